@@ -79,6 +79,7 @@ TForm_ManutencoaDeFatura::TForm_ManutencoaDeFatura(remote::ConnectionBroker *fat
     connect(ClientDataSet_Historico, &ClientDataSet::scrolled, this, [this] { estadoDoHistorico(); });
     connect(ClientDataSet_Historico, &ClientDataSet::dataSetChanged, this, [this] { estadoDoHistorico(); });
     estadoDoHistorico();
+    montaOperacoes();
 }
 
 void TForm_ManutencoaDeFatura::estadoDoHistorico()

@@ -19,13 +19,15 @@
 namespace cv::billing::server {
 
 using data::Params;
-using namespace parametro;
 
-namespace {
+// named, not anonymous: the unity build joins this file with the other billing methods
+namespace manutencao {
+
+using namespace parametro;
 
 constexpr auto Abatimento = "CONCESSAO DE ABATIMENTO";
 constexpr auto NovoVencimento = "ALTERACAO DE VENCIMENTO";
-constexpr auto DescontoAguardando = "AGUARDANDO FATURAMENTO";
+constexpr auto DescontoAFaturar = "AGUARDANDO FATURAMENTO";
 
 QString reais(double v) { return text::formatFloat(u"###,##0.00", v); }
 
@@ -75,7 +77,10 @@ QString cnpjDaFatura(db::Connection &c, const ChaveDaFatura &k)
                       daFatura(k)));
 }
 
-} // namespace
+} // namespace manutencao
+
+using namespace manutencao;
+using namespace parametro;
 
 // A "002" credit above 0 and at most the open amount (equal settles); the ledger follows the
 // instalment's and the invoice's discounts; a boleto at the bank queues the rebate instruction.
@@ -370,14 +375,14 @@ void adicionarConhecimentoNaFatura(db::Connection &c, const ChaveDaFatura &k, co
     const double desconto = centavos(std::min(c.scalar(QStringLiteral("Select Sum(Saldo) from Desconto where "
                                                                       "FilialLancamento=:FilialLancamento and Controle=:Controle and "
                                                                       "Situacao=:S"),
-                                                       doK + Params{p("S", QLatin1String(DescontoAguardando))})
+                                                       doK + Params{p("S", QLatin1String(DescontoAFaturar))})
                                                   .toDouble(),
                                               emAberto(daChave(f, ordem))));
     if (desconto > 0) {
         razao.lanca(f, ordem, QLatin1String(lancamento::DescontoNaFatura), hoje(quem), 0, desconto);
         c.exec(QStringLiteral("Update Desconto set Empresa=:Empresa, Fatura=:Fatura, SerieDaFatura=:SerieDaFatura, Saldo=0, "
                               "Situacao='FATURADO' where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao=:S"),
-               daFatura(k) + doK + Params{p("S", QLatin1String(DescontoAguardando))});
+               daFatura(k) + doK + Params{p("S", QLatin1String(DescontoAFaturar))});
     }
     invoices::server::RegistraHistoricoDoConhecimento(c, filial, controle, quem.filial, quem.login,
                                                       QStringLiteral("FATURADO NA FATURA ") + geracao::nomeDaFatura(k), quem.agora);
@@ -508,7 +513,7 @@ QString preFaturaParaFatura(db::Connection &c, const QString &filial, const QStr
 
 } // namespace cv::billing::server
 
-namespace {
+namespace metodos_da_manutencao {
 
 using namespace cv;
 using billing::server::DaDuplicata;
@@ -594,7 +599,7 @@ void registraManutencaoDaFatura(appserver::Server &server, appserver::DbService 
     });
     // (key, OrdemDeLancamento, login, account, branch, client, CodigoDeLancamento)
     add("EstornoLancamentoFatura", manutencao, [](CallContext &ctx, CallArgs &a) {
-        return executa([&] { bs::estornoLancamentoFatura(ctx.db(), duplicata(a), a.text(4), a.text(10), quem(ctx)); });
+        return executa([&] { bs::estornoLancamentoFatura(ctx.db(), duplicata(a), a.text(4), a.text(9), quem(ctx)); });
     });
     // (key, CodigoDaConta, login)
     add("MudarPortador", manutencao, [](CallContext &ctx, CallArgs &a) {
@@ -634,6 +639,6 @@ void registraManutencaoDaFatura(appserver::Server &server, appserver::DbService 
     });
 }
 
-} // namespace
+} // namespace metodos_da_manutencao
 
-CV_SERVER_MODULE(billing_manutencao, registraManutencaoDaFatura)
+CV_SERVER_MODULE(billing_manutencao, metodos_da_manutencao::registraManutencaoDaFatura)

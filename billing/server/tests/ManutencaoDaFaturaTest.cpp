@@ -47,7 +47,7 @@ public:
         fatura("00000777");
         // two bills of the invoice, a third waiting in the queue, a fourth of another payer, a fifth not printed
         conhecimento("000000008801", 40.00, Cliente);
-        conhecimento("000000008802", 60.00, Cliente);
+        conhecimento("000000008802", 70.00, Cliente);
         conhecimento("000000008803", 55.55, Cliente);
         conhecimento("000000008804", 10.00, Outro);
         conhecimento("000000008805", 10.00, Cliente, "AGUARDANDO IMPRESSAO");
@@ -99,19 +99,19 @@ public:
     void conhecimento(const char *controle, double frete, const char *pagador, const char *impressao = "DOCUMENTO IMPRESSO",
                       const char *serie = "UNI")
     {
-        db->exec(s("Insert into CONHECIMENTO (FilialLancamento, Controle, Empresa, FilialOrigem, SerieDoConhecimento, Conhecimento, "
-                   "DataDeEmissao, CnpjResponsavelPeloFrete, FreteTotal, SituacaoDaImpressaoDoCtrc) values ('01', :K, '01', '01', :Se, "
+        db->exec(s("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, Empresa, FilialOrigem, FilialDestino, SerieDoConhecimento, Conhecimento, "
+                   "DataDeEmissao, CnpjResponsavelPeloFrete, FreteTotal, SituacaoDaImpressaoDoCtrc) values ('01', :K, '01', '01', '01', '02', :Se, "
                    ":N, :D, :P, :F, :I)"),
                  {p("K", s(controle)), p("Se", s(serie)), p("N", s(controle).right(8)), d("D", Agora.addDays(-45)), p("P", s(pagador)),
                   p("F", frete), p("I", s(impressao))});
     }
 
-    QVariant chama(const char *metodo, const QVariantList &args)
+    QVariant chama(const char *metodo, const remote::Args &args)
     {
         return f->broker(remote::identity::Faturamento).appServer().call(s(metodo), args);
     }
     // The key of the screen's calls: the invoice and the instalment.
-    static QVariantList chave(const char *ordem = "001/002", const char *numero = "00000777", const char *serie = "F01")
+    static remote::Args chave(const char *ordem = "001/002", const char *numero = "00000777", const char *serie = "F01")
     {
         return {s("01"), s(numero), s(serie), s(ordem)};
     }
@@ -157,7 +157,7 @@ public:
     QString vinculos()
     {
         QStringList l;
-        for (const data::Row &r : db->query(s("Select Controle, Fatura, Situacao from CONTARECEBERCONHECIMENTO Order By Controle, Fatura")).rows)
+        for (const data::Row &r : db->query(s("Select Controle, Fatura, Situacao from CONTARECEBERCONHECIMENTO where Controle like '0000000088%' Order By Controle, Fatura")).rows)
             l << QStringLiteral("%1@%2 %3").arg(r.value(0).toString().trimmed().right(4), r.value(1).toString().trimmed(),
                                                 r.value(2).toString().trimmed());
         return l.join(QStringLiteral(", "));
@@ -189,7 +189,7 @@ public:
         return l.join(QStringLiteral("\n--\n"));
     }
     // A refused call: its message, and nothing written.
-    void recusa(const char *metodo, const QVariantList &args, const char *mensagem)
+    void recusa(const char *metodo, const remote::Args &args, const char *mensagem)
     {
         SCOPED_TRACE(metodo);
         const QString antes = tudo();
@@ -207,70 +207,64 @@ public:
     db::ConnectionHandle db;
 };
 
-QVariantList operator+(QVariantList a, const QVariantList &b)
-{
-    a.append(b);
-    return a;
-}
-
 TEST_F(ManutencaoDaFatura, aDiscountUpToTheBalanceSettlesAndAboveOrZeroIsRefused)
 {
-    recusa("DescontoEmFatura", chave() + QVariantList{100.01, s("999"), s("MASTER"), QString()}, "maior que o saldo");
-    recusa("DescontoEmFatura", chave() + QVariantList{0.0, s("999"), s("MASTER"), QString()}, "maior que zero");
-    recusa("DescontoEmFatura", chave() + QVariantList{-5.0, s("999"), s("MASTER"), QString()}, "maior que zero");
-    EXPECT_TRUE(chama("DescontoEmFatura", chave() + QVariantList{100.0, s("999"), s("JOSE"), QString()}).toBool());
+    recusa("DescontoEmFatura", chave() + remote::Args{100.01, s("999"), s("MASTER"), QString()}, "maior que o saldo");
+    recusa("DescontoEmFatura", chave() + remote::Args{0.0, s("999"), s("MASTER"), QString()}, "maior que zero");
+    recusa("DescontoEmFatura", chave() + remote::Args{-5.0, s("999"), s("MASTER"), QString()}, "maior que zero");
+    EXPECT_TRUE(chama("DescontoEmFatura", chave() + remote::Args{100.0, s("999"), s("JOSE"), QString()}).toBool());
     EXPECT_EQ(lancamentos().toStdString(), "001 001 100.00/0.00; 002 002 0.00/100.00");
     EXPECT_EQ(duplicata().toStdString(), "saldo 0.00 desconto 100.00 LIQUIDADA valor 100.00 portador 002 ocorrencia - remessa SIM");
     EXPECT_EQ(faturaEmSi().toStdString(), "valor 200.00 desconto 100.00 refaturado 0.00 ATIVA 61.234.567/0001-17");
     // the session's user, never the login sent
     EXPECT_EQ(historico().toStdString(), "DESCONTO DE R$ 100,00 NA DUPLICATA 001/002 PELO USUARIO MASTER");
     // a settled instalment takes no more
-    recusa("DescontoEmFatura", chave() + QVariantList{1.0, s("999"), s("MASTER"), QString()}, "Duplicata não esta mais Diponível");
+    recusa("DescontoEmFatura", chave() + remote::Args{1.0, s("999"), s("MASTER"), QString()}, "Duplicata não esta mais Diponível");
 
     // an instalment at the bank queues the rebate for the next remittance
     naRemessa("002/002");
-    EXPECT_TRUE(chama("DescontoEmFatura", chave("002/002") + QVariantList{30.0, s("999"), s("MASTER"), QString()}).toBool());
+    EXPECT_TRUE(chama("DescontoEmFatura", chave("002/002") + remote::Args{30.0, s("999"), s("MASTER"), QString()}).toBool());
     EXPECT_EQ(duplicata("002/002").toStdString(), "saldo 70.00 desconto 30.00 ABERTA valor 100.00 portador 002 ocorrencia 04 remessa SIM");
     EXPECT_EQ(faturaEmSi().toStdString(), "valor 200.00 desconto 130.00 refaturado 0.00 ATIVA 61.234.567/0001-17");
 }
 
 TEST_F(ManutencaoDaFatura, aDueDateOnTheIssueDateIsAcceptedAndBeforeItRefused)
 {
-    recusa("AlteracaoDeVencimento", chave() + QVariantList{s("999"), dia(Emissao.addDays(-1)), s("MASTER")}, "menor que a Data da Emissão");
-    EXPECT_TRUE(chama("AlteracaoDeVencimento", chave() + QVariantList{s("999"), dia(Emissao), s("MASTER")}).toBool());
+    recusa("AlteracaoDeVencimento", chave() + remote::Args{s("999"), dia(Emissao.addDays(-1)), s("MASTER")}, "menor que a Data da Emissão");
+    EXPECT_TRUE(chama("AlteracaoDeVencimento", chave() + remote::Args{s("999"), dia(Emissao), s("MASTER")}).toBool());
     EXPECT_EQ(db->scalar(s("Select Vencimento from CONTARECEBERDUPLICATA where Fatura='00000777' and Ordem='001/002'")).toDateTime().date(),
               Emissao);
     EXPECT_EQ(duplicata().toStdString(), "saldo 100.00 desconto 0.00 ABERTA valor 100.00 portador 002 ocorrencia - remessa SIM");
     EXPECT_TRUE(historico().startsWith(s("VENCIMENTO DA DUPLICATA 001/002 ALTERADO DE 29/12/2026 PARA 09/11/2026"))) << historico().toStdString();
     naRemessa();
-    EXPECT_TRUE(chama("AlteracaoDeVencimento", chave() + QVariantList{s("999"), dia(QDate(2027, 1, 15)), s("MASTER")}).toBool());
+    EXPECT_TRUE(chama("AlteracaoDeVencimento", chave() + remote::Args{s("999"), dia(QDate(2027, 1, 15)), s("MASTER")}).toBool());
     EXPECT_EQ(duplicata().toStdString(), "saldo 100.00 desconto 0.00 ABERTA valor 100.00 portador 002 ocorrencia 06 remessa SIM");
 }
 
 TEST_F(ManutencaoDaFatura, anInstructionMustBeTheBanksAndWaitsForTheNextRemittance)
 {
-    recusa("Instrucao", chave() + QVariantList{s("77"), s("MASTER"), s("77-INVENTADA")}, "não cadastrada para o banco 999");
-    EXPECT_TRUE(chama("Instrucao", chave() + QVariantList{s("04"), s("MASTER"), s("04-CONCESSAO DE ABATIMENTO")}).toBool());
+    recusa("Instrucao", chave() + remote::Args{s("77"), s("MASTER"), s("77-INVENTADA")}, "não cadastrada para o banco 999");
+    EXPECT_TRUE(chama("Instrucao", chave() + remote::Args{s("04"), s("MASTER"), s("04-CONCESSAO DE ABATIMENTO")}).toBool());
     // not sent yet: it goes with the boleto's first remittance
     EXPECT_EQ(v("Select InstrucaoCodificada from CONTARECEBERDUPLICATA where Fatura='00000777' and Ordem='001/002'"), s("04"));
     EXPECT_EQ(duplicata().toStdString(), "saldo 100.00 desconto 0.00 ABERTA valor 100.00 portador 002 ocorrencia - remessa SIM");
     naRemessa();
-    EXPECT_TRUE(chama("Instrucao", chave() + QVariantList{s("02"), s("MASTER"), s("02-PEDIDO DE BAIXA")}).toBool());
+    EXPECT_TRUE(chama("Instrucao", chave() + remote::Args{s("02"), s("MASTER"), s("02-PEDIDO DE BAIXA")}).toBool());
     EXPECT_EQ(duplicata().toStdString(), "saldo 100.00 desconto 0.00 ABERTA valor 100.00 portador 002 ocorrencia 02 remessa SIM");
     EXPECT_EQ(historico().toStdString(), "INSTRUÇÃO 02-PEDIDO DE BAIXA NA DUPLICATA 001/002 PELO USUARIO MASTER");
 }
 
 TEST_F(ManutencaoDaFatura, aReinvoicedBillGoesBackToTheQueueAndIsInvoicedAgainElsewhere)
 {
-    recusa("ReFaturarConhecimento", chave() + QVariantList{s("01"), s("000000008803"), s("999"), s("MASTER")}, "não está faturado nesta Fatura");
-    EXPECT_TRUE(chama("ReFaturarConhecimento", chave() + QVariantList{s("01"), s("000000008801"), s("999"), s("MASTER")}).toBool());
+    recusa("ReFaturarConhecimento", chave() + remote::Args{s("01"), s("000000008803"), s("999"), s("MASTER")}, "não está faturado nesta Fatura");
+    EXPECT_TRUE(chama("ReFaturarConhecimento", chave() + remote::Args{s("01"), s("000000008801"), s("999"), s("MASTER")}).toBool());
     EXPECT_EQ(lancamentos().toStdString(), "001 001 100.00/0.00; 002 008 0.00/40.00");
     EXPECT_EQ(duplicata().toStdString(), "saldo 60.00 desconto 0.00 ABERTA valor 100.00 portador 002 ocorrencia - remessa SIM");
     EXPECT_EQ(faturaEmSi().toStdString(), "valor 200.00 desconto 0.00 refaturado 40.00 ATIVA 61.234.567/0001-17");
     EXPECT_EQ(vinculos().toStdString(), "8801@00000777 REFATURADO, 8802@00000777 FATURADO");
     EXPECT_EQ(fila().toStdString(), "8801/001,8803/001,8804/001,8805/001");
     // a freight above the instalment's balance is refused
-    recusa("ReFaturarConhecimento", chave() + QVariantList{s("01"), s("000000008802"), s("999"), s("MASTER")}, "maior que o saldo");
+    recusa("ReFaturarConhecimento", chave() + remote::Args{s("01"), s("000000008802"), s("999"), s("MASTER")}, "maior que o saldo");
 
     // the bill returns on another invoice: two link rows
     fatura("00000778");
@@ -281,7 +275,7 @@ TEST_F(ManutencaoDaFatura, aReinvoicedBillGoesBackToTheQueueAndIsInvoicedAgainEl
 
 TEST_F(ManutencaoDaFatura, aReversalListsOnlyReversibleEntriesAndReopensTheInstalment)
 {
-    EXPECT_TRUE(chama("DescontoEmFatura", chave() + QVariantList{100.0, s("999"), s("MASTER"), QString()}).toBool());
+    EXPECT_TRUE(chama("DescontoEmFatura", chave() + remote::Args{100.0, s("999"), s("MASTER"), QString()}).toBool());
     ASSERT_EQ(faturaEmSi().toStdString(), "valor 200.00 desconto 100.00 refaturado 0.00 ATIVA 61.234.567/0001-17");
     // the screen's list of entries to reverse
     const auto lista = [&] {
@@ -294,23 +288,23 @@ TEST_F(ManutencaoDaFatura, aReversalListsOnlyReversibleEntriesAndReopensTheInsta
         return l.join(u',');
     };
     EXPECT_EQ(lista().toStdString(), "002-002");
-    recusa("EstornoLancamentoFatura", chave() + QVariantList{s("001"), s("MASTER"), s("002"), s("01"), s("CLIENTE"), s("001")}, "não pode ser estornado");
-    recusa("EstornoLancamentoFatura", chave() + QVariantList{s("002"), s("MASTER"), s("002"), s("01"), s("CLIENTE"), s("007")}, "não encontrado");
-    EXPECT_TRUE(chama("EstornoLancamentoFatura", chave() + QVariantList{s("002"), s("MASTER"), s("002"), s("01"), s("CLIENTE"), s("002")}).toBool());
+    recusa("EstornoLancamentoFatura", chave() + remote::Args{s("001"), s("MASTER"), s("002"), s("01"), s("CLIENTE"), s("001")}, "não pode ser estornado");
+    recusa("EstornoLancamentoFatura", chave() + remote::Args{s("002"), s("MASTER"), s("002"), s("01"), s("CLIENTE"), s("007")}, "não encontrado");
+    EXPECT_TRUE(chama("EstornoLancamentoFatura", chave() + remote::Args{s("002"), s("MASTER"), s("002"), s("01"), s("CLIENTE"), s("002")}).toBool());
     EXPECT_EQ(lancamentos().toStdString(), "001 001 100.00/0.00; 002 002 0.00/100.00 E; 003 009 100.00/0.00 E");
     EXPECT_EQ(duplicata().toStdString(), "saldo 100.00 desconto 0.00 ABERTA valor 100.00 portador 002 ocorrencia - remessa SIM");
     EXPECT_EQ(faturaEmSi().toStdString(), "valor 200.00 desconto 0.00 refaturado 0.00 ATIVA 61.234.567/0001-17");
     EXPECT_EQ(lista().toStdString(), "");
-    recusa("EstornoLancamentoFatura", chave() + QVariantList{s("002"), s("MASTER"), s("002"), s("01"), s("CLIENTE"), s("002")}, "já foi estornado");
+    recusa("EstornoLancamentoFatura", chave() + remote::Args{s("002"), s("MASTER"), s("002"), s("01"), s("CLIENTE"), s("002")}, "já foi estornado");
     db->exec(s("Update CONTARECEBER set SituacaoDaFatura='CANCELADA' where Fatura='00000777'"));
-    recusa("EstornoLancamentoFatura", chave() + QVariantList{s("003"), s("MASTER"), s("002"), s("01"), s("CLIENTE"), s("009")}, "não permite estorno");
+    recusa("EstornoLancamentoFatura", chave() + remote::Args{s("003"), s("MASTER"), s("002"), s("01"), s("CLIENTE"), s("009")}, "não permite estorno");
 }
 
 TEST_F(ManutencaoDaFatura, anotherBearerClearsTheBoletoUnlessTheBankHasIt)
 {
-    recusa("MudarPortador", chave() + QVariantList{s("777"), s("MASTER")}, "não cadastrado");
-    recusa("MudarPortador", chave() + QVariantList{s("002"), s("MASTER")}, "já está no portador");
-    EXPECT_TRUE(chama("MudarPortador", chave() + QVariantList{s("051"), s("MASTER")}).toBool());
+    recusa("MudarPortador", chave() + remote::Args{s("777"), s("MASTER")}, "não cadastrado");
+    recusa("MudarPortador", chave() + remote::Args{s("002"), s("MASTER")}, "já está no portador");
+    EXPECT_TRUE(chama("MudarPortador", chave() + remote::Args{s("051"), s("MASTER")}).toBool());
     const data::Row r = db->query(s("Select Portador, Coalesce(NossoNumero, '-'), SituacaoImpressaoBloqueto, Coalesce(Bloqueto, '-'), GeraRemessa "
                                     "from CONTARECEBERDUPLICATA where Fatura='00000777' and Ordem='001/002'"))
                             .rows.value(0);
@@ -320,7 +314,7 @@ TEST_F(ManutencaoDaFatura, anotherBearerClearsTheBoletoUnlessTheBankHasIt)
     EXPECT_EQ(cs.join(u'|').toStdString(), "051|-|AGUARDANDO IMPRESSAO|-|NAO");
     EXPECT_EQ(historico().toStdString(), "PORTADOR DA DUPLICATA 001/002 ALTERADO DE 002 PARA 051 PELO USUARIO MASTER");
     naRemessa("002/002");
-    recusa("MudarPortador", chave("002/002") + QVariantList{s("051"), s("MASTER")}, "já foi enviada ao banco");
+    recusa("MudarPortador", chave("002/002") + remote::Args{s("051"), s("MASTER")}, "já foi enviada ao banco");
 }
 
 TEST_F(ManutencaoDaFatura, reactivationReversesTheReceiptsOfASettledInvoiceOnly)
@@ -347,22 +341,22 @@ TEST_F(ManutencaoDaFatura, reactivationReversesTheReceiptsOfASettledInvoiceOnly)
 TEST_F(ManutencaoDaFatura, ratesAndFinesAreRecomputedFromTheInstalmentsOwnValue)
 {
     // the invoice value sent is not trusted
-    EXPECT_TRUE(chama("AlterarTaxaDeJurosAoDia", chave() + QVariantList{0.333, 99999.0}).toBool());
+    EXPECT_TRUE(chama("AlterarTaxaDeJurosAoDia", chave() + remote::Args{0.333, 99999.0}).toBool());
     EXPECT_EQ(v("Select ValorJurosAoDia from CONTARECEBERDUPLICATA where Fatura='00000777' and Ordem='001/002'"), s("0.33"));
     EXPECT_EQ(v("Select TaxaDeJurosAoDia from CONTARECEBER where Fatura='00000777'"), s("0.333"));
-    EXPECT_TRUE(chama("AlteraMulta", chave("002/002") + QVariantList{2.5, 99999.0}).toBool());
+    EXPECT_TRUE(chama("AlteraMulta", chave("002/002") + remote::Args{2.5, 99999.0}).toBool());
     EXPECT_EQ(v("Select ValorDaMulta || '/' || Multa from CONTARECEBERDUPLICATA where Fatura='00000777' and Ordem='002/002'").left(3), s("2.5"));
     EXPECT_EQ(v("Select MultaPorAtraso from CONTARECEBER where Fatura='00000777'"), s("2.5"));
     EXPECT_EQ(v("Select Multa from CONTARECEBERDUPLICATA where Fatura='00000777' and Ordem='002/002'"), s("SIM"));
     EXPECT_EQ(historico().toStdString(), "MULTA POR ATRASO 2,50% (R$ 2,50) NA DUPLICATA 002/002 PELO USUARIO MASTER");
-    recusa("AlterarTaxaDeJurosAoDia", chave() + QVariantList{-0.1, 200.0}, "negativa");
-    recusa("AlteraMulta", chave() + QVariantList{-1.0, 200.0}, "negativa");
+    recusa("AlterarTaxaDeJurosAoDia", chave() + remote::Args{-0.1, 200.0}, "negativa");
+    recusa("AlteraMulta", chave() + remote::Args{-1.0, 200.0}, "negativa");
 }
 
 TEST_F(ManutencaoDaFatura, anAddedBillGrowsTheLastOpenInstalmentAndTakesItsWaitingDiscount)
 {
     const auto adiciona = [&](const char *controle, const char *serie = "F01", const char *numero = "00000777") {
-        return QVariantList{s("01"), s(controle), s("01"), s(serie), s(numero), s("MASTER")};
+        return remote::Args{s("01"), s(controle), s("01"), s(serie), s(numero), s("MASTER")};
     };
     fatura("00000900", "P01");
     recusa("AdicionarConhecimentoNaFatura", adiciona("999999999999", "P01", "00000900"), "pré-fatura");
@@ -397,7 +391,7 @@ TEST_F(ManutencaoDaFatura, anotherPayerMustBeARegisteredClient)
 
 TEST_F(ManutencaoDaFatura, anUnpayableInvoiceKeepsWhatIsOwedAndRecordsTheServersOpenAmount)
 {
-    EXPECT_TRUE(chama("DescontoEmFatura", chave() + QVariantList{25.0, s("999"), s("MASTER"), QString()}).toBool());
+    EXPECT_TRUE(chama("DescontoEmFatura", chave() + remote::Args{25.0, s("999"), s("MASTER"), QString()}).toBool());
     // the value sent (net from one list, gross from the other) is not used
     EXPECT_TRUE(chama("FaturaImpagavel", {s("01"), s("00000777"), s("F01"), s("MASTER"), 1.0}).toBool());
     EXPECT_EQ(faturaEmSi().toStdString(), "valor 200.00 desconto 25.00 refaturado 0.00 IMPAGAVEL 61.234.567/0001-17");
@@ -484,7 +478,7 @@ TEST_F(CancelamentoSemDireito, isRefusedByTheServerAndASupervisorsConsentAllowsO
     EXPECT_EQ(historico().toStdString(), "FATURA CANCELADA PELO USUARIO JOAO");
     recusa("CancelarFatura", {s("01"), s("00000778"), s("F01"), s("JOAO")}, "não possui autorização");
     // the other operations need only the screen's right
-    EXPECT_TRUE(chama("DescontoEmFatura", chave("001/002", "00000778") + QVariantList{1.0, s("999"), s("JOAO"), QString()}).toBool());
+    EXPECT_TRUE(chama("DescontoEmFatura", chave("001/002", "00000778") + remote::Args{1.0, s("999"), s("JOAO"), QString()}).toBool());
 }
 
 } // namespace
