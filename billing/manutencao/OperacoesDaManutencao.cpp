@@ -339,7 +339,10 @@ void TForm_ManutencoaDeFatura::espelhaLancamento(const char *codigo, double debi
     ClientDataSet_DuplicataCC->append();
     for (const char *k : {"Empresa", "Fatura", "SerieDaFatura", "Ordem"})
         ClientDataSet_DuplicataCC->fieldByName(QLatin1String(k))->setValue(daDuplicata(k));
-    ClientDataSet_DuplicataCC->fieldByName(QStringLiteral("OrdemDeLancamento"))->setValue(QString());
+    // the server numbers the entry; the mirror shows it without a number
+    data::Field *ordem = ClientDataSet_DuplicataCC->fieldByName(QStringLiteral("OrdemDeLancamento"));
+    ordem->setRequired(false);
+    ordem->setValue(QString());
     ClientDataSet_DuplicataCC->fieldByName(QStringLiteral("CodigoDeLancamento"))->setValue(QLatin1String(codigo));
     ClientDataSet_DuplicataCC->fieldByName(QStringLiteral("DataDoProcessamento"))->setValue(dia);
     ClientDataSet_DuplicataCC->fieldByName(QStringLiteral("DataDoLancamento"))->setValue(dia);
