@@ -288,8 +288,16 @@ void reAtivarFatura(db::Connection &c, const DaDuplicata &k, const QuemMantem &q
     razao.historico(k.chave, QStringLiteral("FATURA REATIVADA NA DUPLICATA %1").arg(k.ordem.trimmed()) + pelo(quem));
 }
 
-// The rate (not negative) on the invoice; the instalment's daily interest from its own value.
-void alterarTaxaDeJurosAoDia(db::Connection &c, const DaDuplicata &k, double taxa, const QuemMantem &quem)
+namespace manutencao {
+
+// A rate of the invoice and the amount it gives on the instalment, from the instalment's own value
+// by the ledger's rounding (whatever value the screen sent).
+struct Percentual {
+    const char *colunaDaFatura, *colunaDaDuplicata, *recusa, *historico, *mascara;
+    bool marcaMulta;
+};
+
+void alteraPercentual(db::Connection &c, const DaDuplicata &k, double taxa, const QuemMantem &quem, const Percentual &qual)
 {
     RazaoNoBanco repositorio(c, quem.agora);
     Razao razao(repositorio, quem.login);
@@ -297,37 +305,35 @@ void alterarTaxaDeJurosAoDia(db::Connection &c, const DaDuplicata &k, double tax
     const Duplicata &d = daChave(f, k.ordem);
     disponivel(f, d);
     if (taxa < 0)
-        throw ErroDoRazao(QString::fromUtf8("Taxa de Juros não pode ser negativa!"));
-    c.exec(QStringLiteral("Update CONTARECEBER set TaxaDeJurosAoDia=:T where Empresa=:Empresa and Fatura=:Fatura and "
-                          "SerieDaFatura=:SerieDaFatura"),
+        throw ErroDoRazao(QString::fromUtf8(qual.recusa));
+    // the column names are this file's constants, never the caller's text
+    c.exec(QStringLiteral("Update CONTARECEBER set %1=:T where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura")
+               .arg(QLatin1String(qual.colunaDaFatura)),
            daFatura(k.chave) + Params{p("T", taxa)});
     const double valor = percentual(taxa, d.valorDaDuplicata);
-    c.exec(QStringLiteral("Update CONTARECEBERDUPLICATA set ValorJurosAoDia=:V where Empresa=:Empresa and Fatura=:Fatura and "
-                          "SerieDaFatura=:SerieDaFatura and Ordem=:Ordem"),
-           daDuplicata(k) + Params{p("V", valor)});
-    razao.historico(k.chave, QStringLiteral("TAXA DE JUROS AO DIA %1% (R$ %2) NA DUPLICATA %3")
-                                 .arg(text::formatFloat(u"0.000", taxa), reais(valor), k.ordem.trimmed()) + pelo(quem));
+    c.exec(QStringLiteral("Update CONTARECEBERDUPLICATA set %1=:V%2 where Empresa=:Empresa and Fatura=:Fatura and "
+                          "SerieDaFatura=:SerieDaFatura and Ordem=:Ordem")
+               .arg(QLatin1String(qual.colunaDaDuplicata), qual.marcaMulta ? QStringLiteral(", Multa=:S") : QString()),
+           daDuplicata(k) + Params{p("V", valor)} + (qual.marcaMulta ? Params{p("S", QLatin1String(taxa > 0 ? "SIM" : "NAO"))} : Params{}));
+    razao.historico(k.chave, QStringLiteral("%1 %2% (R$ %3) NA DUPLICATA %4")
+                                 .arg(QLatin1String(qual.historico), text::formatFloat(QString::fromLatin1(qual.mascara), taxa), reais(valor),
+                                      k.ordem.trimmed()) + pelo(quem));
+}
+
+} // namespace manutencao
+
+// The rate (not negative) on the invoice; the instalment's daily interest from its own value.
+void alterarTaxaDeJurosAoDia(db::Connection &c, const DaDuplicata &k, double taxa, const QuemMantem &quem)
+{
+    alteraPercentual(c, k, taxa, quem, {"TaxaDeJurosAoDia", "ValorJurosAoDia", "Taxa de Juros não pode ser negativa!",
+                                        "TAXA DE JUROS AO DIA", "0.000", false});
 }
 
 // The fine (not negative) on the invoice; the instalment's fine amount from its own value.
 void alteraMulta(db::Connection &c, const DaDuplicata &k, double multa, const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k.chave);
-    const Duplicata &d = daChave(f, k.ordem);
-    disponivel(f, d);
-    if (multa < 0)
-        throw ErroDoRazao(QString::fromUtf8("Multa por Atraso não pode ser negativa!"));
-    c.exec(QStringLiteral("Update CONTARECEBER set MultaPorAtraso=:M where Empresa=:Empresa and Fatura=:Fatura and "
-                          "SerieDaFatura=:SerieDaFatura"),
-           daFatura(k.chave) + Params{p("M", multa)});
-    const double valor = percentual(multa, d.valorDaDuplicata);
-    c.exec(QStringLiteral("Update CONTARECEBERDUPLICATA set ValorDaMulta=:V, Multa=:S where Empresa=:Empresa and Fatura=:Fatura and "
-                          "SerieDaFatura=:SerieDaFatura and Ordem=:Ordem"),
-           daDuplicata(k) + Params{p("V", valor), p("S", QLatin1String(multa > 0 ? "SIM" : "NAO"))});
-    razao.historico(k.chave, QStringLiteral("MULTA POR ATRASO %1% (R$ %2) NA DUPLICATA %3")
-                                 .arg(text::formatFloat(u"0.00", multa), reais(valor), k.ordem.trimmed()) + pelo(quem));
+    alteraPercentual(c, k, multa, quem, {"MultaPorAtraso", "ValorDaMulta", "Multa por Atraso não pode ser negativa!", "MULTA POR ATRASO",
+                                         "0.00", true});
 }
 
 // The screen's checks again (an active invoice, not a pre-invoice; a printed bill in the queue on
