@@ -66,6 +66,17 @@ public:
     void MaskEdit_CnpjExit();
     void ConsultaClienteDoSacado();
 
+    // --- the pre-invoice tab, where the installation has it (PreFaturaParaFatura.cpp)
+    QTabWidget *PageControl_PreFatura = nullptr;
+    QWidget *TabSheet_Lancamentos = nullptr, *TabSheet_ListaPreFatura = nullptr;
+    QLabel *Label_PreFatura = nullptr;
+    QPushButton *Button_TransformarEmFatura = nullptr, *Button_ImprimirPreFatura = nullptr;
+    data::ClientDataSet *ClientDataSet_PreFatura = nullptr, *ClientDataSet_Pagador = nullptr;
+    // Steps 1 to 9 of the conversion; true when the server made the invoice.
+    bool TransformarEmFatura();
+    void ImprimirPreFatura();
+    void AbreListaDePreFaturas();
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void fechaTela() override;
@@ -74,6 +85,8 @@ private:
     void estadoDoHistorico();
     void aplicaHistorico();
     void montaOperacoes();
+    void montaPreFatura();
+    void mostraPreFatura();
     void aposCarregar() override;
     bool disponivel();
     // The server's refusal shown; false.

@@ -306,6 +306,7 @@ void TForm_ManutencoaDeFatura::aposCarregar()
     for (QComboBox *c : {ComboBox_Lancamento, ComboBox_Instrucao, ComboBox_NovoPortador, ComboBox_Conhecimento})
         c->clear();
     ClientDataSet_Cliente->close();
+    mostraPreFatura();
 }
 
 bool TForm_ManutencoaDeFatura::disponivel()

@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
@@ -20,6 +21,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QInputDialog>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -43,6 +46,7 @@ QString s(const char *t) { return QString::fromUtf8(t); }
 
 class OperacoesDaManutencao : public ::testing::Test {
 public:
+    virtual QString instalacao() const { return s("DEMONSTRACAO"); }
     void SetUp() override
     {
         CV_REQUIRE_ENGINE();
@@ -53,7 +57,8 @@ public:
         c.Login = s("MASTER");
         c.Filial = s("01");
         c.Cancela = s("SIM");
-        c.NomeFantasia = s("DEMONSTRACAO");
+        c.NomeFantasia = instalacao();
+        c.Empresa = s("01");
         db->exec(s("Insert into CLIENTE (Cnpj, RazaoSocial) values (:C, 'METALURGICA DO TESTE LTDA')"), {p("C", s(Cliente))});
         // the first instalment's bearer is of bank 777, the second's of bank 778
         for (const auto &[codigo, banco] : {std::pair{"771", "777"}, std::pair{"772", "778"}})
@@ -246,6 +251,115 @@ TEST_F(OperacoesDaManutencao, reverterWithNoClientFoundSendsNothing)
     const QString pasta = qEnvironmentVariable("CARROVELOX_CAPTURAS");
     if (!pasta.isEmpty())
         tela->grab().save(QDir(pasta).filePath(s("manutencao-rodape.png")));
+}
+
+// The installation that turns pre-invoices into invoices.
+class PreFaturaNaManutencao : public OperacoesDaManutencao {
+public:
+    QString instalacao() const override { return s("VRK TRANSPORTES"); }
+    void SetUp() override
+    {
+        OperacoesDaManutencao::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        db->exec(s("Insert into CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Emissao, ValorDaFatura, Desconto, Refaturado, "
+                   "SituacaoDaFatura) values ('01', '00000500', 'P01', :C, :D, 300, 0, 0, 'ATIVA')"),
+                 {p("C", s(Cliente)), d("D", Agora.addDays(-3))});
+        for (const char *ordem : {"001/002", "002/002"}) {
+            db->exec(s("Insert into CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, ValorDaDuplicata, Saldo, "
+                       "Desconto, Portador, SituacaoDaDuplicata) values ('01', '00000500', 'P01', :O, :V, 150, 150, 0, '771', 'ABERTA')"),
+                     {p("O", s(ordem)), d("V", Agora.addDays(20))});
+            db->exec(s("Insert into CONTARECEBERDUPLICATACC (Empresa, Fatura, SerieDaFatura, Ordem, OrdemDeLancamento, CodigoDeLancamento, "
+                       "Debito, Credito, Estornado) values ('01', '00000500', 'P01', :O, '001', '001', 150, 0, 'NAO')"),
+                     {p("O", s(ordem))});
+        }
+        // the service invoices: 00000123 of the pre-invoice's client, 00000124 of another payer
+        db->exec(s("Insert into CLIENTE (Cnpj, RazaoSocial) values ('22.222.222/0001-91', 'OUTRO TOMADOR LTDA')"));
+        for (const auto &[controle, numero, pagador] : {std::tuple{"000000004401", "00000123", Cliente},
+                                                        std::tuple{"000000004402", "00000124", "22.222.222/0001-91"}}) {
+            db->exec(s("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, Empresa, FilialOrigem, FilialDestino, "
+                       "SerieDoConhecimento, Conhecimento, DataDeEmissao, CnpjResponsavelPeloFrete, FreteTotal, SituacaoDaImpressaoDoCtrc) "
+                       "values ('01', :K, '01', '01', '01', '02', 'NFST', :N, :D, :P, 300.5, 'DOCUMENTO IMPRESSO')"),
+                     {p("K", s(controle)), p("N", s(numero)), d("D", Agora.addDays(-1)), p("P", s(pagador))});
+            db->exec(s("Insert into CONHECIMENTOAFATURAR (FilialLancamento, Controle, CodigoDeBloqueio) values ('01', :K, '001')"),
+                     {p("K", s(controle))});
+        }
+    }
+    // The input box answers each of `numeros` in turn.
+    std::unique_ptr<ui::ScopedModalRunner> digita(QStringList numeros)
+    {
+        return std::make_unique<ui::ScopedModalRunner>([this, numeros](QDialog &d) mutable {
+            auto *pergunta = qobject_cast<QInputDialog *>(&d);
+            if (!pergunta || numeros.isEmpty())
+                return int(QDialog::Rejected);
+            perguntas << pergunta->windowTitle() + u'|' + pergunta->labelText();
+            pergunta->setTextValue(numeros.takeFirst());
+            return int(QDialog::Accepted);
+        });
+    }
+    QStringList perguntas;
+};
+
+TEST_F(PreFaturaNaManutencao, aNonPreInvoiceIsRefusedAndANumberIsReaskedAndPadded)
+{
+    ASSERT_NE(tela->TabSheet_PreFatura, nullptr);
+    // the invoice loaded on the look-up is no pre-invoice
+    EXPECT_FALSE(tela->TransformarEmFatura());
+    EXPECT_EQ(sink.texts(), (QStringList{s("Este documento não é uma Pré-Fatura...")}));
+    // the list of pre-invoices, one row per instalment
+    tela->PageControl_PreFatura->setCurrentWidget(tela->TabSheet_ListaPreFatura);
+    ASSERT_EQ(tela->ClientDataSet_PreFatura->recordCount(), 2);
+    sink.clear();
+    {
+        auto r = digita({s("12X"), s("124")});
+        sink.answerYes();
+        EXPECT_FALSE(tela->TransformarEmFatura());
+    }
+    EXPECT_EQ(perguntas.value(0), s("Néumero da Nota |Informe o número da NFST desta Pré-Fatura"));
+    EXPECT_EQ(perguntas.size(), 2);
+    // 124 read as 00000124: found, confirmed, and refused for its payer
+    ASSERT_EQ(sink.texts().size(), 3);
+    EXPECT_EQ(sink.texts().value(0), s("Informe apenas número para este campo!"));
+    EXPECT_TRUE(sink.texts().value(1).startsWith(s("Confirma a transformação da Pré-Fauta nº P01-00000500?\rCliente OUTRO TOMADOR LTDA")));
+    EXPECT_EQ(sink.texts().value(2), s("Nota Fiscal de Serviço é referente ao CNPJ nº 22.222.222/0001-91 não será possível devido ao CNPJ da "
+                                       "Pré-Fatura 44.555.666/0001-77 ser diferente!"));
+    EXPECT_EQ(v("Select SituacaoDaFatura from CONTARECEBER where Fatura='00000500'"), s("ATIVA"));
+}
+
+TEST_F(PreFaturaNaManutencao, theServiceInvoiceBecomesTheInvoiceWhoseNumberTheResultGives)
+{
+    tela->PageControl_PreFatura->setCurrentWidget(tela->TabSheet_ListaPreFatura);
+    {
+        auto r = digita({s("123")});
+        sink.answerYes();   // the confirmation
+        sink.answerNo();    // no print
+        EXPECT_TRUE(tela->TransformarEmFatura());
+    }
+    ASSERT_EQ(sink.texts().size(), 2);
+    const QString aviso = sink.texts().value(1);
+    EXPECT_TRUE(aviso.startsWith(s("Operacão Realizada com Sucesso, o número da Fatura é F01-"))) << aviso.toStdString();
+    const QString numero = aviso.mid(aviso.indexOf(s("F01-")) + 4, 8);
+    EXPECT_EQ(v(QStringLiteral("Select ValorDaFatura || ' ' || SituacaoDaFatura from CONTARECEBER where Fatura='%1' and SerieDaFatura='F01'")
+                    .arg(numero)
+                    .toUtf8()
+                    .constData())
+                  .right(5),
+              s("ATIVA"));
+    EXPECT_EQ(v("Select SituacaoDaFatura from CONTARECEBER where Fatura='00000500'"), s("CANCELADA"));
+    // the same service invoice again: refused after the confirmation, by the link it now has
+    sink.clear();
+    perguntas.clear();
+    db->exec(s("Update CONTARECEBER set SituacaoDaFatura='ATIVA' where Fatura='00000500'"));
+    tela->PageControl_PreFatura->setCurrentWidget(tela->TabSheet_Lancamentos);
+    tela->PageControl_PreFatura->setCurrentWidget(tela->TabSheet_ListaPreFatura);
+    {
+        auto r = digita({s("123")});
+        sink.answerYes();
+        EXPECT_FALSE(tela->TransformarEmFatura());
+    }
+    ASSERT_EQ(sink.texts().size(), 2);
+    EXPECT_TRUE(sink.texts().value(0).startsWith(s("Confirma a transformação")));
+    EXPECT_EQ(sink.texts().value(1), s("Nota Fiscal de Serviço já esta faturado na Fatura nº ") + numero + s("-F01"));
 }
 
 } // namespace
