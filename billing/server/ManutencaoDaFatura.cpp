@@ -48,6 +48,17 @@ void disponivel(const Fatura &f, const Duplicata &d)
         throw ErroDoRazao(QString::fromUtf8("Duplicata não esta mais Diponível para Lançamentos..."));
 }
 
+// The invoice opened through the ledger, its row locked until the call's transaction ends.
+struct Aberta {
+    Aberta(db::Connection &c, const QuemMantem &quem, const ChaveDaFatura &k)
+        : repositorio(c, quem.agora), razao(repositorio, quem.login), fatura(razao.abre(k))
+    {
+    }
+    RazaoNoBanco repositorio;
+    Razao razao;
+    Fatura fatura;
+};
+
 Params daDuplicata(const DaDuplicata &k) { return daFatura(k.chave) + Params{p("Ordem", k.ordem)}; }
 
 QDateTime hoje(const QuemMantem &q) { return QDateTime(q.agora.date(), QTime(0, 0), Qt::UTC); }
@@ -86,9 +97,7 @@ using namespace parametro;
 // instalment's and the invoice's discounts; a boleto at the bank queues the rebate instruction.
 void descontoEmFatura(db::Connection &c, const DaDuplicata &k, double valor, const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k.chave);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k.chave);
     disponivel(f, daChave(f, k.ordem));
     const QString recusa = recusaDoCredito(daChave(f, k.ordem), valor);
     if (!recusa.isEmpty())
@@ -104,9 +113,7 @@ void descontoEmFatura(db::Connection &c, const DaDuplicata &k, double valor, con
 // Who may cancel is decided by the method's right before this runs.
 void cancelarFatura(db::Connection &c, const ChaveDaFatura &k, const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k);
     if (f.situacao.trimmed() != QLatin1String(situacao::Ativa))
         throw ErroDoRazao(QString::fromUtf8("Fatura não esta mais Diponível para Lançamentos..."));
     cancelaFatura(c, razao, f, QStringLiteral("FATURA CANCELADA") + pelo(quem));
@@ -115,9 +122,7 @@ void cancelarFatura(db::Connection &c, const ChaveDaFatura &k, const QuemMantem 
 // Not before the invoice's issue date (the issue date itself is accepted).
 void alteracaoDeVencimento(db::Connection &c, const DaDuplicata &k, const QDate &vencimento, const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k.chave);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k.chave);
     Duplicata &d = daChave(f, k.ordem);
     disponivel(f, d);
     const QDate emissao = c.scalar(QStringLiteral("Select Emissao from CONTARECEBER where Empresa=:Empresa and Fatura=:Fatura and "
@@ -141,9 +146,7 @@ void alteracaoDeVencimento(db::Connection &c, const DaDuplicata &k, const QDate 
 // instruction into its first remittance.
 void instrucao(db::Connection &c, const DaDuplicata &k, const QString &codigo, const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k.chave);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k.chave);
     Duplicata &d = daChave(f, k.ordem);
     disponivel(f, d);
     const data::DataPacket oc = c.query(QStringLiteral("Select Codigo, Descricao from BANCOOCORRENCIAREMESSA where Banco=:B and Codigo=:C"),
@@ -168,9 +171,7 @@ void instrucao(db::Connection &c, const DaDuplicata &k, const QString &codigo, c
 void reFaturarConhecimento(db::Connection &c, const DaDuplicata &k, const QString &filial, const QString &controle,
                            const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k.chave);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k.chave);
     disponivel(f, daChave(f, k.ordem));
     if (c.query(QStringLiteral("Select 1 from CONTARECEBERCONHECIMENTO where Empresa=:Empresa and Fatura=:Fatura and "
                                "SerieDaFatura=:SerieDaFatura and FilialLancamento=:FilialLancamento and Controle=:Controle and "
@@ -196,9 +197,7 @@ void reFaturarConhecimento(db::Connection &c, const DaDuplicata &k, const QStrin
 void estornoLancamentoFatura(db::Connection &c, const DaDuplicata &k, const QString &ordemDeLancamento, const QString &codigo,
                              const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k.chave);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k.chave);
     const QString s = f.situacao.trimmed();
     if (s == QLatin1String(situacao::Cancelada) || s == QLatin1String(situacao::Impagavel))
         throw ErroDoRazao(QString::fromUtf8("Fatura %1 não permite estorno!").arg(s));
@@ -223,9 +222,7 @@ void estornoLancamentoFatura(db::Connection &c, const DaDuplicata &k, const QStr
 // is cleared and the boleto waits to be printed again.
 void mudarPortador(db::Connection &c, const DaDuplicata &k, const QString &conta, const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k.chave);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k.chave);
     Duplicata &d = daChave(f, k.ordem);
     disponivel(f, d);
     const QString nova = conta.trimmed().left(3);
@@ -258,9 +255,7 @@ void mudarPortador(db::Connection &c, const DaDuplicata &k, const QString &conta
 // not yet reversed are reversed, which reopens it and the invoice.
 void reAtivarFatura(db::Connection &c, const DaDuplicata &k, const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k.chave);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k.chave);
     const Duplicata &d = daChave(f, k.ordem);
     if (centavos(d.valorDaDuplicata) <= 0)
         throw ErroDoRazao(QString::fromUtf8("Não é Possível Reativar Duplicata com Valor igual a Zero..."));
@@ -299,9 +294,7 @@ struct Percentual {
 
 void alteraPercentual(db::Connection &c, const DaDuplicata &k, double taxa, const QuemMantem &quem, const Percentual &qual)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k.chave);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k.chave);
     const Duplicata &d = daChave(f, k.ordem);
     disponivel(f, d);
     if (taxa < 0)
@@ -343,9 +336,7 @@ void alteraMulta(db::Connection &c, const DaDuplicata &k, double multa, const Qu
 void adicionarConhecimentoNaFatura(db::Connection &c, const ChaveDaFatura &k, const QString &filial, const QString &controle,
                                    const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k);
     if (f.situacao.trimmed() != QLatin1String(situacao::Ativa))
         throw ErroDoRazao(QString::fromUtf8("Não é mais possível Adcionar Conhecimento nesta Fatura, a mesma não esta mais ATIVA!"));
     if (k.serie.trimmed().startsWith(u'P', Qt::CaseInsensitive))
@@ -399,9 +390,7 @@ void adicionarConhecimentoNaFatura(db::Connection &c, const ChaveDaFatura &k, co
 // An active invoice moves to another registered client; never to an empty CNPJ.
 void reverterSacado(db::Connection &c, const ChaveDaFatura &k, const QString &cnpj, const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k);
     if (f.situacao.trimmed() != QLatin1String(situacao::Ativa))
         throw ErroDoRazao(QString::fromUtf8("Impossível- esta Fatura não esta mais ATIVA..."));
     const QString novo = cnpj.trimmed();
@@ -417,9 +406,7 @@ void reverterSacado(db::Connection &c, const ChaveDaFatura &k, const QString &cn
 // reported as unpayable). The open amount recorded is the server's own.
 void faturaImpagavel(db::Connection &c, const ChaveDaFatura &k, const QuemMantem &quem)
 {
-    RazaoNoBanco repositorio(c, quem.agora);
-    Razao razao(repositorio, quem.login);
-    Fatura f = razao.abre(k);
+    auto &&[repositorio, razao, f] = Aberta(c, quem, k);
     if (f.situacao.trimmed() != QLatin1String(situacao::Ativa))
         throw ErroDoRazao(QString::fromUtf8("Fatura não Encontrada ou já esta Liquidada..."));
     double aberto = 0;
