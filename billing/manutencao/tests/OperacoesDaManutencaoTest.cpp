@@ -309,6 +309,10 @@ TEST_F(PreFaturaNaManutencao, aNonPreInvoiceIsRefusedAndANumberIsReaskedAndPadde
     // the list of pre-invoices, one row per instalment
     tela->PageControl_PreFatura->setCurrentWidget(tela->TabSheet_ListaPreFatura);
     ASSERT_EQ(tela->ClientDataSet_PreFatura->recordCount(), 2);
+    tela->PageControl->setCurrentWidget(tela->TabSheet_PreFatura);
+    const QString pasta = qEnvironmentVariable("CARROVELOX_CAPTURAS");
+    if (!pasta.isEmpty())
+        tela->grab().save(QDir(pasta).filePath(s("pre-fatura.png")));
     sink.clear();
     {
         auto r = digita({s("12X"), s("124")});
