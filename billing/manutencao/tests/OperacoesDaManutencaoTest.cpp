@@ -5,6 +5,7 @@
 // payer that the user does not complete sends nothing. With CARROVELOX_CAPTURAS set, the
 // screen is saved there as a picture.
 #include "appserver/db/Database.h"
+#include "billing/ImprimeFatura.h"
 #include "billing/manutencao/ManutencoaDeFatura.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -333,12 +334,20 @@ TEST_F(PreFaturaNaManutencao, aNonPreInvoiceIsRefusedAndANumberIsReaskedAndPadde
 TEST_F(PreFaturaNaManutencao, theServiceInvoiceBecomesTheInvoiceWhoseNumberTheResultGives)
 {
     tela->PageControl_PreFatura->setCurrentWidget(tela->TabSheet_ListaPreFatura);
+    billing::DefineBrokerDaFatura(&f->broker(remote::identity::Faturamento));
+    QStringList impressas;
+    billing::RegistraLayoutDaFatura(s("0000"), [&impressas](const billing::DadosDaFatura &dados, const billing::PedidoDaFatura &) {
+        impressas << dados.fatura.texto(s("SerieDaFatura")).trimmed() + u'-' + dados.fatura.texto(s("Fatura")).trimmed();
+        return billing::ResultadoDaFatura{billing::ResultadoDaFatura::Situacao::Visualizada, {}, {}};
+    });
     {
         auto r = digita({s("123")});
         sink.answerYes();   // the confirmation
-        sink.answerNo();    // no print
+        sink.answerYes();   // the print
         EXPECT_TRUE(tela->TransformarEmFatura());
     }
+    billing::LiberaForm_Fat();
+    billing::DefineBrokerDaFatura(nullptr);
     ASSERT_EQ(sink.texts().size(), 2);
     const QString aviso = sink.texts().value(1);
     EXPECT_TRUE(aviso.startsWith(s("Operacão Realizada com Sucesso, o número da Fatura é F01-"))) << aviso.toStdString();
@@ -350,6 +359,10 @@ TEST_F(PreFaturaNaManutencao, theServiceInvoiceBecomesTheInvoiceWhoseNumberTheRe
                   .right(5),
               s("ATIVA"));
     EXPECT_EQ(v("Select SituacaoDaFatura from CONTARECEBER where Fatura='00000500'"), s("CANCELADA"));
+    // characters 5 to 12 of the result opened the new invoice, which printed
+    EXPECT_EQ(impressas, QStringList{s("F01-") + numero});
+    EXPECT_EQ(tela->daFatura("Fatura"), numero);
+    EXPECT_FALSE(tela->ClientDataSet_PreFatura->active());
     // the same service invoice again: refused after the confirmation, by the link it now has
     sink.clear();
     perguntas.clear();
