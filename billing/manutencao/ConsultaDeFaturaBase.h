@@ -102,6 +102,8 @@ protected:
     virtual void aposCarregar() {}
     virtual void duplicataMudou() {}
     virtual void fechaTela();
+    // Loads the invoice of this key as the look-up does.
+    bool carregaChave(const ChaveDaFatura &k);
 
     remote::ConnectionBroker *m_faturamento, *m_licenca;
     ConfiguracaoDaConsulta m_config;
@@ -113,7 +115,6 @@ private:
     void tipoDePesquisaMudou();
     void abaMudou(int indice);
     void abreResultado(const QString &sql, const QList<QPair<QString, QVariant>> &parametros);
-    bool carregaChave(const ChaveDaFatura &k);
     bool cartaPermitida();
 
     QHBoxLayout *m_barra = nullptr;

@@ -61,6 +61,7 @@ TForm_ManutencoaDeFatura::TForm_ManutencoaDeFatura(remote::ConnectionBroker *fat
         TabSheet_PreFatura = new QWidget;
         TabSheet_PreFatura->setObjectName(QStringLiteral("TabSheet_PreFatura"));
         PageControl->addTab(TabSheet_PreFatura, u8m("Transformar Pré-Fatura em Fatura"));
+        montaPreFatura();
     }
 
     Button_NovaObs = new QPushButton(QStringLiteral("Nova OBS"), TabSheet_Conhecimentos);
@@ -79,6 +80,7 @@ TForm_ManutencoaDeFatura::TForm_ManutencoaDeFatura(remote::ConnectionBroker *fat
     connect(ClientDataSet_Historico, &ClientDataSet::scrolled, this, [this] { estadoDoHistorico(); });
     connect(ClientDataSet_Historico, &ClientDataSet::dataSetChanged, this, [this] { estadoDoHistorico(); });
     estadoDoHistorico();
+    montaOperacoes();
 }
 
 void TForm_ManutencoaDeFatura::estadoDoHistorico()

@@ -2,6 +2,7 @@
 
 #include "billing/manutencao/BaixaDeFaturasNovo.h"
 #include "billing/manutencao/ConsultaFaturas.h"
+#include "billing/manutencao/Impagaveis.h"
 #include "billing/manutencao/ManutencoaDeFatura.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -12,6 +13,7 @@ void registraTelasDaManutencaoDeFaturas()
     ui::registerScreen(QStringLiteral("TForm_ManutencoaDeFatura"), [] { return new TForm_ManutencoaDeFatura; });
     ui::registerScreen(QStringLiteral("TForm_ConsultaFaturas"), [] { return new TForm_ConsultaFaturas; });
     ui::registerScreen(QStringLiteral("TForm_BaixaDeFaturasNovo"), [] { return new TForm_BaixaDeFaturasNovo; });
+    ui::registerScreen(QStringLiteral("TForm_Impagaveis"), [] { return new TForm_Impagaveis; });
 }
 
 } // namespace cv::billing

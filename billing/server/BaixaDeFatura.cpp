@@ -129,41 +129,6 @@ namespace {
 
 using namespace cv;
 
-// A date as either caller sends it: a day number (days since 30/12/1899), a date or a date-time.
-QDateTime dataDaBaixa(const QVariant &v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::QDate: return data::wallDateTime(v.toDate());
-    case QMetaType::QDateTime: return data::toWall(v.toDateTime());
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: {
-        const double dias = v.toDouble();
-        return data::wallDateTime(QDate(1899, 12, 30)).addMSecs(qint64(dias * 86400000.0 + (dias >= 0 ? 0.5 : -0.5)));
-    }
-    case QMetaType::QString: {
-        const QString s = v.toString().trimmed();
-        const QDate br = QDate::fromString(s.left(10), QStringLiteral("dd/MM/yyyy"));
-        return br.isValid() ? data::wallDateTime(br) : data::parseIsoDateTime(s);
-    }
-    default: return {};
-    }
-}
-
-// An amount sent as a double, a currency, an integer or a text with either decimal separator.
-double valorDaBaixa(const QVariant &v)
-{
-    if (v.metaType().id() != QMetaType::QString)
-        return v.toDouble();
-    QString s = v.toString().trimmed();
-    if (s.contains(u','))
-        s = s.remove(u'.').replace(u',', u'.');
-    return s.toDouble();
-}
-
 // BaixaFatura: 22 arguments, the receipt screen's and the bank return's forms (kinds and dates by
 // value or by reference, amounts as doubles or currency); the login sent is never trusted.
 QVariant baixaFatura(appserver::CallContext &ctx, appserver::CallArgs &a)
@@ -175,18 +140,18 @@ QVariant baixaFatura(appserver::CallContext &ctx, appserver::CallArgs &a)
     p.chave = {a.text(0).trimmed(), a.text(1).trimmed(), a.text(2).trimmed()};
     p.ordem = a.text(3).trimmed();
     p.tipo = a.text(4).trimmed();
-    p.valor = valorDaBaixa(a.value(5));
-    p.data = dataDaBaixa(a.value(6));
+    p.valor = billing::server::parametro::valorDoArgumento(a.value(5));
+    p.data = billing::server::parametro::dataDoArgumento(a.value(6));
     p.observacao = a.text(8);
     p.portador = a.text(9);
     p.cliente = a.text(11);
-    p.tarifa = valorDaBaixa(a.value(12));
-    p.outrasDespesas = valorDaBaixa(a.value(13));
-    p.iof = valorDaBaixa(a.value(14));
+    p.tarifa = billing::server::parametro::valorDoArgumento(a.value(12));
+    p.outrasDespesas = billing::server::parametro::valorDoArgumento(a.value(13));
+    p.iof = billing::server::parametro::valorDoArgumento(a.value(14));
     p.origem = a.text(15).trimmed().toUpper();
     p.banco = a.text(16);
     p.ocorrencia = a.text(17);
-    p.dataDoCredito = dataDaBaixa(a.value(18));
+    p.dataDoCredito = billing::server::parametro::dataDoArgumento(a.value(18));
     for (int i = 0; i < 3; ++i)
         p.motivos[i] = a.text(19 + i);
     try {

@@ -126,6 +126,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0402", "0400", "Financeiro", "Geração de Faturas", "001.002", "Form_GerarFatura"},
         {"0416", "0400", "Financeiro", "Manutenção de Fatura", "001.016", "Form_ManutencoaDeFatura"},
         {"0417", "0400", "Financeiro", "Recebimento de Faturas", "001.017", "Form_BaixaDeFaturasNovo"},
+        {"0418", "0400", "Financeiro", "Faturas (Impagáveis)", "001.018", "Form_Impagaveis"},
         {"0421", "0400", "Financeiro", "Impressão de Faturas", "001.021", "Form_ImpressaoDeFaturas"},
         {"0422", "0400", "Financeiro", "Impressão de Duplicatas", "001.022", "Form_ImpDuplicata"},
         {"0423", "0400", "Financeiro", "Impressão de Etiquetas", "001.023", "Form_ImpressaoDeEtiquetasDeFatura"},
