@@ -9,6 +9,7 @@
 #include "billing/server/EnvioDeFaturaPorEmail.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
 #include "freight/server/ContaDeEmail.h"
+#include "platform/net/tests/AnexosDaMensagem.h"
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -35,27 +36,7 @@ constexpr auto Xml1 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc><CTe><
 constexpr auto Xml2 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc><CTe><infCte Id=\"CTe35261211111111000111570010000007021000007020\">"
                       "<emit><xNome>SÃO JOSÉ</xNome></emit></infCte></CTe></cteProc>";
 
-// The message's parts: each attachment's file name and decoded content, in order.
-QList<QPair<QString, QByteArray>> anexosDe(const QByteArray &mime)
-{
-    QList<QPair<QString, QByteArray>> out;
-    const QList<QByteArray> partes = mime.split('\n');
-    for (int i = 0; i < partes.size(); ++i) {
-        const QByteArray l = partes[i].trimmed();
-        const int at = l.indexOf("filename=\"");
-        if (at < 0)
-            continue;
-        const QString nome = QString::fromUtf8(l.mid(at + 10).chopped(1));
-        int j = i + 1;
-        while (j < partes.size() && !partes[j].trimmed().isEmpty())
-            ++j;
-        QByteArray b64;
-        for (++j; j < partes.size() && !partes[j].trimmed().isEmpty() && !partes[j].startsWith("--"); ++j)
-            b64 += partes[j].trimmed();
-        out.append({nome, QByteArray::fromBase64(b64)});
-    }
-    return out;
-}
+QList<QPair<QString, QByteArray>> anexosDe(const QByteArray &mime) { return net::test::anexosDaMensagem(mime); }
 
 // The text part of the message, decoded.
 QString corpoDe(const QByteArray &mime)

@@ -3,12 +3,23 @@
 // the receipt reversed, the batch cancelled and the bills generated again into a new invoice;
 // after every step the ledger's balance rules hold on every instalment and invoice.
 #include "appserver/db/Database.h"
+#include "billing/EnvioDeFaturaPorEmail.h"
+#include "billing/ImprimeFatura.h"
+#include "billing/server/EnvioDeFaturaPorEmail.h"
+#include "freight/server/ContaDeEmail.h"
+#include "platform/net/tests/AnexosDaMensagem.h"
+#include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/TextoDoPdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -49,8 +60,24 @@ public:
     }
     void TearDown() override
     {
+        billing::DefineBrokerDaFatura(nullptr);
+        billing::LiberaForm_Fat();
         db = {};
         f.reset();
+    }
+    // The branch's billing mailbox on the loopback mail server, and the payer's billing address.
+    void caixaDeEnvio(quint16 porta)
+    {
+        freight::server::ContaDeEmail c;
+        c.EmailDeEnvio = s("faturamento@transportes.com.br");
+        c.Nome = s("FATURAMENTO");
+        c.ServidorSmtp = s("127.0.0.1");
+        c.Porta = porta;
+        c.ExigeConexaoSegura = s("NAO");
+        freight::server::gravaContaDeEmail(*db, s("01"), QLatin1String(billing::server::ContaDoEnvioDeFatura), c);
+        db->exec(s("Insert into ClienteContato (Cnpj, TipoDeContato, Contato, Nome) values (:C, 'E-MAIL FATURAMENTO', "
+                   "'financeiro@pagadordaestrada.com.br', 'F')"),
+                 {p("C", s(Pagador))});
     }
     QVariant chama(const char *m, const remote::Args &a) { return f->broker(remote::identity::Faturamento).appServer().call(s(m), a); }
     QString v(const QString &sql, const data::Params &ps = {}) { return db->scalar(sql, ps).toString().trimmed(); }
@@ -139,9 +166,38 @@ TEST_F(CaminhoDoFaturamento, deliveredBillsAreInvoicedPrintedReceivedReversedCan
 
     EXPECT_TRUE(chama("FaturaImpressa", {s("01"), s("F01"), fatura}).toBool());
     EXPECT_EQ(v(s("Select SituacaoImpressao from CONTARECEBER where Fatura=:F"), chave), s("FATURA IMPRESSA"));
-    // the e-mail of the printed invoice joins the road here
-
+    // e-mailed: one message to the payer's billing address, the invoice's PDF showing its number
+    // and both bills, the duplicata recorded as sent
     const QString ordem = v(s("Select Ordem from CONTARECEBERDUPLICATA where Fatura=:F"), chave);
+    {
+        net::test::FakeSmtpServer smtp;
+        caixaDeEnvio(smtp.port());
+        billing::DefineBrokerDaFatura(&f->broker(remote::identity::Faturamento));
+        billing::FaturaParaEnvio envio;
+        envio.empresa = s("01");
+        envio.serieDaFatura = s("F01");
+        envio.fatura = fatura;
+        envio.ordem = ordem;
+        envio.email = s("financeiro@pagadordaestrada.com.br");
+        const billing::ResultadoDoEnvio r = billing::EnvioDeFaturaPorEmail(&f->broker(remote::identity::Licenca)).envia(envio, {});
+        ASSERT_EQ(r.situacao, billing::ResultadoDoEnvio::Situacao::Enviada) << r.mensagem.toStdString();
+        ASSERT_EQ(smtp.sessions().size(), 1);
+        EXPECT_EQ(smtp.sessions()[0].recipients, QStringList{s("financeiro@pagadordaestrada.com.br")});
+        const auto anexos = net::test::anexosDaMensagem(smtp.sessions()[0].data);
+        ASSERT_EQ(anexos.size(), 1);
+        EXPECT_EQ(anexos[0].first, s("Fatura_%1.pdf").arg(fatura));
+        QTemporaryDir d;
+        QFile pdf(d.filePath(s("fatura.pdf")));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(anexos[0].second);
+        pdf.close();
+        const QString texto = test::textoDoPdf(pdf.fileName());
+        for (const char *numero : {"00006601", "00006602"})
+            EXPECT_TRUE(texto.contains(s(numero))) << numero;
+        EXPECT_TRUE(texto.contains(fatura));
+        EXPECT_EQ(v(s("Select EnviadaPorEmail from CONTARECEBERDUPLICATA where Fatura=:F"), chave), s("SIM"));
+    }
+
     EXPECT_TRUE(chama("BaixaFatura", {s("01"), fatura, s("F01"), ordem, s("3"), 200.0, double(QDate(1899, 12, 30).daysTo(Agora.date())),
                                       s("MASTER"), s("PAGO"), s("002"), s("01"), s("PAGADOR"), 0, 0, 0, s("M"), QString(), QString(),
                                       QDate(), QString(), QString(), QString()})
