@@ -7,6 +7,7 @@
 #include "billing/TelasDaGeracao.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billoflading/ComposicaoDoFrete.h"
+#include "collection/banks/Bancos.h"
 #include "collection/printouts/ImprimeBloqueto.h"
 #include "collection/screens/ImpressaoDeBloquetos.h"
 #include "billoflading/ConhecimentoConsulta.h"
@@ -137,6 +138,8 @@ void registraTelasDoMenu()
     cv::billing::registraTelasDeImpressaoDeFaturas();
     cv::finance::contas::registraTelasDasContas();
     cv::billing::registraTelaEnvioFaturaEmail();
+    // the bank drivers the boleto screens, prints and files ask for
+    cv::collection::registraBancos();
     // the invoice e-mail attaches each duplicata's boleto as collection prints it
     cv::billing::RegistraBoletoEmPdf([](const QString &empresa, const QString &serie, const QString &fatura, const QString &ordem,
                                         const QString &) {

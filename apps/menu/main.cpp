@@ -1,5 +1,4 @@
 #include "apps/menu/TelasDoMenu.h"
-#include "collection/banks/Bancos.h"
 #include "platform/remote/SocketConnection.h"
 #include "launcher/Atualizacao.h"
 #include "launcher/ExecutaModulo.h"
@@ -71,7 +70,6 @@ int main(int argc, char **argv)
     using namespace cv::shell;
     dmConexao();
     cv::apps::registraTelasDoMenu();
-    cv::collection::registraBancos();
     setTransferencia(transfereDaCentral);
     const ArgumentosDoMenu args = argumentosDoMenu(argumentos);
 

@@ -1,4 +1,5 @@
 #include "appserver/db/Database.h"
+#include "billing/BoletoEmPdf.h"
 #include "freight/telas/Telas.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
@@ -14,9 +15,11 @@
 #include "apps/tests/SessaoDoDemo.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/TextoDoPdf.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -75,4 +78,27 @@ TEST(MenuTelas, everyDemoMenuRowOpensItsScreenOrSaysItIsNotConfigured)
     // registration is lost shows here
     EXPECT_GE(abertas, 70);
     EXPECT_GT(naoConfiguradas, 0);
+}
+
+// The main program hands the invoice e-mail collection's boleto: on a fresh demo the demo
+// invoice's duplicata comes out as a PDF of its bank's boleto.
+TEST(MenuTelas, theInvoiceEmailGetsTheDemoInvoicesBoletoAsAPdf)
+{
+    test::ServerFixture f;
+    test::abreSessaoDoDemo(f);
+    ASSERT_TRUE(billing::temBoletoEmPdf());
+    const data::DataPacket d = f.connection()->query(QStringLiteral(
+        "Select D.Empresa, D.SerieDaFatura, D.Fatura, D.Ordem from CONTARECEBERDUPLICATA D Order by D.Fatura, D.Ordem LIMIT 1"));
+    ASSERT_EQ(d.rows.size(), 1) << "the demo invoice";
+    const auto campo = [&](int i) { return d.rows[0].value(i).toString().trimmed(); };
+    const QString arquivo = billing::GeraBoletoEmPdf(campo(0), campo(1), campo(2), campo(3), QString());
+    ASSERT_FALSE(arquivo.isEmpty());
+    QFile pdf(arquivo);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    const QString texto = test::textoDoPdf(arquivo);
+    EXPECT_TRUE(texto.contains(QStringLiteral("237-2"))) << texto.left(400).toStdString();
+    EXPECT_TRUE(texto.contains(campo(2))) << "the invoice's number";
+    if (const QString shots = qEnvironmentVariable("CV_SHOTS"); !shots.isEmpty())
+        QFile::copy(arquivo, shots + QStringLiteral("/boleto-do-demo.pdf"));
 }
