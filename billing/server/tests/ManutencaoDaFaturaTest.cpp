@@ -68,7 +68,7 @@ public:
     QString v(const char *sql, const Params &ps = {}) { return v(s(sql), ps); }
 
     // Invoice <numero>/<serie> of 200.00 in instalments 001/002 and 002/002 of 100.00 each,
-    // bearer "002" of bank "999", issued 40 days ago.
+    // bearer "002" of bank "237", issued 40 days ago.
     void fatura(const char *numero, const char *serie = "F01", const char *situacao = "ATIVA")
     {
         const Params k{p("N", s(numero)), p("S", s(serie))};
@@ -80,7 +80,7 @@ public:
         for (const char *ordem : {"001/002", "002/002"}) {
             db->exec(s("Insert into CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, ValorDaDuplicata, Saldo, "
                        "Desconto, Acrescimo, Portador, Banco, Bloqueto, NossoNumero, SituacaoImpressaoBloqueto, SituacaoDaDuplicata, "
-                       "GeraRemessa) values ('01', :N, :S, :O, :V, 100, 100, 0, 0, '002', '999', '001', :NN, 'BOLETO IMPRESSO', "
+                       "GeraRemessa) values ('01', :N, :S, :O, :V, 100, 100, 0, 0, '002', '237', '001', :NN, 'BOLETO IMPRESSO', "
                        "'ABERTA', 'SIM')"),
                      k + Params{p("O", s(ordem)), d("V", Agora.addDays(10 + 30 * i)), p("NN", QStringLiteral("0000000012%1").arg(i))});
             db->exec(s("Insert into CONTARECEBERDUPLICATACC (Empresa, Fatura, SerieDaFatura, Ordem, OrdemDeLancamento, "
@@ -243,7 +243,7 @@ TEST_F(ManutencaoDaFatura, aDueDateOnTheIssueDateIsAcceptedAndBeforeItRefused)
 
 TEST_F(ManutencaoDaFatura, anInstructionMustBeTheBanksAndWaitsForTheNextRemittance)
 {
-    recusa("Instrucao", chave() + remote::Args{s("77"), s("MASTER"), s("77-INVENTADA")}, "não cadastrada para o banco 999");
+    recusa("Instrucao", chave() + remote::Args{s("77"), s("MASTER"), s("77-INVENTADA")}, "não cadastrada para o banco 237");
     EXPECT_TRUE(chama("Instrucao", chave() + remote::Args{s("04"), s("MASTER"), s("04-CONCESSAO DE ABATIMENTO")}).toBool());
     // not sent yet: it goes with the boleto's first remittance
     EXPECT_EQ(v("Select InstrucaoCodificada from CONTARECEBERDUPLICATA where Fatura='00000777' and Ordem='001/002'"), s("04"));
