@@ -172,37 +172,61 @@ bool XmlBemFormado(const QString &xml)
 
 void TrocarBr(QString &texto) { texto.replace(QStringLiteral("<br>"), QStringLiteral("\n")); }
 
+namespace {
+
+// Each line of `texto` (split at CR LF, LF or CR; a final line break opens no new line) trimmed
+// of blanks and control characters, as the line reader of the components did, given to `linha`.
+// A scan instead of a split by pattern: a batch goes through here several times on its way out.
+template<typename Linha>
+void paraCadaLinha(const QString &texto, Linha &&linha)
+{
+    const QChar *const d = texto.constData();
+    const qsizetype n = texto.size();
+    qsizetype inicio = 0;
+    while (inicio < n) {
+        qsizetype fim = inicio;
+        while (fim < n && d[fim] != QLatin1Char('\n') && d[fim] != QLatin1Char('\r'))
+            ++fim;
+        qsizetype a = inicio, b = fim;
+        while (a < b && d[a].unicode() <= 0x20)
+            ++a;
+        while (b > a && d[b - 1].unicode() <= 0x20)
+            --b;
+        linha(QStringView(d + a, b - a));
+        if (fim >= n)
+            return;
+        inicio = fim + (d[fim] == QLatin1Char('\r') && fim + 1 < n && d[fim + 1] == QLatin1Char('\n') ? 2 : 1);
+    }
+}
+
+}  // namespace
+
 QString JuntarLinhasXml(const QString &texto)
 {
-    // Trimmed of blanks and control characters, as the line reader of the components did.
-    auto trim = [](const QString &s) {
-        qsizetype a = 0, b = s.size();
-        while (a < b && s.at(a).unicode() <= 0x20)
-            ++a;
-        while (b > a && s.at(b - 1).unicode() <= 0x20)
-            --b;
-        return s.mid(a, b - a);
-    };
-    QStringList lines = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    // A final line break ends the last line; it opens no new one.
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
     QString out;
-    for (const QString &raw : lines) {
-        const QString line = trim(raw);
-        if (!line.isEmpty() && !line.startsWith(QLatin1Char('<')))
+    out.reserve(texto.size() + texto.size() / 8 + 2);
+    paraCadaLinha(texto, [&](QStringView line) {
+        if (!line.isEmpty() && line.front() != QLatin1Char('<'))
             out += QLatin1Char(' ');
-        out += line + QStringLiteral("\r\n");
-    }
+        out += line;
+        out += QLatin1String("\r\n");
+    });
     return out;
 }
 
 QString CompactarXml(const QString &texto)
 {
-    QString out = JuntarLinhasXml(texto);
-    out.remove(QLatin1Char('\n'));
-    out.remove(QLatin1Char('\r'));
-    out.remove(QLatin1Char('\t'));
+    // JuntarLinhasXml with its line breaks and every tab left out.
+    QString out;
+    out.reserve(texto.size() + 1);
+    paraCadaLinha(texto, [&](QStringView line) {
+        if (!line.isEmpty() && line.front() != QLatin1Char('<'))
+            out += QLatin1Char(' ');
+        // a line holds no line break; its tabs go
+        for (qsizetype tab; (tab = line.indexOf(QLatin1Char('\t'))) >= 0; line = line.mid(tab + 1))
+            out += line.left(tab);
+        out += line;
+    });
     return out;
 }
 
