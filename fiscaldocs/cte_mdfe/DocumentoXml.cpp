@@ -182,6 +182,12 @@ bool TfdXPath::SelectNodes(const QString &xpath)
     return !m_nodeList.isEmpty();
 }
 
+bool TfdXPath::SelectElementsByLocalName(const QString &localName)
+{
+    m_nodeList = m_document.isNull() ? Nodes() : m_document.elementsByLocalName(localName);
+    return !m_nodeList.isEmpty();
+}
+
 void TfdXPath::RootNode(cv::xml::Node &node) const { node = m_document.root(); }
 
 void TfdXPath::documentReplaced()
