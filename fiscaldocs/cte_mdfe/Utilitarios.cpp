@@ -280,10 +280,9 @@ void Utilitarios::ValidateSchema(const QString &xml, const QString &namespaceUri
 
 QString Utilitarios::RemoveAccents(const QString &text, const QString &characters)
 {
-    // A whole document comes through here: plain ASCII is passed over without a look-up
-    // when the list holds none, and a text with nothing to change is returned as it is.
-    const bool listaSemAscii = std::none_of(characters.cbegin(), characters.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    const auto trocar = [&](QChar c) { return !(listaSemAscii && c.unicode() < 0x80) && characters.contains(c); };
+    // A whole document comes through here: plain ASCII, which has no accent to take off, is
+    // passed over without a look-up, and a text with nothing to change is returned as it is.
+    const auto trocar = [&](QChar c) { return c.unicode() >= 0x80 && characters.contains(c); };
     const auto primeiro = std::find_if(text.cbegin(), text.cend(), trocar);
     if (primeiro == text.cend())
         return text;
