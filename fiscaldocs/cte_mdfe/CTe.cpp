@@ -282,6 +282,9 @@ QString TfdCTe::enviar(const QString &chaveServidor, const QString &servico, con
 
 bool TfdCTe::temAssinatura(const QString &xml, bool estrito)
 {
+    // No Signature element can be where its name is not written: nothing to parse for that.
+    if (!estrito && !xml.contains(QLatin1String("Signature")))
+        return false;
     QString assinatura;
     try {
         UtilityServer().SelectNode(xml, QStringLiteral("(//*[local-name()='Signature'])[1]"), QString(), -1, assinatura);
@@ -504,9 +507,13 @@ void TfdCTe::AssinarXml(QString &Xml) { AssinarXml(Xml, QString()); }
 
 void TfdCTe::AssinarXml(QString &Xml, const QString &Elemento)
 {
+    // Parsed once: the Id is looked up in the document that is then signed.
     QString id;
+    cv::xml::Document documento;
     try {
-        UtilityServer().SelectNode(Xml, QStringLiteral("//@Id"), QString(), -1, id);
+        documento = UtilityServer().ParseXml(Xml);
+        if (const cv::xml::Node no = documento.selectOne(QStringLiteral("//@Id")); !no.isNull())
+            id = no.text();
     } catch (const std::exception &e) {
         throw EfdCTeSignatureException(cteMensagem(e), DiretorioLogErro());
     }
@@ -515,7 +522,7 @@ void TfdCTe::AssinarXml(QString &Xml, const QString &Elemento)
     try {
         Assinador &assinador = Signer();
         assinador.signerSettings().elementoAssinar = Elemento;
-        Xml = cteSemDeclaracao(assinador.Sign(Xml, id));
+        Xml = cteSemDeclaracao(assinador.Sign(documento, id));
     } catch (const AssinadorError &e) {
         throw EfdCTeSignatureException(e.message(), DiretorioLogErro());
     }

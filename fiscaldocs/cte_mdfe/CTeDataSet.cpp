@@ -772,7 +772,7 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
     // The n-th CT-e of the batch and its infModal, found by one walk of the document instead of
     // an XPath search over the whole batch per CT-e.
     QList<cv::xml::Node> ctesDoLote;
-    if (documento.SelectNodes(QStringLiteral("//*[local-name()=\"CTe\"]"))) {
+    if (documento.SelectElementsByLocalName(QStringLiteral("CTe"))) {
         QHash<xmlNodePtr, int> irmaos;
         for (const cv::xml::Node &no : documento.NodeList()) {
             const int posicao = ++irmaos[no.raw()->parent];
@@ -830,8 +830,12 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
 
     // Id before versao: the attribute is taken off and put back, which puts it last.
     documento.LoadXml(xml);
-    if (documento.SelectNodes(QStringLiteral("//*[local-name()=\"infCte\"]/@versao/../@Id/..")))
+    if (documento.SelectElementsByLocalName(QStringLiteral("infCte")))
         for (const cv::xml::Node &no : documento.NodeList()) {
+            // the infCte that carry both (XPath's "@versao/../@Id/..")
+            if (!xmlHasNsProp(no.raw(), reinterpret_cast<const xmlChar *>("versao"), nullptr)
+                || !xmlHasNsProp(no.raw(), reinterpret_cast<const xmlChar *>("Id"), nullptr))
+                continue;
             const QString valor = no.attribute(QStringLiteral("versao"));
             xmlUnsetProp(no.raw(), reinterpret_cast<const xmlChar *>("versao"));
             xmlSetProp(no.raw(), reinterpret_cast<const xmlChar *>("versao"),

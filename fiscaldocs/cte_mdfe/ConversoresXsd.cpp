@@ -386,28 +386,39 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
                                         TfdXPath &document, XsdField *field, const QString *indexedXPath)
 {
     XsdCustomDataset &e = *m_xsdDataSet;
-    QStringList query, plain;
-    if (dataSetXPath.isEmpty()) {
-        query = plain = fieldXPath.split(QLatin1Char('/'));
-    } else {
-        QString rest = fieldXPath;
-        rest.remove(dataSetXPath);
-        query = ((indexedXPath ? *indexedXPath : IndexedXPath(dataSet)) + rest).split(QLatin1Char('/'));
-        plain = (dataSetXPath + rest).split(QLatin1Char('/'));
+    // What depends only on the two paths is worked out once per field, not once per record.
+    auto caminho = m_caminhosDosCampos.constFind({dataSetXPath, fieldXPath});
+    if (caminho == m_caminhosDosCampos.constEnd()) {
+        CaminhoDoCampo c;
+        if (!dataSetXPath.isEmpty()) {
+            c.rest = fieldXPath;
+            c.rest.remove(dataSetXPath);
+        }
+        c.plain = (dataSetXPath.isEmpty() ? fieldXPath : dataSetXPath + c.rest).split(QLatin1Char('/'));
+        QString path;
+        for (qsizetype i = 0; i < c.plain.size(); ++i) {
+            if (i > 0)
+                path += QLatin1Char('/');
+            path += c.plain.at(i);
+            c.paths << path;
+        }
+        caminho = m_caminhosDosCampos.insert({dataSetXPath, fieldXPath}, c);
     }
+    const QStringList &plain = caminho->plain;
+    const QStringList query = dataSetXPath.isEmpty()
+                                  ? plain
+                                  : ((indexedXPath ? *indexedXPath : IndexedXPath(dataSet)) + caminho->rest).split(QLatin1Char('/'));
     const QString raw = field->field() ? field->field()->asString() : QString();
     const bool cdata = m_variant == XsdVariant::MDFe && convIsCData(raw);
     const QString value = cdata || !e.DecodeEntitiesOnce ? raw : convDecodeEntitiesOnce(raw);
 
     const auto unknown = [this]() { raise(QStringLiteral("Erro desconhecido na geração do XML")); };
-    QString q, qp, path;
+    QString q, qp;
     // below an element this call created nothing exists yet: no search needed
     bool paiCriado = false;
     for (int i = 0; i < query.size() && i < plain.size(); ++i) {
         const QString &segment = plain.at(i);
-        if (i > 0)
-            path += QLatin1Char('/');
-        path += segment;
+        const QString &path = caminho->paths.at(i);
         const bool attribute = segment.startsWith(QLatin1Char('@'));
         QString name;
         if (attribute) {

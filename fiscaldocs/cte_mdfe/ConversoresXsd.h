@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace cv::data {
 class ClientDataSet;
@@ -101,6 +102,15 @@ private:
     // document for the same parent paths again, each query a new XPath evaluation from the root,
     // and a batch spent most of its time there. Nodes are only added while a document is written.
     cv::xml::Node NoDoCaminho(TfdXPath &document, const QString &query);
+
+    // A field's path split into its segments, the path up to each segment, and what is left of it
+    // below its dataset's path; keyed by the dataset's and the field's paths.
+    struct CaminhoDoCampo
+    {
+        QStringList plain, paths;
+        QString rest;
+    };
+    QHash<std::pair<QString, QString>, CaminhoDoCampo> m_caminhosDosCampos;
 
     XsdCustomDataset *m_xsdDataSet;
     XsdVariant m_variant;

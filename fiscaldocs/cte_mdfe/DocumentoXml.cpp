@@ -1,6 +1,7 @@
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <libxml/tree.h>
 
@@ -32,86 +33,114 @@ void TfdCustomXML::SelectionNamespaces(const QString &declarations)
 
 namespace {
 
-// One step of a plain child path: "p:nome", "nome[2]", "*", or "@atributo" last.
+// One step of a plain child path: "p:nome", "nome[2]", "*", or "@atributo" last. The name is
+// a view into the path (ASCII, checked); uri is null for no namespace.
 struct PassoDoCaminhoSimples
 {
     bool atributo = false, qualquer = false;
-    QByteArray nome, uri;   // uri empty: no namespace
-    int posicao = 0;        // 0: every match
+    QStringView nome;
+    const QByteArray *uri = nullptr;
+    int posicao = 0;   // 0: every match
 };
 
 bool ehNomeDoCaminhoSimples(QStringView s)
 {
-    if (s.isEmpty() || !(s.front().isLetter() || s.front() == QLatin1Char('_')) || s.front().unicode() > 127)
+    const auto letra = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    if (s.isEmpty() || !(letra(s.front().unicode()) || s.front() == QLatin1Char('_')))
         return false;
-    for (const QChar c : s)
-        if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+    for (const QChar q : s) {
+        const char16_t c = q.unicode();
+        if (!(letra(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-' || c == u'.'))
             return false;
+    }
     return true;
 }
 
 // The steps of `xpath` when it is a plain child path from the document, with its prefixes bound;
-// false for anything else, which the XPath engine evaluates (and reports).
-bool passosDoCaminhoSimples(const QString &xpath, const cv::xml::Namespaces &prefixos, std::vector<PassoDoCaminhoSimples> &passos)
+// false for anything else, which the XPath engine evaluates (and reports). The namespace of each
+// bound prefix used is written in UTF-8 into `uris` (one entry per binding), which must not
+// reallocate while the steps are used. Parsed in place: thousands of these come per document.
+template<typename Passos>
+bool passosDoCaminhoSimples(const QString &xpath, const cv::xml::Namespaces &prefixos, Passos &passos, QVarLengthArray<QByteArray, 4> &uris)
 {
-    const QStringList partes = xpath.split(QLatin1Char('/'));
-    for (qsizetype i = 0; i < partes.size(); ++i) {
-        QStringView parte = partes.at(i);
+    const QStringView todo(xpath);
+    for (qsizetype de = 0;;) {
+        qsizetype ate = todo.indexOf(QLatin1Char('/'), de);
+        const bool ultimo = ate < 0;
+        if (ultimo)
+            ate = todo.size();
+        QStringView parte = todo.mid(de, ate - de);
         PassoDoCaminhoSimples passo;
         if (parte == QLatin1String("*")) {
             passo.qualquer = true;
-            passos.push_back(passo);
-            continue;
-        }
-        if (parte.startsWith(QLatin1Char('@'))) {
-            if (i != partes.size() - 1)
+        } else {
+            if (parte.startsWith(QLatin1Char('@'))) {
+                if (!ultimo)
+                    return false;
+                passo.atributo = true;
+                parte = parte.mid(1);
+            }
+            if (parte.endsWith(QLatin1Char(']'))) {
+                const qsizetype abre = parte.indexOf(QLatin1Char('['));
+                bool ok = false;
+                const QStringView numero = abre > 0 ? parte.mid(abre + 1, parte.size() - abre - 2) : QStringView();
+                passo.posicao = abre > 0 && !passo.atributo ? numero.toInt(&ok) : 0;
+                if (!ok || passo.posicao < 1 || !numero.front().isDigit())
+                    return false;
+                parte = parte.left(abre);
+            }
+            const qsizetype doisPontos = parte.indexOf(QLatin1Char(':'));
+            const QStringView prefixo = doisPontos >= 0 ? parte.left(doisPontos) : QStringView();
+            passo.nome = doisPontos >= 0 ? parte.mid(doisPontos + 1) : parte;
+            if (!ehNomeDoCaminhoSimples(passo.nome) || (doisPontos >= 0 && !ehNomeDoCaminhoSimples(prefixo)))
                 return false;
-            passo.atributo = true;
-            parte = parte.mid(1);
+            if (doisPontos >= 0) {
+                // The last binding of a prefix is the one the XPath engine keeps; an unbound one is its error.
+                qsizetype j = prefixos.size() - 1;
+                while (j >= 0 && prefixos.at(j).first != prefixo)
+                    --j;
+                if (j < 0 || prefixos.at(j).second.isEmpty())
+                    return false;
+                if (uris[j].isNull())
+                    uris[j] = prefixos.at(j).second.toUtf8();
+                passo.uri = &uris[j];
+            }
         }
-        if (parte.endsWith(QLatin1Char(']'))) {
-            const qsizetype abre = parte.indexOf(QLatin1Char('['));
-            bool ok = false;
-            passo.posicao = abre > 0 && !passo.atributo ? parte.mid(abre + 1, parte.size() - abre - 2).toInt(&ok) : 0;
-            if (!ok || passo.posicao < 1 || !parte.mid(abre + 1, parte.size() - abre - 2).front().isDigit())
-                return false;
-            parte = parte.left(abre);
-        }
-        const qsizetype doisPontos = parte.indexOf(QLatin1Char(':'));
-        const QStringView prefixo = doisPontos >= 0 ? parte.left(doisPontos) : QStringView();
-        const QStringView nome = doisPontos >= 0 ? parte.mid(doisPontos + 1) : parte;
-        if (!ehNomeDoCaminhoSimples(nome) || (doisPontos >= 0 && !ehNomeDoCaminhoSimples(prefixo)))
-            return false;
-        if (doisPontos >= 0) {
-            // The last binding of a prefix is the one the XPath engine keeps; an unbound one is its error.
-            const auto ligacao = std::find_if(prefixos.crbegin(), prefixos.crend(), [&](const auto &p) { return p.first == prefixo; });
-            if (ligacao == prefixos.crend() || ligacao->second.isEmpty())
-                return false;
-            passo.uri = ligacao->second.toUtf8();
-        }
-        passo.nome = nome.toUtf8();
         passos.push_back(passo);
+        if (ultimo)
+            return true;
+        de = ate + 1;
     }
-    return !passos.empty();
 }
 
-bool mesmoNamespaceDoCaminho(const xmlNs *ns, const QByteArray &uri)
+bool mesmoNomeDoCaminho(QStringView nome, const xmlChar *outro)
 {
-    return uri.isEmpty() ? ns == nullptr : ns && ns->href && uri == reinterpret_cast<const char *>(ns->href);
+    // nome is ASCII: a byte of a longer UTF-8 character never equals one of its characters
+    qsizetype i = 0;
+    for (; i < nome.size(); ++i)
+        if (outro[i] != nome[i].unicode())
+            return false;
+    return outro[i] == 0;
+}
+
+bool mesmoNamespaceDoCaminho(const xmlNs *ns, const QByteArray *uri)
+{
+    return !uri ? ns == nullptr : ns && ns->href && *uri == reinterpret_cast<const char *>(ns->href);
 }
 
 // The first node, in document order, the steps select below `pai`: every match of a step is
 // followed in turn, and a position counts among the matches of one parent, as the child axis does.
-xmlNodePtr primeiroDoCaminhoSimples(xmlNodePtr pai, const std::vector<PassoDoCaminhoSimples> &passos, size_t i)
+template<typename Passos>
+xmlNodePtr primeiroDoCaminhoSimples(xmlNodePtr pai, const Passos &passos, qsizetype i)
 {
-    if (i == passos.size())
+    if (i == qsizetype(passos.size()))
         return pai;
     const PassoDoCaminhoSimples &passo = passos[i];
     if (passo.atributo) {
         for (xmlAttrPtr a = pai->type == XML_ELEMENT_NODE ? pai->properties : nullptr; a; a = a->next)
             // Unprefixed, the XPath engine also takes an attribute whose namespace has no prefix.
-            if (passo.nome == reinterpret_cast<const char *>(a->name)
-                && (passo.uri.isEmpty() ? !a->ns || !a->ns->prefix : mesmoNamespaceDoCaminho(a->ns, passo.uri)))
+            if (mesmoNomeDoCaminho(passo.nome, a->name)
+                && (!passo.uri ? !a->ns || !a->ns->prefix : mesmoNamespaceDoCaminho(a->ns, passo.uri)))
                 return reinterpret_cast<xmlNodePtr>(a);
         return nullptr;
     }
@@ -119,7 +148,7 @@ xmlNodePtr primeiroDoCaminhoSimples(xmlNodePtr pai, const std::vector<PassoDoCam
     for (xmlNodePtr filho = pai->children; filho; filho = filho->next) {
         if (filho->type != XML_ELEMENT_NODE)
             continue;
-        if (!passo.qualquer && (passo.nome != reinterpret_cast<const char *>(filho->name) || !mesmoNamespaceDoCaminho(filho->ns, passo.uri)))
+        if (!passo.qualquer && (!mesmoNomeDoCaminho(passo.nome, filho->name) || !mesmoNamespaceDoCaminho(filho->ns, passo.uri)))
             continue;
         ++vistos;
         if (passo.posicao > 0 && vistos != passo.posicao)
@@ -138,8 +167,9 @@ bool TfdXPath::SelectSingleNode(const QString &xpath)
 {
     // The XML engines ask for thousands of plain child paths per document: those are walked on the
     // tree, which gives what the XPath engine would; anything else goes to it.
-    std::vector<PassoDoCaminhoSimples> passos;
-    if (!m_document.isNull() && passosDoCaminhoSimples(xpath, m_namespaces, passos))
+    QVarLengthArray<PassoDoCaminhoSimples, 16> passos;
+    QVarLengthArray<QByteArray, 4> uris(m_namespaces.size());
+    if (!m_document.isNull() && passosDoCaminhoSimples(xpath, m_namespaces, passos, uris))
         m_currentNode = cv::xml::Node(primeiroDoCaminhoSimples(reinterpret_cast<xmlNodePtr>(m_document.raw()), passos, 0));
     else
         m_currentNode = m_document.isNull() ? cv::xml::Node() : m_document.selectOne(xpath, m_namespaces);
@@ -149,6 +179,12 @@ bool TfdXPath::SelectSingleNode(const QString &xpath)
 bool TfdXPath::SelectNodes(const QString &xpath)
 {
     m_nodeList = m_document.isNull() ? Nodes() : m_document.select(xpath, m_namespaces);
+    return !m_nodeList.isEmpty();
+}
+
+bool TfdXPath::SelectElementsByLocalName(const QString &localName)
+{
+    m_nodeList = m_document.isNull() ? Nodes() : m_document.elementsByLocalName(localName);
     return !m_nodeList.isEmpty();
 }
 
@@ -172,37 +208,61 @@ bool XmlBemFormado(const QString &xml)
 
 void TrocarBr(QString &texto) { texto.replace(QStringLiteral("<br>"), QStringLiteral("\n")); }
 
+namespace {
+
+// Each line of `texto` (split at CR LF, LF or CR; a final line break opens no new line) trimmed
+// of blanks and control characters, as the line reader of the components did, given to `linha`.
+// A scan instead of a split by pattern: a batch goes through here several times on its way out.
+template<typename Linha>
+void paraCadaLinha(const QString &texto, Linha &&linha)
+{
+    const QChar *const d = texto.constData();
+    const qsizetype n = texto.size();
+    qsizetype inicio = 0;
+    while (inicio < n) {
+        qsizetype fim = inicio;
+        while (fim < n && d[fim] != QLatin1Char('\n') && d[fim] != QLatin1Char('\r'))
+            ++fim;
+        qsizetype a = inicio, b = fim;
+        while (a < b && d[a].unicode() <= 0x20)
+            ++a;
+        while (b > a && d[b - 1].unicode() <= 0x20)
+            --b;
+        linha(QStringView(d + a, b - a));
+        if (fim >= n)
+            return;
+        inicio = fim + (d[fim] == QLatin1Char('\r') && fim + 1 < n && d[fim + 1] == QLatin1Char('\n') ? 2 : 1);
+    }
+}
+
+}  // namespace
+
 QString JuntarLinhasXml(const QString &texto)
 {
-    // Trimmed of blanks and control characters, as the line reader of the components did.
-    auto trim = [](const QString &s) {
-        qsizetype a = 0, b = s.size();
-        while (a < b && s.at(a).unicode() <= 0x20)
-            ++a;
-        while (b > a && s.at(b - 1).unicode() <= 0x20)
-            --b;
-        return s.mid(a, b - a);
-    };
-    QStringList lines = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    // A final line break ends the last line; it opens no new one.
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
     QString out;
-    for (const QString &raw : lines) {
-        const QString line = trim(raw);
-        if (!line.isEmpty() && !line.startsWith(QLatin1Char('<')))
+    out.reserve(texto.size() + texto.size() / 8 + 2);
+    paraCadaLinha(texto, [&](QStringView line) {
+        if (!line.isEmpty() && line.front() != QLatin1Char('<'))
             out += QLatin1Char(' ');
-        out += line + QStringLiteral("\r\n");
-    }
+        out += line;
+        out += QLatin1String("\r\n");
+    });
     return out;
 }
 
 QString CompactarXml(const QString &texto)
 {
-    QString out = JuntarLinhasXml(texto);
-    out.remove(QLatin1Char('\n'));
-    out.remove(QLatin1Char('\r'));
-    out.remove(QLatin1Char('\t'));
+    // JuntarLinhasXml with its line breaks and every tab left out.
+    QString out;
+    out.reserve(texto.size() + 1);
+    paraCadaLinha(texto, [&](QStringView line) {
+        if (!line.isEmpty() && line.front() != QLatin1Char('<'))
+            out += QLatin1Char(' ');
+        // a line holds no line break; its tabs go
+        for (qsizetype tab; (tab = line.indexOf(QLatin1Char('\t'))) >= 0; line = line.mid(tab + 1))
+            out += line.left(tab);
+        out += line;
+    });
     return out;
 }
 

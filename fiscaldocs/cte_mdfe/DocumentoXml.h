@@ -40,6 +40,9 @@ public:
     bool SelectSingleNode(const QString &xpath);
     // The result is kept as NodeList; true when it holds a node.
     bool SelectNodes(const QString &xpath);
+    // SelectNodes of "//*[local-name()=\"name\"]", walked on the tree instead of asking
+    // local-name() of every node.
+    bool SelectElementsByLocalName(const QString &localName);
 
     cv::xml::Node CurrentNode() const { return m_currentNode; }
     void SetCurrentNode(const cv::xml::Node &node) { m_currentNode = node; }

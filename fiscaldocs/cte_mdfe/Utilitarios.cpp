@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <atomic>
 
 namespace cv::fiscal {
@@ -279,10 +280,17 @@ void Utilitarios::ValidateSchema(const QString &xml, const QString &namespaceUri
 
 QString Utilitarios::RemoveAccents(const QString &text, const QString &characters)
 {
+    // A whole document comes through here: plain ASCII, which has no accent to take off, is
+    // passed over without a look-up, and a text with nothing to change is returned as it is.
+    const auto trocar = [&](QChar c) { return c.unicode() >= 0x80 && characters.contains(c); };
+    const auto primeiro = std::find_if(text.cbegin(), text.cend(), trocar);
+    if (primeiro == text.cend())
+        return text;
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        if (!characters.contains(c)) {
+    out.append(text.constData(), primeiro - text.cbegin());
+    for (const QChar c : QStringView(text).mid(primeiro - text.cbegin())) {
+        if (!trocar(c)) {
             out += c;
             continue;
         }

@@ -1697,8 +1697,9 @@ Field *ClientDataSet::addField(const FieldDef &def, FieldKind kind)
 
 Field *ClientDataSet::findField(const QString &name) const
 {
+    // Case folding keeps a name's length, so most names are passed over without comparing.
     for (const auto &f : m_fields)
-        if (f->m_def.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (f->m_def.name.size() == name.size() && f->m_def.name.compare(name, Qt::CaseInsensitive) == 0)
             return f.get();
     return nullptr;
 }

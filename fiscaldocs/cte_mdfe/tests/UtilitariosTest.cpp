@@ -80,6 +80,8 @@ TEST_F(UtilitariosTest, OperationsTable)
         {"Split count", [&] { return QString::number(u.Split("a,,b,", ",").size()); }, "4"},
         {"Split keeps blanks", [&] { return u.Split(" a ; b", ";").join('|'); }, " a | b"},
         {"RemoveAccents only those", [&] { return u.RemoveAccents(QString::fromUtf8("Ação é º"), QString::fromUtf8("çãº")); }, QString::fromUtf8("Acao é o")},
+        {"RemoveAccents nothing to change", [&] { return u.RemoveAccents("plain text", QString::fromUtf8("çã")); }, "plain text"},
+        {"RemoveAccents from the first one on", [&] { return u.RemoveAccents(QString::fromUtf8("abc ção"), QString::fromUtf8("çã")); }, "abc cao"},
         {"SelectNode text", [&] { QString r; u.SelectNode(kRet, "//c:infProt/c:cStat", "xmlns:c=\"http://www.portalfiscal.inf.br/cte\"", -1, r); return r; }, "101"},
         {"SelectNode markup", [&] { QString r; u.SelectNode(kRet, "//*[local-name()='digVal']", "", 0, r); return r; },
          "<digVal xmlns=\"http://www.portalfiscal.inf.br/cte\">abc=</digVal>"},
