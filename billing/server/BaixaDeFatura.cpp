@@ -123,14 +123,8 @@ void baixaFatura(db::Connection &c, const PedidoDeBaixa &ped, const QuemRecebe &
     razao.historico(f.chave, linhaDoHistorico(ped, quem));
 }
 
-} // namespace cv::billing::server
-
-namespace {
-
-using namespace cv;
-
 // A date as either caller sends it: a day number (days since 30/12/1899), a date or a date-time.
-QDateTime dataDaBaixa(const QVariant &v)
+QDateTime dataDoArgumento(const QVariant &v)
 {
     switch (v.metaType().id()) {
     case QMetaType::QDate: return data::wallDateTime(v.toDate());
@@ -154,7 +148,7 @@ QDateTime dataDaBaixa(const QVariant &v)
 }
 
 // An amount sent as a double, a currency, an integer or a text with either decimal separator.
-double valorDaBaixa(const QVariant &v)
+double valorDoArgumento(const QVariant &v)
 {
     if (v.metaType().id() != QMetaType::QString)
         return v.toDouble();
@@ -163,6 +157,14 @@ double valorDaBaixa(const QVariant &v)
         s = s.remove(u'.').replace(u',', u'.');
     return s.toDouble();
 }
+
+} // namespace cv::billing::server
+
+namespace {
+
+using namespace cv;
+using billing::server::dataDoArgumento;
+using billing::server::valorDoArgumento;
 
 // BaixaFatura: 22 arguments, the receipt screen's and the bank return's forms (kinds and dates by
 // value or by reference, amounts as doubles or currency); the login sent is never trusted.
@@ -175,18 +177,18 @@ QVariant baixaFatura(appserver::CallContext &ctx, appserver::CallArgs &a)
     p.chave = {a.text(0).trimmed(), a.text(1).trimmed(), a.text(2).trimmed()};
     p.ordem = a.text(3).trimmed();
     p.tipo = a.text(4).trimmed();
-    p.valor = valorDaBaixa(a.value(5));
-    p.data = dataDaBaixa(a.value(6));
+    p.valor = valorDoArgumento(a.value(5));
+    p.data = dataDoArgumento(a.value(6));
     p.observacao = a.text(8);
     p.portador = a.text(9);
     p.cliente = a.text(11);
-    p.tarifa = valorDaBaixa(a.value(12));
-    p.outrasDespesas = valorDaBaixa(a.value(13));
-    p.iof = valorDaBaixa(a.value(14));
+    p.tarifa = valorDoArgumento(a.value(12));
+    p.outrasDespesas = valorDoArgumento(a.value(13));
+    p.iof = valorDoArgumento(a.value(14));
     p.origem = a.text(15).trimmed().toUpper();
     p.banco = a.text(16);
     p.ocorrencia = a.text(17);
-    p.dataDoCredito = dataDaBaixa(a.value(18));
+    p.dataDoCredito = dataDoArgumento(a.value(18));
     for (int i = 0; i < 3; ++i)
         p.motivos[i] = a.text(19 + i);
     try {

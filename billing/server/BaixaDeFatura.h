@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 namespace cv::db { class Connection; }
 
@@ -35,5 +36,11 @@ struct QuemRecebe {
 // Refuses with ErroDoRazao (nothing written: the caller's transaction rolls back) or posts the
 // receipt by its kind and writes the system history line.
 void baixaFatura(db::Connection &c, const PedidoDeBaixa &p, const QuemRecebe &quem);
+
+// A date as the finance methods' callers send it: a day number (days since 30/12/1899), a date,
+// a date-time or a text; invalid when it is none of them.
+QDateTime dataDoArgumento(const QVariant &v);
+// An amount sent as a double, a currency, an integer or a text with either decimal separator.
+double valorDoArgumento(const QVariant &v);
 
 } // namespace cv::billing::server
