@@ -32,6 +32,8 @@ public:
     void CalcularJuros();
     // The fill of the open interest screen from the current instalment; the figures.
     juros::CalculoDosJuros PreencheCalculoDeJuros();
+    // The finance server the interest screen posts through.
+    remote::ConnectionBroker *brokerDoFaturamento() const { return m_faturamento; }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -1,6 +1,7 @@
 #include "billing/manutencao/TelasDaManutencao.h"
 
 #include "billing/manutencao/BaixaDeFaturasNovo.h"
+#include "billing/manutencao/CalculoDeJuros.h"
 #include "billing/manutencao/ConsultaFaturas.h"
 #include "billing/manutencao/ManutencoaDeFatura.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -12,6 +13,8 @@ void registraTelasDaManutencaoDeFaturas()
     ui::registerScreen(QStringLiteral("TForm_ManutencoaDeFatura"), [] { return new TForm_ManutencoaDeFatura; });
     ui::registerScreen(QStringLiteral("TForm_ConsultaFaturas"), [] { return new TForm_ConsultaFaturas; });
     ui::registerScreen(QStringLiteral("TForm_BaixaDeFaturasNovo"), [] { return new TForm_BaixaDeFaturasNovo; });
+    // no menu row: the maintenance screen's "Calcular Juros" opens it by name
+    ui::registerScreen(QString::fromLatin1(TelaDeCalculoDeJuros), [] { return new TForm_CalculoDeJuros; });
 }
 
 } // namespace cv::billing
