@@ -1,5 +1,6 @@
 #include "billing/manutencao/TelasDaManutencao.h"
 
+#include "billing/manutencao/BaixaDeFatura.h"
 #include "billing/manutencao/BaixaDeFaturasNovo.h"
 #include "billing/manutencao/CalculoDeJuros.h"
 #include "billing/manutencao/ConsultaFaturas.h"
@@ -13,6 +14,7 @@ void registraTelasDaManutencaoDeFaturas()
     ui::registerScreen(QStringLiteral("TForm_ManutencoaDeFatura"), [] { return new TForm_ManutencoaDeFatura; });
     ui::registerScreen(QStringLiteral("TForm_ConsultaFaturas"), [] { return new TForm_ConsultaFaturas; });
     ui::registerScreen(QStringLiteral("TForm_BaixaDeFaturasNovo"), [] { return new TForm_BaixaDeFaturasNovo; });
+    ui::registerScreen(QStringLiteral("TForm_BaixaDeFatura"), [] { return new TForm_BaixaDeFatura; });
     // no menu row: the maintenance screen's "Calcular Juros" opens it by name
     ui::registerScreen(QString::fromLatin1(TelaDeCalculoDeJuros), [] { return new TForm_CalculoDeJuros; });
 }

@@ -5,6 +5,7 @@
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
+#include "billing/Consultas.h"
 #include "billing/server/Parametros.h"
 #include "billing/server/RazaoNoBanco.h"
 #include "platform/data/WallTime.h"
@@ -46,11 +47,7 @@ juros::CalculoDosJuros atualizaJurosDaDuplicata(db::Connection &c, const PedidoD
         throw ErroDoRazao(QStringLiteral("Data para o cálculo dos juros inválida!"));
     const QString ordem = dup->ordem;
     const Params chave = daFatura(f.chave) + Params{p("Ordem", ordem)};
-    const data::Row r = c.query(QStringLiteral("Select Vencimento, ValorJurosAoDia, ValorDaMulta, ValorTaxaBancaria from "
-                                               "CONTARECEBERDUPLICATA where Empresa=:Empresa and Fatura=:Fatura and "
-                                               "SerieDaFatura=:SerieDaFatura and Ordem=:Ordem"),
-                                chave)
-                            .rows.value(0);
+    const data::Row r = c.query(QString::fromUtf8(consultas::DadosDosJurosDaDuplicata), chave).rows.value(0);
     juros::DadosDosJuros d;
     d.vencimento = data::toWall(r.value(0).toDateTime());
     d.ate = ped.ate;
@@ -63,9 +60,7 @@ juros::CalculoDosJuros atualizaJurosDaDuplicata(db::Connection &c, const PedidoD
     const double acrescimo = centavos(calculo.juros + calculo.despesas);
     if (acrescimo > 0)
         razao.lanca(f, ordem, QLatin1String(lancamento::Juros), quem.agora, acrescimo, 0);
-    c.exec(QStringLiteral("Update CONTARECEBERDUPLICATA set ValorDoJuros=:ValorDoJuros, Multa='NAO', Vencimento=:Vencimento where "
-                          "Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura and Ordem=:Ordem"),
-           chave + Params{p("ValorDoJuros", acrescimo), quando("Vencimento", calculo.ate)});
+    c.exec(QString::fromUtf8(consultas::VencimentoComJuros), chave + Params{p("ValorDoJuros", acrescimo), quando("Vencimento", calculo.ate)});
     razao.instrucao(f, ordem, QStringLiteral("ALTERACAO DE VENCIMENTO"));
     razao.historico(f.chave, QStringLiteral("DUPLICATA %1 COM VENCIMENTO ALTERADO PARA %2 E JUROS + DESPESAS DE R$ %3 USUARIO %4")
                                  .arg(ordem.trimmed(), text::dateToStr(calculo.ate.date()),

@@ -163,8 +163,6 @@ double valorDoArgumento(const QVariant &v)
 namespace {
 
 using namespace cv;
-using billing::server::dataDoArgumento;
-using billing::server::valorDoArgumento;
 
 // BaixaFatura: 22 arguments, the receipt screen's and the bank return's forms (kinds and dates by
 // value or by reference, amounts as doubles or currency); the login sent is never trusted.
@@ -177,18 +175,18 @@ QVariant baixaFatura(appserver::CallContext &ctx, appserver::CallArgs &a)
     p.chave = {a.text(0).trimmed(), a.text(1).trimmed(), a.text(2).trimmed()};
     p.ordem = a.text(3).trimmed();
     p.tipo = a.text(4).trimmed();
-    p.valor = valorDoArgumento(a.value(5));
-    p.data = dataDoArgumento(a.value(6));
+    p.valor = billing::server::valorDoArgumento(a.value(5));
+    p.data = billing::server::dataDoArgumento(a.value(6));
     p.observacao = a.text(8);
     p.portador = a.text(9);
     p.cliente = a.text(11);
-    p.tarifa = valorDoArgumento(a.value(12));
-    p.outrasDespesas = valorDoArgumento(a.value(13));
-    p.iof = valorDoArgumento(a.value(14));
+    p.tarifa = billing::server::valorDoArgumento(a.value(12));
+    p.outrasDespesas = billing::server::valorDoArgumento(a.value(13));
+    p.iof = billing::server::valorDoArgumento(a.value(14));
     p.origem = a.text(15).trimmed().toUpper();
     p.banco = a.text(16);
     p.ocorrencia = a.text(17);
-    p.dataDoCredito = dataDoArgumento(a.value(18));
+    p.dataDoCredito = billing::server::dataDoArgumento(a.value(18));
     for (int i = 0; i < 3; ++i)
         p.motivos[i] = a.text(19 + i);
     try {
