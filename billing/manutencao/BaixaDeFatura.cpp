@@ -174,6 +174,11 @@ bool TForm_BaixaDeFatura::Pesquisar()
     ClientDataSet_Fatura->setParam(QStringLiteral("P1"), Edit_Serie->text());
     ClientDataSet_Fatura->setParam(QStringLiteral("P2"), Edit_Fatura->text());
     ClientDataSet_Fatura->open();
+    for (const auto &[campo, formato] : {std::pair{"Emissao", "dd/mm/yyyy"}, std::pair{"ValorDaFatura", "#,##0.00"}, std::pair{"Desconto", "#,##0.00"}})
+        if (data::Field *f = ClientDataSet_Fatura->findField(QLatin1String(campo)))
+            f->setDisplayFormat(QLatin1String(formato));
+    for (ui::DBEdit *e : TabSheet_Fatura->findChildren<ui::DBEdit *>())
+        e->refresh();
     if (ClientDataSet_Fatura->isEmpty()) {
         ui::showMessage(u8f("Fatura não encontrada."));
         SpeedButton1->setEnabled(false);

@@ -39,6 +39,7 @@ QLineEdit *somenteLeitura(const char *nome, QWidget *pai)
     auto *e = new QLineEdit(pai);
     e->setObjectName(QLatin1String(nome));
     e->setReadOnly(true);
+    e->setMinimumWidth(120);
     return e;
 }
 
@@ -175,7 +176,8 @@ void TForm_CalculoDeJuros::mostraDuplicata()
     DBEdit_ValorDaMulta->setText(dinheiro(m->valorDaDuplicata("ValorDaMulta")));
     DBEdit_EmpresaFatura->setText(m->daDuplicata("Empresa").isEmpty() ? QString()
                                                                       : m->daDuplicata("Empresa") + u'/' + m->daDuplicata("Fatura"));
-    DBEdit_TaxaDeJurosAoDia->setText(text::formatFloat(u"0.000", m->daFatura("TaxaDeJurosAoDia").toDouble()));
+    const data::Field *taxa = m->ClientDataSet_Fatura->active() ? m->ClientDataSet_Fatura->findField(QStringLiteral("TaxaDeJurosAoDia")) : nullptr;
+    DBEdit_TaxaDeJurosAoDia->setText(taxa ? text::formatFloat(u"0.000", taxa->asFloat()) : QString());
 }
 
 void TForm_CalculoDeJuros::CalcularJuros()

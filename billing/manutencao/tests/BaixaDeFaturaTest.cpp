@@ -27,7 +27,7 @@
 using namespace cv;
 using data::Param;
 
-namespace {
+namespace baixaantiga {
 
 const QDateTime Agora(QDate(2026, 12, 19), QTime(10, 30));
 
@@ -117,4 +117,4 @@ TEST_F(BaixaAntiga, aMissingInvoiceSaysSoAndLettersSearchNothing)
     EXPECT_EQ(sink.texts().size(), 1);
 }
 
-} // namespace
+} // namespace baixaantiga

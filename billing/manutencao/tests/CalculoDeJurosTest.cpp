@@ -31,7 +31,7 @@ using namespace cv;
 using data::Param;
 using data::Params;
 
-namespace {
+namespace calculodejuros {
 
 const QDateTime Agora(QDate(2026, 12, 19), QTime(10, 30));
 const QDate Hoje(2026, 12, 19);
@@ -133,6 +133,7 @@ TEST_F(CalculoDeJuros, showsTheCurrentInstalmentAndItsFiguresUpToTheDate)
     EXPECT_EQ(t->DBEdit_ValorDaMulta->text(), QStringLiteral("20,00"));
     EXPECT_EQ(t->DBEdit_ValorTaxaBancaria->text(), QStringLiteral("3,50"));
     EXPECT_EQ(t->DBEdit_EmpresaFatura->text(), QStringLiteral("01/00000555"));
+    EXPECT_EQ(t->DBEdit_TaxaDeJurosAoDia->text(), QStringLiteral("0,125"));
     EXPECT_EQ(t->Edit_DiasDeAtraso->text(), QStringLiteral("10"));
     EXPECT_DOUBLE_EQ(t->CurrencyEdit_Juros->value(), 12.50);
     EXPECT_DOUBLE_EQ(t->CurrencyEdit_JurosMaisDespesas->value(), 36.00);
@@ -202,4 +203,4 @@ TEST_F(CalculoDeJuros, itGoesWithTheMaintenanceScreenAndNeverOpensWithoutIt)
     EXPECT_FALSE(sozinha);
 }
 
-} // namespace
+} // namespace calculodejuros
