@@ -1,6 +1,7 @@
 #include "billing/manutencao/BaixaDeFatura.h"
 
 #include "billing/Consultas.h"
+#include "billing/manutencao/CampoDeValor.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/FieldExit.h"
@@ -116,13 +117,7 @@ TForm_BaixaDeFatura::TForm_BaixaDeFatura(remote::ConnectionBroker *faturamento, 
     mostrador(g, 2, 2, "Valor a Pagar", "DBEdit_ValorAPagar", ClientDataSet_Fatura, "");
     auto *baixa = new QHBoxLayout;
     baixa->addWidget(new QLabel(QStringLiteral("Valor Pago")));
-    CurrencyEdit_Valor = new QDoubleSpinBox(TabSheet_Fatura);
-    CurrencyEdit_Valor->setObjectName(QStringLiteral("CurrencyEdit_Valor"));
-    CurrencyEdit_Valor->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    CurrencyEdit_Valor->setDecimals(2);
-    CurrencyEdit_Valor->setRange(0, 999999999.99);
-    CurrencyEdit_Valor->setGroupSeparatorShown(false);
-    CurrencyEdit_Valor->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    CurrencyEdit_Valor = campoDeValor("CurrencyEdit_Valor", TabSheet_Fatura);
     baixa->addWidget(CurrencyEdit_Valor);
     SpeedButton1 = new ui::TtfXPButton(TabSheet_Fatura);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));

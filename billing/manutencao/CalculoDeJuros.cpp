@@ -1,5 +1,6 @@
 #include "billing/manutencao/CalculoDeJuros.h"
 
+#include "billing/manutencao/CampoDeValor.h"
 #include "billing/manutencao/ManutencoaDeFatura.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Provider.h"
@@ -43,15 +44,10 @@ QLineEdit *somenteLeitura(const char *nome, QWidget *pai)
     return e;
 }
 
+// "Despesas" takes a negative value, which the calculation then turns to 0
 QDoubleSpinBox *valor(const char *nome, bool digitado, QWidget *pai)
 {
-    auto *e = new QDoubleSpinBox(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    e->setDecimals(2);
-    e->setRange(digitado ? -999999999.99 : 0, 999999999.99);
-    e->setGroupSeparatorShown(false);
-    e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    QDoubleSpinBox *e = campoDeValor(nome, pai, digitado ? -999999999.99 : 0);
     e->setReadOnly(!digitado);
     return e;
 }
