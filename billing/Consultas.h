@@ -162,6 +162,20 @@ inline constexpr auto FaturaDoConhecimento =
 inline constexpr auto FaturaPeloNossoNumero = "Select Fatura from CONTARECEBERDUPLICATA where NossoNumero=:P0";
 inline constexpr auto PortadoresDoRecebimento = "Select CodigoDaConta,Descricao from ContaBancaria";
 
+// The interest update of a late instalment, on the server.
+inline constexpr auto DadosDosJurosDaDuplicata =
+    "Select Vencimento, ValorJurosAoDia, ValorDaMulta, ValorTaxaBancaria from CONTARECEBERDUPLICATA where Empresa=:Empresa and "
+    "Fatura=:Fatura and SerieDaFatura=:SerieDaFatura and Ordem=:Ordem";
+inline constexpr auto VencimentoComJuros =
+    "Update CONTARECEBERDUPLICATA set ValorDoJuros=:ValorDoJuros, Multa='NAO', Vencimento=:Vencimento where Empresa=:Empresa and "
+    "Fatura=:Fatura and SerieDaFatura=:SerieDaFatura and Ordem=:Ordem";
+// The earlier receipt screen's look-up.
+inline constexpr auto FaturaDaBaixaAntiga =
+    "Select Fat.Fatura, Fat.Emissao, Fat.ValorDaFatura, Fat.Desconto, Fat.CondicaoDeFaturamento, Fat.Refaturado, Fat.TaxaDeJurosAoDia, "
+    "Fat.MultaPorAtraso, Fat.NumeroDoLote, Fat.SituacaoDaFatura, Fat.SituacaoImpressao, Fat.SerieDaFatura, Fat.Empresa, "
+    "Cli.RazaoSocial From ContaReceber Fat, Cliente Cli Where (Cli.Cnpj = Fat.Cnpj) and Fat.Empresa = :P0 and "
+    "Fat.SerieDaFatura = :P1 and Fat.Fatura = :P2 ";
+
 // Every statement above by name, for the test that prepares each on both engines.
 inline constexpr std::pair<const char *, const char *> todas[] = {
     {"FaturaVazia", FaturaVazia}, {"FaturaPorChave", FaturaPorChave}, {"ConhecimentosDaFatura", ConhecimentosDaFatura},
@@ -183,6 +197,8 @@ inline constexpr std::pair<const char *, const char *> todas[] = {
     {"DuplicatasPorNumero", DuplicatasPorNumero}, {"DuplicatasPorCliente", DuplicatasPorCliente},
     {"FaturaDoConhecimento", FaturaDoConhecimento}, {"FaturaPeloNossoNumero", FaturaPeloNossoNumero},
     {"PortadoresDoRecebimento", PortadoresDoRecebimento},
+    {"DadosDosJurosDaDuplicata", DadosDosJurosDaDuplicata}, {"VencimentoComJuros", VencimentoComJuros},
+    {"FaturaDaBaixaAntiga", FaturaDaBaixaAntiga},
 };
 
 // --- the generation screen and the batch screens ---------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "billing/Consultas.h"
 #include "billing/RegrasDoRecebimento.h"
+#include "billing/manutencao/CampoDeValor.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -42,13 +43,7 @@ TForm_BaixaDeFaturasNovo::TForm_BaixaDeFaturasNovo(remote::ConnectionBroker *fat
 {
     auto *h = static_cast<QHBoxLayout *>(Panel_Rodape->layout());
     h->addWidget(new QLabel(QStringLiteral("Valor Pago")));
-    CurrencyEdit_Valor = new QDoubleSpinBox(Panel_Rodape);
-    CurrencyEdit_Valor->setObjectName(QStringLiteral("CurrencyEdit_Valor"));
-    CurrencyEdit_Valor->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    CurrencyEdit_Valor->setDecimals(2);
-    CurrencyEdit_Valor->setRange(0, 999999999.99);
-    CurrencyEdit_Valor->setGroupSeparatorShown(false);
-    CurrencyEdit_Valor->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    CurrencyEdit_Valor = campoDeValor("CurrencyEdit_Valor", Panel_Rodape);
     CurrencyEdit_Valor->setToolTip(QStringLiteral("Valor Recebido"));
     h->addWidget(CurrencyEdit_Valor);
     h->addWidget(new QLabel(QStringLiteral("Observ.")));

@@ -37,6 +37,8 @@ public:
     void CalcularJuros();
     // The fill of the open interest screen from the current instalment; the figures.
     juros::CalculoDosJuros PreencheCalculoDeJuros();
+    // The finance server the interest screen posts through.
+    remote::ConnectionBroker *brokerDoFaturamento() const { return m_faturamento; }
 
     // --- the maintenance operations of the "Dados Fatura" footer (OperacoesDaManutencao.cpp):
     // each checks, asks, calls its finance-server method and mirrors or searches again.

@@ -1,6 +1,8 @@
 #include "billing/manutencao/TelasDaManutencao.h"
 
+#include "billing/manutencao/BaixaDeFatura.h"
 #include "billing/manutencao/BaixaDeFaturasNovo.h"
+#include "billing/manutencao/CalculoDeJuros.h"
 #include "billing/manutencao/ConsultaFaturas.h"
 #include "billing/manutencao/Impagaveis.h"
 #include "billing/manutencao/ManutencoaDeFatura.h"
@@ -14,6 +16,9 @@ void registraTelasDaManutencaoDeFaturas()
     ui::registerScreen(QStringLiteral("TForm_ConsultaFaturas"), [] { return new TForm_ConsultaFaturas; });
     ui::registerScreen(QStringLiteral("TForm_BaixaDeFaturasNovo"), [] { return new TForm_BaixaDeFaturasNovo; });
     ui::registerScreen(QStringLiteral("TForm_Impagaveis"), [] { return new TForm_Impagaveis; });
+    ui::registerScreen(QStringLiteral("TForm_BaixaDeFatura"), [] { return new TForm_BaixaDeFatura; });
+    // no menu row: the maintenance screen's "Calcular Juros" opens it by name
+    ui::registerScreen(QString::fromLatin1(TelaDeCalculoDeJuros), [] { return new TForm_CalculoDeJuros; });
 }
 
 } // namespace cv::billing
