@@ -63,6 +63,16 @@ QVariant contaPagar(appserver::CallContext &ctx, appserver::CallArgs &a)
     return true;
 }
 
+// RenumeraDocumentos(tipo) -> the count: MASTER only, in one transaction (renumeraDocumentos).
+QVariant renumeraDocumentos(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    try {
+        return finance::server::renumeraDocumentos(ctx.db(), a.text(0));
+    } catch (const ErroDoFinanceiro &e) {
+        throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
+    }
+}
+
 // ReplicaLancamentoAutomatico(filial, deletar "SIM"/"NAO") -> the rules inserted: branch "01"'s
 // rules copied to the branch in one transaction (replicaLancamentos says how).
 QVariant replicaLancamentoAutomatico(appserver::CallContext &ctx, appserver::CallArgs &a)
@@ -170,6 +180,8 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
     using appserver::MethodRight;
     const QString financeiro = QLatin1String(remote::identity::Faturamento.progId);
     server.methods().add(financeiro, QStringLiteral("ContaPagar"), MethodRight::menu(finance::server::telasDoPagamento()), contaPagar);
+    server.methods().add(financeiro, QStringLiteral("RenumeraDocumentos"), MethodRight::logins({QStringLiteral("MASTER")}),
+                         renumeraDocumentos);
     server.methods().add(financeiro, QLatin1String(finance::contas::MetodoReplicar),
                          MethodRight::menu({QLatin1String(finance::contas::TelaLactoAutomac)}), replicaLancamentoAutomatico);
     if (!database)
