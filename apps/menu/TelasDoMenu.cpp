@@ -33,6 +33,7 @@
 #include "cte/TelasRelatoriosCTe.h"
 #include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
 #include "finance/accounts/TelasDasContas.h"
+#include "finance/payables/ContaPagar.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "delivery/lists/RelacaoDeEntregaNovoVRK.h"
@@ -132,6 +133,7 @@ void registraTelasDoMenu()
     cv::billing::registraTelasDaManutencaoDeFaturas();
     cv::billing::registraTelasDeImpressaoDeFaturas();
     cv::finance::contas::registraTelasDasContas();
+    cv::finance::lancamento::registraTelasDoContasAPagar();
     cv::billing::registraTelaEnvioFaturaEmail();
     // the invoice e-mail attaches each duplicata's boleto as collection prints it
     cv::billing::RegistraBoletoEmPdf([](const QString &empresa, const QString &serie, const QString &fatura, const QString &ordem,

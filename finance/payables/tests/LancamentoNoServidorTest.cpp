@@ -95,7 +95,7 @@ protected:
             .toString()
             .trimmed();
     }
-    QVariant renumera(const char *tipo) { return f->socket(remote::identity::Faturamento).appServer().call("RenumeraDocumentos", {QLatin1String(tipo)}); }
+    QVariant renumera(const char *tipo) { return f->socket(remote::identity::Faturamento).appServer().call("RenumeraDocumentos", {QString::fromLatin1(tipo)}); }
 
     test::BancoDoTeste banco{"cvlcp_"};
     std::unique_ptr<test::ServerFixture> f;
