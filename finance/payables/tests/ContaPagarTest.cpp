@@ -1,1 +1,200 @@
-// placeholder replaced below
+// The payables entry screen against the in-process server on the demo, on each engine: its
+// lists at opening, a new payable's values, the save checks with their focus, the account and
+// cost centre proposed from the supplier, and the generation saved with the server's key.
+#include "appserver/db/Database.h"
+#include "finance/payables/ContaPagar.h"
+#include "finance/payables/RegrasDoLancamento.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/Config.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::finance::lancamento;
+using data::ClientDataSet;
+
+namespace {
+
+const QDate kHoje(2026, 12, 18);
+
+class TelaContaPagar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CV_REQUIRE_ENGINE();
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        f->setClock(QDateTime(kHoje, QTime(9, 0)));
+        db = f->connection();
+        auto &c = shell::Config();
+        c.Login = QStringLiteral("MASTER");
+        c.Nivel = QStringLiteral("1");
+        c.Filial = QStringLiteral("01");
+        c.UsaPlanoDeContas = QStringLiteral("SIM");
+        c.NomeFantasia = QStringLiteral("DEMO");
+        ui::setModalRunner([this](QDialog &d) {
+            dialogos << d.objectName();
+            return int(QDialog::Rejected);
+        });
+    }
+    void TearDown() override
+    {
+        ui::setModalRunner({});
+        db = {};
+        f.reset();
+    }
+    std::unique_ptr<TForm_ContaPagar> abre()
+    {
+        auto t = std::make_unique<TForm_ContaPagar>(&f->broker(remote::identity::Faturamento));
+        t->show();
+        QApplication::processEvents();
+        return t;
+    }
+    static void poe(TForm_ContaPagar &t, const char *campo, const QVariant &v)
+    {
+        t.ClientDataSet_CP->fieldByName(QLatin1String(campo))->setValue(v);
+    }
+    // A new BOLETO of the demo's stationery supplier, `valor` in `parcelas`.
+    static void preenche(TForm_ContaPagar &t, double valor, int parcelas)
+    {
+        t.Novo();
+        t.ComboBox_TipoDeConta->setCurrentText(QStringLiteral("BOLETO"));
+        poe(t, "Chave", QStringLiteral("NF100"));
+        poe(t, "Fornecedor", QStringLiteral("45.678.901/0001-75"));
+        poe(t, "Diversos", QStringLiteral("PAPELARIA CENTRAL LTDA"));
+        poe(t, "ValorDaCompra", valor);
+        poe(t, "Parcelas", parcelas);
+    }
+    int quantos(const char *tabela) { return db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))).toInt(); }
+
+    test::BancoDoTeste banco{"cvtcp_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+    ui::RecordingMessageSink mensagens;
+    QStringList dialogos;
+};
+
+TEST_F(TelaContaPagar, AbreComAsListasENovaContaComOsValoresDeInicio)
+{
+    auto t = abre();
+    QStringList tipos;
+    for (int i = 0; i < t->ComboBox_TipoDeConta->count(); ++i)
+        tipos << t->ComboBox_TipoDeConta->itemText(i);
+    EXPECT_EQ(tipos, (QStringList{"BOLETO", "NOTA FISCAL"}));   // the system's "RECIBO" left out
+    EXPECT_EQ(t->ComboBox_FilialPesquisa->count(), 1);
+    EXPECT_TRUE(t->ComboBox_FilialPesquisa->itemText(0).startsWith(QLatin1String("01 ")));
+    EXPECT_FALSE(t->Panel_PlanoDeContas->isHidden());
+
+    t->Novo();
+    EXPECT_EQ(t->PageControl->currentIndex(), 1);
+    EXPECT_DOUBLE_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("ValorDaCompra"))->asFloat(), 1.00);
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Parcelas"))->asInteger(), 1);
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Conta"))->asString().trimmed(), QStringLiteral("0000"));
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Custo"))->asString().trimmed(), QStringLiteral("0000"));
+    EXPECT_EQ(t->DateEdit_PrimeiroVencimento->date(), kHoje);   // the server's clock
+}
+
+TEST_F(TelaContaPagar, AVerificacaoRecusaEFocaOCampo)
+{
+    auto t = abre();
+    preenche(*t, 10, 1);
+    poe(*t, "ValorDaCompra", 0.0);
+    mensagens.clear();
+    EXPECT_FALSE(t->Confirmar());
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Informe um valor válido para o campo (Valor da Prestação)!")});
+    EXPECT_EQ(QApplication::focusWidget(), t->DBEdit_ValorDaCompra);
+    EXPECT_TRUE(t->ClientDataSet_CP->isEditing());   // what was typed stays
+    EXPECT_EQ(quantos("ContaPagar"), 0);
+
+    // no supplier: the message, then the supplier search (cancelled, the inclusion refused)
+    poe(*t, "ValorDaCompra", 10.0);
+    poe(*t, "Fornecedor", QString());
+    mensagens.clear();
+    EXPECT_FALSE(t->Confirmar());
+    ASSERT_GE(mensagens.texts().size(), 2);
+    EXPECT_EQ(mensagens.texts().at(0), QString::fromUtf8("Você precisa informar um Fornecedor para esta Compra!"));
+    EXPECT_EQ(mensagens.texts().at(1), QStringLiteral("Incluir o Fornecedor agora ? "));
+    EXPECT_EQ(quantos("ContaPagar"), 0);
+}
+
+TEST_F(TelaContaPagar, ContaECentroDoFornecedorEParcelasGravadasComAChaveDoServidor)
+{
+    auto t = abre();
+    preenche(*t, 100.00, 3);
+    t->PropoeContaECentro();
+    EXPECT_EQ(dialogos, QStringList());   // one usual account and one cost centre: no dialog
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Conta"))->asString().trimmed(), QStringLiteral("0003"));
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Custo"))->asString().trimmed(), QStringLiteral("0003"));
+    EXPECT_TRUE(t->Label_Conta->text().contains(QLatin1String("MATERIAL DE ESCRITORIO")));
+
+    const QDate primeiro(2027, 1, 31);
+    t->DateEdit_PrimeiroVencimento->setDate(primeiro);
+    mensagens.clear();
+    mensagens.answerYes();
+    t->LancarParcelas();
+    ASSERT_FALSE(mensagens.texts().isEmpty());
+    EXPECT_EQ(mensagens.texts().first(), QString::fromUtf8("Deseja Lançar este registro com 3 Parcelas com vencimento todos os dias 31?"));
+    ASSERT_EQ(quantos("ContaPagar"), 1) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    const QString controle = db->scalar(QStringLiteral("SELECT Controle FROM ContaPagar")).toString().trimmed();
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Controle"))->asString().trimmed(), controle);
+    EXPECT_EQ(controle.size(), 12);   // the server's numbering, not the workstation's six digits
+    const data::DataPacket dup = db->query(QStringLiteral("SELECT Ordem, Valor, Vencimento FROM ContaPagarDuplicata ORDER BY Ordem"));
+    ASSERT_EQ(dup.rows.size(), 3);
+    const double valores[] = {33.33, 33.33, 33.34};
+    const QDate vencimentos[] = {QDate(2027, 1, 31), QDate(2027, 2, 28), QDate(2027, 3, 31)};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(dup.rows[i].value(1).toDouble(), valores[i], 1e-9);
+        EXPECT_EQ(dup.rows[i].value(2).toDateTime().date(), vencimentos[i]);
+    }
+    EXPECT_EQ(quantos("ContaPagarDuplicataCC"), 3);
+    EXPECT_EQ(quantos("ContaPagarCentroDeCusto"), 3);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ContaPagarCentroDeCusto WHERE Conta='0003' AND CentroDeCusto='0003'")).toInt(), 3);
+
+    // again on the saved payable, still open: exactly as many rows as instalments
+    t->DateEdit_PrimeiroVencimento->setDate(primeiro);
+    mensagens.answerYes();
+    t->LancarParcelas();
+    EXPECT_EQ(quantos("ContaPagarDuplicata"), 3);
+    EXPECT_EQ(quantos("ContaPagarDuplicataCC"), 3);
+    EXPECT_EQ(quantos("ContaPagarCentroDeCusto"), 3);
+}
+
+TEST_F(TelaContaPagar, SemPlanoDeContasOPainelSomeEFica0000)
+{
+    shell::Config().UsaPlanoDeContas = QStringLiteral("NAO");
+    auto t = abre();
+    EXPECT_TRUE(t->Panel_PlanoDeContas->isHidden());
+    preenche(*t, 50, 1);
+    t->PropoeContaECentro();
+    EXPECT_EQ(dialogos, QStringList());
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Conta"))->asString().trimmed(), QStringLiteral("0000"));
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Custo"))->asString().trimmed(), QStringLiteral("0000"));
+}
+
+TEST_F(TelaContaPagar, SemContaHabitualAbreOSeletorECancelarDeixa0000)
+{
+    db->exec(QStringLiteral("DELETE FROM ClientePlanoDeContas WHERE Cnpj='45.678.901/0001-75'"));
+    auto t = abre();
+    preenche(*t, 50, 1);
+    t->PropoeContaECentro();
+    ASSERT_EQ(dialogos.size(), 1);   // the chart picker, cancelled; the cost centre is the usual one
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Conta"))->asString().trimmed(), QStringLiteral("0000"));
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Custo"))->asString().trimmed(), QStringLiteral("0003"));
+}
+
+} // namespace
