@@ -6,6 +6,7 @@
 #include "finance/accounts/ConsultarConta.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "finance/payables/ConsultasDoLancamento.h"
+#include "finance/payables/ContaPagarFormaDePagamento.h"
 #include "finance/payables/RegrasDoLancamento.h"
 #include "pickups/ClienteColeta.h"
 #include "platform/data/ClientDataSet.h"
@@ -826,7 +827,50 @@ void TForm_ContaPagar::LancarParcelas()
         DateEdit_PrimeiroVencimento->setDate(g.ultimoVencimento);
     });
     shell::FechaProcessa();
-    Confirmar();
+    const bool gravou = Confirmar();
+    // a bill already paid is paid at once, once it is stored: the server settles its instalment
+    if (gravou && ComboBox_TipoLancamento->currentIndex() == 1)
+        PagaJa();
+}
+
+void TForm_ContaPagar::PagaJa()
+{
+    if (!ClientDataSet_CP->active() || ClientDataSet_CP->isEmpty())
+        return;
+    const QString filial = campo(ClientDataSet_CP, "FilialLancamento"), controle = campo(ClientDataSet_CP, "Controle");
+    const double valor = ClientDataSet_CP->fieldByName(QStringLiteral("ValorDaCompra"))->asFloat();
+    QDate hoje;
+    protegido([&] { hoje = m_faturamento->appServer().call(QStringLiteral("DataDoServidor")).toDate(); });
+    if (!hoje.isValid())
+        return;
+    if (!Form_ContaPagarFormaDePagamento)
+        Form_ContaPagarFormaDePagamento = new TForm_ContaPagarFormaDePagamento(this);
+    if (!Form_ContaPagarFormaDePagamento->mostra(valor, hoje))
+        return;
+    ClientDataSet *dup = aninhado(ClientDataSet_CP, "SQLDataSet_CPDuplicata");
+    dup->first();
+    PagamentoImediato p{filial, controle, campo(dup, "Ordem"), tipoEscolhido(), campo(ClientDataSet_CP, "Chave"),
+                        campo(ClientDataSet_CP, "Conta"), campo(ClientDataSet_CP, "Fornecedor"),
+                        dup->fieldByName(QStringLiteral("Vencimento"))->asDate(), DateEdit_PrimeiroVencimento->date(), valor};
+    try {
+        m_faturamento->appServer().call(
+            QStringLiteral("ContaPagar"),
+            {QStringLiteral("PAGAMENTO EM DINHEIRO"), QString(), Form_ContaPagarFormaDePagamento->dataDoPagamento(),
+             QVariant::fromValue(listaDoPagamentoImediato(p)), shell::Config().Filial, QString(), QString(), p.conta, 0,
+             QVariant::fromValue(data::DataPacket{})});
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8("Pagamento não Efetuado") + QLatin1Char('\r') + QString::fromUtf8(e.what()));
+    }
+    // what the server stored, paid or not
+    protegido([&] {
+        ClientDataSet_CP->close();
+        ClientDataSet_CP->setCommandText(QLatin1String(consultas::CompromissoConta));
+        ClientDataSet_CP->setParam(QStringLiteral("P0"), filial);
+        ClientDataSet_CP->setParam(QStringLiteral("P1"), controle);
+        ClientDataSet_CP->open();
+        aninhado(ClientDataSet_CP, "SQLDataSet_CPDuplicata");
+    });
+    leNomes();
 }
 
 void TForm_ContaPagar::NovaObservacao()

@@ -37,6 +37,8 @@ public:
     TForm_MaisDeUmCentro(cv::data::ClientDataSet *centros, const QString &fornecedor, QWidget *parent = nullptr);
 };
 
+class TForm_ContaPagarFormaDePagamento;
+
 class TForm_ContaPagar : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +66,7 @@ public:
     QDateEdit *DateEdit_PrimeiroVencimento;
     QGroupBox *Panel_PlanoDeContas;
     QTableView *DBGrid_Parcelas;
+    TForm_ContaPagarFormaDePagamento *Form_ContaPagarFormaDePagamento = nullptr;
 
     void Novo();
     bool Confirmar();
@@ -76,6 +79,8 @@ public:
     void EscolheConta();
     void EscolheCentro();
     void LancarParcelas();
+    // The immediate payment of a bill already paid, in money, through the pay method.
+    void PagaJa();
     void NovaObservacao();
     void Ajuda();
     bool autoNumerado() const;

@@ -126,4 +126,39 @@ bool regeracaoRecusada(const QList<ParcelaExistente> &parcelas)
     return false;
 }
 
+data::DataPacket listaDoPagamentoImediato(const PagamentoImediato &p)
+{
+    using data::FieldType;
+    data::DataPacket l;
+    data::Row r;
+    const auto coluna = [&](const char *nome, FieldType tipo, int tamanho, const QVariant &v) {
+        data::FieldDef f;
+        f.name = QLatin1String(nome);
+        f.type = tipo;
+        f.size = tamanho;
+        l.fields << f;
+        r << v;
+    };
+    const auto dia = [](const QDate &d) { return QDateTime(d, QTime(0, 0)); };
+    coluna("FilialLancamento", FieldType::FixedChar, 2, p.filialLancamento.trimmed());
+    coluna("Controle", FieldType::FixedChar, 12, p.controle.trimmed());
+    coluna("Ordem", FieldType::FixedChar, 7, p.ordem.trimmed());
+    coluna("TipoDeConta", FieldType::String, 20, p.tipoDeConta.trimmed());
+    coluna("Chave", FieldType::String, 20, p.chave.trimmed());
+    coluna("Conta", FieldType::FixedChar, 4, p.conta.trimmed());
+    coluna("ID", FieldType::FixedChar, 4, p.conta.trimmed());
+    coluna("Fornecedor", FieldType::String, 20, p.fornecedor.trimmed());
+    coluna("Vencimento", FieldType::DateTime, 0, dia(p.vencimento));
+    coluna("Valor", FieldType::Float, 0, p.valorDaCompra);
+    coluna("DataDaLiquidacao", FieldType::DateTime, 0, dia(p.liquidacao));
+    for (const char *n : {"ValorInformado", "SaldoAnterior", "ValorAPagar", "XSaldoAnterior", "XValorPrincipal", "XTotalAPagar"})
+        coluna(n, FieldType::Float, 0, p.valorDaCompra);
+    coluna("XDescontos", FieldType::Float, 0, 0.0);
+    coluna("XJuros", FieldType::Float, 0, 0.0);
+    coluna("RealOuEstimativa", FieldType::FixedChar, 10, QStringLiteral("REAL"));
+    coluna("Marcada", FieldType::FixedChar, 3, QStringLiteral("SIM"));
+    l.rows << r;
+    return l;
+}
+
 } // namespace cv::finance::lancamento

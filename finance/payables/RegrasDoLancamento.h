@@ -3,6 +3,7 @@
 // branch choice, a new payable's start values, the checks before a save, the remark lines'
 // numbers and the generation of the instalments with their postings and apportionment.
 
+#include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
 
 #include <QDate>
@@ -95,5 +96,14 @@ struct ParcelaExistente {
 };
 inline constexpr auto MensagemParcelasPagas = "Parcelas já possuem pagamentos, não é possível lançar novamente.";
 bool regeracaoRecusada(const QList<ParcelaExistente> &parcelas);
+
+// The one-row payment list of a bill already paid, as the pay method ContaPagar takes it: the
+// whole purchase value paid on the instalment, marked.
+struct PagamentoImediato {
+    QString filialLancamento, controle, ordem, tipoDeConta, chave, conta, fornecedor;
+    QDate vencimento, liquidacao;
+    double valorDaCompra = 0;
+};
+data::DataPacket listaDoPagamentoImediato(const PagamentoImediato &p);
 
 } // namespace cv::finance::lancamento

@@ -3,6 +3,7 @@
 // cost centre proposed from the supplier, and the generation saved with the server's key.
 #include "appserver/db/Database.h"
 #include "finance/payables/ContaPagar.h"
+#include "finance/payables/ContaPagarFormaDePagamento.h"
 #include "finance/payables/RegrasDoLancamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -49,6 +50,11 @@ protected:
         c.NomeFantasia = QStringLiteral("DEMO");
         ui::setModalRunner([this](QDialog &d) {
             dialogos << d.objectName();
+            if (d.objectName() == QLatin1String("Form_ContaPagarFormaDePagamento") && confirmaPagamento) {
+                auto *forma = static_cast<TForm_ContaPagarFormaDePagamento *>(&d);
+                valorMostrado = forma->Edit_ValorAPagar->text();
+                return int(QDialog::Accepted);
+            }
             return int(QDialog::Rejected);
         });
     }
@@ -87,6 +93,8 @@ protected:
     db::ConnectionHandle db;
     ui::RecordingMessageSink mensagens;
     QStringList dialogos;
+    bool confirmaPagamento = true;
+    QString valorMostrado;
 };
 
 TEST_F(TelaContaPagar, AbreComAsListasENovaContaComOsValoresDeInicio)
@@ -195,6 +203,60 @@ TEST_F(TelaContaPagar, SemContaHabitualAbreOSeletorECancelarDeixa0000)
     ASSERT_EQ(dialogos.size(), 1);   // the chart picker, cancelled; the cost centre is the usual one
     EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Conta"))->asString().trimmed(), QStringLiteral("0000"));
     EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Custo"))->asString().trimmed(), QStringLiteral("0003"));
+}
+
+TEST_F(TelaContaPagar, ContaJaPagaEmDinheiroLiquidadaPeloServidor)
+{
+    struct Caso { const char *nome; bool comCaixa; const char *situacao; int pagamentos, movimentos; };
+    const Caso casos[] = {{"com caixa", true, "LIQUIDADA", 1, 1}, {"sem caixa na filial", false, "ABERTA", 0, 0}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        db->exec(QStringLiteral("DELETE FROM CaixaCentroDeCusto"));
+        db->exec(QStringLiteral("DELETE FROM Caixa"));
+        for (const char *t : {"ContaPagarDuplicataCC", "ContaPagarCentroDeCusto", "ContaPagarObservacao", "ContaPagarDuplicata", "ContaPagar"})
+            db->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        if (!k.comCaixa)
+            db->exec(QStringLiteral("DELETE FROM ContaPagarConta WHERE Filial='01' AND Sistema='CAIXA'"));
+        auto t = abre();
+        preenche(*t, 50.00, 1);
+        t->ComboBox_TipoLancamento->setCurrentIndex(1);
+        t->PropoeContaECentro();
+        t->DateEdit_PrimeiroVencimento->setDate(kHoje);
+        mensagens.clear();
+        dialogos.clear();
+        t->LancarParcelas();
+        EXPECT_TRUE(dialogos.contains(QStringLiteral("Form_ContaPagarFormaDePagamento")));
+        EXPECT_EQ(valorMostrado, QStringLiteral("50,00"));
+        ASSERT_EQ(quantos("ContaPagar"), 1) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT SituacaoDaDuplicata FROM ContaPagarDuplicata")).toString().trimmed(),
+                  QLatin1String(k.situacao));
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ContaPagarDuplicataCC WHERE CodigoDeLancamento='002'")).toInt(), k.pagamentos);
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE ContaCaixa='0012'")).toInt(), k.movimentos);
+        // the screen shows what the server stored
+        ClientDataSet *dup = t->ClientDataSet_CP->fieldByName(QStringLiteral("SQLDataSet_CPDuplicata"))->nestedDataSet();
+        ASSERT_TRUE(dup->active());
+        ASSERT_EQ(dup->recordCount(), 1);
+        EXPECT_EQ(dup->fieldByName(QStringLiteral("SituacaoDaDuplicata"))->asString().trimmed(), QLatin1String(k.situacao));
+        const QStringList textos = mensagens.texts();
+        const bool recusado = std::any_of(textos.begin(), textos.end(),
+                                          [](const QString &m) { return m.startsWith(QString::fromUtf8("Pagamento não Efetuado")); });
+        EXPECT_EQ(recusado, !k.comCaixa) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST_F(TelaContaPagar, DataDePagamentoDepoisDaDoServidorVolta)
+{
+    TForm_ContaPagarFormaDePagamento d;
+    confirmaPagamento = false;
+    d.mostra(10, kHoje);
+    d.DateEdit_DataPagamento->setDate(kHoje.addDays(1));
+    mensagens.clear();
+    EXPECT_TRUE(d.conferaData());
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("A Data de Pagamento não pode ser superior a Data da Hoje!")});
+    EXPECT_EQ(d.dataDoPagamento(), kHoje);
+    d.DateEdit_DataPagamento->setDate(kHoje.addDays(-3));
+    EXPECT_FALSE(d.conferaData());
+    EXPECT_EQ(d.dataDoPagamento(), kHoje.addDays(-3));
 }
 
 } // namespace
