@@ -5,6 +5,7 @@
 #include "finance/accounts/Comum.h"
 #include "finance/accounts/ConsultarConta.h"
 #include "finance/accounts/GradeDeConsulta.h"
+#include "finance/payables/Compromisso.h"
 #include "finance/payables/ConsultasDoLancamento.h"
 #include "finance/payables/ContaPagarFormaDePagamento.h"
 #include "finance/payables/RegrasDoLancamento.h"
@@ -32,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -311,6 +313,15 @@ TForm_ContaPagar::TForm_ContaPagar(remote::ConnectionBroker *faturamento, QWidge
     connect(Button_Anterior, &QPushButton::clicked, this, [this] { protegido([this] { ClientDataSet_CP->prior(); }); });
     connect(Button_Proximo, &QPushButton::clicked, this, [this] { protegido([this] { ClientDataSet_CP->next(); }); });
     connect(Button_Ajuda, &QPushButton::clicked, this, [this] { Ajuda(); });
+    connect(Button_Imprimir, &QPushButton::clicked, this, [this] { ImprimeAtual(); });
+    DBGrid_Consulta->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid_Consulta, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        QMenu menu(this);
+        const bool temLinhas = ClientDataSet_CP->active() && !ClientDataSet_CP->isEmpty();
+        menu.addAction(QStringLiteral("Imprimir Compromisso Selecionado"), this, [this] { ImprimeAtual(); })->setEnabled(temLinhas);
+        menu.addAction(QStringLiteral("Imprimir Todos os Compromissos"), this, [this] { ImprimeTodos(); })->setEnabled(temLinhas);
+        menu.exec(DBGrid_Consulta->viewport()->mapToGlobal(p));
+    });
     connect(Button_Fechar, &QPushButton::clicked, this, &QWidget::close);
     connect(Button_Localizar, &QPushButton::clicked, this, [this] { Localizar(); });
     connect(ComboBox_ConsultarPor, &QComboBox::activated, this, [this] { MudaTipoDePesquisa(); });
@@ -871,6 +882,28 @@ void TForm_ContaPagar::PagaJa()
         aninhado(ClientDataSet_CP, "SQLDataSet_CPDuplicata");
     });
     leNomes();
+}
+
+void TForm_ContaPagar::ImprimeAtual()
+{
+    if (!ClientDataSet_CP->active() || ClientDataSet_CP->isEmpty())
+        return;
+    protegido([this] {
+        ImprimeCompromisso(campo(ClientDataSet_CP, "FilialLancamento"), campo(ClientDataSet_CP, "Controle"), QStringLiteral("SIM"), m_faturamento);
+    });
+}
+
+void TForm_ContaPagar::ImprimeTodos()
+{
+    if (!ClientDataSet_CP->active())
+        return;
+    protegido([this] {
+        const data::Field *fl = ClientDataSet_CP->fieldByName(QStringLiteral("FilialLancamento"));
+        const data::Field *ct = ClientDataSet_CP->fieldByName(QStringLiteral("Controle"));
+        for (int i = 0; i < ClientDataSet_CP->recordCount(); ++i)
+            ImprimeCompromisso(ClientDataSet_CP->valueAt(i, fl).toString(), ClientDataSet_CP->valueAt(i, ct).toString(), QStringLiteral("NAO"),
+                               m_faturamento);
+    });
 }
 
 void TForm_ContaPagar::NovaObservacao()

@@ -82,6 +82,9 @@ public:
     // The immediate payment of a bill already paid, in money, through the pay method.
     void PagaJa();
     void NovaObservacao();
+    // The commitment of the current payable previewed; of every payable found, printed.
+    void ImprimeAtual();
+    void ImprimeTodos();
     void Ajuda();
     bool autoNumerado() const;
 

@@ -2,10 +2,13 @@
 // lists at opening, a new payable's values, the save checks with their focus, the account and
 // cost centre proposed from the supplier, and the generation saved with the server's key.
 #include "appserver/db/Database.h"
+#include "finance/payables/Compromisso.h"
 #include "finance/payables/ContaPagar.h"
 #include "finance/payables/ContaPagarFormaDePagamento.h"
 #include "finance/payables/RegrasDoLancamento.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/print/PrinterChoice.h"
+#include "platform/print/Report.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
@@ -20,6 +23,9 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -257,6 +263,63 @@ TEST_F(TelaContaPagar, DataDePagamentoDepoisDaDoServidorVolta)
     d.DateEdit_DataPagamento->setDate(kHoje.addDays(-3));
     EXPECT_FALSE(d.conferaData());
     EXPECT_EQ(d.dataDoPagamento(), kHoje.addDays(-3));
+}
+
+TEST_F(TelaContaPagar, CompromissoDaPaginaEDoPdf)
+{
+    auto t = abre();
+    preenche(*t, 100.00, 3);
+    t->PropoeContaECentro();
+    t->DateEdit_PrimeiroVencimento->setDate(QDate(2027, 1, 31));
+    mensagens.answerYes();
+    t->LancarParcelas();
+    ASSERT_EQ(quantos("ContaPagarDuplicata"), 3);
+    const QString controle = db->scalar(QStringLiteral("SELECT Controle FROM ContaPagar")).toString().trimmed();
+    auto &fin = f->broker(remote::identity::Faturamento);
+
+    // no remarks: an empty area; an installation outside the list: no logo
+    DadosDoCompromisso d = leCompromisso(fin, QStringLiteral("01"), controle);
+    ASSERT_TRUE(d.encontrado);
+    {
+        auto r = montaCompromisso(d, shell::Config());
+        const print::PageDocument &doc = r->prepare();
+        ASSERT_EQ(doc.pages.size(), 1);
+        const print::Page &p = doc.pages.first();
+        ASSERT_NE(p.find(QStringLiteral("QRDBText_Valor")), nullptr);
+        EXPECT_EQ(p.find(QStringLiteral("QRDBText_Valor"))->text, QStringLiteral("33,33"));
+        EXPECT_EQ(p.find(QStringLiteral("QRDBText_Vencimento"))->text, QStringLiteral("31/01/2027"));
+        EXPECT_EQ(p.find(QStringLiteral("QRDBText_Chave"))->text, QStringLiteral("NF100"));
+        EXPECT_EQ(p.find(QStringLiteral("QRImage_Logo")), nullptr);
+        const print::PageItem *memo = p.find(QStringLiteral("QRMemo_Observacao"));
+        EXPECT_TRUE(memo == nullptr || memo->text.trimmed().isEmpty());
+        EXPECT_NEAR(doc.setup.pageSizeMm().width(), 215.9, 0.2);   // Letter
+    }
+    for (const char *linha : {"001", "002"})
+        db->exec(QStringLiteral("INSERT INTO ContaPagarObservacao (FilialLancamento, Controle, Linha, Observacao, Sistema) VALUES "
+                                "('01', :C, :L, :O, 'NAO')"),
+                 {data::Param{QStringLiteral("C"), controle}, data::Param{QStringLiteral("L"), QLatin1String(linha)},
+                  data::Param{QStringLiteral("O"), QStringLiteral("  PAGAR NO BANCO ") + QLatin1String(linha) + QStringLiteral("   ")}});
+    d = leCompromisso(fin, QStringLiteral("01"), controle);
+    EXPECT_EQ(d.observacoes, (QStringList{"PAGAR NO BANCO 001", "PAGAR NO BANCO 002"}));
+
+    // nothing for a payable that does not exist
+    EXPECT_FALSE(ImprimeCompromisso(QStringLiteral("01"), QStringLiteral("999999999999"), QStringLiteral("NAO"), &fin));
+
+    // "sim" prints (to the chosen PDF), " SIM " previews (no file written)
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("compromisso.pdf"));
+    print::setPrinterChoice({QString(), pdf});
+    EXPECT_TRUE(ImprimeCompromisso(QStringLiteral("01"), controle, QStringLiteral(" SIM "), &fin));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(ImprimeCompromisso(QStringLiteral("01"), controle, QStringLiteral("sim"), &fin));
+    print::setPrinterChoice({});
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    const QString lido = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char *esperado : {"COMPROMISSO DE PAGAMENTO", "NF100", "33,33", "31/01/2027", "PAGAR NO BANCO 002", "AUTORIZADO POR"})
+        EXPECT_TRUE(lido.contains(QString::fromUtf8(esperado))) << esperado << "\n" << lido.toStdString();
 }
 
 } // namespace
