@@ -15,6 +15,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/FieldExit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -344,6 +345,42 @@ TForm_ContaPagar::TForm_ContaPagar(remote::ConnectionBroker *faturamento, QWidge
             poe(ClientDataSet_CP, "Parcelas", 1);
     });
     connect(ClientDataSet_CP, &ClientDataSet::scrolled, this, [this] { leNomes(); });
+    ui::onFieldExit(ComboBox_TipoDeConta, [this] { SaiDoTipo(); });
+    ui::onFieldExit(DBEdit_Chave, [this] {
+        if (ClientDataSet_CP->isEditing() && !autoNumerado() && DBEdit_Chave->text().trimmed().isEmpty()) {
+            ui::showMessage(QString::fromUtf8("Informe o Número do Documento!"));
+            DBEdit_Chave->setFocus();
+        }
+    });
+    ui::onFieldExit(DBEdit_DataDaCompra, [this] {
+        if (ClientDataSet_CP->state() == data::DataSetState::Insert)
+            PesquisarFornecedor();
+    });
+    ui::onFieldExit(DBEdit_Diversos, [this] { SaiDoNomeDiverso(); });
+    ui::onFieldExit(DBEdit_ValorDaCompra, [this] {
+        ui::commitDataControls(this);
+        if (!(ClientDataSet_CP->fieldByName(QStringLiteral("ValorDaCompra"))->asFloat() > 0)) {
+            ui::showMessage(QString::fromUtf8("Informe um valor válido para o campo (Valor da Compra)!"));
+            DBEdit_ValorDaCompra->setFocus();
+        } else if (ComboBox_TipoLancamento->currentIndex() == 1) {
+            Button_LancarParcelas->setEnabled(true);
+            if (ClientDataSet_CP->isEditing())
+                PropoeContaECentro();
+        }
+    });
+    ui::onFieldExit(DBEdit_Parcelas, [this] {
+        ui::commitDataControls(this);
+        if (ClientDataSet_CP->isEditing() && ClientDataSet_CP->fieldByName(QStringLiteral("Parcelas"))->asInteger() <= 0)
+            poe(ClientDataSet_CP, "Parcelas", 1);
+    });
+    ui::onFieldExit(DateEdit_PrimeiroVencimento, [this] {
+        if (ClientDataSet_CP->state() != data::DataSetState::Insert)
+            return;
+        PropoeContaECentro();
+        Button_LancarParcelas->setEnabled(true);
+        LancarParcelas();
+        DBGrid_Observacao->setFocus();
+    });
 
     MudaTipoDePesquisa();
     abreListas();
@@ -402,6 +439,27 @@ bool TForm_ContaPagar::autoNumerado() const
     return v.toString().trimmed() == QLatin1String("SIM");
 }
 
+// The supplier look-up, with the inclusion of a new one on the spot; empty when none was chosen.
+QString TForm_ContaPagar::escolheFornecedor()
+{
+    const QString cnpj = shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta Fornecedor")).left(20).trimmed();
+    if (!cnpj.isEmpty() || !ui::askYesNo(QStringLiteral("Incluir o Fornecedor agora ? ")))
+        return cnpj;
+    return pickups::CadastraClienteDaColeta(QString::fromUtf8("Inclusão"), QString(), QStringLiteral("TELEFONE DE COMERCIAL"),
+                                            QString::fromUtf8("Inclusão de Fornecedores"), QStringLiteral("Fornecedor"))
+        .trimmed();
+}
+
+// The general dataset reopened on `sql` with its parameters.
+void TForm_ContaPagar::leGeral(const char *sql, const data::Params &params)
+{
+    ClientDataSet_Geral->close();
+    ClientDataSet_Geral->setCommandText(QLatin1String(sql));
+    for (const data::Param &k : params)
+        ClientDataSet_Geral->setParam(k.name, k.value);
+    ClientDataSet_Geral->open();
+}
+
 void TForm_ContaPagar::MudaTipoDePesquisa()
 {
     const QString tipo = ComboBox_ConsultarPor->currentText();
@@ -417,28 +475,16 @@ void TForm_ContaPagar::MudaTipoDePesquisa()
             return;
         m_contaPesquisa = id;
         protegido([&] {
-            ClientDataSet_Geral->close();
-            ClientDataSet_Geral->setCommandText(QLatin1String(consultas::NomeDaConta));
-            ClientDataSet_Geral->setParam(QStringLiteral("P0"), id);
-            ClientDataSet_Geral->open();
+            leGeral(consultas::NomeDaConta, {{QStringLiteral("P0"), id}});
             Label_ContaPesquisa->setText(campo(ClientDataSet_Geral, "Descricao"));
         });
     } else if (tipo == QLatin1String("FORNECEDOR")) {
-        QString cnpj = shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta Fornecedor")).left(20);
-        if (cnpj.trimmed().isEmpty()) {
-            if (!ui::askYesNo(QStringLiteral("Incluir o Fornecedor agora ? ")))
-                return;
-            cnpj = pickups::CadastraClienteDaColeta(QString::fromUtf8("Inclusão"), QString(), QStringLiteral("TELEFONE DE COMERCIAL"),
-                                                    QString::fromUtf8("Inclusão de Fornecedores"), QStringLiteral("Fornecedor"));
-            if (cnpj.trimmed().isEmpty())
-                return;
-        }
-        m_fornecedorPesquisa = cnpj.trimmed();
+        const QString cnpj = escolheFornecedor();
+        if (cnpj.isEmpty())
+            return;
+        m_fornecedorPesquisa = cnpj;
         protegido([&] {
-            ClientDataSet_Geral->close();
-            ClientDataSet_Geral->setCommandText(QLatin1String(consultas::FornecedorDaPesquisa));
-            ClientDataSet_Geral->setParam(QStringLiteral("P0"), m_fornecedorPesquisa);
-            ClientDataSet_Geral->open();
+            leGeral(consultas::FornecedorDaPesquisa, {{QStringLiteral("P0"), m_fornecedorPesquisa}});
             Label_FornecedorPesquisa->setText(campo(ClientDataSet_Geral, "RazaoSocial"));
         });
     }
@@ -502,10 +548,7 @@ void TForm_ContaPagar::leNomes()
             rotulo->clear();
             if (id.isEmpty() || id == QLatin1String("0000"))
                 return;
-            ClientDataSet_Geral->close();
-            ClientDataSet_Geral->setCommandText(QLatin1String(sql));
-            ClientDataSet_Geral->setParam(QStringLiteral("P0"), id);
-            ClientDataSet_Geral->open();
+            leGeral(sql, {{QStringLiteral("P0"), id}});
             if (ClientDataSet_Geral->isEmpty())
                 return;
             destino[0] = campo(ClientDataSet_Geral, "Id");
@@ -599,34 +642,21 @@ void TForm_ContaPagar::Cancelar()
 
 bool TForm_ContaPagar::PesquisarFornecedor()
 {
-    QString cnpj = shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta Fornecedor")).left(20);
-    if (cnpj.trimmed().isEmpty()) {
-        if (!ui::askYesNo(QStringLiteral("Incluir o Fornecedor agora ? ")))
-            return true;
-        cnpj = pickups::CadastraClienteDaColeta(QString::fromUtf8("Inclusão"), QString(), QStringLiteral("TELEFONE DE COMERCIAL"),
-                                                QString::fromUtf8("Inclusão de Fornecedores"), QStringLiteral("Fornecedor"));
-        if (cnpj.trimmed().isEmpty())
-            return true;
-    }
+    const QString cnpj = escolheFornecedor();
+    if (cnpj.isEmpty())
+        return true;
     bool segue = true;
     protegido([&] {
         if (!ClientDataSet_CP->isEditing())
             ClientDataSet_CP->edit();
         poe(ClientDataSet_CP, "Fornecedor", cnpj.trimmed());
-        ClientDataSet_Geral->close();
-        ClientDataSet_Geral->setCommandText(QLatin1String(consultas::NomeDoFornecedor));
-        ClientDataSet_Geral->setParam(QStringLiteral("P0"), cnpj.trimmed());
-        ClientDataSet_Geral->open();
+        leGeral(consultas::NomeDoFornecedor, {{QStringLiteral("P0"), cnpj.trimmed()}});
         const QString razao = ClientDataSet_Geral->isEmpty() ? QString() : campo(ClientDataSet_Geral, "RazaoSocial");
         if (!autoNumerado()) {
             const data::Params doc{{QStringLiteral("TipoDeConta"), tipoEscolhido()},
                                    {QStringLiteral("Chave"), campo(ClientDataSet_CP, "Chave")},
                                    {QStringLiteral("Fornecedor"), cnpj.trimmed()}};
-            ClientDataSet_Geral->close();
-            ClientDataSet_Geral->setCommandText(QLatin1String(consultas::DocumentosRepetidos));
-            for (const data::Param &k : doc)
-                ClientDataSet_Geral->setParam(k.name, k.value);
-            ClientDataSet_Geral->open();
+            leGeral(consultas::DocumentosRepetidos, doc);
             if (ClientDataSet_Geral->field(0)->asInteger() > 0) {
                 if (!ui::askYesNo(QString::fromUtf8("Já existe um Documento com este número para este fornecedor!\rDeseja continuar mesmo assim?"))) {
                     ClientDataSet_CP->cancel();
@@ -651,9 +681,38 @@ bool TForm_ContaPagar::PesquisarFornecedor()
             Label_RazaoSocial->hide();
             DBEdit_Diversos->show();
             DBEdit_Diversos->setFocus();
+            if (campo(ClientDataSet_CP, "Diversos").isEmpty())
+                ui::showMessage(QStringLiteral("Voce precisa informar o nome deste Fornecedor!"));
         }
     });
     return segue;
+}
+
+void TForm_ContaPagar::SaiDoTipo()
+{
+    if (tipoEscolhido().isEmpty()) {
+        ui::showMessage(QStringLiteral("Informe o Tipo de Conta!"));
+        ComboBox_TipoDeConta->setFocus();
+        return;
+    }
+    const bool auto_ = autoNumerado();
+    DBEdit_Chave->setEnabled(!auto_);
+    if (auto_ && ClientDataSet_CP->isEditing())
+        poe(ClientDataSet_CP, "Chave", QString());   // the number is given at the save
+}
+
+bool TForm_ContaPagar::SaiDoNomeDiverso()
+{
+    if (!ClientDataSet_CP->isEditing() || campo(ClientDataSet_CP, "Fornecedor") != QLatin1String(Diverso))
+        return true;
+    ui::commitDataControls(this);
+    if (campo(ClientDataSet_CP, "Diversos").isEmpty()) {
+        ui::showMessage(QString::fromUtf8("Informe a Razão Social do Fornecedor!"));
+        DBEdit_Diversos->setFocus();
+        return false;
+    }
+    DBEdit_ValorDaCompra->setFocus();
+    return true;
 }
 
 void TForm_ContaPagar::poeConta(const QString &id)

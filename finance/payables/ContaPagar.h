@@ -5,6 +5,8 @@
 // nested), the lists through DataSetProvider_Geral, both on the financial identity; the type's
 // documents renumbered by RenumeraDocumentos (MASTER). The rules live in RegrasDoLancamento.
 
+#include "platform/data/Provider.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -82,6 +84,10 @@ public:
     // The immediate payment of a bill already paid, in money, through the pay method.
     void PagaJa();
     void NovaObservacao();
+    // Leaving the type: an empty one is refused; an automatic one empties and locks the document.
+    void SaiDoTipo();
+    // Leaving the miscellaneous supplier's typed name: an empty one is refused; false then.
+    bool SaiDoNomeDiverso();
     // The commitment of the current payable previewed; of every payable found, printed.
     void ImprimeAtual();
     void ImprimeTodos();
@@ -93,6 +99,8 @@ protected:
 
 private:
     void abreListas();
+    QString escolheFornecedor();
+    void leGeral(const char *sql, const cv::data::Params &params);
     void leNomes();
     QString tipoEscolhido() const;
     void poeConta(const QString &id);

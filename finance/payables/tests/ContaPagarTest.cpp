@@ -188,6 +188,27 @@ TEST_F(TelaContaPagar, ContaECentroDoFornecedorEParcelasGravadasComAChaveDoServi
     EXPECT_EQ(quantos("ContaPagarCentroDeCusto"), 3);
 }
 
+TEST_F(TelaContaPagar, FornecedorDiversoPedeONome)
+{
+    auto t = abre();
+    preenche(*t, 10, 1);
+    poe(*t, "Fornecedor", QStringLiteral("00.000.000/0000-00"));
+    poe(*t, "Diversos", QString());
+    mensagens.clear();
+    EXPECT_FALSE(t->SaiDoNomeDiverso());
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Informe a Razão Social do Fornecedor!")});
+    poe(*t, "Diversos", QStringLiteral("OFICINA DO ZE"));
+    mensagens.clear();
+    EXPECT_TRUE(t->SaiDoNomeDiverso());
+    EXPECT_EQ(mensagens.texts(), QStringList());
+    // leaving an empty type
+    t->ComboBox_TipoDeConta->addItem(QStringLiteral(""));
+    t->ComboBox_TipoDeConta->setCurrentText(QStringLiteral(""));
+    mensagens.clear();
+    t->SaiDoTipo();
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Informe o Tipo de Conta!")});
+}
+
 TEST_F(TelaContaPagar, SemPlanoDeContasOPainelSomeEFica0000)
 {
     shell::Config().UsaPlanoDeContas = QStringLiteral("NAO");
@@ -274,6 +295,8 @@ TEST_F(TelaContaPagar, CompromissoDaPaginaEDoPdf)
     mensagens.answerYes();
     t->LancarParcelas();
     ASSERT_EQ(quantos("ContaPagarDuplicata"), 3);
+    QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+    t->grab().save(test::binDir() + QStringLiteral("/shots/ContaPagar.png"));
     const QString controle = db->scalar(QStringLiteral("SELECT Controle FROM ContaPagar")).toString().trimmed();
     auto &fin = f->broker(remote::identity::Faturamento);
 
@@ -314,6 +337,8 @@ TEST_F(TelaContaPagar, CompromissoDaPaginaEDoPdf)
     EXPECT_TRUE(ImprimeCompromisso(QStringLiteral("01"), controle, QStringLiteral("sim"), &fin));
     print::setPrinterChoice({});
     ASSERT_TRUE(QFile::exists(pdf));
+    QFile::remove(test::binDir() + QStringLiteral("/shots/Compromisso.pdf"));
+    QFile::copy(pdf, test::binDir() + QStringLiteral("/shots/Compromisso.pdf"));
     QProcess texto;
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(texto.waitForFinished(30000));
