@@ -113,13 +113,13 @@ std::unique_ptr<print::Report> montaCompromisso(const DadosDoCompromisso &d, con
     // the document line
     const QString dinheiro = text::formatFloat(QStringLiteral("###,##0.00"), d.valor);
     it << ReportItem::box(QRectF(0, 35, largura, 9));
-    it << rotulo("QRLabel_Documento", 2, 37, 26, QStringLiteral("DOCUMENTO")) << rotulo("QRDBText_Chave", 28, 37, 40, d.chave, fonte(10, true))
-       << rotulo("QRLabel_Compra", 70, 37, 18, QStringLiteral("COMPRA"))
-       << rotulo("QRDBText_DataDaCompra", 88, 37, 24, d.dataDaCompra.date().toString(QStringLiteral("dd/MM/yyyy")), fonte(10, true))
-       << rotulo("QRLabel_Valor", 114, 37, 14, QStringLiteral("VALOR"))
-       << rotulo("QRDBText_Valor", 128, 37, 26, dinheiro, fonte(10, true), Qt::AlignRight | Qt::AlignVCenter)
-       << rotulo("QRLabel_Vencimento", 157, 37, 24, QStringLiteral("VENCIMENTO"))
-       << rotulo("QRDBText_Vencimento", 181, 37, largura - 183, d.vencimento.toString(QStringLiteral("dd/MM/yyyy")), fonte(10, true));
+    it << rotulo("QRLabel_Documento", 2, 37, 24, QStringLiteral("DOCUMENTO")) << rotulo("QRDBText_Chave", 26, 37, 40, d.chave, fonte(10, true))
+       << rotulo("QRLabel_Compra", 68, 37, 16, QStringLiteral("COMPRA"))
+       << rotulo("QRDBText_DataDaCompra", 84, 37, 22, d.dataDaCompra.date().toString(QStringLiteral("dd/MM/yyyy")), fonte(10, true))
+       << rotulo("QRLabel_Valor", 108, 37, 12, QStringLiteral("VALOR"))
+       << rotulo("QRDBText_Valor", 120, 37, 26, dinheiro, fonte(10, true), Qt::AlignRight | Qt::AlignVCenter)
+       << rotulo("QRLabel_Vencimento", 149, 37, 23, QStringLiteral("VENCIMENTO"))
+       << rotulo("QRDBText_Vencimento", 172, 37, largura - 173, d.vencimento.toString(QStringLiteral("dd/MM/yyyy")), fonte(10, true));
 
     // the supplier with the remarks
     it << ReportItem::box(QRectF(0, 47, largura, 58));

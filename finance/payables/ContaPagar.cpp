@@ -398,6 +398,14 @@ ClientDataSet *TForm_ContaPagar::aninhado(ClientDataSet *ds, const char *nome)
     return d;
 }
 
+// Money in the Brazilian mask wherever the payable's values show.
+void TForm_ContaPagar::formataValores()
+{
+    for (const char *nome : {"ValorDaCompra", "MultaPorAtraso", "JurosAoDia"})
+        if (data::Field *f = ClientDataSet_CP->findField(QLatin1String(nome)))
+            f->setDisplayFormat(QStringLiteral("###,##0.00"));
+}
+
 void TForm_ContaPagar::abreListas()
 {
     protegido([this] {
@@ -405,6 +413,7 @@ void TForm_ContaPagar::abreListas()
         ClientDataSet_CP->setParam(QStringLiteral("P1"), QString());
         ClientDataSet_CP->open();
         ClientDataSet_CP->fieldByName(QStringLiteral("Controle"))->setRequired(false);
+        formataValores();
         auto *parcelas = new data::DataSetModel(DBGrid_Parcelas);
         parcelas->setColumns({{QStringLiteral("Ordem"), QStringLiteral("Ordem"), 80, {}},
                               {QStringLiteral("Vencimento"), QStringLiteral("Vencimento"), 100, {}},
@@ -513,6 +522,7 @@ void TForm_ContaPagar::Localizar()
         for (const data::Param &k : q.params)
             ClientDataSet_CP->paramByName(k.name) = k;
         ClientDataSet_CP->open();
+        formataValores();
     });
     shell::FechaProcessa();
     double total = 0;
@@ -535,8 +545,9 @@ void TForm_ContaPagar::leNomes()
         return;
     }
     protegido([this] {
-        const QString diversos = campo(ClientDataSet_CP, "Diversos");
-        Label_RazaoSocial->setText(diversos);
+        // a payable moved to shows its stored name in the name field
+        Label_RazaoSocial->hide();
+        DBEdit_Diversos->show();
         const int i = ComboBox_TipoDeConta->findText(campo(ClientDataSet_CP, "TipoDeConta"));
         if (i >= 0)
             ComboBox_TipoDeConta->setCurrentIndex(i);
@@ -665,6 +676,7 @@ bool TForm_ContaPagar::PesquisarFornecedor()
                     for (const data::Param &k : doc)
                         ClientDataSet_CP->setParam(k.name, k.value);
                     ClientDataSet_CP->open();
+                    formataValores();
                     segue = false;
                     return;
                 }
@@ -938,6 +950,7 @@ void TForm_ContaPagar::PagaJa()
         ClientDataSet_CP->setParam(QStringLiteral("P0"), filial);
         ClientDataSet_CP->setParam(QStringLiteral("P1"), controle);
         ClientDataSet_CP->open();
+        formataValores();
         aninhado(ClientDataSet_CP, "SQLDataSet_CPDuplicata");
     });
     leNomes();

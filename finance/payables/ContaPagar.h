@@ -99,6 +99,7 @@ protected:
 
 private:
     void abreListas();
+    void formataValores();
     QString escolheFornecedor();
     void leGeral(const char *sql, const cv::data::Params &params);
     void leNomes();
