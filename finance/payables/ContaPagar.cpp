@@ -869,6 +869,7 @@ void TForm_ContaPagar::LancarParcelas()
             }
             dup->remove();
         }
+        const bool comPlano = shell::Config().UsaPlanoDeContas.trimmed() == QLatin1String("SIM");
         const QString filial = campo(ClientDataSet_CP, "Filial"), conta = campo(ClientDataSet_CP, "Conta"),
                       custo = campo(ClientDataSet_CP, "Custo");
         for (const ParcelaGerada &p : g.parcelas) {
@@ -892,6 +893,9 @@ void TForm_ContaPagar::LancarParcelas()
             poe(cc, "Debito", p.valor);
             poe(cc, "Credito", 0.0);
             cc->post();
+            // a branch without the chart apportions nothing: there is no cost centre to name
+            if (!comPlano)
+                continue;
             rateio->append();
             poe(rateio, "Filial", filial);
             poe(rateio, "Conta", conta);

@@ -94,6 +94,9 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
     const auto linha = [&](const char *tabela, const QStringList &chave, const QStringList &colunas, const QVariantList &valores) {
         db::insertIfMissing(c, QLatin1String(tabela), chave, colunas, valores);
     };
+    // the first seeding of the chart: the demo branches then work with it, so a clerk's payable
+    // takes its account and cost centre; a later choice of the branch register stands
+    const bool primeiraVez = c.scalar(QStringLiteral("Select Count(*) from PlanoDeContasConfiguracao")).toInt() == 0;
     struct Conta { const char *id, *parent, *conta, *reduzida, *descricao, *tipo; };
     // both trees share the mask and the columns; only the chart has a Tipo
     const auto arvore = [&](const char *tabela, std::initializer_list<Conta> linhas) {
@@ -172,6 +175,8 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
                QStringLiteral("ContarPrimeiraParcelaAPartirDe")},
               {QStringLiteral("01"), QLatin1String(r.tipo), QLatin1String(r.conta), QLatin1String(r.centro), r.parcelas, r.prazo, r.mais,
                QLatin1String(r.contar)});
+    if (primeiraVez)
+        c.exec(QStringLiteral("Update FILIAL set UsaPlanoDeContas='SIM' where Filial in ('01', '02')"));
     tx.commit();
 }
 

@@ -219,6 +219,12 @@ TEST_F(TelaContaPagar, SemPlanoDeContasOPainelSomeEFica0000)
     EXPECT_EQ(dialogos, QStringList());
     EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Conta"))->asString().trimmed(), QStringLiteral("0000"));
     EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Custo"))->asString().trimmed(), QStringLiteral("0000"));
+    // and it is stored, with no apportionment to a cost centre it does not have
+    t->LancarParcelas();
+    EXPECT_EQ(quantos("ContaPagar"), 1) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Conta FROM ContaPagar")).toString().trimmed(), QStringLiteral("0000"));
+    EXPECT_EQ(quantos("ContaPagarDuplicata"), 1);
+    EXPECT_EQ(quantos("ContaPagarCentroDeCusto"), 0);
 }
 
 TEST_F(TelaContaPagar, SemContaHabitualAbreOSeletorECancelarDeixa0000)
