@@ -13,6 +13,8 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "shell/ClienteBasicoConsulta.h"
+#include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
@@ -54,8 +56,22 @@ protected:
         c.Filial = QStringLiteral("01");
         c.UsaPlanoDeContas = QStringLiteral("SIM");
         c.NomeFantasia = QStringLiteral("DEMO");
+        // the look-ups read through the connection module
+        shell::TdmConexao &m = shell::dmConexao();
+        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+        m.ConnectionBroker_Faturamento->setConnection(&f->socket(remote::identity::Faturamento));
+        m.ConnectionBroker_Coleta->setConnection(&f->socket(remote::identity::Coleta));
+        m.ConnectionBroker_Comercial->setConnection(&f->socket(remote::identity::Comercial));
+        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
+        m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));
         ui::setModalRunner([this](QDialog &d) {
             dialogos << d.objectName();
+            if (auto *consulta = qobject_cast<shell::TForm_ClienteBasicoConsulta *>(&d); consulta && !fornecedorEscolhido.isEmpty()) {
+                consulta->MaskEdit_Pesquisar->setValue(QStringLiteral("PAPELARIA"));
+                consulta->Pesquisa();
+                if (consulta->CnpjEscolhido().trimmed() == fornecedorEscolhido)
+                    return int(QDialog::Accepted);
+            }
             if (d.objectName() == QLatin1String("Form_ContaPagarFormaDePagamento") && confirmaPagamento) {
                 auto *forma = static_cast<TForm_ContaPagarFormaDePagamento *>(&d);
                 valorMostrado = forma->Edit_ValorAPagar->text();
@@ -67,6 +83,10 @@ protected:
     void TearDown() override
     {
         ui::setModalRunner({});
+        shell::TdmConexao &m = shell::dmConexao();
+        for (remote::ConnectionBroker *b : {m.ConnectionBroker_Licenca, m.ConnectionBroker_Faturamento, m.ConnectionBroker_Coleta,
+                                            m.ConnectionBroker_Comercial, m.ConnectionBroker_Operacional, m.ConnectionBroker_OperacionalCadastro})
+            b->setConnection(nullptr);
         db = {};
         f.reset();
     }
@@ -100,6 +120,7 @@ protected:
     ui::RecordingMessageSink mensagens;
     QStringList dialogos;
     bool confirmaPagamento = true;
+    QString fornecedorEscolhido;
     QString valorMostrado;
 };
 
@@ -186,6 +207,30 @@ TEST_F(TelaContaPagar, ContaECentroDoFornecedorEParcelasGravadasComAChaveDoServi
     EXPECT_EQ(quantos("ContaPagarDuplicata"), 3);
     EXPECT_EQ(quantos("ContaPagarDuplicataCC"), 3);
     EXPECT_EQ(quantos("ContaPagarCentroDeCusto"), 3);
+}
+
+TEST_F(TelaContaPagar, DocumentoRepetidoDoFornecedorPergunta)
+{
+    auto t = abre();
+    preenche(*t, 10, 1);
+    ASSERT_TRUE(t->Confirmar()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    const QString primeiro = db->scalar(QStringLiteral("SELECT Controle FROM ContaPagar")).toString().trimmed();
+
+    // the same type and document for the same supplier: "No" drops the entry and shows the first
+    t->Novo();
+    t->ComboBox_TipoDeConta->setCurrentText(QStringLiteral("BOLETO"));
+    poe(*t, "Chave", QStringLiteral("NF100"));
+    fornecedorEscolhido = QStringLiteral("45.678.901/0001-75");
+    mensagens.clear();
+    mensagens.answerNo();
+    EXPECT_FALSE(t->PesquisarFornecedor());
+    EXPECT_TRUE(mensagens.texts().contains(
+        QString::fromUtf8("Já existe um Documento com este número para este fornecedor!\rDeseja continuar mesmo assim?")))
+        << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(t->ClientDataSet_CP->isEditing());
+    ASSERT_EQ(t->ClientDataSet_CP->recordCount(), 1);
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Controle"))->asString().trimmed(), primeiro);
+    EXPECT_EQ(quantos("ContaPagar"), 1);
 }
 
 TEST_F(TelaContaPagar, FornecedorDiversoPedeONome)
