@@ -233,6 +233,36 @@ TEST_F(TelaContaPagar, DocumentoRepetidoDoFornecedorPergunta)
     EXPECT_EQ(quantos("ContaPagar"), 1);
 }
 
+TEST_F(TelaContaPagar, LocalizarMostraOTotalOuAvisa)
+{
+    auto t = abre();
+    for (double valor : {10.0, 32.5}) {
+        preenche(*t, valor, 1);
+        poe(*t, "Chave", QStringLiteral("DOC%1").arg(int(valor)));
+        ASSERT_TRUE(t->Confirmar()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    }
+    t->PageControl->setCurrentIndex(0);
+    t->CheckBox_UsarPeriodo->setChecked(false);
+    t->Edit_Documento->setText(QStringLiteral("doc"));
+    mensagens.clear();
+    t->Localizar();
+    EXPECT_EQ(mensagens.texts(), QStringList());
+    EXPECT_EQ(t->ClientDataSet_CP->recordCount(), 2);
+    EXPECT_EQ(t->Label_ValorTotal->text(), QStringLiteral("Valor Total de Contas 42,50"));
+    t->Edit_Documento->setText(QStringLiteral("%"));
+    t->Localizar();
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Não foi Localizado nenhuma conta para os dados Informado")});
+
+    // "Ajuda" renumbers for MASTER only
+    shell::Config().Login = QStringLiteral("JOAO");
+    t->ComboBox_TipoDeConta->setCurrentText(QStringLiteral("BOLETO"));
+    t->Ajuda();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ContaPagar WHERE Chave LIKE 'DOC%'")).toInt(), 2);
+    shell::Config().Login = QStringLiteral("MASTER");
+    t->Ajuda();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ContaPagar WHERE Chave IN ('00000001', '00000002')")).toInt(), 2);
+}
+
 TEST_F(TelaContaPagar, FornecedorDiversoPedeONome)
 {
     auto t = abre();
