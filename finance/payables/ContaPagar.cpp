@@ -338,13 +338,12 @@ TForm_ContaPagar::TForm_ContaPagar(remote::ConnectionBroker *faturamento, QWidge
     connect(Button_LancarParcelas, &QPushButton::clicked, this, [this] { LancarParcelas(); });
     connect(Button_NovaObservacao, &QPushButton::clicked, this, [this] { NovaObservacao(); });
     connect(ComboBox_TipoLancamento, &QComboBox::currentIndexChanged, this, [this](int i) {
-        const bool normal = i == 0;
-        for (QWidget *w : {static_cast<QWidget *>(DBEdit_Multa), static_cast<QWidget *>(DBEdit_Parcelas), static_cast<QWidget *>(DBEdit_Juros)})
-            w->setEnabled(normal);
-        if (!normal && ClientDataSet_CP->isEditing())
+        if (i != 0 && ClientDataSet_CP->isEditing())
             poe(ClientDataSet_CP, "Parcelas", 1);
+        Habilita();
     });
     connect(ClientDataSet_CP, &ClientDataSet::scrolled, this, [this] { leNomes(); });
+    connect(ClientDataSet_CP, &ClientDataSet::stateChanged, this, [this] { Habilita(); });
     ui::onFieldExit(ComboBox_TipoDeConta, [this] { SaiDoTipo(); });
     ui::onFieldExit(DBEdit_Chave, [this] {
         if (ClientDataSet_CP->isEditing() && !autoNumerado() && DBEdit_Chave->text().trimmed().isEmpty()) {
@@ -398,12 +397,41 @@ ClientDataSet *TForm_ContaPagar::aninhado(ClientDataSet *ds, const char *nome)
     return d;
 }
 
-// Money in the Brazilian mask wherever the payable's values show.
+// After every open of the payables: money in the Brazilian mask, the nested grids on the new
+// nested datasets and the enabling that follows the current instalment.
 void TForm_ContaPagar::formataValores()
 {
     for (const char *nome : {"ValorDaCompra", "MultaPorAtraso", "JurosAoDia"})
         if (data::Field *f = ClientDataSet_CP->findField(QLatin1String(nome)))
             f->setDisplayFormat(QStringLiteral("###,##0.00"));
+    ClientDataSet *dup = aninhado(ClientDataSet_CP, "SQLDataSet_CPDuplicata");
+    if (auto *m = qobject_cast<data::DataSetModel *>(DBGrid_Parcelas->model()))
+        m->setDataSet(dup);
+    if (auto *m = qobject_cast<data::DataSetModel *>(DBGrid_Observacao->model()))
+        m->setDataSet(aninhado(ClientDataSet_CP, "SQLDataSet_CPObs"));
+    connect(dup, &ClientDataSet::scrolled, this, [this] { Habilita(); }, Qt::UniqueConnection);
+    Habilita();
+}
+
+void TForm_ContaPagar::Habilita()
+{
+    const bool entrando = ClientDataSet_CP->state() == data::DataSetState::Insert;
+    bool aberta = ClientDataSet_CP->isEditing();
+    if (!aberta && ClientDataSet_CP->active() && !ClientDataSet_CP->isEmpty()) {
+        ClientDataSet *dup = ClientDataSet_CP->fieldByName(QStringLiteral("SQLDataSet_CPDuplicata"))->nestedDataSet();
+        aberta = dup->active() && !dup->isEmpty() && campo(dup, "SituacaoDaDuplicata") == QLatin1String("ABERTA");
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{DBEdit_Multa, DBEdit_Juros, ComboBox_TipoDeConta, DBEdit_Filial, DBEdit_DataDaCompra,
+                                                       DBGrid_Parcelas})
+        w->setEnabled(aberta);
+    DBEdit_Chave->setEnabled(aberta && !autoNumerado());
+    for (QWidget *w : std::initializer_list<QWidget *>{DBEdit_ValorDaCompra, DBEdit_Parcelas, Button_Conta, Button_Custo, Button_Pesquisar,
+                                                       DBEdit_Diversos})
+        w->setEnabled(entrando);
+    // a bill already paid has one instalment, without fine or interest
+    if (ComboBox_TipoLancamento->currentIndex() == 1)
+        for (QWidget *w : std::initializer_list<QWidget *>{DBEdit_Parcelas, DBEdit_Multa, DBEdit_Juros})
+            w->setEnabled(false);
 }
 
 void TForm_ContaPagar::abreListas()

@@ -93,6 +93,8 @@ public:
     void ImprimeTodos();
     void Ajuda();
     bool autoNumerado() const;
+    // The fields an open instalment or an edit allows; those only a new payable allows.
+    void Habilita();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -345,6 +346,10 @@ TEST_F(TelaContaPagar, ContaJaPagaEmDinheiroLiquidadaPeloServidor)
         ASSERT_TRUE(dup->active());
         ASSERT_EQ(dup->recordCount(), 1);
         EXPECT_EQ(dup->fieldByName(QStringLiteral("SituacaoDaDuplicata"))->asString().trimmed(), QLatin1String(k.situacao));
+        // a settled instalment locks its fields; only a new payable takes a value and a supplier
+        EXPECT_EQ(t->DBEdit_Filial->isEnabled(), !k.comCaixa);
+        EXPECT_FALSE(t->DBEdit_ValorDaCompra->isEnabled());
+        EXPECT_FALSE(t->Button_Pesquisar->isEnabled());
         const QStringList textos = mensagens.texts();
         const bool recusado = std::any_of(textos.begin(), textos.end(),
                                           [](const QString &m) { return m.startsWith(QString::fromUtf8("Pagamento não Efetuado")); });
