@@ -37,6 +37,7 @@
 #include "cte/TelasRelatoriosCTe.h"
 #include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
 #include "finance/accounts/TelasDasContas.h"
+#include "finance/payables/ContaPagar.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "delivery/lists/RelacaoDeEntregaNovoVRK.h"
@@ -137,6 +138,7 @@ void registraTelasDoMenu()
     cv::billing::registraTelasDaManutencaoDeFaturas();
     cv::billing::registraTelasDeImpressaoDeFaturas();
     cv::finance::contas::registraTelasDasContas();
+    cv::finance::lancamento::registraTelasDoContasAPagar();
     cv::billing::registraTelaEnvioFaturaEmail();
     // the bank drivers the boleto screens, prints and files ask for
     cv::collection::registraBancos();

@@ -4,6 +4,7 @@
 #include "appserver/db/Numbering.h"
 #include "finance/Consultas.h"
 #include "finance/Parcelas.h"
+#include "finance/payables/ConsultasDoLancamento.h"
 #include "platform/text/NumberFormat.h"
 
 #include <QHash>
@@ -115,6 +116,11 @@ QString recusaDaLinha(db::Connection &c, const QString &tabela, UpdateKind kind,
 // A new payable of a type numbered automatically whose document the screen left empty takes
 // the next number of its type and branch; the counter starts above the greatest eight-digit
 // document already stored, and a stored document of other characters is passed over.
+QString contadorDoDocumento(const QString &tipo, const QString &filial)
+{
+    return QStringLiteral("ContaPagar.Chave.") + tipo + QLatin1Char('.') + filial;
+}
+
 QString completaContaNova(db::Connection &c, const QString &tabela, UpdateKind kind, Params &valores, const db::ProviderWriter &)
 {
     if (kind != UpdateKind::Insert || tabela.compare(QLatin1String("ContaPagar"), Qt::CaseInsensitive) != 0)
@@ -134,7 +140,7 @@ QString completaContaNova(db::Connection &c, const QString &tabela, UpdateKind k
     if (c.scalar(texto(sql::TipoNumerado), {pp("TipoDeConta", tipo)}).toString().trimmed() != QLatin1String("SIM"))
         return {};
     const QString filial = textoDe(valores, "Filial");
-    const QString contador = QStringLiteral("ContaPagar.Chave.") + tipo + QLatin1Char('.') + filial;
+    const QString contador = contadorDoDocumento(tipo, filial);
     for (const data::Row &r : c.query(texto(sql::MaioresDocumentos), {pp("TipoDeConta", tipo), pp("Filial", filial)}).rows) {
         const QString doc = r.value(0).toString().trimmed();
         bool numerico = doc.size() == 8;
@@ -517,6 +523,25 @@ void pagaContas(db::Connection &c, const Pagamento &p)
         m.rateio = rateios.value(daConta).value(ord);
         lancaNoCaixa(c, m);
     }
+}
+
+int renumeraDocumentos(db::Connection &c, const QString &tipoDeConta)
+{
+    const QString tipo = tipoDeConta.trimmed();
+    if (tipo.isEmpty())
+        recusa(QStringLiteral("Informe o Tipo de Conta!"));
+    const data::DataPacket contas = c.query(QLatin1String(cv::finance::lancamento::consultas::ContasDoTipo), {pp("TipoDeConta", tipo)});
+    QSet<QString> filiais;
+    int numero = 0;
+    for (const data::Row &r : contas.rows) {
+        ++numero;
+        c.exec(QLatin1String(cv::finance::lancamento::consultas::NovoDocumento),
+               chaveDaConta(r.value(0).toString(), r.value(1).toString()) << pp("Chave", QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'))));
+        filiais.insert(r.value(3).toString().trimmed());
+    }
+    for (const QString &f : filiais)
+        db::setLastNumber(c, contadorDoDocumento(tipo, f), numero);
+    return numero;
 }
 
 } // namespace cv::finance::server

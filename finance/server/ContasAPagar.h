@@ -107,4 +107,10 @@ struct Pagamento {
 };
 void pagaContas(db::Connection &c, const Pagamento &p);
 
+// The method RenumeraDocumentos (the entry screen's "Ajuda", MASTER only): every payable of the
+// type, of every branch, takes "00000001", "00000002" ... in purchase-date order, and each
+// branch's document counter of the type is set to the last number given, so the next
+// automatic document follows them. Returns the count renumbered.
+int renumeraDocumentos(db::Connection &c, const QString &tipoDeConta);
+
 } // namespace cv::finance::server

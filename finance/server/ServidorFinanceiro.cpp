@@ -63,6 +63,16 @@ QVariant contaPagar(appserver::CallContext &ctx, appserver::CallArgs &a)
     return true;
 }
 
+// RenumeraDocumentos(tipo) -> the count: MASTER only, in one transaction (renumeraDocumentos).
+QVariant renumeraDocumentos(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    try {
+        return finance::server::renumeraDocumentos(ctx.db(), a.text(0));
+    } catch (const ErroDoFinanceiro &e) {
+        throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
+    }
+}
+
 // ReplicaLancamentoAutomatico(filial, deletar "SIM"/"NAO") -> the rules inserted: branch "01"'s
 // rules copied to the branch in one transaction (replicaLancamentos says how).
 QVariant replicaLancamentoAutomatico(appserver::CallContext &ctx, appserver::CallArgs &a)
@@ -84,6 +94,9 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
     const auto linha = [&](const char *tabela, const QStringList &chave, const QStringList &colunas, const QVariantList &valores) {
         db::insertIfMissing(c, QLatin1String(tabela), chave, colunas, valores);
     };
+    // the first seeding of the chart: the demo branches then work with it, so a clerk's payable
+    // takes its account and cost centre; a later choice of the branch register stands
+    const bool primeiraVez = c.scalar(QStringLiteral("Select Count(*) from PlanoDeContasConfiguracao")).toInt() == 0;
     struct Conta { const char *id, *parent, *conta, *reduzida, *descricao, *tipo; };
     // both trees share the mask and the columns; only the chart has a Tipo
     const auto arvore = [&](const char *tabela, std::initializer_list<Conta> linhas) {
@@ -162,6 +175,8 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
                QStringLiteral("ContarPrimeiraParcelaAPartirDe")},
               {QStringLiteral("01"), QLatin1String(r.tipo), QLatin1String(r.conta), QLatin1String(r.centro), r.parcelas, r.prazo, r.mais,
                QLatin1String(r.contar)});
+    if (primeiraVez)
+        c.exec(QStringLiteral("Update FILIAL set UsaPlanoDeContas='SIM' where Filial in ('01', '02')"));
     tx.commit();
 }
 
@@ -170,6 +185,8 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
     using appserver::MethodRight;
     const QString financeiro = QLatin1String(remote::identity::Faturamento.progId);
     server.methods().add(financeiro, QStringLiteral("ContaPagar"), MethodRight::menu(finance::server::telasDoPagamento()), contaPagar);
+    server.methods().add(financeiro, QStringLiteral("RenumeraDocumentos"), MethodRight::logins({QStringLiteral("MASTER")}),
+                         renumeraDocumentos);
     server.methods().add(financeiro, QLatin1String(finance::contas::MetodoReplicar),
                          MethodRight::menu({QLatin1String(finance::contas::TelaLactoAutomac)}), replicaLancamentoAutomatico);
     if (!database)

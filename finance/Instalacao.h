@@ -1,0 +1,14 @@
+#pragma once
+// Installation-specific rules of the finance screens, one named predicate each.
+
+namespace cv::shell { struct TConfig; }
+
+namespace cv::finance::instalacao {
+
+// The payables entry offers the type "RECIBO" (trimmed name).
+bool lancaReciboNoContasAPagar(const shell::TConfig &c);
+// The payment commitment prints the logo the logo holder keeps for the installation (trimmed
+// name, exact).
+bool logoNoCompromisso(const shell::TConfig &c);
+
+} // namespace cv::finance::instalacao

@@ -1,0 +1,66 @@
+#include "finance/payables/ContaPagarFormaDePagamento.h"
+
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace cv::finance::lancamento {
+
+TForm_ContaPagarFormaDePagamento::TForm_ContaPagarFormaDePagamento(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_ContaPagarFormaDePagamento"));
+    setWindowTitle(QStringLiteral("Forma de Pagamento"));
+    auto *l = new QFormLayout(this);
+    DateEdit_DataPagamento = new QDateEdit(this);
+    DateEdit_DataPagamento->setObjectName(QStringLiteral("DateEdit_DataPagamento"));
+    DateEdit_DataPagamento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DateEdit_DataPagamento->setCalendarPopup(true);
+    Edit_ValorAPagar = new QLineEdit(this);
+    Edit_ValorAPagar->setObjectName(QStringLiteral("Edit_ValorAPagar"));
+    Edit_ValorAPagar->setReadOnly(true);
+    Edit_ValorAPagar->setAlignment(Qt::AlignRight);
+    l->addRow(QStringLiteral("Data Pagamento"), DateEdit_DataPagamento);
+    l->addRow(QStringLiteral("Valor a Pagar"), Edit_ValorAPagar);
+    auto *b = new QHBoxLayout;
+    Button_Confirmar = new QPushButton(QStringLiteral("Confirmar Pagamento"), this);
+    Button_Confirmar->setObjectName(QStringLiteral("Button_Confirmar"));
+    Button_Cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    Button_Cancelar->setObjectName(QStringLiteral("Button_Cancelar"));
+    b->addStretch(1);
+    b->addWidget(Button_Confirmar);
+    b->addWidget(Button_Cancelar);
+    l->addRow(b);
+    connect(DateEdit_DataPagamento, &QDateEdit::editingFinished, this, [this] { conferaData(); });
+    connect(Button_Confirmar, &QPushButton::clicked, this, [this] {
+        if (!conferaData())
+            accept();
+    });
+    connect(Button_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TForm_ContaPagarFormaDePagamento::conferaData()
+{
+    if (!m_hoje.isValid() || DateEdit_DataPagamento->date() <= m_hoje)
+        return false;
+    ui::showMessage(QString::fromUtf8("A Data de Pagamento não pode ser superior a Data da Hoje!"));
+    DateEdit_DataPagamento->setDate(m_hoje);
+    return true;
+}
+
+bool TForm_ContaPagarFormaDePagamento::mostra(double valor, const QDate &hojeDoServidor)
+{
+    m_hoje = hojeDoServidor;
+    DateEdit_DataPagamento->setDate(hojeDoServidor);
+    Edit_ValorAPagar->setText(text::formatFloat(QStringLiteral("###,##0.00"), valor));
+    return ui::runModal(*this) == QDialog::Accepted;
+}
+
+QDate TForm_ContaPagarFormaDePagamento::dataDoPagamento() const { return DateEdit_DataPagamento->date(); }
+
+} // namespace cv::finance::lancamento

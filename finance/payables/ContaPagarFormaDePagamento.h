@@ -1,0 +1,36 @@
+#pragma once
+// TForm_ContaPagarFormaDePagamento, "Forma de Pagamento": the payment date (the server's day at
+// most) and the value to pay, confirmed with "Confirmar Pagamento". The part the payables entry
+// uses for a bill already paid; each screen that shows it owns its own instance, and the value is
+// the one its caller hands it each time.
+
+#include <QDate>
+#include <QDialog>
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+namespace cv::finance::lancamento {
+
+class TForm_ContaPagarFormaDePagamento : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm_ContaPagarFormaDePagamento(QWidget *parent = nullptr);
+
+    // Shows the dialog modally for `valor`, the payment date starting on and limited to
+    // `hojeDoServidor`; true when confirmed.
+    bool mostra(double valor, const QDate &hojeDoServidor);
+    QDate dataDoPagamento() const;
+    // A date after the server's is refused and put back; true when it was.
+    bool conferaData();
+
+    QDateEdit *DateEdit_DataPagamento;
+    QLineEdit *Edit_ValorAPagar;
+    QPushButton *Button_Confirmar, *Button_Cancelar;
+
+private:
+    QDate m_hoje;
+};
+
+} // namespace cv::finance::lancamento
