@@ -1,0 +1,53 @@
+#pragma once
+// The selections of the delivery-efficiency report and its altered-emission twin, in the
+// common dialect. Only fixed texts are assembled: the client's role picks one of three column
+// names, every series, branch, CNPJ and date travels as a parameter numbered in the order it
+// appears.
+
+#include "delivery/reports/EficienciaDeEntrega.h"
+#include "platform/data/Provider.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace cv::delivery::eficiencia {
+
+enum class Papel { Remetente, Destinatario, ResponsavelPeloFrete };
+
+// The "Movimento" texts of the screen; an unknown text is the sender.
+Papel papelDoMovimento(const QString &movimento);
+
+enum class Execucao { Listagem, Resumo };
+
+struct Filtro {
+    Variante variante = Variante::Emissao;
+    Execucao execucao = Execucao::Resumo;
+    bool porCliente = true;          // client runs filter by the role; branch runs by the branches
+    Papel papel = Papel::Remetente;
+    QString cnpj;                    // empty when no client was chosen
+    QDate inicio, fim;               // the whole final day is taken
+    QStringList series;              // the checked series, at least one
+    QString filialOrigem, filialDestino; // branch runs: two-character codes, empty for "TODAS"
+};
+
+struct Selecao {
+    QString sql;
+    data::Params params;
+};
+
+// The listing (client detail run), or the summary selection: from the bill alone in the client
+// runs, with the client joins in the branch run.
+Selecao selecaoDeEficiencia(const Filtro &f);
+
+// The distinct series of a client's bills in one role.
+Selecao seriesDoCliente(Papel papel, const QString &cnpj);
+
+namespace consultas {
+inline constexpr auto NotasDoConhecimento =
+    "Select NotaFiscal From CONHECIMENTONOTAFISCAL where FilialLancamento=:P0 and Controle=:P1 Order By NotaFiscal";
+inline constexpr auto NomeDaRegiao =
+    "Select NomeDaRegiao From REGIOESNOME Where CodigoDaRegiao = :P0 and Cliente = :P1";
+inline constexpr auto SeriesDeConhecimento = "Select * From ConhecimentoSerie";
+} // namespace consultas
+
+} // namespace cv::delivery::eficiencia
