@@ -119,7 +119,7 @@ QList<LinhaDeColunas> colunasDeDias(const QList<LinhaDeDias> &tabela)
     for (const LinhaDeDias &d : tabela) {
         if (linhas.isEmpty() || linhas.last().filialOrigem != d.filialOrigem || linhas.last().filialDestino != d.filialDestino
             || linhas.last().regiaoCliente != d.regiaoCliente || linhas.last().codigoDaRegiao != d.codigoDaRegiao)
-            linhas.append({d.filialOrigem, d.filialDestino, d.regiaoCliente, d.codigoDaRegiao, {}});
+            linhas.append({d.filialOrigem, d.filialDestino, d.regiaoCliente, d.codigoDaRegiao, {}, {}});
         bool ok = false;
         const int dias = d.dias.trimmed().toInt(&ok);
         if (!ok || dias < 0)

@@ -70,6 +70,7 @@ inline constexpr int kColunasDeDias = 11;
 // 9 and "10 Dias" for anything above, a column without value empty (printed blank).
 struct LinhaDeColunas {
     QString filialOrigem, filialDestino, regiaoCliente, codigoDaRegiao;
+    QString nomeDaRegiao;    // filled by whoever reads the region register
     std::array<std::optional<int>, kColunasDeDias> colunas{};
 };
 QList<LinhaDeColunas> colunasDeDias(const QList<LinhaDeDias> &tabela);
