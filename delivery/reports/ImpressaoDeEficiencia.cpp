@@ -154,15 +154,17 @@ private:
             m_job.print(l, 138, b.ocorrencia.mid(13, 28));
         }
         int linha = l;
+        bool quebrou = false;
         for (const QString &nota : b.notas) {
             if (linha > kUltimaLinha) {
+                quebrou = true;
                 novaPagina();
                 m_job.print(kPrimeiraLinha, 1, QStringLiteral("FILIAL: ") + filial);
                 linha = kPrimeiraLinha + 2;
             }
             m_job.print(linha++, a ? 89 : 75, nota);
         }
-        return std::max(linha, l + 1);
+        return quebrou ? linha : std::max(linha, l + 1);
     }
 
     void somas(int l, const QString &rotulo, const Somas &s, bool total)
@@ -197,7 +199,7 @@ QString comColuna(QString linha, int coluna, const QString &texto)
 
 QString textoDoDia(const std::optional<int> &v, int largura)
 {
-    return EspacosAEsquerda(v ? text::formatFloat(u"0", *v) : QString(), largura);
+    return shell::EspacosAEsquerda(v ? text::formatFloat(u"0", *v) : QString(), largura);
 }
 
 } // namespace
@@ -296,16 +298,16 @@ void imprimeResumo(print::TextJob &job, const CabecalhoDoRelatorio &c, const QLi
     int linha = g + 3;
     for (const Estados &e : kEstadosImpressos) {
         job.print(linha, 1, QString::fromUtf8(e.texto));
-        job.print(linha, 53, EspacosAEsquerda(textoDaQuantidade(contadores.quantos(e.estado)), 6));
-        job.print(linha, 69, EspacosAEsquerda(textoDoPercentual(contadores.percentual(e.estado)), 6));
+        job.print(linha, 53, shell::EspacosAEsquerda(textoDaQuantidade(contadores.quantos(e.estado)), 6));
+        job.print(linha, 69, shell::EspacosAEsquerda(textoDoPercentual(contadores.percentual(e.estado)), 6));
         if (const auto a = contadores.acumulada(e.estado))
-            job.print(linha, 94, EspacosAEsquerda(textoDoPercentual(*a), 6));
+            job.print(linha, 94, shell::EspacosAEsquerda(textoDoPercentual(*a), 6));
         ++linha;
     }
     job.print(g + 8, 1, tracos(130));
     job.print(g + 10, 1, QStringLiteral("Totais"));
-    job.print(g + 10, 53, EspacosAEsquerda(textoDaQuantidade(contadores.total()), 6));
-    job.print(g + 10, 94, EspacosAEsquerda(textoDoPercentual(contadores.acumuladaFinal()), 6));
+    job.print(g + 10, 53, shell::EspacosAEsquerda(textoDaQuantidade(contadores.total()), 6));
+    job.print(g + 10, 94, shell::EspacosAEsquerda(textoDoPercentual(contadores.acumuladaFinal()), 6));
 }
 
 QStringList linhasDoResumoEmPagina(const QList<LinhaDeColunas> &dias, const Contadores &contadores)
@@ -324,16 +326,16 @@ QStringList linhasDoResumoEmPagina(const QList<LinhaDeColunas> &dias, const Cont
                                       QStringLiteral("Percentual")),
                             81, QStringLiteral("Eficiencia Acumulada")));
     for (const Estados &e : kEstadosImpressos) {
-        QString l = comColuna(QString::fromUtf8(e.emPagina), 54, EspacosAEsquerda(textoDaQuantidade(contadores.quantos(e.estado)), 6));
-        l = comColuna(l, 70, EspacosAEsquerda(textoDoPercentual(contadores.percentual(e.estado)), 6));
+        QString l = comColuna(QString::fromUtf8(e.emPagina), 54, shell::EspacosAEsquerda(textoDaQuantidade(contadores.quantos(e.estado)), 6));
+        l = comColuna(l, 70, shell::EspacosAEsquerda(textoDoPercentual(contadores.percentual(e.estado)), 6));
         if (const auto a = contadores.acumulada(e.estado))
-            l = comColuna(l, 95, EspacosAEsquerda(textoDoPercentual(*a), 6));
+            l = comColuna(l, 95, shell::EspacosAEsquerda(textoDoPercentual(*a), 6));
         linhas.append(l);
     }
     linhas.append(tracos(130));
     linhas.append(QString());
-    linhas.append(comColuna(comColuna(QStringLiteral("Totais"), 54, EspacosAEsquerda(textoDaQuantidade(contadores.total()), 6)),
-                            95, EspacosAEsquerda(textoDoPercentual(contadores.acumuladaFinal()), 6)));
+    linhas.append(comColuna(comColuna(QStringLiteral("Totais"), 54, shell::EspacosAEsquerda(textoDaQuantidade(contadores.total()), 6)),
+                            95, shell::EspacosAEsquerda(textoDoPercentual(contadores.acumuladaFinal()), 6)));
     return linhas;
 }
 

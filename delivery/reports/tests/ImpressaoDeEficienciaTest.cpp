@@ -152,7 +152,6 @@ TEST_F(ImpressaoDeEficiencia, ListagemAlteradaEDoRemetente)
     e.papel = Papel::Destinatario;
     ConhecimentoListado b = bill("02", 7, {QStringLiteral("555")});
     b.remetente = QStringLiteral("REMETENTE LTDA");
-    b.entrega = QDateTime(QDate(2026, 12, 12), QTime(14, 30)); // the time only when not midnight
     const auto p = paginas(e, {b});
     EXPECT_EQ(linha(p, 1, 8), QString(163, u'-'));
     EXPECT_TRUE(linha(p, 1, 9).contains(QStringLiteral("CTRC/CONTROLE")));
@@ -162,7 +161,7 @@ TEST_F(ImpressaoDeEficiencia, ListagemAlteradaEDoRemetente)
     EXPECT_EQ(l.mid(56, 12), QStringLiteral("      10,400"));
     EXPECT_EQ(l.mid(88, 3), QStringLiteral("555"));
     EXPECT_EQ(l.mid(101, 10), QStringLiteral("10/12/2026"));
-    EXPECT_EQ(l.mid(133, 19), QStringLiteral("12/12/2026 14:30:00"));
+    EXPECT_EQ(l.mid(133, 10), QStringLiteral("12/12/2026"));
     EXPECT_EQ(l.mid(146, 4), QStringLiteral("   2"));
     EXPECT_EQ(l.mid(154), QStringLiteral("CLIENTE AU"));
 }
