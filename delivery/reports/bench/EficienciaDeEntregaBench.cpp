@@ -31,7 +31,7 @@ void semeia(test::ServerFixture &f)
                 " Conhecimento, DataDeEmissao, PrevisaoDeEntrega, DataDeEntrega, DiasGastosNaEntrega, CnpjRemetente, CnpjDestinatario,"
                 " RegiaoCliente, CodigoDaRegiao, SituacaoDaImpressaoDoCtrc) Values ('01', :C, '01', :O, :D, '1', :C, :E, :P, :N, :G,"
                 " :R, '22222222000122', :R, :Rg, 'DOCUMENTO IMPRESSO')",
-                {{"C", QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0'))},
+                {{"C", QStringLiteral("9%1").arg(i, 11, 10, QLatin1Char('0'))},
                  {"O", QStringLiteral("%1").arg(1 + i % 3, 2, 10, QLatin1Char('0'))},
                  {"D", QStringLiteral("%1").arg(1 + i % 7, 2, 10, QLatin1Char('0'))},
                  {"E", emissao, data::FieldType::DateTime},
