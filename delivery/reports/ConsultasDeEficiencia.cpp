@@ -108,4 +108,71 @@ Selecao seriesDoCliente(Papel papel, const QString &cnpj)
             {{QStringLiteral("cnpj"), cnpj}}};
 }
 
+namespace {
+
+data::Params parametrosDoSimplificado(const QString &filial, const QString &cnpj, const QDate &inicio, const QDate &fim)
+{
+    return data::Params{{QStringLiteral("FilialLancamento"), filial.left(2)}, {QStringLiteral("CnpjRemetente"), cnpj},
+                        {QStringLiteral("SituacaoDaImpressaoDoCtrc"), QStringLiteral("DOCUMENTO IMPRESSO")}}
+         + shell::parametrosDoPeriodo(inicio, fim, QStringLiteral("Inicio"), QStringLiteral("Fim"));
+}
+
+constexpr auto kOcorrenciasDoSimplificado =
+    "Select Distinct CO.FilialLancamento, CO.Controle, O.Descricao, C.Conhecimento, C.DiasGastosNaEntregaAlterado,"
+    " C.DataDeEntrega From Conhecimento C Left Join ConhecimentoOcorrencia CO on (C.FilialLancamento = CO.FilialLancamento"
+    " and C.Controle = CO.Controle) Left Join Ocorrencia O on (CO.SerieDaOcorrencia = O.SerieDaOcorrencia and"
+    " CO.CodigoDaOcorrencia = O.CodigoDaOcorrencia) Where C.DataDeEmissao >= :Inicio and C.DataDeEmissao <= :Fim and"
+    " C.FilialLancamento = :FilialLancamento and C.CnpjRemetente = :CnpjRemetente and"
+    " C.SituacaoDaImpressaoDoCtrc = :SituacaoDaImpressaoDoCtrc and CO.SerieDaOcorrencia = :SerieDaOcorrencia and"
+    " CO.CodigoDaOcorrencia <> :CodigoDaOcorrencia";
+
+data::Params comSerieNormal(data::Params p)
+{
+    p.append({QStringLiteral("SerieDaOcorrencia"), QStringLiteral("001")});
+    p.append({QStringLiteral("CodigoDaOcorrencia"), QStringLiteral("0000000001")});
+    return p;
+}
+
+} // namespace
+
+Selecao conhecimentosDoSimplificado(const QString &filial, const QString &cnpjRemetente, const QDate &inicio,
+                                    const QDate &fim, const QString &ordem)
+{
+    QString sql = QStringLiteral(
+        "Select Cnh.EmissaoAlterada, Cnh.DiasGastosNaEntregaAlterado, Cnh.Conhecimento, Cnh.FilialLancamento, Cnh.Controle,"
+        " Cnh.FilialOrigem, Cnh.RegiaoCliente, Cnh.CodigoDaRegiao, Cnh.DiasGastosNaEntrega, Cnh.FilialDestino,"
+        " Cnh.DataDeEmissao, Cnh.PrevisaoDeEntrega, Cnh.DataDeEntrega, Des.RazaoSocial,"
+        " (Select Cnf.NotaFiscal From CONHECIMENTONOTAFISCAL Cnf Where Cnh.FilialLancamento = Cnf.FilialLancamento and"
+        " Cnh.Controle = Cnf.Controle Order By Cnf.NotaFiscal LIMIT 1) as Nota"
+        " From CONHECIMENTO Cnh Left Join CLIENTE Des on (Cnh.CnpjDestinatario = Des.Cnpj)"
+        " Where (Cnh.DataDeEmissao >= :Inicio and Cnh.DataDeEmissao <= :Fim) and (Cnh.CnpjRemetente = :CnpjRemetente) and"
+        " (Cnh.SituacaoDaImpressaoDoCtrc = :SituacaoDaImpressaoDoCtrc) and Cnh.FilialLancamento = :FilialLancamento");
+    const QString o = ordem.trimmed();
+    if (o == QLatin1String("Conhecimento") || o == QLatin1String("Data Entrega"))
+        sql += QStringLiteral(" Order By Cnh.Conhecimento");
+    else if (o == QLatin1String("Dias Gastos na Entrega"))
+        sql += QStringLiteral(" Order By Cnh.DiasGastosNaEntregaAlterado, Cnh.Conhecimento");
+    else if (o == QLatin1String("Nota Fiscal"))
+        sql += QStringLiteral(" Order By Nota, Cnh.Conhecimento");
+    else
+        sql += QStringLiteral(" Order By Des.RazaoSocial, Cnh.Conhecimento");
+    return {sql, parametrosDoSimplificado(filial, cnpjRemetente, inicio, fim)};
+}
+
+Selecao ocorrenciasDoSimplificado(const QString &filial, const QString &cnpjRemetente, const QDate &inicio, const QDate &fim)
+{
+    return {QString::fromUtf8(kOcorrenciasDoSimplificado),
+            comSerieNormal(parametrosDoSimplificado(filial, cnpjRemetente, inicio, fim))};
+}
+
+Selecao ocorrenciaDoConhecimentoNaoEntregue(const QString &filial, const QString &cnpjRemetente, const QDate &inicio,
+                                            const QDate &fim, const QString &controle)
+{
+    data::Params p = comSerieNormal(parametrosDoSimplificado(filial, cnpjRemetente, inicio, fim));
+    p.append({QStringLiteral("Controle"), controle});
+    return {QString::fromUtf8(kOcorrenciasDoSimplificado)
+                + QStringLiteral(" and C.Controle = :Controle and C.DataDeEntrega is null Order By O.Descricao LIMIT 1"),
+            p};
+}
+
 } // namespace cv::delivery::eficiencia

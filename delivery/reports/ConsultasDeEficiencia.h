@@ -42,6 +42,17 @@ Selecao selecaoDeEficiencia(const Filtro &f);
 // The distinct series of a client's bills in one role.
 Selecao seriesDoCliente(Papel papel, const QString &cnpj);
 
+// The simplified report: a shipper's printed bills of one issuing branch and period, in the
+// order chosen ("Destinatário", "Conhecimento", "Dias Gastos na Entrega", "Data Entrega",
+// "Nota Fiscal"); the bills with occurrences of the standard series other than the normal
+// delivery, once per distinct description; one bill's first such occurrence while undelivered.
+Selecao conhecimentosDoSimplificado(const QString &filial, const QString &cnpjRemetente, const QDate &inicio,
+                                    const QDate &fim, const QString &ordem);
+Selecao ocorrenciasDoSimplificado(const QString &filial, const QString &cnpjRemetente, const QDate &inicio,
+                                  const QDate &fim);
+Selecao ocorrenciaDoConhecimentoNaoEntregue(const QString &filial, const QString &cnpjRemetente, const QDate &inicio,
+                                            const QDate &fim, const QString &controle);
+
 namespace consultas {
 inline constexpr auto NotasDoConhecimento =
     "Select NotaFiscal From CONHECIMENTONOTAFISCAL where FilialLancamento=:P0 and Controle=:P1 Order By NotaFiscal";

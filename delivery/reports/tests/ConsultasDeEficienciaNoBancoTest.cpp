@@ -179,6 +179,44 @@ TEST_F(ConsultasDeEficiencia, VarianteAlteradaLeAEmissaoAlterada)
     EXPECT_EQ(controles(roda(f)), (QStringList{QStringLiteral("8"), QStringLiteral("2")}));
 }
 
+TEST_F(ConsultasDeEficiencia, RelatorioSimplificado)
+{
+    CV_REQUIRE_ENGINE();
+    const QDate inicio(2026, 12, 10), fim(2026, 12, 12);
+    auto roda = [this](const Selecao &s) { return conn->query(s.sql, s.params); };
+    // "Data Entrega" lists by bill number; printed bills only, the evening of the last day included
+    const data::DataPacket cnh = roda(conhecimentosDoSimplificado(QStringLiteral("01-MTZ"), kRemetente, inicio, fim,
+                                                                  QStringLiteral("Data Entrega")));
+    EXPECT_EQ(controles(cnh), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5"),
+                                           QStringLiteral("7")}));
+    EXPECT_TRUE(roda(conhecimentosDoSimplificado(QStringLiteral("01"), QString(), inicio, fim, QStringLiteral("Conhecimento")))
+                    .rows.isEmpty());
+    for (const char *ordem : {"Destinatário", "Dias Gastos na Entrega", "Nota Fiscal"})
+        EXPECT_EQ(roda(conhecimentosDoSimplificado(QStringLiteral("01"), kRemetente, inicio, fim, QString::fromUtf8(ordem)))
+                      .rows.size(),
+                  5)
+            << ordem;
+
+    // only the other series' occurrences so far: the second block counts nothing
+    EXPECT_TRUE(roda(ocorrenciasDoSimplificado(QStringLiteral("01"), kRemetente, inicio, fim)).rows.isEmpty());
+    conn->exec(QStringLiteral("Insert Into Ocorrencia (SerieDaOcorrencia, CodigoDaOcorrencia, Descricao, Responsavel) Values"
+                              " ('001', '0000000777', 'AVARIA DE TESTE', 'TRANSPORTE')"));
+    int lancamento = 10;
+    for (const char *codigo : {"0000000777", "0000000001"})
+        conn->exec(QStringLiteral("Insert Into ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle,"
+                                  " SerieDaOcorrencia, CodigoDaOcorrencia) Values ('01', :l, '01', '000000000004', '001', :o)"),
+                   {P("l", QString::number(++lancamento)), P("o", QLatin1String(codigo))});
+    const data::DataPacket oc = roda(ocorrenciasDoSimplificado(QStringLiteral("01"), kRemetente, inicio, fim));
+    ASSERT_EQ(oc.rows.size(), 1);
+    EXPECT_EQ(oc.rows[0].value(oc.indexOf(QStringLiteral("Descricao"))).toString().trimmed(), QStringLiteral("AVARIA DE TESTE"));
+    const data::DataPacket uma = roda(ocorrenciaDoConhecimentoNaoEntregue(QStringLiteral("01"), kRemetente, inicio, fim,
+                                                                          QStringLiteral("000000000004")));
+    ASSERT_EQ(uma.rows.size(), 1);
+    EXPECT_TRUE(roda(ocorrenciaDoConhecimentoNaoEntregue(QStringLiteral("01"), kRemetente, inicio, fim,
+                                                         QStringLiteral("000000000001")))
+                    .rows.isEmpty());
+}
+
 TEST_F(ConsultasDeEficiencia, TodasAsConsultasPreparam)
 {
     CV_REQUIRE_ENGINE();
