@@ -15,6 +15,7 @@ constexpr int kPrimeiraLinha = 11;
 constexpr int kUltimaLinhaDeRegiao = 55;
 
 QString tracos(int n) { return QString(n, u'-'); }
+QString inteiro(int n) { return text::formatFloat(u"0", n); }
 QString data(const QDateTime &d) { return d.isValid() ? text::dateTimeToStr(d) : QString(); }
 
 const char *const kTitulosDaListagem =
@@ -58,7 +59,7 @@ void cabecalhoComum(print::TextJob &job, const CabecalhoDoRelatorio &c, const ch
 {
     job.print(1, 1, c.dataHora);
     job.printCentered(1, 82, QString::fromUtf8(titulo));
-    job.printRight(1, 165, QStringLiteral("Pagina: ") + QString::number(job.currentPage()), print::RightEdge::EndsAt);
+    job.printRight(1, 165, QStringLiteral("Pagina: ") + text::formatFloat(u"0", job.currentPage()), print::RightEdge::EndsAt);
     job.printCentered(3, 82, QStringLiteral("PERIODO DE: ") + text::dateToStr(c.inicio) + QStringLiteral(" A ")
                                  + text::dateToStr(c.fim));
     for (int i = 0; i < 4; ++i)
@@ -337,6 +338,99 @@ QStringList linhasDoResumoEmPagina(const QList<LinhaDeColunas> &dias, const Cont
     linhas.append(comColuna(comColuna(QStringLiteral("Totais"), 54, shell::EspacosAEsquerda(textoDaQuantidade(contadores.total()), 6)),
                             95, shell::EspacosAEsquerda(textoDoPercentual(contadores.acumuladaFinal()), 6)));
     return linhas;
+}
+
+print::TextSettings configuracaoDoSimplificado()
+{
+    print::TextSettings s = print::previewedReport(print::Pitch::S17cpp, 66, 132,
+                                                   QStringLiteral("RELATORIO DE EFICIENCIA DE ENTREGA SIMPLIFICADO"));
+    s.printer = print::PrinterModel::Epson;
+    s.testPort = false;
+    s.preview.zoom = -1;
+    s.preview.look = print::PageLook::Striped;
+    return s;
+}
+
+QStringList linhasDoClienteSimplificado(const QString &cnpj, const QString &razaoSocial, const QString &tipoDeEndereco,
+                                        const QString &endereco, const QString &numero, const QString &bairro,
+                                        const QString &cidade, const QString &uf, const QString &cep)
+{
+    return {cnpj, razaoSocial, tipoDeEndereco.trimmed() + u' ' + (endereco + u' ' + numero.trimmed()).trimmed(), bairro,
+            cidade.trimmed() + u'-' + uf, QStringLiteral("CEP ") + cep};
+}
+
+void imprimeSimplificado(print::TextJob &job, const CabecalhoSimplificado &c, bool sintetico,
+                         const QList<ConhecimentoSimplificado> &bills, const Baldes &todas, const Baldes &comOcorrencia)
+{
+    const QString regra = tracos(130);
+    auto cabecalho = [&](bool titulos) {
+        job.print(1, 2, c.empresa);
+        job.print(1, 50, QStringLiteral("RELATORIO DE EFICIENCIA DE ENTREGA SIMPLIFICADO"));
+        job.print(1, 110, QStringLiteral("Pagina            :") + text::formatFloat(u"000", job.currentPage()));
+        job.print(2, 110, QStringLiteral("Impresso em ") + text::dateToStr(c.impressoEm));
+        job.print(3, 2, regra);
+        for (int i = 0; i < 6; ++i)
+            job.print(4 + i, 2, c.cliente.value(i));
+        job.print(9, 98, QStringLiteral("Periodo de ") + text::dateToStr(c.inicio) + QStringLiteral(" a ") + text::dateToStr(c.fim));
+        if (sintetico)
+            return;
+        job.print(9, 50, QStringLiteral("Order de Saida -> ") + c.ordem);
+        if (!titulos)
+            return;
+        job.print(10, 2, regra);
+        job.print(11, 2, QStringLiteral("FL CTRC      NOTA      DESTINATARIO                     EMISSAO      RECEBIMEN    ENTREGA      DIAS OCORRENCIA"));
+        job.print(12, 2, regra);
+    };
+    if (!sintetico) {
+        cabecalho(true);
+        int l = 13;
+        for (const ConhecimentoSimplificado &b : bills) {
+            if (l > 58) {
+                job.newPage();
+                cabecalho(true);
+                l = 13;
+            }
+            job.print(l, 2, b.filial);
+            job.print(l, 5, b.conhecimento);
+            job.print(l, 15, b.nota);
+            job.print(l, 25, b.destinatario.left(30));
+            job.print(l, 58, text::dateToStr(b.emissao.date()));
+            job.print(l, 71, text::dateToStr(b.emissaoAlterada.date()));
+            job.print(l, 84, text::dateToStr(b.entrega.date()));
+            if (b.diasAlterado)
+                job.print(l, 97, text::formatFloat(u"0", *b.diasAlterado));
+            if (!b.entrega.isValid())
+                job.print(l, 102, b.ocorrencia.left(30));
+            ++l;
+        }
+        job.newPage();
+    }
+    cabecalho(false);
+    static const char *const kRotulos[Baldes::kBaldes] = {"Zero dia",    "Hum dia",   "Dois dias",          "Treis dias",
+                                                          "Quatro dias", "Cinco dias", "Seis Dias", "Mais que Seis dias",
+                                                          "Notas nao Entregue"};
+    auto bloco = [&](int titulo, const char *nome, const Baldes &b) {
+        job.print(titulo, 1, QLatin1String(nome), print::Bold);
+        for (int i = 0; i < Baldes::kBaldes; ++i) {
+            const int l = titulo + 2 + i;
+            job.print(l, 2, shell::EspacosADireita(QLatin1String(kRotulos[i]), 24) + QStringLiteral("-> ") + inteiro(b.n[i]));
+            job.printRight(l, 49, text::formatFloat(u"##0.00", b.percentual(i)), print::RightEdge::EndsAt);
+            job.print(l, 50, QStringLiteral("%"));
+            job.printRight(l, 99, text::formatFloat(u"##0.00", b.acumulado(i)), print::RightEdge::EndsAt);
+            job.print(l, 100, QStringLiteral("%"));
+        }
+        job.print(titulo + 11, 2, regra);
+    };
+    job.print(13, 2, regra);
+    job.print(14, 2, QStringLiteral("                                       Percentual                                         Acumudado"));
+    job.print(15, 2, regra);
+    bloco(16, "NOTAS SEM OCORRENCIA", todas);
+    job.print(28, 2, QStringLiteral("Notas Entregue          -> ") + inteiro(todas.entregues));
+    job.print(29, 2, QStringLiteral("Total  Notas no Periodo -> ") + inteiro(todas.entregues + todas.n[Baldes::kNaoEntregue]));
+    job.print(30, 2, regra);
+    bloco(31, "NOTAS COM OCORRENCIA", comOcorrencia);
+    job.print(43, 2, QStringLiteral("Notas Entregue          -> ") + inteiro(comOcorrencia.entregues));
+    job.print(44, 2, QStringLiteral("Total Notas no Periodo  -> ") + inteiro(comOcorrencia.entregues + comOcorrencia.n[Baldes::kNaoEntregue]));
 }
 
 } // namespace cv::delivery::eficiencia

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <optional>
+
 namespace cv::print { class TextJob; struct TextSettings; }
 
 namespace cv::delivery::eficiencia {
@@ -54,5 +56,32 @@ void imprimeResumo(print::TextJob &job, const CabecalhoDoRelatorio &c, const QLi
 
 // The summary as the page report lays it out: one text per line of Courier characters.
 QStringList linhasDoResumoEmPagina(const QList<LinhaDeColunas> &dias, const Contadores &contadores);
+
+// The simplified report: 66 x 132 at 17 cpi, Epson, previewed.
+print::TextSettings configuracaoDoSimplificado();
+
+struct ConhecimentoSimplificado {
+    QString filial, conhecimento, nota, destinatario;
+    QDateTime emissao, emissaoAlterada, entrega;
+    std::optional<int> diasAlterado;
+    QString ocorrencia;      // undelivered bills: their first occurrence of the standard series
+};
+
+struct CabecalhoSimplificado {
+    QString empresa;
+    QDate impressoEm;        // the server's date
+    QStringList cliente;     // CNPJ, name, address, district, city-state, "CEP "
+    QDate inicio, fim;
+    QString ordem;
+};
+
+// The six client lines of the simplified report's header.
+QStringList linhasDoClienteSimplificado(const QString &cnpj, const QString &razaoSocial, const QString &tipoDeEndereco,
+                                        const QString &endereco, const QString &numero, const QString &bairro,
+                                        const QString &cidade, const QString &uf, const QString &cep);
+
+// The bill lines (unless `sintetico`), then the summary page of both blocks.
+void imprimeSimplificado(print::TextJob &job, const CabecalhoSimplificado &c, bool sintetico,
+                         const QList<ConhecimentoSimplificado> &bills, const Baldes &todas, const Baldes &comOcorrencia);
 
 } // namespace cv::delivery::eficiencia

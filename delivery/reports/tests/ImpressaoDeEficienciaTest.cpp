@@ -241,3 +241,92 @@ TEST_F(ImpressaoDeEficiencia, LinhasDoResumoEmPagina)
 }
 
 } // namespace
+
+namespace {
+
+class Simplificado : public ::testing::Test {
+protected:
+    QList<QStringList> imprime(bool sintetico, const QList<ConhecimentoSimplificado> &bills, const Baldes &todas,
+                               const Baldes &comOcorrencia)
+    {
+        job.open();
+        imprimeSimplificado(job, cabecalho, sintetico, bills, todas, comOcorrencia);
+        QList<QStringList> p;
+        for (const print::TextPage &page : job.document().pages)
+            p.append(print::textGrid(page, job.settings()));
+        return p;
+    }
+
+    print::TextJob job{configuracaoDoSimplificado()};
+    CabecalhoSimplificado cabecalho{QStringLiteral("TRANSPORTES DEMO LTDA"), QDate(2026, 12, 18),
+                                    linhasDoClienteSimplificado(QStringLiteral("11111111000111"), QStringLiteral("REMETENTE LTDA"),
+                                                                QStringLiteral("RUA "), QStringLiteral("DAS FLORES"),
+                                                                QStringLiteral(" 12 "), QStringLiteral("CENTRO"),
+                                                                QStringLiteral("CAMPINAS "), QStringLiteral("SP"),
+                                                                QStringLiteral("13000-000")),
+                                    QDate(2026, 12, 10), QDate(2026, 12, 12), QStringLiteral("Data Entrega")};
+};
+
+TEST_F(Simplificado, SinteticoEhUmaPagina001ESemOcorrenciasDaZeros)
+{
+    Baldes todas;
+    todas.conta(QDateTime(QDate(2026, 12, 11), QTime(0, 0)), 1);
+    todas.conta(QDateTime(QDate(2026, 12, 11), QTime(0, 0)), 9);
+    todas.conta({}, std::nullopt);
+    todas.conta({}, std::nullopt);
+    const auto p = imprime(true, {}, todas, Baldes{});
+    ASSERT_EQ(p.size(), 1);
+    const QStringList &g = p[0];
+    EXPECT_EQ(g[0].mid(109), QStringLiteral("Pagina            :001"));
+    EXPECT_EQ(g[1].mid(109), QStringLiteral("Impresso em 18/12/2026"));
+    EXPECT_EQ(g[5], QStringLiteral(" RUA DAS FLORES 12"));
+    EXPECT_EQ(g[7].left(15), QStringLiteral(" CAMPINAS-SP"));
+    EXPECT_EQ(g[8].mid(97), QStringLiteral("Periodo de 10/12/2026 a 12/12/2026"));
+    EXPECT_FALSE(g[8].contains(QStringLiteral("Order de Saida")));
+    EXPECT_EQ(g[15], QStringLiteral("NOTAS SEM OCORRENCIA"));
+    EXPECT_EQ(g[18], QStringLiteral(" Hum dia                 -> 1               25,00%                                            25,00%"));
+    EXPECT_EQ(g[24], QStringLiteral(" Mais que Seis dias      -> 1               25,00%                                            50,00%"));
+    EXPECT_EQ(g[25], QStringLiteral(" Notas nao Entregue      -> 2               50,00%                                           100,00%"));
+    EXPECT_EQ(g[27], QStringLiteral(" Notas Entregue          -> 2"));
+    EXPECT_EQ(g[28], QStringLiteral(" Total  Notas no Periodo -> 4"));
+    EXPECT_EQ(g[30], QStringLiteral("NOTAS COM OCORRENCIA"));
+    for (int l = 33; l <= 41; ++l) {
+        EXPECT_TRUE(g[l - 1].contains(QStringLiteral("-> 0 "))) << l;
+        EXPECT_EQ(g[l - 1].mid(45, 5), QStringLiteral("0,00%")) << l;
+    }
+    EXPECT_EQ(g[43], QStringLiteral(" Total Notas no Periodo  -> 0"));
+    // the bold block titles
+    bool negrito = false;
+    for (const print::TextCell &cell : job.document().pages[0].cells)
+        negrito |= cell.text == QLatin1String("NOTAS COM OCORRENCIA") && (cell.style & print::Bold);
+    EXPECT_TRUE(negrito);
+}
+
+TEST_F(Simplificado, DetalhadoListaOsConhecimentosAntesDoResumo)
+{
+    QList<ConhecimentoSimplificado> bills;
+    for (int i = 1; i <= 47; ++i) {
+        ConhecimentoSimplificado b{QStringLiteral("01"), QString::number(1000 + i), QStringLiteral("5551"),
+                                   QStringLiteral("DESTINATARIO DE NOME MUITO MAS MUITO COMPRIDO"),
+                                   QDateTime(QDate(2026, 12, 10), QTime(0, 0)), QDateTime(QDate(2026, 12, 11), QTime(0, 0)),
+                                   QDateTime(QDate(2026, 12, 12), QTime(0, 0)), 1, QStringLiteral("NAO IMPRIME")};
+        if (i == 2) {
+            b.entrega = {};
+            b.diasAlterado.reset();
+            b.ocorrencia = QStringLiteral("AVARIA DE TESTE");
+        }
+        bills.append(b);
+    }
+    const auto p = imprime(false, bills, Baldes{}, Baldes{});
+    ASSERT_EQ(p.size(), 3);
+    EXPECT_EQ(p[0][8].mid(49, 30), QStringLiteral("Order de Saida -> Data Entrega"));
+    EXPECT_TRUE(p[0][10].startsWith(QStringLiteral(" FL CTRC")));
+    EXPECT_EQ(p[0][12], QStringLiteral(" 01 1001      5551      DESTINATARIO DE NOME MUITO MAS   10/12/2026   11/12/2026   12/12/2026   1"));
+    EXPECT_EQ(p[0][13].mid(83), QStringLiteral("                  AVARIA DE TESTE"));
+    EXPECT_TRUE(p[0][57].startsWith(QStringLiteral(" 01 1046")));
+    EXPECT_TRUE(p[1][12].startsWith(QStringLiteral(" 01 1047")));
+    EXPECT_EQ(p[2][0].mid(109), QStringLiteral("Pagina            :003"));
+    EXPECT_EQ(p[2][15], QStringLiteral("NOTAS SEM OCORRENCIA"));
+}
+
+} // namespace
