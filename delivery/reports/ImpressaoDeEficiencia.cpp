@@ -31,6 +31,17 @@ const char *const kTitulosDosDiasEmPagina =
     "Ori  Dest  Região                   0 Dia  01 Dia  02 Dias  03 Dias  04 Dias  05 Dias  06 Dias  07 Dias  08 Dias  "
     "09 Dias  10 Dias";
 
+// The bill line's columns; the altered-emission listing is wider and has no schedule.
+struct ColunasDaListagem {
+    int conhecimento, volumes;
+    const char *mascaraDosVolumes;
+    int peso;
+    const char *mascaraDoPeso;
+    int valor, notas, emissao, previsao, agendamento, entrega, dias, ocorrencia, larguraDaOcorrencia;
+};
+constexpr ColunasDaListagem kListagem{40, 49, "#####", 55, "#####0", 63, 75, 85, 97, 109, 122, 132, 138, 28};
+constexpr ColunasDaListagem kListagemAlterada{38, 53, "#######", 57, "#######0.000", 75, 89, 102, 117, 0, 134, 147, 155, 10};
+
 struct Estados {
     Estado estado;
     const char *texto, *emPagina;
@@ -127,33 +138,23 @@ private:
     // under the branch heading when they pass line 60. Returns the line after it.
     int conhecimento(int l, const ConhecimentoListado &b, const QString &filial)
     {
-        const bool a = alterada();
+        const ColunasDaListagem &k = alterada() ? kListagemAlterada : kListagem;
         if (m_e.papel == Papel::Destinatario)
             m_job.print(l, 1, b.remetente.left(14));
         else
             m_job.print(l, 8, b.destinatario.left(14));
         m_job.print(l, 24, b.uf + u' ' + b.cidade.left(10));
-        m_job.print(l, a ? 38 : 40, b.conhecimento);
-        if (a) {
-            m_job.printNumber(l, 53, QStringLiteral("#######"), b.volumes);
-            m_job.printNumber(l, 57, QStringLiteral("#######0.000"), b.peso);
-            m_job.printNumber(l, 75, QStringLiteral("###,##0.00"), b.valorDaNota);
-            m_job.print(l, 102, data(b.emissao));
-            m_job.print(l, 117, data(b.previsao));
-            m_job.print(l, 134, data(b.entrega));
-            m_job.printNumber(l, 147, QStringLiteral("###0"), b.dias);
-            m_job.print(l, 155, b.ocorrencia.mid(13, 10));
-        } else {
-            m_job.printNumber(l, 49, QStringLiteral("#####"), b.volumes);
-            m_job.printNumber(l, 55, QStringLiteral("#####0"), b.peso);
-            m_job.printNumber(l, 63, QStringLiteral("###,##0.00"), b.valorDaNota);
-            m_job.print(l, 85, data(b.emissao));
-            m_job.print(l, 97, data(b.previsao));
-            m_job.print(l, 109, data(b.agendamento));
-            m_job.print(l, 122, data(b.entrega));
-            m_job.printNumber(l, 132, QStringLiteral("###0"), b.dias);
-            m_job.print(l, 138, b.ocorrencia.mid(13, 28));
-        }
+        m_job.print(l, k.conhecimento, b.conhecimento);
+        m_job.printNumber(l, k.volumes, QLatin1String(k.mascaraDosVolumes), b.volumes);
+        m_job.printNumber(l, k.peso, QLatin1String(k.mascaraDoPeso), b.peso);
+        m_job.printNumber(l, k.valor, QStringLiteral("###,##0.00"), b.valorDaNota);
+        m_job.print(l, k.emissao, data(b.emissao));
+        m_job.print(l, k.previsao, data(b.previsao));
+        if (k.agendamento)
+            m_job.print(l, k.agendamento, data(b.agendamento));
+        m_job.print(l, k.entrega, data(b.entrega));
+        m_job.printNumber(l, k.dias, QStringLiteral("###0"), b.dias);
+        m_job.print(l, k.ocorrencia, b.ocorrencia.mid(13, k.larguraDaOcorrencia));
         int linha = l;
         bool quebrou = false;
         for (const QString &nota : b.notas) {
@@ -163,7 +164,7 @@ private:
                 m_job.print(kPrimeiraLinha, 1, QStringLiteral("FILIAL: ") + filial);
                 linha = kPrimeiraLinha + 2;
             }
-            m_job.print(linha++, a ? 89 : 75, nota);
+            m_job.print(linha++, k.notas, nota);
         }
         return quebrou ? linha : std::max(linha, l + 1);
     }

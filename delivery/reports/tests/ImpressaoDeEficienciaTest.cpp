@@ -11,6 +11,14 @@ using namespace cv::delivery::eficiencia;
 
 namespace {
 
+QList<QStringList> grades(const print::TextJob &job)
+{
+    QList<QStringList> p;
+    for (const print::TextPage &page : job.document().pages)
+        p.append(print::textGrid(page, job.settings()));
+    return p;
+}
+
 ConhecimentoListado bill(const char *filial, int numero, QStringList notas = {})
 {
     ConhecimentoListado b;
@@ -44,14 +52,7 @@ protected:
     {
         job.open();
         imprimeListagem(job, e, cabecalho, b);
-        return grades();
-    }
-    QList<QStringList> grades() const
-    {
-        QList<QStringList> p;
-        for (const print::TextPage &page : job.document().pages)
-            p.append(print::textGrid(page, job.settings()));
-        return p;
+        return grades(job);
     }
     static QString linha(const QList<QStringList> &p, int pagina, int linha) { return p.value(pagina - 1).value(linha - 1); }
     static int conta(const QStringList &pagina, const QString &texto)
@@ -187,7 +188,7 @@ TEST_F(ImpressaoDeEficiencia, ResumoSozinhoEhAPagina1)
 {
     job.open();
     imprimeResumo(job, cabecalho, umaRegiao(), cincoConhecimentos(), true);
-    const auto p = grades();
+    const auto p = grades(job);
     ASSERT_EQ(p.size(), 1);
     EXPECT_EQ(linha(p, 1, 1).mid(156), QStringLiteral("Pagina: 1"));
     EXPECT_TRUE(linha(p, 1, 1).contains(QStringLiteral("RESUMO DAS ENTREGAS")));
@@ -216,7 +217,7 @@ TEST_F(ImpressaoDeEficiencia, ResumoComMuitasRegioesContinuaNaPaginaSeguinte)
     imprimeListagem(job, {}, cabecalho, bills("02", 1, 1));
     const QList<LinhaDeColunas> regioes(46, umaRegiao().first());
     imprimeResumo(job, cabecalho, regioes, cincoConhecimentos(), false);
-    const auto p = grades();
+    const auto p = grades(job);
     ASSERT_EQ(p.size(), 3);
     EXPECT_EQ(linha(p, 2, 1).mid(156), QStringLiteral("Pagina: 2"));
     EXPECT_TRUE(linha(p, 2, 55).startsWith(QStringLiteral("01   02")));
@@ -251,10 +252,7 @@ protected:
     {
         job.open();
         imprimeSimplificado(job, cabecalho, sintetico, bills, todas, comOcorrencia);
-        QList<QStringList> p;
-        for (const print::TextPage &page : job.document().pages)
-            p.append(print::textGrid(page, job.settings()));
-        return p;
+        return grades(job);
     }
 
     print::TextJob job{configuracaoDoSimplificado()};
