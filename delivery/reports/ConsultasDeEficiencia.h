@@ -58,7 +58,10 @@ inline constexpr auto NotasDoConhecimento =
     "Select NotaFiscal From CONHECIMENTONOTAFISCAL where FilialLancamento=:P0 and Controle=:P1 Order By NotaFiscal";
 inline constexpr auto NomeDaRegiao =
     "Select NomeDaRegiao From REGIOESNOME Where CodigoDaRegiao = :P0 and Cliente = :P1";
-inline constexpr auto SeriesDeConhecimento = "Select * From ConhecimentoSerie";
+inline constexpr auto SeriesDeConhecimento = "Select * From ConhecimentoSerie Order By Sequencia";
+inline constexpr auto ClienteDoRelatorio =
+    "Select Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep From CLIENTE where Cnpj=:Cnpj";
+inline constexpr auto FiliaisDoSimplificado = "Select Filial,Sigla from FILIAL where Filial<>:Filial Order By Filial";
 } // namespace consultas
 
 } // namespace cv::delivery::eficiencia
