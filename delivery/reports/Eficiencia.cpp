@@ -137,6 +137,9 @@ TForm_Eficiencia::TForm_Eficiencia(remote::ConnectionBroker *licenca, remote::Co
     botoes->addWidget(BitBtn_Ajuda);
     botoes->addWidget(BitBtn_Fechar);
     raiz->addLayout(botoes);
+    DBEdit_Cnpj->setMinimumWidth(170);
+    DBEdit_RazaoSocial->setMinimumWidth(360);
+    resize(760, 300);
 
     connect(SpeedButton_Cliente, &QToolButton::clicked, this, [this] {
         escolheCliente(shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta de Clientes")));
