@@ -1,6 +1,7 @@
-// The demo database's bills for the delivery-efficiency reports: printed bills of the demo
-// branch for the demo shipper, issued today (the screens' default period), delivered after 0 to
-// 8 days counted from their altered emission dates, one pending with an occurrence.
+// The demo database's bills for the delivery-efficiency reports: printed bills of branch 02 (the
+// demo branch's bills all wait for billing) for a shipper of their own, issued today (the
+// screens' default period), delivered after 0 to 8 days counted from their altered emission
+// dates, one pending with an occurrence.
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
@@ -18,7 +19,7 @@ void semeiaEficienciaDeDemonstracao(cv::db::Connection &c)
     if (!cv::db::isDemoDatabase(c))
         return;
     // a shipper of its own, so no other demo figure moves
-    const QString remetente = QStringLiteral("45.678.901/0001-23");
+    const QString remetente = QStringLiteral("52.468.913/0001-30");
     cv::db::insertIfMissing(c, QStringLiteral("CLIENTE"), {QStringLiteral("Cnpj")},
                             {QStringLiteral("Cnpj"), QStringLiteral("RazaoSocial"), QStringLiteral("Fantasia"),
                              QStringLiteral("TipoDeEndereco"), QStringLiteral("Endereco"), QStringLiteral("Numero"),
@@ -29,10 +30,10 @@ void semeiaEficienciaDeDemonstracao(cv::db::Connection &c)
     const QDate hoje = QDate::currentDate();
     const QDateTime emissao(hoje, QTime(8, 0));
     struct Ctrc { const char *controle; int dias; bool entregue; };
-    const Ctrc ctrcs[] = {{"000000009201", 0, true}, {"000000009202", 1, true}, {"000000009203", 1, true},
-                          {"000000009204", 3, true}, {"000000009205", 8, true}, {"000000009206", 0, false}};
+    const Ctrc ctrcs[] = {{"000000008801", 0, true}, {"000000008802", 1, true}, {"000000008803", 1, true},
+                          {"000000008804", 3, true}, {"000000008805", 8, true}, {"000000008806", 0, false}};
     for (const Ctrc &k : ctrcs) {
-        const Params chave{{QStringLiteral("FilialLancamento"), QStringLiteral("01")}, {QStringLiteral("Controle"), QLatin1String(k.controle)}};
+        const Params chave{{QStringLiteral("FilialLancamento"), QStringLiteral("02")}, {QStringLiteral("Controle"), QLatin1String(k.controle)}};
         if (!c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"), chave)
                  .isNull())
             continue;
@@ -41,9 +42,9 @@ void semeiaEficienciaDeDemonstracao(cv::db::Connection &c)
                               " SerieDoConhecimento, Conhecimento, DataDeCadastro, DataDeEmissao, PrevisaoDeEntrega, DataDeEntrega,"
                               " EmissaoAlterada, DiasGastosNaEntrega, DiasGastosNaEntregaAlterado, CnpjRemetente, CnpjDestinatario,"
                               " CnpjResponsavelPeloFrete, CifFob, Peso, ValorDaNota, FreteTotal, Volumes, Usuario,"
-                              " SituacaoDaImpressaoDoCtrc) values (:FilialLancamento, :Controle, '01', '01', '02', 'UNI', :Numero,"
-                              " :Emissao, :Emissao, :Previsao, :Entrega, :Alterada, :Dias, :Dias, '45.678.901/0001-23',"
-                              " '33.445.566/0001-86', '45.678.901/0001-23', 'CIF', 35.5, 1250, 96.4, 3, 'MASTER', 'DOCUMENTO IMPRESSO')"),
+                              " SituacaoDaImpressaoDoCtrc) values (:FilialLancamento, :Controle, '01', '02', '01', 'UNI', :Numero,"
+                              " :Emissao, :Emissao, :Previsao, :Entrega, :Alterada, :Dias, :Dias, '52.468.913/0001-30',"
+                              " '33.445.566/0001-86', '52.468.913/0001-30', 'CIF', 35.5, 1250, 96.4, 3, 'MASTER', 'DOCUMENTO IMPRESSO')"),
                chave + Params{{QStringLiteral("Numero"), QLatin1String(k.controle).right(8)},
                               {QStringLiteral("Emissao"), emissao, FieldType::DateTime},
                               {QStringLiteral("Previsao"), emissao.addDays(2), FieldType::DateTime},
@@ -55,13 +56,13 @@ void semeiaEficienciaDeDemonstracao(cv::db::Connection &c)
     cv::db::insertIfMissing(c, QStringLiteral("Ocorrencia"), {QStringLiteral("SerieDaOcorrencia"), QStringLiteral("CodigoDaOcorrencia")},
                             {QStringLiteral("SerieDaOcorrencia"), QStringLiteral("CodigoDaOcorrencia"), QStringLiteral("Descricao"),
                              QStringLiteral("Responsavel")},
-                            {QStringLiteral("001"), QStringLiteral("0000009201"), QStringLiteral("MERCADORIA AVARIADA"), QStringLiteral("TRANSPORTE")});
+                            {QStringLiteral("001"), QStringLiteral("0000008801"), QStringLiteral("MERCADORIA AVARIADA"), QStringLiteral("TRANSPORTE")});
     cv::db::insertIfMissing(c, QStringLiteral("ConhecimentoOcorrencia"), {QStringLiteral("Filial"), QStringLiteral("Lancamento")},
                             {QStringLiteral("Filial"), QStringLiteral("Lancamento"), QStringLiteral("FilialLancamento"), QStringLiteral("Controle"),
                              QStringLiteral("SerieDaOcorrencia"), QStringLiteral("CodigoDaOcorrencia"), QStringLiteral("SituacaoDaOcorrencia"),
                              QStringLiteral("Solucionada")},
-                            {QStringLiteral("01"), QStringLiteral("000000009206"), QStringLiteral("01"), QStringLiteral("000000009206"),
-                             QStringLiteral("001"), QStringLiteral("0000009201"), QStringLiteral("AGUARDANDO SOLUCAO"), QStringLiteral("NAO")});
+                            {QStringLiteral("02"), QStringLiteral("000000008806"), QStringLiteral("02"), QStringLiteral("000000008806"),
+                             QStringLiteral("001"), QStringLiteral("0000008801"), QStringLiteral("AGUARDANDO SOLUCAO"), QStringLiteral("NAO")});
 }
 
 void registraEficienciaDeDemonstracao(cv::appserver::Server &, cv::appserver::DbService *database)

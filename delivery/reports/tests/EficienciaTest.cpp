@@ -64,7 +64,12 @@ TEST_F(Eficiencia, ResumoDoRemetenteDeDemonstracao)
 {
     EXPECT_TRUE(tela->ComboBox_Filial->currentText().startsWith(QStringLiteral("01-")));
     EXPECT_EQ(tela->ComboBox_Filial->findText(QStringLiteral("FR"), Qt::MatchStartsWith), -1);
-    tela->escolheCliente(QStringLiteral("45.678.901/0001-23"));
+    // the demo shipper's bills are the other branch's
+    tela->Imprimir();
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Movimento não Encontrado para este Período Informado")});
+    mensagens.clear();
+    tela->ComboBox_Filial->setCurrentIndex(tela->ComboBox_Filial->findText(QStringLiteral("02"), Qt::MatchStartsWith));
+    tela->escolheCliente(QStringLiteral("52.468.913/0001-30"));
     EXPECT_EQ(tela->DBEdit_RazaoSocial->text(), QStringLiteral("EFICIENCIA DEMONSTRACAO LTDA"));
     tela->Imprimir();
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
@@ -98,7 +103,8 @@ TEST_F(Eficiencia, ResumoDoRemetenteDeDemonstracao)
 
 TEST_F(Eficiencia, DetalhadoPorDataDeEntregaListaPeloNumero)
 {
-    tela->escolheCliente(QStringLiteral("45.678.901/0001-23"));
+    tela->escolheCliente(QStringLiteral("52.468.913/0001-30"));
+    tela->ComboBox_Filial->setCurrentIndex(tela->ComboBox_Filial->findText(QStringLiteral("02"), Qt::MatchStartsWith));
     tela->CheckBox_Sintetico->setChecked(false);
     tela->ComboBox_Ordem->setCurrentText(QStringLiteral("Data Entrega"));
     tela->Imprimir();
@@ -107,8 +113,9 @@ TEST_F(Eficiencia, DetalhadoPorDataDeEntregaListaPeloNumero)
     QStringList numeros;
     for (int l = 13; l <= 18; ++l)
         numeros << p[0][l - 1].mid(4, 8).trimmed();
-    EXPECT_EQ(numeros, (QStringList{QStringLiteral("00009201"), QStringLiteral("00009202"), QStringLiteral("00009203"),
-                                    QStringLiteral("00009204"), QStringLiteral("00009205"), QStringLiteral("00009206")}));
+    EXPECT_TRUE(p[0][12].startsWith(QStringLiteral(" 02 ")));
+    EXPECT_EQ(numeros, (QStringList{QStringLiteral("00008801"), QStringLiteral("00008802"), QStringLiteral("00008803"),
+                                    QStringLiteral("00008804"), QStringLiteral("00008805"), QStringLiteral("00008806")}));
     EXPECT_EQ(p[0][17].mid(101), QStringLiteral("MERCADORIA AVARIADA"));
     EXPECT_TRUE(p[0][12].mid(101).isEmpty());
     EXPECT_EQ(p[1][0].mid(109), QStringLiteral("Pagina            :002"));
@@ -119,7 +126,8 @@ TEST_F(Eficiencia, SemClienteOuSemConfiguracaoNadaImprime)
     tela->Imprimir();
     EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Movimento não Encontrado para este Período Informado")});
     EXPECT_EQ(configuracoes, 0);
-    tela->escolheCliente(QStringLiteral("45.678.901/0001-23"));
+    tela->escolheCliente(QStringLiteral("52.468.913/0001-30"));
+    tela->ComboBox_Filial->setCurrentIndex(tela->ComboBox_Filial->findText(QStringLiteral("02"), Qt::MatchStartsWith));
     confirma = false;
     tela->Imprimir();
     EXPECT_EQ(configuracoes, 1);
