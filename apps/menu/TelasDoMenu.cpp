@@ -43,6 +43,7 @@
 #include "delivery/lists/RelacaoDeEntregaNovoVRK.h"
 #include "delivery/occurrences/OcorrenciaSerie.h"
 #include "delivery/printouts/RelacaoDeEntregaImpressao.h"
+#include "delivery/reports/Eficiencia.h"
 #include "freight/telas/Telas.h"
 #include "invoices/Etiquetas.h"
 #include "invoices/NfImprime.h"
@@ -128,6 +129,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelasDeOcorrencias();
     cv::delivery::registraTelaDeImpressaoDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeBaixaDaRelacaoDeEntrega();
+    cv::delivery::registraTelaDeEficiencia();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();

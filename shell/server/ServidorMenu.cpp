@@ -121,6 +121,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0300", "0000", "Distribuicao", "Distribuição", "001", ""},
         {"0315", "0300", "Distribuicao", "Relação de Entrega", "001.001", "Form_RelacaoDeEntregaNovoVRK"},
         {"0311", "0300", "Distribuicao", "Motoristas e Veículos", "001.002", "Form_Motorista"},
+        {"0316", "0300", "Distribuicao", "Eficiência de Entrega", "001.003", "Form_Eficiencia"},
         {"0400", "0000", "Financeiro", "Financeiro", "001", ""},
         {"0401", "0400", "Financeiro", "Cadastro de Contas a Pagar", "001.001", "Form_ContaPagar"},
         {"0402", "0400", "Financeiro", "Geração de Faturas", "001.002", "Form_GerarFatura"},
