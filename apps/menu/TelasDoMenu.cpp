@@ -38,6 +38,7 @@
 #include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
 #include "finance/accounts/TelasDasContas.h"
 #include "finance/payables/ContaPagar.h"
+#include "finance/payables/ContaPagarPagamento.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "delivery/lists/RelacaoDeEntregaNovoVRK.h"
@@ -141,6 +142,7 @@ void registraTelasDoMenu()
     cv::billing::registraTelasDeImpressaoDeFaturas();
     cv::finance::contas::registraTelasDasContas();
     cv::finance::lancamento::registraTelasDoContasAPagar();
+    cv::finance::pagamento::registraTelaDoPagamento();
     cv::billing::registraTelaEnvioFaturaEmail();
     // the bank drivers the boleto screens, prints and files ask for
     cv::collection::registraBancos();

@@ -1,11 +1,16 @@
 #include "finance/payables/ContaPagarFormaDePagamento.h"
 
+#include "finance/accounts/GradeDeConsulta.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,5 +67,30 @@ bool TForm_ContaPagarFormaDePagamento::mostra(double valor, const QDate &hojeDoS
 }
 
 QDate TForm_ContaPagarFormaDePagamento::dataDoPagamento() const { return DateEdit_DataPagamento->date(); }
+
+void TForm_ContaPagarFormaDePagamento::mostraContas(data::ClientDataSet *bancos)
+{
+    if (m_bancos == bancos)
+        return;
+    m_bancos = bancos;
+    delete GroupBox_Contas;
+    GroupBox_Contas = new QGroupBox(QStringLiteral("Escolha a Conta com a qual deseja efeturar este pagamento"), this);
+    GroupBox_Contas->setObjectName(QStringLiteral("GroupBox_Contas"));
+    auto *v = new QVBoxLayout(GroupBox_Contas);
+    DBGrid_Bancos = contas::gradeDeConsulta(bancos,
+                                            {{"CodigoDaConta", "Cod", 40}, {"Sigla", "Sigla", 50}, {"ContaCorrente", "nº Conta", 90},
+                                             {"Nome", "Banco", 140}, {"Descricao", "Descrição", 200}},
+                                            "DBGrid_Bancos", GroupBox_Contas);
+    v->addWidget(DBGrid_Bancos);
+    static_cast<QFormLayout *>(layout())->insertRow(2, GroupBox_Contas);
+    resize(560, 360);
+}
+
+QString TForm_ContaPagarFormaDePagamento::contaEscolhida() const
+{
+    if (!m_bancos || !m_bancos->active() || m_bancos->isEmpty())
+        return {};
+    return m_bancos->fieldByName(QStringLiteral("CodigoDaConta"))->asString().trimmed();
+}
 
 } // namespace cv::finance::lancamento

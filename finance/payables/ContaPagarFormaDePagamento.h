@@ -8,6 +8,9 @@
 #include <QDialog>
 
 class QDateEdit;
+class QGroupBox;
+class QTableView;
+namespace cv::data { class ClientDataSet; }
 class QLineEdit;
 class QPushButton;
 
@@ -22,6 +25,10 @@ public:
     // `hojeDoServidor`; true when confirmed.
     bool mostra(double valor, const QDate &hojeDoServidor);
     QDate dataDoPagamento() const;
+    // The payment screen's bank accounts, shown in the group of the grid; the payment takes the
+    // current row. Without them the dialog shows no grid (the entry screen's use).
+    void mostraContas(cv::data::ClientDataSet *bancos);
+    QString contaEscolhida() const;
     // A date after the server's is refused and put back; true when it was.
     bool conferaData();
 
@@ -29,8 +36,12 @@ public:
     QLineEdit *Edit_ValorAPagar;
     QPushButton *Button_Confirmar, *Button_Cancelar;
 
+    QGroupBox *GroupBox_Contas = nullptr;
+    QTableView *DBGrid_Bancos = nullptr;
+
 private:
     QDate m_hoje;
+    cv::data::ClientDataSet *m_bancos = nullptr;
 };
 
 } // namespace cv::finance::lancamento

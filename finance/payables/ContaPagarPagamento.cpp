@@ -1,0 +1,326 @@
+#include "finance/payables/ContaPagarPagamento.h"
+
+#include "finance/accounts/Comum.h"
+#include "finance/accounts/GradeDeConsulta.h"
+#include "finance/payables/Compromisso.h"
+#include "finance/payables/ConsultasDoPagamento.h"
+#include "finance/payables/ContaPagarFormaDePagamento.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace cv::finance::pagamento {
+
+using contas::comum::protegido;
+using contas::comum::u8;
+using data::ClientDataSet;
+
+namespace {
+
+QPushButton *botao(QWidget *pai, QLayout *l, const char *nome, const char *titulo)
+{
+    auto *b = new QPushButton(u8(titulo), pai);
+    b->setObjectName(QLatin1String(nome));
+    l->addWidget(b);
+    return b;
+}
+
+QString dinheiro(double v) { return text::formatFloat(QStringLiteral("###,##0.00"), v); }
+
+} // namespace
+
+TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *faturamento, QWidget *parent)
+    : QWidget(parent), m_faturamento(contas::comum::ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento)),
+      m_lista(std::make_unique<ListaDePagamento>(m_faturamento))
+{
+    setObjectName(QStringLiteral("Form_ContaPagarPagamento"));
+    setWindowTitle(QStringLiteral("Pagamento de Contas"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *v = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    auto *localizar = botao(this, barra, "Button_Localizar", "Localizar Contas");
+    // the payables search comes with its own screen; until then the button stays off
+    localizar->setEnabled(false);
+    Button_FormaDePagamento = botao(this, barra, "Button_FormaDePagamento", "Forma de Pagamento");
+    Button_Deletar = botao(this, barra, "Button_Deletar", "Deletar");
+    Button_Limpar = botao(this, barra, "Button_Limpar", "Limpar Contas");
+    Button_SelecionarTudo = botao(this, barra, "Button_SelecionarTudo", "Selecionar Tudo");
+    Button_TirarSelecao = botao(this, barra, "Button_TirarSelecao", "Tirar Selecao");
+    Button_Anterior = botao(this, barra, "Button_Anterior", "F10");
+    Button_Proximo = botao(this, barra, "Button_Proximo", "F11");
+    barra->addStretch(1);
+    Button_Fechar = botao(this, barra, "Button_Fechar", "&Fechar");
+    v->addLayout(barra);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    auto *pagina = new QWidget(PageControl);
+    pagina->setObjectName(QStringLiteral("TabSheet_Pagamento"));
+    auto *pv = new QVBoxLayout(pagina);
+    ClientDataSet *l = m_lista->ClientDataSet_DPPagar;
+    DBGrid_Pagar = contas::gradeDeConsulta(l,
+                                           {{"Marcada", "Seleção", 50},
+                                            {"Diversos", "Fornecedor", 200},
+                                            {"TipoDeConta", "Tipo de Conta", 110},
+                                            {"SituacaoDaDuplicata", "Status", 70},
+                                            {"Chave", "Documento", 80},
+                                            {"Vencimento", "Vencimento", 80},
+                                            {"ValorDaCompra", "Valor Compra", 80},
+                                            {"Adiantamento", "Pgto Parcial", 80},
+                                            {"Desconto", "Desconto", 70},
+                                            {"Saldo", "Saldo", 70},
+                                            {"ValorInformado", "Valor Pagar", 80}},
+                                           "DBGrid_Pagar", pagina);
+    DBGrid_Pagar->setContextMenuPolicy(Qt::CustomContextMenu);
+    pv->addWidget(DBGrid_Pagar, 1);
+    auto *baixo = new QHBoxLayout;
+    ListBox_Observacao = new QListWidget(pagina);
+    ListBox_Observacao->setObjectName(QStringLiteral("ListBox_Observacao"));
+    ListBox_Observacao->setMaximumHeight(60);
+    baixo->addWidget(ListBox_Observacao, 1);
+    baixo->addWidget(new QLabel(QStringLiteral("Valor a ser Pago"), pagina));
+    Edit_ValorASerPago = new QLineEdit(pagina);
+    Edit_ValorASerPago->setObjectName(QStringLiteral("Edit_ValorASerPago"));
+    Edit_ValorASerPago->setAlignment(Qt::AlignRight);
+    baixo->addWidget(Edit_ValorASerPago);
+    pv->addLayout(baixo);
+    auto *painel = new QHBoxLayout;
+    CheckBox_De = new QCheckBox(QStringLiteral("Vencimento de"), pagina);
+    CheckBox_De->setObjectName(QStringLiteral("CheckBox_De"));
+    DateEdit_De = new QDateEdit(pagina);
+    DateEdit_De->setObjectName(QStringLiteral("DateEdit_De"));
+    CheckBox_Ate = new QCheckBox(QString::fromUtf8("Até"), pagina);
+    CheckBox_Ate->setObjectName(QStringLiteral("CheckBox_Ate"));
+    DateEdit_Ate = new QDateEdit(pagina);
+    DateEdit_Ate->setObjectName(QStringLiteral("DateEdit_Ate"));
+    for (QDateEdit *d : {DateEdit_De, DateEdit_Ate}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    ComboBox_Filial = new QComboBox(pagina);
+    ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
+    painel->addWidget(CheckBox_De);
+    painel->addWidget(DateEdit_De);
+    painel->addWidget(CheckBox_Ate);
+    painel->addWidget(DateEdit_Ate);
+    painel->addWidget(ComboBox_Filial);
+    Button_Pesquisar = botao(pagina, painel, "Button_Pesquisar", "Pesquisar");
+    painel->addStretch(1);
+    painel->addWidget(new QLabel(QString::fromUtf8("Total Pagar Período"), pagina));
+    Label_TotalPeriodo = new QLabel(pagina);
+    Label_TotalPeriodo->setObjectName(QStringLiteral("Label_TotalPeriodo"));
+    painel->addWidget(Label_TotalPeriodo);
+    painel->addWidget(new QLabel(QStringLiteral("Total Selecionado"), pagina));
+    Label_TotalSelecionado = new QLabel(pagina);
+    Label_TotalSelecionado->setObjectName(QStringLiteral("Label_TotalSelecionado"));
+    painel->addWidget(Label_TotalSelecionado);
+    pv->addLayout(painel);
+    PageControl->addTab(pagina, QStringLiteral("Pagamento"));
+    v->addWidget(PageControl, 1);
+
+    // Opening: the empty list, the user's branch accounts, the branches, the period of the year.
+    const QDate hoje = QDate::currentDate();
+    DateEdit_De->setDate(QDate(hoje.year(), 1, 1));
+    DateEdit_Ate->setDate(hoje);
+    CheckBox_De->setChecked(true);
+    CheckBox_Ate->setChecked(true);
+    protegido([this] {
+        m_lista->carregaContasBancarias(shell::Config().Filial);
+        auto *filiais = new ClientDataSet(this);
+        filiais->setRemoteServer(m_faturamento);
+        filiais->setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        filiais->setCommandText(QLatin1String(consultas::Filiais));
+        filiais->setParam(QStringLiteral("Filial"), QStringLiteral("FR"));
+        filiais->open();
+        for (filiais->first(); !filiais->eof(); filiais->next())
+            ComboBox_Filial->addItem(filiais->fieldByName(QStringLiteral("Filial"))->asString().trimmed() + QLatin1Char('-')
+                                     + filiais->fieldByName(QStringLiteral("Sigla"))->asString().trimmed());
+        delete filiais;
+        const int minha = ComboBox_Filial->findText(shell::Config().Filial.trimmed(), Qt::MatchStartsWith);
+        ComboBox_Filial->setCurrentIndex(minha >= 0 ? minha : 0);
+    });
+
+    connect(Button_Pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
+    connect(Button_FormaDePagamento, &QPushButton::clicked, this, [this] { FormaDePagamento(); });
+    connect(Button_Deletar, &QPushButton::clicked, this, [this] { protegido([this] { m_lista->deleta(true); }); atualizaTotais(); });
+    connect(Button_Limpar, &QPushButton::clicked, this, [this] { m_lista->limpa(); atualizaTotais(); });
+    connect(Button_SelecionarTudo, &QPushButton::clicked, this, [this] { m_lista->selecionaTudo(); atualizaTotais(); });
+    connect(Button_TirarSelecao, &QPushButton::clicked, this, [this] { m_lista->tiraSelecao(); atualizaTotais(); });
+    connect(Button_Anterior, &QPushButton::clicked, this, [l] { l->prior(); });
+    connect(Button_Proximo, &QPushButton::clicked, this, [l] { l->next(); });
+    connect(Button_Fechar, &QPushButton::clicked, this, &QWidget::close);
+    connect(DBGrid_Pagar, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.column() == 0)
+            protegido([this] { m_lista->alternaMarca(); });
+        atualizaTotais();
+    });
+    connect(l, &ClientDataSet::scrolled, this, [this] {
+        mostraValor();
+        leObservacoes();
+    });
+    connect(Edit_ValorASerPago, &QLineEdit::editingFinished, this, [this] {
+        ClientDataSet *d = m_lista->ClientDataSet_DPPagar;
+        if (!d->active() || d->isEmpty())
+            return;
+        const std::optional<double> lido = text::parseNumber(Edit_ValorASerPago->text());
+        if (!lido)
+            return mostraValor();
+        const double v = *lido;
+        if (std::abs(v - d->fieldByName(QStringLiteral("ValorInformado"))->asFloat()) < 0.005)
+            return;
+        protegido([&] { m_lista->saiDoValorInformado(v); });
+        atualizaTotais();
+    });
+    connect(DBGrid_Pagar, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        QMenu m(this);
+        const bool tem = !m_lista->ClientDataSet_DPPagar->isEmpty();
+        m.addAction(QStringLiteral("Imprimir Compromisso Selecionado"), this, [this] { imprime(0); })->setEnabled(tem);
+        m.addAction(QStringLiteral("Imprimir Todos os Compromissos"), this, [this] { imprime(1); })->setEnabled(tem);
+        m.addAction(QStringLiteral("Imprimir Somente Compromissos Marcado"), this, [this] { imprime(2); });
+        m.exec(DBGrid_Pagar->viewport()->mapToGlobal(p));
+    });
+    atualizaTotais();
+}
+
+TForm_ContaPagarPagamento::~TForm_ContaPagarPagamento() = default;
+
+void TForm_ContaPagarPagamento::atualizaTotais()
+{
+    Label_TotalPeriodo->setText(dinheiro(m_lista->totalPago()));
+    Label_TotalSelecionado->setText(dinheiro(m_lista->totalSelecionado()));
+    mostraValor();
+}
+
+void TForm_ContaPagarPagamento::mostraValor()
+{
+    ClientDataSet *d = m_lista->ClientDataSet_DPPagar;
+    Edit_ValorASerPago->setText(d->active() && !d->isEmpty() ? dinheiro(d->fieldByName(QStringLiteral("ValorInformado"))->asFloat())
+                                                             : QString());
+}
+
+void TForm_ContaPagarPagamento::leObservacoes()
+{
+    ListBox_Observacao->clear();
+    ClientDataSet *d = m_lista->ClientDataSet_DPPagar;
+    if (!d->active() || d->isEmpty())
+        return;
+    protegido([&] {
+        ClientDataSet obs;
+        obs.setRemoteServer(m_faturamento);
+        obs.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        obs.setCommandText(QLatin1String(consultas::Observacoes));
+        obs.setParam(QStringLiteral("FilialLancamento"), d->fieldByName(QStringLiteral("FilialLancamento"))->asString().trimmed());
+        obs.setParam(QStringLiteral("Controle"), d->fieldByName(QStringLiteral("Controle"))->asString().trimmed());
+        obs.open();
+        for (obs.first(); !obs.eof(); obs.next())
+            ListBox_Observacao->addItem(obs.fieldByName(QStringLiteral("Observacao"))->asString().trimmed());
+    });
+}
+
+void TForm_ContaPagarPagamento::Pesquisar()
+{
+    protegido([this] {
+        m_lista->pesquisa(ComboBox_Filial->currentText().left(2), CheckBox_De->isChecked() ? DateEdit_De->date() : QDate(),
+                          CheckBox_Ate->isChecked() ? DateEdit_Ate->date() : QDate());
+    });
+    atualizaTotais();
+    leObservacoes();
+}
+
+bool TForm_ContaPagarPagamento::FormaDePagamento()
+{
+    ClientDataSet *l = m_lista->ClientDataSet_DPPagar;
+    l->checkBrowseMode();
+    l->first();
+    if (!(m_lista->totalSelecionado() > 0)) {
+        ui::showMessage(u8("Marque quais as contas que você deseja pagar"));
+        return false;
+    }
+    QDate hoje;
+    protegido([&] { hoje = shell::dmConexao().ConnectionBroker_Licenca->appServer().call(QStringLiteral("DataDoServidor")).toDate(); });
+    if (!hoje.isValid())
+        return false;
+    l->setFilter(QStringLiteral("Marcada='SIM'"));
+    l->setFiltered(true);
+    if (!Form_ContaPagarFormaDePagamento)
+        Form_ContaPagarFormaDePagamento = new lancamento::TForm_ContaPagarFormaDePagamento(this);
+    Form_ContaPagarFormaDePagamento->mostraContas(m_lista->ClientDataSet_Bancos);
+    // this screen always shows and sends the sum of the marked rows, whichever screen opened last
+    const double valor = m_lista->totalPago();
+    if (!Form_ContaPagarFormaDePagamento->mostra(valor, hoje)) {
+        l->setFiltered(false);
+        Pesquisar();
+        return false;
+    }
+    QString motivo;
+    const bool pago = m_lista->paga(Form_ContaPagarFormaDePagamento->dataDoPagamento(), Form_ContaPagarFormaDePagamento->contaEscolhida(),
+                                    valor, &motivo);
+    l->setFiltered(false);
+    if (!pago)
+        ui::showMessage(motivo.isEmpty() ? u8("Pagamento não Efetuado") : u8("Pagamento não Efetuado") + QLatin1Char('\r') + motivo);
+    atualizaTotais();
+    return pago;
+}
+
+void TForm_ContaPagarPagamento::imprime(int modo)
+{
+    ClientDataSet *l = m_lista->ClientDataSet_DPPagar;
+    if (!l->active() || l->isEmpty())
+        return;
+    protegido([&] {
+        const data::Field *fl = l->fieldByName(QStringLiteral("FilialLancamento")), *ct = l->fieldByName(QStringLiteral("Controle")),
+                          *mc = l->fieldByName(QStringLiteral("Marcada"));
+        if (modo == 0) {
+            lancamento::ImprimeCompromisso(fl->asString().trimmed(), ct->asString().trimmed(), QStringLiteral("SIM"), m_faturamento);
+            return;
+        }
+        for (int i = 0; i < l->recordCount(); ++i)
+            if (modo == 1 || l->valueAt(i, mc).toString().trimmed() == QLatin1String("SIM"))
+                lancamento::ImprimeCompromisso(l->valueAt(i, fl).toString().trimmed(), l->valueAt(i, ct).toString().trimmed(),
+                                               QStringLiteral("NAO"), m_faturamento);
+    });
+}
+
+void TForm_ContaPagarPagamento::keyPressEvent(QKeyEvent *e)
+{
+    ClientDataSet *l = m_lista->ClientDataSet_DPPagar;
+    switch (e->key()) {
+    case Qt::Key_F10: protegido([l] { l->prior(); }); return;
+    case Qt::Key_F11: protegido([l] { l->next(); }); return;
+    case Qt::Key_Delete:
+        if (DBGrid_Pagar->hasFocus()) {
+            protegido([this] { m_lista->deleta(false); });
+            atualizaTotais();
+            return;
+        }
+        break;
+    default: break;
+    }
+    if (!contas::comum::teclaDaTela(this, e))
+        QWidget::keyPressEvent(e);
+}
+
+void registraTelaDoPagamento()
+{
+    ui::registerScreen(QStringLiteral("TForm_ContaPagarPagamento"), [] { return new TForm_ContaPagarPagamento; });
+}
+
+} // namespace cv::finance::pagamento

@@ -1,0 +1,65 @@
+#pragma once
+// TForm_ContaPagarPagamento, "Pagamento de Contas" (menu Form_ContaPagarPagamento): open
+// instalments gathered by branch and due dates into a payment list, marked, adjusted and paid
+// from a company bank account through ContaPagar. Reads DataSetProvider_Geral on the financial
+// broker (ConsultasDoPagamento.h); the lists and their rules live in ListaDePagamento.
+
+#include "finance/payables/ListaDePagamento.h"
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace cv::finance::lancamento { class TForm_ContaPagarFormaDePagamento; }
+
+namespace cv::finance::pagamento {
+
+class TForm_ContaPagarPagamento : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm_ContaPagarPagamento(remote::ConnectionBroker *faturamento = nullptr, QWidget *parent = nullptr);
+    ~TForm_ContaPagarPagamento() override;
+
+    ListaDePagamento &lista() { return *m_lista; }
+
+    void Pesquisar();
+    // "Forma de Pagamento": true when the server recorded the payment.
+    bool FormaDePagamento();
+    void atualizaTotais();
+
+    QTabWidget *PageControl;
+    QTableView *DBGrid_Pagar;
+    QDateEdit *DateEdit_De, *DateEdit_Ate;
+    QCheckBox *CheckBox_De, *CheckBox_Ate;
+    QComboBox *ComboBox_Filial;
+    QPushButton *Button_Pesquisar, *Button_FormaDePagamento, *Button_Deletar, *Button_Limpar, *Button_SelecionarTudo,
+        *Button_TirarSelecao, *Button_Anterior, *Button_Proximo, *Button_Fechar;
+    QLabel *Label_TotalPeriodo, *Label_TotalSelecionado;
+    QLineEdit *Edit_ValorASerPago;
+    QListWidget *ListBox_Observacao;
+    lancamento::TForm_ContaPagarFormaDePagamento *Form_ContaPagarFormaDePagamento = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void leObservacoes();
+    void mostraValor();
+    void imprime(int modo);
+
+    remote::ConnectionBroker *m_faturamento;
+    std::unique_ptr<ListaDePagamento> m_lista;
+};
+
+void registraTelaDoPagamento();
+
+} // namespace cv::finance::pagamento

@@ -1,0 +1,322 @@
+// The payment screen on each engine against the in-process server on the demo: the payment
+// list's rules without the window, the search statements, and the payment through ContaPagar
+// from the window with its dialog.
+#include "appserver/db/Database.h"
+#include "finance/payables/ConsultasDoPagamento.h"
+#include "finance/payables/ContaPagar.h"
+#include "finance/payables/ContaPagarFormaDePagamento.h"
+#include "finance/payables/ContaPagarPagamento.h"
+#include "finance/payables/ListaDePagamento.h"
+#include "finance/server/ContasAPagar.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::finance::pagamento;
+using data::ClientDataSet;
+namespace fs = cv::finance::server;
+
+namespace {
+
+const QDate kHoje(2026, 12, 18);
+
+class Pagamento : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CV_REQUIRE_ENGINE();
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        f->setClock(QDateTime(kHoje, QTime(9, 0)));
+        db = f->connection();
+        auto &c = shell::Config();
+        c.Login = QStringLiteral("MASTER");
+        c.Nivel = QStringLiteral("1");
+        c.Filial = QStringLiteral("01");
+        shell::TdmConexao &m = shell::dmConexao();
+        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+        m.ConnectionBroker_Faturamento->setConnection(&f->socket(remote::identity::Faturamento));
+        ui::setModalRunner([this](QDialog &d) {
+            if (auto *forma = qobject_cast<finance::lancamento::TForm_ContaPagarFormaDePagamento *>(&d)) {
+                valorMostrado = forma->Edit_ValorAPagar->text();
+                contaMostrada = forma->contaEscolhida();
+                return int(confirma ? QDialog::Accepted : QDialog::Rejected);
+            }
+            return int(QDialog::Rejected);
+        });
+    }
+    void TearDown() override
+    {
+        ui::setModalRunner({});
+        shell::TdmConexao &m = shell::dmConexao();
+        m.ConnectionBroker_Licenca->setConnection(nullptr);
+        m.ConnectionBroker_Faturamento->setConnection(nullptr);
+        db = {};
+        f.reset();
+    }
+    remote::ConnectionBroker *faturamento() { return &f->broker(remote::identity::Faturamento); }
+    // A payable of the stationery supplier in `parcelas` instalments, the first due on `vencimento`.
+    QString conta(double valor, int parcelas = 1, const QDate &vencimento = kHoje, const QString &tipo = QStringLiteral("REAL"))
+    {
+        fs::NovaContaPagar n;
+        n.filialLancamento = n.filial = QStringLiteral("01");
+        n.tipoDeConta = QStringLiteral("BOLETO");
+        n.chave = QStringLiteral("NF%1").arg(++documentos);
+        n.fornecedor = QStringLiteral("45.678.901/0001-75");
+        n.diversos = QStringLiteral("PAPELARIA CENTRAL LTDA");
+        n.valor = valor;
+        n.parcelas = parcelas;
+        n.primeiroVencimento = vencimento;
+        n.conta = n.centroDeCusto = QStringLiteral("0003");
+        db::Transaction tx(*db);
+        const QString controle = fs::geraContaPagar(*db, n, QDateTime(kHoje, QTime(8, 0)));
+        if (tipo != QLatin1String("REAL"))
+            db->exec(QStringLiteral("UPDATE ContaPagarDuplicata SET RealOuEstimativa='%1' WHERE Controle='%2'").arg(tipo, controle));
+        tx.commit();
+        return controle;
+    }
+    static double valor(ClientDataSet *l, const char *campo) { return l->fieldByName(QLatin1String(campo))->asFloat(); }
+    // Goes to the row whose ValorInformado is `v`.
+    static void vaiPara(ClientDataSet *l, double v)
+    {
+        for (l->first(); !l->eof(); l->next())
+            if (std::abs(valor(l, "ValorInformado") - v) < 0.001)
+                return;
+        FAIL() << "no row of " << v;
+    }
+    QString situacao(const QString &controle)
+    {
+        return db->scalar(QStringLiteral("SELECT SituacaoDaDuplicata FROM ContaPagarDuplicata WHERE Controle='%1'").arg(controle))
+            .toString()
+            .trimmed();
+    }
+
+    test::BancoDoTeste banco{"cvtpg_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+    ui::RecordingMessageSink mensagens;
+    int documentos = 0;
+    bool confirma = true;
+    QString valorMostrado, contaMostrada;
+};
+
+TEST_F(Pagamento, PesquisaPorPeriodoEMarcasComOTotalSelecionado)
+{
+    conta(100.00, 1, QDate(2026, 3, 10));
+    conta(50.00, 1, QDate(2026, 6, 10));
+    conta(70.00, 1, QDate(2025, 6, 10));   // before the period
+    ListaDePagamento lista(faturamento());
+    ClientDataSet *l = lista.ClientDataSet_DPPagar;
+
+    struct Caso { QDate de, ate; int linhas; };
+    const Caso casos[] = {
+        {QDate(2026, 1, 1), kHoje, 2},
+        {QDate(), QDate(), 3},              // both boxes unticked: every open instalment of the branch
+        {QDate(2026, 4, 1), QDate(), 1},
+        {QDate(), QDate(2026, 4, 1), 2},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(lista.pesquisa(QStringLiteral("01-MATRIZ"), c.de, c.ate), c.linhas) << c.de.toString().toStdString();
+        EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 0);
+        for (l->first(); !l->eof(); l->next())
+            EXPECT_EQ(l->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(), QStringLiteral("NAO"));
+    }
+    EXPECT_EQ(lista.pesquisa(QStringLiteral("02"), QDate(), QDate()), 0);
+    EXPECT_EQ(mensagens.texts().last(), QString::fromUtf8("Conta não Localizada..."));
+
+    lista.pesquisa(QStringLiteral("01"), QDate(2026, 1, 1), kHoje);
+    // unmarking at 0 stays 0
+    vaiPara(l, 100.00);
+    lista.marca(false);
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 0);
+    lista.alternaMarca();
+    vaiPara(l, 50.00);
+    lista.alternaMarca();
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 150.00);
+    lista.alternaMarca();
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 100.00);
+    // the display total is the screen's own: a deleted marked row leaves it, an unmarked one not
+    mensagens.answerYes();
+    vaiPara(l, 100.00);
+    EXPECT_TRUE(lista.deleta(true));
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 0);
+    EXPECT_EQ(l->recordCount(), 1);
+    EXPECT_TRUE(lista.selecionaTudo());
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 50.00);
+    EXPECT_TRUE(lista.tiraSelecao());
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 0);
+    EXPECT_TRUE(lista.limpa());
+    mensagens.clear();
+    for (bool ok : {lista.limpa(), lista.selecionaTudo(), lista.tiraSelecao(), lista.deleta(true)})
+        EXPECT_FALSE(ok);
+    EXPECT_EQ(mensagens.texts(), QStringList(4, QString::fromUtf8("Não há Registro Selecionado...")));
+    mensagens.clear();
+    EXPECT_FALSE(lista.deleta(false));   // the Delete key on an empty list says nothing
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+}
+
+TEST_F(Pagamento, ValorASerPagoComEstimativaDescontoEAdiantamento)
+{
+    struct Caso {
+        const char *tipo;
+        double valor, adiantamento, informado;
+        bool sim, pergunta;
+        double valorFinal, descontoFinal;
+    };
+    const Caso casos[] = {
+        {"ESTIMATIVA", 500, 0, 450, true, false, 450, 0},   // the estimate becomes the amount paid
+        {"REAL", 500, 0, 450, true, true, 500, 50},
+        {"REAL", 500, 0, 450, false, true, 500, 0},
+        {"REAL", 500, 100, 350, true, true, 500, 50},       // the shortfall after the advance
+        {"REAL", 500, 100, 400, true, false, 500, 0},       // at least ValorDaCompra - Adiantamento
+        {"REAL", 500, 0, 500, true, false, 500, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.informado));
+        db->exec(QStringLiteral("DELETE FROM ContaPagarCentroDeCusto"));
+        db->exec(QStringLiteral("DELETE FROM ContaPagarDuplicataCC"));
+        db->exec(QStringLiteral("DELETE FROM ContaPagarDuplicata"));
+        db->exec(QStringLiteral("DELETE FROM ContaPagar"));
+        const QString controle = conta(c.valor, 1, kHoje, QLatin1String(c.tipo));
+        db->exec(QStringLiteral("UPDATE ContaPagarDuplicata SET Adiantamento=%1 WHERE Controle='%2'").arg(c.adiantamento).arg(controle));
+        ListaDePagamento lista(faturamento());
+        ASSERT_EQ(lista.pesquisa(QStringLiteral("01"), QDate(), QDate()), 1);
+        mensagens.clear();
+        if (c.pergunta)
+            c.sim ? mensagens.answerYes() : mensagens.answerNo();
+        lista.saiDoValorInformado(c.informado);
+        ClientDataSet *l = lista.ClientDataSet_DPPagar;
+        EXPECT_EQ(!mensagens.texts().isEmpty(), c.pergunta);
+        if (c.pergunta)
+            EXPECT_EQ(mensagens.texts().first(), QString::fromUtf8("O valor informado é menor que o valor a pagar. Houve Desconto nesta compra?"));
+        EXPECT_DOUBLE_EQ(valor(l, "Valor"), c.valorFinal);
+        if (QLatin1String(c.tipo) == QLatin1String("ESTIMATIVA"))
+            EXPECT_DOUBLE_EQ(valor(l, "Saldo"), c.valorFinal);
+        EXPECT_DOUBLE_EQ(valor(l, "Desconto"), c.descontoFinal);
+        EXPECT_DOUBLE_EQ(valor(l, "ValorInformado"), c.informado);
+        EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 0);   // the amount does not move the total
+    }
+}
+
+TEST_F(Pagamento, AceitaAChaveDaPesquisaDeContas)
+{
+    const QString a = conta(80.00), b = conta(30.00);
+    ListaDePagamento lista(faturamento());
+    lista.pesquisa(QStringLiteral("01"), QDate(), QDate());
+    ASSERT_EQ(lista.ClientDataSet_DPPagar->recordCount(), 2);
+    const QString chaveA = QStringLiteral("01") + a + QStringLiteral("001/001");
+    ASSERT_EQ(chaveA.size(), 21);
+    EXPECT_TRUE(lista.aceita(chaveA));   // already in the list: nothing more
+    EXPECT_EQ(lista.ClientDataSet_DPPagar->recordCount(), 2);
+    // not in the list: the list becomes that instalment, marked
+    vaiPara(lista.ClientDataSet_DPPagar, 30.00);
+    mensagens.answerYes();
+    ASSERT_TRUE(lista.deleta(true));
+    EXPECT_TRUE(lista.aceita(QStringLiteral("01") + b + QStringLiteral("001/001")));
+    ClientDataSet *l = lista.ClientDataSet_DPPagar;
+    ASSERT_EQ(l->recordCount(), 1);
+    EXPECT_EQ(l->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(), QStringLiteral("SIM"));
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 30.00);
+    EXPECT_FALSE(lista.aceita(QString()));
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 30.00);   // the list's TotalPago
+}
+
+TEST_F(Pagamento, ConfirmaPagaAsMarcadasDoBancoEscolhido)
+{
+    const QString c100 = conta(100.00), c40 = conta(40.00), c60 = conta(60.00);
+    TForm_ContaPagarPagamento t(faturamento());
+    t.show();
+    QApplication::processEvents();
+    EXPECT_EQ(t.DateEdit_De->date(), QDate(QDate::currentDate().year(), 1, 1));
+    EXPECT_EQ(t.DateEdit_Ate->date(), QDate::currentDate());
+    ASSERT_GT(t.ComboBox_Filial->count(), 0);
+    EXPECT_TRUE(t.ComboBox_Filial->currentText().startsWith(QLatin1String("01-")));
+    EXPECT_FALSE(t.lista().ClientDataSet_Bancos->isEmpty());   // the user's branch accounts
+    t.CheckBox_De->setChecked(false);
+    t.CheckBox_Ate->setChecked(false);
+
+    // nothing marked: refused before the dialog
+    t.Pesquisar();
+    mensagens.clear();
+    EXPECT_FALSE(t.FormaDePagamento());
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Marque quais as contas que você deseja pagar")});
+
+    ClientDataSet *l = t.lista().ClientDataSet_DPPagar;
+    const auto marca = [&] {
+        t.Pesquisar();
+        for (double v : {100.00, 60.00}) {
+            vaiPara(l, v);
+            t.lista().marca(true);
+        }
+    };
+    // cancelled: the direct search again, nothing marked, the filter off
+    marca();
+    confirma = false;
+    EXPECT_FALSE(t.FormaDePagamento());
+    EXPECT_EQ(valorMostrado, QStringLiteral("160,00"));
+    EXPECT_FALSE(l->filtered());
+    EXPECT_EQ(l->recordCount(), 3);
+    EXPECT_DOUBLE_EQ(t.lista().totalSelecionado(), 0);
+
+    // refused by the server (a date after its day): rows, marks and copies kept
+    marca();
+    confirma = true;
+    mensagens.clear();
+    EXPECT_FALSE(t.lista().paga(kHoje.addDays(1), QStringLiteral("002"), 160.00, nullptr));
+    EXPECT_FALSE(l->filtered());
+    EXPECT_EQ(l->recordCount(), 3);
+    vaiPara(l, 60.00);
+    EXPECT_DOUBLE_EQ(valor(l, "XValorPrincipal"), 60.00);
+    EXPECT_EQ(l->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(), QStringLiteral("SIM"));
+    EXPECT_EQ(situacao(c100), QStringLiteral("ABERTA"));
+
+    // the entry screen opened after this one does not change what this screen shows and sends
+    auto entrada = std::make_unique<finance::lancamento::TForm_ContaPagar>(faturamento());
+    mensagens.clear();
+    EXPECT_TRUE(t.FormaDePagamento()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valorMostrado, QStringLiteral("160,00"));
+    EXPECT_FALSE(contaMostrada.isEmpty());
+    EXPECT_EQ(situacao(c100), QStringLiteral("LIQUIDADA"));
+    EXPECT_EQ(situacao(c60), QStringLiteral("LIQUIDADA"));
+    EXPECT_EQ(situacao(c40), QStringLiteral("ABERTA"));
+    EXPECT_TRUE(l->isEmpty());
+    EXPECT_FALSE(t.lista().ClientDataSet_DP->active());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ContaPagarDuplicata WHERE ContaBancaria='%1'").arg(contaMostrada)).toInt(), 2);
+}
+
+TEST_F(Pagamento, PrevisaoContaCadaFaturaUmaVez)
+{
+    ListaDePagamento lista(faturamento());
+    const double antes = lista.previsaoDeRecebimento(kHoje);
+    db->exec(QStringLiteral("INSERT INTO ContaReceber (Empresa, Fatura, SerieDaFatura, SituacaoDaFatura, ValorDaFatura) "
+                            "VALUES ('01', '990001', 'U', 'ATIVA', 300)"));
+    for (const char *ordem : {"001", "002", "003"})
+        db->exec(QStringLiteral("INSERT INTO ContaReceberDuplicata (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento) "
+                                "VALUES ('01', '990001', 'U', '%1', :V)").arg(QLatin1String(ordem)),
+                 {data::Param{QStringLiteral("V"), QDateTime(kHoje.addDays(-5), QTime(0, 0)), data::FieldType::DateTime}});
+    // the same number in another series, due later, stays out
+    db->exec(QStringLiteral("INSERT INTO ContaReceber (Empresa, Fatura, SerieDaFatura, SituacaoDaFatura, ValorDaFatura) "
+                            "VALUES ('01', '990001', 'X', 'ATIVA', 1000)"));
+    db->exec(QStringLiteral("INSERT INTO ContaReceberDuplicata (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento) "
+                            "VALUES ('01', '990001', 'X', '001', :V)"),
+             {data::Param{QStringLiteral("V"), QDateTime(kHoje.addDays(30), QTime(0, 0)), data::FieldType::DateTime}});
+    EXPECT_DOUBLE_EQ(lista.previsaoDeRecebimento(kHoje) - antes, 300.00);
+}
+
+} // namespace
