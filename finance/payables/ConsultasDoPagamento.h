@@ -40,3 +40,12 @@ inline constexpr auto ContasBancarias =
 inline constexpr auto Filiais = "Select Filial,Sigla from Filial where Filial<>:Filial";
 
 } // namespace cv::finance::pagamento::consultas
+
+namespace cv::finance::pagamento::consultas {
+// The receipt's paying branch; a missing part of the address leaves the rest.
+inline constexpr auto FilialDoRecibo =
+    "SELECT Filial.Cnpj, Empresa.RazaoSocial, COALESCE(TRIM(Filial.TipoDeEndereco), '') || ' ' || COALESCE(TRIM(Filial.Endereco), '') || "
+    "', ' || COALESCE(TRIM(Filial.Numero), '') || ' ' || COALESCE(TRIM(Filial.Bairro), '') || ' - ' || COALESCE(TRIM(Filial.Cidade), '') || "
+    "' - ' || COALESCE(TRIM(Filial.Uf), '') || '   ' || COALESCE(TRIM(Filial.Cep), '') AS endereco FROM Filial INNER JOIN Empresa ON "
+    "Filial.Empresa = Empresa.Empresa WHERE (Filial.Filial = :P0)";
+} // namespace cv::finance::pagamento::consultas

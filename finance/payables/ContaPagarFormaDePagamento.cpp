@@ -22,6 +22,13 @@ TForm_ContaPagarFormaDePagamento::TForm_ContaPagarFormaDePagamento(QWidget *pare
     setObjectName(QStringLiteral("Form_ContaPagarFormaDePagamento"));
     setWindowTitle(QStringLiteral("Forma de Pagamento"));
     auto *l = new QFormLayout(this);
+    Button_Recibo = new QPushButton(QStringLiteral("Recibo"), this);
+    Button_Recibo->setObjectName(QStringLiteral("Button_Recibo"));
+    l->addRow(Button_Recibo);
+    connect(Button_Recibo, &QPushButton::clicked, this, [this] {
+        if (aoRecibo)
+            aoRecibo();
+    });
     DateEdit_DataPagamento = new QDateEdit(this);
     DateEdit_DataPagamento->setObjectName(QStringLiteral("DateEdit_DataPagamento"));
     DateEdit_DataPagamento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -82,7 +89,7 @@ void TForm_ContaPagarFormaDePagamento::mostraContas(data::ClientDataSet *bancos)
                                              {"Nome", "Banco", 140}, {"Descricao", "Descrição", 200}},
                                             "DBGrid_Bancos", GroupBox_Contas);
     v->addWidget(DBGrid_Bancos);
-    static_cast<QFormLayout *>(layout())->insertRow(2, GroupBox_Contas);
+    static_cast<QFormLayout *>(layout())->insertRow(3, GroupBox_Contas);
     resize(560, 360);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <functional>
 
 class QDateEdit;
 class QGroupBox;
@@ -34,7 +35,9 @@ public:
 
     QDateEdit *DateEdit_DataPagamento;
     QLineEdit *Edit_ValorAPagar;
-    QPushButton *Button_Confirmar, *Button_Cancelar;
+    QPushButton *Button_Confirmar, *Button_Cancelar, *Button_Recibo;
+    // "Recibo": the payment screen's receipts; unset (the entry screen's use) it does nothing.
+    std::function<void()> aoRecibo;
 
     QGroupBox *GroupBox_Contas = nullptr;
     QTableView *DBGrid_Bancos = nullptr;

@@ -5,6 +5,7 @@
 #include "finance/payables/Compromisso.h"
 #include "finance/payables/ConsultasDoPagamento.h"
 #include "finance/payables/ContaPagarFormaDePagamento.h"
+#include "finance/payables/Recibo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/NumberFormat.h"
@@ -260,8 +261,10 @@ bool TForm_ContaPagarPagamento::FormaDePagamento()
         return false;
     l->setFilter(QStringLiteral("Marcada='SIM'"));
     l->setFiltered(true);
-    if (!Form_ContaPagarFormaDePagamento)
+    if (!Form_ContaPagarFormaDePagamento) {
         Form_ContaPagarFormaDePagamento = new lancamento::TForm_ContaPagarFormaDePagamento(this);
+        Form_ContaPagarFormaDePagamento->aoRecibo = [this] { Recibo(); };
+    }
     Form_ContaPagarFormaDePagamento->mostraContas(m_lista->ClientDataSet_Bancos);
     // this screen always shows and sends the sum of the marked rows, whichever screen opened last
     const double valor = m_lista->totalPago();
@@ -278,6 +281,23 @@ bool TForm_ContaPagarPagamento::FormaDePagamento()
         ui::showMessage(motivo.isEmpty() ? u8("Pagamento não Efetuado") : u8("Pagamento não Efetuado") + QLatin1Char('\r') + motivo);
     atualizaTotais();
     return pago;
+}
+
+void TForm_ContaPagarPagamento::Recibo()
+{
+    ClientDataSet *l = m_lista->ClientDataSet_DPPagar;
+    if (!l->active())
+        return;
+    const QDate data = Form_ContaPagarFormaDePagamento ? Form_ContaPagarFormaDePagamento->dataDoPagamento() : QDate::currentDate();
+    protegido([&] {
+        // the dialog's cheque list is never loaded: the receipts carry no cheque lines
+        for (l->first(); !l->eof(); l->next())
+            ImprimeReciboDePagamento(l->fieldByName(QStringLiteral("FilialLancamento"))->asString().trimmed(),
+                                     l->fieldByName(QStringLiteral("Chave"))->asString().trimmed(), data::DataPacket{},
+                                     l->fieldByName(QStringLiteral("ValorDaCompra"))->asFloat(), data,
+                                     l->fieldByName(QStringLiteral("NomeFornecedor"))->asString().trimmed(), m_faturamento);
+        l->first();
+    });
 }
 
 void TForm_ContaPagarPagamento::imprime(int modo)

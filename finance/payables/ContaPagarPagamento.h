@@ -34,6 +34,8 @@ public:
     void Pesquisar();
     // "Forma de Pagamento": true when the server recorded the payment.
     bool FormaDePagamento();
+    // "Recibo" of the dialog: one receipt per row shown (the marked ones while paying).
+    void Recibo();
     void atualizaTotais();
 
     QTabWidget *PageControl;

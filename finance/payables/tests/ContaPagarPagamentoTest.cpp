@@ -7,6 +7,9 @@
 #include "finance/payables/ContaPagarFormaDePagamento.h"
 #include "finance/payables/ContaPagarPagamento.h"
 #include "finance/payables/ListaDePagamento.h"
+#include "finance/payables/Recibo.h"
+#include "platform/print/Report.h"
+#include "shell/Diversos.h"
 #include "finance/server/ContasAPagar.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -23,6 +26,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -317,6 +323,61 @@ TEST_F(Pagamento, PrevisaoContaCadaFaturaUmaVez)
                             "VALUES ('01', '990001', 'X', '001', :V)"),
              {data::Param{QStringLiteral("V"), QDateTime(kHoje.addDays(30), QTime(0, 0)), data::FieldType::DateTime}});
     EXPECT_DOUBLE_EQ(lista.previsaoDeRecebimento(kHoje) - antes, 300.00);
+}
+
+TEST_F(Pagamento, ReciboComValorPorExtensoEEnderecoDaFilial)
+{
+    db->exec(QStringLiteral("UPDATE Filial SET TipoDeEndereco='RUA', Endereco='DAS FLORES', Numero='100', Bairro='CENTRO', "
+                            "Cidade='CAMPINAS', Uf='SP', Cep='13010-000' WHERE Filial='01'"));
+    DadosDoRecibo d;
+    d.documento = QStringLiteral("NF77");
+    d.favorecido = QStringLiteral("PAPELARIA CENTRAL LTDA");
+    d.valor = 1234.5;
+    d.emissao = QDate(2026, 12, 18);
+    leFilialDoRecibo(f->broker(remote::identity::Faturamento), QStringLiteral("01"), d);
+    EXPECT_EQ(d.endereco, QStringLiteral("RUA DAS FLORES, 100 CENTRO - CAMPINAS - SP   13010-000"));
+    EXPECT_FALSE(d.razaoSocial.isEmpty());
+    QTemporaryDir pasta;
+    const QString pdf = montaRecibo(d)->exportPdf(pasta.filePath(QStringLiteral("recibo.pdf")));
+    ASSERT_TRUE(QFile::exists(pdf));
+    QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+    QFile::remove(test::binDir() + QStringLiteral("/shots/Recibo.pdf"));
+    QFile::copy(pdf, test::binDir() + QStringLiteral("/shots/Recibo.pdf"));
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    const QString lido = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    for (const QString &esperado : {QStringLiteral("Recibo de Pagamento"), QStringLiteral("R$ 1.234,50"), QStringLiteral("NF77"),
+                                    QStringLiteral("PAPELARIA CENTRAL LTDA"), shell::ValorPorExtenso(1234.5).section(QLatin1Char('*'), 0, 0).simplified(),
+                                    QStringLiteral("RUA DAS FLORES, 100 CENTRO - CAMPINAS - SP 13010-000"), d.razaoSocial})
+        EXPECT_TRUE(lido.contains(esperado)) << esperado.toStdString() << " in " << lido.toStdString();
+}
+
+TEST_F(Pagamento, ATelaDoPagamentoComOsBotoesEODialogo)
+{
+    conta(100.00);
+    conta(40.00);
+    TForm_ContaPagarPagamento t(faturamento());
+    t.resize(1100, 520);
+    t.show();
+    t.CheckBox_De->setChecked(false);
+    t.Pesquisar();
+    t.lista().ClientDataSet_DPPagar->first();
+    t.lista().marca(true);
+    t.atualizaTotais();
+    QApplication::processEvents();
+    EXPECT_EQ(t.Label_TotalSelecionado->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(t.Label_TotalPeriodo->text(), QStringLiteral("140,00"));
+    QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+    t.grab().save(test::binDir() + QStringLiteral("/shots/ContaPagarPagamento.png"));
+    confirma = false;
+    ui::setModalRunner([&](QDialog &d) {
+        d.show();
+        QApplication::processEvents();
+        d.grab().save(test::binDir() + QStringLiteral("/shots/FormaDePagamento.png"));
+        return int(QDialog::Rejected);
+    });
+    t.FormaDePagamento();
 }
 
 } // namespace
