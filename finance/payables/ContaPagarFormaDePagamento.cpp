@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QHBoxLayout>
@@ -89,8 +90,24 @@ void TForm_ContaPagarFormaDePagamento::mostraContas(data::ClientDataSet *bancos)
                                              {"Nome", "Banco", 140}, {"Descricao", "Descrição", 200}},
                                             "DBGrid_Bancos", GroupBox_Contas);
     v->addWidget(DBGrid_Bancos);
+    auto *opcoes = new QHBoxLayout;
+    const auto opcao = [&](const char *nome, const char *titulo, int i) {
+        auto *r = new QRadioButton(QString::fromUtf8(titulo), GroupBox_Contas);
+        r->setObjectName(QLatin1String(nome));
+        opcoes->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, [this, i] {
+            if (aoEscolherContas)
+                aoEscolherContas(i);
+        });
+        return r;
+    };
+    RadioButton_MinhaFilial = opcao("RadioButton_MinhaFilial", "Listar apenas contas da minha filial", 0);
+    RadioButton_FilialOrigem = opcao("RadioButton_FilialOrigem", "Listar somente contas da filial origem do pagto", 1);
+    RadioButton_Todas = opcao("RadioButton_Todas", "Listar todas as contas", 2);
+    RadioButton_FilialOrigem->setChecked(true);
+    v->addLayout(opcoes);
     static_cast<QFormLayout *>(layout())->insertRow(3, GroupBox_Contas);
-    resize(560, 360);
+    resize(760, 380);
 }
 
 QString TForm_ContaPagarFormaDePagamento::contaEscolhida() const

@@ -10,6 +10,7 @@
 
 class QDateEdit;
 class QGroupBox;
+class QRadioButton;
 class QTableView;
 namespace cv::data { class ClientDataSet; }
 class QLineEdit;
@@ -38,6 +39,10 @@ public:
     QPushButton *Button_Confirmar, *Button_Cancelar, *Button_Recibo;
     // "Recibo": the payment screen's receipts; unset (the entry screen's use) it does nothing.
     std::function<void()> aoRecibo;
+    // The three list options (0 my branch, 1 the payment's branch, 2 every account): the payment
+    // screen reloads its bank accounts; unset they do nothing.
+    std::function<void(int)> aoEscolherContas;
+    QRadioButton *RadioButton_MinhaFilial = nullptr, *RadioButton_FilialOrigem = nullptr, *RadioButton_Todas = nullptr;
 
     QGroupBox *GroupBox_Contas = nullptr;
     QTableView *DBGrid_Bancos = nullptr;

@@ -264,6 +264,10 @@ bool TForm_ContaPagarPagamento::FormaDePagamento()
     if (!Form_ContaPagarFormaDePagamento) {
         Form_ContaPagarFormaDePagamento = new lancamento::TForm_ContaPagarFormaDePagamento(this);
         Form_ContaPagarFormaDePagamento->aoRecibo = [this] { Recibo(); };
+        Form_ContaPagarFormaDePagamento->aoEscolherContas = [this](int i) {
+            const QString padrao = i == 0 ? shell::Config().Filial.trimmed() : i == 1 ? ComboBox_Filial->currentText().left(2) : QStringLiteral("%%");
+            protegido([&] { m_lista->carregaContasBancarias(padrao); });
+        };
     }
     Form_ContaPagarFormaDePagamento->mostraContas(m_lista->ClientDataSet_Bancos);
     // this screen always shows and sends the sum of the marked rows, whichever screen opened last

@@ -92,6 +92,10 @@ void ListaDePagamento::defineLista()
         col(n, FieldType::Float);
     col("Marcada", FieldType::FixedChar, 12);
     ClientDataSet_DPPagar->createDataSet();
+    for (const char *n : {"Valor", "Saldo", "Adiantamento", "Desconto", "ValorDaCompra", "ValorInformado", "SaldoAnterior", "Descontos",
+                          "Juros", "ValorAPagar"})
+        f(ClientDataSet_DPPagar, n)->setDisplayFormat(QStringLiteral("###,##0.00"));
+    f(ClientDataSet_DPPagar, "Vencimento")->setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
 }
 
 double ListaDePagamento::totalPago() const

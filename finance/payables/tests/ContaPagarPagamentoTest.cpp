@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -372,6 +373,19 @@ TEST_F(Pagamento, ATelaDoPagamentoComOsBotoesEODialogo)
     t.grab().save(test::binDir() + QStringLiteral("/shots/ContaPagarPagamento.png"));
     confirma = false;
     ui::setModalRunner([&](QDialog &d) {
+        auto *forma = qobject_cast<finance::lancamento::TForm_ContaPagarFormaDePagamento *>(&d);
+        EXPECT_NE(forma, nullptr);
+        if (!forma)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(forma->Edit_ValorAPagar->text(), QStringLiteral("100,00"));
+        // every account, then the user's branch again
+        const int daFilial = t.lista().ClientDataSet_Bancos->recordCount();
+        db->exec(QStringLiteral("UPDATE CONTABANCARIA SET Filial='02' WHERE CodigoDaConta='051'"));
+        forma->RadioButton_Todas->click();
+        EXPECT_EQ(t.lista().ClientDataSet_Bancos->recordCount(), daFilial);
+        forma->RadioButton_MinhaFilial->click();
+        EXPECT_EQ(t.lista().ClientDataSet_Bancos->recordCount(), daFilial - 1);
+        d.resize(760, 380);
         d.show();
         QApplication::processEvents();
         d.grab().save(test::binDir() + QStringLiteral("/shots/FormaDePagamento.png"));
