@@ -3,6 +3,7 @@
 #include "finance/accounts/Comum.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "finance/payables/Compromisso.h"
+#include "finance/payables/ConsultaConta.h"
 #include "finance/payables/ConsultasDoPagamento.h"
 #include "finance/payables/ContaPagarFormaDePagamento.h"
 #include "finance/payables/Recibo.h"
@@ -14,6 +15,7 @@
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -44,6 +47,25 @@ QPushButton *botao(QWidget *pai, QLayout *l, const char *nome, const char *titul
     return b;
 }
 
+// "Seleção" drawn as a check picture, ticked for "SIM".
+class Selecao : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &i) const override
+    {
+        QStyleOptionViewItem fundo = opcao;
+        initStyleOption(&fundo, i);
+        fundo.text.clear();
+        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &fundo, p);
+        QStyleOptionButton marca;
+        marca.rect = QApplication::style()->subElementRect(QStyle::SE_CheckBoxIndicator, &marca);
+        marca.rect.moveCenter(opcao.rect.center());
+        marca.state = QStyle::State_Enabled
+                      | (i.data().toString().trimmed() == QLatin1String("SIM") ? QStyle::State_On : QStyle::State_Off);
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &marca, p);
+    }
+};
+
 QString dinheiro(double v) { return text::formatFloat(QStringLiteral("###,##0.00"), v); }
 
 } // namespace
@@ -57,9 +79,7 @@ TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *f
     setAttribute(Qt::WA_DeleteOnClose);
     auto *v = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    auto *localizar = botao(this, barra, "Button_Localizar", "Localizar Contas");
-    // the payables search comes with its own screen; until then the button stays off
-    localizar->setEnabled(false);
+    Button_Localizar = botao(this, barra, "Button_Localizar", "Localizar Contas");
     Button_FormaDePagamento = botao(this, barra, "Button_FormaDePagamento", "Forma de Pagamento");
     Button_Deletar = botao(this, barra, "Button_Deletar", "Deletar");
     Button_Limpar = botao(this, barra, "Button_Limpar", "Limpar Contas");
@@ -90,6 +110,7 @@ TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *f
                                             {"Saldo", "Saldo", 70},
                                             {"ValorInformado", "Valor Pagar", 80}},
                                            "DBGrid_Pagar", pagina);
+    DBGrid_Pagar->setItemDelegateForColumn(0, new Selecao(DBGrid_Pagar));
     DBGrid_Pagar->setContextMenuPolicy(Qt::CustomContextMenu);
     pv->addWidget(DBGrid_Pagar, 1);
     auto *baixo = new QHBoxLayout;
@@ -160,6 +181,7 @@ TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *f
     });
 
     connect(Button_Pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
+    connect(Button_Localizar, &QPushButton::clicked, this, [this] { LocalizarContas(); });
     connect(Button_FormaDePagamento, &QPushButton::clicked, this, [this] { FormaDePagamento(); });
     connect(Button_Deletar, &QPushButton::clicked, this, [this] { protegido([this] { m_lista->deleta(true); }); atualizaTotais(); });
     connect(Button_Limpar, &QPushButton::clicked, this, [this] { m_lista->limpa(); atualizaTotais(); });
@@ -244,6 +266,18 @@ void TForm_ContaPagarPagamento::Pesquisar()
     });
     atualizaTotais();
     leObservacoes();
+}
+
+void TForm_ContaPagarPagamento::LocalizarContas()
+{
+    m_lista->setTotalSelecionado(0);
+    m_lista->ClientDataSet_DP->close();
+    m_lista->esvazia();
+    ListBox_Observacao->clear();
+    QString chave;
+    protegido([&] { chave = SelecionaContaPagar(*m_lista, true, this); });
+    protegido([&] { m_lista->aceita(chave); });
+    atualizaTotais();
 }
 
 bool TForm_ContaPagarPagamento::FormaDePagamento()

@@ -32,6 +32,8 @@ public:
     ListaDePagamento &lista() { return *m_lista; }
 
     void Pesquisar();
+    // "Localizar Contas": the payables search; an accepted instalment becomes the list, marked.
+    void LocalizarContas();
     // "Forma de Pagamento": true when the server recorded the payment.
     bool FormaDePagamento();
     // "Recibo" of the dialog: one receipt per row shown (the marked ones while paying).
@@ -43,7 +45,7 @@ public:
     QDateEdit *DateEdit_De, *DateEdit_Ate;
     QCheckBox *CheckBox_De, *CheckBox_Ate;
     QComboBox *ComboBox_Filial;
-    QPushButton *Button_Pesquisar, *Button_FormaDePagamento, *Button_Deletar, *Button_Limpar, *Button_SelecionarTudo,
+    QPushButton *Button_Localizar, *Button_Pesquisar, *Button_FormaDePagamento, *Button_Deletar, *Button_Limpar, *Button_SelecionarTudo,
         *Button_TirarSelecao, *Button_Anterior, *Button_Proximo, *Button_Fechar;
     QLabel *Label_TotalPeriodo, *Label_TotalSelecionado;
     QLineEdit *Edit_ValorASerPago;

@@ -241,7 +241,7 @@ void ListaDePagamento::marca(bool sim)
 
 void ListaDePagamento::alternaMarca() { marca(texto(ClientDataSet_DPPagar, "Marcada") != QLatin1String("SIM")); }
 
-bool ListaDePagamento::selecionaTudo()
+bool ListaDePagamento::marcaTodas(bool sim)
 {
     ClientDataSet *l = ClientDataSet_DPPagar;
     if (l->isEmpty()) {
@@ -250,26 +250,14 @@ bool ListaDePagamento::selecionaTudo()
     }
     const int atual = l->recNo();
     for (l->first(); !l->eof(); l->next())
-        marca(true);
+        marca(sim);
     l->setRecNo(atual);
-    m_totalSelecionado = totalPago();
+    m_totalSelecionado = sim ? totalPago() : 0;
     return true;
 }
 
-bool ListaDePagamento::tiraSelecao()
-{
-    ClientDataSet *l = ClientDataSet_DPPagar;
-    if (l->isEmpty()) {
-        avisaVazia();
-        return false;
-    }
-    const int atual = l->recNo();
-    for (l->first(); !l->eof(); l->next())
-        marca(false);
-    l->setRecNo(atual);
-    m_totalSelecionado = 0;
-    return true;
-}
+bool ListaDePagamento::selecionaTudo() { return marcaTodas(true); }
+bool ListaDePagamento::tiraSelecao() { return marcaTodas(false); }
 
 bool ListaDePagamento::deleta(bool avisaSeVazia)
 {

@@ -61,6 +61,7 @@ public:
 
 private:
     void defineLista();
+    bool marcaTodas(bool sim);
     double descontosDaConta(const QString &filial, const QString &controle);
 
     remote::ConnectionBroker *m_faturamento;

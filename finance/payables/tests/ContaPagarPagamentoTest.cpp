@@ -2,6 +2,7 @@
 // list's rules without the window, the search statements, and the payment through ContaPagar
 // from the window with its dialog.
 #include "appserver/db/Database.h"
+#include "finance/payables/ConsultaConta.h"
 #include "finance/payables/ConsultasDoPagamento.h"
 #include "finance/payables/ContaPagar.h"
 #include "finance/payables/ContaPagarFormaDePagamento.h"
@@ -28,6 +29,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -392,6 +394,134 @@ TEST_F(Pagamento, ATelaDoPagamentoComOsBotoesEODialogo)
         return int(QDialog::Rejected);
     });
     t.FormaDePagamento();
+}
+
+TEST_F(Pagamento, CondicoesDaPesquisaDeContasPorLoginTipoECriterio)
+{
+    struct Caso {
+        const char *login, *tipo, *por;
+        bool periodo;
+        const char *condicao;
+    };
+    const char *const sl = "DP.SituacaoDaDuplicata like :SituacaoDaDuplicata and COALESCE(CP.FreferenciaPagamento, '') like :FreferenciaPagamento ESCAPE '\\'";
+    const Caso casos[] = {
+        {"MASTER", "BOLETO", "VENCIMENTO", false, "CP.Filial=:FilialLancamento and CP.TipoDeConta=:TipoDeConta and %1"},
+        {"MASTER", "BOLETO", "DOCUMENTO", false, "CP.FilialLancamento=:FilialLancamento and CP.TipoDeConta=:TipoDeConta and %1 and (CP.Chave like :Chave ESCAPE '\\')"},
+        {"MASTER", "TODAS", "FORNECEDOR", false, "CP.FilialLancamento=:FilialLancamento and %1 and CP.Fornecedor=:Fornecedor"},
+        {"ADMINISTRADOR", "BOLETO", "PLANO DE CONTAS", false, "CP.TipoDeConta=:TipoDeConta and %1 and CP.Conta=:Conta"},
+        {"ADMINISTRADOR", "TODAS", "R. SOCIAL FORNECEDOR", true,
+         "%1 and DP.Vencimento>=:VencimentoInicial and DP.Vencimento<=:VencimentoFinal and CP.Diversos like :Diversos ESCAPE '\\'"},
+        {" ADMINISTRADOR ", "TODAS", "VENCIMENTO", false, "%1"},
+        {"administrador", "TODAS", "VENCIMENTO", false, "CP.FilialLancamento=:FilialLancamento and %1"},
+    };
+    for (const Caso &c : casos) {
+        CriteriosDaConsulta k;
+        k.login = QLatin1String(c.login);
+        k.filial = QStringLiteral("01-SPO");
+        k.tipo = QLatin1String(c.tipo);
+        k.pesquisarPor = QLatin1String(c.por);
+        k.periodo = c.periodo;
+        k.de = QDate(2026, 1, 1);
+        k.ate = kHoje;
+        const ConsultaMontada m = montaConsulta(k);
+        EXPECT_EQ(m.condicao, QStringLiteral("where ") + QString::fromUtf8(c.condicao).arg(QLatin1String(sl)) + QStringLiteral(" Order by CP.Diversos"))
+            << c.login << " " << c.tipo << " " << c.por;
+        // every statement prepares and runs on the engine
+        ClientDataSet r;
+        r.setRemoteServer(faturamento());
+        r.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        r.setCommandText(QLatin1String(consultas::Base) + m.condicao);
+        for (const data::Param &p : m.params)
+            r.setParam(p.name, p.value);
+        EXPECT_NO_THROW(r.open()) << c.por;
+    }
+    EXPECT_EQ(preferenciaEnviada(QStringLiteral("PAGAMENTO COM DOC")), QStringLiteral("PAGAMENTO VIA DOC"));
+    EXPECT_EQ(preferenciaEnviada(QStringLiteral("PAGAMENTO COM TED")), QStringLiteral("PAGAMENTO VIA TED"));
+    EXPECT_EQ(preferenciaEnviada(QStringLiteral("TODAS")), QStringLiteral("%"));
+}
+
+TEST_F(Pagamento, PesquisaDeContasMarcaIncluiEAceita)
+{
+    const QString doc = conta(25.00), paga = conta(35.00), outra = conta(45.00);
+    db->exec(QStringLiteral("UPDATE ContaPagar SET FreferenciaPagamento='PAGAMENTO VIA DOC', Diversos='LOJA 100%_A' WHERE Controle='%1'").arg(doc));
+    db->exec(QStringLiteral("UPDATE ContaPagarDuplicata SET SituacaoDaDuplicata='LIQUIDADA' WHERE Controle='%1'").arg(paga));
+    ListaDePagamento lista(faturamento());
+    TForm_ConsultaConta t(&lista);
+    ClientDataSet *r = lista.ClientDataSet_DP;
+    const auto linhas = [&] { return r->active() ? r->recordCount() : -1; };
+    t.ComboBox_Situacao->setCurrentText(QStringLiteral("TODAS"));
+    t.ComboBox_Preferencia->setCurrentText(QStringLiteral("PAGAMENTO COM DOC"));
+    t.Pesquisar();
+    EXPECT_EQ(linhas(), 1);   // stored as "PAGAMENTO VIA DOC"
+    // a typed wildcard is literal: "100%_" finds the name that holds it, "10_%" nothing
+    t.ComboBox_Preferencia->setCurrentText(QStringLiteral("TODAS"));
+    t.ComboBox_PesquisarPor->setCurrentText(QStringLiteral("R. SOCIAL FORNECEDOR"));
+    t.Edit_RazaoSocial->setText(QStringLiteral("100%_"));
+    t.Pesquisar();
+    EXPECT_EQ(linhas(), 1);
+    t.Edit_RazaoSocial->setText(QStringLiteral("10_%"));
+    t.Pesquisar();
+    EXPECT_EQ(linhas(), 0);
+    t.ComboBox_PesquisarPor->setCurrentText(QStringLiteral("VENCIMENTO"));
+    t.Pesquisar();
+    ASSERT_EQ(linhas(), 3);
+    for (r->first(); !r->eof(); r->next())
+        EXPECT_EQ(r->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(), QStringLiteral("NAO"));
+    // Space twice returns "NAO"
+    r->first();
+    t.alterna();
+    EXPECT_EQ(r->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(), QStringLiteral("SIM"));
+    t.alterna();
+    EXPECT_EQ(r->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(), QStringLiteral("NAO"));
+
+    // the marked rows go in, but not the one already there nor the one not open
+    lista.pesquisa(QStringLiteral("01"), QDate(), QDate());   // the two open ones
+    lista.ClientDataSet_DPPagar->first();
+    mensagens.answerYes();
+    const QString primeira = lista.ClientDataSet_DPPagar->fieldByName(QStringLiteral("Controle"))->asString().trimmed();
+    lista.deleta(true);
+    t.Pesquisar();
+    t.marcaTodas();
+    EXPECT_TRUE(t.IncluirMarcadas());
+    ASSERT_EQ(lista.ClientDataSet_DPPagar->recordCount(), 2);
+    EXPECT_TRUE(lista.temNaLista(QStringLiteral("01"), primeira, QStringLiteral("001/001")));
+    EXPECT_FALSE(lista.temNaLista(QStringLiteral("01"), paga, QStringLiteral("001/001")));
+    // the include resets the total, then counts what it appended
+    ASSERT_TRUE(lista.ClientDataSet_DPPagar->locate(QStringLiteral("Controle"), primeira));
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), valor(lista.ClientDataSet_DPPagar, "ValorInformado"));
+    // every marked row already present and a list with rows: the search closes all the same
+    t.Pesquisar();
+    t.marcaTodas();
+    EXPECT_TRUE(t.IncluirMarcadas());
+    EXPECT_EQ(lista.ClientDataSet_DPPagar->recordCount(), 2);
+    // an empty list after the include: the message, the search stays
+    lista.limpa();
+    t.Pesquisar();
+    mensagens.clear();
+    EXPECT_FALSE(t.IncluirMarcadas());
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Não há nenhum item Selecionado...!")});
+
+    // "Aceitar": 21 characters for an open row, "" for a settled one, the row gone either way
+    t.Pesquisar();
+    ASSERT_TRUE(r->locate(QStringLiteral("Controle"), paga));
+    EXPECT_EQ(t.Aceitar(), QString());
+    EXPECT_EQ(linhas(), 2);
+    ASSERT_TRUE(r->locate(QStringLiteral("Controle"), outra));
+    const QString chave = t.Aceitar();
+    EXPECT_EQ(chave.size(), 21);
+    EXPECT_EQ(chave, QStringLiteral("01") + outra + QStringLiteral("001/001"));
+    EXPECT_EQ(linhas(), 1);
+    // accepted into a list that lacks it: the list becomes that instalment, marked
+    EXPECT_TRUE(lista.aceita(chave));
+    ASSERT_EQ(lista.ClientDataSet_DPPagar->recordCount(), 1);
+    EXPECT_EQ(lista.ClientDataSet_DPPagar->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(), QStringLiteral("SIM"));
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 45.00);
+
+    // the look-up mode shows "Fechar" only
+    t.setParaPagamento(false);
+    EXPECT_TRUE(t.Button_Fechar->isVisibleTo(&t));
+    EXPECT_FALSE(t.Button_Aceitar->isVisibleTo(&t));
+    EXPECT_FALSE(t.Button_IncluirMarcadas->isVisibleTo(&t));
 }
 
 } // namespace
