@@ -37,7 +37,8 @@ inline constexpr auto ContasBancarias =
     "Select CB.ChequeFormularioContinuo,CB.NumeroUltimoCheque,CB.CodigoDaConta, CB.Descricao, CB.Banco, CB.DigitoDoBanco, "
     "CB.Agencia, CB.DigitoDaAgencia, CB.ContaCorrente, CB.DigitoDaContaCorrente,F.Sigla,B.Nome From CONTABANCARIA CB left "
     "join Filial F on (CB.Filial=F.Filial) left join Banco B on (CB.Banco=B.Codigo) where CB.Filial like :Filial ";
-inline constexpr auto Filiais = "Select Filial,Sigla from Filial where Filial<>:Filial";
+// in the branch order the original engine returned them, so the first item is the same on both
+inline constexpr auto Filiais = "Select Filial,Sigla from Filial where Filial<>:Filial order by Filial";
 
 } // namespace cv::finance::pagamento::consultas
 

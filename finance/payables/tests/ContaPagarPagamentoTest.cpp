@@ -464,7 +464,7 @@ TEST_F(Pagamento, PesquisaDeContasMarcaIncluiEAceita)
     EXPECT_EQ(linhas(), 0);
     t.ComboBox_PesquisarPor->setCurrentText(QStringLiteral("VENCIMENTO"));
     t.Pesquisar();
-    ASSERT_EQ(linhas(), 3);
+    ASSERT_EQ(linhas(), 3) << mensagens.texts().join(QLatin1Char('|')).toStdString();
     for (r->first(); !r->eof(); r->next())
         EXPECT_EQ(r->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(), QStringLiteral("NAO"));
     // Space twice returns "NAO"
