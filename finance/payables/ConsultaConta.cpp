@@ -4,6 +4,7 @@
 #include "finance/accounts/ConsultarConta.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "finance/payables/ConsultasDoPagamento.h"
+#include "finance/payables/ContaPagarPagamento.h"
 #include "finance/payables/ListaDePagamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/text/NumberFormat.h"
@@ -199,6 +200,7 @@ TForm_ConsultaConta::TForm_ConsultaConta(ListaDePagamento *lista, QWidget *paren
                                                {"Ordem", "Ordem", 60},
                                                {"Saldo", "R$ Saldo", 80}},
                                               "DBGrid_Consulta", this);
+    desenhaSelecao(DBGrid_Consulta);
     v->addWidget(DBGrid_Consulta, 1);
     auto *totais = new QHBoxLayout;
     totais->addWidget(new QLabel(QStringLiteral("Total apurado na consulta"), this));

@@ -110,7 +110,7 @@ TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *f
                                             {"Saldo", "Saldo", 70},
                                             {"ValorInformado", "Valor Pagar", 80}},
                                            "DBGrid_Pagar", pagina);
-    DBGrid_Pagar->setItemDelegateForColumn(0, new Selecao(DBGrid_Pagar));
+    desenhaSelecao(DBGrid_Pagar);
     DBGrid_Pagar->setContextMenuPolicy(Qt::CustomContextMenu);
     pv->addWidget(DBGrid_Pagar, 1);
     auto *baixo = new QHBoxLayout;
@@ -375,6 +375,8 @@ void TForm_ContaPagarPagamento::keyPressEvent(QKeyEvent *e)
     if (!contas::comum::teclaDaTela(this, e))
         QWidget::keyPressEvent(e);
 }
+
+void desenhaSelecao(QTableView *grade) { grade->setItemDelegateForColumn(0, new Selecao(grade)); }
 
 void registraTelaDoPagamento()
 {

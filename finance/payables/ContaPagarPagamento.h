@@ -64,6 +64,9 @@ private:
     std::unique_ptr<ListaDePagamento> m_lista;
 };
 
+// The first column of `grade` (a "Seleção" of "SIM"/"NAO") drawn as a check picture.
+void desenhaSelecao(QTableView *grade);
+
 void registraTelaDoPagamento();
 
 } // namespace cv::finance::pagamento

@@ -467,6 +467,10 @@ TEST_F(Pagamento, PesquisaDeContasMarcaIncluiEAceita)
     ASSERT_EQ(linhas(), 3) << mensagens.texts().join(QLatin1Char('|')).toStdString();
     for (r->first(); !r->eof(); r->next())
         EXPECT_EQ(r->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(), QStringLiteral("NAO"));
+    t.show();
+    QApplication::processEvents();
+    QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+    t.grab().save(test::binDir() + QStringLiteral("/shots/ConsultaConta.png"));
     // Space twice returns "NAO"
     r->first();
     t.alterna();
