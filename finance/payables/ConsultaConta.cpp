@@ -253,16 +253,8 @@ TForm_ConsultaConta::TForm_ConsultaConta(ListaDePagamento *lista, QWidget *paren
     connect(Button_IncluirMarcadas, &QPushButton::clicked, this, [this] { IncluirMarcadas(); });
     connect(Button_SelecionarTodas, &QPushButton::clicked, this, [this] { marcaTodas(); });
     connect(Button_TirarSelecao, &QPushButton::clicked, this, [this] {
-        ClientDataSet *r = m_lista->ClientDataSet_DP;
-        if (!r->active() || r->isEmpty())
+        if (!poeMarca(QStringLiteral("NAO")))
             return ui::showMessage(u8("Não há Registro Selecionado..."));
-        const int atual = r->recNo();
-        for (r->first(); !r->eof(); r->next()) {
-            r->edit();
-            r->fieldByName(QStringLiteral("Marcada"))->setValue(QStringLiteral("NAO"));
-            r->post();
-        }
-        r->setRecNo(atual);
         m_lista->setTotalSelecionado(0);
     });
     connect(Button_Aceitar, &QPushButton::clicked, this, [this] {
@@ -345,13 +337,10 @@ void TForm_ConsultaConta::Pesquisar()
         } else {
             Label_Previsao->setText(text::formatFloat(QStringLiteral("###,##0.00"), m_lista->previsaoDeRecebimento(DateEdit_Ate->date())));
         }
+        poeMarca(QStringLiteral("NAO"));
         double total = 0;
-        for (r->first(); !r->eof(); r->next()) {
-            r->edit();
-            r->fieldByName(QStringLiteral("Marcada"))->setValue(QStringLiteral("NAO"));
-            r->post();
+        for (r->first(); !r->eof(); r->next())
             total += r->fieldByName(QStringLiteral("Saldo"))->asFloat();
-        }
         r->first();
         Label_Total->setText(text::formatFloat(QStringLiteral("###,##0.00"), total));
     });
@@ -372,18 +361,25 @@ void TForm_ConsultaConta::alterna()
     r->post();
 }
 
-void TForm_ConsultaConta::marcaTodas()
+bool TForm_ConsultaConta::poeMarca(const QString &marca)
 {
     ClientDataSet *r = m_lista->ClientDataSet_DP;
     if (!r->active() || r->isEmpty())
-        return ui::showMessage(u8("Não há Registro Selecionado..."));
+        return false;
     const int atual = r->recNo();
     for (r->first(); !r->eof(); r->next()) {
         r->edit();
-        r->fieldByName(QStringLiteral("Marcada"))->setValue(QStringLiteral("SIM"));
+        r->fieldByName(QStringLiteral("Marcada"))->setValue(marca);
         r->post();
     }
     r->setRecNo(atual);
+    return true;
+}
+
+void TForm_ConsultaConta::marcaTodas()
+{
+    if (!poeMarca(QStringLiteral("SIM")))
+        ui::showMessage(u8("Não há Registro Selecionado..."));
 }
 
 void TForm_ConsultaConta::inverte()
@@ -441,7 +437,7 @@ void TForm_ConsultaConta::keyPressEvent(QKeyEvent *e)
     ClientDataSet *r = m_lista->ClientDataSet_DP;
     if (e->key() == Qt::Key_Space) {
         if (e->modifiers() & Qt::ControlModifier)
-            marcaTodas();
+            poeMarca(QStringLiteral("SIM"));
         else if (e->modifiers() & Qt::ShiftModifier)
             inverte();
         else

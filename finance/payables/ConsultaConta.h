@@ -78,6 +78,7 @@ protected:
 
 private:
     void mostraPainel();
+    bool poeMarca(const QString &marca);   // every result row; false on an empty list
     void habilita();
     ListaDePagamento *m_lista;
     bool m_paraPagamento = true;
