@@ -8,6 +8,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
 #include "collection/server/RemessaNoServidor.h"
+#include "collection/server/RetornoNoServidor.h"
 #include "platform/remote/ServerIdentities.h"
 
 namespace {
@@ -55,6 +56,14 @@ QVariant confirmaRemessaLote(appserver::CallContext &ctx, appserver::CallArgs &a
     return true;
 }
 
+// ProcessaArquivoRetornoBanco(NomeArquivo, Conteudo): the file's bytes, read and hashed here,
+// applied whole in the call's transaction; the log rows come back.
+QVariant processaArquivoRetornoBanco(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return QVariant::fromValue(
+        srv::processaArquivoRetornoBanco(ctx.db(), a.text(0), a.value(1).toByteArray(), quem(ctx), ctx.session().user().branch));
+}
+
 void semeiaRemessaDaDemo(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -79,6 +88,8 @@ void registraServidorCobranca(appserver::Server &server, appserver::DbService *d
                          marcaBloquetoImpresso);
     server.methods().add(financeiro, QStringLiteral("AtualizaGeraRemessaLote"), telas, atualizaGeraRemessaLote);
     server.methods().add(financeiro, QStringLiteral("ConfirmaRemessaLote"), telas, confirmaRemessaLote);
+    server.methods().add(financeiro, QStringLiteral("ProcessaArquivoRetornoBanco"), MethodRight::menu({QStringLiteral("Form_RetornoBanco")}),
+                         processaArquivoRetornoBanco);
     if (!database)
         return;
     auto c = database->database().acquire();
