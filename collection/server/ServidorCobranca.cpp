@@ -7,8 +7,10 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
+#include "collection/banks/Arquivos237.h"
 #include "collection/server/RemessaNoServidor.h"
 #include "collection/server/RetornoNoServidor.h"
+#include "shell/Formatacao.h"
 #include "platform/remote/ServerIdentities.h"
 
 namespace {
@@ -75,6 +77,12 @@ void semeiaRemessaDaDemo(db::Connection &c)
                          QStringLiteral("VarianteNomeArquivo")},
                         {QStringLiteral("002"), QStringLiteral("REMESSA"), QStringLiteral("0000001"), QStringLiteral("01"),
                          QStringLiteral("REM"), QString()});
+    // the boleto account 002 is on bank 237: its return codes, liquidations as credits
+    for (const collection::OcorrenciaDeRetorno &o : collection::ocorrenciasDeRetorno237())
+        db::insertIfMissing(c, QStringLiteral("BANCOOCORRENCIARETORNO"), {QStringLiteral("Banco"), QStringLiteral("Codigo")},
+                            {QStringLiteral("Banco"), QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("TipoRetorno")},
+                            {QStringLiteral("237"), o.codigo, shell::RemoveAcentos(o.descricao).toUpper().simplified().left(100),
+                             QLatin1String(o.liquidacao ? "C" : "I")});
     tx.commit();
 }
 

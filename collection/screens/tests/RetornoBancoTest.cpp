@@ -15,6 +15,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,6 +53,8 @@ public:
         const QString cliente = QStringLiteral("61.234.567/0001-17");
         if (db->scalar(QStringLiteral("Select Cnpj from CLIENTE where Cnpj=:C"), {{QStringLiteral("C"), cliente}}).isNull())
             db->exec(QStringLiteral("Insert into CLIENTE (Cnpj, RazaoSocial) values (:C, 'METALURGICA')"), {{QStringLiteral("C"), cliente}});
+        // the fixture's own texts, in place of the demo's
+        db->exec(QStringLiteral("Delete from BANCOOCORRENCIARETORNO where Banco='237'"));
         db->exec(QStringLiteral("Insert into BANCOOCORRENCIARETORNO (Banco, Codigo, Descricao, TipoRetorno) values ('237', '06', "
                                 "'LIQUIDACAO NORMAL', 'C')"));
         db->exec(QStringLiteral("Insert into CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Cadastro, Emissao, ValorDaFatura, Desconto, "
@@ -108,6 +111,13 @@ TEST_F(RetornoBanco, importsOnceFromDiskAndShowsTheLog)
     EXPECT_EQ(tela->DBGrid_Log->item(0, 5)->text(), QStringLiteral("06 - LIQUIDACAO NORMAL"));
     EXPECT_EQ(tela->PageControl_RecebimentoBanco->currentWidget(), tela->TabSheet_Log);
     EXPECT_EQ(situacao(), QStringLiteral("LIQUIDADA"));
+    const QString pasta = qEnvironmentVariable("CARROVELOX_CAPTURAS");
+    if (!pasta.isEmpty()) {
+        tela->resize(900, 420);
+        tela->grab().save(QDir(pasta).filePath(QStringLiteral("RetornoBancoLog.png")));
+        tela->PageControl_RecebimentoBanco->setCurrentWidget(tela->TabSheet_Importacao);
+        tela->grab().save(QDir(pasta).filePath(QStringLiteral("RetornoBancoImportacao.png")));
+    }
 
     EXPECT_FALSE(tela->BitBtn_ImportarClick());
     EXPECT_TRUE(msgs.messages.last().text.startsWith(QString::fromUtf8("Houve um erro no Processamento do Arquivo:\r") + nome));

@@ -75,6 +75,14 @@ public:
         f->setClock(Agora);
         if (db->scalar(QStringLiteral("Select Cnpj from CLIENTE where Cnpj=:C"), {p("C", QLatin1String(Cliente))}).isNull())
             db->exec(QStringLiteral("Insert into CLIENTE (Cnpj, RazaoSocial) values (:C, 'METALURGICA')"), {p("C", QLatin1String(Cliente))});
+        // the demo carries the driver's codes of bank 237, liquidations as credits
+        EXPECT_EQ(db->scalar(QStringLiteral("Select Descricao || '/' || TipoRetorno from BANCOOCORRENCIARETORNO where Banco='237' and "
+                                            "Codigo='06'")).toString(),
+                  QStringLiteral("LIQUIDACAO NORMAL/C"));
+        EXPECT_EQ(db->scalar(QStringLiteral("Select TipoRetorno from BANCOOCORRENCIARETORNO where Banco='237' and Codigo='02'")).toString(),
+                  QStringLiteral("I"));
+        // the fixture's own texts, in place of the demo's
+        db->exec(QStringLiteral("Delete from BANCOOCORRENCIARETORNO where Banco='237'"));
         for (const auto &[codigo, descricao, tipo] : {std::tuple{"06", "LIQUIDACAO NORMAL", "C"}, std::tuple{"02", "ENTRADA CONFIRMADA", "I"},
                                                       std::tuple{"03", "ENTRADA REJEITADA", "X"}})
             db->exec(QStringLiteral("Insert into BANCOOCORRENCIARETORNO (Banco, Codigo, Descricao, TipoRetorno) values ('237', :C, :D, :T)"),
