@@ -10,6 +10,8 @@
 #include "collection/banks/Bancos.h"
 #include "collection/printouts/ImprimeBloqueto.h"
 #include "collection/screens/ImpressaoDeBloquetos.h"
+#include "collection/screens/RetornoBanco.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "billoflading/EtiquetasImpressao.h"
@@ -155,6 +157,7 @@ void registraTelasDoMenu()
     });
     cv::billing::registraTelasDaGeracao();
     cv::collection::screens::registraTelasDeCobranca();
+    cv::ui::registerScreen(QStringLiteral("TForm_RetornoBanco"), [] { return new cv::collection::screens::TForm_RetornoBanco; });
 }
 
 } // namespace cv::apps

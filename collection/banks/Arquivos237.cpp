@@ -334,4 +334,16 @@ bool lerRetorno237(TbolCobranca &c, const QStringList &linhas)
     return true;
 }
 
+QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno237()
+{
+    QList<OcorrenciaDeRetorno> r;
+    for (const auto &[codigo, texto] : arquivos237::kDescricoes) {
+        const TTipoOcorrencia t = arquivos237::tipoDaOcorrencia(codigo.toLongLong());
+        r << OcorrenciaDeRetorno{codigo, QString::fromUtf8(texto),
+                                 t == TTipoOcorrencia::toRetornoLiquidado || t == TTipoOcorrencia::toRetornoLiquidadoEmCartorio ||
+                                     t == TTipoOcorrencia::toRetornoLiquidadoSemRegistro};
+    }
+    return r;
+}
+
 }  // namespace cv::collection

@@ -9,4 +9,11 @@ class TbolCobranca;
 bool gerarRemessa237(TbolCobranca &cobranca, QStringList &linhas);
 bool lerRetorno237(TbolCobranca &cobranca, const QStringList &linhas);
 
+struct OcorrenciaDeRetorno {
+    QString codigo, descricao;
+    bool liquidacao = false;   // the bank paid the title
+};
+// The return occurrences the reader knows, in code order.
+QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno237();
+
 }  // namespace cv::collection

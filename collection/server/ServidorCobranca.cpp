@@ -7,7 +7,10 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
+#include "collection/banks/Arquivos237.h"
 #include "collection/server/RemessaNoServidor.h"
+#include "collection/server/RetornoNoServidor.h"
+#include "shell/Formatacao.h"
 #include "platform/remote/ServerIdentities.h"
 
 namespace {
@@ -55,6 +58,14 @@ QVariant confirmaRemessaLote(appserver::CallContext &ctx, appserver::CallArgs &a
     return true;
 }
 
+// ProcessaArquivoRetornoBanco(NomeArquivo, Conteudo): the file's bytes, read and hashed here,
+// applied whole in the call's transaction; the log rows come back.
+QVariant processaArquivoRetornoBanco(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return QVariant::fromValue(
+        srv::processaArquivoRetornoBanco(ctx.db(), a.text(0), a.value(1).toByteArray(), quem(ctx), ctx.session().user().branch));
+}
+
 void semeiaRemessaDaDemo(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -66,6 +77,12 @@ void semeiaRemessaDaDemo(db::Connection &c)
                          QStringLiteral("VarianteNomeArquivo")},
                         {QStringLiteral("002"), QStringLiteral("REMESSA"), QStringLiteral("0000001"), QStringLiteral("01"),
                          QStringLiteral("REM"), QString()});
+    // the boleto account 002 is on bank 237: its return codes, liquidations as credits
+    for (const collection::OcorrenciaDeRetorno &o : collection::ocorrenciasDeRetorno237())
+        db::insertIfMissing(c, QStringLiteral("BANCOOCORRENCIARETORNO"), {QStringLiteral("Banco"), QStringLiteral("Codigo")},
+                            {QStringLiteral("Banco"), QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("TipoRetorno")},
+                            {QStringLiteral("237"), o.codigo, shell::RemoveAcentos(o.descricao).toUpper().simplified().left(100),
+                             QLatin1String(o.liquidacao ? "C" : "I")});
     tx.commit();
 }
 
@@ -79,6 +96,8 @@ void registraServidorCobranca(appserver::Server &server, appserver::DbService *d
                          marcaBloquetoImpresso);
     server.methods().add(financeiro, QStringLiteral("AtualizaGeraRemessaLote"), telas, atualizaGeraRemessaLote);
     server.methods().add(financeiro, QStringLiteral("ConfirmaRemessaLote"), telas, confirmaRemessaLote);
+    server.methods().add(financeiro, QStringLiteral("ProcessaArquivoRetornoBanco"), MethodRight::menu({QStringLiteral("Form_RetornoBanco")}),
+                         processaArquivoRetornoBanco);
     if (!database)
         return;
     auto c = database->database().acquire();

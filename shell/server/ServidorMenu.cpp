@@ -149,6 +149,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0412", "0400", "Financeiro", "Lote de Faturas Emitidas (Endereço)", "001.012", "Form_LoteFaturasEndereco"},
         {"0413", "0400", "Financeiro", "Cancelamento de Lote de Faturamento", "001.013", "Form_CancelaLoteFaturamento"},
         {"0419", "0400", "Financeiro", "Impressão de Bloquetos", "001.019", "Form_ImpressaoDeBloquetos"},
+        {"0420", "0400", "Financeiro", "Recebimento de Movimento do Banco", "001.020", "Form_RetornoBanco"},
         {"0500", "0000", "Comercial", "Comercial", "001", ""},
         {"0501", "0500", "Comercial", "Cadastro de Tabelas de Frete", "001.001", "Form_TabelaCadastro"},
         {"0550", "0000", "Gerencial", "Gerencial", "001", ""},

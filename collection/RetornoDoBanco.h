@@ -1,0 +1,42 @@
+#pragma once
+// The return screen's own reader of a bank's return file: the header names the bank, each
+// detail gives the duplicata's key (the firm's use field), the occurrence, its dates and the
+// amounts. The whole file is read before anything is applied: a bad header or a malformed
+// value refuses the file.
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <stdexcept>
+
+namespace cv::collection {
+
+inline constexpr auto RetornoInvalido = "Não é um Arquivo de Retorno Válido!";
+
+struct DetalheDoRetorno {
+    int linha = 0;                         // of the file, 1-based
+    QString empresa, fatura, serie, ordem; // as read (ordem "001/001" when the layout has none)
+    QString ocorrencia;                    // two characters
+    QDate dataDaOcorrencia, dataDoCredito; // invalid: none in this detail
+    QString nossoNumero;                   // empty when the layout gives none
+    double tarifa = 0, outrasDespesas = 0, iof = 0, valorPago = 0, juros = 0;
+    QString motivos[3];
+};
+
+struct ArquivoDeRetorno {
+    QString banco;                         // empty: no header, read generically
+    QList<DetalheDoRetorno> detalhes;
+};
+
+class ErroDoRetorno : public std::runtime_error {
+public:
+    explicit ErroDoRetorno(const QString &m) : std::runtime_error(m.toStdString()), mensagem(m) {}
+    QString mensagem;
+};
+
+// Raises ErroDoRetorno with RetornoInvalido for a bad header, or with the line and positions
+// of a malformed value. Banks with layouts this reader does not know are refused by name.
+ArquivoDeRetorno leRetornoDoBanco(const QByteArray &conteudo);
+
+} // namespace cv::collection

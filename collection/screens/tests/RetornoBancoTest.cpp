@@ -1,0 +1,132 @@
+// The return screen against the test server, on SQLite or the test command's PostgreSQL: a
+// Bradesco return imported from disk settles its duplicata and shows the log; the same file a
+// second time writes nothing and says when it was imported; a file gone since it was named is
+// a message; "Abrir Arquivo" lists the file through the engine.
+#include "collection/screens/RetornoBanco.h"
+
+#include "appserver/db/Database.h"
+#include "collection/banks/Bancos.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/PrintQString.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+using cv::collection::screens::TForm_RetornoBanco;
+
+namespace {
+
+const QDateTime Agora(QDate(2026, 12, 19), QTime(10, 30));
+
+QByteArray linha(std::initializer_list<std::pair<int, QByteArray>> campos)
+{
+    QByteArray l(400, ' ');
+    for (const auto &[inicio, texto] : campos)
+        l.replace(inicio - 1, texto.size(), texto);
+    return l;
+}
+
+class RetornoBanco : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        CV_REQUIRE_ENGINE();
+        collection::registraBancos();
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        db = f->connection();
+        f->setClock(Agora);
+        ui::setModalRunner([](QDialog &) { return 0; });
+        const QString cliente = QStringLiteral("61.234.567/0001-17");
+        if (db->scalar(QStringLiteral("Select Cnpj from CLIENTE where Cnpj=:C"), {{QStringLiteral("C"), cliente}}).isNull())
+            db->exec(QStringLiteral("Insert into CLIENTE (Cnpj, RazaoSocial) values (:C, 'METALURGICA')"), {{QStringLiteral("C"), cliente}});
+        // the fixture's own texts, in place of the demo's
+        db->exec(QStringLiteral("Delete from BANCOOCORRENCIARETORNO where Banco='237'"));
+        db->exec(QStringLiteral("Insert into BANCOOCORRENCIARETORNO (Banco, Codigo, Descricao, TipoRetorno) values ('237', '06', "
+                                "'LIQUIDACAO NORMAL', 'C')"));
+        db->exec(QStringLiteral("Insert into CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Cadastro, Emissao, ValorDaFatura, Desconto, "
+                                "Refaturado, SituacaoImpressao, SituacaoDaFatura) values ('01', '00000941', 'F01', :C, :D, :D, 150, 0, 0, "
+                                "'FATURA IMPRESSA', 'ATIVA')"),
+                 {{QStringLiteral("C"), cliente}, data::Param{QStringLiteral("D"), Agora.addDays(-30), data::FieldType::DateTime}});
+        db->exec(QStringLiteral("Insert into CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, ValorDaDuplicata, "
+                                "Saldo, Desconto, Acrescimo, Portador, SituacaoDaDuplicata) values ('01', '00000941', 'F01', '001/001', :D, "
+                                "150, 150, 0, 0, '002', 'ABERTA')"),
+                 {data::Param{QStringLiteral("D"), Agora.addDays(-3), data::FieldType::DateTime}});
+        db->exec(QStringLiteral("Insert into CONTARECEBERDUPLICATACC (Empresa, Fatura, SerieDaFatura, Ordem, OrdemDeLancamento, "
+                                "CodigoDeLancamento, DataDoProcessamento, DataDoLancamento, Debito, Credito, Estornado) values ('01', "
+                                "'00000941', 'F01', '001/001', '001', '001', :D, :D, 150, 0, 'NAO')"),
+                 {data::Param{QStringLiteral("D"), Agora.addDays(-30), data::FieldType::DateTime}});
+        nome = dir.filePath(QStringLiteral("CB181201.RET"));
+        QFile arq(nome);
+        ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+        arq.write(linha({{1, "02RETORNO01COBRANCA"}, {77, "237"}, {80, "BRADESCO"}, {95, "181226"}, {109, "00001"}}) + "\r\n");
+        arq.write(linha({{1, "1"}, {153, QByteArray(140, '0')}, {38, "0100000941F01001/001"}, {109, "06181226"}, {176, "0000000000250"}, {189, "0000000000000"},
+                         {215, "0000000000000"}, {254, "0000000015000"}, {267, "0000000000000"}, {296, "191226"}})
+                  + "\r\n");
+        arq.write(linha({{1, "9"}}) + "\r\n");
+    }
+    void TearDown() override
+    {
+        ui::setModalRunner({});
+        db = {};
+        f.reset();
+    }
+    QString situacao()
+    {
+        return db->scalar(QStringLiteral("Select SituacaoDaDuplicata from CONTARECEBERDUPLICATA where Fatura='00000941'")).toString().trimmed();
+    }
+
+    test::BancoDoTeste banco{"cvretornotela_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+    QTemporaryDir dir;
+    QString nome;
+};
+
+TEST_F(RetornoBanco, importsOnceFromDiskAndShowsTheLog)
+{
+    ui::RecordingMessageSink msgs;
+    auto *tela = new TForm_RetornoBanco(&f->broker(remote::identity::Faturamento));
+    tela->Edit_NomeArquivo->setText(nome);
+    tela->BitBtn_AbrirClick();
+    EXPECT_TRUE(msgs.messages.isEmpty()) << msgs.messages.value(0).text.toStdString();
+    EXPECT_FALSE(tela->Memo_Retorno->toPlainText().trimmed().isEmpty());
+    ASSERT_TRUE(tela->BitBtn_ImportarClick());
+    EXPECT_EQ(msgs.messages.last().text, QStringLiteral("Arquivo Processado com Sucesso...!"));
+    ASSERT_EQ(tela->DBGrid_Log->rowCount(), 1);
+    EXPECT_EQ(tela->DBGrid_Log->item(0, 4)->text(), QStringLiteral("SIM"));
+    EXPECT_EQ(tela->DBGrid_Log->item(0, 5)->text(), QStringLiteral("06 - LIQUIDACAO NORMAL"));
+    EXPECT_EQ(tela->PageControl_RecebimentoBanco->currentWidget(), tela->TabSheet_Log);
+    EXPECT_EQ(situacao(), QStringLiteral("LIQUIDADA"));
+    const QString pasta = qEnvironmentVariable("CARROVELOX_CAPTURAS");
+    if (!pasta.isEmpty()) {
+        tela->resize(900, 420);
+        tela->grab().save(QDir(pasta).filePath(QStringLiteral("RetornoBancoLog.png")));
+        tela->PageControl_RecebimentoBanco->setCurrentWidget(tela->TabSheet_Importacao);
+        tela->grab().save(QDir(pasta).filePath(QStringLiteral("RetornoBancoImportacao.png")));
+    }
+
+    EXPECT_FALSE(tela->BitBtn_ImportarClick());
+    EXPECT_TRUE(msgs.messages.last().text.startsWith(QString::fromUtf8("Houve um erro no Processamento do Arquivo:\r") + nome));
+    EXPECT_TRUE(msgs.messages.last().text.contains(QStringLiteral("19/12/2026 10:30:00 por MASTER"))) << msgs.messages.last().text.toStdString();
+
+    QFile::remove(nome);
+    EXPECT_FALSE(tela->BitBtn_ImportarClick());
+    EXPECT_TRUE(msgs.messages.last().text.contains(QString::fromUtf8("não pode ser lido"))) << msgs.messages.last().text.toStdString();
+    delete tela;
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// A Bradesco return file imported through the finance identity, on SQLite or the test command's
+// PostgreSQL: credits settled through the receipt by kind (equal, smaller, larger), information
+// and unknown codes logged, a detail found by its nosso número, the log in key order; the same
+// file (or its details renamed) imported twice writes nothing; a malformed file or a refusal on
+// the last detail leaves nothing of the file; file contents never reach the SQL.
+#include "appserver/db/Database.h"
+#include "collection/RetornoDoBanco.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/PrintQString.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+using data::FieldType;
+using data::Param;
+using data::Params;
+
+namespace {
+
+const QDateTime Agora(QDate(2026, 12, 19), QTime(10, 30));
+constexpr auto Cliente = "61.234.567/0001-17";
+
+Param p(const char *n, const QVariant &v) { return Param{QLatin1String(n), v}; }
+Param d(const char *n, const QDateTime &v) { return Param{QLatin1String(n), v, FieldType::DateTime}; }
+
+// One 400-column line with the given texts laid at their 1-based positions.
+QByteArray linha(std::initializer_list<std::pair<int, QByteArray>> campos)
+{
+    QByteArray l(400, ' ');
+    for (const auto &[inicio, texto] : campos)
+        l.replace(inicio - 1, texto.size(), texto);
+    return l;
+}
+
+QByteArray cabecalho(const QByteArray &banco = "237")
+{
+    return linha({{1, "02RETORNO01COBRANCA"}, {77, banco}, {80, "BRADESCO"}, {95, "181226"}});
+}
+
+QByteArray cents(double v, int largura = 13) { return QByteArray::number(qRound64(v * 100)).rightJustified(largura, '0'); }
+
+struct Det {
+    QByteArray fatura, ordem, ocorrencia;
+    double pago = 0, juros = 0;
+    QByteArray nosso = "", empresa = "01", serie = "F01", data = "181226";
+};
+
+QByteArray detalhe(const Det &x)
+{
+    // Bradesco pays valor pago with the interest inside: the reader takes it out again
+    return linha({{1, "1"}, {38, x.empresa}, {40, x.fatura}, {48, x.serie}, {51, x.ordem}, {71, x.nosso.leftJustified(12, ' ')},
+                  {109, x.ocorrencia}, {111, x.data}, {176, cents(2.5)}, {189, cents(0)}, {215, cents(0)},
+                  {254, cents(x.pago + x.juros)}, {267, cents(x.juros)}, {296, "191226"}});
+}
+
+QByteArray arquivo(const QList<QByteArray> &linhas)
+{
+    QByteArray a;
+    for (const QByteArray &l : linhas)
+        a += l + "\r\n";
+    return a;
+}
+
+class RetornoDoBanco : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        CV_REQUIRE_ENGINE();
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        db = f->connection();
+        f->setClock(Agora);
+        if (db->scalar(QStringLiteral("Select Cnpj from CLIENTE where Cnpj=:C"), {p("C", QLatin1String(Cliente))}).isNull())
+            db->exec(QStringLiteral("Insert into CLIENTE (Cnpj, RazaoSocial) values (:C, 'METALURGICA')"), {p("C", QLatin1String(Cliente))});
+        // the demo carries the driver's codes of bank 237, liquidations as credits
+        EXPECT_EQ(db->scalar(QStringLiteral("Select Descricao || '/' || TipoRetorno from BANCOOCORRENCIARETORNO where Banco='237' and "
+                                            "Codigo='06'")).toString(),
+                  QStringLiteral("LIQUIDACAO NORMAL/C"));
+        EXPECT_EQ(db->scalar(QStringLiteral("Select TipoRetorno from BANCOOCORRENCIARETORNO where Banco='237' and Codigo='02'")).toString(),
+                  QStringLiteral("I"));
+        // the fixture's own texts, in place of the demo's
+        db->exec(QStringLiteral("Delete from BANCOOCORRENCIARETORNO where Banco='237'"));
+        for (const auto &[codigo, descricao, tipo] : {std::tuple{"06", "LIQUIDACAO NORMAL", "C"}, std::tuple{"02", "ENTRADA CONFIRMADA", "I"},
+                                                      std::tuple{"03", "ENTRADA REJEITADA", "X"}})
+            db->exec(QStringLiteral("Insert into BANCOOCORRENCIARETORNO (Banco, Codigo, Descricao, TipoRetorno) values ('237', :C, :D, :T)"),
+                     {p("C", QLatin1String(codigo)), p("D", QLatin1String(descricao)), p("T", QLatin1String(tipo))});
+    }
+    void TearDown() override
+    {
+        db = {};
+        f.reset();
+    }
+
+    // Invoice `fatura`/F01 with one instalment per amount, each open with its opening debit.
+    void fatura(const char *fatura, QList<double> valores, const char *nosso = nullptr)
+    {
+        double total = 0;
+        for (double v : valores)
+            total += v;
+        db->exec(QStringLiteral("Insert into CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Cadastro, Emissao, ValorDaFatura, "
+                                "Desconto, Refaturado, SituacaoImpressao, SituacaoDaFatura) values ('01', :F, 'F01', :C, :D, :D, :V, 0, 0, "
+                                "'FATURA IMPRESSA', 'ATIVA')"),
+                 {p("F", QLatin1String(fatura)), p("C", QLatin1String(Cliente)), d("D", Agora.addDays(-40)), p("V", total)});
+        for (int i = 0; i < valores.size(); ++i) {
+            const QString ordem = QStringLiteral("%1/%2").arg(i + 1, 3, 10, QChar(u'0')).arg(valores.size(), 3, 10, QChar(u'0'));
+            db->exec(QStringLiteral("Insert into CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, "
+                                    "ValorDaDuplicata, Saldo, Desconto, Acrescimo, Portador, SituacaoDaDuplicata, NossoNumero, Banco) "
+                                    "values ('01', :F, 'F01', :O, :V, :A, :A, 0, 0, '002', 'ABERTA', :N, '237')"),
+                     {p("F", QLatin1String(fatura)), p("O", ordem), d("V", Agora.addDays(-10)), p("A", valores[i]),
+                      p("N", nosso && i == 0 ? QVariant(QLatin1String(nosso)) : QVariant())});
+            db->exec(QStringLiteral("Insert into CONTARECEBERDUPLICATACC (Empresa, Fatura, SerieDaFatura, Ordem, OrdemDeLancamento, "
+                                    "CodigoDeLancamento, DataDoProcessamento, DataDoLancamento, Debito, Credito, Estornado) values "
+                                    "('01', :F, 'F01', :O, '001', '001', :D, :D, :A, 0, 'NAO')"),
+                     {p("F", QLatin1String(fatura)), p("O", ordem), d("D", Agora.addDays(-40)), p("A", valores[i])});
+        }
+    }
+
+    data::DataPacket importa(const QByteArray &conteudo, const QString &nome = QStringLiteral("CB181201.RET"))
+    {
+        return f->broker(remote::identity::Faturamento)
+            .appServer()
+            .call(QStringLiteral("ProcessaArquivoRetornoBanco"), {nome, QVariant(conteudo)})
+            .value<data::DataPacket>();
+    }
+    QString recusa(const QByteArray &conteudo, const QString &nome = QStringLiteral("CB181201.RET"))
+    {
+        try {
+            importa(conteudo, nome);
+        } catch (const data::RemoteError &e) {
+            return e.message();
+        }
+        return QStringLiteral("aceito");
+    }
+
+    static QString log(const data::DataPacket &r)
+    {
+        QStringList s;
+        for (const data::Row &l : r.rows) {
+            QStringList c;
+            for (const QVariant &v : l)
+                c << v.toString().trimmed();
+            s << c.join(u' ');
+        }
+        return s.join(u'\n');
+    }
+    // Each instalment's balance and state, then the row counts of what an import writes.
+    QString estado()
+    {
+        QStringList s;
+        for (const data::Row &r : db->query(QStringLiteral("Select Fatura, Ordem, Saldo, Acrescimo, SituacaoDaDuplicata from "
+                                                           "CONTARECEBERDUPLICATA where Fatura like '000009%' Order By Fatura, Ordem"))
+                                     .rows)
+            s << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(r.value(0).toString().trimmed(), r.value(1).toString().trimmed(), QString::number(r.value(2).toDouble(), 'f', 2),
+                          QString::number(r.value(3).toDouble(), 'f', 2), r.value(4).toString().trimmed());
+        for (const char *t : {"CONTARECEBERDUPLICATACC", "ContaReceberHistorico", "CONTARECEBERDUPLICATAREMRET"})
+            s << QStringLiteral("%1=%2").arg(QLatin1String(t)).arg(
+                     db->query(QStringLiteral("Select * from %1 where Fatura like '000009%'").arg(QLatin1String(t))).rows.size());
+        s << QStringLiteral("RetornoBancoArquivo=%1").arg(db->query(QStringLiteral("Select * from RetornoBancoArquivo")).rows.size());
+        return s.join(u'\n');
+    }
+
+    test::BancoDoTeste banco{"cvretorno_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+};
+
+TEST_F(RetornoDoBanco, creditsSettleByKindOthersAreLoggedAndTheLogIsInKeyOrder)
+{
+    fatura("00000931", {100.0, 100.0, 100.0});
+    fatura("00000930", {80.0, 50.0}, "00000000042");
+    const QByteArray conteudo = arquivo({cabecalho(),
+                                         detalhe({"00000931", "003/003", "06", 120.0, 5.0}),   // larger: kind 4
+                                         detalhe({"00000931", "001/003", "06", 100.0}),        // equal: kind 3
+                                         detalhe({"00000931", "002/003", "06", 40.0}),         // smaller: kind 1
+                                         detalhe({"00000930", "002/002", "02", 0}),            // information
+                                         detalhe({"00000930", "002/002", "03", 0}),            // neither C nor I
+                                         detalhe({"XXXXXXXX", "001/001", "06", 80.0, 0, "00000000042"}),
+                                         detalhe({"00000999", "001/001", "06", 10.0}),
+                                         linha({{1, "9"}})});
+    const data::DataPacket r = importa(conteudo);
+    EXPECT_EQ(log(r), QStringLiteral("01 00000930 F01 001/002 SIM 06 - LIQUIDACAO NORMAL\n"
+                                     "01 00000930 F01 002/002 NAO 02 - ENTRADA CONFIRMADA\n"
+                                     "01 00000930 F01 002/002 NAO 03 - ENTRADA REJEITADA\n"
+                                     "01 00000931 F01 001/003 SIM 06 - LIQUIDACAO NORMAL\n"
+                                     "01 00000931 F01 002/003 SIM 06 - LIQUIDACAO NORMAL\n"
+                                     "01 00000931 F01 003/003 SIM 06 - LIQUIDACAO NORMAL\n"
+                                     "01 00000999 F01 001/001 NAO 06 - LIQUIDACAO NORMAL"));
+    EXPECT_EQ(estado(), QStringLiteral("00000930 001/002 0.00 0.00 LIQUIDADA\n"
+                                       "00000930 002/002 50.00 0.00 ABERTA\n"
+                                       "00000931 001/003 0.00 0.00 LIQUIDADA\n"
+                                       "00000931 002/003 60.00 0.00 ABERTA\n"
+                                       "00000931 003/003 0.00 25.00 LIQUIDADA\n"
+                                       "CONTARECEBERDUPLICATACC=10\nContaReceberHistorico=4\nCONTARECEBERDUPLICATAREMRET=5\n"
+                                       "RetornoBancoArquivo=1"));
+    // the bank's own codes and charges on the occurrence rows, the session's user
+    const data::DataPacket ret = db->query(QStringLiteral(
+        "Select CodigoDaOcorrencia, ValorDaDespesa, Usuario, DataDaOcorrencia, DebitoCreditoEmConta, CodigoDaConta from "
+        "CONTARECEBERDUPLICATAREMRET where Fatura='00000931' and Ordem='001/003' and TipoDeOcorrencia='RETORNO'"));
+    ASSERT_EQ(ret.rows.size(), 1);
+    EXPECT_EQ(ret.rows[0].value(0).toString().trimmed(), QStringLiteral("06"));
+    EXPECT_DOUBLE_EQ(ret.rows[0].value(1).toDouble(), 2.5);
+    EXPECT_EQ(ret.rows[0].value(2).toString().trimmed(), QStringLiteral("MASTER"));
+    EXPECT_EQ(ret.rows[0].value(3).toDateTime().date(), QDate(2026, 12, 18));
+    EXPECT_EQ(ret.rows[0].value(4).toDateTime().date(), QDate(2026, 12, 19));
+    EXPECT_EQ(ret.rows[0].value(5).toString().trimmed(), QStringLiteral("002"));
+    EXPECT_TRUE(db->scalar(QStringLiteral("Select Observacao from ContaReceberHistorico where Fatura='00000931' and Observacao like "
+                                          "'%BANCO 237 OCORR 06%'"))
+                    .isValid());
+
+    // the same file again, and its details in a renamed, re-dated copy: nothing written
+    const QString antes = estado();
+    EXPECT_TRUE(recusa(conteudo).contains(QStringLiteral("já foi importado em 19/12/2026 10:30:00 por %1").arg(QStringLiteral("MASTER"))))
+        << recusa(conteudo).toStdString();
+    EXPECT_EQ(estado(), antes);
+    QByteArray copia = conteudo;
+    copia.replace("02RETORNO01COBRANCA", "02RETORNO01COBRANCX");
+    const data::DataPacket r2 = importa(copia, QStringLiteral("COPIA.RET"));
+    EXPECT_TRUE(log(r2).contains(QStringLiteral("01 00000931 F01 001/003 NAO 06 - LIQUIDACAO NORMAL (JA PROCESSADA)"))) << log(r2).toStdString();
+    EXPECT_FALSE(log(r2).contains(QStringLiteral("SIM"))) << log(r2).toStdString();
+    QString depois = estado();
+    EXPECT_EQ(depois.replace(QStringLiteral("RetornoBancoArquivo=2"), QStringLiteral("RetornoBancoArquivo=1")), antes);
+}
+
+TEST_F(RetornoDoBanco, aMalformedFileOrARefusalOnTheLastDetailWritesNothing)
+{
+    fatura("00000931", {100.0, 100.0});
+    const QByteArray bom = detalhe({"00000931", "001/002", "06", 100.0});
+    QByteArray valorRuim = detalhe({"00000931", "002/002", "06", 100.0});
+    valorRuim.replace(253, 13, "00000001X0000");
+    QByteArray dataRuim = detalhe({"00000931", "002/002", "06", 100.0, 0, "", "01", "F01", "321326"});
+    QByteArray futura = detalhe({"00000931", "002/002", "06", 100.0, 0, "", "01", "F01", "201226"});
+    QByteArray cabecalhoRuim = cabecalho();
+    cabecalhoRuim.replace(2, 7, "REMESSA");
+    struct Caso {
+        const char *nome;
+        QByteArray conteudo;
+        QString mensagem;
+    } casos[] = {
+        {"valor", arquivo({cabecalho(), bom, valorRuim}), QStringLiteral("Linha 3, posições 254-266")},
+        {"data", arquivo({cabecalho(), bom, dataRuim}), QStringLiteral("Linha 3, posições 111-116")},
+        {"cabecalho", arquivo({cabecalhoRuim, bom}), QString::fromUtf8(collection::RetornoInvalido)},
+        {"cnab240 de outro banco", arquivo({QByteArray("0010001") + QByteArray(233, ' '), bom}), QString::fromUtf8(collection::RetornoInvalido)},
+        {"baixa recusada na ultima linha", arquivo({cabecalho(), bom, futura}), QStringLiteral("Linha 3: ")},
+    };
+    const QString antes = estado();
+    for (const Caso &c : casos) {
+        const QString m = recusa(c.conteudo);
+        EXPECT_TRUE(m.contains(c.mensagem)) << c.nome << ": " << m.toStdString();
+        EXPECT_EQ(estado(), antes) << c.nome;
+    }
+}
+
+TEST_F(RetornoDoBanco, fileContentsNeverReachTheSql)
+{
+    fatura("00000931", {100.0});
+    const data::DataPacket r = importa(arquivo({cabecalho("2'7"), detalhe({"0000'931", "001/001", "0'", 100.0, 0, "'; drop"})}));
+    EXPECT_EQ(log(r), QStringLiteral("01 0000'931 F01 001/001 NAO 0' -"));
+    EXPECT_EQ(db->query(QStringLiteral("Select * from CONTARECEBERDUPLICATAREMRET")).rows.size(), 0);
+}
+
+TEST(LeituraDoRetorno, aFileWithoutHeaderIsReadGenericallyAndBradescoAdjustsThePayment)
+{
+    const auto a = collection::leRetornoDoBanco(arquivo({detalhe({"00000931", "001/001", "06", 100.0, 7.0, "123"})}));
+    ASSERT_EQ(a.detalhes.size(), 1);
+    EXPECT_TRUE(a.banco.isEmpty());
+    EXPECT_DOUBLE_EQ(a.detalhes[0].valorPago, 107.0);   // no bank: no adjustment
+    EXPECT_TRUE(a.detalhes[0].nossoNumero.isEmpty());
+    const auto b = collection::leRetornoDoBanco(arquivo({cabecalho(), detalhe({"00000931", "001/001", "06", 100.0, 7.0, "123"})}));
+    EXPECT_EQ(b.banco, QStringLiteral("237"));
+    EXPECT_DOUBLE_EQ(b.detalhes[0].valorPago, 100.0);
+    EXPECT_DOUBLE_EQ(b.detalhes[0].juros, 7.0);
+    EXPECT_EQ(b.detalhes[0].nossoNumero, QStringLiteral("123"));
+    EXPECT_EQ(b.detalhes[0].dataDoCredito, QDate(2026, 12, 19));
+    EXPECT_EQ(collection::leRetornoDoBanco(QByteArray()).detalhes.size(), 0);
+}
+
+} // namespace
