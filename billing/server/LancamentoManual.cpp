@@ -103,7 +103,8 @@ void confereNovaFatura(const Delta &delta, const DeltaRow &r, const db::Provider
     if (hist)
         for (const DeltaRow &h : hist->rows)
             temLinha = temLinha || h.kind == UpdateKind::Insert;
-    if (!temLinha)
+    // a manual invoice opens its history with the line naming its user; a pre-invoice's lines are typed
+    if (!temLinha && serie.startsWith(u'M'))
         recusa(QString::fromUtf8("Uma fatura lançada manualmente leva linhas de histórico"));
 }
 
@@ -261,6 +262,8 @@ void apagaTudo(db::Connection &c, const Delta &delta, const db::ProviderWriter &
         const Params k{Param{QStringLiteral("Empresa"), r.oldValues.value(campo(delta, "Empresa"))},
                        Param{QStringLiteral("Fatura"), r.oldValues.value(campo(delta, "Fatura"))},
                        Param{QStringLiteral("SerieDaFatura"), r.oldValues.value(campo(delta, "SerieDaFatura"))}};
+        if (const QString r = recusaDaFaturaGuardada(c, k); !r.isEmpty())
+            recusa(r);
         const auto guardadas = [&](const char *tabela) {
             return c.scalar(QStringLiteral("Select count(*) From %1 where Empresa=:Empresa and Fatura=:Fatura and "
                                            "SerieDaFatura=:SerieDaFatura").arg(QLatin1String(tabela)),
