@@ -64,6 +64,12 @@ ui::DBDateEdit *dataDaConta(QGridLayout *g, int linha, int coluna, const char *r
 QString valorDe(data::ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asString().trimmed(); }
 double numeroDe(data::ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asFloat(); }
 void poe(data::ClientDataSet *ds, const char *campo, const QVariant &v) { ds->fieldByName(QLatin1String(campo))->setValue(v); }
+// A detail row takes the invoice's key (the server puts its number there when it applies them).
+void daFatura(data::ClientDataSet *ds, data::ClientDataSet *cr)
+{
+    for (const char *k : {"Empresa", "Fatura", "SerieDaFatura"})
+        poe(ds, k, valorDe(cr, k));
+}
 
 } // namespace
 
@@ -338,9 +344,7 @@ bool TForm_CadastroDeContasAReceber::AoSairDoValor()
     data::ClientDataSet *dup = ClientDataSet_Duplicata;
     if (dup->isEmpty()) {
         dup->append();
-        poe(dup, "Empresa", valorDe(cr, "Empresa"));
-        poe(dup, "Fatura", valorDe(cr, "Fatura"));
-        poe(dup, "SerieDaFatura", valorDe(cr, "SerieDaFatura"));
+        daFatura(dup, cr);
         poe(dup, "Ordem", QStringLiteral("001/001"));
         poe(dup, "SituacaoDaDuplicata", QLatin1String(situacao::Aberta));
         poe(dup, "SituacaoImpressaoBloqueto", QStringLiteral("AGUARDANDO IMPRESSAO"));
@@ -361,9 +365,7 @@ bool TForm_CadastroDeContasAReceber::AoSairDoValor()
     data::ClientDataSet *cc = ClientDataSet_ContaCorrente;
     if (cc->isEmpty()) {
         cc->append();
-        poe(cc, "Empresa", valorDe(cr, "Empresa"));
-        poe(cc, "Fatura", valorDe(cr, "Fatura"));
-        poe(cc, "SerieDaFatura", valorDe(cr, "SerieDaFatura"));
+        daFatura(cc, cr);
         poe(cc, "Ordem", QStringLiteral("001/001"));
         poe(cc, "OrdemDeLancamento", QStringLiteral("001"));
         poe(cc, "CodigoDeLancamento", QLatin1String(lancamento::Abertura));
@@ -378,9 +380,7 @@ bool TForm_CadastroDeContasAReceber::AoSairDoValor()
     data::ClientDataSet *h = ClientDataSet_Historico;
     if (RadioButton_FaturaManual->isChecked() && h->isEmpty()) {
         h->append();
-        poe(h, "Empresa", valorDe(cr, "Empresa"));
-        poe(h, "Fatura", valorDe(cr, "Fatura"));
-        poe(h, "SerieDaFatura", valorDe(cr, "SerieDaFatura"));
+        daFatura(h, cr);
         poe(h, "Linha", QStringLiteral("001"));
         poe(h, "Observacao", QStringLiteral("DUPLICATA EMITIDA MANUALMENTE PELO USUARIO ") + shell::Config().Login.trimmed()
                                  + QStringLiteral(" (NAO POSSUI CONHECIMENTO RELACIONADO)"));
@@ -483,9 +483,7 @@ void TForm_CadastroDeContasAReceber::NovaObs()
     for (h->first(); !h->eof(); h->next())
         ultima = std::max(ultima, valorDe(h, "Linha").toInt());
     h->append();
-    poe(h, "Empresa", valorDe(cr, "Empresa"));
-    poe(h, "Fatura", valorDe(cr, "Fatura"));
-    poe(h, "SerieDaFatura", valorDe(cr, "SerieDaFatura"));
+    daFatura(h, cr);
     poe(h, "Linha", shell::IncrementaComZeros(QString::number(ultima), 1, 3));
     estadoDosBotoes();
 }
