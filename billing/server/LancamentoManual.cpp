@@ -305,7 +305,67 @@ QString linhaDaFaturaManual(const QString &login)
 
 bool ehLinhaDeAberturaManual(const QString &texto) { return texto.startsWith(QLatin1String(PrefixoDaLinha)); }
 
-void exclusaoCompleta(db::Connection &c, const Delta &delta, const db::ProviderWriter &writer) { apagaTudo(c, delta, writer); }
+// After a change, a hand-entered invoice still holds together: its instalment's value and balance
+// and its opening debit are the invoice's value, the fine and daily interest its percentages.
+namespace faturamanual {
+
+void confereAlteracaoGuardada(db::Connection &c, const Delta &delta)
+{
+    const auto depois = [](const Delta &d, const DeltaRow &r, const char *nome, const QVariant &guardado) {
+        const int i = campo(d, nome);
+        return i >= 0 && r.kind == UpdateKind::Modify && i < r.changed.size() && r.changed.testBit(i) ? r.newValues.value(i) : guardado;
+    };
+    for (const DeltaRow &r : delta.rows) {
+        if (r.kind != UpdateKind::Modify && r.kind != UpdateKind::Unmodified)
+            continue;
+        const int iSerie = campo(delta, "SerieDaFatura");
+        if (iSerie < 0 || !serieManual(r.oldValues.value(iSerie).toString()))
+            continue;
+        const Params k{Param{QStringLiteral("Empresa"), r.oldValues.value(campo(delta, "Empresa"))},
+                       Param{QStringLiteral("Fatura"), r.oldValues.value(campo(delta, "Fatura"))},
+                       Param{QStringLiteral("SerieDaFatura"), r.oldValues.value(iSerie)}};
+        const data::DataPacket f = c.query(QStringLiteral("Select F.ValorDaFatura, F.TaxaDeJurosAoDia, F.MultaPorAtraso, D.ValorDaDuplicata, "
+                                                          "D.Saldo, D.ValorJurosAoDia, D.ValorDaMulta, L.Debito From (CONTARECEBER F "
+                                                          "Join CONTARECEBERDUPLICATA D on (D.Empresa=F.Empresa and D.Fatura=F.Fatura and "
+                                                          "D.SerieDaFatura=F.SerieDaFatura)) Left Join CONTARECEBERDUPLICATACC L on "
+                                                          "(L.Empresa=D.Empresa and L.Fatura=D.Fatura and L.SerieDaFatura=D.SerieDaFatura and "
+                                                          "L.Ordem=D.Ordem and L.OrdemDeLancamento='001') where F.Empresa=:Empresa and "
+                                                          "F.Fatura=:Fatura and F.SerieDaFatura=:SerieDaFatura"),
+                                           k);
+        if (f.rows.size() != 1)
+            continue;   // the row checks refuse what is not a hand entry
+        const data::Row &g = f.rows[0];
+        const double valor = depois(delta, r, "ValorDaFatura", g.value(0)).toDouble();
+        const double taxa = depois(delta, r, "TaxaDeJurosAoDia", g.value(1)).toDouble();
+        const double multa = depois(delta, r, "MultaPorAtraso", g.value(2)).toDouble();
+        double valorDaDuplicata = g.value(3).toDouble(), saldo = g.value(4).toDouble(), juros = g.value(5).toDouble(),
+               valorDaMulta = g.value(6).toDouble(), debito = g.value(7).toDouble();
+        if (const Delta *dups = detalhe(delta, r, "SQLDataSet_CRDuplicata"))
+            for (const DeltaRow &d : dups->rows) {
+                valorDaDuplicata = depois(*dups, d, "ValorDaDuplicata", valorDaDuplicata).toDouble();
+                saldo = depois(*dups, d, "Saldo", saldo).toDouble();
+                juros = depois(*dups, d, "ValorJurosAoDia", juros).toDouble();
+                valorDaMulta = depois(*dups, d, "ValorDaMulta", valorDaMulta).toDouble();
+                if (const Delta *cc = detalhe(*dups, d, "SQLDataSet_CRDuplicataCC"))
+                    for (const DeltaRow &l : cc->rows)
+                        debito = depois(*cc, l, "Debito", debito).toDouble();
+            }
+        if (!(centavos(valor) > 0))
+            recusa(QString::fromUtf8("Valor da Fatura inválido."));
+        if (!iguais(valorDaDuplicata, valor) || !iguais(saldo, valor) || !iguais(debito, valor))
+            recusa(QString::fromUtf8("Ocorreu inconcistência entre o Valor da Fatura e o Valor da Duplicataq"));
+        if ((multa > 0 && !iguais(valorDaMulta, percentual(multa, valor))) || (taxa > 0 && !iguais(juros, percentual(taxa, valor))))
+            recusa(QString::fromUtf8("A multa e os juros ao dia da duplicata são os percentuais do valor da fatura"));
+    }
+}
+
+} // namespace faturamanual
+
+void exclusaoCompleta(db::Connection &c, const Delta &delta, const db::ProviderWriter &writer)
+{
+    faturamanual::apagaTudo(c, delta, writer);
+    faturamanual::confereAlteracaoGuardada(c, delta);
+}
 
 void regraDoLancamentoManual(const Delta &delta, const db::ProviderWriter &writer)
 {

@@ -14,7 +14,8 @@ namespace cv::billing::server {
 
 // The delta's shape: what a hand entry may insert or change (no database read).
 void regraDoLancamentoManual(const data::Delta &delta, const db::ProviderWriter &writer);
-// A deleted invoice goes with every stored row under it (checked before anything is written).
+// A deleted invoice goes with every stored row under it, and a changed one still holds together
+// (value, balance, opening debit, fine and interest), checked before anything is written.
 void exclusaoCompleta(db::Connection &c, const data::Delta &delta, const db::ProviderWriter &writer);
 // The stored side: the same rules over the rows as stored, and the new rows completed.
 db::TableRule regraDasFaturasManuais();

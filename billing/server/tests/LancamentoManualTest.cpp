@@ -325,4 +325,50 @@ TEST_F(LancamentoManual, aHandEnteredInvoiceChangesAndGoesOnlyBeforeAReceiptOrAP
     }
 }
 
+TEST_F(LancamentoManual, aChangedValueMustCarryTheInstalmentTheOpeningDebitAndTheFine)
+{
+    ClientDataSet nova;
+    abre(nova, financeiro());
+    ASSERT_EQ(envia(nova, Entrada{}), 0) << recusas.join(u'\n').toStdString();
+    nova.first();
+    const QString numero = nova.fieldByName("Fatura")->asString().trimmed();
+    const Params k{Param{QStringLiteral("P0"), QStringLiteral("01")}, Param{QStringLiteral("P1"), numero}, Param{QStringLiteral("P2"), QStringLiteral("M01")}};
+    const QString sqlText = QStringLiteral("Select * From CONTARECEBER where Empresa=:P0 and Fatura=:P1 and SerieDaFatura=:P2");
+    const auto altera = [&](bool completa) {
+        recusas.clear();
+        ClientDataSet ds;
+        abre(ds, financeiro(), sqlText, k);
+        ds.edit();
+        ds.fieldByName("ValorDaFatura")->setValue(2000.00);
+        ds.post();
+        if (completa) {
+            ClientDataSet *dup = ds.fieldByName("SQLDataSet_CRDuplicata")->nestedDataSet();
+            dup->first();
+            dup->edit();
+            dup->fieldByName("ValorDaDuplicata")->setValue(2000.00);
+            dup->fieldByName("Saldo")->setValue(2000.00);
+            dup->fieldByName("ValorDaMulta")->setValue(40.00);
+            dup->post();
+            ClientDataSet *cc = dup->fieldByName("SQLDataSet_CRDuplicataCC")->nestedDataSet();
+            cc->first();
+            cc->edit();
+            cc->fieldByName("Debito")->setValue(2000.00);
+            cc->post();
+        }
+        try {
+            return ds.applyUpdates(0);
+        } catch (const data::RemoteError &e) {
+            recusas << e.message();
+            return 1;
+        }
+    };
+    // the invoice's value alone would leave the balance and the entries saying another amount
+    EXPECT_GT(altera(false), 0);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("Select ValorDaFatura from CONTARECEBER where Fatura=:F and SerieDaFatura='M01'"),
+                            {Param{QStringLiteral("F"), numero}}).toDouble(), 1234.56);
+    EXPECT_EQ(altera(true), 0) << recusas.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("Select Sum(Debito - Credito) from CONTARECEBERDUPLICATACC where Fatura=:F and SerieDaFatura='M01'"),
+                            {Param{QStringLiteral("F"), numero}}).toDouble(), 2000.00);
+}
+
 } // namespace
