@@ -302,9 +302,9 @@ const QList<RuledTable> &ruledTables()
         l += tables({"RelacaoDeEntregaMudanca"}, {});
         // receivables: amounts, states, entries, links and batches only through billing's
         // methods; user history lines through the invoice provider's rule
-        l += tables({"CONTARECEBER", "CONTARECEBERDUPLICATA", "CONTARECEBERDUPLICATACC", "CONTARECEBERCONHECIMENTO",
-                     "FATURAMENTOLOTE"},
-                    {});
+        l += tables({"CONTARECEBERCONHECIMENTO", "FATURAMENTOLOTE"}, {});
+        // an invoice entered by hand, through the invoice provider's rule
+        l += tables({"CONTARECEBER", "CONTARECEBERDUPLICATA", "CONTARECEBERDUPLICATACC"}, w({"DataSetProvider_CR"}));
         l += tables({"ContaReceberHistorico"}, w({"DataSetProvider_CR"}));
         // collection's remittance numbering, batches and bank occurrences: only its methods
         l += tables({"RemessaBanco", "RemessaBancoLote", "RemessaBancoLoteDuplicata", "CONTARECEBERDUPLICATAREMRET"}, {});

@@ -2,6 +2,7 @@
 
 #include "billing/manutencao/BaixaDeFatura.h"
 #include "billing/manutencao/BaixaDeFaturasNovo.h"
+#include "billing/manutencao/CadastroDeContasAReceber.h"
 #include "billing/manutencao/CalculoDeJuros.h"
 #include "billing/manutencao/ConsultaFaturas.h"
 #include "billing/manutencao/Impagaveis.h"
@@ -17,6 +18,7 @@ void registraTelasDaManutencaoDeFaturas()
     ui::registerScreen(QStringLiteral("TForm_BaixaDeFaturasNovo"), [] { return new TForm_BaixaDeFaturasNovo; });
     ui::registerScreen(QStringLiteral("TForm_Impagaveis"), [] { return new TForm_Impagaveis; });
     ui::registerScreen(QStringLiteral("TForm_BaixaDeFatura"), [] { return new TForm_BaixaDeFatura; });
+    ui::registerScreen(QStringLiteral("TForm_CadastroDeContasAReceber"), [] { return new TForm_CadastroDeContasAReceber; });
     // no menu row: the maintenance screen's "Calcular Juros" opens it by name
     ui::registerScreen(QString::fromLatin1(TelaDeCalculoDeJuros), [] { return new TForm_CalculoDeJuros; });
 }

@@ -1,5 +1,6 @@
 #include "billing/server/ServidorFaturamento.h"
 
+#include "billing/server/LancamentoManual.h"
 #include "billing/server/ServidorCadastrosDeCobranca.h"
 
 #include "appserver/DbService.h"
@@ -37,24 +38,6 @@ db::DetailDef detalhe(const char *campo, const char *consulta, QList<db::DetailD
     return db::DetailDef{QLatin1String(campo), texto(consulta), daFatura(), std::move(abaixo)};
 }
 
-[[noreturn]] void recusa(const QString &mensagem) { throw data::RemoteError(QStringLiteral("denied"), mensagem); }
-
-// Through DataSetProvider_CR a workstation writes only user history lines: amounts, states,
-// links and entries are the server methods' own.
-void soHistoricoDoUsuario(const data::Delta &delta, const db::ProviderWriter &)
-{
-    const std::pair<const char *, const char *> doServidor[] = {{"CONTARECEBER", "Empresa"},
-                                                               {"CONTARECEBERDUPLICATA", "Ordem"},
-                                                               {"CONTARECEBERDUPLICATACC", "OrdemDeLancamento"},
-                                                               {"CONTARECEBERCONHECIMENTO", "Controle"}};
-    for (const auto &[tabela, coluna] : doServidor)
-        for (const db::WrittenRow &r : db::writtenRows(delta, QLatin1String(tabela), QLatin1String(coluna)))
-            if (r.kind != UpdateKind::Unmodified)
-                recusa(QStringLiteral("Os registros de %1 são gravados pelo servidor").arg(QLatin1String(tabela)));
-    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("ContaReceberHistorico"), QStringLiteral("Linha")))
-        if (r.kind == UpdateKind::Modify)
-            recusa(QStringLiteral("As linhas do histórico da fatura não podem ser alteradas"));
-}
 
 } // namespace
 
@@ -70,9 +53,19 @@ db::ProviderDef provedorCR()
                                           daFatura() + QList<db::DetailDef::Link>{{QStringLiteral("Ordem"), QStringLiteral("Ordem")}},
                                           {}}}),
                    detalhe("SQLDataSet_CRHistorico", sql::HistoricoDaFatura)};
-    def.checkWrite = soHistoricoDoUsuario;
-    def.writeMenu = {QLatin1String(TelaManutencaoDeFatura)};
+    // a workstation writes user history lines, and invoices entered by hand (numbered here
+    // from the counter of the company and series, whatever number the screen sent)
+    def.checkWrite = regraDoLancamentoManual;
+    def.checkWriteStored = exclusaoCompleta;
+    db::NumberedField fatura;
+    fatura.field = QStringLiteral("Fatura");
+    fatura.counter = QStringLiteral("FATURA");
+    fatura.counterFrom = QStringLiteral("Empresa,SerieDaFatura");
+    fatura.always = true;
+    def.numbered = {fatura};
+    def.writeMenu = {QLatin1String(TelaManutencaoDeFatura), QStringLiteral("Form_CadastroDeContasAReceber")};
     def.servedRowsOnly = true;
+    def.allOrNothing = true;
     return def;
 }
 
@@ -93,12 +86,14 @@ db::TableRule regraDoHistorico()
     db::TableRule r;
     r.tables = {QStringLiteral("ContaReceberHistorico")};
     r.writers = {QLatin1String(sql::ProviderCR)};
-    r.checkStored = [](db::Connection &, const QString &, UpdateKind kind, const Params &valores) -> QString {
+    r.checkStored = [](db::Connection &c, const QString &, UpdateKind kind, const Params &valores) -> QString {
         if (kind != UpdateKind::Delete)
             return {};
         for (const Param &p : valores)
             if (p.name.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0 && p.value.toString().trimmed() != QLatin1String("NAO"))
-                return QStringLiteral("As linhas do sistema não podem ser apagadas");
+                // with the whole of an invoice entered by hand that may still go (the provider's
+                // rule lets a system line go only with its invoice)
+                return recusaDaFaturaManual(c, valores).isEmpty() ? QString() : QStringLiteral("As linhas do sistema não podem ser apagadas");
         return {};
     };
     r.follow = [](db::Connection &c, const QString &, UpdateKind kind, Params &valores, const db::ProviderWriter &w) -> QString {
@@ -135,6 +130,17 @@ db::TableRule regraDoHistorico()
             valores.append(Param{QStringLiteral("Sistema"), QStringLiteral("NAO")});
         if (!alteracao)
             valores.append(Param{QStringLiteral("UltimaAlteracao"), w.now, FieldType::DateTime});
+        // the opening line of an invoice entered by hand names the session's user, whoever the
+        // workstation says typed it
+        const QString texto = data::paramValue(valores, QLatin1String("Observacao")).toString();
+        if (linha == QLatin1String("001") && serieManual(data::paramValue(valores, QLatin1String("SerieDaFatura")).toString())
+            && ehLinhaDeAberturaManual(texto))
+            for (Param &p : valores) {
+                if (p.name.compare(QLatin1String("Observacao"), Qt::CaseInsensitive) == 0)
+                    p.value = linhaDaFaturaManual(w.login);
+                else if (p.name.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0)
+                    p.value = QStringLiteral("SIM");
+            }
         return {};
     };
     return r;
@@ -267,6 +273,7 @@ void registraServidorFaturamento(appserver::Server &server, appserver::DbService
     providers.add(billing::server::provedorCR());
     providers.add(billing::server::provedorCRImp());
     providers.addTableRule(billing::server::regraDoHistorico());
+    providers.addTableRule(billing::server::regraDasFaturasManuais());
     // the registers of banks, accounts, bearers and the billing code tables write through theirs
     billing::server::registraCadastrosDeCobranca(providers);
 }

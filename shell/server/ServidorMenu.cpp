@@ -131,6 +131,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0418", "0400", "Financeiro", "Faturas (Impagáveis)", "001.018", "Form_Impagaveis"},
         // the earlier receipt screen, which only looks an invoice up
         {"0414", "0400", "Financeiro", "Recebimento de Contas", "001.014", "Form_BaixaDeFatura"},
+        {"0415", "0400", "Financeiro", "Cadastro de Contas a Receber", "001.015", "Form_CadastroDeContasAReceber"},
         {"0421", "0400", "Financeiro", "Impressão de Faturas", "001.021", "Form_ImpressaoDeFaturas"},
         {"0422", "0400", "Financeiro", "Impressão de Duplicatas", "001.022", "Form_ImpDuplicata"},
         {"0423", "0400", "Financeiro", "Impressão de Etiquetas", "001.023", "Form_ImpressaoDeEtiquetasDeFatura"},
