@@ -363,6 +363,18 @@ void confereAlteracaoGuardada(db::Connection &c, const Delta &delta)
 
 void exclusaoCompleta(db::Connection &c, const Delta &delta, const db::ProviderWriter &writer)
 {
+    // an invoice entered, changed or deleted by hand is the register's: the maintenance
+    // screen's users write history lines only
+    bool alemDoHistorico = false;
+    for (const DeltaRow &r : delta.rows) {
+        if (r.kind != UpdateKind::Unmodified)
+            alemDoHistorico = true;
+        for (const auto &[i, d] : r.details)
+            if (!d.rows.isEmpty() && delta.fields.value(i).name.compare(QLatin1String("SQLDataSet_CRHistorico"), Qt::CaseInsensitive) != 0)
+                alemDoHistorico = true;
+    }
+    if (alemDoHistorico && !(writer.menuRight && writer.menuRight(c, {QStringLiteral("Form_CadastroDeContasAReceber")})))
+        faturamanual::recusa(QString::fromUtf8("Lançar ou alterar uma fatura manual exige o acesso ao Cadastro de Contas a Receber"));
     faturamanual::apagaTudo(c, delta, writer);
     faturamanual::confereAlteracaoGuardada(c, delta);
 }

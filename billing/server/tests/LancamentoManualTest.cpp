@@ -42,9 +42,11 @@ struct Entrada {
 
 class LancamentoManual : public ::testing::Test {
 protected:
+    virtual appserver::UserIdentity usuario() const { return {QStringLiteral("MASTER"), QStringLiteral("9"), QStringLiteral("01")}; }
     void SetUp() override
     {
         CV_REQUIRE_ENGINE();
+        banco.opcoes.user = usuario();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         f->setClock(Agora);
@@ -369,6 +371,38 @@ TEST_F(LancamentoManual, aChangedValueMustCarryTheInstalmentTheOpeningDebitAndTh
     EXPECT_EQ(altera(true), 0) << recusas.join(u'\n').toStdString();
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("Select Sum(Debito - Credito) from CONTARECEBERDUPLICATACC where Fatura=:F and SerieDaFatura='M01'"),
                             {Param{QStringLiteral("F"), numero}}).toDouble(), 2000.00);
+}
+
+
+// A user whose profile has only the maintenance screen writes history lines there, but an
+// invoice entered by hand needs the register's own right.
+class LancamentoSemOCadastro : public LancamentoManual {
+protected:
+    appserver::UserIdentity usuario() const override { return {QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")}; }
+    void perfil(const char *id, const char *form)
+    {
+        db->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Form) "
+                                "values ('01', '0001', :I, '0000', :F, 'Operacional', :F)"),
+                 {Param{QStringLiteral("I"), QLatin1String(id)}, Param{QStringLiteral("F"), QLatin1String(form)}});
+    }
+};
+
+TEST_F(LancamentoSemOCadastro, theMaintenanceScreensRightEntersNoInvoiceAndTheRegistersDoes)
+{
+    perfil("9416", "Form_ManutencoaDeFatura");
+    {
+        ClientDataSet ds;
+        abre(ds, financeiro());
+        EXPECT_NE(envia(ds, Entrada{}), 0);
+        EXPECT_EQ(conta("CONTARECEBER"), 0);
+        EXPECT_TRUE(recusas.join(u'\n').contains(QStringLiteral("Cadastro de Contas a Receber"))) << recusas.join(u'\n').toStdString();
+    }
+    recusas.clear();
+    perfil("9415", "Form_CadastroDeContasAReceber");
+    ClientDataSet ds;
+    abre(ds, financeiro());
+    EXPECT_EQ(envia(ds, Entrada{}), 0) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(conta("CONTARECEBER"), 1);
 }
 
 } // namespace
