@@ -82,3 +82,32 @@ TEST(TabelasDasTelas, everyTableABuiltScreenNamesExistsInTheSchema)
     for (const char *nova : {"CONHECIMENTOPRODUTO", "ATIVIDADE", "CONTABANCARIA", "FATURAMENTOGRUPO"})
         EXPECT_TRUE(achadas.contains(QString::fromLatin1(nova))) << nova;
 }
+
+// The demo menu is seeded by many modules, each row "unless its Id is taken": two modules giving
+// one Id to two screens would lose one screen's row without a word, so every Id a seeding row
+// names (its four-digit Id, parent and screen) belongs to one screen across the tree.
+TEST(TabelasDasTelas, everyDemoMenuIdIsSeededForOneScreenOnly)
+{
+    static const QRegularExpression linha(QStringLiteral(R"re(\{"(\d{4})", "(\d{4})",.*"(Form_\w+)")re"));
+    QMap<QString, QSet<QString>> telas, onde;
+    const QDir raiz(QStringLiteral(CV_SOURCE_DIR));
+    QDirIterator it(raiz.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        const QString nome = raiz.relativeFilePath(caminho);
+        if (nome.startsWith(QLatin1String("build")) || nome.contains(QLatin1String("/tests/")))
+            continue;
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString &l : QString::fromUtf8(f.readAll()).split(u'\n'))
+            if (const auto m = linha.match(l); m.hasMatch()) {
+                telas[m.captured(1)].insert(m.captured(3));
+                onde[m.captured(1)].insert(nome);
+            }
+    }
+    EXPECT_GT(telas.size(), 150) << "the seeding rows were not found";
+    for (auto i = telas.cbegin(); i != telas.cend(); ++i)
+        EXPECT_EQ(i.value().size(), 1) << i.key().toStdString() << ": " << QStringList(i.value().values()).join(u' ').toStdString()
+                                       << " in " << QStringList(onde[i.key()].values()).join(u' ').toStdString();
+}
