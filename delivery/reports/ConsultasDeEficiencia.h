@@ -59,8 +59,6 @@ inline constexpr auto NotasDoConhecimento =
 inline constexpr auto NomeDaRegiao =
     "Select NomeDaRegiao From REGIOESNOME Where CodigoDaRegiao = :P0 and Cliente = :P1";
 inline constexpr auto SeriesDeConhecimento = "Select * From ConhecimentoSerie Order By Sequencia";
-inline constexpr auto ClienteDoRelatorio =
-    "Select Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep From CLIENTE where Cnpj=:Cnpj";
 inline constexpr auto FiliaisDoSimplificado = "Select Filial,Sigla from FILIAL where Filial<>:Filial Order By Filial";
 } // namespace consultas
 

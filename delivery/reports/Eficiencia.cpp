@@ -1,5 +1,7 @@
 #include "delivery/reports/Eficiencia.h"
 
+#include "invoices/Consultas.h"
+
 #include "delivery/occurrences/BarraDasTelas.h"
 #include "delivery/reports/ConsultasDeEficiencia.h"
 #include "delivery/reports/ImpressaoDeEficiencia.h"
@@ -162,7 +164,7 @@ void TForm_Eficiencia::escolheCliente(const QString &cnpj)
     const QString c = cnpj.left(20).trimmed();
     if (c.isEmpty())
         return;
-    shell::AbreConsulta(*ClientDataSet_Cliente, QString::fromUtf8(ef::consultas::ClienteDoRelatorio), {{QStringLiteral("Cnpj"), c}});
+    shell::AbreConsulta(*ClientDataSet_Cliente, QString::fromUtf8(invoices::consulta::ParteDoRelatorio), {{QStringLiteral("Cnpj"), c}});
     DBEdit_Cnpj->setText(texto(*ClientDataSet_Cliente, "Cnpj").trimmed());
     DBEdit_RazaoSocial->setText(texto(*ClientDataSet_Cliente, "RazaoSocial").trimmed());
 }
