@@ -148,7 +148,16 @@ db::ProviderDef providerDeMovimentos()
     d.servedRowsOnly = true;
     d.allOrNothing = true;
     d.writeMenu = {QLatin1String(TelaContaCorrente)};
-    d.checkWrite = [](const data::Delta &delta, const db::ProviderWriter &) {
+    d.checkWrite = [](const data::Delta &delta, const db::ProviderWriter &w) {
+        // a movement is changed or deleted only at the branch that posted it
+        int filial = -1;
+        for (int i = 0; i < delta.fields.size(); ++i)
+            if (delta.fields[i].name.compare(QLatin1String("FilialLancamento"), Qt::CaseInsensitive) == 0)
+                filial = i;
+        for (const data::DeltaRow &r : delta.rows)
+            if ((r.kind == UpdateKind::Modify || r.kind == UpdateKind::Delete || r.kind == UpdateKind::Unmodified) && filial >= 0
+                && r.oldValues.value(filial).toString().trimmed() != w.branch.trimmed())
+                throw data::RemoteError(QStringLiteral("denied"), u8("O Movimento é de outra filial e só ela pode alterá-lo"));
         colunasDoServidor(delta, "MovimentoDeAutonomo",
                           {"FilialLancamento", "Lancamento", "Situacao", "RegistroDeSistema", "FilialRecibo", "NumeroDoRecibo",
                            "Filial", "Serie", "RelacaoDeEntrega", "Titular", "Veiculo"},

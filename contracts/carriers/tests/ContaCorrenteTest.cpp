@@ -260,6 +260,26 @@ TEST_F(ContaCorrente, excluirMovimentoManualLevaSeusItensEODoSistemaFica)
     EXPECT_EQ(conta("Select Count(*) from MovimentoDeAutonomoCC where Lancamento='000000000802'"), 1);
 }
 
+// The search lists every branch's movements; only the branch that posted one changes it.
+TEST_F(ContaCorrente, movimentoDeOutraFilialNaoMudaNemSaiDestaSessao)
+{
+    movimentoDoSistema("000000000803", "EM ABERTO", "NAO");
+    c->exec(QStringLiteral("Update MovimentoDeAutonomo set FilialLancamento='02' where Lancamento='000000000803'"));
+    c->exec(QStringLiteral("Update MovimentoDeAutonomoCC set FilialLancamento='02' where Lancamento='000000000803'"));
+    ClientDataSet *mov = movimentos(f->broker(remote::identity::Operacional));
+    ASSERT_EQ(mov->recordCount(), 1);
+    mov->remove();
+    QString recusa;
+    try {
+        mov->applyUpdates(0);
+    } catch (const data::RemoteError &e) {
+        recusa = e.message();
+    }
+    EXPECT_TRUE(recusa.contains(QString::fromUtf8("outra filial"))) << recusa.toStdString();
+    EXPECT_EQ(conta("Select Count(*) from MovimentoDeAutonomo where Lancamento='000000000803'"), 1);
+    EXPECT_EQ(conta("Select Count(*) from MovimentoDeAutonomoCC where Lancamento='000000000803'"), 1);
+}
+
 TEST_F(ContaCorrente, vinteSessoesComChavesUnicas)
 {
     std::vector<ClientDataSet *> sessoes;
