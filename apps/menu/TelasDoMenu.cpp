@@ -47,6 +47,8 @@
 #include "delivery/occurrences/OcorrenciaSerie.h"
 #include "delivery/printouts/RelacaoDeEntregaImpressao.h"
 #include "delivery/reports/Eficiencia.h"
+#include "delivery/reports/EficienciaPorFilial.h"
+#include "delivery/reports/RelatorioDeEficiencia.h"
 #include "freight/telas/Telas.h"
 #include "invoices/Etiquetas.h"
 #include "invoices/NfImprime.h"
@@ -133,6 +135,8 @@ void registraTelasDoMenu()
     cv::delivery::registraTelaDeImpressaoDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeBaixaDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeEficiencia();
+    cv::delivery::registraTelasDoRelatorioDeEficiencia();
+    cv::delivery::registraTelaDeEficienciaPorFilial();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();

@@ -99,6 +99,22 @@ void dateDiff(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int64(ctx, a.daysTo(b));
 }
 
+// adddays(date, n): the date-time n days later, stored as every other date-time.
+void addDays(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const char *p = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QDateTime d = cv::data::parseIsoDateTime(p, sqlite3_value_bytes(argv[0]));
+    if (!d.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    resultText(ctx, formatDateTime(d.addDays(sqlite3_value_int64(argv[1]))));
+}
+
 void nowFunction(sqlite3_context *ctx, int, sqlite3_value **)
 {
     resultText(ctx, formatDateTime(cv::data::wallNow()));
@@ -342,6 +358,7 @@ public:
         sqlite3_create_function(m_db, "month", 1, det, reinterpret_cast<void *>(1), datePart, nullptr, nullptr);
         sqlite3_create_function(m_db, "day", 1, det, reinterpret_cast<void *>(2), datePart, nullptr, nullptr);
         sqlite3_create_function(m_db, "datediff", 2, det, nullptr, dateDiff, nullptr, nullptr);
+        sqlite3_create_function(m_db, "adddays", 2, det, nullptr, addDays, nullptr, nullptr);
         sqlite3_create_function(m_db, "now", 0, SQLITE_UTF8, nullptr, nowFunction, nullptr, nullptr);
         sqlite3_create_function(m_db, "upper", 1, det, reinterpret_cast<void *>(1), caseFunction, nullptr, nullptr);
         sqlite3_create_function(m_db, "lower", 1, det, nullptr, caseFunction, nullptr, nullptr);

@@ -2,7 +2,9 @@
 
 #include "platform/ui/Mdi.h"
 
+#include <QDateEdit>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -15,6 +17,22 @@ QToolButton *botaoDaBarra(QToolBar *barra, const char *nome, const QString &text
     b->setText(texto);
     barra->addWidget(b);
     return b;
+}
+
+QPushButton *botaoDaTela(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
+QDateEdit *campoDeData(QWidget *pai, const char *nome, const QDate &data)
+{
+    auto *d = new QDateEdit(data, pai);
+    d->setObjectName(QLatin1String(nome));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
 }
 
 bool capturaPelaTecla(QWidget *tela, const QKeyEvent *e)

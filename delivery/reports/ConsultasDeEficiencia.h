@@ -59,6 +59,8 @@ inline constexpr auto NotasDoConhecimento =
 inline constexpr auto NomeDaRegiao =
     "Select NomeDaRegiao From REGIOESNOME Where CodigoDaRegiao = :P0 and Cliente = :P1";
 inline constexpr auto SeriesDeConhecimento = "Select * From ConhecimentoSerie Order By Sequencia";
+inline constexpr auto FiliaisDoRelatorio = "Select Filial, Sigla From FILIAL where Sigla <> 'FR' Order By Filial";
+inline constexpr auto FiliaisPorFilial = "Select Filial, Sigla From FILIAL order by Filial";
 inline constexpr auto FiliaisDoSimplificado = "Select Filial,Sigla from FILIAL where Filial<>:Filial Order By Filial";
 } // namespace consultas
 

@@ -37,14 +37,6 @@ namespace {
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
 
-QDateEdit *campoDeData(QWidget *pai, const char *nome)
-{
-    auto *d = new QDateEdit(QDate::currentDate(), pai);
-    d->setObjectName(QLatin1String(nome));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
 
 QString texto(const data::ClientDataSet &ds, const char *campo)
 {

@@ -1,6 +1,7 @@
 #include "delivery/reports/ImpressaoDeEficiencia.h"
 
 #include "platform/data/DataPacket.h"
+#include "platform/print/Report.h"
 #include "platform/print/TextJob.h"
 #include "platform/text/DateFormat.h"
 #include "shell/Formatacao.h"
@@ -339,6 +340,49 @@ QStringList linhasDoResumoEmPagina(const QList<LinhaDeColunas> &dias, const Cont
     linhas.append(comColuna(comColuna(QStringLiteral("Totais"), 54, shell::EspacosAEsquerda(textoDaQuantidade(contadores.total()), 6)),
                             95, shell::EspacosAEsquerda(textoDoPercentual(contadores.acumuladaFinal()), 6)));
     return linhas;
+}
+
+namespace {
+constexpr double kEsquerda = 7;                          // 0.7 cm from the page's left edge
+constexpr double kPonto = 25.4 / 72;
+double alturaDaLinha(double pontos) { return pontos * kPonto * 1.2; }
+} // namespace
+
+print::PageDocument paginaDoResumo(const CabecalhoDoRelatorio &c, const QStringList &linhas)
+{
+    print::PageSetup setup = print::PageSetup::a4(true);
+    setup.marginsMm = {5, 5, 10, 5};
+    setup.title = QStringLiteral("Relatório de Eficiência de Entrega");
+    const print::FontSpec courier{QStringLiteral("Courier New"), 10};
+    const double linha = alturaDaLinha(10);
+    return print::drawPages(setup, [&](print::Canvas &canvas) {
+        const auto cabecalho = [&](print::Canvas &cc) {
+            const double largura = cc.setup().pageSizeMm().width();
+            cc.setY(cc.y() + alturaDaLinha(14));
+            cc.setFont({QStringLiteral("Arial"), 14});
+            const QString titulo = QStringLiteral("RELATORIO DE DESEMPENHO DE ENTREGAS");
+            cc.textAt((largura - cc.textWidthMm(titulo)) / 2, cc.y(), titulo);
+            cc.setFont(courier);
+            cc.textAt(kEsquerda, cc.y(), c.dataHora);
+            const QString pagina = QStringLiteral("Pagina: ") + text::formatFloat(u"0", cc.pageNumber());
+            cc.textAt(largura - 10 - cc.textWidthMm(pagina), cc.y(), pagina);
+            cc.setY(cc.y() + 2 * linha);
+            cc.textAt(kEsquerda, cc.y(), QStringLiteral("PERIODO DE: ") + text::dateToStr(c.inicio) + QStringLiteral(" A ")
+                                             + text::dateToStr(c.fim));
+            cc.setY(cc.y() + linha);
+            for (int i = 0; i < 4; ++i) {
+                cc.textAt(kEsquerda, cc.y(), c.cliente.value(i));
+                cc.setY(cc.y() + linha);
+            }
+        };
+        canvas.setHeader(cabecalho);
+        cabecalho(canvas);
+        for (const QString &l : linhas) {
+            canvas.setFont(courier);
+            canvas.textAt(kEsquerda, canvas.y(), l);
+            canvas.newLine(linha);
+        }
+    });
 }
 
 print::TextSettings configuracaoDoSimplificado()

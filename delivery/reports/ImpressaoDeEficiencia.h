@@ -5,6 +5,7 @@
 
 #include "delivery/reports/ConsultasDeEficiencia.h"
 #include "delivery/reports/EficienciaDeEntrega.h"
+#include "platform/print/PageModel.h"
 
 #include <QDate>
 #include <QStringList>
@@ -56,6 +57,10 @@ void imprimeResumo(print::TextJob &job, const CabecalhoDoRelatorio &c, const QLi
 
 // The summary as the page report lays it out: one text per line of Courier characters.
 QStringList linhasDoResumoEmPagina(const QList<LinhaDeColunas> &dias, const Contadores &contadores);
+
+// The client summary-only run's page report: A4 landscape, the header on every page, then the
+// summary lines (`linhasDoResumoEmPagina`) as a Courier grid.
+print::PageDocument paginaDoResumo(const CabecalhoDoRelatorio &c, const QStringList &linhas);
 
 // The simplified report: 66 x 132 at 17 cpi, Epson, previewed.
 print::TextSettings configuracaoDoSimplificado();

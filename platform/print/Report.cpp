@@ -505,6 +505,12 @@ double Canvas::fontHeightMm() const
     return pxToMm(fm.boundingRect(QStringLiteral("W")).height());
 }
 
+double Canvas::textWidthMm(const QString &text) const
+{
+    QFontMetricsF fm(measureFont(m_font), &measureDevice());
+    return pxToMm(fm.horizontalAdvance(text));
+}
+
 void Canvas::textAt(double xMm, double baselineMm, const QString &text)
 {
     PageItem i;

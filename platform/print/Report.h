@@ -152,6 +152,7 @@ public:
     FontSpec &font() { return m_font; }
     void setFont(const FontSpec &font) { m_font = font; }
     double fontHeightMm() const;                 // height of "W" in the current font
+    double textWidthMm(const QString &text) const;   // advance of `text` in the current font
 
     void textAt(double xMm, double baselineMm, const QString &text);
     void textIn(const QRectF &mm, const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);

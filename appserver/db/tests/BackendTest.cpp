@@ -133,6 +133,22 @@ TEST_F(DbBackend, DateFunctionsAndNow)
     const QDateTime now = p.fields[4].type == FieldType::DateTime ? p.rows[0][4].toDateTime()
                                                                   : QDateTime::fromString(p.rows[0][4].toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     EXPECT_LT(qAbs(now.secsTo(cv::data::wallNow())), 5);   // both wall-clock readings
+
+    // adddays keeps the time, crosses month ends and compares with stored date-times
+    const auto s = conn->query(QStringLiteral(
+        "select adddays(:t, 1) as A, adddays(:t, -31) as B, adddays(null, 1) as C,"
+        " case when adddays(:t, 1) > :u then 1 else 0 end as D"),
+        {P(QStringLiteral("t"), QDateTime(QDate(2024, 2, 29), QTime(18, 30))),
+         P(QStringLiteral("u"), QDateTime(QDate(2024, 3, 1), QTime(18, 29)))});
+    ASSERT_EQ(s.rows.size(), 1);
+    auto quando = [&](int i) {
+        return s.fields[i].type == FieldType::DateTime ? s.rows[0][i].toDateTime()
+                                                       : cv::data::parseIsoDateTime(s.rows[0][i].toString());
+    };
+    EXPECT_EQ(quando(0), QDateTime(QDate(2024, 3, 1), QTime(18, 30)));
+    EXPECT_EQ(quando(1), QDateTime(QDate(2024, 1, 29), QTime(18, 30)));
+    EXPECT_TRUE(s.rows[0][2].isNull());
+    EXPECT_EQ(s.rows[0][3].toInt(), 1);
 }
 
 // A column added by ALTER TABLE at the end of its statement compares like every other text column.
