@@ -1,4 +1,5 @@
-// FaturaImpressa(Empresa, SerieDaFatura, Fatura) on the finance identity: the print screens mark
+// FaturaImpressa(Empresa, SerieDaFatura, Fatura) on the finance identity (and on the operational
+// one for the cash-collection receipts): the print screens mark
 // an invoice printed only after the dispatcher said it printed or previewed it. Only an invoice
 // waiting for print changes ("AGUARDANDO IMPRESSAO" -> "FATURA IMPRESSA"); a printed, missing
 // or cancelled-state invoice is left as it is. Answers whether a row changed.
@@ -32,6 +33,9 @@ void registraImpressaoDasFaturas(appserver::Server &server, appserver::DbService
     server.methods().add(QLatin1String(remote::identity::Faturamento.progId), QStringLiteral("FaturaImpressa"),
                          appserver::MethodRight::menu({QStringLiteral("Form_ImpressaoDeFaturas"), QStringLiteral("Form_ImpDuplicata")}),
                          faturaImpressa);
+    // the cash-collection receipts print on the operational identity
+    server.methods().add(QLatin1String(remote::identity::Operacional.progId), QStringLiteral("FaturaImpressa"),
+                         appserver::MethodRight::menu({QStringLiteral("Form_ImpressaoDeCobrancaAvista")}), faturaImpressa);
 }
 
 // The demo's label forms, so both label screens print out of the box.

@@ -139,6 +139,8 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0422", "0400", "Financeiro", "Impressão de Duplicatas", "001.022", "Form_ImpDuplicata"},
         {"0423", "0400", "Financeiro", "Impressão de Etiquetas", "001.023", "Form_ImpressaoDeEtiquetasDeFatura"},
         {"0424", "0400", "Financeiro", "Impressão de Etiquetas da Empresa", "001.024", "Form_ImpressaoDeEtiquetasDaEmpresa"},
+        {"0425", "0400", "Financeiro", "Emissão de Recibo", "001.025", "Form_Recibo"},
+        {"0426", "0400", "Financeiro", "Impressão de Recibo de Cobrança as Vista", "001.026", "Form_ImpressaoDeCobrancaAvista"},
         // the chart of accounts, the cost centres and what hangs on them
         {"0460", "0400", "Financeiro", "Plano de Contas e Centros de Custo", "001.046", ""},
         {"0461", "0460", "Financeiro", "Plano de Contas", "001.046.001", "Form_PlanoDeContas"},
