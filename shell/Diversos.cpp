@@ -80,6 +80,14 @@ QString extenso(double valor)
 
 }  // namespace
 
+QString ValorPorExtensoSemPreenchimento(double Valor)
+{
+    QString t = ValorPorExtenso(Valor);
+    while (t.endsWith(u'*'))
+        t.chop(1);
+    return t.trimmed();
+}
+
 QString ValorPorExtenso(double Valor)
 {
     if (Valor == 0)

@@ -10,6 +10,8 @@ namespace cv::shell {
 // From 0 to 999 999 999 999,99; a negative amount is spelled as its absolute value
 // followed by " NEGATIVO"; larger amounts give an empty text.
 QString ValorPorExtenso(double Valor);
+// The same words without the filler, for fields that end where the words end.
+QString ValorPorExtensoSemPreenchimento(double Valor);
 // "Lei da Transparencia - Valor Aproximado dos Tributos deste Servico - R$ 12,34".
 QString TextoLeiDaTransparencia(const QString &Regime, double ValorTotal, double ValorIcms,
                                 double AliquotaIcms);

@@ -148,7 +148,7 @@ std::unique_ptr<print::Report> montaRecibo(const DadosDoRecibo &d, const shell::
                     fatura ? QStringLiteral("a titulo de pagamento de frete referente a fatura abaixo relacionada, a quantia de R$")
                            : QStringLiteral("a titulo de pagamento de frete referente ao CT-e abaixo relacionado, a quantia de R$"))
            << texto("QRLabel_Valor", 167.5, 97.4, liquido, verdana(true), 25.4, true);
-    it << texto("QRLabel_Extenso", 15.4, 103.7, shell::ValorPorExtenso(d.liquido), verdana(), 177.5);
+    it << texto("QRLabel_Extenso", 15.4, 103.7, shell::ValorPorExtensoSemPreenchimento(d.liquido), verdana(), 177.5);
     const double larguraDoValor = fatura ? 46.3 : 26.5;
     double topo = 129.1;
     for (const auto &[rotulo, v] : d.linhas) {

@@ -36,16 +36,6 @@ QString celula(const data::DataPacket &p, int linha, const char *coluna)
     return i < 0 ? QString() : p.rows.value(linha).value(i).toString().trimmed();
 }
 
-// The words without the filler of asterisks that closes cheque fields: here the field grows with
-// its text, and the filler would run past the page's margin.
-QString porExtenso(double v)
-{
-    QString t = shell::ValorPorExtenso(v);
-    while (t.endsWith(QLatin1Char('*')))
-        t.chop(1);
-    return t.trimmed();
-}
-
 } // namespace
 
 void leFilialDoRecibo(data::ProviderConnection &c, const QString &filial, DadosDoRecibo &d)
@@ -84,7 +74,7 @@ std::unique_ptr<print::Report> montaRecibo(const DadosDoRecibo &d)
        << rotulo("QRLabel_Favorecido", 0, 25, 30, QStringLiteral("Favorecido:"))
        << rotulo("QRLabel_FavorecidoValor", 30, 25, largura - 30, d.favorecido, 8)
        << rotulo("QRLabel_Importancia", 0, 32, 30, QString::fromUtf8("A importância de:"));
-    ReportItem extenso = ReportItem::label(QStringLiteral("QRMemo_Extenso"), QRectF(30, 32, largura - 30, 12), porExtenso(d.valor), fonte(8));
+    ReportItem extenso = ReportItem::label(QStringLiteral("QRMemo_Extenso"), QRectF(30, 32, largura - 30, 12), shell::ValorPorExtensoSemPreenchimento(d.valor), fonte(8));
     extenso.align = Qt::AlignLeft | Qt::AlignTop;
     extenso.wordWrap = true;
     it << extenso << ReportItem::line(QRectF(0, 46, largura, 0));

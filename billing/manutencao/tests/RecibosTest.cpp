@@ -88,7 +88,11 @@ public:
                      {p("L", QLatin1String(a.filial)), p("C", QLatin1String(a.controle)), p("F", QLatin1String(a.fatura)),
                       p("S", QLatin1String(a.serie))});
         }
-        antes = print::setPagePreviewHook([this](const print::PageDocument &d) { previstos.append(d); });
+        antes = print::setPagePreviewHook([this](const print::PageDocument &d) {
+            previstos.append(d);
+            if (!qEnvironmentVariableIsEmpty("CV_SHOTS"))   // to look at the receipts
+                print::exportPdf(d, qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/recibo-%1.pdf").arg(previstos.size()));
+        });
         setup = print::setTextSetupHook([this](print::TextSettings &) { return confirma; });
         saida = print::setTextOutputHook([this](const print::TextDocument &d) {
             impressos.append(d);
