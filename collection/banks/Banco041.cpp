@@ -1,4 +1,5 @@
-// Bank 041, BANRISUL: its boleto rules.
+// Bank 041, BANRISUL: its boleto rules and its CNAB 240 files.
+#include "collection/banks/Arquivos240.h"
 #include "collection/banks/CamposDosBancos.h"
 
 namespace cv::collection {
@@ -7,7 +8,7 @@ using namespace bancos;
 
 void registraBanco041()
 {
-    registraRegra({"041", "BANRISUL", true, dv041,
+    RegraDeBanco regra{"041", "BANRISUL", true, dv041,
                    [](T t) {
                        QString x = "21" + ag(t, 3) + ced(t, 7) + nn(t, 10).left(8) + "041";
                        x += Mod10(x);
@@ -25,7 +26,17 @@ void registraBanco041()
                    [](T t) {
                        QString n = nn(t, 10);
                        return Mod11Ajustado(n, 9, false);
-                   }});
+                   }};
+    regra.gerarRemessa = [](TbolCobranca &c, QStringList &linhas) {
+        return gerarRemessaPorLayout(
+            "041", c, linhas, [](TbolCobranca &k, QStringList &l) { return gerarRemessaCNAB240(kRemessa041, k, l); }, {});
+    };
+    regra.lerRetorno = [](TbolCobranca &c, const QStringList &linhas) {
+        return lerRetornoPorTamanho(
+            "041", c, linhas, [](TbolCobranca &k, const QStringList &l) { return lerRetornoCNAB240(kRetorno041, k, l); },
+            {});
+    };
+    registraRegra(std::move(regra));
 }
 
 }  // namespace cv::collection
