@@ -1,5 +1,6 @@
 #include "collection/banks/Arquivos240.h"
 
+#include "collection/banks/RegrasDosBancos.h"
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/Registros.h"
 #include "collection/engine/Rotinas.h"
@@ -722,6 +723,23 @@ bool lerRetornoPorTamanho(const char *banco, TbolCobranca &c, const QStringList 
     }
     c.LayoutArquivo = TLayoutArquivo::laOutro;
     throw ErroDeCobranca(QString::fromUtf8("Tamanho de registro inválido: %1").arg(tamanho));
+}
+
+void arquivosCNAB240(RegraDeBanco &regra, const Remessa240 *remessa, const Retorno240 *retorno)
+{
+    const char *banco = regra.codigo;
+    if (remessa)
+        regra.gerarRemessa = [banco, remessa](TbolCobranca &c, QStringList &linhas) {
+            return gerarRemessaPorLayout(
+                banco, c, linhas, [remessa](TbolCobranca &k, QStringList &l) { return gerarRemessaCNAB240(*remessa, k, l); },
+                {});
+        };
+    LeitorDeRetorno leitor;
+    if (retorno)
+        leitor = [retorno](TbolCobranca &k, const QStringList &l) { return lerRetornoCNAB240(*retorno, k, l); };
+    regra.lerRetorno = [banco, leitor](TbolCobranca &c, const QStringList &linhas) {
+        return lerRetornoPorTamanho(banco, c, linhas, leitor, {});
+    };
 }
 
 TTipoOcorrencia ocorrenciaCNAB240(qint64 codigo)

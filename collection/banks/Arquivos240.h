@@ -59,6 +59,11 @@ bool gerarRemessaPorLayout(const char *banco, TbolCobranca &cobranca, QStringLis
 bool lerRetornoPorTamanho(const char *banco, TbolCobranca &cobranca, const QStringList &linhas,
                           const LeitorDeRetorno &cnab240, const LeitorDeRetorno &cnab400);
 
+struct RegraDeBanco;
+// Publishes a driver's GerarRemessa (when it writes a CNAB 240 remittance) and LerRetorno
+// (a CNAB 240 return read by `retorno`, or recognised without titles when it is null).
+void arquivosCNAB240(RegraDeBanco &regra, const Remessa240 *remessa, const Retorno240 *retorno);
+
 // Occurrence code of segment T: the table banks 104, 041 and 748 share, and bank 008's.
 TTipoOcorrencia ocorrenciaCNAB240(qint64 codigo);
 TTipoOcorrencia ocorrencia008CNAB240(qint64 codigo);

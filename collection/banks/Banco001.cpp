@@ -16,14 +16,7 @@ void registraBanco001()
                        c = esq(t.Carteira, 2);
                    },
                    TabelaDeEspecies::kSemEspecie};
-    regra.gerarRemessa = [](TbolCobranca &c, QStringList &linhas) {
-        return gerarRemessaPorLayout(
-            "001", c, linhas, [](TbolCobranca &k, QStringList &l) { return gerarRemessaCNAB240(kRemessa001, k, l); }, {});
-    };
-    // A CNAB 240 return of this bank is recognised and yields no title.
-    regra.lerRetorno = [](TbolCobranca &c, const QStringList &linhas) {
-        return lerRetornoPorTamanho("001", c, linhas, {}, {});
-    };
+    arquivosCNAB240(regra, &kRemessa001, nullptr);
     registraRegra(std::move(regra));
 }
 

@@ -9,11 +9,7 @@ using namespace bancos;
 void registraBanco008()
 {
     RegraDeBanco regra{"008", "Banco Santander", true, dv7, campoLivre008, textos008, TabelaDeEspecies::kSemEspecie};
-    regra.lerRetorno = [](TbolCobranca &c, const QStringList &linhas) {
-        return lerRetornoPorTamanho(
-            "008", c, linhas, [](TbolCobranca &k, const QStringList &l) { return lerRetornoCNAB240(kRetorno008, k, l); },
-            {});
-    };
+    arquivosCNAB240(regra, nullptr, &kRetorno008);
     registraRegra(std::move(regra));
 }
 

@@ -27,15 +27,7 @@ void registraBanco041()
                        QString n = nn(t, 10);
                        return Mod11Ajustado(n, 9, false);
                    }};
-    regra.gerarRemessa = [](TbolCobranca &c, QStringList &linhas) {
-        return gerarRemessaPorLayout(
-            "041", c, linhas, [](TbolCobranca &k, QStringList &l) { return gerarRemessaCNAB240(kRemessa041, k, l); }, {});
-    };
-    regra.lerRetorno = [](TbolCobranca &c, const QStringList &linhas) {
-        return lerRetornoPorTamanho(
-            "041", c, linhas, [](TbolCobranca &k, const QStringList &l) { return lerRetornoCNAB240(kRetorno041, k, l); },
-            {});
-    };
+    arquivosCNAB240(regra, &kRemessa041, &kRetorno041);
     registraRegra(std::move(regra));
 }
 

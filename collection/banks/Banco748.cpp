@@ -19,15 +19,7 @@ void registraBanco748()
                        c = esq(t.Carteira, 2);
                    },
                    TabelaDeEspecies::kSemEspecie};
-    regra.gerarRemessa = [](TbolCobranca &c, QStringList &linhas) {
-        return gerarRemessaPorLayout(
-            "748", c, linhas, [](TbolCobranca &k, QStringList &l) { return gerarRemessaCNAB240(kRemessa748, k, l); }, {});
-    };
-    regra.lerRetorno = [](TbolCobranca &c, const QStringList &linhas) {
-        return lerRetornoPorTamanho(
-            "748", c, linhas, [](TbolCobranca &k, const QStringList &l) { return lerRetornoCNAB240(kRetorno748, k, l); },
-            {});
-    };
+    arquivosCNAB240(regra, &kRemessa748, &kRetorno748);
     registraRegra(std::move(regra));
 }
 
