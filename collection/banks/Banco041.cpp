@@ -1,4 +1,5 @@
-// Bank 041, BANRISUL: its boleto rules.
+// Bank 041, BANRISUL: its boleto rules and its CNAB 240 files.
+#include "collection/banks/Arquivos240.h"
 #include "collection/banks/CamposDosBancos.h"
 
 namespace cv::collection {
@@ -7,7 +8,7 @@ using namespace bancos;
 
 void registraBanco041()
 {
-    registraRegra({"041", "BANRISUL", true, dv041,
+    RegraDeBanco regra{"041", "BANRISUL", true, dv041,
                    [](T t) {
                        QString x = "21" + ag(t, 3) + ced(t, 7) + nn(t, 10).left(8) + "041";
                        x += Mod10(x);
@@ -25,7 +26,9 @@ void registraBanco041()
                    [](T t) {
                        QString n = nn(t, 10);
                        return Mod11Ajustado(n, 9, false);
-                   }});
+                   }};
+    arquivosCNAB240(regra, &kRemessa041, &kRetorno041);
+    registraRegra(std::move(regra));
 }
 
 }  // namespace cv::collection

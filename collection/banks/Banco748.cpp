@@ -1,4 +1,5 @@
-// Bank 748, SICREDI: its boleto rules.
+// Bank 748, SICREDI: its boleto rules and its CNAB 240 files.
+#include "collection/banks/Arquivos240.h"
 #include "collection/banks/CamposDosBancos.h"
 
 namespace cv::collection {
@@ -7,7 +8,7 @@ using namespace bancos;
 
 void registraBanco748()
 {
-    registraRegra({"748", "SICREDI", true, dv748,
+    RegraDeBanco regra{"748", "SICREDI", true, dv748,
                    [](T t) {
                        const QString x = u'1' + esq(t.Carteira.trimmed(), 1) + ano2(t.DataDocumento) + u'2' + nn(t, 5) +
                                          z(dv748(t), 1) + ag(t, 4) + dag(t, 2) + ced(t, 5) + "10";
@@ -17,7 +18,9 @@ void registraBanco748()
                        a = z(pAg(t), 4) + u'.' + z(pDag(t), 2) + u'/' + z(pCed(t), 5);
                        c = esq(t.Carteira, 2);
                    },
-                   TabelaDeEspecies::kSemEspecie});
+                   TabelaDeEspecies::kSemEspecie};
+    arquivosCNAB240(regra, &kRemessa748, &kRetorno748);
+    registraRegra(std::move(regra));
 }
 
 }  // namespace cv::collection

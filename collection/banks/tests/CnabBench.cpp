@@ -1,6 +1,6 @@
 // Bank files through the record engine against the plain limit: a CNAB 400 remittance of
 // 10,000 titles written and a return of 10,000 details read, each beside the same file's
-// lines written or read with no fields at all.
+// lines written or read with no fields at all; the same for bank 104's CNAB 240 files.
 #include "collection/banks/Bancos.h"
 #include "collection/banks/tests/Retorno237DeTeste.h"
 #include "collection/engine/Cobranca.h"
@@ -152,6 +152,85 @@ void BM_RetornoSoAsLinhas(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_RetornoSoAsLinhas)->Unit(benchmark::kMillisecond);
+
+// The same titles for bank 104 in CNAB 240.
+TbolCobranca &cobranca240()
+{
+    static const std::unique_ptr<TbolCobranca> c = [] {
+        auto p = std::make_unique<TbolCobranca>();
+        const TbolCobranca &base = cobranca();
+        p->LayoutArquivo = TLayoutArquivo::laCNAB240;
+        p->NumeroArquivo = 1;
+        p->DataArquivo = base.DataArquivo;
+        p->NomeArquivo = pasta().filePath("remessa240.txt");
+        for (qsizetype i = 0; i < base.Titulos.Count(); ++i) {
+            TbolTitulo t;
+            t.CopiarDe(base.Titulos.Items(i));
+            t.Cedente.ContaBancaria.Banco.setCodigo("104");
+            t.NossoNumero = t.NossoNumero.left(11);
+            p->Titulos.Adicionar(t);
+        }
+        return p;
+    }();
+    return *c;
+}
+
+QString retorno240()
+{
+    static const QString nome = [] {
+        auto linha = [](std::initializer_list<std::pair<int, QString>> campos) {
+            QString l(240, u' ');
+            for (const auto &[inicio, texto] : campos)
+                l.replace(inicio - 1, texto.size(), texto);
+            return cv::text::toWindows1252(l) + "\r\n";
+        };
+        QByteArray bytes = linha({{1, "10400000"}, {18, "2"}, {73, "TRANSPORTES LIRIO LTDA"}, {143, "2"}});
+        bytes += linha({{9, "T01"}, {184, "00000001"}, {192, "01042026"}});
+        for (int i = 0; i < kTitulos; ++i) {
+            bytes += linha({{14, "T"},
+                            {16, i % 7 ? "06" : "03"},
+                            {47, QStringLiteral("%1").arg(i, 10, 10, QChar(u'0'))},
+                            {59, QStringLiteral("FAT%1").arg(i)},
+                            {74, "30042026"},
+                            {82, QStringLiteral("%1").arg(10000 + i, 15, 10, QChar(u'0'))},
+                            {133, "2"},
+                            {149, "COMERCIO SAO JOSE"},
+                            {199, QString(15, u'0')}});
+            bytes += linha({{14, "U"}, {18, QString(60, u'0')}, {108, QString(30, u'0')}, {138, "05052026"},
+                            {146, i % 7 ? "06052026" : "00000000"}});
+        }
+        bytes += linha({{8, "5"}}) + linha({{8, "9"}});
+        const QString caminho = pasta().filePath("retorno240.ret");
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return caminho;
+    }();
+    return nome;
+}
+
+void BM_Remessa240PeloMotorDeRegistros(benchmark::State &state)
+{
+    TbolCobranca &c = cobranca240();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(c.GerarRemessa());
+    state.SetItemsProcessed(state.iterations() * (2 * kTitulos + 4));
+}
+BENCHMARK(BM_Remessa240PeloMotorDeRegistros)->Unit(benchmark::kMillisecond);
+
+void BM_Retorno240PeloMotorDeRegistros(benchmark::State &state)
+{
+    TbolCobranca c;
+    cobranca();   // the drivers
+    c.NomeArquivo = retorno240();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(c.LerRetorno());
+        if (c.Titulos.Count() != kTitulos)
+            state.SkipWithError("titles missing");
+    }
+    state.SetItemsProcessed(state.iterations() * (2 * kTitulos + 4));
+}
+BENCHMARK(BM_Retorno240PeloMotorDeRegistros)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

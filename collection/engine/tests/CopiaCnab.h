@@ -15,12 +15,12 @@ inline void copiaParaConferencia(const QString &arquivo, const QString &banco, i
         return;
     QDir().mkpath(pasta);
     const QString prefixo = QStringLiteral("%1-%2-%3-").arg(banco).arg(layout).arg(QLatin1String(direcao));
-    for (int n = 1;; ++n) {
+    // Tests run side by side: a number another process took makes the copy fail, so the next
+    // number is tried rather than the copy lost.
+    for (int n = 1; n < 100000; ++n) {
         const QString destino = QDir(pasta).filePath(prefixo + QString::number(n) + ".txt");
-        if (!QFile::exists(destino)) {
-            QFile::copy(arquivo, destino);
+        if (!QFile::exists(destino) && QFile::copy(arquivo, destino))
             return;
-        }
     }
 }
 

@@ -1,7 +1,7 @@
 // The return screen against the test server, on SQLite or the test command's PostgreSQL: a
 // Bradesco return imported from disk settles its duplicata and shows the log; the same file a
 // second time writes nothing and says when it was imported; a file gone since it was named is
-// a message; "Abrir Arquivo" lists the file through the engine.
+// a message; "Abrir Arquivo" lists the file through the engine, a CNAB 240 return as well.
 #include "collection/screens/RetornoBanco.h"
 
 #include "appserver/db/Database.h"
@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -126,6 +127,43 @@ TEST_F(RetornoBanco, importsOnceFromDiskAndShowsTheLog)
     QFile::remove(nome);
     EXPECT_FALSE(tela->BitBtn_ImportarClick());
     EXPECT_TRUE(msgs.messages.last().text.contains(QString::fromUtf8("não pode ser lido"))) << msgs.messages.last().text.toStdString();
+    delete tela;
+}
+
+TEST_F(RetornoBanco, opensABanrisulCnab240ReturnInTheEnginesListing)
+{
+    auto lugar = [](QByteArray l, int inicio, const QByteArray &texto) { return l.replace(inicio - 1, texto.size(), texto); };
+    QByteArray cabecalho(240, ' '), lote(240, ' '), t(240, ' '), u(240, ' '), trailer(240, ' ');
+    cabecalho = lugar(lugar(lugar(lugar(cabecalho, 1, "04100000"), 18, "211222333000144"), 73, "TRANSPORTES LIRIO LTDA"), 143, "2");
+    lote = lugar(lugar(lugar(lote, 9, "T01"), 184, "00000057"), 192, "01042026");
+    t = lugar(lugar(lugar(lugar(t, 14, "T 06"), 47, "0014200121"), 74, "30042026"), 82, "000000000123456");
+    t = lugar(lugar(lugar(t, 133, "1"), 135, "12345678901234"), 149, "JOSE DA SILVA");
+    t = lugar(t, 199, "000000000000250");
+    u = lugar(lugar(lugar(u, 14, "U"), 18, QByteArray(60, '0')), 138, "0405202605052026");
+    const QString nome240 = dir.filePath(QStringLiteral("BR010426.RET"));
+    QFile arq(nome240);
+    ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+    for (const QByteArray &l : {cabecalho, lote, t, u, lugar(trailer, 8, "5"), lugar(trailer, 8, "9")})
+        arq.write(l + "\r\n");
+    arq.close();
+
+    ui::RecordingMessageSink msgs;
+    auto *tela = new TForm_RetornoBanco(&f->broker(remote::identity::Faturamento));
+    tela->Edit_NomeArquivo->setText(nome240);
+    tela->BitBtn_AbrirClick();
+    EXPECT_TRUE(msgs.messages.isEmpty()) << msgs.messages.value(0).text.toStdString();
+    const QString listagem = tela->Memo_Retorno->toPlainText();
+    EXPECT_TRUE(listagem.contains(QStringLiteral("Layout do arquivo: CNAB240"))) << listagem.toStdString();
+    EXPECT_TRUE(listagem.contains(QString::fromUtf8("Número do arquivo: 57"))) << listagem.toStdString();
+    EXPECT_TRUE(listagem.contains(QString::fromUtf8("Nosso número     : 0014200121-"))) << listagem.toStdString();
+    EXPECT_TRUE(listagem.contains(QString::fromUtf8("Ocorrênc original: 06"))) << listagem.toStdString();
+    EXPECT_TRUE(tela->BitBtn_Importar->isEnabled());
+    const QString pasta = qEnvironmentVariable("CARROVELOX_CAPTURAS");
+    if (!pasta.isEmpty()) {
+        tela->resize(900, 520);
+        tela->show();
+        tela->grab().save(QDir(pasta).filePath(QStringLiteral("RetornoBancoCnab240.png")));
+    }
     delete tela;
 }
 
