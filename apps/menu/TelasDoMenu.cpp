@@ -47,6 +47,7 @@
 #include "delivery/occurrences/OcorrenciaSerie.h"
 #include "delivery/printouts/RelacaoDeEntregaImpressao.h"
 #include "delivery/reports/Eficiencia.h"
+#include "delivery/reports/TelasDeComprovantes.h"
 #include "freight/telas/Telas.h"
 #include "invoices/Etiquetas.h"
 #include "invoices/NfImprime.h"
@@ -133,6 +134,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelaDeImpressaoDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeBaixaDaRelacaoDeEntrega();
     cv::delivery::registraTelaDeEficiencia();
+    cv::delivery::registraTelasDeComprovantes();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();

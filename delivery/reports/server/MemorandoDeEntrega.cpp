@@ -13,6 +13,7 @@
 #include "delivery/reports/ConsultasDeComprovantes.h"
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
 #include "shell/PainelDePesquisa.h"
 
 namespace {
@@ -128,6 +129,13 @@ void registraMemorandoDeEntrega(cv::appserver::Server &server, cv::appserver::Db
         return;
     auto c = database->database().acquire();
     semeiaComprovantesDeDemonstracao(*c);
+    cv::registers::server::SemeiaMenuDeDemonstracao(
+        *c, {{"0330", "0000", "Comprovantes de Entrega", "033", ""},
+             {"0331", "0330", "Conhecimentos Entregues por Dia", "033.001", "Form_RelatorioConhecimentosEntregues"},
+             {"0332", "0330", "Prazo de Entregas", "033.002", "Form_RelPrazoEntregas"},
+             {"0333", "0330", "Comprovantes de Entrega", "033.003", "Form_RelComprovanteDeEntrega"},
+             {"0334", "0330", "Documentos sem Data de Entrega", "033.004", "Form_RelComprovanteAberto"},
+             {"0335", "0330", "Memorando de Comprovantes", "033.005", "Form_RelacaoMemorando"}});
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// TForm_RelComprovanteDeEntrega ("Relação de Comprovantes de Entrega"): a shipper's delivered
+// invoices, three a line, with the receipt block the client signs; one client or all, each on
+// its own pages. Selection through DataSetProvider_Geral on ConnectionBroker_Operacional, the
+// server's date on ConnectionBroker_Licenca. Menu row Form_RelComprovanteDeEntrega.
+
+#include "delivery/reports/TelaDeComprovantes.h"
+
+namespace cv::delivery {
+
+class TForm_RelComprovanteDeEntrega : public TelaDeComprovantes {
+    Q_OBJECT
+public:
+    explicit TForm_RelComprovanteDeEntrega(remote::ConnectionBroker *licenca = nullptr,
+                                           remote::ConnectionBroker *operacional = nullptr, QWidget *parent = nullptr);
+
+    QComboBox *ComboBox_Filial = nullptr, *ComboBox_PesquisarPor = nullptr;
+    QWidget *Panel_Cliente = nullptr;
+    ui::MaskEdit *MaskEdit_Cnpj = nullptr;
+    QDateEdit *DateEdit_Inicial = nullptr, *DateEdit_Final = nullptr;
+
+    void Imprimir() override;
+    bool umCliente() const;
+};
+
+void registraTelaDeComprovantesDeEntrega();
+
+} // namespace cv::delivery

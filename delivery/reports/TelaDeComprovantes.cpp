@@ -1,0 +1,142 @@
+#include "delivery/reports/TelaDeComprovantes.h"
+
+#include "delivery/occurrences/BarraDasTelas.h"
+#include "delivery/reports/ConsultasDeComprovantes.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "platform/text/DateFormat.h"
+#include "platform/ui/EditMask.h"
+#include "platform/ui/MaskEdit.h"
+#include "shell/Config.h"
+#include "shell/Conexao.h"
+#include "shell/ConsultaComum.h"
+#include "shell/PainelDePesquisa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cv::delivery {
+
+TelaDeComprovantes::TelaDeComprovantes(const char *nome, const QString &titulo, remote::ConnectionBroker *licenca,
+                                       remote::ConnectionBroker *operacional, QWidget *parent)
+    : QWidget(parent), m_licenca(shell::brokerDaTela(licenca, QStringLiteral("Licenca"))),
+      m_operacional(shell::brokerDaTela(operacional, QStringLiteral("Operacional")))
+{
+    setObjectName(QLatin1String(nome));
+    setWindowTitle(titulo);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *raiz = new QVBoxLayout(this);
+    m_grade = new QGridLayout;
+    raiz->addLayout(m_grade);
+    ProgressBar_Progresso = new QProgressBar(this);
+    ProgressBar_Progresso->setObjectName(QStringLiteral("ProgressBar_Progresso"));
+    ProgressBar_Progresso->setValue(0);
+    raiz->addWidget(ProgressBar_Progresso);
+    auto *botoes = new QHBoxLayout;
+    auto botao = [&](const char *n, const QString &texto) {
+        auto *b = new QPushButton(texto, this);
+        b->setObjectName(QLatin1String(n));
+        botoes->addWidget(b);
+        return b;
+    };
+    botoes->addStretch(1);
+    BitBtn_Imprimir = botao("BitBtn_Imprimir", QStringLiteral("Imprimir"));
+    BitBtn_Ajuda = botao("BitBtn_Ajuda", QStringLiteral("Ajuda"));
+    BitBtn_Fechar = botao("BitBtn_Fechar", QStringLiteral("&Fechar"));
+    raiz->addLayout(botoes);
+    connect(BitBtn_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
+    connect(BitBtn_Fechar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TelaDeComprovantes::linha(const QString &rotulo, QWidget *w, int colunas)
+{
+    const int l = m_grade->rowCount();
+    if (!rotulo.isEmpty())
+        m_grade->addWidget(new QLabel(rotulo, this), l, 0);
+    m_grade->addWidget(w, l, 1, 1, colunas);
+}
+
+QComboBox *TelaDeComprovantes::combo(const char *nome)
+{
+    auto *c = new QComboBox(this);
+    c->setObjectName(QLatin1String(nome));
+    return c;
+}
+
+QDateEdit *TelaDeComprovantes::data(const char *nome)
+{
+    auto *d = new QDateEdit(QDate::currentDate(), this);
+    d->setObjectName(QLatin1String(nome));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+QCheckBox *TelaDeComprovantes::marca(const char *nome, const QString &texto, bool marcada)
+{
+    auto *c = new QCheckBox(texto, this);
+    c->setObjectName(QLatin1String(nome));
+    c->setChecked(marcada);
+    return c;
+}
+
+ui::MaskEdit *TelaDeComprovantes::cnpj(const char *nome)
+{
+    auto *e = new ui::MaskEdit(this);
+    e->setObjectName(QLatin1String(nome));
+    e->setEditMask(QLatin1String(ui::masks::Cnpj));
+    return e;
+}
+
+QStringList TelaDeComprovantes::filiais(const QString &separador)
+{
+    data::ClientDataSet ds;
+    ds.setRemoteServer(m_operacional);
+    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    QStringList l;
+    if (!shell::AbreConsulta(ds, QString::fromUtf8(comprovantes::consultas::Filiais), {}))
+        return l;
+    const shell::TConfig &c = shell::Config();
+    const bool todas = shell::veTodasAsFiliais(c.Login, c.Nivel);
+    for (ds.first(); !ds.eof(); ds.next()) {
+        const QString filial = ds.fieldByName(QStringLiteral("Filial"))->asString().trimmed();
+        const QString sigla = ds.fieldByName(QStringLiteral("Sigla"))->asString().trimmed();
+        if (sigla == QLatin1String("FR") || (!todas && filial != c.Filial.trimmed()))
+            continue;
+        l.append(filial + separador + sigla);
+    }
+    return l;
+}
+
+QDate TelaDeComprovantes::dataDoServidor()
+{
+    return m_licenca->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime().date();
+}
+
+QString TelaDeComprovantes::dataHoraDoServidor()
+{
+    return text::dateTimeToStr(m_licenca->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime());
+}
+
+void TelaDeComprovantes::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else if (e->key() == Qt::Key_F1)
+        BitBtn_Ajuda->click();
+    else if (!capturaPelaTecla(this, e)) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+}
+
+} // namespace cv::delivery
