@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace cv::delivery::comprovantes {
 
 namespace {

@@ -57,11 +57,11 @@ TForm_RelComprovanteAberto::TForm_RelComprovanteAberto(remote::ConnectionBroker 
     cliente->addWidget(DBEdit_RazaoSocial, 1);
     campo(QStringLiteral("Cliente"), Panel_Cliente);
     CheckBox_De = marca("CheckBox_De", QStringLiteral("De"), false);
-    DateEdit_De = data("DateEdit_De");
+    DateEdit_De = campoDeData("DateEdit_De");
     DateEdit_De->setEnabled(false);
     linha(QString(), CheckBox_De);
     campo(QString(), DateEdit_De);
-    DateEdit_Ate = campo(QString::fromUtf8("Até"), data("DateEdit_Ate"));
+    DateEdit_Ate = campo(QString::fromUtf8("Até"), campoDeData("DateEdit_Ate"));
     ComboBox_Filial->addItems(filiais() << QStringLiteral("TODAS"));
     ComboBox_Filial->setCurrentIndex(0);
 

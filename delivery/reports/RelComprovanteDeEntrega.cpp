@@ -28,8 +28,8 @@ TForm_RelComprovanteDeEntrega::TForm_RelComprovanteDeEntrega(remote::ConnectionB
     ComboBox_PesquisarPor->addItems({QString::fromUtf8("Um Cliente Específico"), QStringLiteral("Todos os Clientes")});
     MaskEdit_Cnpj = campo(QStringLiteral("Cliente"), cnpj("MaskEdit_Cnpj"));
     Panel_Cliente = MaskEdit_Cnpj;
-    DateEdit_Inicial = campo(QString::fromUtf8("Período de"), data("DateEdit_Inicial"));
-    DateEdit_Final = campo(QString::fromUtf8("Até"), data("DateEdit_Final"));
+    DateEdit_Inicial = campo(QString::fromUtf8("Período de"), campoDeData("DateEdit_Inicial"));
+    DateEdit_Final = campo(QString::fromUtf8("Até"), campoDeData("DateEdit_Final"));
     ComboBox_Filial->addItems(filiais());
     ComboBox_Filial->setCurrentIndex(0);
     connect(ComboBox_PesquisarPor, &QComboBox::currentIndexChanged, this, [this] {

@@ -3,6 +3,7 @@
 #include "delivery/reports/ConsultasDeComprovantes.h"
 #include "delivery/reports/ImpressaoDeComprovantes.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/Provider.h"
 #include "platform/print/TextJob.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -30,8 +31,8 @@ TForm_RelacaoMemorando::TForm_RelacaoMemorando(remote::ConnectionBroker *licenca
     ComboBox_PesquisarPor->addItems({QString::fromUtf8("Um Cliente Específico"), QStringLiteral("Todos os Clientes")});
     MaskEdit_Cnpj = campo(QStringLiteral("Cliente"), cnpj("MaskEdit_Cnpj"));
     Panel_Cliente = MaskEdit_Cnpj;
-    DateEdit_Inicial = campo(QString::fromUtf8("Período de"), data("DateEdit_Inicial"));
-    DateEdit_Final = campo(QString::fromUtf8("Até"), data("DateEdit_Final"));
+    DateEdit_Inicial = campo(QString::fromUtf8("Período de"), campoDeData("DateEdit_Inicial"));
+    DateEdit_Final = campo(QString::fromUtf8("Até"), campoDeData("DateEdit_Final"));
     ComboBox_CtrcNf = campo(QStringLiteral("CTRC/NF"), combo("ComboBox_CtrcNf"));
     ComboBox_CtrcNf->addItems({QStringLiteral("NF"), QStringLiteral("CTRC")});
     ComboBox_Considerar = campo(QString::fromUtf8("Tipo de Período"), combo("ComboBox_Considerar"));

@@ -25,8 +25,8 @@ TForm_RelatorioConhecimentosEntregues::TForm_RelatorioConhecimentosEntregues(rem
 {
     ComboBox_Origem = campo(QStringLiteral("Filial Origem"), combo("ComboBox_Origem"));
     ComboBox_Filial = campo(QStringLiteral("Filial Destino"), combo("ComboBox_Filial"));
-    DateEdit_Inicial = campo(QString::fromUtf8("Período"), data("DateEdit_Inicial"));
-    DateEdit_Final = campo(QString::fromUtf8("até"), data("DateEdit_Final"));
+    DateEdit_Inicial = campo(QString::fromUtf8("Período"), campoDeData("DateEdit_Inicial"));
+    DateEdit_Final = campo(QString::fromUtf8("até"), campoDeData("DateEdit_Final"));
     Edit_Serie = campo(QString::fromUtf8("Série"), new QLineEdit(QStringLiteral("UNI"), this));
     Edit_Serie->setObjectName(QStringLiteral("Edit_Serie"));
     Edit_Serie->setToolTip(QString::fromUtf8("Informe a Série do Conhecimento ou deixe em branco para listar todas as séries"));

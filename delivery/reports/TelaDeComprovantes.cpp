@@ -71,7 +71,7 @@ QComboBox *TelaDeComprovantes::combo(const char *nome)
     return c;
 }
 
-QDateEdit *TelaDeComprovantes::data(const char *nome)
+QDateEdit *TelaDeComprovantes::campoDeData(const char *nome)
 {
     auto *d = new QDateEdit(QDate::currentDate(), this);
     d->setObjectName(QLatin1String(nome));

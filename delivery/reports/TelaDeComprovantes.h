@@ -39,7 +39,7 @@ protected:
     }
     void linha(const QString &rotulo, QWidget *w, int colunas = 1);
     QComboBox *combo(const char *nome);
-    QDateEdit *data(const char *nome);
+    QDateEdit *campoDeData(const char *nome);
     QCheckBox *marca(const char *nome, const QString &texto, bool marcada);
     ui::MaskEdit *cnpj(const char *nome);
     // The branches as "Filial Sigla", kept to the session's branch for a user who may not see

@@ -115,7 +115,7 @@ void semeiaComprovantesDeDemonstracao(cv::db::Connection &c)
                                 {QStringLiteral("Filial"), QStringLiteral("Lancamento"), QStringLiteral("FilialLancamento"),
                                  QStringLiteral("Controle"), QStringLiteral("SerieDaOcorrencia"), QStringLiteral("CodigoDaOcorrencia"),
                                  QStringLiteral("SituacaoDaOcorrencia"), QStringLiteral("Solucionada")},
-                                {QStringLiteral("01"), QLatin1String(controle), QStringLiteral("01"), QLatin1String(controle),
+                                {QStringLiteral("01"), QString::fromLatin1(controle), QStringLiteral("01"), QString::fromLatin1(controle),
                                  QStringLiteral("001"), QStringLiteral("0000009901"), QStringLiteral("AGUARDANDO SOLUCAO"),
                                  QStringLiteral("NAO")});
 }
