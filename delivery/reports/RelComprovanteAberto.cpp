@@ -107,28 +107,12 @@ void TForm_RelComprovanteAberto::Imprimir()
 
     data::ClientDataSet relatorio;
     relatorio.setObjectName(QStringLiteral("ClientDataSet_Relatorio"));
-    relatorio.setRemoteServer(m_operacional);
-    relatorio.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    const cp::Selecao s = cp::documentosSemDataDeEntrega(f);
-    if (!shell::AbreConsulta(relatorio, s.sql, s.params, QStringLiteral("Aguarde... Pesquisando Notas Fiscais")))
+    if (!abreSelecao(relatorio, m_operacional, cp::documentosSemDataDeEntrega(f), QStringLiteral("Aguarde... Pesquisando Notas Fiscais")))
         return;
-    if (relatorio.isEmpty()) {
-        ui::messageBox(QString::fromUtf8("Sem Movimento neste Período"), ui::applicationTitle());
-        return;
-    }
-    ProgressBar_Progresso->setMaximum(relatorio.recordCount());
     const QList<cp::DocumentoAberto> docs = cp::documentosAbertos(relatorio.data());
-    ProgressBar_Progresso->setValue(ProgressBar_Progresso->maximum());
-    print::TextJob job(cp::configuracaoDosAbertos());
-    job.open();
-    if (!job.setup()) {
-        job.abandon();
-        ProgressBar_Progresso->setValue(0);
-        return;
-    }
-    cp::imprimeAbertos(job, {config.RazaoSocial, config.Login, f.agora.date(), f.de, f.ate}, docs);
-    job.close();
-    ProgressBar_Progresso->setValue(0);
+    imprimeTexto(cp::configuracaoDosAbertos(), [&](print::TextJob &job) {
+        cp::imprimeAbertos(job, {config.RazaoSocial, config.Login, f.agora.date(), f.de, f.ate}, docs);
+    });
 }
 
 void registraTelaDeDocumentosSemEntrega()

@@ -8,19 +8,13 @@
 
 namespace cv::delivery {
 
-class TForm_RelComprovanteDeEntrega : public TelaDeComprovantes {
+class TForm_RelComprovanteDeEntrega : public TelaDeClienteEPeriodo {
     Q_OBJECT
 public:
     explicit TForm_RelComprovanteDeEntrega(remote::ConnectionBroker *licenca = nullptr,
                                            remote::ConnectionBroker *operacional = nullptr, QWidget *parent = nullptr);
 
-    QComboBox *ComboBox_Filial = nullptr, *ComboBox_PesquisarPor = nullptr;
-    QWidget *Panel_Cliente = nullptr;
-    ui::MaskEdit *MaskEdit_Cnpj = nullptr;
-    QDateEdit *DateEdit_Inicial = nullptr, *DateEdit_Final = nullptr;
-
     void Imprimir() override;
-    bool umCliente() const;
 };
 
 void registraTelaDeComprovantesDeEntrega();

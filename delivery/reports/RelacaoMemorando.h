@@ -9,17 +9,13 @@
 
 namespace cv::delivery {
 
-class TForm_RelacaoMemorando : public TelaDeComprovantes {
+class TForm_RelacaoMemorando : public TelaDeClienteEPeriodo {
     Q_OBJECT
 public:
     explicit TForm_RelacaoMemorando(remote::ConnectionBroker *licenca = nullptr, remote::ConnectionBroker *operacional = nullptr,
                                     QWidget *parent = nullptr);
 
-    QComboBox *ComboBox_Filial = nullptr, *ComboBox_PesquisarPor = nullptr, *ComboBox_CtrcNf = nullptr,
-              *ComboBox_Considerar = nullptr;
-    QWidget *Panel_Cliente = nullptr;
-    ui::MaskEdit *MaskEdit_Cnpj = nullptr;
-    QDateEdit *DateEdit_Inicial = nullptr, *DateEdit_Final = nullptr;
+    QComboBox *ComboBox_CtrcNf = nullptr, *ComboBox_Considerar = nullptr;
     QCheckBox *CheckBox_SomenteNaoEnviadas = nullptr;
 
     void Imprimir() override;

@@ -44,33 +44,16 @@ void TForm_RelatorioConhecimentosEntregues::Imprimir()
 {
     data::ClientDataSet conhecimentos;
     conhecimentos.setObjectName(QStringLiteral("ClientDataSet_Conhecimento"));
-    conhecimentos.setRemoteServer(m_operacional);
-    conhecimentos.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    const cp::Selecao s = cp::entreguesPorDia(ComboBox_Origem->currentText().left(2), ComboBox_Filial->currentText().left(2),
-                                              Edit_Serie->text(), DateEdit_Inicial->date(), DateEdit_Final->date());
-    if (!shell::AbreConsulta(conhecimentos, s.sql, s.params, QStringLiteral("Aguarde! Pesquisando Conhecimento")))
+    if (!abreSelecao(conhecimentos, m_operacional,
+                     cp::entreguesPorDia(ComboBox_Origem->currentText().left(2), ComboBox_Filial->currentText().left(2),
+                                         Edit_Serie->text(), DateEdit_Inicial->date(), DateEdit_Final->date()),
+                     QStringLiteral("Aguarde! Pesquisando Conhecimento")))
         return;
-    if (conhecimentos.isEmpty()) {
-        ui::messageBox(QString::fromUtf8("Sem Movimento neste Período"), ui::applicationTitle());
-        return;
-    }
-    ProgressBar_Progresso->setValue(0);
-    ProgressBar_Progresso->setMaximum(conhecimentos.recordCount());
     const QList<cp::ConhecimentoEntregue> bills = cp::conhecimentosEntregues(conhecimentos.data());
-    ProgressBar_Progresso->setValue(ProgressBar_Progresso->maximum());
-
-    print::TextJob job(cp::configuracaoDosEntregues());
-    job.open();
-    if (!job.setup()) {
-        job.abandon();
-        ProgressBar_Progresso->setValue(0);
-        return;
-    }
-    cp::imprimeEntregues(job, {[this] { return dataHoraDoServidor(); }, ComboBox_Filial->currentText(), DateEdit_Inicial->date(),
-                               DateEdit_Final->date()},
-                         CheckBox_Sintetico->isChecked(), bills);
-    job.close();
-    ProgressBar_Progresso->setValue(0);
+    const cp::CabecalhoDosEntregues c{[this] { return dataHoraDoServidor(); }, ComboBox_Filial->currentText(),
+                                      DateEdit_Inicial->date(), DateEdit_Final->date()};
+    imprimeTexto(cp::configuracaoDosEntregues(),
+                 [&](print::TextJob &job) { cp::imprimeEntregues(job, c, CheckBox_Sintetico->isChecked(), bills); });
 }
 
 void registraTelaDeConhecimentosEntregues()

@@ -8,6 +8,7 @@
 #include "platform/text/DateFormat.h"
 #include "platform/ui/EditMask.h"
 #include "platform/ui/MaskEdit.h"
+#include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "shell/Conexao.h"
 #include "shell/ConsultaComum.h"
@@ -125,6 +126,60 @@ QString TelaDeComprovantes::dataHoraDoServidor()
 {
     return text::dateTimeToStr(m_licenca->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime());
 }
+
+bool TelaDeComprovantes::abreSelecao(data::ClientDataSet &ds, remote::ConnectionBroker *broker, const comprovantes::Selecao &s,
+                                     const QString &espera)
+{
+    ds.setRemoteServer(broker);
+    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    if (!shell::AbreConsulta(ds, s.sql, s.params, espera))
+        return false;
+    if (ds.isEmpty()) {
+        ui::messageBox(QString::fromUtf8("Sem Movimento neste Período"), ui::applicationTitle());
+        return false;
+    }
+    ProgressBar_Progresso->setValue(0);
+    ProgressBar_Progresso->setMaximum(ds.recordCount());
+    return true;
+}
+
+print::TextJob::Outcome TelaDeComprovantes::imprimeTexto(const print::TextSettings &s,
+                                                         const std::function<void(print::TextJob &)> &layout)
+{
+    ProgressBar_Progresso->setValue(ProgressBar_Progresso->maximum());
+    print::TextJob job(s);
+    job.open();
+    if (!job.setup()) {
+        job.abandon();
+        ProgressBar_Progresso->setValue(0);
+        return print::TextJob::Outcome::NotPrinted;
+    }
+    layout(job);
+    const print::TextJob::Outcome saida = job.closeAndTell();
+    ProgressBar_Progresso->setValue(0);
+    return saida;
+}
+
+TelaDeClienteEPeriodo::TelaDeClienteEPeriodo(const char *nome, const QString &titulo, remote::ConnectionBroker *licenca,
+                                             remote::ConnectionBroker *operacional, QWidget *parent)
+    : TelaDeComprovantes(nome, titulo, licenca, operacional, parent)
+{
+    ComboBox_Filial = campo(QStringLiteral("Filial Origem"), combo("ComboBox_Filial"));
+    ComboBox_PesquisarPor = campo(QStringLiteral("Pesquisar por"), combo("ComboBox_PesquisarPor"));
+    ComboBox_PesquisarPor->addItems({QString::fromUtf8("Um Cliente Específico"), QStringLiteral("Todos os Clientes")});
+    MaskEdit_Cnpj = campo(QStringLiteral("Cliente"), cnpj("MaskEdit_Cnpj"));
+    Panel_Cliente = MaskEdit_Cnpj;
+    DateEdit_Inicial = campo(QString::fromUtf8("Período de"), campoDeData("DateEdit_Inicial"));
+    DateEdit_Final = campo(QString::fromUtf8("Até"), campoDeData("DateEdit_Final"));
+    ComboBox_Filial->addItems(filiais());
+    ComboBox_Filial->setCurrentIndex(0);
+    connect(ComboBox_PesquisarPor, &QComboBox::currentIndexChanged, this, [this] {
+        Panel_Cliente->setVisible(umCliente());
+        (umCliente() ? static_cast<QWidget *>(MaskEdit_Cnpj) : DateEdit_Inicial)->setFocus();
+    });
+}
+
+bool TelaDeClienteEPeriodo::umCliente() const { return ComboBox_PesquisarPor->currentIndex() == 0; }
 
 void TelaDeComprovantes::keyPressEvent(QKeyEvent *e)
 {

@@ -3,8 +3,13 @@
 // itself on close, its fields in a grid, the progress bar, the "Imprimir", "Ajuda" and
 // "&Fechar" buttons, Escape, F1 and Ctrl+K, the branch lists and the server's clock.
 
+#include "delivery/reports/ConsultasDeComprovantes.h"
+#include "platform/print/TextJob.h"
+
 #include <QDate>
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -13,6 +18,7 @@ class QGridLayout;
 class QProgressBar;
 class QPushButton;
 
+namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class MaskEdit; }
 
@@ -47,9 +53,33 @@ protected:
     QStringList filiais(const QString &separador = QStringLiteral(" "));
     QDate dataDoServidor();
     QString dataHoraDoServidor();
+    // Opens the selection on `ds` (DataSetProvider_Geral of `broker`); an empty one says "Sem
+    // Movimento neste Período". True with rows; the bar's maximum is then their count.
+    bool abreSelecao(data::ClientDataSet &ds, remote::ConnectionBroker *broker, const comprovantes::Selecao &s,
+                     const QString &espera = QString());
+    // The text report: its set-up (cancelled, nothing prints), the layout, then the preview or
+    // the printer; tells how the pages went out.
+    print::TextJob::Outcome imprimeTexto(const print::TextSettings &s, const std::function<void(print::TextJob &)> &layout);
 
     remote::ConnectionBroker *m_licenca, *m_operacional;
     QGridLayout *m_grade = nullptr;
+};
+
+// The screens of one issuing branch's shipper and period: "Filial Origem", "Pesquisar por" with
+// the CNPJ shown only for one client, "Período de" and "Até".
+class TelaDeClienteEPeriodo : public TelaDeComprovantes {
+    Q_OBJECT
+public:
+    QComboBox *ComboBox_Filial = nullptr, *ComboBox_PesquisarPor = nullptr;
+    QWidget *Panel_Cliente = nullptr;
+    ui::MaskEdit *MaskEdit_Cnpj = nullptr;
+    QDateEdit *DateEdit_Inicial = nullptr, *DateEdit_Final = nullptr;
+
+    bool umCliente() const;
+
+protected:
+    TelaDeClienteEPeriodo(const char *nome, const QString &titulo, remote::ConnectionBroker *licenca,
+                          remote::ConnectionBroker *operacional, QWidget *parent);
 };
 
 } // namespace cv::delivery
