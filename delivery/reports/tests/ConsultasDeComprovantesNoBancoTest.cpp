@@ -7,6 +7,8 @@
 #include "delivery/reports/PrazoDeEntregas.h"
 #include "tests/support/TestEnv.h"
 
+#include "tests/support/PrintQString.h"
+
 #include <gtest/gtest.h>
 
 using namespace cv;

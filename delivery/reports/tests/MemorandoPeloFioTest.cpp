@@ -8,6 +8,8 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include "tests/support/PrintQString.h"
+
 #include <gtest/gtest.h>
 
 using namespace cv;

@@ -9,7 +9,7 @@ using namespace cv::delivery::comprovantes;
 
 namespace {
 
-QDateTime dia(int mes, int d, int h = 0) { return QDateTime(QDate(2026, mes, d), QTime(h, 0)); }
+QDateTime noDia(int mes, int d, int h = 0) { return QDateTime(QDate(2026, mes, d), QTime(h, 0)); }
 
 struct Caso {
     const char *nome;
@@ -21,19 +21,19 @@ struct Caso {
 TEST(PrazoDeEntregas, CadaConhecimentoCaiNumaColuna)
 {
     const Caso casos[] = {
-        {"entregue no dia da previsao, mais tarde", dia(3, 5), dia(3, 5, 17), 0, 1, 0, 0},
-        {"antes da previsao", dia(3, 5), dia(3, 4), 0, 1, 0, 0},
-        {"atrasado com ocorrencia", dia(3, 5), dia(3, 6), 1, 1, 0, 0},
-        {"atrasado sem ocorrencia", dia(3, 5), dia(3, 6), 0, 0, 1, 0},
-        {"nao entregue", dia(3, 5), {}, 2, 0, 0, 1},
-        {"entregue sem previsao", {}, dia(3, 6), 0, 0, 1, 0},
-        {"entregue no mes seguinte", dia(4, 2), dia(4, 1), 0, 1, 0, 0},
+        {"entregue no dia da previsao, mais tarde", noDia(3, 5), noDia(3, 5, 17), 0, 1, 0, 0},
+        {"antes da previsao", noDia(3, 5), noDia(3, 4), 0, 1, 0, 0},
+        {"atrasado com ocorrencia", noDia(3, 5), noDia(3, 6), 1, 1, 0, 0},
+        {"atrasado sem ocorrencia", noDia(3, 5), noDia(3, 6), 0, 0, 1, 0},
+        {"nao entregue", noDia(3, 5), {}, 2, 0, 0, 1},
+        {"entregue sem previsao", {}, noDia(3, 6), 0, 0, 1, 0},
+        {"entregue no mes seguinte", noDia(4, 2), noDia(4, 1), 0, 1, 0, 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        const QList<DiaDoPrazo> dias = contaPrazos({{dia(3, 2), c.previsao, c.entrega, c.ocorrencias}});
+        const QList<DiaDoPrazo> dias = contaPrazos({{noDia(3, 2), c.previsao, c.entrega, c.ocorrencias}});
         ASSERT_EQ(dias.size(), 1);
-        EXPECT_EQ(dias[0].emissao, dia(3, 2));
+        EXPECT_EQ(dias[0].emissao, noDia(3, 2));
         EXPECT_EQ(dias[0].quant, 1);
         EXPECT_EQ(dias[0].noPrazo, c.noPrazo);
         EXPECT_EQ(dias[0].foraPrazo, c.foraPrazo);
@@ -43,12 +43,12 @@ TEST(PrazoDeEntregas, CadaConhecimentoCaiNumaColuna)
 
 TEST(PrazoDeEntregas, DiasNaOrdemEmQueAparecemESomasQueFecham)
 {
-    const QList<ConhecimentoDoPrazo> bills{{dia(3, 2), dia(3, 4), dia(3, 4), 0}, {dia(3, 3), dia(3, 4), {}, 0},
-                                           {dia(3, 2), dia(3, 4), dia(3, 9), 0}, {dia(3, 2), dia(3, 4), dia(3, 9), 3},
-                                           {dia(3, 3), dia(3, 4), dia(3, 4), 0}};
+    const QList<ConhecimentoDoPrazo> bills{{noDia(3, 2), noDia(3, 4), noDia(3, 4), 0}, {noDia(3, 3), noDia(3, 4), {}, 0},
+                                           {noDia(3, 2), noDia(3, 4), noDia(3, 9), 0}, {noDia(3, 2), noDia(3, 4), noDia(3, 9), 3},
+                                           {noDia(3, 3), noDia(3, 4), noDia(3, 4), 0}};
     const QList<DiaDoPrazo> dias = contaPrazos(bills);
     ASSERT_EQ(dias.size(), 2);
-    EXPECT_EQ(dias[0].emissao, dia(3, 2));
+    EXPECT_EQ(dias[0].emissao, noDia(3, 2));
     EXPECT_EQ(dias[0].quant, 3);
     EXPECT_EQ(dias[0].noPrazo, 2);
     EXPECT_EQ(dias[0].foraPrazo, 1);

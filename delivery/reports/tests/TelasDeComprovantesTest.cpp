@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include "tests/support/PrintQString.h"
+
 #include <gtest/gtest.h>
 
 using namespace cv;
