@@ -239,14 +239,18 @@ TEST_F(ConsultasDeComprovantes, EscolhasDoMemorando)
     data::DataPacket p = roda(itensDoMemorando(f));
     EXPECT_EQ(coluna(p, "NotaFiscal"), l({"011", "012", "021", "041"}));
     EXPECT_EQ(controlesDoMemorando(itensDoMemorando(p, true)).size(), 3);
-    // by emission the period applies to the emission; the invoices always to the posting
+    // by emission the period applies to the emission, delivered or not; the invoices always
+    // to the posting
     f.porNota = false;
     f.periodo = tipoDePeriodo(QString::fromUtf8("Data de Emissão"));
     f.inicio = QDate(2026, 12, 2);
     f.fim = QDate(2026, 12, 3);
-    EXPECT_EQ(coluna(roda(itensDoMemorando(f)), "Controle", 2), l({"06", "07"}));
+    EXPECT_EQ(coluna(roda(itensDoMemorando(f)), "Controle", 2), l({"06", "07", "08", "09"}));
     f.periodo = tipoDePeriodo(QString::fromUtf8("Emissão Alterada"));
-    EXPECT_EQ(coluna(roda(itensDoMemorando(f)), "Controle", 2), l({"06", "07"}));
+    EXPECT_EQ(coluna(roda(itensDoMemorando(f)), "Controle", 2), l({"06", "07", "08", "09"}));
+    f.porNota = true;
+    EXPECT_TRUE(roda(itensDoMemorando(f)).rows.isEmpty());
+    f.porNota = false;
     // sent bills only when unchecked
     conn->exec(QStringLiteral("UpDate CONHECIMENTO set Memorando='SIM' where Controle='000000000007'"));
     f.somenteNaoEnviadas = false;

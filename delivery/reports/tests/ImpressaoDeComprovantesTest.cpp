@@ -15,7 +15,7 @@ using namespace cv::delivery::comprovantes;
 
 namespace {
 
-QList<QStringList> grades(const print::TextJob &job)
+QList<QStringList> gradesDoJob(const print::TextJob &job)
 {
     QList<QStringList> p;
     for (const print::TextPage &page : job.document().pages)
@@ -50,7 +50,7 @@ protected:
         CabecalhoDosEntregues c{[&leituras] { return QStringLiteral("18/12/2026 10:30:%1").arg(leituras++, 2, 10, QChar(u'0')); },
                                 QStringLiteral("02 CPS "), QDate(2026, 12, 10), QDate(2026, 12, 12)};
         imprimeEntregues(job, c, sintetico, bills);
-        return grades(job);
+        return gradesDoJob(job);
     }
     print::TextJob job{configuracaoDosEntregues()};
 };
@@ -144,7 +144,7 @@ protected:
     {
         job.open();
         imprimeComprovantes(job, QStringLiteral("TRANSPORTES DEMO LTDA "), QDate(2026, 12, 18), notas);
-        return grades(job);
+        return gradesDoJob(job);
     }
     static QList<NotaEntregue> notas(const char *cnpj, int quantas)
     {
@@ -245,7 +245,7 @@ TEST(ImpressaoDosAbertos, UmaLinhaPorNotaDespachosEPaginaPorDestino)
     imprimeAbertos(job, {QStringLiteral("TRANSPORTES DEMO LTDA"), QStringLiteral("MASTER"), QDate(2026, 12, 18), std::nullopt,
                          QDate(2026, 12, 17)},
                    docs);
-    const auto p = grades(job);
+    const auto p = gradesDoJob(job);
     ASSERT_EQ(p.size(), 3);
     EXPECT_TRUE(linha(p, 1, 1).endsWith(QStringLiteral("Impresso em 18/12/2026")));
     EXPECT_EQ(linha(p, 1, 1).size(), 114);
@@ -301,7 +301,7 @@ TEST(ImpressaoDoMemorando, CincoItensDoisPorLinhaEOFechamento)
                            QDate(2026, 12, 18), true, false, QDate(2026, 12, 1), QDate(2026, 12, 15),
                            QStringLiteral("Lancamento da Data de Entrega")},
                      itens);
-    const auto p = grades(job);
+    const auto p = gradesDoJob(job);
     ASSERT_EQ(p.size(), 2);
     EXPECT_TRUE(test::matchesGolden(p[0], QStringLiteral("delivery/reports/tests/golden/Memorando.txt")));
     EXPECT_EQ(linha(p, 2, 4), QStringLiteral("CLIENTE DO MEMORANDO LTDA -  CNPJ 44.444.444/0001-44"));
@@ -319,7 +319,7 @@ TEST(ImpressaoDoMemorando, PassaDa24NaMesmaPagina)
     imprimeMemorando(job, {QStringLiteral("EMPRESA"), QStringLiteral("CIDADE"), QDate(2026, 12, 18), false, true,
                            QDate(2026, 12, 1), QDate(2026, 12, 15), QString::fromUtf8("Data de Emissão")},
                      itens);
-    const auto p = grades(job);
+    const auto p = gradesDoJob(job);
     ASSERT_EQ(p.size(), 2);
     EXPECT_EQ(linha(p, 1, 1).trimmed().left(7), QStringLiteral("EMPRESA"));
     EXPECT_TRUE(linha(p, 1, 1).contains(QStringLiteral("MEMORANDO TODAS AS NFS")));

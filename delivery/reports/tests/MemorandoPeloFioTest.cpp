@@ -17,7 +17,7 @@ using namespace cv::delivery::comprovantes;
 
 namespace {
 
-const QString kRemetente = QStringLiteral("47.318.295/0001-61");
+const QString kRemetenteDaDemonstracao = QStringLiteral("47.318.295/0001-61");
 
 QStringList controles(remote::ConnectionBroker &b, const FiltroDoMemorando &f)
 {
@@ -42,7 +42,7 @@ TEST(MemorandoPeloFio, MarcaSoOQueListouDepoisDeImpresso)
     test::ServerFixture f(banco.opcoes);
     remote::ConnectionBroker &b = f.broker(remote::identity::Operacional);
     const QDate hoje = QDate::currentDate();
-    FiltroDoMemorando filtro{QStringLiteral("01"), false, TipoDePeriodo::LancamentoDaEntrega, true, true, kRemetente, hoje, hoje};
+    FiltroDoMemorando filtro{QStringLiteral("01"), false, TipoDePeriodo::LancamentoDaEntrega, true, true, kRemetenteDaDemonstracao, hoje, hoje};
     ASSERT_EQ(controles(b, filtro), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")}));
 
     // the memo listed two of them; an undelivered bill and another branch's key are left alone

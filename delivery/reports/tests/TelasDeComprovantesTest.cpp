@@ -28,7 +28,7 @@ using namespace cv::delivery;
 
 namespace {
 
-const QString kRemetente = QStringLiteral("47.318.295/0001-61");
+const QString kRemetenteDaDemonstracao = QStringLiteral("47.318.295/0001-61");
 
 class TelasDeComprovantes : public ::testing::Test {
 protected:
@@ -143,7 +143,7 @@ TEST_F(TelasDeComprovantes, ComprovantesDoRemetenteDeDemonstracao)
     t->Imprimir();
     EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Sem Movimento neste Período")});
     mensagens.clear();
-    t->MaskEdit_Cnpj->setValue(kRemetente);
+    t->MaskEdit_Cnpj->setValue(kRemetenteDaDemonstracao);
     confirma = false;
     t->Imprimir();
     EXPECT_TRUE(impressos.isEmpty());
@@ -167,7 +167,7 @@ TEST_F(TelasDeComprovantes, DocumentosAbertosDaPropriaFilial)
     t->Imprimir();
     EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Sem Movimento neste Período")});
     mensagens.clear();
-    t->escolheCliente(kRemetente);
+    t->escolheCliente(kRemetenteDaDemonstracao);
     EXPECT_EQ(t->DBEdit_RazaoSocial->text(), QStringLiteral("COMPROVANTES DEMONSTRACAO LTDA"));
     t->Imprimir();
     ASSERT_EQ(impressos.size(), 1) << mensagens.texts().join(u'\n').toStdString();
@@ -183,7 +183,7 @@ TEST_F(TelasDeComprovantes, DocumentosAbertosDaPropriaFilial)
 TEST_F(TelasDeComprovantes, MemorandoMarcaSoDepoisDeImpresso)
 {
     auto t = tela<TForm_RelacaoMemorando>();
-    t->MaskEdit_Cnpj->setValue(kRemetente);
+    t->MaskEdit_Cnpj->setValue(kRemetenteDaDemonstracao);
     t->ComboBox_CtrcNf->setCurrentIndex(t->ComboBox_CtrcNf->findText(QStringLiteral("CTRC")));
     confirma = false;
     t->Imprimir();
