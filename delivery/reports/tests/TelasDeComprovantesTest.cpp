@@ -1,6 +1,7 @@
 // The proof-of-delivery report screens against the real server on the demo database: the
 // demo shipper's bills delivered today, its emission day in the deadline table, its proof
 // list, its open documents, and the memo that marks what it printed and nothing else.
+#include "appserver/db/Database.h"
 #include "delivery/reports/RelComprovanteAberto.h"
 #include "delivery/reports/RelComprovanteDeEntrega.h"
 #include "delivery/reports/RelPrazoEntregas.h"
