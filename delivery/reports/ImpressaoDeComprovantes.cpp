@@ -161,7 +161,8 @@ private:
     void somas(int l, const SomaDosEntregues &s)
     {
         m_job.printNumber(l, 47, QStringLiteral("#######"), s.quantos);
-        m_job.printNumber(l, 60, QStringLiteral("#######"), s.volumes);
+        // the bills' width: seven places from 60 would run into the weight's column
+        m_job.printNumber(l, 60, QStringLiteral("######"), s.volumes);
         m_job.printNumber(l, 66, QStringLiteral("#######0.000"), s.peso);
         m_job.printNumber(l, 79, QStringLiteral("#######0.000"), s.pesoCubado);
         m_job.printNumber(l, 94, QStringLiteral("###,##0.00"), s.valor);

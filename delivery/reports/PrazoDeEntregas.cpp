@@ -61,9 +61,11 @@ QList<DiaDoPrazo> contaPrazos(const QList<ConhecimentoDoPrazo> &bills)
 {
     QList<DiaDoPrazo> dias;
     for (const ConhecimentoDoPrazo &b : bills) {
-        auto dia = std::find_if(dias.begin(), dias.end(), [&](const DiaDoPrazo &d) { return d.emissao == b.emissao; });
+        // a day's bills stamped at different hours are still that day's
+        const QDateTime emissao(b.emissao.date(), QTime(0, 0));
+        auto dia = std::find_if(dias.begin(), dias.end(), [&](const DiaDoPrazo &d) { return d.emissao == emissao; });
         if (dia == dias.end()) {
-            dias.append({b.emissao});
+            dias.append({emissao});
             dia = dias.end() - 1;
         }
         ++dia->quant;

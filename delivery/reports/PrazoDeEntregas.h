@@ -24,7 +24,7 @@ struct DiaDoPrazo {
     int quant = 0, noPrazo = 0, foraPrazo = 0, nentregues = 0;
 };
 
-// One row per emission value, in the order the dates first occur. A bill delivered on or
+// One row per emission day (whatever the hour stamped), in the order the days first occur. A bill delivered on or
 // before its forecast day is within; a late one is excused by an occurrence ("No Prazo") and
 // late without ("Fora Prazo"); a bill with no forecast is judged against the zero date.
 QList<DiaDoPrazo> contaPrazos(const QList<ConhecimentoDoPrazo> &bills);

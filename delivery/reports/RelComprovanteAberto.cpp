@@ -15,7 +15,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QToolButton>
@@ -52,10 +54,11 @@ TForm_RelComprovanteAberto::TForm_RelComprovanteAberto(remote::ConnectionBroker 
     DBEdit_RazaoSocial->setObjectName(QStringLiteral("DBEdit_RazaoSocial"));
     DBEdit_RazaoSocial->setReadOnly(true);
     DBEdit_RazaoSocial->setMinimumWidth(280);
+    cliente->addWidget(new QLabel(QStringLiteral("Cliente"), Panel_Cliente));
     cliente->addWidget(SpeedButton_Cliente);
     cliente->addWidget(DBEdit_Cnpj);
     cliente->addWidget(DBEdit_RazaoSocial, 1);
-    campo(QStringLiteral("Cliente"), Panel_Cliente);
+    m_grade->addWidget(Panel_Cliente, m_grade->rowCount(), 0, 1, 2);
     CheckBox_De = marca("CheckBox_De", QStringLiteral("De"), false);
     DateEdit_De = campoDeData("DateEdit_De");
     DateEdit_De->setEnabled(false);

@@ -167,8 +167,16 @@ TelaDeClienteEPeriodo::TelaDeClienteEPeriodo(const char *nome, const QString &ti
     ComboBox_Filial = campo(QStringLiteral("Filial Origem"), combo("ComboBox_Filial"));
     ComboBox_PesquisarPor = campo(QStringLiteral("Pesquisar por"), combo("ComboBox_PesquisarPor"));
     ComboBox_PesquisarPor->addItems({QString::fromUtf8("Um Cliente Específico"), QStringLiteral("Todos os Clientes")});
-    MaskEdit_Cnpj = campo(QStringLiteral("Cliente"), cnpj("MaskEdit_Cnpj"));
-    Panel_Cliente = MaskEdit_Cnpj;
+    // the label goes with the panel, so a hidden client leaves no caption behind
+    Panel_Cliente = new QWidget(this);
+    Panel_Cliente->setObjectName(QStringLiteral("Panel_Cliente"));
+    auto *painel = new QHBoxLayout(Panel_Cliente);
+    painel->setContentsMargins(0, 0, 0, 0);
+    painel->addWidget(new QLabel(QStringLiteral("Cliente"), Panel_Cliente));
+    MaskEdit_Cnpj = cnpj("MaskEdit_Cnpj");
+    MaskEdit_Cnpj->setParent(Panel_Cliente);
+    painel->addWidget(MaskEdit_Cnpj, 1);
+    m_grade->addWidget(Panel_Cliente, m_grade->rowCount(), 0, 1, 2);
     DateEdit_Inicial = campo(QString::fromUtf8("Período de"), campoDeData("DateEdit_Inicial"));
     DateEdit_Final = campo(QString::fromUtf8("Até"), campoDeData("DateEdit_Final"));
     ComboBox_Filial->addItems(filiais());

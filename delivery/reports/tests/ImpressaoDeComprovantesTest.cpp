@@ -84,6 +84,7 @@ TEST_F(Entregues, DetalheSubTotalETotalGeral)
     const QString sub = linha(p, 1, 13);
     EXPECT_EQ(sub.mid(25, 20), QStringLiteral("Sub-Total 10/12/2026"));
     EXPECT_EQ(sub.mid(46, 7), QStringLiteral("      2"));
+    EXPECT_EQ(sub.mid(59, 6), QStringLiteral("     4"));
     EXPECT_EQ(sub.mid(65, 12), QStringLiteral("      21,000"));
     EXPECT_EQ(sub.mid(78, 12), QStringLiteral("      17,750"));
     EXPECT_EQ(linha(p, 1, 14), QStringLiteral("ENTREGAS DO DIA: 11/12/2026"));

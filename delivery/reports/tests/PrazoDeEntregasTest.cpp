@@ -45,13 +45,15 @@ TEST(PrazoDeEntregas, DiasNaOrdemEmQueAparecemESomasQueFecham)
 {
     const QList<ConhecimentoDoPrazo> bills{{noDia(3, 2), noDia(3, 4), noDia(3, 4), 0}, {noDia(3, 3), noDia(3, 4), {}, 0},
                                            {noDia(3, 2), noDia(3, 4), noDia(3, 9), 0}, {noDia(3, 2), noDia(3, 4), noDia(3, 9), 3},
-                                           {noDia(3, 3), noDia(3, 4), noDia(3, 4), 0}};
+                                           {noDia(3, 3, 17), noDia(3, 4), noDia(3, 4), 0}};
     const QList<DiaDoPrazo> dias = contaPrazos(bills);
     ASSERT_EQ(dias.size(), 2);
     EXPECT_EQ(dias[0].emissao, noDia(3, 2));
     EXPECT_EQ(dias[0].quant, 3);
     EXPECT_EQ(dias[0].noPrazo, 2);
     EXPECT_EQ(dias[0].foraPrazo, 1);
+    // the bill stamped in the afternoon counts in its day's row
+    EXPECT_EQ(dias[1].emissao, noDia(3, 3));
     EXPECT_EQ(dias[1].quant, 2);
     for (const DiaDoPrazo &d : dias)
         EXPECT_EQ(d.quant, d.noPrazo + d.foraPrazo + d.nentregues);
