@@ -121,6 +121,10 @@ TEST_F(TelasDeComprovantes, PrazoDoDiaDeEmissaoDeDemonstracao)
     EXPECT_TRUE(paginas.isEmpty());
     mensagens.clear();
     const QDate emissao = QDate::currentDate().addDays(-3);
+    // only the demo shipper's bills go to branch 02 here, whatever else the demo emitted that day
+    f.connection()->exec(QStringLiteral("UpDate CONHECIMENTO set FilialDestino='01' where FilialDestino='02' and"
+                                        " CnpjRemetente<>:r"),
+                         {data::Param{QStringLiteral("r"), kRemetenteDaDemonstracao}});
     t->cxComboBox_Filiais->setCurrentIndex(t->cxComboBox_Filiais->findText(QStringLiteral("02-"), Qt::MatchStartsWith));
     t->cxComboBox_Mes->setCurrentIndex(emissao.month() - 1);
     t->cxMaskEdit_Ano->setText(QString::number(emissao.year()));
