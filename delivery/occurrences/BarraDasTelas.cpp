@@ -2,6 +2,7 @@
 
 #include "platform/ui/Mdi.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -23,6 +24,18 @@ bool capturaPelaTecla(QWidget *tela, const QKeyEvent *e)
         return false;
     if (ui::screenHooks().capture)
         ui::screenHooks().capture(tela, tela->objectName() + QStringLiteral(" - ") + tela->windowTitle());
+    return true;
+}
+
+bool teclaDoRelatorio(QWidget *tela, QKeyEvent *e, QAbstractButton *ajuda)
+{
+    if (e->key() == Qt::Key_Escape)
+        tela->close();
+    else if (e->key() == Qt::Key_F1)
+        ajuda->click();
+    else if (!capturaPelaTecla(tela, e))
+        return false;
+    e->accept();
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QKeyEvent;
 class QToolBar;
 class QToolButton;
@@ -14,5 +15,8 @@ namespace cv::delivery {
 QToolButton *botaoDaBarra(QToolBar *barra, const char *nome, const QString &texto);
 // Ctrl+K: the screen capture of `tela`; true when the key was that one.
 bool capturaPelaTecla(QWidget *tela, const QKeyEvent *e);
+// The report screens' keys: Escape closes `tela`, F1 clicks `ajuda`, Ctrl+K captures it; true
+// (and the key accepted) when the key was one of them.
+bool teclaDoRelatorio(QWidget *tela, QKeyEvent *e, QAbstractButton *ajuda);
 
 } // namespace cv::delivery

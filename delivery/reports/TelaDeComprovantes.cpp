@@ -191,15 +191,8 @@ bool TelaDeClienteEPeriodo::umCliente() const { return ComboBox_PesquisarPor->cu
 
 void TelaDeComprovantes::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape)
-        close();
-    else if (e->key() == Qt::Key_F1)
-        BitBtn_Ajuda->click();
-    else if (!capturaPelaTecla(this, e)) {
+    if (!teclaDoRelatorio(this, e, BitBtn_Ajuda))
         QWidget::keyPressEvent(e);
-        return;
-    }
-    e->accept();
 }
 
 } // namespace cv::delivery
