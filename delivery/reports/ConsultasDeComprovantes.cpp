@@ -127,14 +127,14 @@ Selecao documentosSemDataDeEntrega(const FiltroDoAberto &f)
               + QStringLiteral(" and (VM.FilialDestino like :FilialDestino)");
     // one client is compared as chosen, so no character of its CNPJ acts as a wildcard
     s.sql += QStringLiteral(" and (C.FilialOrigem like :FilialOrigem) and (C.CnpjRemetente ")
-           + (f.remetente.isEmpty() ? QStringLiteral("like") : QStringLiteral("="))
+           + (f.umCliente ? QStringLiteral("=") : QStringLiteral("like"))
            + QStringLiteral(" :Remetente) and (C.DataDeEntrega is null) and"
                             " (COALESCE(C.SituacaoDaImpressaoDoCtrc, '') <> 'CANCELADO')");
     const QString destino = f.filialDestino.left(2);
     s.params = {momento("Agora", f.agora),
                 texto("FilialDestino", destino == QLatin1String("TO") ? QStringLiteral("%") : destino),
                 texto("FilialOrigem", propria ? QStringLiteral("%") : f.filialDaSessao.left(2)),
-                texto("Remetente", f.remetente.isEmpty() ? QStringLiteral("%") : f.remetente)};
+                texto("Remetente", f.umCliente ? f.remetente : QStringLiteral("%"))};
     if (f.de) {
         s.sql += QStringLiteral(" and (C.DataDeCadastro >= :Data2 and C.DataDeCadastro <= :Data)");
         s.params.append(momento("Data2", shell::inicioDoDia(*f.de)));

@@ -30,7 +30,8 @@ Selecao comprovantesDeEntrega(const QString &filial, bool umCliente, const QStri
 struct FiltroDoAberto {
     QString filialDestino;        // two characters; "TO" for "TODAS"
     QString filialDaSessao;
-    QString remetente;            // empty for every client
+    bool umCliente = false;       // "UM CLIENTE ESPECIFICO": the sender below, even when none was looked up
+    QString remetente;
     std::optional<QDate> de;      // the "De" date, when checked
     QDate ate;
     QDateTime agora;              // the server's date and time: the days since the forecast

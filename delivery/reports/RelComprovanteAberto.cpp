@@ -98,11 +98,8 @@ void TForm_RelComprovanteAberto::Imprimir()
     cp::FiltroDoAberto f;
     f.filialDestino = ComboBox_Filial->currentText().left(2);
     f.filialDaSessao = config.Filial;
-    // one client is looked up; an empty choice finds nothing rather than every client
-    const bool umCliente = ComboBox_PesquisarPor->currentIndex() == 0;
-    f.remetente = umCliente ? DBEdit_Cnpj->text().trimmed() : QString();
-    if (umCliente && f.remetente.isEmpty())
-        f.remetente = QStringLiteral(" ");
+    f.umCliente = ComboBox_PesquisarPor->currentIndex() == 0;
+    f.remetente = DBEdit_Cnpj->text().trimmed();
     if (CheckBox_De->isChecked())
         f.de = DateEdit_De->date();
     f.ate = DateEdit_Ate->date();

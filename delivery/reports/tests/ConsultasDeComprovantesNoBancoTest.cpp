@@ -196,7 +196,7 @@ TEST_F(ConsultasDeComprovantes, ComprovantesDeEntrega)
 TEST_F(ConsultasDeComprovantes, DocumentosSemDataDeEntregaPorFilial)
 {
     CV_REQUIRE_ENGINE();
-    FiltroDoAberto f{QStringLiteral("01 F01"), QStringLiteral("01"), QString(), std::nullopt, QDate(2026, 12, 15),
+    FiltroDoAberto f{QStringLiteral("01 F01"), QStringLiteral("01"), false, QString(), std::nullopt, QDate(2026, 12, 15),
                      QDateTime(QDate(2026, 12, 18), QTime(15, 0))};
     // the own branch: the bill waiting there with its three invoices, whatever its origin
     data::DataPacket p = roda(documentosSemDataDeEntrega(f));
@@ -222,9 +222,15 @@ TEST_F(ConsultasDeComprovantes, DocumentosSemDataDeEntregaPorFilial)
     f.de = QDate(2026, 12, 4);
     EXPECT_EQ(coluna(roda(documentosSemDataDeEntrega(f)), "Controle", 2), l({"10"}));
     f.de.reset();
-    f.remetente = kDestinatario;
-    EXPECT_TRUE(roda(documentosSemDataDeEntrega(f)).rows.isEmpty());
-    f.remetente.clear();
+    f.umCliente = true;
+    f.remetente = kRemetente;
+    EXPECT_EQ(coluna(roda(documentosSemDataDeEntrega(f)), "Controle", 2), l({"07", "10"}));
+    // another sender, or one client with none looked up, finds nothing
+    for (const QString &r : {kDestinatario, QString(), QStringLiteral("%")}) {
+        f.remetente = r;
+        EXPECT_TRUE(roda(documentosSemDataDeEntrega(f)).rows.isEmpty()) << r.toStdString();
+    }
+    f.umCliente = false;
     f.filialDestino = QStringLiteral("03 F03");
     EXPECT_TRUE(roda(documentosSemDataDeEntrega(f)).rows.isEmpty());
 }
