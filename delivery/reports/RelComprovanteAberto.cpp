@@ -15,9 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QToolButton>
@@ -54,11 +52,10 @@ TForm_RelComprovanteAberto::TForm_RelComprovanteAberto(remote::ConnectionBroker 
     DBEdit_RazaoSocial->setObjectName(QStringLiteral("DBEdit_RazaoSocial"));
     DBEdit_RazaoSocial->setReadOnly(true);
     DBEdit_RazaoSocial->setMinimumWidth(280);
-    cliente->addWidget(new QLabel(QStringLiteral("Cliente"), Panel_Cliente));
     cliente->addWidget(SpeedButton_Cliente);
     cliente->addWidget(DBEdit_Cnpj);
     cliente->addWidget(DBEdit_RazaoSocial, 1);
-    m_grade->addWidget(Panel_Cliente, m_grade->rowCount(), 0, 1, 2);
+    campo(QStringLiteral("Cliente"), Panel_Cliente);
     CheckBox_De = marca("CheckBox_De", QStringLiteral("De"), false);
     DateEdit_De = campoDeData("DateEdit_De");
     DateEdit_De->setEnabled(false);
@@ -70,7 +67,7 @@ TForm_RelComprovanteAberto::TForm_RelComprovanteAberto(remote::ConnectionBroker 
 
     connect(CheckBox_De, &QCheckBox::toggled, DateEdit_De, &QWidget::setEnabled);
     connect(ComboBox_PesquisarPor, &QComboBox::currentIndexChanged, this, [this](int i) {
-        Panel_Cliente->setVisible(i == 0);
+        mostraCliente(Panel_Cliente, i == 0);
         if (i == 0)
             SpeedButton_Cliente->setFocus();
     });

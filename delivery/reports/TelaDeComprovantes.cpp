@@ -36,6 +36,7 @@ TelaDeComprovantes::TelaDeComprovantes(const char *nome, const QString &titulo, 
     setAttribute(Qt::WA_DeleteOnClose);
     auto *raiz = new QVBoxLayout(this);
     m_grade = new QGridLayout;
+    m_grade->setColumnStretch(1, 1);
     raiz->addLayout(m_grade);
     ProgressBar_Progresso = new QProgressBar(this);
     ProgressBar_Progresso->setObjectName(QStringLiteral("ProgressBar_Progresso"));
@@ -63,6 +64,18 @@ void TelaDeComprovantes::linha(const QString &rotulo, QWidget *w, int colunas)
     if (!rotulo.isEmpty())
         m_grade->addWidget(new QLabel(rotulo, this), l, 0);
     m_grade->addWidget(w, l, 1, 1, colunas);
+}
+
+void TelaDeComprovantes::mostraCliente(QWidget *painel, bool visivel)
+{
+    // the caption on the panel's grid row goes with it
+    const int i = m_grade->indexOf(painel);
+    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+    if (i >= 0)
+        m_grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+    if (QLayoutItem *rotulo = i >= 0 ? m_grade->itemAtPosition(linha, 0) : nullptr; rotulo && rotulo->widget())
+        rotulo->widget()->setVisible(visivel);
+    painel->setVisible(visivel);
 }
 
 QComboBox *TelaDeComprovantes::combo(const char *nome)
@@ -167,22 +180,14 @@ TelaDeClienteEPeriodo::TelaDeClienteEPeriodo(const char *nome, const QString &ti
     ComboBox_Filial = campo(QStringLiteral("Filial Origem"), combo("ComboBox_Filial"));
     ComboBox_PesquisarPor = campo(QStringLiteral("Pesquisar por"), combo("ComboBox_PesquisarPor"));
     ComboBox_PesquisarPor->addItems({QString::fromUtf8("Um Cliente Específico"), QStringLiteral("Todos os Clientes")});
-    // the label goes with the panel, so a hidden client leaves no caption behind
-    Panel_Cliente = new QWidget(this);
-    Panel_Cliente->setObjectName(QStringLiteral("Panel_Cliente"));
-    auto *painel = new QHBoxLayout(Panel_Cliente);
-    painel->setContentsMargins(0, 0, 0, 0);
-    painel->addWidget(new QLabel(QStringLiteral("Cliente"), Panel_Cliente));
-    MaskEdit_Cnpj = cnpj("MaskEdit_Cnpj");
-    MaskEdit_Cnpj->setParent(Panel_Cliente);
-    painel->addWidget(MaskEdit_Cnpj, 1);
-    m_grade->addWidget(Panel_Cliente, m_grade->rowCount(), 0, 1, 2);
+    MaskEdit_Cnpj = campo(QStringLiteral("Cliente"), cnpj("MaskEdit_Cnpj"));
+    Panel_Cliente = MaskEdit_Cnpj;
     DateEdit_Inicial = campo(QString::fromUtf8("Período de"), campoDeData("DateEdit_Inicial"));
     DateEdit_Final = campo(QString::fromUtf8("Até"), campoDeData("DateEdit_Final"));
     ComboBox_Filial->addItems(filiais());
     ComboBox_Filial->setCurrentIndex(0);
     connect(ComboBox_PesquisarPor, &QComboBox::currentIndexChanged, this, [this] {
-        Panel_Cliente->setVisible(umCliente());
+        mostraCliente(Panel_Cliente, umCliente());
         (umCliente() ? static_cast<QWidget *>(MaskEdit_Cnpj) : DateEdit_Inicial)->setFocus();
     });
 }

@@ -44,6 +44,8 @@ protected:
         return w;
     }
     void linha(const QString &rotulo, QWidget *w, int colunas = 1);
+    // Shows or hides a row's widget with its caption.
+    void mostraCliente(QWidget *painel, bool visivel);
     QComboBox *combo(const char *nome);
     QDateEdit *campoDeData(const char *nome);
     QCheckBox *marca(const char *nome, const QString &texto, bool marcada);
