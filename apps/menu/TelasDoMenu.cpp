@@ -49,6 +49,7 @@
 #include "delivery/reports/Eficiencia.h"
 #include "delivery/reports/EficienciaPorFilial.h"
 #include "delivery/reports/RelatorioDeEficiencia.h"
+#include "delivery/reports/TelasDeComprovantes.h"
 #include "freight/telas/Telas.h"
 #include "invoices/Etiquetas.h"
 #include "invoices/NfImprime.h"
@@ -137,6 +138,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelaDeEficiencia();
     cv::delivery::registraTelasDoRelatorioDeEficiencia();
     cv::delivery::registraTelaDeEficienciaPorFilial();
+    cv::delivery::registraTelasDeComprovantes();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();

@@ -3,6 +3,7 @@
 #include "platform/ui/Mdi.h"
 
 #include <QDateEdit>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolBar>
@@ -41,6 +42,18 @@ bool capturaPelaTecla(QWidget *tela, const QKeyEvent *e)
         return false;
     if (ui::screenHooks().capture)
         ui::screenHooks().capture(tela, tela->objectName() + QStringLiteral(" - ") + tela->windowTitle());
+    return true;
+}
+
+bool teclaDoRelatorio(QWidget *tela, QKeyEvent *e, QAbstractButton *ajuda)
+{
+    if (e->key() == Qt::Key_Escape)
+        tela->close();
+    else if (e->key() == Qt::Key_F1)
+        ajuda->click();
+    else if (!capturaPelaTecla(tela, e))
+        return false;
+    e->accept();
     return true;
 }
 

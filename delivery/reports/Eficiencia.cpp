@@ -236,15 +236,8 @@ void TForm_Eficiencia::Imprimir()
 
 void TForm_Eficiencia::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape)
-        close();
-    else if (e->key() == Qt::Key_F1)
-        BitBtn_Ajuda->click();
-    else if (!capturaPelaTecla(this, e)) {
+    if (!teclaDoRelatorio(this, e, BitBtn_Ajuda))
         QWidget::keyPressEvent(e);
-        return;
-    }
-    e->accept();
 }
 
 void registraTelaDeEficiencia()

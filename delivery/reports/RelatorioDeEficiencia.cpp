@@ -376,15 +376,8 @@ void TForm_RelatorioDeEficienciaDeEntrega::Imprimir()
 
 void TForm_RelatorioDeEficienciaDeEntrega::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape)
-        close();
-    else if (e->key() == Qt::Key_F1)
-        BitBtn_Ajuda->click();
-    else if (!capturaPelaTecla(this, e)) {
+    if (!teclaDoRelatorio(this, e, BitBtn_Ajuda))
         QWidget::keyPressEvent(e);
-        return;
-    }
-    e->accept();
 }
 
 TForm_RelatorioDeEficienciaDeEntregaManipulada::TForm_RelatorioDeEficienciaDeEntregaManipulada(remote::ConnectionBroker *licenca,
