@@ -65,6 +65,7 @@ void colunasDoServidorNoCP(const data::Delta &delta, const db::ProviderWriter &)
         {"ContaPagarDuplicata", "SituacaoDaDuplicata", situacao::Aberta},
         {"ContaPagarDuplicata", "DataDaLiquidacao", ""},
         {"ContaPagarDuplicata", "Estornado", ""},
+        {"ContaPagarObservacao", "Sistema", "NAO"},
     };
     for (const Coluna &k : colunas)
         for (const db::WrittenRow &r : db::writtenRows(delta, QLatin1String(k.tabela), QLatin1String(k.coluna))) {
@@ -82,8 +83,13 @@ void colunasDoServidorNoCP(const data::Delta &delta, const db::ProviderWriter &)
 QString recusaDaLinha(db::Connection &c, const QString &tabela, UpdateKind kind, const Params &valores)
 {
     const QString t = tabela.toUpper();
-    if (t == QLatin1String("CONTAPAGAROBSERVACAO"))
+    if (t == QLatin1String("CONTAPAGAROBSERVACAO")) {
+        // values as stored: a line the server's corrections wrote stays as written (the column
+        // itself is the server's, colunasDoServidorNoCP)
+        if (kind != UpdateKind::Insert && textoDe(valores, "Sistema") == QLatin1String("SIM"))
+            return QString::fromUtf8("Linha de histórico do sistema não pode ser alterada");
         return {};
+    }
     if (t == QLatin1String("CONTAPAGAR")) {
         // a workstation neither changes a system payable nor enters one as the system's
         if (textoDe(valores, "LancadoPeloSistema") == QLatin1String("SIM"))
