@@ -12,6 +12,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Config.h"
+#include "shell/PainelDePesquisa.h"
 #include "shell/ConsultaComum.h"
 
 #include <QCheckBox>
@@ -63,7 +64,8 @@ ConsultaMontada montaConsulta(const CriteriosDaConsulta &c)
     const bool documento = c.pesquisarPor == QLatin1String("DOCUMENTO");
     QStringList e;
     if (!administrador) {
-        e << (!todas && !documento ? QStringLiteral("CP.Filial=:FilialLancamento") : QStringLiteral("CP.FilialLancamento=:FilialLancamento"));
+        e << (c.manutencao || (!todas && !documento) ? QStringLiteral("CP.Filial=:FilialLancamento")
+                                                      : QStringLiteral("CP.FilialLancamento=:FilialLancamento"));
         m.params << par("FilialLancamento", c.filial.left(2));
     }
     if (!todas) {
@@ -72,14 +74,24 @@ ConsultaMontada montaConsulta(const CriteriosDaConsulta &c)
     }
     // the stored preference is a literal text; "%" alone lists every payable, one without a
     // preference too
-    e << QStringLiteral("DP.SituacaoDaDuplicata like :SituacaoDaDuplicata and COALESCE(CP.FreferenciaPagamento, '') like :FreferenciaPagamento")
-                 + QLatin1String(shell::ClausulaEscape);
+    if (c.manutencao)
+        e << QStringLiteral("DP.SituacaoDaDuplicata like :SituacaoDaDuplicata");
+    else
+        e << QStringLiteral("DP.SituacaoDaDuplicata like :SituacaoDaDuplicata and COALESCE(CP.FreferenciaPagamento, '') like :FreferenciaPagamento")
+                     + QLatin1String(shell::ClausulaEscape);
     const QString sit = c.situacao == QLatin1String("ABERTAS") ? QStringLiteral("ABERTA")
                         : c.situacao == QLatin1String("LIQUIDADAS") ? QStringLiteral("LIQUIDADA")
                                                                    : QStringLiteral("%");
     m.params << par("SituacaoDaDuplicata", sit);
-    const QString pref = preferenciaEnviada(c.preferencia);
-    m.params << par("FreferenciaPagamento", pref == QLatin1String("%") ? pref : shell::EscapaLike(pref));
+    if (!c.manutencao) {
+        const QString pref = preferenciaEnviada(c.preferencia);
+        m.params << par("FreferenciaPagamento", pref == QLatin1String("%") ? pref : shell::EscapaLike(pref));
+    }
+    const auto porPeriodo = [&](const char *coluna) {
+        e << QStringLiteral("%1>=:VencimentoInicial and %1<=:VencimentoFinal").arg(QLatin1String(coluna));
+        m.params << par("VencimentoInicial", QDateTime(c.de, QTime(0, 0)), data::FieldType::DateTime)
+                 << par("VencimentoFinal", shell::fimDoDia(c.ate), data::FieldType::DateTime);
+    };
     if (documento) {
         if (c.identico) {
             e << QStringLiteral("(CP.Chave = :Chave)");
@@ -89,11 +101,8 @@ ConsultaMontada montaConsulta(const CriteriosDaConsulta &c)
             m.params << par("Chave", como(c.documento));
         }
     }
-    if (c.periodo) {
-        e << QStringLiteral("DP.Vencimento>=:VencimentoInicial and DP.Vencimento<=:VencimentoFinal");
-        m.params << par("VencimentoInicial", QDateTime(c.de, QTime(0, 0)), data::FieldType::DateTime)
-                 << par("VencimentoFinal", QDateTime(c.ate, QTime(23, 59, 59)), data::FieldType::DateTime);
-    }
+    if (c.periodo && !c.manutencao)
+        porPeriodo("DP.Vencimento");
     if (!documento) {
         if (c.pesquisarPor == QLatin1String("FORNECEDOR")) {
             e << QStringLiteral("CP.Fornecedor=:Fornecedor");
@@ -106,6 +115,10 @@ ConsultaMontada montaConsulta(const CriteriosDaConsulta &c)
             m.params << par("Diversos", como(c.razaoSocial));
         }
     }
+    if (c.manutencao && c.periodo && c.filtroDatas == QLatin1String("VENCIMENTO EM"))
+        porPeriodo("DP.Vencimento");
+    else if (c.manutencao && c.periodo && c.filtroDatas == QLatin1String("LIQUIDADO EM"))
+        porPeriodo("DP.DataDaLiquidacao");
     m.condicao = QStringLiteral("where ") + e.join(QStringLiteral(" and ")) + QStringLiteral(" Order by CP.Diversos");
     return m;
 }

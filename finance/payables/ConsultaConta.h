@@ -32,6 +32,11 @@ struct CriteriosDaConsulta {
     QString preferencia = QStringLiteral("TODAS");
     bool periodo = false;
     QDate de, ate;
+    // The maintenance's search: the branch always on CP.Filial, no preference, the criterion
+    // "SEM FILTRO", the period on the due date ("VENCIMENTO EM") or the settlement date
+    // ("LIQUIDADO EM"), none with "SEM FILTRO"; the period follows the criteria in every mode.
+    bool manutencao = false;
+    QString filtroDatas = QStringLiteral("VENCIMENTO EM");
 };
 struct ConsultaMontada {
     QString condicao;   // after the base query, up to and with the order
