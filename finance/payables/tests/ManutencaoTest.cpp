@@ -1,0 +1,263 @@
+// The maintenance screen on each engine against the in-process server on the demo: the search,
+// the local mirror of a discount and the server's rows after the next change of tab, a refusal
+// of the server shown with its reason, the deactivation's question, the reversal list and the
+// history lines.
+#include "appserver/db/Database.h"
+#include "finance/payables/Manutencao.h"
+#include "finance/server/ContasAPagar.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+using namespace cv::finance::manutencao;
+using data::ClientDataSet;
+namespace fs = cv::finance::server;
+
+namespace {
+
+const QDate kHoje(2026, 12, 18);
+
+class Manutencao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CV_REQUIRE_ENGINE();
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        f->setClock(QDateTime(kHoje, QTime(9, 0)));
+        db = f->connection();
+        auto &c = shell::Config();
+        c.Login = QStringLiteral("MASTER");
+        c.Nivel = QStringLiteral("9");
+        c.Filial = QStringLiteral("01");
+        shell::dmConexao().ConnectionBroker_Faturamento->setConnection(&f->socket(remote::identity::Faturamento));
+    }
+    void TearDown() override
+    {
+        tela.reset();
+        shell::dmConexao().ConnectionBroker_Faturamento->setConnection(nullptr);
+        db = {};
+        f.reset();
+    }
+    QString conta(int parcelas, double valor = 100)
+    {
+        fs::NovaContaPagar n;
+        n.filialLancamento = n.filial = QStringLiteral("01");
+        n.tipoDeConta = QStringLiteral("BOLETO");
+        n.chave = QStringLiteral("NF1");
+        n.fornecedor = QStringLiteral("45.678.901/0001-75");
+        n.diversos = QStringLiteral("PAPELARIA CENTRAL LTDA");
+        n.valor = valor * parcelas;
+        n.parcelas = parcelas;
+        n.primeiroVencimento = kHoje;
+        n.dataDaCompra = QDateTime(kHoje.addDays(-5), QTime(0, 0));
+        n.conta = n.centroDeCusto = QStringLiteral("0003");
+        db::Transaction tx(*db);
+        const QString controle = fs::geraContaPagar(*db, n, QDateTime(kHoje, QTime(8, 0)));
+        db->exec(QStringLiteral("UPDATE ContaPagar SET LancadoPeloSistema='NAO' WHERE Controle='%1'").arg(controle));
+        tx.commit();
+        return controle;
+    }
+    void paga(const QString &controle, const char *ordem, double valor)
+    {
+        data::DataPacket l;
+        for (const char *nome : {"FilialLancamento", "Controle", "Ordem", "Marcada", "XValorPrincipal"}) {
+            data::FieldDef d;
+            d.name = QLatin1String(nome);
+            d.type = QByteArray(nome) == "XValorPrincipal" ? data::FieldType::Float : data::FieldType::String;
+            l.fields << d;
+        }
+        l.rows << data::Row{QStringLiteral("01"), controle, QLatin1String(ordem), QStringLiteral("SIM"), valor};
+        fs::Pagamento p;
+        p.forma = QLatin1String(fs::FormaDinheiro);
+        p.data = p.hoje = kHoje;
+        p.lista = l;
+        p.filial = QStringLiteral("01");
+        p.usuario = QStringLiteral("MARIA");
+        db::Transaction tx(*db);
+        fs::pagaContas(*db, p);
+        tx.commit();
+    }
+    // The screen with the search of the payable's branch done, the Maintenance tab shown.
+    TForm_Manutencao &abre()
+    {
+        tela = std::make_unique<TForm_Manutencao>(shell::dmConexao().ConnectionBroker_Faturamento);
+        tela->ComboBox_Filial->setCurrentIndex(tela->ComboBox_Filial->findText(QStringLiteral("01"), Qt::MatchStartsWith));
+        tela->ComboBox_FiltroDatas->setCurrentText(QStringLiteral("SEM FILTRO"));
+        tela->Pesquisar();
+        tela->PageControl->setCurrentIndex(1);
+        return *tela;
+    }
+    QStringList codigosNaGrade()
+    {
+        QStringList r;
+        for (int i = 0; i < tela->DBGrid_Lancamentos->rowCount(); ++i)
+            r << tela->DBGrid_Lancamentos->item(i, 0)->text() + QLatin1Char(' ') + tela->DBGrid_Lancamentos->item(i, 1)->text() + QLatin1Char(' ')
+                     + tela->DBGrid_Lancamentos->item(i, 4)->text();
+        return r;
+    }
+
+    test::BancoDoTeste banco{"cvtmn_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+    ui::RecordingMessageSink mensagens;
+    std::unique_ptr<TForm_Manutencao> tela;
+};
+
+TEST_F(Manutencao, AbreComODescontoEOsFiltrosDaTela)
+{
+    tela = std::make_unique<TForm_Manutencao>(shell::dmConexao().ConnectionBroker_Faturamento);
+    EXPECT_EQ(tela->ComboBox_Tipo->currentText(), QStringLiteral("Desconto"));
+    EXPECT_EQ(tela->Paineis->currentWidget()->objectName(), QStringLiteral("Panel_Desconto"));
+    for (int i = 0; i < tela->Paineis->count(); ++i)
+        EXPECT_EQ(tela->Paineis->widget(i)->isVisibleTo(tela->Paineis), i == 0) << i;
+    EXPECT_EQ(tela->ComboBox_PesquisarPor->currentText(), QStringLiteral("SEM FILTRO"));
+    EXPECT_EQ(tela->ComboBox_FiltroDatas->currentText(), QStringLiteral("VENCIMENTO EM"));
+    EXPECT_EQ(tela->ComboBox_Situacao->currentText(), QStringLiteral("ABERTAS"));
+    EXPECT_TRUE(tela->CheckBox_Periodo->isChecked());
+    EXPECT_EQ(tela->ComboBox_TipoDeConta->itemText(1), QStringLiteral("CONTRATO DE FRETE"));
+    tela->ComboBox_FiltroDatas->setCurrentText(QStringLiteral("LIQUIDADO EM"));
+    EXPECT_EQ(tela->ComboBox_Situacao->currentText(), QStringLiteral("LIQUIDADAS"));
+    tela->ComboBox_FiltroDatas->setCurrentText(QStringLiteral("SEM FILTRO"));
+    EXPECT_EQ(tela->ComboBox_Situacao->currentText(), QStringLiteral("TODAS"));
+    // the reversal is typed, never listed
+    tela->ComboBox_Tipo->setEditText(QStringLiteral("Estornar Lancamento"));
+    EXPECT_EQ(tela->Paineis->currentWidget()->objectName(), QStringLiteral("Panel_Estorno"));
+}
+
+TEST_F(Manutencao, ODescontoEspelhaNaTelaEAProximaAbaLeOServidor)
+{
+    conta(1);
+    TForm_Manutencao &t = abre();
+    ASSERT_EQ(t.ClientDataSet_Consulta->recordCount(), 1) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(codigosNaGrade(), QStringList{QStringLiteral("001 LANCAMENTO 0,00")});
+    t.Edit_ValorDoDesconto->setText(QStringLiteral("10,00"));
+    mensagens.answerYes();
+    t.Lancar();
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Confirma o Desconto de R$ 10")});
+    EXPECT_EQ(codigosNaGrade(), (QStringList{QStringLiteral("001 LANCAMENTO 0,00"), QStringLiteral("004 DESCONTO 10,00")}));
+    EXPECT_EQ(t.lancamentos()->fieldByName(QStringLiteral("Sequencia"))->asString(), QStringLiteral("999"));
+    EXPECT_EQ(t.ClientDataSet_CP->changeCount(), 0);
+    // the next tab reads what the server wrote
+    t.PageControl->setCurrentIndex(2);
+    t.PageControl->setCurrentIndex(1);
+    ClientDataSet *l = t.lancamentos();
+    l->last();
+    EXPECT_EQ(l->fieldByName(QStringLiteral("Sequencia"))->asString(), QStringLiteral("002"));
+    EXPECT_DOUBLE_EQ(t.duplicatas()->fieldByName(QStringLiteral("Saldo"))->asFloat(), 90.0);
+}
+
+TEST_F(Manutencao, UmaRecusaDoServidorDizPorQueENadaMudaNaTela)
+{
+    const QString controle = conta(1);
+    TForm_Manutencao &t = abre();
+    // paid meanwhile at another desk: the screen still shows it open
+    paga(controle, "001/001", 100);
+    const QStringList antes = codigosNaGrade();
+    t.Edit_ValorDoDesconto->setText(QStringLiteral("10"));
+    mensagens.answerYes();
+    t.Lancar();
+    ASSERT_EQ(mensagens.texts().size(), 2);
+    EXPECT_TRUE(mensagens.texts().last().startsWith(QString::fromUtf8("Operação não efetuada.\rDuplicata nao pode mais ser Alterada")))
+        << mensagens.texts().last().toStdString();
+    EXPECT_EQ(codigosNaGrade(), antes);
+    EXPECT_EQ(t.lancamentos()->recordCount(), 1);
+}
+
+TEST_F(Manutencao, DesativarPerguntaComAsAbertasOuRecusa)
+{
+    const QString controle = conta(2);
+    paga(controle, "001/002", 100);
+    TForm_Manutencao &t = abre();
+    mensagens.answerNo();
+    t.DesativarConta();
+    ASSERT_EQ(mensagens.texts().size(), 1);
+    EXPECT_TRUE(mensagens.texts().first().startsWith(QString::fromUtf8("Atenção...Existe 1 parcelas em aberto")));
+    mensagens.clear();
+    mensagens.answerYes();
+    t.DesativarConta();
+    EXPECT_EQ(mensagens.texts().last(), QStringLiteral("Conta desativada com Sucesso..."));
+    EXPECT_FALSE(t.duplicatas());
+    t.PageControl->setCurrentIndex(0);
+    t.PageControl->setCurrentIndex(1);
+    mensagens.clear();
+    t.DesativarConta();
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Esta Conta não existe parcelas para serem desativada!")});
+}
+
+TEST_F(Manutencao, AListaDeEstornosSoTemOQueAindaSeEstorna)
+{
+    const QString semEstornaveis = conta(1);
+    TForm_Manutencao &t = abre();
+    t.ComboBox_Tipo->setEditText(QStringLiteral("Estornar Lancamento"));
+    EXPECT_EQ(t.ComboBox_Lancamento->count(), 0);
+    EXPECT_FALSE(t.Button_Estornar->isEnabled());
+    paga(semEstornaveis, "001/001", 40);
+    t.PageControl->setCurrentIndex(2);
+    t.PageControl->setCurrentIndex(1);
+    ASSERT_EQ(t.ComboBox_Lancamento->count(), 1);
+    EXPECT_EQ(t.ComboBox_Lancamento->itemText(0), QStringLiteral("002-002-PAGAMENTO - R$ 40,00"));
+    EXPECT_TRUE(t.Button_Estornar->isEnabled());
+    mensagens.answerYes();
+    t.Estornar();
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Confirma o Estorno do Lançamento 002-002-PAGAMENTO - R$ 40,00")});
+    t.PageControl->setCurrentIndex(2);
+    t.PageControl->setCurrentIndex(1);
+    EXPECT_EQ(t.ComboBox_Lancamento->count(), 0);
+    EXPECT_FALSE(t.Button_Estornar->isEnabled());
+    EXPECT_DOUBLE_EQ(t.duplicatas()->fieldByName(QStringLiteral("Saldo"))->asFloat(), 100.0);
+}
+
+TEST_F(Manutencao, HistoricoNumeraENaoMexeNasLinhasDoSistema)
+{
+    const QString controle = conta(1);
+    TForm_Manutencao &t = abre();
+    t.PageControl->setCurrentIndex(2);
+    t.NovaObs();
+    ClientDataSet *h = t.historico();
+    EXPECT_EQ(h->fieldByName(QStringLiteral("Linha"))->asString(), QStringLiteral("001"));
+    EXPECT_FALSE(t.Button_NovaObs->isEnabled());
+    EXPECT_TRUE(t.Button_SalvarObs->isEnabled());
+    t.SalvarObs();   // empty: abandoned
+    EXPECT_EQ(h->recordCount(), 0);
+    t.NovaObs();
+    h->fieldByName(QStringLiteral("Observacao"))->setValue(QStringLiteral("FORNECEDOR LIGOU"));
+    t.SalvarObs();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Observacao FROM ContaPagarObservacao WHERE Controle='%1' AND Linha='001'").arg(controle)).toString().trimmed(),
+              QStringLiteral("FORNECEDOR LIGOU"))
+        << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    // a discount writes the server's line 002
+    t.PageControl->setCurrentIndex(1);
+    t.Edit_ValorDoDesconto->setText(QStringLiteral("5"));
+    mensagens.answerYes();
+    t.Lancar();
+    t.PageControl->setCurrentIndex(2);
+    h = t.historico();
+    ASSERT_EQ(h->recordCount(), 2);
+    h->last();
+    EXPECT_EQ(h->fieldByName(QStringLiteral("Sistema"))->asString(), QStringLiteral("SIM"));
+    EXPECT_FALSE(t.Button_ApagarObs->isEnabled());
+    EXPECT_TRUE(h->fieldByName(QStringLiteral("Observacao"))->readOnly());
+    h->first();
+    EXPECT_TRUE(t.Button_ApagarObs->isEnabled());
+    t.NovaObs();
+    EXPECT_EQ(h->fieldByName(QStringLiteral("Linha"))->asString(), QStringLiteral("003"));
+}
+
+} // namespace
