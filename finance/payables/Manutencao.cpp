@@ -71,6 +71,21 @@ data::Param par(const char *nome, const QVariant &v) { return data::Param{QLatin
 QString dinheiro(double v) { return text::formatFloat(QStringLiteral("###,##0.00"), v); }
 QVariant diaEmNumero(const QDate &d) { return double(QDate(1899, 12, 30).daysTo(d)); }
 
+// The money columns of a list in the screens' picture; the grid's widths and its last column stretched.
+void formataDinheiro(ClientDataSet *ds, std::initializer_list<const char *> campos)
+{
+    for (const char *c : campos)
+        if (data::Field *f = ds->fieldByName(QLatin1String(c)))
+            f->setDisplayFormat(QStringLiteral("###,##0.00"));
+}
+void larguras(QTableView *g, std::initializer_list<int> ls)
+{
+    int i = 0;
+    for (int l : ls)
+        g->setColumnWidth(i++, l);
+    g->horizontalHeader()->setStretchLastSection(true);
+}
+
 QString texto(const ClientDataSet *ds, const char *nome)
 {
     if (!ds || !ds->active() || ds->isEmpty())
@@ -301,6 +316,8 @@ QWidget *TForm_Manutencao::montaManutencao()
                                                    QStringLiteral("Credito")});
     DBGrid_Lancamentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid_Lancamentos->verticalHeader()->hide();
+    DBGrid_Lancamentos->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    DBGrid_Lancamentos->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grades->addWidget(DBGrid_Lancamentos, 2);
     v->addLayout(grades, 1);
 
@@ -438,6 +455,7 @@ QWidget *TForm_Manutencao::montaPlano()
         t->setKeyField(QStringLiteral("Id"));
         t->setParentField(QStringLiteral("Parent"));
         t->setRootKey(QStringLiteral("0000"));
+        t->setHeaderHidden(true);
         t->setTextFields({QStringLiteral("Conta"), QStringLiteral("Descricao")});
         t->setRoleFields({QStringLiteral("ContaReduzida"), QStringLiteral("Descricao"), QStringLiteral("Conta")});
         arvores->addWidget(t, 1);
@@ -485,6 +503,8 @@ void TForm_Manutencao::Pesquisar()
         for (const data::Param &p : m.params)
             r->setParam(p.name, p.value);
         r->open();
+        formataDinheiro(r, {"Valor"});
+        larguras(DBGrid_Consulta, {40, 130, 100, 70, 90, 100});
         if (r->isEmpty())
             ui::showMessage(u8("Conta não Localizada..."));
     });
@@ -611,6 +631,8 @@ void TForm_Manutencao::mostraConta()
         modelo->setParent(DBGrid_Duplicatas);
         DBGrid_Duplicatas->setModel(modelo);
         delete g;
+        formataDinheiro(d, {"Valor", "Saldo"});
+        larguras(DBGrid_Duplicatas, {70, 90, 90, 100, 90});
         m_ligacoes << connect(DBGrid_Duplicatas->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
             ClientDataSet *dd = duplicatas();
             if (i.isValid() && dd && dd->active() && dd->recNo() != i.row() + 1)
@@ -630,6 +652,7 @@ void TForm_Manutencao::mostraConta()
         modelo->setColumns({{QStringLiteral("Linha"), QStringLiteral("Linha"), 50, {}}, {QStringLiteral("Observacao"), u8("Histórico"), 600, {}}});
         modelo->setDataSet(h);
         DBGrid_Historico->setModel(modelo);
+        larguras(DBGrid_Historico, {60});
         ui::makeGridEditable(DBGrid_Historico);
         m_ligacoes << connect(DBGrid_Historico->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
             ClientDataSet *hh = historico();

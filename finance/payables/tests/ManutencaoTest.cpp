@@ -7,6 +7,7 @@
 #include "finance/server/ContasAPagar.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataTreeView.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -17,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -258,6 +261,31 @@ TEST_F(Manutencao, HistoricoNumeraENaoMexeNasLinhasDoSistema)
     EXPECT_TRUE(t.Button_ApagarObs->isEnabled());
     t.NovaObs();
     EXPECT_EQ(h->fieldByName(QStringLiteral("Linha"))->asString(), QStringLiteral("003"));
+}
+
+} // namespace
+
+namespace {
+
+// The four tabs as a clerk sees them after a discount, kept for a look (build/bin/shots).
+TEST_F(Manutencao, AsAbasParaVer)
+{
+    const QString controle = conta(3);
+    paga(controle, "001/003", 40);
+    TForm_Manutencao &t = abre();
+    t.resize(1100, 640);
+    t.Edit_ValorDoDesconto->setText(QStringLiteral("5"));
+    mensagens.answerYes();
+    t.Lancar();
+    ASSERT_EQ(t.DBGrid_Lancamentos->rowCount(), 3);
+    QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+    t.grab().save(test::binDir() + QStringLiteral("/shots/Manutencao-Manutencao.png"));
+    for (int aba : {0, 2, 3}) {
+        t.PageControl->setCurrentIndex(aba);
+        t.grab().save(test::binDir() + QStringLiteral("/shots/Manutencao-%1.png").arg(aba));
+    }
+    EXPECT_GT(t.TreeView_Plano->topLevelItemCount(), 0);
+    EXPECT_EQ(t.Label_DescricaoPC->text(), QStringLiteral("MATERIAL DE ESCRITORIO"));
 }
 
 } // namespace
