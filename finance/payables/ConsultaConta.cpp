@@ -56,6 +56,21 @@ QString preferenciaEnviada(const QString &item)
     return i;
 }
 
+void abreCriterio(const QString &modo, QLineEdit *documento, QLineEdit *fornecedor, QLineEdit *conta, const QString &tipoDoPlano,
+                  remote::ConnectionBroker *faturamento)
+{
+    if (modo == QLatin1String("DOCUMENTO"))
+        documento->setFocus();
+    else if (modo == QLatin1String("FORNECEDOR"))
+        protegido([&] {
+            const QString cnpj = shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Fornecedor"));
+            if (!cnpj.trimmed().isEmpty())
+                fornecedor->setText(cnpj.trimmed());
+        });
+    else if (modo == QLatin1String("PLANO DE CONTAS"))
+        protegido([&] { conta->setText(contas::SelecionaPlanoDeContas(tipoDoPlano, faturamento)); });
+}
+
 ConsultaMontada montaConsulta(const CriteriosDaConsulta &c)
 {
     ConsultaMontada m;
@@ -250,17 +265,7 @@ TForm_ConsultaConta::TForm_ConsultaConta(ListaDePagamento *lista, QWidget *paren
     });
     connect(ComboBox_PesquisarPor, &QComboBox::currentIndexChanged, this, [this] {
         mostraPainel();
-        const QString modo = ComboBox_PesquisarPor->currentText();
-        if (modo == QLatin1String("DOCUMENTO"))
-            Edit_Documento->setFocus();
-        else if (modo == QLatin1String("FORNECEDOR"))
-            protegido([this] {
-                const QString cnpj = shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Fornecedor"));
-                if (!cnpj.trimmed().isEmpty())
-                    Edit_Fornecedor->setText(cnpj.trimmed());
-            });
-        else if (modo == QLatin1String("PLANO DE CONTAS"))
-            protegido([this] { Edit_Conta->setText(contas::SelecionaPlanoDeContas(QString())); });
+        abreCriterio(ComboBox_PesquisarPor->currentText(), Edit_Documento, Edit_Fornecedor, Edit_Conta, QString(), nullptr);
     });
     connect(Button_Pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
     connect(Button_IncluirMarcadas, &QPushButton::clicked, this, [this] { IncluirMarcadas(); });

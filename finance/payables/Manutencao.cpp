@@ -1,7 +1,6 @@
 #include "finance/payables/Manutencao.h"
 
 #include "finance/accounts/Comum.h"
-#include "finance/accounts/ConsultarConta.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "finance/payables/Compromisso.h"
 #include "finance/payables/ConsultasDaManutencao.h"
@@ -15,7 +14,6 @@
 #include "platform/ui/DataTreeView.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/Formatacao.h"
@@ -241,17 +239,8 @@ QWidget *TForm_Manutencao::montaConsulta()
     mostraCriterio();
     connect(ComboBox_PesquisarPor, &QComboBox::currentIndexChanged, this, [this, mostraCriterio] {
         mostraCriterio();
-        const QString modo = ComboBox_PesquisarPor->currentText();
-        if (modo == QLatin1String("DOCUMENTO"))
-            Edit_Documento->setFocus();
-        else if (modo == QLatin1String("FORNECEDOR"))
-            protegido([this] {
-                const QString cnpj = shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Fornecedor"));
-                if (!cnpj.trimmed().isEmpty())
-                    Edit_Fornecedor->setText(cnpj.trimmed());
-            });
-        else if (modo == QLatin1String("PLANO DE CONTAS"))
-            protegido([this] { Edit_Conta->setText(contas::SelecionaPlanoDeContas(QStringLiteral("SAIDAS"), m_faturamento)); });
+        pagamento::abreCriterio(ComboBox_PesquisarPor->currentText(), Edit_Documento, Edit_Fornecedor, Edit_Conta, QStringLiteral("SAIDAS"),
+                                m_faturamento);
     });
     connect(ComboBox_FiltroDatas, &QComboBox::currentIndexChanged, this, [this](int i) {
         // the date filter moves the status list with it
