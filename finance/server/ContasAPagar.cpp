@@ -1,4 +1,5 @@
 #include "finance/server/ContasAPagar.h"
+#include "finance/server/Parametros.h"
 
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
@@ -20,14 +21,9 @@ using data::Param;
 using data::Params;
 using data::UpdateKind;
 
-namespace {
+using namespace parametros;
 
-QString texto(const char *s) { return QString::fromUtf8(s); }
-Param pp(const char *nome, const QVariant &v, FieldType t = FieldType::String) { return Param{QLatin1String(nome), v, t}; }
-Param dinheiro(const char *nome, double v) { return pp(nome, text::roundMoney(v), FieldType::Float); }
-Param dia(const char *nome, const QDate &d) { return pp(nome, QDateTime(d, QTime(0, 0)), FieldType::DateTime); }
-bool zero(double v) { return std::abs(v) < 0.005; }
-[[noreturn]] void recusa(const QString &m) { throw ErroDoFinanceiro(m); }
+namespace {
 
 QVariant valorDe(const Params &valores, const char *coluna) { return data::paramValue(valores, QLatin1String(coluna)); }
 QString textoDe(const Params &valores, const char *coluna) { return valorDe(valores, coluna).toString().trimmed(); }

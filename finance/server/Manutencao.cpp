@@ -3,6 +3,7 @@
 #include "appserver/db/Numbering.h"
 #include "finance/Consultas.h"
 #include "finance/server/ContasAPagar.h"
+#include "finance/server/Parametros.h"
 #include "platform/text/NumberFormat.h"
 
 #include <cmath>
@@ -14,19 +15,15 @@ using data::FieldType;
 using data::Param;
 using data::Params;
 
+using namespace parametros;
+
 namespace {
 
-QString sqlDe(const char *s) { return QString::fromUtf8(s); }
-Param par(const char *nome, const QVariant &v, FieldType t = FieldType::String) { return Param{QLatin1String(nome), v, t}; }
-Param moeda(const char *nome, double v) { return par(nome, text::roundMoney(v), FieldType::Float); }
-Param dataDe(const char *nome, const QDate &d) { return par(nome, QDateTime(d, QTime(0, 0)), FieldType::DateTime); }
-Param semData(const char *nome) { return par(nome, QVariant(QMetaType(QMetaType::QDateTime)), FieldType::DateTime); }
-bool quaseZero(double v) { return std::abs(v) < 0.005; }
-[[noreturn]] void recusaCorrecao(const QString &m) { throw ErroDoFinanceiro(m); }
+Param semData(const char *nome) { return pp(nome, QVariant(QMetaType(QMetaType::QDateTime)), FieldType::DateTime); }
 QString dinheiroTexto(double v) { return text::formatFloat(QStringLiteral("###,##0.00"), v); }
 
-Params daConta(const QString &fl, const QString &ct) { return {par("FilialLancamento", fl.trimmed()), par("Controle", ct.trimmed())}; }
-Params daParcela(const ChaveDaParcela &k) { return daConta(k.filialLancamento, k.controle) << par("Ordem", k.ordem.trimmed()); }
+Params daConta(const QString &fl, const QString &ct) { return {pp("FilialLancamento", fl.trimmed()), pp("Controle", ct.trimmed())}; }
+Params daParcela(const ChaveDaParcela &k) { return daConta(k.filialLancamento, k.controle) << pp("Ordem", k.ordem.trimmed()); }
 QString nomeDa(const ChaveDaParcela &k) { return k.ordem.trimmed(); }
 
 // The instalment as the rules read it, under the payable's lock.
@@ -47,9 +44,9 @@ void trava(db::Connection &c, const QString &fl, const QString &ct)
 Parcela parcela(db::Connection &c, const ChaveDaParcela &k)
 {
     trava(c, k.filialLancamento, k.controle);
-    const data::DataPacket p = c.query(sqlDe(sql::ParcelaDaManutencao), daParcela(k));
+    const data::DataPacket p = c.query(texto(sql::ParcelaDaManutencao), daParcela(k));
     if (p.rows.isEmpty())
-        recusaCorrecao(QString::fromUtf8("Parcela %1 não encontrada").arg(nomeDa(k)));
+        recusa(QString::fromUtf8("Parcela %1 não encontrada").arg(nomeDa(k)));
     const data::Row &r = p.rows.first();
     Parcela d;
     d.situacao = r.value(0).toString().trimmed();
@@ -69,13 +66,13 @@ Parcela parcela(db::Connection &c, const ChaveDaParcela &k)
 void exigeAberta(const Parcela &d, const ChaveDaParcela &k)
 {
     if (!d.aberta())
-        recusaCorrecao(QString::fromUtf8("Duplicata nao pode mais ser Alterada, a mesma ja foi Liquidada ou Cancelada... (parcela %1 %2)").arg(nomeDa(k), d.situacao));
+        recusa(QString::fromUtf8("Duplicata nao pode mais ser Alterada, a mesma ja foi Liquidada ou Cancelada... (parcela %1 %2)").arg(nomeDa(k), d.situacao));
 }
 
 void semContaDoSistema(const Parcela &d)
 {
     if (d.doSistema())
-        recusaCorrecao(QString::fromUtf8("Lançamento Efetuado pelo sistema não pode ser alterado...."));
+        recusa(QString::fromUtf8("Lançamento Efetuado pelo sistema não pode ser alterado...."));
 }
 
 // "DESCONTO DE R$ 10,00 NA PARCELA 001/001 POR MARIA EM 18/12/2026 09:00:00"
@@ -84,7 +81,7 @@ void historico(db::Connection &c, const Correcao &q, const QString &fl, const QS
     Params conta = daConta(fl, ct);
     const QString linha = db::nextInGroup(c, QStringLiteral("ContaPagarObservacao"), QStringLiteral("Linha"), 3, conta);
     const QString texto_ = QStringLiteral("%1 POR %2 EM %3").arg(operacao, q.usuario.trimmed(), q.agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-    c.exec(sqlDe(sql::NovaLinhaDoHistorico), conta + Params{par("Linha", linha), par("Observacao", texto_.left(150))});
+    c.exec(texto(sql::NovaLinhaDoHistorico), conta + Params{pp("Linha", linha), pp("Observacao", texto_.left(150))});
 }
 
 struct Somas {
@@ -93,7 +90,7 @@ struct Somas {
 };
 Somas somas(db::Connection &c, const ChaveDaParcela &k)
 {
-    const data::Row r = c.query(sqlDe(sql::SomasDaParcela), daParcela(k)).rows.value(0);
+    const data::Row r = c.query(texto(sql::SomasDaParcela), daParcela(k)).rows.value(0);
     return {text::roundMoney(r.value(0).toDouble()), text::roundMoney(r.value(1).toDouble()), text::roundMoney(r.value(2).toDouble()),
             r.value(3).toString().trimmed().toInt()};
 }
@@ -106,11 +103,11 @@ void recalcula(db::Connection &c, const Correcao &q, const ChaveDaParcela &k)
 {
     const Somas s = somas(c, k);
     const bool liquidada = s.saldo < 0.005;
-    c.exec(sqlDe(sql::DuplicataRecalculada),
-           daParcela(k) + Params{par("Situacao", QLatin1String(liquidada ? situacao::Liquidada : situacao::Aberta)),
-                                 liquidada ? dataDe("Liquidacao", q.agora.date()) : semData("Liquidacao"),
-                                 moeda("Saldo", liquidada ? 0 : s.saldo), moeda("Adiantamento", s.pagos),
-                                 moeda("Desconto", s.descontos)});
+    c.exec(texto(sql::DuplicataRecalculada),
+           daParcela(k) + Params{pp("Situacao", QLatin1String(liquidada ? situacao::Liquidada : situacao::Aberta)),
+                                 liquidada ? dia("Liquidacao", q.agora.date()) : semData("Liquidacao"),
+                                 dinheiro("Saldo", liquidada ? 0 : s.saldo), dinheiro("Adiantamento", s.pagos),
+                                 dinheiro("Desconto", s.descontos)});
 }
 
 // A reversed payment gives back what left the account that paid: the opposite movement on the
@@ -127,8 +124,8 @@ void devolveAoCaixa(db::Connection &c, const Correcao &q, const ChaveDaParcela &
     m.centroDeCusto = d.custo;
     m.historico = d.diversos;
     bool achou = false;
-    for (const data::Row &r : c.query(sqlDe(sql::CaixaDoPagamento), daParcela(k) << par("TipoDeTransacao", QLatin1String(TransacaoPagamento))).rows) {
-        if (!quaseZero(r.value(7).toDouble() - valor))
+    for (const data::Row &r : c.query(texto(sql::CaixaDoPagamento), daParcela(k) << pp("TipoDeTransacao", QLatin1String(TransacaoPagamento))).rows) {
+        if (!zero(r.value(7).toDouble() - valor))
             continue;
         m.contaCaixa = r.value(0).toString().trimmed();
         m.filial = r.value(1).toString().trimmed();
@@ -141,10 +138,10 @@ void devolveAoCaixa(db::Connection &c, const Correcao &q, const ChaveDaParcela &
     if (!achou) {
         m.filial = q.filial.trimmed();
         m.contaCaixa = d.contaBancaria.isEmpty()
-                           ? c.scalar(sqlDe(sql::ContaCaixaDaFilial), {par("Filial", m.filial)}).toString().trimmed()
+                           ? c.scalar(texto(sql::ContaCaixaDaFilial), {pp("Filial", m.filial)}).toString().trimmed()
                            : d.contaBancaria;
         if (m.contaCaixa.isEmpty())
-            recusaCorrecao(QString::fromUtf8("Conta do pagamento da parcela %1 não encontrada para o estorno").arg(nomeDa(k)));
+            recusa(QString::fromUtf8("Conta do pagamento da parcela %1 não encontrada para o estorno").arg(nomeDa(k)));
     }
     m.historico1 = QStringLiteral("ESTORNO PAGAMENTO PARCELA %1").arg(k.ordem.trimmed());
     m.tipoDeTransacao = QStringLiteral("ESTORNO DE CONTA A PAGAR");
@@ -152,7 +149,7 @@ void devolveAoCaixa(db::Connection &c, const Correcao &q, const ChaveDaParcela &
     m.cpFilial = k.filialLancamento.trimmed();
     m.cpControle = k.controle.trimmed();
     m.cpOrdem = k.ordem.trimmed();
-    for (const data::Row &r : c.query(sqlDe(sql::RateioDaConta), daConta(k.filialLancamento, k.controle)).rows)
+    for (const data::Row &r : c.query(texto(sql::RateioDaConta), daConta(k.filialLancamento, k.controle)).rows)
         if (r.value(0).toString().trimmed() == k.ordem.trimmed())
             m.rateio << MovimentoDeCaixa::Rateio{r.value(1).toString().trimmed(), r.value(2).toString().trimmed(), r.value(3).toDouble()};
     lancaNoCaixa(c, m);
@@ -162,20 +159,20 @@ void devolveAoCaixa(db::Connection &c, const Correcao &q, const ChaveDaParcela &
 // goes back to the cash book. The caller recomputes the instalment.
 void estornaUm(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, const Parcela &d, const QString &sequencia, int &proxima)
 {
-    const data::DataPacket p = c.query(sqlDe(sql::LancamentoParaEstornar), daParcela(k) << par("Sequencia", sequencia));
+    const data::DataPacket p = c.query(texto(sql::LancamentoParaEstornar), daParcela(k) << pp("Sequencia", sequencia));
     if (p.rows.isEmpty())
-        recusaCorrecao(QString::fromUtf8("Lançamento %1 não encontrado na parcela %2").arg(sequencia, nomeDa(k)));
+        recusa(QString::fromUtf8("Lançamento %1 não encontrado na parcela %2").arg(sequencia, nomeDa(k)));
     const data::Row &r = p.rows.first();
     const QString codigo = r.value(0).toString().trimmed();
     if (r.value(4).toString().trimmed() != QLatin1String("SIM"))
-        recusaCorrecao(QString::fromUtf8("Lançamento %1 (%2) não pode ser estornado").arg(sequencia, codigo));
+        recusa(QString::fromUtf8("Lançamento %1 (%2) não pode ser estornado").arg(sequencia, codigo));
     if (r.value(3).toString().trimmed() == QLatin1String("SIM"))
-        recusaCorrecao(QString::fromUtf8("Lançamento %1 já foi estornado").arg(sequencia));
+        recusa(QString::fromUtf8("Lançamento %1 já foi estornado").arg(sequencia));
     const double debito = text::roundMoney(r.value(1).toDouble()), credito = text::roundMoney(r.value(2).toDouble());
-    c.exec(sqlDe(sql::LancamentoEstornado), daParcela(k) << par("Sequencia", sequencia));
-    c.exec(sqlDe(sql::NovoLancamento), daParcela(k) + Params{par("Sequencia", proximaSequencia(proxima)), par("Codigo", QLatin1String(lancamento::Estorno)),
-                                                             par("Data", q.agora, FieldType::DateTime), moeda("Debito", credito),
-                                                             moeda("Credito", debito)});
+    c.exec(texto(sql::LancamentoEstornado), daParcela(k) << pp("Sequencia", sequencia));
+    c.exec(texto(sql::NovoLancamento), daParcela(k) + Params{pp("Sequencia", proximaSequencia(proxima)), pp("Codigo", QLatin1String(lancamento::Estorno)),
+                                                             pp("Data", q.agora, FieldType::DateTime), dinheiro("Debito", credito),
+                                                             dinheiro("Credito", debito)});
     if (codigo == QLatin1String(lancamento::Pagamento) && credito > 0.005)
         devolveAoCaixa(c, q, k, d, credito);
 }
@@ -191,15 +188,15 @@ void descontoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, d
     const Parcela d = parcela(c, k);
     const double v = text::roundMoney(valor);
     if (d.realOuEstimativa == QLatin1String("ESTIMATIVA"))
-        recusaCorrecao(QString::fromUtf8("Não é permitido o lançamento de desconto para Duplicatas com valor Estimado!"));
+        recusa(QString::fromUtf8("Não é permitido o lançamento de desconto para Duplicatas com valor Estimado!"));
     if (v < 0.005)
-        recusaCorrecao(QStringLiteral("Valor Invalido para Desconto"));
+        recusa(QStringLiteral("Valor Invalido para Desconto"));
     exigeAberta(d, k);
     Somas s = somas(c, k);
     if (v - s.saldo > 0.005)
-        recusaCorrecao(QStringLiteral("Desconto Maior que Valor da Duplicata..."));
-    c.exec(sqlDe(sql::NovoLancamento), daParcela(k) + Params{par("Sequencia", proximaSequencia(s.sequencia)), par("Codigo", QLatin1String(lancamento::Desconto)),
-                                                             par("Data", q.agora, FieldType::DateTime), moeda("Debito", 0), moeda("Credito", v)});
+        recusa(QStringLiteral("Desconto Maior que Valor da Duplicata..."));
+    c.exec(texto(sql::NovoLancamento), daParcela(k) + Params{pp("Sequencia", proximaSequencia(s.sequencia)), pp("Codigo", QLatin1String(lancamento::Desconto)),
+                                                             pp("Data", q.agora, FieldType::DateTime), dinheiro("Debito", 0), dinheiro("Credito", v)});
     recalcula(c, q, k);
     historico(c, q, k.filialLancamento, k.controle, QStringLiteral("DESCONTO DE R$ %1%2").arg(dinheiroTexto(v), ordemEmTexto(k)));
 }
@@ -210,8 +207,8 @@ void alterarVencimentoCP(db::Connection &c, const Correcao &q, const ChaveDaParc
     const Parcela d = parcela(c, k);
     exigeAberta(d, k);
     if (!novo.isValid() || !(d.compra < novo))
-        recusaCorrecao(QStringLiteral("Data Invalida para o Novo Vencimento desta Duplicata..."));
-    c.exec(sqlDe(sql::NovoVencimento), daParcela(k) << dataDe("Vencimento", novo));
+        recusa(QStringLiteral("Data Invalida para o Novo Vencimento desta Duplicata..."));
+    c.exec(texto(sql::NovoVencimento), daParcela(k) << dia("Vencimento", novo));
     historico(c, q, k.filialLancamento, k.controle,
               QStringLiteral("VENCIMENTO DE %1 PARA %2%3").arg(d.vencimento.toString(QStringLiteral("dd/MM/yyyy")), novo.toString(QStringLiteral("dd/MM/yyyy")),
                                                                 ordemEmTexto(k)));
@@ -223,11 +220,11 @@ void alterarEmissaoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela
 {
     const Parcela d = parcela(c, k);
     if (d.doSistema())
-        recusaCorrecao(QString::fromUtf8("Lançamento automático não pode ser alterado...."));
+        recusa(QString::fromUtf8("Lançamento automático não pode ser alterado...."));
     exigeAberta(d, k);
     if (!nova.isValid() || d.vencimento < nova)
-        recusaCorrecao(QString::fromUtf8("Data Invalida para o Nova Emissão desta Duplicata..."));
-    c.exec(sqlDe(sql::NovaEmissao), daConta(k.filialLancamento, k.controle) << dataDe("DataDaCompra", nova));
+        recusa(QString::fromUtf8("Data Invalida para o Nova Emissão desta Duplicata..."));
+    c.exec(texto(sql::NovaEmissao), daConta(k.filialLancamento, k.controle) << dia("DataDaCompra", nova));
     historico(c, q, k.filialLancamento, k.controle,
               QString::fromUtf8("EMISSÃO DE %1 PARA %2").arg(d.compra.toString(QStringLiteral("dd/MM/yyyy")), nova.toString(QStringLiteral("dd/MM/yyyy"))));
 }
@@ -242,14 +239,14 @@ void estornoLancamentoCP(db::Connection &c, const Correcao &q, const ChaveDaParc
 {
     const Parcela d = parcela(c, k);
     if (cancelarCheque ? !(d.aberta() || d.liquidada()) : !d.aberta())
-        recusaCorrecao(QString::fromUtf8("Duplicata nao esta Diponível para Lançamentos..."));
+        recusa(QString::fromUtf8("Duplicata nao esta Diponível para Lançamentos..."));
     Somas s = somas(c, k);
     QStringList sequencias;
     if (cancelarCheque) {
-        for (const data::Row &r : c.query(sqlDe(sql::LancamentosDoCodigo), daParcela(k) << par("CodigoDeLancamento", sequencia.trimmed())).rows)
+        for (const data::Row &r : c.query(texto(sql::LancamentosDoCodigo), daParcela(k) << pp("CodigoDeLancamento", sequencia.trimmed())).rows)
             sequencias << r.value(0).toString().trimmed();
         if (sequencias.isEmpty())
-            recusaCorrecao(QString::fromUtf8("Parcela %1 sem lançamento %2 a estornar").arg(nomeDa(k), sequencia.trimmed()));
+            recusa(QString::fromUtf8("Parcela %1 sem lançamento %2 a estornar").arg(nomeDa(k), sequencia.trimmed()));
     } else {
         sequencias << sequencia.trimmed();
     }
@@ -267,17 +264,17 @@ void deletarContaAPagar(db::Connection &c, const QString &fl, const QString &ct)
 {
     trava(c, fl, ct);
     Params conta = daConta(fl, ct);
-    const data::DataPacket p = c.query(sqlDe(sql::ContaDaManutencao), conta);
+    const data::DataPacket p = c.query(texto(sql::ContaDaManutencao), conta);
     if (p.rows.isEmpty())
-        recusaCorrecao(QString::fromUtf8("Conta não encontrada"));
+        recusa(QString::fromUtf8("Conta não encontrada"));
     if (p.rows.first().value(0).toString().trimmed() == QLatin1String("SIM"))
-        recusaCorrecao(QString::fromUtf8("Lançamento Efetuado pelo sistema não pode ser alterado...."));
-    if (c.scalar(sqlDe(sql::ParcelasNaSituacao), conta << par("SituacaoDaDuplicata", QLatin1String(situacao::Liquidada))).toInt() != 0
-        || c.scalar(sqlDe(sql::PagamentosDaConta), conta).toInt() != 0)
-        recusaCorrecao(QString::fromUtf8("Já houve pagamentos efetuados..não é mais possível cancelar este pagamento...."));
+        recusa(QString::fromUtf8("Lançamento Efetuado pelo sistema não pode ser alterado...."));
+    if (c.scalar(texto(sql::ParcelasNaSituacao), conta << pp("SituacaoDaDuplicata", QLatin1String(situacao::Liquidada))).toInt() != 0
+        || c.scalar(texto(sql::PagamentosDaConta), conta).toInt() != 0)
+        recusa(QString::fromUtf8("Já houve pagamentos efetuados..não é mais possível cancelar este pagamento...."));
     for (const char *s : {sql::ApagaLancamentosDaConta, sql::ApagaRateioDaConta, sql::ApagaContabilDaConta, sql::ApagaObservacoesDaConta,
                           sql::ApagaParcelasDaConta, sql::ApagaConta})
-        c.exec(sqlDe(s), conta);
+        c.exec(texto(s), conta);
 }
 
 // Refused for a system payable, a settled instalment or one with a payment posting; otherwise
@@ -288,11 +285,11 @@ void deletarApenasUmaPrestacaoCP(db::Connection &c, const Correcao &q, const Cha
     const Parcela d = parcela(c, k);
     semContaDoSistema(d);
     if (d.liquidada())
-        recusaCorrecao(QString::fromUtf8("Não é possível Cancelar uma Duplicata LIQUIDADA...."));
-    if (c.scalar(sqlDe(sql::PagamentosDaParcela), daParcela(k)).toInt() != 0)
-        recusaCorrecao(QString::fromUtf8("Já houve pagamentos efetuados..não é mais possível cancelar este pagamento...."));
+        recusa(QString::fromUtf8("Não é possível Cancelar uma Duplicata LIQUIDADA...."));
+    if (c.scalar(texto(sql::PagamentosDaParcela), daParcela(k)).toInt() != 0)
+        recusa(QString::fromUtf8("Já houve pagamentos efetuados..não é mais possível cancelar este pagamento...."));
     for (const char *s : {sql::ApagaLancamentosDaParcela, sql::ApagaRateioDaParcela, sql::ApagaParcela})
-        c.exec(sqlDe(s), daParcela(k));
+        c.exec(texto(s), daParcela(k));
     historico(c, q, k.filialLancamento, k.controle, QStringLiteral("PARCELA %1 REMOVIDA").arg(k.ordem.trimmed()));
 }
 
@@ -303,15 +300,15 @@ void reAtivarParcela(db::Connection &c, const Correcao &q, const ChaveDaParcela 
 {
     const Parcela d = parcela(c, k);
     if (!d.liquidada())
-        recusaCorrecao(somenteParcela ? QString::fromUtf8("Esta Parcela não esta Liquidada...")
+        recusa(somenteParcela ? QString::fromUtf8("Esta Parcela não esta Liquidada...")
                               : QString::fromUtf8("Impossível! Esta conta ainda esta ABERTA ou foi CANCELADA..."));
-    if (!somenteParcela && c.scalar(sqlDe(sql::ParcelasDaConta), daConta(k.filialLancamento, k.controle)).toInt() != 1)
-        recusaCorrecao(QString::fromUtf8("Este pagamento tem mais de uma parcela, impossível reativa-lo...."));
+    if (!somenteParcela && c.scalar(texto(sql::ParcelasDaConta), daConta(k.filialLancamento, k.controle)).toInt() != 1)
+        recusa(QString::fromUtf8("Este pagamento tem mais de uma parcela, impossível reativa-lo...."));
     QStringList sequencias;
-    for (const data::Row &r : c.query(sqlDe(sql::LancamentosDoCodigo), daParcela(k) << par("CodigoDeLancamento", QLatin1String(lancamento::Pagamento))).rows)
+    for (const data::Row &r : c.query(texto(sql::LancamentosDoCodigo), daParcela(k) << pp("CodigoDeLancamento", QLatin1String(lancamento::Pagamento))).rows)
         sequencias << r.value(0).toString().trimmed();
     if (sequencias.isEmpty())
-        recusaCorrecao(QString::fromUtf8("Parcela %1 sem pagamento a estornar").arg(nomeDa(k)));
+        recusa(QString::fromUtf8("Parcela %1 sem pagamento a estornar").arg(nomeDa(k)));
     Somas s = somas(c, k);
     for (const QString &seq : sequencias)
         estornaUm(c, q, k, d, seq, s.sequencia);
@@ -325,9 +322,9 @@ int desativarContaCP(db::Connection &c, const Correcao &q, const ChaveDaParcela 
 {
     trava(c, k.filialLancamento, k.controle);
     Params conta = daConta(k.filialLancamento, k.controle);
-    const int n = int(c.exec(sqlDe(sql::ParcelasDesativadas), conta));
+    const int n = int(c.exec(texto(sql::ParcelasDesativadas), conta));
     if (n < 1)
-        recusaCorrecao(QString::fromUtf8("Esta Conta não existe parcelas para serem desativada!"));
+        recusa(QString::fromUtf8("Esta Conta não existe parcelas para serem desativada!"));
     historico(c, q, k.filialLancamento, k.controle, QStringLiteral("CONTA DESATIVADA: %1 PARCELA(S) CANCELADA(S)").arg(n));
     return n;
 }
@@ -340,13 +337,13 @@ void alteraArvore(db::Connection &c, const Correcao &q, const QString &fl, const
 {
     trava(c, fl, ct);
     Params conta = daConta(fl, ct);
-    if (c.query(sqlDe(sql::ContaDaManutencao), conta).rows.isEmpty())
-        recusaCorrecao(QString::fromUtf8("Conta não encontrada"));
-    const data::DataPacket folha = c.query(sqlDe(plano ? sql::FolhaDoPlano : sql::FolhaDoCentro), {par("Id", id.trimmed())});
+    if (c.query(texto(sql::ContaDaManutencao), conta).rows.isEmpty())
+        recusa(QString::fromUtf8("Conta não encontrada"));
+    const data::DataPacket folha = c.query(texto(plano ? sql::FolhaDoPlano : sql::FolhaDoCentro), {pp("Id", id.trimmed())});
     if (folha.rows.isEmpty() || folha.rows.first().value(0).toString().trimmed().isEmpty())
-        recusaCorrecao(plano ? QString::fromUtf8("Conta não pode ser Utilizada...") : QString::fromUtf8("Centro não pode ser Utilizada..."));
-    c.exec(sqlDe(plano ? sql::NovoPlanoDaConta : sql::NovoCentroDaConta), conta << par("Id", id.trimmed()));
-    c.exec(sqlDe(plano ? sql::NovoPlanoDoRateio : sql::NovoCentroDoRateio), conta << par("Id", id.trimmed()));
+        recusa(plano ? QString::fromUtf8("Conta não pode ser Utilizada...") : QString::fromUtf8("Centro não pode ser Utilizada..."));
+    c.exec(texto(plano ? sql::NovoPlanoDaConta : sql::NovoCentroDaConta), conta << pp("Id", id.trimmed()));
+    c.exec(texto(plano ? sql::NovoPlanoDoRateio : sql::NovoCentroDoRateio), conta << pp("Id", id.trimmed()));
     historico(c, q, fl, ct,
               QStringLiteral("%1 ALTERADO PARA %2 %3")
                   .arg(plano ? QStringLiteral("PLANO DE CONTAS") : QStringLiteral("CENTRO DE CUSTO"), id.trimmed(),
