@@ -58,17 +58,18 @@ protected:
         db = {};
         f.reset();
     }
-    QString conta(int parcelas, double valor = 100)
+    QString conta(int parcelas, double valor = 100, const char *chave = "NF1", const char *filial = "01", int venceEmDias = 0)
     {
         fs::NovaContaPagar n;
-        n.filialLancamento = n.filial = QStringLiteral("01");
+        n.filialLancamento = QStringLiteral("01");
+        n.filial = QLatin1String(filial);
         n.tipoDeConta = QStringLiteral("BOLETO");
-        n.chave = QStringLiteral("NF1");
+        n.chave = QLatin1String(chave);
         n.fornecedor = QStringLiteral("45.678.901/0001-75");
         n.diversos = QStringLiteral("PAPELARIA CENTRAL LTDA");
         n.valor = valor * parcelas;
         n.parcelas = parcelas;
-        n.primeiroVencimento = kHoje;
+        n.primeiroVencimento = kHoje.addDays(venceEmDias);
         n.dataDaCompra = QDateTime(kHoje.addDays(-5), QTime(0, 0));
         n.conta = n.centroDeCusto = QStringLiteral("0003");
         db::Transaction tx(*db);
@@ -122,6 +123,63 @@ protected:
     ui::RecordingMessageSink mensagens;
     std::unique_ptr<TForm_Manutencao> tela;
 };
+
+// The search's conditions as the maintenance builds them, run on the engine over three payables:
+// an open one of branch 01 whose document holds a "%", one of branch 02, one settled today.
+TEST_F(Manutencao, APesquisaPorFilialSituacaoDatasEDocumento)
+{
+    conta(1, 100, "NF1%X", "01", 3);
+    conta(1, 100, "NF2", "02");
+    paga(conta(1, 100, "NF3"), "001/001", 100);
+    struct Caso {
+        const char *login, *tipo, *por, *filtro, *situacao;
+        int ateDias;
+        const char *texto;
+        bool exato;
+        int achadas;
+    };
+    const Caso casos[] = {
+        {"MASTER", "TODAS", "SEM FILTRO", "SEM FILTRO", "TODAS", 0, "", false, 2},
+        {"ADMINISTRADOR", "TODAS", "SEM FILTRO", "SEM FILTRO", "TODAS", 0, "", false, 3},
+        {"MASTER", "BOLETO", "SEM FILTRO", "SEM FILTRO", "TODAS", 0, "", false, 2},
+        {"MASTER", "CONTRATO DE FRETE", "SEM FILTRO", "SEM FILTRO", "TODAS", 0, "", false, 0},
+        {"MASTER", "TODAS", "SEM FILTRO", "VENCIMENTO EM", "ABERTAS", 5, "", false, 1},
+        {"MASTER", "TODAS", "SEM FILTRO", "VENCIMENTO EM", "ABERTAS", 0, "", false, 0},
+        {"MASTER", "TODAS", "SEM FILTRO", "LIQUIDADO EM", "LIQUIDADAS", 0, "", false, 1},
+        // a typed "%" is the character itself
+        {"MASTER", "TODAS", "DOCUMENTO", "SEM FILTRO", "TODAS", 0, "%", false, 1},
+        {"MASTER", "TODAS", "DOCUMENTO", "SEM FILTRO", "TODAS", 0, "NF3", true, 1},
+        {"MASTER", "TODAS", "DOCUMENTO", "SEM FILTRO", "TODAS", 0, "NF", true, 0},
+        {"MASTER", "TODAS", "R. SOCIAL FORNECEDOR", "SEM FILTRO", "TODAS", 0, "papelaria", false, 2},
+    };
+    for (const Caso &c : casos) {
+        finance::pagamento::CriteriosDaConsulta k;
+        k.manutencao = true;
+        k.login = QLatin1String(c.login);
+        k.filial = QStringLiteral("01 SPO");
+        k.tipo = QLatin1String(c.tipo);
+        k.pesquisarPor = QLatin1String(c.por);
+        k.filtroDatas = QLatin1String(c.filtro);
+        k.situacao = QLatin1String(c.situacao);
+        k.periodo = true;
+        k.de = kHoje;
+        k.ate = kHoje.addDays(c.ateDias);
+        k.documento = k.razaoSocial = QLatin1String(c.texto);
+        k.identico = c.exato;
+        const finance::pagamento::ConsultaMontada m = finance::pagamento::montaConsulta(k);
+        EXPECT_FALSE(m.condicao.contains(QLatin1String("FreferenciaPagamento")));
+        ClientDataSet r;
+        r.setRemoteServer(shell::dmConexao().ConnectionBroker_Faturamento);
+        r.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        r.setCommandText(QStringLiteral("Select DP.Controle From CONTAPAGAR CP left join CONTAPAGARDUPLICATA DP on (DP.FilialLancamento=CP.FilialLancamento "
+                                        "and DP.Controle=CP.Controle) ") + m.condicao);
+        for (const data::Param &p : m.params)
+            r.setParam(p.name, p.value);
+        r.open();
+        EXPECT_EQ(r.recordCount(), c.achadas) << c.login << " " << c.tipo << " " << c.por << " " << c.filtro << " " << c.texto << " "
+                                             << m.condicao.toStdString();
+    }
+}
 
 TEST_F(Manutencao, AbreComODescontoEOsFiltrosDaTela)
 {
