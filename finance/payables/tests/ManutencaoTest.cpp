@@ -347,3 +347,43 @@ TEST_F(Manutencao, AsAbasParaVer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Manutencao, PlanoECentroPeloDuploCliqueSoNumaFolha)
+{
+    const QString controle = conta(1);
+    TForm_Manutencao &t = abre();
+    t.PageControl->setCurrentIndex(3);
+    t.alteraPlano(QStringLiteral("0002"));
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Conta não pode ser Utilizada...")});
+    mensagens.clear();
+    mensagens.answerYes();
+    t.alteraPlano(QStringLiteral("0004"));
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Deseja alterar o Plano de Contas desta Duplicata para ALUGUEL?")});
+    EXPECT_EQ(t.Label_DescricaoPC->text(), QStringLiteral("ALUGUEL"));
+    EXPECT_EQ(t.Label_ContaPC->text(), QStringLiteral("1.01.002"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Conta FROM ContaPagar WHERE Controle='%1'").arg(controle)).toString(), QStringLiteral("0004"));
+    mensagens.clear();
+    t.alteraCentro(QStringLiteral("0005"));
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Centro não pode ser Utilizada...")});
+}
+
+TEST_F(Manutencao, RemoverUmaParcelaEAContaPelaTela)
+{
+    const QString controle = conta(2);
+    TForm_Manutencao &t = abre();
+    mensagens.answerYes();
+    t.CancelarDuplicata();
+    EXPECT_EQ(mensagens.texts().last(), QStringLiteral("Duplicata Cancelada com Sucesso..."));
+    EXPECT_EQ(t.duplicatas()->recordCount(), 1);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ContaPagarDuplicata WHERE Controle='%1'").arg(controle)).toInt(), 1);
+    mensagens.clear();
+    mensagens.answerYes();
+    t.CancelarPagamento();
+    EXPECT_EQ(mensagens.texts(), (QStringList{QStringLiteral("Deseja excluir esta Conta?"), QStringLiteral("Conta Excluida com Sucesso...")}));
+    EXPECT_FALSE(t.duplicatas());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ContaPagar WHERE Controle='%1'").arg(controle)).toInt(), 0);
+}
+
+} // namespace
