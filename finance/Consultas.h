@@ -51,13 +51,16 @@ inline constexpr auto LancamentoAutomatico =
 // The pay method's reads: the instalment under its lock, its balance and its discounts posted.
 // The instalment to pay with its payable and its postings: balance, discounts and interest
 // (reversed postings left out) and the greatest Sequencia.
+// A reversed posting stays and its "005" counter-posting balances it, so the balance sums every
+// posting, while the discounts and interest leave the reversed ones out.
 #define CV_SOMA_DA_DUPLICATA(expr) \
     "(Select Coalesce(Sum(" expr "), 0) from CONTAPAGARDUPLICATACC L where L.FilialLancamento=DP.FilialLancamento and " \
     "L.Controle=DP.Controle and L.Ordem=DP.Ordem and Coalesce(L.Estornado, 'NAO')<>'SIM')"
 inline constexpr auto DuplicataParaPagar =
     "Select DP.SituacaoDaDuplicata, DP.Valor, DP.RealOuEstimativa, DP.Adiantamento, CP.Conta, CP.Custo, CP.TipoDeConta, "
     "CP.Chave, CP.Diversos, "
-    CV_SOMA_DA_DUPLICATA("Coalesce(L.Debito, 0) - Coalesce(L.Credito, 0)") ", "
+    "(Select Coalesce(Sum(Coalesce(L.Debito, 0) - Coalesce(L.Credito, 0)), 0) from CONTAPAGARDUPLICATACC L where "
+    "L.FilialLancamento=DP.FilialLancamento and L.Controle=DP.Controle and L.Ordem=DP.Ordem), "
     CV_SOMA_DA_DUPLICATA("case when L.CodigoDeLancamento='004' then Coalesce(L.Credito, 0) else 0 end") ", "
     CV_SOMA_DA_DUPLICATA("case when L.CodigoDeLancamento='003' then Coalesce(L.Debito, 0) else 0 end") ", "
     "(Select Max(S.Sequencia) from CONTAPAGARDUPLICATACC S where S.FilialLancamento=DP.FilialLancamento and "
@@ -67,7 +70,7 @@ inline constexpr auto DuplicataParaPagar =
 #undef CV_SOMA_DA_DUPLICATA
 // The same sums alone, after an estimate took its new value.
 inline constexpr auto ContasDaDuplicata =
-    "Select Coalesce(Sum(case when Coalesce(Estornado, 'NAO')<>'SIM' then Coalesce(Debito, 0) - Coalesce(Credito, 0) else 0 end), 0), "
+    "Select Coalesce(Sum(Coalesce(Debito, 0) - Coalesce(Credito, 0)), 0), "
     "Coalesce(Sum(case when Coalesce(Estornado, 'NAO')<>'SIM' and CodigoDeLancamento='004' then Coalesce(Credito, 0) else 0 end), 0), "
     "Coalesce(Sum(case when Coalesce(Estornado, 'NAO')<>'SIM' and CodigoDeLancamento='003' then Coalesce(Debito, 0) else 0 end), 0), "
     "Max(Sequencia) from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem";
@@ -100,5 +103,92 @@ inline constexpr auto RateioDaConta =
 inline constexpr auto NovoRateioDoCaixa =
     "Insert into CaixaCentroDeCusto (ContaCaixa, Filial, Controle, CentroDeCusto, Valor, Conta) values (:ContaCaixa, :Filial, "
     ":Controle, :CentroDeCusto, :Valor, :Conta)";
+
+
+// The maintenance's corrections (finance/server/Manutencao).
+inline constexpr auto ParcelaDaManutencao =
+    "Select DP.SituacaoDaDuplicata, DP.RealOuEstimativa, DP.Vencimento, CP.DataDaCompra, CP.LancadoPeloSistema, DP.Adiantamento, "
+    "CP.Conta, CP.Custo, CP.TipoDeConta, CP.Chave, CP.Diversos, DP.ContaBancaria from CONTAPAGARDUPLICATA DP inner join "
+    "CONTAPAGAR CP on (CP.FilialLancamento=DP.FilialLancamento and CP.Controle=DP.Controle) where "
+    "DP.FilialLancamento=:FilialLancamento and DP.Controle=:Controle and DP.Ordem=:Ordem";
+inline constexpr auto ContaDaManutencao =
+    "Select LancadoPeloSistema from CONTAPAGAR where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ParcelasDaConta =
+    "Select Count(*) from CONTAPAGARDUPLICATA where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ParcelasNaSituacao =
+    "Select Count(*) from CONTAPAGARDUPLICATA where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "SituacaoDaDuplicata=:SituacaoDaDuplicata";
+// Payment postings ("002"), reversed or not: a payable that moved money keeps its trail.
+inline constexpr auto PagamentosDaConta =
+    "Select Count(*) from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "CodigoDeLancamento='002'";
+inline constexpr auto PagamentosDaParcela =
+    "Select Count(*) from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "Ordem=:Ordem and CodigoDeLancamento='002'";
+// A posting with its kind's reversibility.
+inline constexpr auto LancamentoParaEstornar =
+    "Select CPD.CodigoDeLancamento, CPD.Debito, CPD.Credito, CPD.Estornado, CPTL.Estorno, CPD.DataDoLancamento from "
+    "CONTAPAGARDUPLICATACC CPD left join CONTAPAGARTIPODELANCAMENTO CPTL on (CPTL.CodigoDoLancamento=CPD.CodigoDeLancamento) "
+    "where CPD.FilialLancamento=:FilialLancamento and CPD.Controle=:Controle and CPD.Ordem=:Ordem and CPD.Sequencia=:Sequencia";
+inline constexpr auto LancamentosDoCodigo =
+    "Select Sequencia from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "Ordem=:Ordem and CodigoDeLancamento=:CodigoDeLancamento and Coalesce(Estornado, 'NAO')<>'SIM' order by Sequencia";
+inline constexpr auto LancamentoEstornado =
+    "Update CONTAPAGARDUPLICATACC set Estornado='SIM' where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "Ordem=:Ordem and Sequencia=:Sequencia";
+// The instalment's columns recomputed from its postings after a discount or a reversal.
+inline constexpr auto DuplicataRecalculada =
+    "Update CONTAPAGARDUPLICATA set SituacaoDaDuplicata=:Situacao, DataDaLiquidacao=:Liquidacao, Saldo=:Saldo, "
+    "Adiantamento=:Adiantamento, Desconto=:Desconto where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "Ordem=:Ordem";
+inline constexpr auto SomasDaParcela =
+    "Select Coalesce(Sum(Coalesce(Debito, 0) - Coalesce(Credito, 0)), 0), "
+    "Coalesce(Sum(case when Coalesce(Estornado, 'NAO')<>'SIM' and CodigoDeLancamento='004' then Coalesce(Credito, 0) else 0 end), 0), "
+    "Coalesce(Sum(case when Coalesce(Estornado, 'NAO')<>'SIM' and CodigoDeLancamento='002' then Coalesce(Credito, 0) else 0 end), 0), "
+    "Max(Sequencia) from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem";
+// The cash-book movement a payment of the instalment wrote, newest first.
+inline constexpr auto CaixaDoPagamento =
+    "Select ContaCaixa, Filial, Conta, CentroDeCusto, TipoDeConta, Documento, ClienteFornecedorTransacao, Debito from Caixa where "
+    "CPFilial=:FilialLancamento and CPControle=:Controle and CPOrdem=:Ordem and TipoDeTransacao=:TipoDeTransacao "
+    "order by Data desc, Controle desc";
+inline constexpr auto NovoVencimento =
+    "Update CONTAPAGARDUPLICATA set Vencimento=:Vencimento where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+    "Ordem=:Ordem";
+inline constexpr auto NovaEmissao =
+    "Update CONTAPAGAR set DataDaCompra=:DataDaCompra where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ParcelasDesativadas =
+    "Update CONTAPAGARDUPLICATA set SituacaoDaDuplicata='CANCELADA', Saldo=0 where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle and SituacaoDaDuplicata='ABERTA'";
+inline constexpr auto FolhaDoPlano = "Select ContaReduzida, Descricao from PLANODECONTAS where Id=:Id and Id<>'0000'";
+inline constexpr auto FolhaDoCentro = "Select ContaReduzida, Descricao from CENTRODECUSTO where Id=:Id and Id<>'0000'";
+inline constexpr auto NovoPlanoDaConta =
+    "Update CONTAPAGAR set Conta=:Id where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto NovoPlanoDoRateio =
+    "Update ContaPagarCentroDeCusto set Conta=:Id where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto NovoCentroDaConta =
+    "Update CONTAPAGAR set Custo=:Id where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto NovoCentroDoRateio =
+    "Update ContaPagarCentroDeCusto set CentroDeCusto=:Id where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto NovaLinhaDoHistorico =
+    "Insert into ContaPagarObservacao (FilialLancamento, Controle, Linha, Observacao, Sistema) values (:FilialLancamento, "
+    ":Controle, :Linha, :Observacao, 'SIM')";
+// Removal of a payable's rows, the nested ones first; the instalment's own rows by Ordem.
+inline constexpr auto ApagaLancamentosDaConta =
+    "Delete from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ApagaParcelasDaConta =
+    "Delete from CONTAPAGARDUPLICATA where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ApagaObservacoesDaConta =
+    "Delete from ContaPagarObservacao where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ApagaRateioDaConta =
+    "Delete from ContaPagarCentroDeCusto where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ApagaContabilDaConta =
+    "Delete from ContaPagarContaContabil where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ApagaConta = "Delete from CONTAPAGAR where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ApagaLancamentosDaParcela =
+    "Delete from CONTAPAGARDUPLICATACC where FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem";
+inline constexpr auto ApagaRateioDaParcela =
+    "Delete from ContaPagarCentroDeCusto where FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem";
+inline constexpr auto ApagaParcela =
+    "Delete from CONTAPAGARDUPLICATA where FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem";
 
 } // namespace cv::finance::consultas

@@ -41,6 +41,7 @@
 #include "finance/accounts/TelasDasContas.h"
 #include "finance/payables/ContaPagar.h"
 #include "finance/payables/ContaPagarPagamento.h"
+#include "finance/payables/Manutencao.h"
 #include "delivery/lists/RelacaoDeEntregaLiberar.h"
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "delivery/lists/RelacaoDeEntregaNovoVRK.h"
@@ -151,6 +152,7 @@ void registraTelasDoMenu()
     cv::finance::contas::registraTelasDasContas();
     cv::finance::lancamento::registraTelasDoContasAPagar();
     cv::finance::pagamento::registraTelaDoPagamento();
+    cv::finance::manutencao::registraTelaDaManutencao();
     cv::billing::registraTelaEnvioFaturaEmail();
     // the bank drivers the boleto screens, prints and files ask for
     cv::collection::registraBancos();

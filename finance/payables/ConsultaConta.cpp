@@ -12,6 +12,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Config.h"
+#include "shell/PainelDePesquisa.h"
 #include "shell/ConsultaComum.h"
 
 #include <QCheckBox>
@@ -55,6 +56,21 @@ QString preferenciaEnviada(const QString &item)
     return i;
 }
 
+void abreCriterio(const QString &modo, QLineEdit *documento, QLineEdit *fornecedor, QLineEdit *conta, const QString &tipoDoPlano,
+                  remote::ConnectionBroker *faturamento)
+{
+    if (modo == QLatin1String("DOCUMENTO"))
+        documento->setFocus();
+    else if (modo == QLatin1String("FORNECEDOR"))
+        protegido([&] {
+            const QString cnpj = shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Fornecedor"));
+            if (!cnpj.trimmed().isEmpty())
+                fornecedor->setText(cnpj.trimmed());
+        });
+    else if (modo == QLatin1String("PLANO DE CONTAS"))
+        protegido([&] { conta->setText(contas::SelecionaPlanoDeContas(tipoDoPlano, faturamento)); });
+}
+
 ConsultaMontada montaConsulta(const CriteriosDaConsulta &c)
 {
     ConsultaMontada m;
@@ -63,7 +79,8 @@ ConsultaMontada montaConsulta(const CriteriosDaConsulta &c)
     const bool documento = c.pesquisarPor == QLatin1String("DOCUMENTO");
     QStringList e;
     if (!administrador) {
-        e << (!todas && !documento ? QStringLiteral("CP.Filial=:FilialLancamento") : QStringLiteral("CP.FilialLancamento=:FilialLancamento"));
+        e << (c.manutencao || (!todas && !documento) ? QStringLiteral("CP.Filial=:FilialLancamento")
+                                                      : QStringLiteral("CP.FilialLancamento=:FilialLancamento"));
         m.params << par("FilialLancamento", c.filial.left(2));
     }
     if (!todas) {
@@ -72,14 +89,24 @@ ConsultaMontada montaConsulta(const CriteriosDaConsulta &c)
     }
     // the stored preference is a literal text; "%" alone lists every payable, one without a
     // preference too
-    e << QStringLiteral("DP.SituacaoDaDuplicata like :SituacaoDaDuplicata and COALESCE(CP.FreferenciaPagamento, '') like :FreferenciaPagamento")
-                 + QLatin1String(shell::ClausulaEscape);
+    if (c.manutencao)
+        e << QStringLiteral("DP.SituacaoDaDuplicata like :SituacaoDaDuplicata");
+    else
+        e << QStringLiteral("DP.SituacaoDaDuplicata like :SituacaoDaDuplicata and COALESCE(CP.FreferenciaPagamento, '') like :FreferenciaPagamento")
+                     + QLatin1String(shell::ClausulaEscape);
     const QString sit = c.situacao == QLatin1String("ABERTAS") ? QStringLiteral("ABERTA")
                         : c.situacao == QLatin1String("LIQUIDADAS") ? QStringLiteral("LIQUIDADA")
                                                                    : QStringLiteral("%");
     m.params << par("SituacaoDaDuplicata", sit);
-    const QString pref = preferenciaEnviada(c.preferencia);
-    m.params << par("FreferenciaPagamento", pref == QLatin1String("%") ? pref : shell::EscapaLike(pref));
+    if (!c.manutencao) {
+        const QString pref = preferenciaEnviada(c.preferencia);
+        m.params << par("FreferenciaPagamento", pref == QLatin1String("%") ? pref : shell::EscapaLike(pref));
+    }
+    const auto porPeriodo = [&](const char *coluna) {
+        e << QStringLiteral("%1>=:VencimentoInicial and %1<=:VencimentoFinal").arg(QLatin1String(coluna));
+        m.params << par("VencimentoInicial", QDateTime(c.de, QTime(0, 0)), data::FieldType::DateTime)
+                 << par("VencimentoFinal", shell::fimDoDia(c.ate), data::FieldType::DateTime);
+    };
     if (documento) {
         if (c.identico) {
             e << QStringLiteral("(CP.Chave = :Chave)");
@@ -89,11 +116,8 @@ ConsultaMontada montaConsulta(const CriteriosDaConsulta &c)
             m.params << par("Chave", como(c.documento));
         }
     }
-    if (c.periodo) {
-        e << QStringLiteral("DP.Vencimento>=:VencimentoInicial and DP.Vencimento<=:VencimentoFinal");
-        m.params << par("VencimentoInicial", QDateTime(c.de, QTime(0, 0)), data::FieldType::DateTime)
-                 << par("VencimentoFinal", QDateTime(c.ate, QTime(23, 59, 59)), data::FieldType::DateTime);
-    }
+    if (c.periodo && !c.manutencao)
+        porPeriodo("DP.Vencimento");
     if (!documento) {
         if (c.pesquisarPor == QLatin1String("FORNECEDOR")) {
             e << QStringLiteral("CP.Fornecedor=:Fornecedor");
@@ -106,6 +130,10 @@ ConsultaMontada montaConsulta(const CriteriosDaConsulta &c)
             m.params << par("Diversos", como(c.razaoSocial));
         }
     }
+    if (c.manutencao && c.periodo && c.filtroDatas == QLatin1String("VENCIMENTO EM"))
+        porPeriodo("DP.Vencimento");
+    else if (c.manutencao && c.periodo && c.filtroDatas == QLatin1String("LIQUIDADO EM"))
+        porPeriodo("DP.DataDaLiquidacao");
     m.condicao = QStringLiteral("where ") + e.join(QStringLiteral(" and ")) + QStringLiteral(" Order by CP.Diversos");
     return m;
 }
@@ -237,17 +265,7 @@ TForm_ConsultaConta::TForm_ConsultaConta(ListaDePagamento *lista, QWidget *paren
     });
     connect(ComboBox_PesquisarPor, &QComboBox::currentIndexChanged, this, [this] {
         mostraPainel();
-        const QString modo = ComboBox_PesquisarPor->currentText();
-        if (modo == QLatin1String("DOCUMENTO"))
-            Edit_Documento->setFocus();
-        else if (modo == QLatin1String("FORNECEDOR"))
-            protegido([this] {
-                const QString cnpj = shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Fornecedor"));
-                if (!cnpj.trimmed().isEmpty())
-                    Edit_Fornecedor->setText(cnpj.trimmed());
-            });
-        else if (modo == QLatin1String("PLANO DE CONTAS"))
-            protegido([this] { Edit_Conta->setText(contas::SelecionaPlanoDeContas(QString())); });
+        abreCriterio(ComboBox_PesquisarPor->currentText(), Edit_Documento, Edit_Fornecedor, Edit_Conta, QString(), nullptr);
     });
     connect(Button_Pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
     connect(Button_IncluirMarcadas, &QPushButton::clicked, this, [this] { IncluirMarcadas(); });

@@ -18,6 +18,8 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
+namespace cv::remote { class ConnectionBroker; }
+
 namespace cv::finance::pagamento {
 
 class ListaDePagamento;
@@ -32,6 +34,11 @@ struct CriteriosDaConsulta {
     QString preferencia = QStringLiteral("TODAS");
     bool periodo = false;
     QDate de, ate;
+    // The maintenance's search: the branch always on CP.Filial, no preference, the criterion
+    // "SEM FILTRO", the period on the due date ("VENCIMENTO EM") or the settlement date
+    // ("LIQUIDADO EM"), none with "SEM FILTRO"; the period follows the criteria in every mode.
+    bool manutencao = false;
+    QString filtroDatas = QStringLiteral("VENCIMENTO EM");
 };
 struct ConsultaMontada {
     QString condicao;   // after the base query, up to and with the order
@@ -39,6 +46,10 @@ struct ConsultaMontada {
 };
 // The conditions in the search's order; typed texts go as parameters, their wildcards literal.
 ConsultaMontada montaConsulta(const CriteriosDaConsulta &c);
+// Choosing a criterion: the document number takes the focus, the supplier look-up or the account
+// picker (of `tipoDoPlano`) opens at once; a cancelled supplier look-up keeps the supplier.
+void abreCriterio(const QString &modo, QLineEdit *documento, QLineEdit *fornecedor, QLineEdit *conta, const QString &tipoDoPlano,
+                  remote::ConnectionBroker *faturamento);
 // The value stored in FreferenciaPagamento for an item of the preference list.
 QString preferenciaEnviada(const QString &item);
 

@@ -1,4 +1,5 @@
 #include "finance/server/ContasAPagar.h"
+#include "finance/server/Parametros.h"
 
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
@@ -20,14 +21,9 @@ using data::Param;
 using data::Params;
 using data::UpdateKind;
 
-namespace {
+using namespace parametros;
 
-QString texto(const char *s) { return QString::fromUtf8(s); }
-Param pp(const char *nome, const QVariant &v, FieldType t = FieldType::String) { return Param{QLatin1String(nome), v, t}; }
-Param dinheiro(const char *nome, double v) { return pp(nome, text::roundMoney(v), FieldType::Float); }
-Param dia(const char *nome, const QDate &d) { return pp(nome, QDateTime(d, QTime(0, 0)), FieldType::DateTime); }
-bool zero(double v) { return std::abs(v) < 0.005; }
-[[noreturn]] void recusa(const QString &m) { throw ErroDoFinanceiro(m); }
+namespace {
 
 QVariant valorDe(const Params &valores, const char *coluna) { return data::paramValue(valores, QLatin1String(coluna)); }
 QString textoDe(const Params &valores, const char *coluna) { return valorDe(valores, coluna).toString().trimmed(); }
@@ -65,6 +61,7 @@ void colunasDoServidorNoCP(const data::Delta &delta, const db::ProviderWriter &)
         {"ContaPagarDuplicata", "SituacaoDaDuplicata", situacao::Aberta},
         {"ContaPagarDuplicata", "DataDaLiquidacao", ""},
         {"ContaPagarDuplicata", "Estornado", ""},
+        {"ContaPagarObservacao", "Sistema", "NAO"},
     };
     for (const Coluna &k : colunas)
         for (const db::WrittenRow &r : db::writtenRows(delta, QLatin1String(k.tabela), QLatin1String(k.coluna))) {
@@ -82,8 +79,13 @@ void colunasDoServidorNoCP(const data::Delta &delta, const db::ProviderWriter &)
 QString recusaDaLinha(db::Connection &c, const QString &tabela, UpdateKind kind, const Params &valores)
 {
     const QString t = tabela.toUpper();
-    if (t == QLatin1String("CONTAPAGAROBSERVACAO"))
+    if (t == QLatin1String("CONTAPAGAROBSERVACAO")) {
+        // values as stored: a line the server's corrections wrote stays as written (the column
+        // itself is the server's, colunasDoServidorNoCP)
+        if (kind != UpdateKind::Insert && textoDe(valores, "Sistema") == QLatin1String("SIM"))
+            return QString::fromUtf8("Linha de histórico do sistema não pode ser alterada");
         return {};
+    }
     if (t == QLatin1String("CONTAPAGAR")) {
         // a workstation neither changes a system payable nor enters one as the system's
         if (textoDe(valores, "LancadoPeloSistema") == QLatin1String("SIM"))

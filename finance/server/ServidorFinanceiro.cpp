@@ -10,10 +10,16 @@
 #include "appserver/db/Schema.h"
 #include "finance/accounts/ConsultasDasContas.h"
 #include "finance/server/ContasAPagar.h"
+#include "finance/server/Manutencao.h"
 #include "finance/server/PlanoDeContas.h"
 #include "platform/remote/ServerIdentities.h"
 
+#include <QLoggingCategory>
+
 #include <cmath>
+#include <functional>
+
+Q_LOGGING_CATEGORY(lcManutencaoCP, "cv.finance.manutencao")
 
 namespace {
 
@@ -61,6 +67,103 @@ QVariant contaPagar(appserver::CallContext &ctx, appserver::CallArgs &a)
         throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
     }
     return true;
+}
+
+// The corrections of the maintenance screen: True when done; a refusal rolls back whatever the
+// routine wrote and answers False, its reason in the by-reference slot after the arguments when
+// the caller gave one (and in the server's log).
+QVariant corrige(appserver::CallContext &ctx, appserver::CallArgs &a, qsizetype slotDoMotivo, const char *metodo,
+                 const std::function<void(db::Connection &, const finance::server::Correcao &)> &f)
+{
+    const appserver::UserIdentity u = ctx.session().user();
+    const finance::server::Correcao q{u.login.trimmed(), u.branch.trimmed(), ctx.clock().now()};
+    db::Connection &c = ctx.db();
+    try {
+        f(c, q);
+        return true;
+    } catch (const ErroDoFinanceiro &e) {
+        c.rollback();
+        qCInfo(lcManutencaoCP) << metodo << "refused:" << e.mensagem();
+        if (a.byRef(slotDoMotivo))
+            a.set(slotDoMotivo, e.mensagem());
+        return false;
+    }
+}
+
+finance::server::ChaveDaParcela parcelaDe(const appserver::CallArgs &a) { return {a.text(0), a.text(1), a.text(2)}; }
+
+// DescontoCP(FilialLancamento, Controle, Ordem, login, valor [, var motivo]); the login the
+// screen sends stands for the session's user.
+QVariant descontoCP(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 5, "DescontoCP", [&](db::Connection &c, const auto &q) { finance::server::descontoCP(c, q, parcelaDe(a), a.value(4).toDouble()); });
+}
+
+// AlterarVencimentoCP(FilialLancamento, Controle, Ordem, login, vencimento [, var motivo]).
+QVariant alterarVencimentoCP(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 5, "AlterarVencimentoCP",
+                   [&](db::Connection &c, const auto &q) { finance::server::alterarVencimentoCP(c, q, parcelaDe(a), dataDoArgumento(a.value(4))); });
+}
+
+// AlterarEmissaoCP(FilialLancamento, Controle, Ordem, login, emissao [, var motivo]).
+QVariant alterarEmissaoCP(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 5, "AlterarEmissaoCP",
+                   [&](db::Connection &c, const auto &q) { finance::server::alterarEmissaoCP(c, q, parcelaDe(a), dataDoArgumento(a.value(4))); });
+}
+
+// EstornoLancamentoCP(FilialLancamento, Controle, Ordem, Sequencia, login, filial [, var motivo])
+// from the maintenance; (..., login, filial, "CANCELAR" [, var motivo]) from the cheque
+// cancellation, whose fourth argument is the code of the cheque's payment postings.
+QVariant estornoLancamentoCP(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const bool cheque = !a.byRef(6) && a.text(6).trimmed().compare(QLatin1String("CANCELAR"), Qt::CaseInsensitive) == 0;
+    return corrige(ctx, a, cheque ? 7 : 6, "EstornoLancamentoCP",
+                   [&](db::Connection &c, const auto &q) { finance::server::estornoLancamentoCP(c, q, parcelaDe(a), a.text(3), cheque); });
+}
+
+// DeletarContaAPagar(FilialLancamento, Controle [, var motivo]).
+QVariant deletarContaAPagar(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 2, "DeletarContaAPagar", [&](db::Connection &c, const auto &) { finance::server::deletarContaAPagar(c, a.text(0), a.text(1)); });
+}
+
+// DeletarApenasUmaPrestacaoCP(FilialLancamento, Controle, Ordem [, var motivo]).
+QVariant deletarApenasUmaPrestacaoCP(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 3, "DeletarApenasUmaPrestacaoCP",
+                   [&](db::Connection &c, const auto &q) { finance::server::deletarApenasUmaPrestacaoCP(c, q, parcelaDe(a)); });
+}
+
+// ReAtivarConta(FilialLancamento, Controle, Ordem, valor, login [, var motivo]).
+QVariant reAtivarConta(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 5, "ReAtivarConta", [&](db::Connection &c, const auto &q) { finance::server::reAtivarParcela(c, q, parcelaDe(a), false); });
+}
+
+// ReAtivarParcelaCP(FilialLancamento, Controle, Ordem, login, valor [, var motivo]).
+QVariant reAtivarParcelaCP(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 5, "ReAtivarParcelaCP", [&](db::Connection &c, const auto &q) { finance::server::reAtivarParcela(c, q, parcelaDe(a), true); });
+}
+
+// DesativarContaCP(FilialLancamento, Controle, Ordem [, var motivo]).
+QVariant desativarContaCP(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 3, "DesativarContaCP", [&](db::Connection &c, const auto &q) { finance::server::desativarContaCP(c, q, parcelaDe(a)); });
+}
+
+// AlterarPlanoDeContas / AlterarCentroDeCusto(FilialLancamento, Controle, Id [, var motivo]).
+QVariant alterarPlanoDeContas(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 3, "AlterarPlanoDeContas",
+                   [&](db::Connection &c, const auto &q) { finance::server::alterarPlanoDeContas(c, q, a.text(0), a.text(1), a.text(2)); });
+}
+QVariant alterarCentroDeCusto(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 3, "AlterarCentroDeCusto",
+                   [&](db::Connection &c, const auto &q) { finance::server::alterarCentroDeCusto(c, q, a.text(0), a.text(1), a.text(2)); });
 }
 
 // RenumeraDocumentos(tipo) -> the count: MASTER only, in one transaction (renumeraDocumentos).
@@ -189,6 +292,14 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
                          renumeraDocumentos);
     server.methods().add(financeiro, QLatin1String(finance::contas::MetodoReplicar),
                          MethodRight::menu({QLatin1String(finance::contas::TelaLactoAutomac)}), replicaLancamentoAutomatico);
+    const MethodRight manutencao = MethodRight::menu({QLatin1String(finance::server::TelaManutencao)});
+    for (const auto &[nome, metodo] : std::initializer_list<std::pair<const char *, appserver::MethodHandler>>{
+             {"DescontoCP", descontoCP}, {"AlterarVencimentoCP", alterarVencimentoCP}, {"AlterarEmissaoCP", alterarEmissaoCP},
+             {"EstornoLancamentoCP", estornoLancamentoCP}, {"DeletarContaAPagar", deletarContaAPagar},
+             {"DeletarApenasUmaPrestacaoCP", deletarApenasUmaPrestacaoCP}, {"ReAtivarConta", reAtivarConta},
+             {"ReAtivarParcelaCP", reAtivarParcelaCP}, {"DesativarContaCP", desativarContaCP},
+             {"AlterarPlanoDeContas", alterarPlanoDeContas}, {"AlterarCentroDeCusto", alterarCentroDeCusto}})
+        server.methods().add(financeiro, QLatin1String(nome), manutencao, metodo);
     if (!database)
         return;
     database->providers(financeiro).add(finance::server::provedorCP());

@@ -128,6 +128,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0400", "0000", "Financeiro", "Financeiro", "001", ""},
         {"0401", "0400", "Financeiro", "Cadastro de Contas a Pagar", "001.001", "Form_ContaPagar"},
         {"0403", "0400", "Financeiro", "Pagamento de Contas", "001.003", "Form_ContaPagarPagamento"},
+        {"0470", "0400", "Financeiro", "Manutenção em Contas a Pagar", "001.047", "Form_Manutencao"},
         {"0402", "0400", "Financeiro", "Geração de Faturas", "001.002", "Form_GerarFatura"},
         {"0416", "0400", "Financeiro", "Manutenção de Fatura", "001.016", "Form_ManutencoaDeFatura"},
         {"0417", "0400", "Financeiro", "Recebimento de Faturas", "001.017", "Form_BaixaDeFaturasNovo"},
