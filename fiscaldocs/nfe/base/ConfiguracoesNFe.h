@@ -1,0 +1,103 @@
+#pragma once
+// The settings objects the NF-e component owns and publishes (print, e-mail and auditor), its
+// list of certificate names, the empty dataset class of the DANFE data, and the loader that
+// fills the print and e-mail settings from the component's configuration file.
+#include "fiscaldocs/cte_mdfe/CustomCTe.h"
+#include "platform/data/ClientDataSet.h"
+
+#include <QString>
+
+namespace cv::fiscal::nfe {
+
+// Print settings of the DANFE: every setter only stores.
+struct TDanfeSettings
+{
+    QString FraseContingencia = QStringLiteral("Danfe em contingência - Impresso em decorrência de problemas técnicos");
+    QString FraseHomologacao = QStringLiteral("SEM VALOR FISCAL");
+    QString ModeloRetrato;
+    QString ModeloPaisagem;
+    QString ModeloDanfeSimplificado;
+    int QtdeCopias = 1;
+    QString LogotipoEmitente;
+    // Stands for a line break in free texts.
+    QString LineDelimiter = QStringLiteral("|");
+    int InfCplMaxCol = 68;
+    int InfCplMaxRow = 7;
+    bool ImprimirVolume = false;
+    bool ImprimirDuplicata = true;
+    bool ImprimirUnidadeTributada = false;
+    QString ModeloRTMCCe;
+};
+
+// The NF-e's own e-mail settings (the events component receives the same object). The
+// password lives in memory only: the loader never reads it from the file, the caller hands
+// it in from the server's store.
+class TfdEmailSettings
+{
+public:
+    virtual ~TfdEmailSettings() = default;
+
+    virtual QString Assunto() const { return m_assunto; }
+    virtual bool Autenticacao() const { return m_autenticacao; }
+    virtual QString CC() const { return m_cc; }
+    virtual QString CCo() const { return m_cco; }
+    virtual QString EmailDestinatario() const { return m_emailDestinatario; }
+    virtual QString EmailRemetente() const { return m_emailRemetente; }
+    virtual QString Mensagem() const { return m_mensagem; }
+    virtual int Porta() const { return m_porta; }
+    virtual QString Senha() const { return m_senha; }
+    virtual QString ServidorSmtp() const { return m_servidorSmtp; }
+    virtual QString Usuario() const { return m_usuario; }
+    virtual int TimeOut() const { return m_timeOut; }
+
+    virtual void SetAssunto(const QString &v) { m_assunto = v; }
+    virtual void SetAutenticacao(bool v) { m_autenticacao = v; }
+    virtual void SetCC(const QString &v) { m_cc = v; }
+    virtual void SetCCo(const QString &v) { m_cco = v; }
+    virtual void SetEmailDestinatario(const QString &v) { m_emailDestinatario = v; }
+    virtual void SetEmailRemetente(const QString &v) { m_emailRemetente = v; }
+    virtual void SetMensagem(const QString &v) { m_mensagem = v; }
+    virtual void SetPorta(int v) { m_porta = v; }
+    virtual void SetSenha(const QString &v) { m_senha = v; }
+    virtual void SetServidorSmtp(const QString &v) { m_servidorSmtp = v; }
+    virtual void SetUsuario(const QString &v) { m_usuario = v; }
+    virtual void SetTimeOut(int v) { m_timeOut = v; }
+
+    bool ConteudoHtml() const { return m_conteudoHtml; }
+    void SetConteudoHtml(bool v) { m_conteudoHtml = v; }
+
+private:
+    QString m_emailDestinatario, m_emailRemetente, m_servidorSmtp, m_usuario, m_senha, m_assunto, m_mensagem;
+    int m_porta = 0;
+    bool m_autenticacao = false;
+    QString m_cco, m_cc;
+    int m_timeOut = 0;
+    bool m_conteudoHtml = false;
+};
+
+// Height and width of the outside validator client's HTML output.
+struct TAuditorSettings
+{
+    QString HeightHtml;
+    QString WidthHtml;
+};
+
+// The certificate names: assigning the whole text hands it to the handler after the list is
+// filled, as the CT-e's list does.
+class TfdCertStringNFe : public cv::fiscal::TfdCertStringCTe
+{
+};
+
+// The DANFE data's working datasets.
+class TfdDataSet : public cv::data::ClientDataSet
+{
+public:
+    using cv::data::ClientDataSet::ClientDataSet;
+};
+
+// Fills the print settings from the section "DANFE" (keys spelled as the properties; absent
+// numbers and flags keep the values above) and the e-mail settings from "MAIL" ("Servidor"
+// for ServidorSmtp, TimeOut 30000 when absent).
+void CarregarConfiguracaoNFe(const QString &arquivo, TDanfeSettings &danfe, TfdEmailSettings &email);
+
+}  // namespace cv::fiscal::nfe
