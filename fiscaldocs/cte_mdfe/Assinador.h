@@ -33,7 +33,7 @@ private:
 
 struct SignerSettings
 {
-    QString elementoAssinar;            // "infCte", "infInut", "infEvento", "infMDFe" or empty
+    QString elementoAssinar;            // "infCte", "infInut", "infEvento", "infMDFe", "infNFe" or empty
     QString arquivoElementosPermitidos;
     QString nomeCertificado;            // a .pfx path for ckFile, a subject for the store kinds
     int versao = 0;                     // the components push 3 once, at creation
