@@ -107,6 +107,11 @@ public:
     ProgramSettings &programSettings() { return m_program; }
     PrintSettings &printSettings() { return m_print; }
 
+    // What a component pushes before each use: one certificate signs and opens the HTTPS
+    // connection; the program folder is the installation folder.
+    void configurarConexao(xml::CertificateKind tipo, const QString &nomeCertificado, const QString &pin,
+                           const QString &proxy, const QString &usuarioProxy, const QString &senhaProxy, int timeOut);
+
     void setRenderizador(std::shared_ptr<RenderizadorRelatorio> renderizador) { m_renderizador = std::move(renderizador); }
     // Used by every signer without its own; the programs install the page renderer at start.
     static void setRenderizadorPadrao(std::shared_ptr<RenderizadorRelatorio> renderizador);

@@ -204,6 +204,17 @@ struct FakeSefaz::Private
     int nfeCancellationStatus = 135;
     QByteArray respondNfe(const ServiceInfo &service, const QByteArray &body, QString &document, int &httpStatus);
 
+    void addAuthorised(const QString &key, const QString &protocol, bool mdfe, bool nfe)
+    {
+        std::lock_guard l(mutex);
+        Stored s;
+        s.key = key;
+        s.protocol = protocol;
+        s.mdfe = mdfe;
+        s.nfe = nfe;
+        authorised.insert(key, s);
+    }
+
     void serve();
     void handle(int fd);
     // 15 digits each, with the state's code in them, as the authority numbers them.
@@ -513,15 +524,7 @@ void FakeSefaz::writeNfeServerList(const QString &fileName, const QStringList &s
 
 void FakeSefaz::setNfeDenial(const QString &key, int cStat) { std::lock_guard l(d->mutex); d->nfeDenials.insert(key, cStat); }
 void FakeSefaz::setNfeCancellationStatus(int cStat) { std::lock_guard l(d->mutex); d->nfeCancellationStatus = cStat; }
-void FakeSefaz::addAuthorisedNfe(const QString &key, const QString &protocol)
-{
-    std::lock_guard l(d->mutex);
-    Stored s;
-    s.key = key;
-    s.protocol = protocol;
-    s.nfe = true;
-    d->authorised.insert(key, s);
-}
+void FakeSefaz::addAuthorisedNfe(const QString &key, const QString &protocol) { d->addAuthorised(key, protocol, false, true); }
 
 void FakeSefaz::setMdfeProtocolStatus(int cStat) { std::lock_guard l(d->mutex); d->mdfeProtocolStatus = cStat; }
 void FakeSefaz::setMdfeEventRejection(int cStat) { std::lock_guard l(d->mutex); d->mdfeEventRejection = cStat; }
@@ -537,23 +540,8 @@ void FakeSefaz::setServiceStatus(int cStat) { std::lock_guard l(d->mutex); d->st
 void FakeSefaz::setPendingQueries(int count) { std::lock_guard l(d->mutex); d->pendingQueries = count; }
 void FakeSefaz::setAnswerDelayMs(int ms) { std::lock_guard l(d->mutex); d->delayMs = ms; }
 void FakeSefaz::setFault(const QString &reason) { std::lock_guard l(d->mutex); d->fault = reason; }
-void FakeSefaz::addAuthorisedCte(const QString &key, const QString &protocol)
-{
-    std::lock_guard l(d->mutex);
-    Stored s;
-    s.key = key;
-    s.protocol = protocol;
-    d->authorised.insert(key, s);
-}
-void FakeSefaz::addAuthorisedMdfe(const QString &key, const QString &protocol)
-{
-    std::lock_guard l(d->mutex);
-    Stored s;
-    s.key = key;
-    s.protocol = protocol;
-    s.mdfe = true;
-    d->authorised.insert(key, s);
-}
+void FakeSefaz::addAuthorisedCte(const QString &key, const QString &protocol) { d->addAuthorised(key, protocol, false, false); }
+void FakeSefaz::addAuthorisedMdfe(const QString &key, const QString &protocol) { d->addAuthorised(key, protocol, true, false); }
 void FakeSefaz::setVoidingScript(const QList<int> &codes)
 {
     std::lock_guard l(d->mutex);

@@ -2,6 +2,7 @@
 // The settings objects the NF-e component owns and publishes (print, e-mail and auditor), its
 // list of certificate names, the empty dataset class of the DANFE data, and the loader that
 // fills the print and e-mail settings from the component's configuration file.
+#include "fiscaldocs/cte_mdfe/ConfiguracaoDeEmail.h"
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "platform/data/ClientDataSet.h"
 
@@ -32,46 +33,13 @@ struct TDanfeSettings
 // The NF-e's own e-mail settings (the events component receives the same object). The
 // password lives in memory only: the loader never reads it from the file, the caller hands
 // it in from the server's store.
-class TfdEmailSettings
+class TfdEmailSettings : public cv::fiscal::ConfiguracaoDeEmail
 {
 public:
-    virtual ~TfdEmailSettings() = default;
-
-    virtual QString Assunto() const { return m_assunto; }
-    virtual bool Autenticacao() const { return m_autenticacao; }
-    virtual QString CC() const { return m_cc; }
-    virtual QString CCo() const { return m_cco; }
-    virtual QString EmailDestinatario() const { return m_emailDestinatario; }
-    virtual QString EmailRemetente() const { return m_emailRemetente; }
-    virtual QString Mensagem() const { return m_mensagem; }
-    virtual int Porta() const { return m_porta; }
-    virtual QString Senha() const { return m_senha; }
-    virtual QString ServidorSmtp() const { return m_servidorSmtp; }
-    virtual QString Usuario() const { return m_usuario; }
-    virtual int TimeOut() const { return m_timeOut; }
-
-    virtual void SetAssunto(const QString &v) { m_assunto = v; }
-    virtual void SetAutenticacao(bool v) { m_autenticacao = v; }
-    virtual void SetCC(const QString &v) { m_cc = v; }
-    virtual void SetCCo(const QString &v) { m_cco = v; }
-    virtual void SetEmailDestinatario(const QString &v) { m_emailDestinatario = v; }
-    virtual void SetEmailRemetente(const QString &v) { m_emailRemetente = v; }
-    virtual void SetMensagem(const QString &v) { m_mensagem = v; }
-    virtual void SetPorta(int v) { m_porta = v; }
-    virtual void SetSenha(const QString &v) { m_senha = v; }
-    virtual void SetServidorSmtp(const QString &v) { m_servidorSmtp = v; }
-    virtual void SetUsuario(const QString &v) { m_usuario = v; }
-    virtual void SetTimeOut(int v) { m_timeOut = v; }
-
     bool ConteudoHtml() const { return m_conteudoHtml; }
     void SetConteudoHtml(bool v) { m_conteudoHtml = v; }
 
 private:
-    QString m_emailDestinatario, m_emailRemetente, m_servidorSmtp, m_usuario, m_senha, m_assunto, m_mensagem;
-    int m_porta = 0;
-    bool m_autenticacao = false;
-    QString m_cco, m_cc;
-    int m_timeOut = 0;
     bool m_conteudoHtml = false;
 };
 

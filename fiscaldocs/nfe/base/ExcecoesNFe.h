@@ -10,6 +10,7 @@
 //
 // The CT-e and MDF-e families keep classes of some of these names in their own namespaces;
 // the log prints the class name, so each family keeps its own.
+#include "fiscaldocs/cte_mdfe/ClasseDeExcecao.h"
 #include "platform/text/NumberFormat.h"
 
 #include <QString>
@@ -47,114 +48,80 @@ private:
     QString m_logFileName;
 };
 
-#define CV_NFE_EXCEPTION_BODY(Name, Base)                                                               \
-public:                                                                                                  \
-    explicit Name(const QString &message, const QString &diretorioLog = {})                             \
-        : Base(#Name, message, diretorioLog) {}                                                          \
-    static Name CreateFmt(const QString &fmt, std::initializer_list<cv::text::FormatArg> args,          \
-                          const QString &diretorioLog = {})                                              \
-    {                                                                                                    \
-        return Name(cv::text::format(fmt, args), diretorioLog);                                          \
-    }                                                                                                    \
-                                                                                                         \
-protected:                                                                                               \
-    Name(const char *className, const QString &message, const QString &diretorioLog)                    \
-        : Base(className, message, diretorioLog) {}
-
 // The two branches: each names its log file.
-class EfdNFeException : public EfdException
-{
-public:
-    explicit EfdNFeException(const QString &message, const QString &diretorioLog = {})
-        : EfdNFeException("EfdNFeException", message, diretorioLog) {}
-    static EfdNFeException CreateFmt(const QString &fmt, std::initializer_list<cv::text::FormatArg> args,
-                                     const QString &diretorioLog = {})
-    {
-        return EfdNFeException(cv::text::format(fmt, args), diretorioLog);
-    }
-    static QString arquivoDeLog() { return QStringLiteral("nfe_exception.log"); }
-
-protected:
-    EfdNFeException(const char *className, const QString &message, const QString &diretorioLog)
-        : EfdException(className, message, diretorioLog, arquivoDeLog()) {}
-};
-
-class EfdNFeEventosException : public EfdException
-{
-public:
-    explicit EfdNFeEventosException(const QString &message, const QString &diretorioLog = {})
-        : EfdNFeEventosException("EfdNFeEventosException", message, diretorioLog) {}
-    static EfdNFeEventosException CreateFmt(const QString &fmt, std::initializer_list<cv::text::FormatArg> args,
-                                            const QString &diretorioLog = {})
-    {
-        return EfdNFeEventosException(cv::text::format(fmt, args), diretorioLog);
-    }
-    static QString arquivoDeLog() { return QStringLiteral("nfeeventos_exception.log"); }
-
-protected:
-    EfdNFeEventosException(const char *className, const QString &message, const QString &diretorioLog)
-        : EfdException(className, message, diretorioLog, arquivoDeLog()) {}
-};
-
-#define CV_NFE_EXCEPTION(Name, Base)                                                                    \
-    class Name : public Base                                                                            \
+#define CV_NFE_BRANCH(Name, File)                                                                       \
+    class Name : public EfdException                                                                    \
     {                                                                                                   \
-        CV_NFE_EXCEPTION_BODY(Name, Base)                                                               \
+    public:                                                                                             \
+        explicit Name(const QString &message, const QString &diretorioLog = {})                        \
+            : Name(#Name, message, diretorioLog) {}                                                     \
+        static Name CreateFmt(const QString &fmt, std::initializer_list<cv::text::FormatArg> args,     \
+                              const QString &diretorioLog = {})                                         \
+        {                                                                                               \
+            return Name(cv::text::format(fmt, args), diretorioLog);                                     \
+        }                                                                                               \
+        static QString arquivoDeLog() { return QStringLiteral(File); }                                  \
+                                                                                                        \
+    protected:                                                                                          \
+        Name(const char *className, const QString &message, const QString &diretorioLog)               \
+            : EfdException(className, message, diretorioLog, arquivoDeLog()) {}                         \
     };
 
-CV_NFE_EXCEPTION(EfdNFeConfigException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeLogNotFoundException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeAddressException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeMaxSizeException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeCheckParams, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeXmlDestinatario, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeNotaCanceladaDestinatario, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeVersaoManualException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeVersaoEsquemaException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFEConvertDateException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFEConvertHoraException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeCheckTXT, EfdNFeException)
-CV_NFE_EXCEPTION(EfdChaveNFeException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeRuleException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeModoOperacaoException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeDirNotFoundException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeDataSetException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeGerarIdCCeException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeExportarPreverDanfeException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdFileNotFoundException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdCheckParams, EfdNFeException)
-CV_NFE_EXCEPTION(EfdTemplateNotFoundException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdLogException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdSchemaValidationException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdCertStoreException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdSignatureException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdConfigINIException, EfdNFeException)
-CV_NFE_EXCEPTION(EfdNFeReportException, EfdNFeException)
+CV_NFE_BRANCH(EfdNFeException, "nfe_exception.log")
+CV_NFE_BRANCH(EfdNFeEventosException, "nfeeventos_exception.log")
 
-CV_NFE_EXCEPTION(EfdDataSetException, EfdNFeDataSetException)
-CV_NFE_EXCEPTION(EfdDataSetLoadTemplateException, EfdNFeDataSetException)
-CV_NFE_EXCEPTION(EfdDataSetFileNotFoundException, EfdNFeDataSetException)
-CV_NFE_EXCEPTION(EfdNfeDataSetConfigException, EfdNFeDataSetException)
-CV_NFE_EXCEPTION(EfdDataSetFieldNotFoundException, EfdNFeDataSetException)
+#undef CV_NFE_BRANCH
 
-CV_NFE_EXCEPTION(EfdNFeEventosFusoHorarioInvalidException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdNFeEventosDataHoraInvalidException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdNFeEventosUFInvalidException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdNFeEventosChaveInvalidException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdNFeEventosCodigoOrgaoInvalidException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdNFeEventosNumeroProtException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdEventosException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdEventoCheckParams, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdEventoFileNotFoundException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdEventoXmlDestinatario, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdEventoMaxSizeException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdEventoInvalidSigner, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdEventosAddressException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdEventoLogNotFoundException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdEventoRetException, EfdNFeEventosException)
-CV_NFE_EXCEPTION(EfdCCeReportException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdNFeConfigException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeLogNotFoundException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeAddressException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeMaxSizeException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeCheckParams, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeXmlDestinatario, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeNotaCanceladaDestinatario, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeVersaoManualException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeVersaoEsquemaException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFEConvertDateException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFEConvertHoraException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeCheckTXT, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdChaveNFeException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeRuleException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeModoOperacaoException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeDirNotFoundException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeDataSetException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeGerarIdCCeException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeExportarPreverDanfeException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdFileNotFoundException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdCheckParams, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdTemplateNotFoundException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdLogException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdSchemaValidationException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdCertStoreException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdSignatureException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdConfigINIException, EfdNFeException)
+CV_FISCAL_EXCEPTION(EfdNFeReportException, EfdNFeException)
 
-#undef CV_NFE_EXCEPTION
-#undef CV_NFE_EXCEPTION_BODY
+CV_FISCAL_EXCEPTION(EfdDataSetException, EfdNFeDataSetException)
+CV_FISCAL_EXCEPTION(EfdDataSetLoadTemplateException, EfdNFeDataSetException)
+CV_FISCAL_EXCEPTION(EfdDataSetFileNotFoundException, EfdNFeDataSetException)
+CV_FISCAL_EXCEPTION(EfdNfeDataSetConfigException, EfdNFeDataSetException)
+CV_FISCAL_EXCEPTION(EfdDataSetFieldNotFoundException, EfdNFeDataSetException)
+
+CV_FISCAL_EXCEPTION(EfdNFeEventosFusoHorarioInvalidException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdNFeEventosDataHoraInvalidException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdNFeEventosUFInvalidException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdNFeEventosChaveInvalidException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdNFeEventosCodigoOrgaoInvalidException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdNFeEventosNumeroProtException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdEventosException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdEventoCheckParams, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdEventoFileNotFoundException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdEventoXmlDestinatario, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdEventoMaxSizeException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdEventoInvalidSigner, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdEventosAddressException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdEventoLogNotFoundException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdEventoRetException, EfdNFeEventosException)
+CV_FISCAL_EXCEPTION(EfdCCeReportException, EfdNFeEventosException)
 
 }  // namespace cv::fiscal::nfe

@@ -2,7 +2,6 @@
 
 #include "fiscaldocs/cte_mdfe/Excecoes.h"
 #include "fiscaldocs/cte_mdfe/Utilitarios.h"
-#include "platform/os/InstallFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,21 +27,9 @@ cv::fiscal::Assinador &TfdAssinadorNFe::Assinador()
         m_assinador = std::make_unique<cv::fiscal::Assinador>();
         m_assinador->signerSettings().versao = 3;
     }
-    const auto tipo = static_cast<cv::xml::CertificateKind>(static_cast<int>(TipoCertificado));
-    SignerSettings &s = m_assinador->signerSettings();
-    s.tipoCertificado = tipo;
-    s.nomeCertificado = NomeCertificado;
-    s.pin = PinCode;
-    HttpSettings &h = m_assinador->httpSettings();
-    h.tipoCertificado = tipo;
-    h.nomeCertificado = NomeCertificado;
-    h.pin = PinCode;
-    h.proxy = Proxy;
-    h.usuarioProxy = UsuarioProxy;
-    h.senhaProxy = SenhaProxy;
-    h.timeOut = TimeOut;
-    h.conexaoSegura = true;
-    m_assinador->programSettings().pastaDoPrograma = cv::os::installFolder();
+    m_assinador->configurarConexao(static_cast<cv::xml::CertificateKind>(static_cast<int>(TipoCertificado)), NomeCertificado,
+                                   PinCode, Proxy, UsuarioProxy, SenhaProxy, TimeOut);
+    m_assinador->httpSettings().conexaoSegura = true;
     m_assinador->programSettings().arquivoCAsConfiaveis = ArquivoCAsConfiaveis;
     return *m_assinador;
 }

@@ -573,12 +573,8 @@ QString NormalizaDiretorio(const QString &caminho)
 {
     if (caminho.isEmpty())
         return {};
-    // A leading "\" stands for the program folder, as a drive-less name always did.
-    QString relativo = caminho;
-    while (relativo.startsWith(QLatin1Char('\\')))
-        relativo.remove(0, 1);
     try {
-        return Utilitarios().NormalizePath(relativo);
+        return Utilitarios().NormalizeComponentPath(caminho);
     } catch (const UtilitariosError &) {
         throw EfdNFeDirNotFoundException(QStringLiteral("O caminho %1 está fora da pasta de instalação.").arg(caminho));
     }
