@@ -577,6 +577,24 @@ QByteArray faultEnvelope(const QString &reason)
         .toUtf8();
 }
 
+QString motivoDoStatus(int cStat)
+{
+    return cStat == 108 ? QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)")
+           : cStat == 109 ? QStringLiteral("Serviço Paralisado sem Previsão")
+                          : QStringLiteral("Serviço em Operação");
+}
+
+// What a protocol holds after the document's key, alike in the three documents.
+QString protocoloAposChave(const Stored &s, const QString &stamp, int cStat, const QString &motivo)
+{
+    QString inner = el(QStringLiteral("dhRecbto"), s.received.isEmpty() ? stamp : s.received);
+    if (!s.protocol.isEmpty())
+        inner += el(QStringLiteral("nProt"), s.protocol);
+    if (!s.digest.isEmpty())
+        inner += el(QStringLiteral("digVal"), s.digest);
+    return inner + el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
+}
+
 // A copy of an element as a document of its own (the signature check reads the first one).
 xml::Document standalone(const xml::Node &node)
 {
@@ -740,24 +758,16 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
     }
     auto protocol = [&](const Stored &s, int cStat, const QString &motivo) {
         const QString tag = mdfe ? QStringLiteral("protMDFe") : QStringLiteral("protCTe");
-        QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
+        const QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
                         + el(mdfe ? QStringLiteral("chMDFe") : QStringLiteral("chCTe"), s.key)
-                        + el(QStringLiteral("dhRecbto"), s.received.isEmpty() ? stamp : s.received);
-        if (!s.protocol.isEmpty())
-            inner += el(QStringLiteral("nProt"), s.protocol);
-        if (!s.digest.isEmpty())
-            inner += el(QStringLiteral("digVal"), s.digest);
-        inner += el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
+                        + protocoloAposChave(s, stamp, cStat, motivo);
         const QString id = !mdfe && d->cteProtocolIds && !s.protocol.isEmpty() ? QStringLiteral(" Id=\"CTe%1\"").arg(s.protocol) : QString();
         return QStringLiteral("<%1 versao=\"%2\"><infProt%4>%3</infProt></%1>").arg(tag, version, inner, id);
     };
 
     switch (service->service) {
     case Service::CteStatusServico: {
-        const QString motivo = d->status == 108 ? QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)")
-                               : d->status == 109 ? QStringLiteral("Serviço Paralisado sem Previsão")
-                                                  : QStringLiteral("Serviço em Operação");
-        QString inner = head(d->status, motivo) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("dhRecbto"), stamp);
+        QString inner = head(d->status, motivoDoStatus(d->status)) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("dhRecbto"), stamp);
         if (d->status == 107)
             inner += el(QStringLiteral("tMed"), QStringLiteral("1"));
         return answer(QStringLiteral("retConsStatServCte"), inner);
@@ -1126,22 +1136,14 @@ QByteArray FakeSefaz::Private::respondNfe(const ServiceInfo &service, const QByt
         return minimal(252, QStringLiteral("Rejeição: Ambiente informado diverge do Ambiente de recebimento"));
 
     auto protocol = [&](const Stored &s, int cStat, const QString &motivo) {
-        QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
-                        + el(QStringLiteral("chNFe"), s.key) + el(QStringLiteral("dhRecbto"), s.received.isEmpty() ? stamp : s.received);
-        if (!s.protocol.isEmpty())
-            inner += el(QStringLiteral("nProt"), s.protocol);
-        if (!s.digest.isEmpty())
-            inner += el(QStringLiteral("digVal"), s.digest);
-        inner += el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
+        const QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
+                        + el(QStringLiteral("chNFe"), s.key) + protocoloAposChave(s, stamp, cStat, motivo);
         return QStringLiteral("<protNFe versao=\"%1\"><infProt>%2</infProt></protNFe>").arg(layout, inner);
     };
 
     switch (service.service) {
     case Service::NfeStatusServico: {
-        const QString motivo = this->status == 108 ? QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)")
-                               : this->status == 109 ? QStringLiteral("Serviço Paralisado sem Previsão")
-                                                     : QStringLiteral("Serviço em Operação");
-        QString inner = head(this->status, motivo) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("dhRecbto"), stamp);
+        QString inner = head(this->status, motivoDoStatus(this->status)) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("dhRecbto"), stamp);
         if (this->status == 107)
             inner += el(QStringLiteral("tMed"), QStringLiteral("1"));
         return reply(QStringLiteral("retConsStatServ"), inner);
