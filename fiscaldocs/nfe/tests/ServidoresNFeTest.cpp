@@ -2,6 +2,7 @@
 
 #include "fiscaldocs/cte_mdfe/Utilitarios.h"
 #include "fiscaldocs/nfe/tests/NFeDeTeste.h"
+#include "tests/support/SefazDeTeste.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"
 
@@ -104,6 +105,35 @@ TEST_F(ServidoresNFeTest, CertificateFailuresKeepTheirMessagesAndNeverThePin)
     EXPECT_TRUE(QFile::exists(QDir(m_home.path()).filePath(QStringLiteral("nfe_exception.log"))));
     EXPECT_TRUE(arquivosCom(QStringLiteral("pin-errado-7319")).isEmpty());
     EXPECT_TRUE(arquivosCom(cv::test::testPki().password).isEmpty());
+}
+
+TEST_F(ServidoresNFeTest, SoapReachesTheAuthorityOnlyWhenItsServerIsTrusted)
+{
+    using Service = cv::test::FakeSefaz::Service;
+    const QString envelope = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+        "<soap12:Header><nfeCabecMsg xmlns=\"%1\"><cUF>35</cUF><versaoDados>2.00</versaoDados></nfeCabecMsg></soap12:Header>"
+        "<soap12:Body><nfeDadosMsg xmlns=\"%1\"><consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\">"
+        "<tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServ></nfeDadosMsg></soap12:Body></soap12:Envelope>")
+                                 .arg(cv::test::FakeSefaz::namespaceOf(Service::NfeStatusServico));
+    const auto chamar = [&](cv::test::FakeSefaz &sefaz) {
+        TfdAssinadorNFe a = assinador();
+        a.ArquivoCAsConfiaveis = cv::test::testPki().caPem;
+        return a.EnviarSoap(sefaz.url(Service::NfeStatusServico), envelope, cv::test::FakeSefaz::actionOf(Service::NfeStatusServico),
+                            cv::test::FakeSefaz::resultElementOf(Service::NfeStatusServico),
+                            cv::test::FakeSefaz::namespaceOf(Service::NfeStatusServico));
+    };
+    cv::test::FakeSefaz sefaz;
+    sefaz.setServiceStatus(108);
+    const QString resposta = chamar(sefaz);
+    EXPECT_EQ(ValorDaTag(QStringLiteral("cStat"), resposta), "108") << resposta.toStdString();
+    ASSERT_EQ(sefaz.requests().size(), 1);
+    EXPECT_EQ(sefaz.requests().at(0).path, cv::test::FakeSefaz::pathOf(Service::NfeStatusServico));
+
+    // A server of a root nobody trusts is never talked to.
+    cv::test::FakeSefaz estranha(cv::test::testPki().otherServerPem, cv::test::testPki().otherServerKeyPem);
+    EXPECT_THROW(chamar(estranha), EfdNFeAddressException);
+    EXPECT_TRUE(estranha.requests().isEmpty());
 }
 
 TEST_F(ServidoresNFeTest, SchemasComeOnlyFromTheSchemaFolder)
