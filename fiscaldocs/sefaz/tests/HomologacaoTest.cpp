@@ -208,6 +208,11 @@ TEST(SefazDeHomologacao, LaysTheInstallationOutOnce)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(outraRaiz.trimmed());   // a root the installation trusted already, without its last line end
     }
+    {
+        QFile f(instalacao.filePath(QStringLiteral("nfeServidoresHom.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[SP]\r\nCTeRecepcao=https://propria\r\n");   // the installation's own CT-e address stays
+    }
     QString certificado;
     for (int vez = 0; vez < 2; ++vez)
         certificado = sefaz::preparaInstalacao(instalacao.path(), *a.sefaz, a.pki, {QStringLiteral("SP"), QStringLiteral("RJ")});
@@ -222,4 +227,8 @@ TEST(SefazDeHomologacao, LaysTheInstallationOutOnce)
     EXPECT_EQ(cte.readString(QStringLiteral("RJ"), QStringLiteral("CTeRecepcao")), a.sefaz->url(Service::CteRecepcao));
     EXPECT_EQ(mdfe.readString(QStringLiteral("SP"), QStringLiteral("MDFeRecepcao")), a.sefaz->url(Service::MdfeRecepcao));
     EXPECT_TRUE(cte.readString(QStringLiteral("MG"), QStringLiteral("CTeRecepcao")).isEmpty());
+    const os::IniFile nfe(instalacao.filePath(QStringLiteral("nfeServidoresHom.ini")));
+    EXPECT_EQ(nfe.readString(QStringLiteral("RJ"), QStringLiteral("NfeRecepcao2")), a.sefaz->url(Service::NfeRecepcao));
+    EXPECT_EQ(nfe.readString(QStringLiteral("SVCAN"), QStringLiteral("NfeRecepcao2")), a.sefaz->url(Service::NfeRecepcao));
+    EXPECT_EQ(nfe.readString(QStringLiteral("SP"), QStringLiteral("CTeRecepcao")), "https://propria");
 }
