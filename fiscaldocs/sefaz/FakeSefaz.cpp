@@ -126,6 +126,12 @@ QString text(const xml::Document &doc, const QString &localName)
     return doc.evaluateString(QStringLiteral("normalize-space((//*[local-name()='%1'])[1])").arg(localName));
 }
 
+QString textOr(const xml::Document &doc, const QString &localName, const QString &fallback)
+{
+    const QString t = text(doc, localName);
+    return t.isEmpty() ? fallback : t;
+}
+
 struct Stored
 {
     QString key, digest, protocol, received;
@@ -577,6 +583,24 @@ QByteArray faultEnvelope(const QString &reason)
         .toUtf8();
 }
 
+// The fiscal document inside a SOAP body (`document` its markup, `doc` it as a document of its
+// own) and the header's cUF; a SOAP Fault to answer when there is none.
+QByteArray bodyDocument(const QByteArray &body, const QString &ns, QString &document, QString &headerUF, xml::Document &doc)
+{
+    try {
+        const xml::Document env = xml::Document::parse(body);
+        const xml::Node node = env.selectOne(QStringLiteral("(//*[local-name()='Body']//*[namespace-uri()='%1'])[1]").arg(ns));
+        if (node.isNull())
+            return faultEnvelope(QStringLiteral("Documento não encontrado no corpo da mensagem"));
+        document = node.markup();
+        headerUF = env.evaluateString(QStringLiteral("normalize-space((//*[local-name()='Header']//*[local-name()='cUF'])[1])"));
+        doc = xml::Document::parse(node.markup());
+    } catch (const xml::XmlError &e) {
+        return faultEnvelope(QStringLiteral("XML mal formado: ") + e.reason());
+    }
+    return {};
+}
+
 QString motivoDoStatus(int cStat)
 {
     return cStat == 108 ? QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)")
@@ -701,19 +725,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
 
     xml::Document doc;
     QString headerUF;
-    try {
-        const xml::Document env = xml::Document::parse(body);
-        const QString ns = service->mdfe ? kMdfe : kCte;
-        const xml::Node node = env.selectOne(
-            QStringLiteral("(//*[local-name()='Body']//*[namespace-uri()='%1'])[1]").arg(ns));
-        if (node.isNull())
-            return finish(faultEnvelope(QStringLiteral("Documento não encontrado no corpo da mensagem")), 500);
-        request.document = node.markup();
-        headerUF = env.evaluateString(QStringLiteral("normalize-space((//*[local-name()='Header']//*[local-name()='cUF'])[1])"));
-        doc = standalone(node);
-    } catch (const xml::XmlError &e) {
-        return finish(faultEnvelope(QStringLiteral("XML mal formado: ") + e.reason()), 500);
-    }
+    if (const QByteArray fault = bodyDocument(body, service->mdfe ? kMdfe : kCte, request.document, headerUF, doc); !fault.isEmpty())
+        return finish(fault, 500);
 
     const bool mdfe = service->mdfe;
     const QString docName = mdfe ? QStringLiteral("MDF-e") : QStringLiteral("CT-e");
@@ -723,12 +736,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         version = text(doc, QStringLiteral("versao"));
     if (version.isEmpty())
         version = mdfe ? QStringLiteral("1.00") : QStringLiteral("2.00");
-    QString tpAmb = text(doc, QStringLiteral("tpAmb"));
-    if (tpAmb.isEmpty())
-        tpAmb = QStringLiteral("2");
-    QString cUF = text(doc, QStringLiteral("cUF"));
-    if (cUF.isEmpty())
-        cUF = headerUF.isEmpty() ? QStringLiteral("35") : headerUF;
+    const QString tpAmb = textOr(doc, QStringLiteral("tpAmb"), QStringLiteral("2"));
+    QString cUF = textOr(doc, QStringLiteral("cUF"), headerUF.isEmpty() ? QStringLiteral("35") : headerUF);
     const QString stamp = now();
     auto answer = [&](const QString &root, const QString &inner) {
         const QString doc = QStringLiteral("<%1 xmlns=\"%2\" versao=\"%3\">%4</%1>").arg(root, ns, version, inner);
@@ -1031,20 +1040,9 @@ QByteArray FakeSefaz::Private::respondNfe(const ServiceInfo &service, const QByt
 {
     xml::Document doc;
     QString headerUF;
-    try {
-        const xml::Document env = xml::Document::parse(body);
-        const xml::Node node = env.selectOne(
-            QStringLiteral("(//*[local-name()='Body']//*[namespace-uri()='%1'])[1]").arg(kNfe));
-        if (node.isNull()) {
-            httpStatus = 500;
-            return faultEnvelope(QStringLiteral("Documento não encontrado no corpo da mensagem"));
-        }
-        document = node.markup();
-        headerUF = env.evaluateString(QStringLiteral("normalize-space((//*[local-name()='Header']//*[local-name()='cUF'])[1])"));
-        doc = standalone(node);
-    } catch (const xml::XmlError &e) {
+    if (const QByteArray fault = bodyDocument(body, kNfe, document, headerUF, doc); !fault.isEmpty()) {
         httpStatus = 500;
-        return faultEnvelope(QStringLiteral("XML mal formado: ") + e.reason());
+        return fault;
     }
 
     QString version = doc.root().attribute(QStringLiteral("versao"));
@@ -1056,12 +1054,8 @@ QByteArray FakeSefaz::Private::respondNfe(const ServiceInfo &service, const QByt
     const QString layout = version == QLatin1String("1.07") ? QStringLiteral("1.10")
                            : version == QLatin1String("2.01") ? QStringLiteral("2.00")
                                                               : version;
-    QString tpAmb = text(doc, QStringLiteral("tpAmb"));
-    if (tpAmb.isEmpty())
-        tpAmb = QStringLiteral("2");
-    QString cUF = text(doc, QStringLiteral("cUF"));
-    if (cUF.isEmpty())
-        cUF = headerUF.isEmpty() ? QStringLiteral("35") : headerUF;
+    const QString tpAmb = textOr(doc, QStringLiteral("tpAmb"), QStringLiteral("2"));
+    QString cUF = textOr(doc, QStringLiteral("cUF"), headerUF.isEmpty() ? QStringLiteral("35") : headerUF);
     const QString key = text(doc, QStringLiteral("chNFe"));
     const QString stamp = nfeStamp();
     const QString wsdl = kNfe + QStringLiteral("/wsdl/") + QLatin1String(service.name);
