@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <stdexcept>
@@ -537,11 +538,25 @@ QString TfdNFeXmlUtils::InfNFeDoLote(int indice, const QString &xml, bool comPro
     return fim < 0 ? QString() : xml.mid(at, fim + fecho.size() - at);
 }
 
-QString TfdNFeXmlUtils::NFeDoLote(int indice, const QString &xml, bool processada)
+namespace {
+
+// The markup of every match; none for a text that is not XML.
+QStringList marcacoes(const QString &xml, const QString &xpath)
 {
     QStringList lista;
-    Utilitarios().SelectNodes(xml, processada ? QStringLiteral("//nfe:nfeProc") : QStringLiteral("//nfe:infNFe"), lista,
-                              kNamespacesNFe, 0);
+    try {
+        Utilitarios().SelectNodes(xml, xpath, lista, kNamespacesNFe, 0);
+    } catch (const UtilitariosError &) {
+        lista.clear();
+    }
+    return lista;
+}
+
+}  // namespace
+
+QString TfdNFeXmlUtils::NFeDoLote(int indice, const QString &xml, bool processada)
+{
+    const QStringList lista = marcacoes(xml, processada ? QStringLiteral("//nfe:nfeProc") : QStringLiteral("//nfe:infNFe"));
     return indice >= 0 && indice < lista.size() ? lista.at(indice) : QString();
 }
 
@@ -549,9 +564,7 @@ int TfdNFeXmlUtils::ContaInfNFe(const QString &xml) { return static_cast<int>(xm
 
 int TfdNFeXmlUtils::ContaInfNFeXPath(const QString &xml)
 {
-    QStringList lista;
-    Utilitarios().SelectNodes(xml, QStringLiteral("//nfe:infNFe"), lista, kNamespacesNFe, 0);
-    return static_cast<int>(lista.size());
+    return static_cast<int>(marcacoes(xml, QStringLiteral("//nfe:infNFe")).size());
 }
 
 // ---- folders -------------------------------------------------------------------------

@@ -106,6 +106,8 @@ TEST_F(XmlNFeTest, DocumentsOfABatch)
     EXPECT_EQ(TfdNFeXmlUtils::ContaInfNFe(lote()), 2);
     EXPECT_EQ(TfdNFeXmlUtils::ContaInfNFeXPath(lote()), 2);
     EXPECT_EQ(TfdNFeXmlUtils::ContaInfNFeXPath("<enviNFe/>"), 0);
+    EXPECT_EQ(TfdNFeXmlUtils::ContaInfNFeXPath("<enviNFe"), 0);          // not XML: nothing found
+    EXPECT_EQ(TfdNFeXmlUtils::NFeDoLote(0, "<enviNFe", false), "");
     EXPECT_TRUE(TfdNFeXmlUtils::NFeDoLote(1, lote(), false).contains(kChave2));
     EXPECT_EQ(TfdNFeXmlUtils::NFeDoLote(2, lote(), false), "");
     EXPECT_EQ(TfdNFeXmlUtils::NFeDoLote(0, lote(), true), "");
