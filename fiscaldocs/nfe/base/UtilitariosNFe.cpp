@@ -482,13 +482,7 @@ bool PossuiAssinatura(const QString &xml)
 QString IdDoXml(const QString &xml)
 {
     QString id;
-    bool achou = false;
-    try {
-        achou = Utilitarios().SelectNode(xml, QStringLiteral("//@Id"), {}, -1, id);
-    } catch (const UtilitariosError &) {
-        achou = false;
-    }
-    if (!achou)
+    if (!SelecionaNo(xml, QStringLiteral("//@Id"), true, {}, id))
         throw EfdNFeException(QStringLiteral("Campo Id não encontrado para nota fiscal"));
     return id;
 }
@@ -496,11 +490,7 @@ QString IdDoXml(const QString &xml)
 QString TfdNFeXmlUtils::IdDaNFe(const QString &xml, bool completo)
 {
     QString id;
-    try {
-        Utilitarios().SelectNode(xml, QStringLiteral("(/descendant-or-self::nfe:infNFe)[1]/@Id"), kNamespacesNFe, -1, id);
-    } catch (const UtilitariosError &) {
-        return {};
-    }
+    SelecionaNo(xml, QStringLiteral("(/descendant-or-self::nfe:infNFe)[1]/@Id"), true, kNamespacesNFe, id);
     return completo ? id : id.mid(3, 48);
 }
 
@@ -514,14 +504,9 @@ QString TfdNFeXmlUtils::AtributoDaTag(const QString &xml, const QString &tag, co
     if (!kNomeXml.match(tag).hasMatch() || !kNomeXml.match(atributo).hasMatch())
         throw falha();
     QString valor;
-    try {
-        if (!Utilitarios().SelectNode(
-                xml, QStringLiteral("(//*[local-name()='%1'])[1]/@*[local-name()='%2']").arg(tag, atributo), {}, -1,
-                valor))
-            throw falha();
-    } catch (const UtilitariosError &) {
+    if (!SelecionaNo(xml, QStringLiteral("(//*[local-name()='%1'])[1]/@*[local-name()='%2']").arg(tag, atributo), true, {},
+                     valor))
         throw falha();
-    }
     return valor;
 }
 
@@ -540,19 +525,36 @@ QString TfdNFeXmlUtils::InfNFeDoLote(int indice, const QString &xml, bool comPro
 
 namespace {
 
-// The markup of every match; none for a text that is not XML.
-QStringList marcacoes(const QString &xml, const QString &xpath)
+QString aPartirDaRaiz(const QString &xpath)
+{
+    static const QRegularExpression relativo(QStringLiteral(R"(^[A-Za-z_*@.])"));
+    return relativo.match(xpath).hasMatch() ? QStringLiteral("/*/") + xpath : xpath;
+}
+
+QStringList marcacoes(const QString &xml, const QString &xpath) { return SelecionaNos(xml, xpath, kNamespacesNFe); }
+
+}  // namespace
+
+bool SelecionaNo(const QString &xml, const QString &xpath, bool comoTexto, const QString &namespaces, QString &valor)
+{
+    try {
+        return Utilitarios().SelectNode(xml, aPartirDaRaiz(xpath), namespaces, comoTexto ? -1 : 0, valor);
+    } catch (const UtilitariosError &) {
+        valor.clear();
+        return false;
+    }
+}
+
+QStringList SelecionaNos(const QString &xml, const QString &xpath, const QString &namespaces)
 {
     QStringList lista;
     try {
-        Utilitarios().SelectNodes(xml, xpath, lista, kNamespacesNFe, 0);
+        Utilitarios().SelectNodes(xml, aPartirDaRaiz(xpath), lista, namespaces, 0);
     } catch (const UtilitariosError &) {
         lista.clear();
     }
     return lista;
 }
-
-}  // namespace
 
 QString TfdNFeXmlUtils::NFeDoLote(int indice, const QString &xml, bool processada)
 {

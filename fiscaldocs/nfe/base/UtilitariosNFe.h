@@ -88,6 +88,13 @@ bool DigestConfere(const QString &xmlAssinado, const QString &xmlProtocolo);
 bool PossuiAssinatura(const QString &xml);
 QString IdDoXml(const QString &xml);
 
+// The utilities' XPath look-ups as the NF-e units ask them: a relative XPath is evaluated from
+// the document element, so "*" gives each child of the root. `namespaces` binds prefixes as
+// xmlns:p="uri". The value look-up gives the text with `comoTexto`, else the markup; the list
+// always gives markup. A text that is not XML finds nothing.
+bool SelecionaNo(const QString &xml, const QString &xpath, bool comoTexto, const QString &namespaces, QString &valor);
+QStringList SelecionaNos(const QString &xml, const QString &xpath, const QString &namespaces = {});
+
 class TfdNFeXmlUtils
 {
 public:

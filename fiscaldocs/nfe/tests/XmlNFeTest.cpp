@@ -113,6 +113,24 @@ TEST_F(XmlNFeTest, DocumentsOfABatch)
     EXPECT_EQ(TfdNFeXmlUtils::NFeDoLote(0, lote(), true), "");
 }
 
+TEST_F(XmlNFeTest, XPathLookUpsStartAtTheDocumentElement)
+{
+    // "*" of a batch: each child of the root, as markup.
+    const QStringList filhos = SelecionaNos(lote(), QStringLiteral("*"));
+    ASSERT_EQ(filhos.size(), 3);
+    EXPECT_TRUE(filhos.at(0).startsWith(QStringLiteral("<idLote"))) << filhos.at(0).toStdString();
+    EXPECT_TRUE(filhos.at(2).contains(QStringLiteral("NFe") + kChave2));
+    EXPECT_TRUE(filhos.at(2).startsWith(QStringLiteral("<NFe")));
+    QString valor;
+    EXPECT_TRUE(SelecionaNo(lote(), QStringLiteral("nfe:idLote"), true, QStringLiteral("xmlns:nfe=\"%1\"").arg(kNamespaceNFe), valor));
+    EXPECT_EQ(valor, "1");
+    EXPECT_TRUE(SelecionaNo(lote(), QStringLiteral("//*[local-name()='ide']"), false, {}, valor));
+    // The markup stands on its own: it declares the namespace it inherited.
+    EXPECT_EQ(valor, QStringLiteral("<ide xmlns=\"%1\"><cNF>1</cNF></ide>").arg(kNamespaceNFe));
+    EXPECT_FALSE(SelecionaNo(QStringLiteral("<lote"), QStringLiteral("*"), true, {}, valor));
+    EXPECT_TRUE(SelecionaNos(QStringLiteral("<lote"), QStringLiteral("*")).isEmpty());
+}
+
 TEST_F(XmlNFeTest, Folders)
 {
     const QString programa = DiretorioDoPrograma();
