@@ -75,6 +75,22 @@ xml::Certificate Assinador::openUncached(xml::CertificateKind kind, const QStrin
     }
 }
 
+void Assinador::configurarConexao(xml::CertificateKind tipo, const QString &nomeCertificado, const QString &pin,
+                                  const QString &proxy, const QString &usuarioProxy, const QString &senhaProxy, int timeOut)
+{
+    m_signer.tipoCertificado = tipo;
+    m_signer.nomeCertificado = nomeCertificado;
+    m_signer.pin = pin;
+    m_http.tipoCertificado = tipo;
+    m_http.nomeCertificado = nomeCertificado;
+    m_http.pin = pin;
+    m_http.proxy = proxy;
+    m_http.usuarioProxy = usuarioProxy;
+    m_http.senhaProxy = senhaProxy;
+    m_http.timeOut = timeOut;
+    m_program.pastaDoPrograma = cv::os::installFolder();
+}
+
 QString Assinador::Sign(const QString &xmlText, const QString &id)
 {
     const xml::Certificate certificate = chaveDeAssinatura();

@@ -33,7 +33,7 @@ private:
 
 struct SignerSettings
 {
-    QString elementoAssinar;            // "infCte", "infInut", "infEvento", "infMDFe" or empty
+    QString elementoAssinar;            // "infCte", "infInut", "infEvento", "infMDFe", "infNFe" or empty
     QString arquivoElementosPermitidos;
     QString nomeCertificado;            // a .pfx path for ckFile, a subject for the store kinds
     int versao = 0;                     // the components push 3 once, at creation
@@ -106,6 +106,11 @@ public:
     EmailSettings &emailSettings() { return m_email; }
     ProgramSettings &programSettings() { return m_program; }
     PrintSettings &printSettings() { return m_print; }
+
+    // What a component pushes before each use: one certificate signs and opens the HTTPS
+    // connection; the program folder is the installation folder.
+    void configurarConexao(xml::CertificateKind tipo, const QString &nomeCertificado, const QString &pin,
+                           const QString &proxy, const QString &usuarioProxy, const QString &senhaProxy, int timeOut);
 
     void setRenderizador(std::shared_ptr<RenderizadorRelatorio> renderizador) { m_renderizador = std::move(renderizador); }
     // Used by every signer without its own; the programs install the page renderer at start.

@@ -9,6 +9,7 @@
 //
 // The NF-e components keep their own family in their own namespace; these class names are
 // printed in the log, so they stay as they are.
+#include "fiscaldocs/cte_mdfe/ClasseDeExcecao.h"
 #include "platform/text/NumberFormat.h"
 
 #include <QString>
@@ -53,51 +54,33 @@ private:
     const char *m_className;
 };
 
-#define CV_CTE_EXCEPTION(Name, Base)                                                                    \
-    class Name : public Base                                                                            \
-    {                                                                                                   \
-    public:                                                                                             \
-        explicit Name(const QString &message, const QString &diretorioLog = {})                        \
-            : Base(#Name, message, diretorioLog) {}                                                     \
-        static Name CreateFmt(const QString &fmt, std::initializer_list<cv::text::FormatArg> args,     \
-                              const QString &diretorioLog = {})                                         \
-        {                                                                                               \
-            return Name(cv::text::format(fmt, args), diretorioLog);                                     \
-        }                                                                                               \
-                                                                                                        \
-    protected:                                                                                          \
-        Name(const char *className, const QString &message, const QString &diretorioLog)               \
-            : Base(className, message, diretorioLog) {}                                                 \
-    };
+CV_FISCAL_EXCEPTION(EfdCTeEventosException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeAddressException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeCheckParams, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeMaxSizeException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdChaveCTeException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeXmlTomadorServico, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeVersaoManualException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeFileNotFoundException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeDataSetError, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeDataSetNaoEncontradoException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeNotaCanceladaDestinatario, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeLoadLogCancelamento, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeDuplicidadeCTeLote, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeSchemaValidationException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeDirNotFoundException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeTemplateNotFoundException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeCertStoreException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeSignatureException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeLogException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeSchemaNotFoundException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdDataSetException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeReportException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeQuebraDeLinhaException, EfdCTeException)
+CV_FISCAL_EXCEPTION(EfdCTeAssinarEventoException, EfdCTeEventosException)
+CV_FISCAL_EXCEPTION(EfdCTeXMLInvalidoException, EfdCTeEventosException)
+CV_FISCAL_EXCEPTION(EfdCTeChecaCertificadoException, EfdCTeEventosException)
 
-CV_CTE_EXCEPTION(EfdCTeEventosException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeAddressException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeCheckParams, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeMaxSizeException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdChaveCTeException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeXmlTomadorServico, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeVersaoManualException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeFileNotFoundException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeDataSetError, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeDataSetNaoEncontradoException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeNotaCanceladaDestinatario, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeLoadLogCancelamento, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeDuplicidadeCTeLote, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeSchemaValidationException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeDirNotFoundException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeTemplateNotFoundException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeCertStoreException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeSignatureException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeLogException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeSchemaNotFoundException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdDataSetException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeReportException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeQuebraDeLinhaException, EfdCTeException)
-CV_CTE_EXCEPTION(EfdCTeAssinarEventoException, EfdCTeEventosException)
-CV_CTE_EXCEPTION(EfdCTeXMLInvalidoException, EfdCTeEventosException)
-CV_CTE_EXCEPTION(EfdCTeChecaCertificadoException, EfdCTeEventosException)
-
-#undef CV_CTE_EXCEPTION
 
 // The plainer family of the general helpers: no log line.
 class EfdException : public std::runtime_error

@@ -1,6 +1,7 @@
 #pragma once
-// The one writer of the CT-e and MDF-e exception logs ("cte_exception.log", "mdfe_exception.log"):
-// each family names its file and throws its own base exception when the line is not written.
+// The one writer of the fiscal exception logs ("cte_exception.log", "mdfe_exception.log",
+// "nfe_exception.log", "nfeeventos_exception.log"): each family names its file and throws its
+// own base exception when the line is not written.
 
 #include <QString>
 

@@ -114,20 +114,8 @@ Assinador &TfdMDFe::ObterAssinador()
         TipoCertificado = TCertificadoKind::ckFile;
         m_assinador->signerSettings().versao = 3;
     }
-    const auto tipo = static_cast<cv::xml::CertificateKind>(static_cast<int>(TipoCertificado));
-    SignerSettings &s = m_assinador->signerSettings();
-    s.tipoCertificado = tipo;
-    s.nomeCertificado = NomeCertificado;
-    s.pin = PinCode;
-    HttpSettings &h = m_assinador->httpSettings();
-    h.tipoCertificado = tipo;
-    h.nomeCertificado = NomeCertificado;
-    h.pin = PinCode;
-    h.proxy = Proxy;
-    h.usuarioProxy = UsuarioProxy;
-    h.senhaProxy = SenhaProxy;
-    h.timeOut = TimeOut;
-    m_assinador->programSettings().pastaDoPrograma = cv::os::installFolder();
+    m_assinador->configurarConexao(static_cast<cv::xml::CertificateKind>(static_cast<int>(TipoCertificado)), NomeCertificado,
+                                   PinCode, Proxy, UsuarioProxy, SenhaProxy, TimeOut);
     const TfdEmailSettings &m = EmailSettings();
     cv::fiscal::EmailSettings &e = m_assinador->emailSettings();
     e.remetente = m.EmailRemetente();

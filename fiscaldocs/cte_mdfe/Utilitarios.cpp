@@ -237,6 +237,14 @@ QString Utilitarios::NormalizePath(const QString &path)
     return QDir::toNativeSeparators(full);
 }
 
+QString Utilitarios::NormalizeComponentPath(const QString &path)
+{
+    QString relativo = path;
+    while (relativo.startsWith(QLatin1Char('\\')))
+        relativo.remove(0, 1);
+    return NormalizePath(relativo);
+}
+
 QString Utilitarios::PrepareForSigning(const QString &xml) { return oneLine(xml); }
 QString Utilitarios::PrepareXml(const QString &xml) { return oneLine(xml); }
 QString Utilitarios::PrepareXmlForSending(const QString &xml) { return oneLine(xml); }

@@ -70,6 +70,9 @@ public:
     // it too); "\" becomes the platform separator; a folder ends with a separator. A path
     // that leaves the installation folder raises.
     QString NormalizePath(const QString &path);
+    // NormalizePath of a component's configured folder or file: a leading "\" is relative to
+    // the installation folder, as a drive-less name always was.
+    QString NormalizeComponentPath(const QString &path);
 
     // The one-line form: every XML declaration removed, each line trimmed and joined (a
     // line of text keeps one blank in front), no white space between tags; entities stay as

@@ -341,13 +341,8 @@ QString TfdCTEUtils::ResolverCaminho(const QString &caminho)
 {
     if (caminho.isEmpty())
         return {};
-    // A name that begins with "\" is relative to the program folder, as a drive-less
-    // name always was.
-    QString relativo = caminho;
-    while (relativo.startsWith(QLatin1Char('\\')))
-        relativo.remove(0, 1);
     try {
-        return Utilitarios().NormalizePath(relativo);
+        return Utilitarios().NormalizeComponentPath(caminho);
     } catch (const UtilitariosError &) {
         throw EfdCTeException(QStringLiteral("O caminho %1 está fora da pasta de instalação.").arg(caminho));
     }

@@ -248,11 +248,8 @@ QString TfdMDFeUtils::ResolverCaminho(const QString &caminho)
 {
     if (caminho.isEmpty())
         return {};
-    QString relativo = caminho;
-    while (relativo.startsWith(QLatin1Char('\\')))
-        relativo.remove(0, 1);
     try {
-        return Utilitarios().NormalizePath(relativo);
+        return Utilitarios().NormalizeComponentPath(caminho);
     } catch (const UtilitariosError &) {
         throw EfdMDFeException(QStringLiteral("O caminho %1 está fora da pasta de instalação.").arg(caminho));
     }

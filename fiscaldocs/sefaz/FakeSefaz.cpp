@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
@@ -34,6 +35,7 @@ namespace {
 
 const QString kCte = QStringLiteral("http://www.portalfiscal.inf.br/cte");
 const QString kMdfe = QStringLiteral("http://www.portalfiscal.inf.br/mdfe");
+const QString kNfe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 const QString kSoap12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
 const QString kVerAplic = QStringLiteral("SP-FAKE-1.0");
 
@@ -48,6 +50,7 @@ struct ServiceInfo
 {
     FakeSefaz::Service service;
     bool mdfe;
+    bool nfe;
     const char *name;        // the WSDL's service name, also the path and the INI key's stem
     const char *iniKey;
     const char *operation;
@@ -55,16 +58,24 @@ struct ServiceInfo
 };
 
 const ServiceInfo kServices[] = {
-    {FakeSefaz::Service::CteStatusServico, false, "CteStatusServico", "CteStatusServico", "cteStatusServicoCT", "cteStatusServicoCTResult"},
-    {FakeSefaz::Service::CteRecepcao, false, "CteRecepcao", "CTeRecepcao", "cteRecepcaoLote", "cteRecepcaoLoteResult"},
-    {FakeSefaz::Service::CteRetRecepcao, false, "CteRetRecepcao", "CTeRetRecepcao", "cteRetRecepcao", "cteRetRecepcaoResult"},
-    {FakeSefaz::Service::CteInutilizacao, false, "CteInutilizacao", "CTeInutilizacao", "cteInutilizacaoCT", "cteInutilizacaoCTResult"},
-    {FakeSefaz::Service::CteRecepcaoEvento, false, "CteRecepcaoEvento", "CTeRecepcaoEvento", "cteRecepcaoEvento", "cteRecepcaoEventoResult"},
-    {FakeSefaz::Service::CteConsulta, false, "CteConsulta", "CTeConsulta", "cteConsultaCT", "cteConsultaCTResult"},
-    {FakeSefaz::Service::MdfeRecepcao, true, "MDFeRecepcao", "MDFeRecepcao", "mdfeRecepcaoLote", "mdfeRecepcaoLoteResult"},
-    {FakeSefaz::Service::MdfeRetRecepcao, true, "MDFeRetRecepcao", "MDFeRetRecepcao", "mdfeRetRecepcao", "mdfeRetRecepcaoResult"},
-    {FakeSefaz::Service::MdfeConsulta, true, "MDFeConsulta", "MDFeConsulta", "mdfeConsultaMDF", "mdfeConsultaMDFResult"},
-    {FakeSefaz::Service::MdfeRecepcaoEvento, true, "MDFeRecepcaoEvento", "MDFeRecepcaoEvento", "mdfeRecepcaoEvento", "mdfeRecepcaoEventoResult"},
+    {FakeSefaz::Service::CteStatusServico, false, false, "CteStatusServico", "CteStatusServico", "cteStatusServicoCT", "cteStatusServicoCTResult"},
+    {FakeSefaz::Service::CteRecepcao, false, false, "CteRecepcao", "CTeRecepcao", "cteRecepcaoLote", "cteRecepcaoLoteResult"},
+    {FakeSefaz::Service::CteRetRecepcao, false, false, "CteRetRecepcao", "CTeRetRecepcao", "cteRetRecepcao", "cteRetRecepcaoResult"},
+    {FakeSefaz::Service::CteInutilizacao, false, false, "CteInutilizacao", "CTeInutilizacao", "cteInutilizacaoCT", "cteInutilizacaoCTResult"},
+    {FakeSefaz::Service::CteRecepcaoEvento, false, false, "CteRecepcaoEvento", "CTeRecepcaoEvento", "cteRecepcaoEvento", "cteRecepcaoEventoResult"},
+    {FakeSefaz::Service::CteConsulta, false, false, "CteConsulta", "CTeConsulta", "cteConsultaCT", "cteConsultaCTResult"},
+    {FakeSefaz::Service::MdfeRecepcao, true, false, "MDFeRecepcao", "MDFeRecepcao", "mdfeRecepcaoLote", "mdfeRecepcaoLoteResult"},
+    {FakeSefaz::Service::MdfeRetRecepcao, true, false, "MDFeRetRecepcao", "MDFeRetRecepcao", "mdfeRetRecepcao", "mdfeRetRecepcaoResult"},
+    {FakeSefaz::Service::MdfeConsulta, true, false, "MDFeConsulta", "MDFeConsulta", "mdfeConsultaMDF", "mdfeConsultaMDFResult"},
+    {FakeSefaz::Service::MdfeRecepcaoEvento, true, false, "MDFeRecepcaoEvento", "MDFeRecepcaoEvento", "mdfeRecepcaoEvento", "mdfeRecepcaoEventoResult"},
+    {FakeSefaz::Service::NfeStatusServico, false, true, "NfeStatusServico2", "NfeStatusServico2", "nfeStatusServicoNF2", "nfeStatusServicoNF2Result"},
+    {FakeSefaz::Service::NfeRecepcao, false, true, "NfeRecepcao2", "NfeRecepcao2", "nfeRecepcaoLote2", "nfeRecepcaoLote2Result"},
+    {FakeSefaz::Service::NfeRetRecepcao, false, true, "NfeRetRecepcao2", "NfeRetRecepcao2", "nfeRetRecepcao2", "nfeRetRecepcao2Result"},
+    {FakeSefaz::Service::NfeConsulta, false, true, "NfeConsulta2", "NfeConsulta2", "nfeConsultaNF2", "nfeConsultaNF2Result"},
+    {FakeSefaz::Service::NfeCancelamento, false, true, "NfeCancelamento2", "NfeCancelamento2", "nfeCancelamentoNF2", "nfeCancelamentoNF2Result"},
+    {FakeSefaz::Service::NfeRecepcaoEvento, false, true, "RecepcaoEvento", "RecepcaoEvento3", "nfeRecepcaoEvento", "nfeRecepcaoEventoResult"},
+    {FakeSefaz::Service::NfeConsultaDest, false, true, "NfeConsultaDest", "nfeConsultaNFDest", "nfeConsultaNFDest", "nfeConsultaNFDestResult"},
+    {FakeSefaz::Service::NfeDistribuicaoDFe, false, true, "NFeDistribuicaoDFe", "nfeDistDFeInteresse", "nfeDistDFeInteresse", "nfeDistDFeInteresseResult"},
 };
 
 const ServiceInfo &info(FakeSefaz::Service s)
@@ -115,10 +126,17 @@ QString text(const xml::Document &doc, const QString &localName)
     return doc.evaluateString(QStringLiteral("normalize-space((//*[local-name()='%1'])[1])").arg(localName));
 }
 
+QString textOr(const xml::Document &doc, const QString &localName, const QString &fallback)
+{
+    const QString t = text(doc, localName);
+    return t.isEmpty() ? fallback : t;
+}
+
 struct Stored
 {
     QString key, digest, protocol, received;
     bool mdfe = false;
+    bool nfe = false;
     bool cancelled = false;
     bool closed = false;
     QStringList events;          // procEventoCTe/procEventoMDFe markup of each event registered, in order
@@ -127,6 +145,7 @@ struct Stored
 struct Receipt
 {
     bool mdfe = false;
+    bool nfe = false;
     QString cUF;
     int pending = 0;
     QList<Stored> documents;     // the batch's documents; processed at the first 104
@@ -183,6 +202,23 @@ struct FakeSefaz::Private
     QString mdfeProtocolOtherThanAuthorised(const Stored &s, const Protocol &protocol) const
     {
         return protocol(s, mdfeProtocolStatus, QStringLiteral("MDF-e nao autorizado (%1)").arg(mdfeProtocolStatus));
+    }
+
+    // NF-e: keys denied with their code (110, 301, 302); the code of a registered cancellation
+    // event (135, or 155 out of time).
+    QHash<QString, int> nfeDenials;
+    int nfeCancellationStatus = 135;
+    QByteArray respondNfe(const ServiceInfo &service, const QByteArray &body, QString &document, int &httpStatus);
+
+    void addAuthorised(const QString &key, const QString &protocol, bool mdfe, bool nfe)
+    {
+        std::lock_guard l(mutex);
+        Stored s;
+        s.key = key;
+        s.protocol = protocol;
+        s.mdfe = mdfe;
+        s.nfe = nfe;
+        authorised.insert(key, s);
     }
 
     void serve();
@@ -431,13 +467,13 @@ quint16 FakeSefaz::port() const { return d->port; }
 QString FakeSefaz::pathOf(Service service)
 {
     const ServiceInfo &i = info(service);
-    return (i.mdfe ? QStringLiteral("/mdfe/") : QStringLiteral("/cte/")) + QLatin1String(i.name);
+    return (i.nfe ? QStringLiteral("/nfe/") : i.mdfe ? QStringLiteral("/mdfe/") : QStringLiteral("/cte/")) + QLatin1String(i.name);
 }
 
 QString FakeSefaz::namespaceOf(Service service)
 {
     const ServiceInfo &i = info(service);
-    return (i.mdfe ? kMdfe : kCte) + QStringLiteral("/wsdl/") + QLatin1String(i.name);
+    return (i.nfe ? kNfe : i.mdfe ? kMdfe : kCte) + QStringLiteral("/wsdl/") + QLatin1String(i.name);
 }
 
 QString FakeSefaz::actionOf(Service service)
@@ -457,7 +493,7 @@ void FakeSefaz::writeCteServerList(const QString &fileName, const QStringList &s
     os::IniFile ini(fileName);
     for (const QString &uf : states)
         for (const ServiceInfo &i : kServices)
-            if (!i.mdfe)
+            if (!i.mdfe && !i.nfe)
                 ini.writeString(uf, QLatin1String(i.iniKey), url(i.service));
     if (!ini.save())
         throw std::runtime_error("FakeSefaz: cannot write the server list");
@@ -474,6 +510,28 @@ void FakeSefaz::writeMdfeServerList(const QString &fileName, const QStringList &
         throw std::runtime_error("FakeSefaz: cannot write the server list");
 }
 
+void FakeSefaz::writeNfeServerList(const QString &fileName, const QStringList &states) const
+{
+    os::IniFile ini(fileName);
+    QStringList sections = states;
+    sections << QStringLiteral("SVCAN") << QStringLiteral("SVCRS");
+    for (const QString &section : sections) {
+        for (const ServiceInfo &i : kServices)
+            if (i.nfe)
+                ini.writeString(section, QLatin1String(i.iniKey), url(i.service));
+        // The events component's other names of the same services.
+        ini.writeString(section, QStringLiteral("nfeRecepcaoEvento"), url(Service::NfeRecepcaoEvento));
+        ini.writeString(section, QStringLiteral("nfeConsultaDFe"), url(Service::NfeDistribuicaoDFe));
+        ini.writeString(section, QStringLiteral("TargetNamespaceCCe"), namespaceOf(Service::NfeRecepcaoEvento));
+    }
+    if (!ini.save())
+        throw std::runtime_error("FakeSefaz: cannot write the server list");
+}
+
+void FakeSefaz::setNfeDenial(const QString &key, int cStat) { std::lock_guard l(d->mutex); d->nfeDenials.insert(key, cStat); }
+void FakeSefaz::setNfeCancellationStatus(int cStat) { std::lock_guard l(d->mutex); d->nfeCancellationStatus = cStat; }
+void FakeSefaz::addAuthorisedNfe(const QString &key, const QString &protocol) { d->addAuthorised(key, protocol, false, true); }
+
 void FakeSefaz::setMdfeProtocolStatus(int cStat) { std::lock_guard l(d->mutex); d->mdfeProtocolStatus = cStat; }
 void FakeSefaz::setMdfeEventRejection(int cStat) { std::lock_guard l(d->mutex); d->mdfeEventRejection = cStat; }
 void FakeSefaz::setMdfeReceiptWithoutStatus(bool without) { std::lock_guard l(d->mutex); d->mdfeReceiptWithoutStatus = without; }
@@ -488,23 +546,8 @@ void FakeSefaz::setServiceStatus(int cStat) { std::lock_guard l(d->mutex); d->st
 void FakeSefaz::setPendingQueries(int count) { std::lock_guard l(d->mutex); d->pendingQueries = count; }
 void FakeSefaz::setAnswerDelayMs(int ms) { std::lock_guard l(d->mutex); d->delayMs = ms; }
 void FakeSefaz::setFault(const QString &reason) { std::lock_guard l(d->mutex); d->fault = reason; }
-void FakeSefaz::addAuthorisedCte(const QString &key, const QString &protocol)
-{
-    std::lock_guard l(d->mutex);
-    Stored s;
-    s.key = key;
-    s.protocol = protocol;
-    d->authorised.insert(key, s);
-}
-void FakeSefaz::addAuthorisedMdfe(const QString &key, const QString &protocol)
-{
-    std::lock_guard l(d->mutex);
-    Stored s;
-    s.key = key;
-    s.protocol = protocol;
-    s.mdfe = true;
-    d->authorised.insert(key, s);
-}
+void FakeSefaz::addAuthorisedCte(const QString &key, const QString &protocol) { d->addAuthorised(key, protocol, false, false); }
+void FakeSefaz::addAuthorisedMdfe(const QString &key, const QString &protocol) { d->addAuthorised(key, protocol, true, false); }
 void FakeSefaz::setVoidingScript(const QList<int> &codes)
 {
     std::lock_guard l(d->mutex);
@@ -538,6 +581,42 @@ QByteArray faultEnvelope(const QString &reason)
                            "</soap12:Body></soap12:Envelope>")
                 .arg(kSoap12, esc(reason)))
         .toUtf8();
+}
+
+// The fiscal document inside a SOAP body (`document` its markup, `doc` it as a document of its
+// own) and the header's cUF; a SOAP Fault to answer when there is none.
+QByteArray bodyDocument(const QByteArray &body, const QString &ns, QString &document, QString &headerUF, xml::Document &doc)
+{
+    try {
+        const xml::Document env = xml::Document::parse(body);
+        const xml::Node node = env.selectOne(QStringLiteral("(//*[local-name()='Body']//*[namespace-uri()='%1'])[1]").arg(ns));
+        if (node.isNull())
+            return faultEnvelope(QStringLiteral("Documento não encontrado no corpo da mensagem"));
+        document = node.markup();
+        headerUF = env.evaluateString(QStringLiteral("normalize-space((//*[local-name()='Header']//*[local-name()='cUF'])[1])"));
+        doc = xml::Document::parse(node.markup());
+    } catch (const xml::XmlError &e) {
+        return faultEnvelope(QStringLiteral("XML mal formado: ") + e.reason());
+    }
+    return {};
+}
+
+QString motivoDoStatus(int cStat)
+{
+    return cStat == 108 ? QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)")
+           : cStat == 109 ? QStringLiteral("Serviço Paralisado sem Previsão")
+                          : QStringLiteral("Serviço em Operação");
+}
+
+// What a protocol holds after the document's key, alike in the three documents.
+QString protocoloAposChave(const Stored &s, const QString &stamp, int cStat, const QString &motivo)
+{
+    QString inner = el(QStringLiteral("dhRecbto"), s.received.isEmpty() ? stamp : s.received);
+    if (!s.protocol.isEmpty())
+        inner += el(QStringLiteral("nProt"), s.protocol);
+    if (!s.digest.isEmpty())
+        inner += el(QStringLiteral("digVal"), s.digest);
+    return inner + el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
 }
 
 // A copy of an element as a document of its own (the signature check reads the first one).
@@ -638,22 +717,16 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         return finish("<html><body>404 Not Found</body></html>", 404);
     if (!action.contains(QStringLiteral("/wsdl/") + QLatin1String(service->name), Qt::CaseInsensitive))
         return finish(faultEnvelope(QStringLiteral("Ação SOAP não reconhecida: ") + action), 500);
+    if (service->nfe) {
+        int status = 200;
+        const QByteArray answer = d->respondNfe(*service, body, request.document, status);
+        return finish(answer, status);
+    }
 
     xml::Document doc;
     QString headerUF;
-    try {
-        const xml::Document env = xml::Document::parse(body);
-        const QString ns = service->mdfe ? kMdfe : kCte;
-        const xml::Node node = env.selectOne(
-            QStringLiteral("(//*[local-name()='Body']//*[namespace-uri()='%1'])[1]").arg(ns));
-        if (node.isNull())
-            return finish(faultEnvelope(QStringLiteral("Documento não encontrado no corpo da mensagem")), 500);
-        request.document = node.markup();
-        headerUF = env.evaluateString(QStringLiteral("normalize-space((//*[local-name()='Header']//*[local-name()='cUF'])[1])"));
-        doc = standalone(node);
-    } catch (const xml::XmlError &e) {
-        return finish(faultEnvelope(QStringLiteral("XML mal formado: ") + e.reason()), 500);
-    }
+    if (const QByteArray fault = bodyDocument(body, service->mdfe ? kMdfe : kCte, request.document, headerUF, doc); !fault.isEmpty())
+        return finish(fault, 500);
 
     const bool mdfe = service->mdfe;
     const QString docName = mdfe ? QStringLiteral("MDF-e") : QStringLiteral("CT-e");
@@ -663,12 +736,8 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         version = text(doc, QStringLiteral("versao"));
     if (version.isEmpty())
         version = mdfe ? QStringLiteral("1.00") : QStringLiteral("2.00");
-    QString tpAmb = text(doc, QStringLiteral("tpAmb"));
-    if (tpAmb.isEmpty())
-        tpAmb = QStringLiteral("2");
-    QString cUF = text(doc, QStringLiteral("cUF"));
-    if (cUF.isEmpty())
-        cUF = headerUF.isEmpty() ? QStringLiteral("35") : headerUF;
+    const QString tpAmb = textOr(doc, QStringLiteral("tpAmb"), QStringLiteral("2"));
+    QString cUF = textOr(doc, QStringLiteral("cUF"), headerUF.isEmpty() ? QStringLiteral("35") : headerUF);
     const QString stamp = now();
     auto answer = [&](const QString &root, const QString &inner) {
         const QString doc = QStringLiteral("<%1 xmlns=\"%2\" versao=\"%3\">%4</%1>").arg(root, ns, version, inner);
@@ -698,24 +767,16 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
     }
     auto protocol = [&](const Stored &s, int cStat, const QString &motivo) {
         const QString tag = mdfe ? QStringLiteral("protMDFe") : QStringLiteral("protCTe");
-        QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
+        const QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
                         + el(mdfe ? QStringLiteral("chMDFe") : QStringLiteral("chCTe"), s.key)
-                        + el(QStringLiteral("dhRecbto"), s.received.isEmpty() ? stamp : s.received);
-        if (!s.protocol.isEmpty())
-            inner += el(QStringLiteral("nProt"), s.protocol);
-        if (!s.digest.isEmpty())
-            inner += el(QStringLiteral("digVal"), s.digest);
-        inner += el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
+                        + protocoloAposChave(s, stamp, cStat, motivo);
         const QString id = !mdfe && d->cteProtocolIds && !s.protocol.isEmpty() ? QStringLiteral(" Id=\"CTe%1\"").arg(s.protocol) : QString();
         return QStringLiteral("<%1 versao=\"%2\"><infProt%4>%3</infProt></%1>").arg(tag, version, inner, id);
     };
 
     switch (service->service) {
     case Service::CteStatusServico: {
-        const QString motivo = d->status == 108 ? QStringLiteral("Serviço Paralisado Momentaneamente (curto prazo)")
-                               : d->status == 109 ? QStringLiteral("Serviço Paralisado sem Previsão")
-                                                  : QStringLiteral("Serviço em Operação");
-        QString inner = head(d->status, motivo) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("dhRecbto"), stamp);
+        QString inner = head(d->status, motivoDoStatus(d->status)) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("dhRecbto"), stamp);
         if (d->status == 107)
             inner += el(QStringLiteral("tMed"), QStringLiteral("1"));
         return answer(QStringLiteral("retConsStatServCte"), inner);
@@ -764,7 +825,7 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
                                     + el(QStringLiteral("nRec"), nRec) + el(QStringLiteral("cStat"), QString::number(cStat))
                                     + el(QStringLiteral("xMotivo"), motivo) + el(QStringLiteral("cUF"), cUF) + protocols);
         };
-        if (it == d->receipts.end() || it->mdfe != mdfe)
+        if (it == d->receipts.end() || it->mdfe != mdfe || it->nfe)
             return reply(106, QStringLiteral("Lote não localizado"), {});
         if (mdfe && d->mdfeReceiptWithoutStatus)
             return answer(root, el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
@@ -869,7 +930,7 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         const QString linked = QStringLiteral("Evento registrado e vinculado a ") + docName;
         if (type == QLatin1String("110113"))     // the contingency event comes before any authorisation
             return reply(135, linked, true);
-        if (known == d->authorised.end() || known->mdfe != mdfe)
+        if (known == d->authorised.end() || known->mdfe != mdfe || known->nfe)
             return reply(217, QStringLiteral("Rejeição: %1 não consta na base de dados da SEFAZ").arg(docName), false);
         if (mdfe && d->mdfeEventRejection != 0)
             return reply(d->mdfeEventRejection, QStringLiteral("Rejeição: evento de MDF-e recusado (%1)").arg(d->mdfeEventRejection),
@@ -887,7 +948,7 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
     case Service::CteConsulta: {
         const QString key = text(doc, QStringLiteral("chCTe"));
         auto known = d->authorised.find(key);
-        if (known == d->authorised.end() || known->mdfe)
+        if (known == d->authorised.end() || known->mdfe || known->nfe)
             return answer(QStringLiteral("retConsSitCTe"), head(217, QStringLiteral("Rejeição: CT-e não consta na base de dados da SEFAZ"))
                                                                + el(QStringLiteral("cUF"), cUF));
         const QString motivo = known->cancelled ? QStringLiteral("Cancelamento de CT-e homologado") : QStringLiteral("Autorizado o uso do CT-e");
@@ -895,6 +956,15 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
                                                            + protocol(*known, 100, QStringLiteral("Autorizado o uso do CT-e"))
                                                            + known->events.join(QString()));
     }
+    case Service::NfeStatusServico:
+    case Service::NfeRecepcao:
+    case Service::NfeRetRecepcao:
+    case Service::NfeConsulta:
+    case Service::NfeCancelamento:
+    case Service::NfeRecepcaoEvento:
+    case Service::NfeConsultaDest:
+    case Service::NfeDistribuicaoDFe:
+        break;   // answered by respondNfe
     case Service::MdfeConsulta: {
         const QString key = text(doc, QStringLiteral("chMDFe"));
         auto known = d->authorised.find(key);
@@ -911,6 +981,336 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
     }
     }
     return finish(faultEnvelope(QStringLiteral("Serviço não atendido")), 500);
+}
+
+// ---- NF-e ---------------------------------------------------------------------------------
+
+namespace {
+
+// The schema of a root element in the NF-e packages ("1.07" answers are of layout 1.10,
+// "2.01" of 2.00).
+QString nfeSchemaFile(const QString &root, const QString &version)
+{
+    const QString wanted = root + QStringLiteral("_v") + version + QStringLiteral(".xsd");
+    for (const char *package : {"NFe_1.10", "NFe_2.00", "NFe_3.10"}) {
+        const QDir dir(QDir(schemasDir()).filePath(QLatin1String(package)));
+        if (dir.exists(wanted))
+            return dir.filePath(wanted);
+    }
+    return {};
+}
+
+// The event packages by type: cancellation and correction letter.
+QString nfeEventSchemaFile(const QString &type, bool answer)
+{
+    const QDir base(schemasDir());
+    if (type == QLatin1String("110111"))
+        return base.filePath(answer ? QStringLiteral("NFe_Evento_Canc_1.00/retEnvEventoCancNFe_v1.00.xsd")
+                                    : QStringLiteral("NFe_Evento_Canc_1.00/envEventoCancNFe_v1.00.xsd"));
+    if (type == QLatin1String("110110"))
+        return base.filePath(answer ? QStringLiteral("NFe_Evento_CCe_1.00/retEnvCCe_v1.00.xsd")
+                                    : QStringLiteral("NFe_Evento_CCe_1.00/envCCe_v1.00.xsd"));
+    return {};
+}
+
+bool nfeSchemaValid(const xml::Document &doc, const QString &file)
+{
+    return !file.isEmpty() && QFileInfo(file).isFile() && xml::SchemaCache::instance().validate(doc, file).isEmpty();
+}
+
+// The authority's clock as its answers write it: Brasília time with its offset.
+QString nfeStamp()
+{
+    return QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+           + QStringLiteral("-03:00");
+}
+
+// A resNFe of a document issued to the asking company, as the distribution hands it out
+// (gzip, base64).
+const char kResumoDistribuido[] =
+    "H4sIAAAAAAACA3VR72uDMBD9V8TvmouabZQzUGqEjWGLlX23Nk7BX2io/fOXqKMM1kfIu9y9lwsXHOWUxNK6t003hXal1LAjZJ5nd+hHlTdlPRV549Zd"
+    "6V5G0pXStm5ynPI+tKkLYHMsKu3nPqMBMEo9z/N9HwDoG2VMEywI2Avd+JUiWT14SE4f/K8HyZLEe9K3ksfHNBEHER1TKxJWJs6ZsD6zaI9kreO70P4H"
+    "kOgEXivR1twDGjjAHA8yCjswywFf70hWAaohibn2LIw3c2DgGoGJ8Vp/f+UN3z9HqK9aRbpnKouL6v9pyx5tNw12p7FXnC5D+4V+yJrG4lwrMx8zqC1E"
+    "sv4T/wH2wqi3sAEAAA==";
+
+}  // namespace
+
+QByteArray FakeSefaz::Private::respondNfe(const ServiceInfo &service, const QByteArray &body, QString &document,
+                                          int &httpStatus)
+{
+    xml::Document doc;
+    QString headerUF;
+    if (const QByteArray fault = bodyDocument(body, kNfe, document, headerUF, doc); !fault.isEmpty()) {
+        httpStatus = 500;
+        return fault;
+    }
+
+    QString version = doc.root().attribute(QStringLiteral("versao"));
+    if (version.isEmpty())
+        version = QStringLiteral("2.00");
+    const bool v110 = version == QLatin1String("1.10") || version == QLatin1String("1.07");
+    const bool v310 = version == QLatin1String("3.10");
+    // The NF-e's own layout, which protocols carry (a 2.01 situation query is of layout 2.00).
+    const QString layout = version == QLatin1String("1.07") ? QStringLiteral("1.10")
+                           : version == QLatin1String("2.01") ? QStringLiteral("2.00")
+                                                              : version;
+    const QString tpAmb = textOr(doc, QStringLiteral("tpAmb"), QStringLiteral("2"));
+    QString cUF = textOr(doc, QStringLiteral("cUF"), headerUF.isEmpty() ? QStringLiteral("35") : headerUF);
+    const QString key = text(doc, QStringLiteral("chNFe"));
+    const QString stamp = nfeStamp();
+    const QString wsdl = kNfe + QStringLiteral("/wsdl/") + QLatin1String(service.name);
+
+    auto reply = [&](const QString &root, const QString &inner, const QString &answerVersion = {}) {
+        const QString v = answerVersion.isEmpty() ? version : answerVersion;
+        const QString ret = QStringLiteral("<%1 xmlns=\"%2\" versao=\"%3\">%4</%1>").arg(root, kNfe, v, inner);
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:soap12=\"%1\"><soap12:Header>"
+                              "<nfeCabecMsg xmlns=\"%2\"><cUF>%3</cUF><versaoDados>%4</versaoDados></nfeCabecMsg></soap12:Header>"
+                              "<soap12:Body><%5 xmlns=\"%2\">%6</%5></soap12:Body></soap12:Envelope>")
+            .arg(kSoap12, wsdl, cUF, v, QLatin1String(service.result), ret)
+            .toUtf8();
+    };
+    auto head = [&](int cStat, const QString &motivo) {
+        return el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
+               + el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo);
+    };
+    QString orgao = text(doc, QStringLiteral("cOrgao"));
+    if (orgao.isEmpty())
+        orgao = key.isEmpty() ? cUF : key.left(2);
+    // The shortest answer of each service the schema of its layout accepts: rejections.
+    auto minimal = [&](int cStat, const QString &motivo) -> QByteArray {
+        switch (service.service) {
+        case Service::NfeStatusServico:
+            return reply(QStringLiteral("retConsStatServ"),
+                         head(cStat, motivo) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("dhRecbto"), stamp));
+        case Service::NfeRecepcao:
+            return reply(QStringLiteral("retEnviNFe"), head(cStat, motivo) + el(QStringLiteral("cUF"), cUF)
+                                                           + (v110 ? QString() : el(QStringLiteral("dhRecbto"), stamp)));
+        case Service::NfeRetRecepcao: {
+            static const QRegularExpression recibo(QStringLiteral("^[0-9]{15}$"));
+            QString nRec = text(doc, QStringLiteral("nRec"));
+            if (!recibo.match(nRec).hasMatch())
+                nRec = QStringLiteral("000000000000000");
+            return reply(QStringLiteral("retConsReciNFe"),
+                         el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic) + el(QStringLiteral("nRec"), nRec)
+                             + el(QStringLiteral("cStat"), QString::number(cStat)) + el(QStringLiteral("xMotivo"), motivo)
+                             + el(QStringLiteral("cUF"), cUF) + (v310 ? el(QStringLiteral("dhRecbto"), stamp) : QString()));
+        }
+        case Service::NfeConsulta:
+            if (v110)
+                return reply(QStringLiteral("retConsSitNFe"), QStringLiteral("<infProt>") + head(cStat, motivo)
+                                                                  + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("chNFe"), key)
+                                                                  + QStringLiteral("</infProt>"));
+            return reply(QStringLiteral("retConsSitNFe"), head(cStat, motivo) + el(QStringLiteral("cUF"), cUF)
+                                                              + (v310 ? el(QStringLiteral("dhRecbto"), stamp) : QString())
+                                                              + el(QStringLiteral("chNFe"), key));
+        case Service::NfeCancelamento:
+            return reply(QStringLiteral("retCancNFe"), QStringLiteral("<infCanc>") + head(cStat, motivo) + el(QStringLiteral("cUF"), cUF)
+                                                           + el(QStringLiteral("chNFe"), key) + QStringLiteral("</infCanc>"));
+        case Service::NfeRecepcaoEvento: {
+            QString idLote = text(doc, QStringLiteral("idLote"));
+            if (idLote.isEmpty())
+                idLote = QStringLiteral("0");
+            return reply(QStringLiteral("retEnvEvento"),
+                         el(QStringLiteral("idLote"), idLote) + el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
+                             + el(QStringLiteral("cOrgao"), orgao) + el(QStringLiteral("cStat"), QString::number(cStat))
+                             + el(QStringLiteral("xMotivo"), motivo),
+                         QStringLiteral("1.00"));
+        }
+        case Service::NfeConsultaDest:
+            return reply(QStringLiteral("retConsNFeDest"), head(cStat, motivo) + el(QStringLiteral("dhResp"), stamp)
+                                                               + el(QStringLiteral("indCont"), QStringLiteral("0"))
+                                                               + el(QStringLiteral("ultNSU"), QStringLiteral("0")),
+                         QStringLiteral("1.01"));
+        default:
+            return reply(QStringLiteral("retDistDFeInt"), head(cStat, motivo) + el(QStringLiteral("dhResp"), stamp),
+                         QStringLiteral("1.00"));
+        }
+    };
+    if (recusaProducao && tpAmb == QLatin1String("1"))
+        return minimal(252, QStringLiteral("Rejeição: Ambiente informado diverge do Ambiente de recebimento"));
+
+    auto protocol = [&](const Stored &s, int cStat, const QString &motivo) {
+        const QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
+                        + el(QStringLiteral("chNFe"), s.key) + protocoloAposChave(s, stamp, cStat, motivo);
+        return QStringLiteral("<protNFe versao=\"%1\"><infProt>%2</infProt></protNFe>").arg(layout, inner);
+    };
+
+    switch (service.service) {
+    case Service::NfeStatusServico: {
+        QString inner = head(this->status, motivoDoStatus(this->status)) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("dhRecbto"), stamp);
+        if (this->status == 107)
+            inner += el(QStringLiteral("tMed"), QStringLiteral("1"));
+        return reply(QStringLiteral("retConsStatServ"), inner);
+    }
+    case Service::NfeRecepcao: {
+        const QList<xml::Node> nodes = doc.select(QStringLiteral("/*/*[local-name()='NFe']"));
+        if (nodes.isEmpty() || !nfeSchemaValid(doc, nfeSchemaFile(QStringLiteral("enviNFe"), version)))
+            return minimal(225, QStringLiteral("Rejeição: Falha no Schema XML da NF-e"));
+        Receipt receipt;
+        receipt.nfe = true;
+        receipt.cUF = cUF;
+        receipt.pending = pendingQueries;
+        for (const xml::Node &n : nodes) {
+            const xml::Document one = standalone(n);
+            if (!signatureValid(one))
+                return minimal(297, QStringLiteral("Rejeição: Assinatura difere do calculado"));
+            Stored s;
+            s.nfe = true;
+            s.key = one.evaluateString(QStringLiteral("string((//*[local-name()='infNFe'])[1]/@Id)")).mid(3);
+            s.digest = digestOf(one);
+            receipt.documents.append(s);
+        }
+        const QString nRec = nextReceipt(cUF);
+        receipts.insert(nRec, receipt);
+        const QString recibo = v110 ? QStringLiteral("<infRec>") + el(QStringLiteral("nRec"), nRec) + el(QStringLiteral("dhRecbto"), stamp)
+                                          + el(QStringLiteral("tMed"), QStringLiteral("1")) + QStringLiteral("</infRec>")
+                                    : el(QStringLiteral("dhRecbto"), stamp) + QStringLiteral("<infRec>") + el(QStringLiteral("nRec"), nRec)
+                                          + el(QStringLiteral("tMed"), QStringLiteral("1")) + QStringLiteral("</infRec>");
+        return reply(QStringLiteral("retEnviNFe"),
+                     head(103, QStringLiteral("Lote recebido com sucesso")) + el(QStringLiteral("cUF"), cUF) + recibo);
+    }
+    case Service::NfeRetRecepcao: {
+        const QString nRec = text(doc, QStringLiteral("nRec"));
+        auto it = receipts.find(nRec);
+        if (it == receipts.end() || !it->nfe)
+            return minimal(106, QStringLiteral("Lote não localizado"));
+        if (it->pending > 0) {
+            --it->pending;
+            return minimal(105, QStringLiteral("Lote em processamento"));
+        }
+        if (it->protocols.isEmpty()) {
+            for (Stored &s : it->documents) {
+                s.received = stamp;
+                if (const auto denial = nfeDenials.constFind(s.key); denial != nfeDenials.constEnd()) {
+                    Stored denied = s;
+                    denied.protocol = nextProtocol(it->cUF);
+                    it->protocols << protocol(denied, *denial, QStringLiteral("Uso Denegado : Irregularidade fiscal"));
+                    continue;
+                }
+                if (authorised.contains(s.key)) {
+                    Stored dup = s;
+                    dup.digest.clear();
+                    it->protocols << protocol(dup, 204, QStringLiteral("Rejeição: Duplicidade de NF-e"));
+                    continue;
+                }
+                s.protocol = nextProtocol(it->cUF);
+                authorised.insert(s.key, s);
+                it->protocols << protocol(s, 100, QStringLiteral("Autorizado o uso da NF-e"));
+            }
+        }
+        return reply(QStringLiteral("retConsReciNFe"),
+                     el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic) + el(QStringLiteral("nRec"), nRec)
+                         + el(QStringLiteral("cStat"), QStringLiteral("104")) + el(QStringLiteral("xMotivo"), QStringLiteral("Lote processado"))
+                         + el(QStringLiteral("cUF"), cUF) + (v310 ? el(QStringLiteral("dhRecbto"), stamp) : QString())
+                         + it->protocols.join(QString()));
+    }
+    case Service::NfeConsulta: {
+        auto known = authorised.find(key);
+        if (known == authorised.end() || !known->nfe)
+            return minimal(217, QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ"));
+        const int cStat = known->cancelled ? 101 : 100;
+        const QString motivo = known->cancelled ? QStringLiteral("Cancelamento de NF-e homologado")
+                                                : QStringLiteral("Autorizado o uso da NF-e");
+        if (v110) {
+            QString inner = head(cStat, motivo) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("chNFe"), key)
+                            + el(QStringLiteral("dhRecbto"), known->received.isEmpty() ? stamp : known->received)
+                            + el(QStringLiteral("nProt"), known->protocol);
+            if (!known->digest.isEmpty())
+                inner += el(QStringLiteral("digVal"), known->digest);
+            return reply(QStringLiteral("retConsSitNFe"), QStringLiteral("<infProt>") + inner + QStringLiteral("</infProt>"));
+        }
+        return reply(QStringLiteral("retConsSitNFe"), head(cStat, motivo) + el(QStringLiteral("cUF"), cUF)
+                                                          + (v310 ? el(QStringLiteral("dhRecbto"), stamp) : QString())
+                                                          + el(QStringLiteral("chNFe"), key)
+                                                          + protocol(*known, 100, QStringLiteral("Autorizado o uso da NF-e")));
+    }
+    case Service::NfeCancelamento: {
+        if (!nfeSchemaValid(doc, nfeSchemaFile(QStringLiteral("cancNFe"), version)))
+            return minimal(225, QStringLiteral("Rejeição: Falha no Schema XML"));
+        if (!signatureValid(doc))
+            return minimal(297, QStringLiteral("Rejeição: Assinatura difere do calculado"));
+        auto known = authorised.find(key);
+        if (known == authorised.end() || !known->nfe)
+            return minimal(217, QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ"));
+        if (known->cancelled)
+            return minimal(218, QStringLiteral("Rejeição: NF-e já está cancelada na base de dados da SEFAZ"));
+        known->cancelled = true;
+        return reply(QStringLiteral("retCancNFe"),
+                     QStringLiteral("<infCanc>") + head(101, QStringLiteral("Cancelamento de NF-e homologado"))
+                         + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("chNFe"), key) + el(QStringLiteral("dhRecbto"), stamp)
+                         + el(QStringLiteral("nProt"), nextProtocol(cUF)) + QStringLiteral("</infCanc>"));
+    }
+    case Service::NfeRecepcaoEvento: {
+        const QString type = text(doc, QStringLiteral("tpEvento"));
+        if (!nfeSchemaValid(doc, nfeEventSchemaFile(type, false)))
+            return minimal(215, QStringLiteral("Rejeição: Falha no schema XML"));
+        const QList<xml::Node> eventos = doc.select(QStringLiteral("/*/*[local-name()='evento']"));
+        for (const xml::Node &n : eventos)
+            if (!signatureValid(standalone(n)))
+                return minimal(297, QStringLiteral("Rejeição: Assinatura difere do calculado"));
+        QString retornos;
+        for (const xml::Node &n : eventos) {
+            const xml::Document one = standalone(n);
+            const QString chave = text(one, QStringLiteral("chNFe"));
+            const QString tipo = text(one, QStringLiteral("tpEvento"));
+            const QString sequencia = text(one, QStringLiteral("nSeqEvento"));
+            const QString orgaoDoEvento = text(one, QStringLiteral("cOrgao"));
+            auto retEvento = [&](int cStat, const QString &motivo, bool registered) {
+                QString inner = el(QStringLiteral("tpAmb"), tpAmb) + el(QStringLiteral("verAplic"), kVerAplic)
+                                + el(QStringLiteral("cOrgao"), orgaoDoEvento) + el(QStringLiteral("cStat"), QString::number(cStat))
+                                + el(QStringLiteral("xMotivo"), motivo) + el(QStringLiteral("chNFe"), chave)
+                                + el(QStringLiteral("tpEvento"), tipo)
+                                + el(QStringLiteral("xEvento"), tipo == QLatin1String("110111") ? QStringLiteral("Cancelamento registrado")
+                                                                                                : QStringLiteral("Carta de Correcao registrada"))
+                                + el(QStringLiteral("nSeqEvento"), sequencia) + el(QStringLiteral("dhRegEvento"), stamp);
+                QString id;
+                if (registered) {
+                    const QString prot = nextProtocol(orgaoDoEvento);
+                    inner += el(QStringLiteral("nProt"), prot);
+                    id = QStringLiteral(" Id=\"ID%1\"").arg(prot);
+                }
+                return QStringLiteral("<retEvento versao=\"1.00\"><infEvento%1>%2</infEvento></retEvento>").arg(id, inner);
+            };
+            auto known = authorised.find(chave);
+            if (known == authorised.end() || !known->nfe) {
+                retornos += retEvento(217, QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ"), false);
+            } else if (tipo == QLatin1String("110111")) {
+                if (known->cancelled) {
+                    retornos += retEvento(573, QStringLiteral("Rejeição: Duplicidade de Evento"), false);
+                } else {
+                    known->cancelled = true;
+                    retornos += retEvento(nfeCancellationStatus,
+                                          nfeCancellationStatus == 155 ? QStringLiteral("Cancelamento homologado fora de prazo")
+                                                                       : QStringLiteral("Evento registrado e vinculado a NF-e"),
+                                          true);
+                }
+            } else {
+                retornos += retEvento(135, QStringLiteral("Evento registrado e vinculado a NF-e"), true);
+            }
+        }
+        return reply(QStringLiteral("retEnvEvento"),
+                     el(QStringLiteral("idLote"), text(doc, QStringLiteral("idLote"))) + el(QStringLiteral("tpAmb"), tpAmb)
+                         + el(QStringLiteral("verAplic"), kVerAplic) + el(QStringLiteral("cOrgao"), orgao)
+                         + el(QStringLiteral("cStat"), QStringLiteral("128")) + el(QStringLiteral("xMotivo"), QStringLiteral("Lote de Evento Processado"))
+                         + retornos,
+                     QStringLiteral("1.00"));
+    }
+    case Service::NfeConsultaDest:
+        return minimal(137, QStringLiteral("Nenhum documento localizado para o Destinatario"));
+    case Service::NfeDistribuicaoDFe:
+        return reply(QStringLiteral("retDistDFeInt"),
+                     head(138, QStringLiteral("Documento localizado")) + el(QStringLiteral("dhResp"), stamp)
+                         + el(QStringLiteral("ultNSU"), QStringLiteral("000000000000001"))
+                         + el(QStringLiteral("maxNSU"), QStringLiteral("000000000000001"))
+                         + QStringLiteral("<loteDistDFeInt><docZip NSU=\"000000000000001\" schema=\"resNFe_v1.00.xsd\">%1</docZip>"
+                                          "</loteDistDFeInt>")
+                               .arg(QLatin1String(kResumoDistribuido)),
+                     QStringLiteral("1.00"));
+    default:
+        break;
+    }
+    httpStatus = 500;
+    return faultEnvelope(QStringLiteral("Serviço não atendido"));
 }
 
 }  // namespace cv::sefaz

@@ -2,7 +2,8 @@
 // The tax authority's web services on loopback, for the fiscal tests and for the homologation
 // authority program: HTTPS on 127.0.0.1, with a server certificate of its root, and a client
 // certificate of that root required at the handshake. It answers the CT-e and MDF-e services with the answer
-// documents of the request's layout version and keeps every request for assertions.
+// documents of the request's layout version and keeps every request for assertions. The NF-e
+// services answer the layouts 1.10, 2.00 and 3.10 and the cancellation and correction events.
 //
 //   cv::test::FakeSefaz sefaz;             (tests/support/SefazDeTeste.h: the test PKI)
 //   sefaz.writeCteServerList(dir.filePath("cteServidoresHom.ini"), {"SP"});
@@ -24,7 +25,9 @@ class FakeSefaz
 public:
     enum class Service {
         CteStatusServico, CteRecepcao, CteRetRecepcao, CteInutilizacao, CteRecepcaoEvento, CteConsulta,
-        MdfeRecepcao, MdfeRetRecepcao, MdfeConsulta, MdfeRecepcaoEvento
+        MdfeRecepcao, MdfeRetRecepcao, MdfeConsulta, MdfeRecepcaoEvento,
+        NfeStatusServico, NfeRecepcao, NfeRetRecepcao, NfeConsulta, NfeCancelamento, NfeRecepcaoEvento,
+        NfeConsultaDest, NfeDistribuicaoDFe
     };
 
     struct Request
@@ -57,6 +60,9 @@ public:
     // The server lists the components read: one section per state, one key per service.
     void writeCteServerList(const QString &fileName, const QStringList &states) const;
     void writeMdfeServerList(const QString &fileName, const QStringList &states) const;
+    // The NF-e keys under each state and under "SVCAN" and "SVCRS", added to whatever the
+    // file holds (the CT-e component reads the same files).
+    void writeNfeServerList(const QString &fileName, const QStringList &states) const;
 
     // Switches.
     void setServiceStatus(int cStat);            // 107 (default), 108 or 109
@@ -84,6 +90,13 @@ public:
     void addAuthorisedCte(const QString &key, const QString &protocol);
     // The same for an MDF-e: its cancellation and closing events are registered.
     void addAuthorisedMdfe(const QString &key, const QString &protocol);
+
+    // NF-e: the NF-e of this key is denied with `cStat` (110, 301 or 302) when its batch is
+    // processed; registered cancellation events answer `cStat` (135 by default, or 155).
+    void setNfeDenial(const QString &key, int cStat);
+    void setNfeCancellationStatus(int cStat);
+    // An NF-e the fake holds as authorised, as if an earlier batch had carried it.
+    void addAuthorisedNfe(const QString &key, const QString &protocol);
 
     // A long-running authority keeps no requests (tests keep them, the default).
     void setKeepRequests(bool keep);

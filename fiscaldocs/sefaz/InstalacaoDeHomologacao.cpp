@@ -52,6 +52,8 @@ QString preparaInstalacao(const QString &instalacao, const FakeSefaz &sefaz, con
 
     sefaz.writeCteServerList(pasta.filePath(QStringLiteral("cteServidoresHom.ini")), estados);
     sefaz.writeMdfeServerList(pasta.filePath(QStringLiteral("mdfeServidoresHom.ini")), estados);
+    // The NF-e keys join whatever the installation's list holds (the CT-e keys of its own).
+    sefaz.writeNfeServerList(pasta.filePath(QStringLiteral("nfeServidoresHom.ini")), estados);
     return certificado;
 }
 

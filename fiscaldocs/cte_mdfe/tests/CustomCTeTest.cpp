@@ -86,11 +86,15 @@ TEST_F(CustomCTeTest, TheShippedServerListsAreLaidAndAMissingOneFailsWithItsFull
     TfdCTeEventos c;
     // Shipped: every state with every service key, the URLs for the installation to fill.
     cv::os::IniFile &hom = c.ServersIni();
-    EXPECT_EQ(hom.sections().size(), 27);
-    for (const char *key : {"CteStatusServico", "CTeRecepcao", "CTeRetRecepcao", "CTeInutilizacao", "CTeRecepcaoEvento", "CTeConsulta"}) {
+    // The 27 states, and the NF-e's contingency servers SVCAN and SVCRS: the NF-e reads the same files.
+    EXPECT_EQ(hom.sections().size(), 29);
+    for (const char *key : {"CteStatusServico", "CTeRecepcao", "CTeRetRecepcao", "CTeInutilizacao", "CTeRecepcaoEvento", "CTeConsulta",
+                            "NfeStatusServico2", "NfeRecepcao2", "RecepcaoEvento3", "nfeDistDFeInteresse", "TargetNamespaceCCe"}) {
         EXPECT_TRUE(hom.hasKey(QStringLiteral("SP"), QLatin1String(key))) << key;
         EXPECT_TRUE(hom.readString(QStringLiteral("SP"), QLatin1String(key)).isEmpty()) << key;
     }
+    EXPECT_TRUE(hom.hasKey(QStringLiteral("SVCAN"), QStringLiteral("NfeRecepcao2")));
+    EXPECT_FALSE(hom.hasKey(QStringLiteral("SVCRS"), QStringLiteral("CTeRecepcao")));
     // An installation's own list is never replaced.
     EXPECT_EQ(cv::os::IniFile(naInstalacao("cteServidoresHom.ini")).readString("SP", "CTeRecepcaoEvento"), "https://propria");
 

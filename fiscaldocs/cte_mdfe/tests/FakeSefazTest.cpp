@@ -5,6 +5,7 @@
 #include "tests/support/TestEnv.h"
 
 #include "SefazEnvelopes.h"
+#include "fiscaldocs/nfe/tests/NFeDeTeste.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -54,6 +55,47 @@ QString correctionLetter(bool published)
     return sz::signedDocument(xml, QStringLiteral("infEvento"));
 }
 
+struct Step
+{
+    const char *what;
+    Service service;
+    std::function<QString()> document;
+    QString version;
+    QString status;          // the answer's first cStat
+    QString protocolStatus;  // the second cStat (of the protocol or the event), when one is expected
+    const char *schema;      // empty where the package ships no answer schema
+    std::function<void()> before = {};
+};
+
+// Posts each step's document and checks its answer; a 103 keeps its receipt in `nRec`.
+template <std::size_t N>
+void percorrer(FakeSefaz &sefaz, const Step (&steps)[N], QString &nRec)
+{
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        sefaz.setServiceStatus(107);
+        if (step.before)
+            step.before();
+        int http = 0;
+        const QByteArray answer = sefaz.respond(FakeSefaz::pathOf(step.service), FakeSefaz::actionOf(step.service),
+                                                sz::envelope(step.service, step.document(), step.version).toUtf8(), &http);
+        ASSERT_EQ(http, 200) << answer.toStdString();
+        const QString body = cv::net::soapResult(answer, FakeSefaz::resultElementOf(step.service), FakeSefaz::namespaceOf(step.service));
+        if (*step.schema) {
+            const auto errors = cv::xml::SchemaCache::instance().validate(body.toUtf8(), schema(step.schema));
+            for (const auto &e : errors)
+                ADD_FAILURE() << "line " << e.line << ": " << e.message.toStdString() << "\n" << body.toStdString();
+        }
+        EXPECT_EQ(sz::tag(body, QStringLiteral("cStat")), step.status) << body.toStdString();
+        const QString second = body.section(QStringLiteral("<cStat>"), 2, 2).section(QStringLiteral("</cStat>"), 0, 0);
+        EXPECT_EQ(second, step.protocolStatus) << body.toStdString();
+        if (step.status == QLatin1String("103")) {
+            nRec = sz::tag(body, QStringLiteral("nRec"));
+            EXPECT_EQ(nRec.size(), 15);
+        }
+    }
+}
+
 }  // namespace
 
 TEST(FakeSefaz, EveryAnswerValidatesAgainstItsOfficialSchema)
@@ -63,17 +105,6 @@ TEST(FakeSefaz, EveryAnswerValidatesAgainstItsOfficialSchema)
     const QString cte = cteSigned(), mdfe = mdfeSigned();
     const QString otherCteKey = QStringLiteral("35120511222333000181570010000009991000004563");
 
-    struct Step
-    {
-        const char *what;
-        Service service;
-        std::function<QString()> document;
-        QString version;
-        QString status;          // the answer's first cStat
-        QString protocolStatus;  // the second cStat (of protCTe/protMDFe), when one is expected
-        const char *schema;
-        std::function<void()> before = {};
-    };
     const Step steps[] = {
         {"status in operation", Service::CteStatusServico, [] { return sz::cteStatusRequest(); }, "2.00", "107", "", "CTe_2.00/retConsStatServCTe_v2.00.xsd"},
         {"status paralysed for a short time", Service::CteStatusServico, [] { return sz::cteStatusRequest(); }, "2.00", "108", "",
@@ -154,27 +185,7 @@ TEST(FakeSefaz, EveryAnswerValidatesAgainstItsOfficialSchema)
          [] { return sz::mdfeEvent(QStringLiteral("110111"), QStringLiteral("35120511222333000181580010000009991000007899")); }, "1.00",
          "217", "", "MDFe_1.00/retEventoMDFe_v1.00.xsd"},
     };
-    for (const Step &step : steps) {
-        SCOPED_TRACE(step.what);
-        sefaz.setServiceStatus(107);
-        if (step.before)
-            step.before();
-        int http = 0;
-        const QByteArray answer = sefaz.respond(FakeSefaz::pathOf(step.service), FakeSefaz::actionOf(step.service),
-                                                sz::envelope(step.service, step.document(), step.version).toUtf8(), &http);
-        ASSERT_EQ(http, 200) << answer.toStdString();
-        const QString body = cv::net::soapResult(answer, FakeSefaz::resultElementOf(step.service), FakeSefaz::namespaceOf(step.service));
-        const auto errors = cv::xml::SchemaCache::instance().validate(body.toUtf8(), schema(step.schema));
-        for (const auto &e : errors)
-            ADD_FAILURE() << "line " << e.line << ": " << e.message.toStdString() << "\n" << body.toStdString();
-        EXPECT_EQ(sz::tag(body, QStringLiteral("cStat")), step.status) << body.toStdString();
-        const QString second = body.section(QStringLiteral("<cStat>"), 2, 2).section(QStringLiteral("</cStat>"), 0, 0);
-        EXPECT_EQ(second, step.protocolStatus) << body.toStdString();
-        if (step.status == QLatin1String("103")) {
-            nRec = sz::tag(body, QStringLiteral("nRec"));
-            EXPECT_EQ(nRec.size(), 15);
-        }
-    }
+    percorrer(sefaz, steps, nRec);
 }
 
 TEST(FakeSefaz, RoutesByPathAndSoapAction)
@@ -222,4 +233,205 @@ TEST(FakeSefaz, WritesTheServerListsTheComponentsRead)
     }
     EXPECT_FALSE(mdfeIni.hasKey(QStringLiteral("RS"), QStringLiteral("MDFeRecepcao")));
     EXPECT_FALSE(cteIni.hasKey(QStringLiteral("SP"), QStringLiteral("MDFeRecepcao")));
+}
+
+namespace {
+
+const QString kChaveNFe310 = QStringLiteral("35140512345678000195550010000001251000045670");
+const QString kChaveNFe200Denegada = QStringLiteral("35140512345678000195550010000001241000045678");
+
+QString nfeAssinada(const QString &layout, const QString &chave = {})
+{
+    // The one-line form, without the declaration, as it goes into a batch.
+    return cv::fiscal::Utilitarios().PrepareForSigning(cv::test::nfeAssinadaDeTeste(layout, chave));
+}
+
+QString nfeAlterada(const QString &layout)
+{
+    return nfeAssinada(layout).replace(QStringLiteral("PECA DE REPOSICAO"), QStringLiteral("PECA DE REPOSICAX"));
+}
+
+}  // namespace
+
+TEST(FakeSefaz, EveryNFeAnswerValidatesAgainstTheSchemaOfItsLayout)
+{
+    FakeSefaz sefaz;
+    QString nRec;
+    const QString k110 = cv::test::kChaveNFe110, k200 = cv::test::kChaveNFe, k310 = kChaveNFe310;
+    const QString desconhecida = QStringLiteral("35140512345678000195550010000009991000045671");
+    const Step steps[] = {
+        {"status 1.10", Service::NfeStatusServico, [] { return sz::nfeStatusRequest("1.07"); }, "1.07", "107", "",
+         "NFe_1.10/retConsStatServ_v1.07.xsd"},
+        {"status 2.00", Service::NfeStatusServico, [] { return sz::nfeStatusRequest("2.00"); }, "2.00", "107", "",
+         "NFe_2.00/retConsStatServ_v2.00.xsd"},
+        {"status 2.00 paralysed for a short time", Service::NfeStatusServico, [] { return sz::nfeStatusRequest("2.00"); }, "2.00",
+         "108", "", "NFe_2.00/retConsStatServ_v2.00.xsd", [&] { sefaz.setServiceStatus(108); }},
+        {"status 3.10 paralysed", Service::NfeStatusServico, [] { return sz::nfeStatusRequest("3.10"); }, "3.10", "109", "",
+         "NFe_3.10/retConsStatServ_v3.10.xsd", [&] { sefaz.setServiceStatus(109); }},
+
+        {"1.10 batch unsigned", Service::NfeRecepcao, [] { return sz::nfeBatch(cv::test::nfeDeTeste("1.10"), "1.10"); }, "1.10",
+         "225", "", "NFe_1.10/retEnviNFe_v1.10.xsd"},
+        {"1.10 batch with a broken signature", Service::NfeRecepcao, [] { return sz::nfeBatch(nfeAlterada("1.10"), "1.10"); }, "1.10",
+         "297", "", "NFe_1.10/retEnviNFe_v1.10.xsd"},
+        {"1.10 batch", Service::NfeRecepcao, [] { return sz::nfeBatch(nfeAssinada("1.10"), "1.10"); }, "1.10", "103", "",
+         "NFe_1.10/retEnviNFe_v1.10.xsd"},
+        {"1.10 receipt in process", Service::NfeRetRecepcao, [&] { return sz::nfeReceiptQuery(nRec, "1.10"); }, "1.10", "105", "",
+         "NFe_1.10/retConsReciNFe_v1.10.xsd"},
+        {"1.10 receipt authorised", Service::NfeRetRecepcao, [&] { return sz::nfeReceiptQuery(nRec, "1.10"); }, "1.10", "104", "100",
+         "NFe_1.10/retConsReciNFe_v1.10.xsd"},
+        {"1.10 situation", Service::NfeConsulta, [&] { return sz::nfeSituationQuery(k110, "1.07"); }, "1.07", "100", "",
+         "NFe_1.10/retConsSitNFe_v1.07.xsd"},
+        {"1.10 unknown receipt", Service::NfeRetRecepcao, [] { return sz::nfeReceiptQuery("351000000099999", "1.10"); }, "1.10",
+         "106", "", "NFe_1.10/retConsReciNFe_v1.10.xsd"},
+
+        {"2.00 batch unsigned", Service::NfeRecepcao, [] { return sz::nfeBatch(cv::test::nfeDeTeste("2.00"), "2.00"); }, "2.00",
+         "225", "", "NFe_2.00/retEnviNFe_v2.00.xsd"},
+        {"2.00 batch with a broken signature", Service::NfeRecepcao, [] { return sz::nfeBatch(nfeAlterada("2.00"), "2.00"); }, "2.00",
+         "297", "", "NFe_2.00/retEnviNFe_v2.00.xsd"},
+        {"2.00 batch", Service::NfeRecepcao, [] { return sz::nfeBatch(nfeAssinada("2.00"), "2.00"); }, "2.00", "103", "",
+         "NFe_2.00/retEnviNFe_v2.00.xsd", [&] { sefaz.setPendingQueries(2); }},
+        {"2.00 receipt in process", Service::NfeRetRecepcao, [&] { return sz::nfeReceiptQuery(nRec, "2.00"); }, "2.00", "105", "",
+         "NFe_2.00/retConsReciNFe_v2.00.xsd"},
+        {"2.00 receipt in process again", Service::NfeRetRecepcao, [&] { return sz::nfeReceiptQuery(nRec, "2.00"); }, "2.00", "105",
+         "", "NFe_2.00/retConsReciNFe_v2.00.xsd", [&] { sefaz.setPendingQueries(1); }},
+        {"2.00 receipt authorised", Service::NfeRetRecepcao, [&] { return sz::nfeReceiptQuery(nRec, "2.00"); }, "2.00", "104", "100",
+         "NFe_2.00/retConsReciNFe_v2.00.xsd"},
+        {"2.00 sent again", Service::NfeRecepcao, [] { return sz::nfeBatch(nfeAssinada("2.00"), "2.00", "2"); }, "2.00", "103", "",
+         "NFe_2.00/retEnviNFe_v2.00.xsd"},
+        {"2.00 sent again: in process", Service::NfeRetRecepcao, [&] { return sz::nfeReceiptQuery(nRec, "2.00"); }, "2.00", "105", "",
+         "NFe_2.00/retConsReciNFe_v2.00.xsd"},
+        {"2.00 sent again: duplicate", Service::NfeRetRecepcao, [&] { return sz::nfeReceiptQuery(nRec, "2.00"); }, "2.00", "104",
+         "204", "NFe_2.00/retConsReciNFe_v2.00.xsd"},
+        {"2.00 batch to be denied", Service::NfeRecepcao, [&] { return sz::nfeBatch(nfeAssinada("2.00", kChaveNFe200Denegada), "2.00"); },
+         "2.00", "103", "", "NFe_2.00/retEnviNFe_v2.00.xsd", [&] { sefaz.setNfeDenial(kChaveNFe200Denegada, 302); }},
+        {"2.00 denied: in process", Service::NfeRetRecepcao, [&] { return sz::nfeReceiptQuery(nRec, "2.00"); }, "2.00", "105", "",
+         "NFe_2.00/retConsReciNFe_v2.00.xsd"},
+        {"2.00 denied", Service::NfeRetRecepcao, [&] { return sz::nfeReceiptQuery(nRec, "2.00"); }, "2.00", "104", "302",
+         "NFe_2.00/retConsReciNFe_v2.00.xsd"},
+        {"2.00 situation authorised", Service::NfeConsulta, [&] { return sz::nfeSituationQuery(k200, "2.01"); }, "2.01", "100", "100",
+         "NFe_2.00/retConsSitNFe_v2.01.xsd"},
+        {"2.00 situation unknown", Service::NfeConsulta, [&] { return sz::nfeSituationQuery(desconhecida, "2.01"); }, "2.01", "217",
+         "", "NFe_2.00/retConsSitNFe_v2.01.xsd"},
+        {"2.00 cancellation by request", Service::NfeCancelamento, [&] { return sz::nfeCancellationRequest(k200); }, "2.00", "101", "",
+         "NFe_2.00/retCancNFe_v2.00.xsd"},
+        {"2.00 cancellation again", Service::NfeCancelamento, [&] { return sz::nfeCancellationRequest(k200); }, "2.00", "218", "",
+         "NFe_2.00/retCancNFe_v2.00.xsd"},
+        {"2.00 cancellation unsigned", Service::NfeCancelamento,
+         [&] { return sz::nfeCancellationRequest(k200).section(QStringLiteral("<Signature"), 0, 0) + QStringLiteral("</cancNFe>"); },
+         "2.00", "225", "", "NFe_2.00/retCancNFe_v2.00.xsd"},
+        {"2.00 situation cancelled", Service::NfeConsulta, [&] { return sz::nfeSituationQuery(k200, "2.01"); }, "2.01", "101", "100",
+         "NFe_2.00/retConsSitNFe_v2.01.xsd"},
+
+        {"3.10 batch", Service::NfeRecepcao, [&] { return sz::nfeBatch(nfeAssinada("3.10", k310), "3.10"); }, "3.10", "103", "",
+         "NFe_3.10/retEnviNFe_v3.10.xsd"},
+        {"3.10 batch unsigned", Service::NfeRecepcao, [] { return sz::nfeBatch(cv::test::nfeDeTeste("3.10"), "3.10"); }, "3.10",
+         "225", "", "NFe_3.10/retEnviNFe_v3.10.xsd"},
+        {"3.10 receipt in process", Service::NfeRetRecepcao, [&] { return sz::nfeReceiptQuery(nRec, "3.10"); }, "3.10", "105", "",
+         "NFe_3.10/retConsReciNFe_v3.10.xsd"},
+        {"3.10 receipt authorised", Service::NfeRetRecepcao, [&] { return sz::nfeReceiptQuery(nRec, "3.10"); }, "3.10", "104", "100",
+         "NFe_3.10/retConsReciNFe_v3.10.xsd"},
+        {"3.10 correction letter", Service::NfeRecepcaoEvento, [&] { return sz::nfeEvent("110110", k310); }, "1.00", "128", "135",
+         "NFe_Evento_CCe_1.00/retEnvCCe_v1.00.xsd"},
+        {"3.10 cancellation event", Service::NfeRecepcaoEvento, [&] { return sz::nfeEvent("110111", k310); }, "1.00", "128", "135",
+         "NFe_Evento_Canc_1.00/retEnvEventoCancNFe_v1.00.xsd"},
+        {"3.10 second cancellation", Service::NfeRecepcaoEvento, [&] { return sz::nfeEvent("110111", k310); }, "1.00", "128", "573",
+         "NFe_Evento_Canc_1.00/retEnvEventoCancNFe_v1.00.xsd"},
+        {"3.10 situation cancelled", Service::NfeConsulta, [&] { return sz::nfeSituationQuery(k310, "3.10"); }, "3.10", "101", "100",
+         "NFe_3.10/retConsSitNFe_v3.10.xsd"},
+        {"cancellation out of time", Service::NfeRecepcaoEvento, [&] { return sz::nfeEvent("110111", k110); }, "1.00", "128", "155",
+         "NFe_Evento_Canc_1.00/retEnvEventoCancNFe_v1.00.xsd", [&] { sefaz.setNfeCancellationStatus(155); }},
+        {"cancellation of an unknown key", Service::NfeRecepcaoEvento, [&] { return sz::nfeEvent("110111", desconhecida); }, "1.00",
+         "128", "217", "NFe_Evento_Canc_1.00/retEnvEventoCancNFe_v1.00.xsd"},
+        {"event with a broken signature", Service::NfeRecepcaoEvento,
+         [&] { return sz::nfeEvent("110110", k310).replace(QStringLiteral("corrigida"), QStringLiteral("corrigido")); }, "1.00", "297",
+         "", "NFe_Evento_CCe_1.00/retEnvCCe_v1.00.xsd"},
+        {"event outside its schema", Service::NfeRecepcaoEvento,
+         [&] { return sz::nfeEvent("110110", k310).replace(QStringLiteral("<verEvento>1.00</verEvento>"), QString()); }, "1.00", "215",
+         "", "NFe_Evento_CCe_1.00/retEnvCCe_v1.00.xsd"},
+        {"addressee query", Service::NfeConsultaDest, [] { return QStringLiteral("<consNFeDest xmlns=\"%1\" versao=\"1.01\"/>").arg(sz::kNfe); },
+         "1.01", "137", "", ""},
+        {"distribution", Service::NfeDistribuicaoDFe,
+         [] { return QStringLiteral("<distDFeInt xmlns=\"%1\" versao=\"1.00\"/>").arg(sz::kNfe); }, "1.00", "138", "", ""},
+    };
+    percorrer(sefaz, steps, nRec);
+}
+
+TEST(FakeSefaz, SignedNFeOfEachLayoutIsAuthorisedWithItsDigest)
+{
+    QTemporaryDir pasta;
+    for (const char *layout : {"1.10", "2.00", "3.10"}) {
+        SCOPED_TRACE(layout);
+        FakeSefaz sefaz;   // 2.00 and 3.10 carry the same key
+        const QString versao = QLatin1String(layout);
+        const QString assinada = cv::test::nfeAssinadaDeTeste(versao);
+        const QString arquivo = pasta.filePath(QStringLiteral("nfe_%1.xml").arg(versao));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(assinada.toUtf8());
+        f.close();
+        const auto erros = cv::xml::SchemaCache::instance().validate(
+            assinada.toUtf8(), schema(QStringLiteral("NFe_%1/nfe_v%1.xsd").arg(versao).toUtf8().constData()));
+        for (const auto &e : erros)
+            ADD_FAILURE() << "line " << e.line << ": " << e.message.toStdString();
+        QString saida;
+        EXPECT_TRUE(cv::test::xmlsecVerifies(arquivo, sz::kNfe + QStringLiteral(":infNFe"), cv::test::testPki().caPem, &saida))
+            << saida.toStdString();
+
+        auto post = [&](Service service, const QString &document) {
+            int http = 0;
+            const QByteArray answer = sefaz.respond(FakeSefaz::pathOf(service), FakeSefaz::actionOf(service),
+                                                    sz::envelope(service, document, versao).toUtf8(), &http);
+            EXPECT_EQ(http, 200);
+            return cv::net::soapResult(answer, FakeSefaz::resultElementOf(service), FakeSefaz::namespaceOf(service));
+        };
+        const QString recebido = post(Service::NfeRecepcao, sz::nfeBatch(cv::fiscal::Utilitarios().PrepareForSigning(assinada), versao));
+        ASSERT_EQ(sz::tag(recebido, QStringLiteral("cStat")), "103") << recebido.toStdString();
+        const QString nRec = sz::tag(recebido, QStringLiteral("nRec"));
+        EXPECT_EQ(sz::tag(post(Service::NfeRetRecepcao, sz::nfeReceiptQuery(nRec, versao)), QStringLiteral("cStat")), "105");
+        const QString processado = post(Service::NfeRetRecepcao, sz::nfeReceiptQuery(nRec, versao));
+        EXPECT_EQ(sz::tag(processado, QStringLiteral("cStat")), "104");
+        const QString protocolo = processado.section(QStringLiteral("<protNFe"), 1);
+        EXPECT_EQ(sz::tag(protocolo, QStringLiteral("cStat")), "100") << processado.toStdString();
+        EXPECT_EQ(sz::tag(protocolo, QStringLiteral("chNFe")), cv::test::chaveDaNFeDeTeste(versao));
+        EXPECT_EQ(sz::tag(protocolo, QStringLiteral("nProt")).size(), 15);
+        EXPECT_FALSE(sz::tag(protocolo, QStringLiteral("dhRecbto")).isEmpty());
+        EXPECT_EQ(sz::tag(protocolo, QStringLiteral("digVal")), sz::tag(assinada, QStringLiteral("DigestValue")));
+        EXPECT_FALSE(sz::tag(assinada, QStringLiteral("DigestValue")).isEmpty());
+    }
+}
+
+TEST(FakeSefaz, OneServerListHoldsTheCTeAndTheNFeKeys)
+{
+    FakeSefaz sefaz;
+    QTemporaryDir dir;
+    for (bool nfePrimeiro : {false, true}) {
+        SCOPED_TRACE(nfePrimeiro);
+        const QString arquivo = dir.filePath(QStringLiteral("nfeServidoresHom%1.ini").arg(nfePrimeiro));
+        if (nfePrimeiro)
+            sefaz.writeNfeServerList(arquivo, {QStringLiteral("SP")});
+        sefaz.writeCteServerList(arquivo, {QStringLiteral("SP")});
+        if (!nfePrimeiro)
+            sefaz.writeNfeServerList(arquivo, {QStringLiteral("SP")});
+        const cv::os::IniFile ini(arquivo);
+        const struct { const char *section, *key; Service service; } cases[] = {
+            {"SP", "CteStatusServico", Service::CteStatusServico},
+            {"SP", "CTeRecepcao", Service::CteRecepcao},
+            {"SP", "NfeStatusServico2", Service::NfeStatusServico},
+            {"SP", "NfeRecepcao2", Service::NfeRecepcao},
+            {"SP", "NfeRetRecepcao2", Service::NfeRetRecepcao},
+            {"SP", "NfeConsulta2", Service::NfeConsulta},
+            {"SP", "RecepcaoEvento3", Service::NfeRecepcaoEvento},
+            {"SP", "nfeRecepcaoEvento", Service::NfeRecepcaoEvento},
+            {"SP", "nfeConsultaNFDest", Service::NfeConsultaDest},
+            {"SP", "nfeConsultaDFe", Service::NfeDistribuicaoDFe},
+            {"SP", "nfeDistDFeInteresse", Service::NfeDistribuicaoDFe},
+            {"SVCAN", "NfeRecepcao2", Service::NfeRecepcao},
+            {"SVCRS", "RecepcaoEvento3", Service::NfeRecepcaoEvento},
+        };
+        for (const auto &c : cases)
+            EXPECT_EQ(ini.readString(QLatin1String(c.section), QLatin1String(c.key)), sefaz.url(c.service)) << c.key;
+        EXPECT_EQ(ini.readString(QStringLiteral("SP"), QStringLiteral("TargetNamespaceCCe")),
+                  FakeSefaz::namespaceOf(Service::NfeRecepcaoEvento));
+        EXPECT_FALSE(ini.hasKey(QStringLiteral("SVCAN"), QStringLiteral("CTeRecepcao")));
+    }
 }

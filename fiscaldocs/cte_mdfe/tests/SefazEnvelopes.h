@@ -53,8 +53,9 @@ inline QString mdfeBatch(const QString &signedMdfe, const QString &idLote = QStr
 inline QString envelope(FakeSefaz::Service service, const QString &document, const QString &version)
 {
     const bool mdfe = FakeSefaz::pathOf(service).startsWith(QLatin1String("/mdfe"));
+    const bool nfe = FakeSefaz::pathOf(service).startsWith(QLatin1String("/nfe"));
     const QString ns = FakeSefaz::namespaceOf(service);
-    const QString prefix = mdfe ? QStringLiteral("mdfe") : QStringLiteral("cte");
+    const QString prefix = nfe ? QStringLiteral("nfe") : mdfe ? QStringLiteral("mdfe") : QStringLiteral("cte");
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
                           "<soap12:Header><%1CabecMsg xmlns=\"%2\"><cUF>35</cUF><versaoDados>%3</versaoDados></%1CabecMsg></soap12:Header>"
                           "<soap12:Body><%1DadosMsg xmlns=\"%2\">%4</%1DadosMsg></soap12:Body></soap12:Envelope>")
@@ -109,6 +110,66 @@ inline QString mdfeEvent(const QString &type, const QString &key = kMdfeKey)
         "<nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"1.00\">%5</detEvento>"
         "</infEvento></eventoMDFe>").arg(kMdfe, type, key, QStringLiteral("01"), detail);
     return signedDocument(xml, QStringLiteral("infEvento"));
+}
+
+// ---- NF-e ----------------------------------------------------------------------------------
+inline const QString kNfe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+
+inline QString nfeStatusRequest(const QString &version)
+{
+    return QStringLiteral("<consStatServ xmlns=\"%1\" versao=\"%2\"><tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ>"
+                          "</consStatServ>").arg(kNfe, version);
+}
+
+// A batch of signed NF-e (each "<NFe ...>...</NFe>") of that layout.
+inline QString nfeBatch(const QString &signedNfe, const QString &version, const QString &idLote = QStringLiteral("1"))
+{
+    const QString sync = version == QLatin1String("3.10") ? QStringLiteral("<indSinc>0</indSinc>") : QString();
+    return QStringLiteral("<enviNFe xmlns=\"%1\" versao=\"%2\"><idLote>%3</idLote>%4%5</enviNFe>")
+        .arg(kNfe, version, idLote, sync, signedNfe);
+}
+
+inline QString nfeReceiptQuery(const QString &nRec, const QString &version)
+{
+    return QStringLiteral("<consReciNFe xmlns=\"%1\" versao=\"%2\"><tpAmb>2</tpAmb><nRec>%3</nRec></consReciNFe>")
+        .arg(kNfe, version, nRec);
+}
+
+// Versions "1.07", "2.01" and "3.10".
+inline QString nfeSituationQuery(const QString &key, const QString &version)
+{
+    return QStringLiteral("<consSitNFe xmlns=\"%1\" versao=\"%2\"><tpAmb>2</tpAmb><xServ>CONSULTAR</xServ><chNFe>%3</chNFe>"
+                          "</consSitNFe>").arg(kNfe, version, key);
+}
+
+inline QString nfeCancellationRequest(const QString &key)
+{
+    return signedDocument(QStringLiteral("<cancNFe xmlns=\"%1\" versao=\"2.00\"><infCanc Id=\"ID%2\"><tpAmb>2</tpAmb>"
+                                         "<xServ>CANCELAR</xServ><chNFe>%2</chNFe><nProt>135140000000001</nProt>"
+                                         "<xJust>Erro na emissao da nota fiscal</xJust></infCanc></cancNFe>").arg(kNfe, key),
+                          QStringLiteral("infCanc"));
+}
+
+// One signed event (cancellation 110111 or correction letter 110110) in its batch.
+inline QString nfeEvent(const QString &type, const QString &key)
+{
+    const QString detail = type == QLatin1String("110111")
+        ? QStringLiteral("<descEvento>Cancelamento</descEvento><nProt>135140000000001</nProt>"
+                         "<xJust>Erro na emissao da nota fiscal</xJust>")
+        : QStringLiteral("<descEvento>Carta de Correcao</descEvento><xCorrecao>Natureza da operacao corrigida</xCorrecao>"
+                         "<xCondUso>A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 de "
+                         "dezembro de 1970 e pode ser utilizada para regularizacao de erro ocorrido na emissao de documento "
+                         "fiscal, desde que o erro nao esteja relacionado com: I - as variaveis que determinam o valor do imposto "
+                         "tais como: base de calculo, aliquota, diferenca de preco, quantidade, valor da operacao ou da "
+                         "prestacao; II - a correcao de dados cadastrais que implique mudanca do remetente ou do destinatario; "
+                         "III - a data de emissao ou de saida.</xCondUso>");
+    const QString evento = signedDocument(
+        QStringLiteral("<evento xmlns=\"%1\" versao=\"1.00\"><infEvento Id=\"ID%2%3%5\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>"
+                       "<CNPJ>12345678000195</CNPJ><chNFe>%3</chNFe><dhEvento>2014-05-21T10:00:00-03:00</dhEvento>"
+                       "<tpEvento>%2</tpEvento><nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento>"
+                       "<detEvento versao=\"1.00\">%4</detEvento></infEvento></evento>").arg(kNfe, type, key, detail, QStringLiteral("01")),
+        QStringLiteral("infEvento"));
+    return QStringLiteral("<envEvento xmlns=\"%1\" versao=\"1.00\"><idLote>1</idLote>%2</envEvento>").arg(kNfe, evento);
 }
 
 // The text of the first element of that name in an answer.

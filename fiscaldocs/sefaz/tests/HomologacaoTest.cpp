@@ -6,6 +6,7 @@
 #include "platform/net/Soap.h"
 #include "platform/os/IniFile.h"
 #include "platform/xml/Certificate.h"
+#include "platform/xml/SchemaCache.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TestPki.h"
 
@@ -32,14 +33,21 @@ QByteArray ler(const QString &arquivo)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString statusEnvelope(const char *tpAmb)
+// The status request of a CT-e 2.00 or, for an NF-e service, the NF-e 2.00 `document` (a status
+// request when empty) in its SOAP envelope.
+QString envelopeDe(Service service, const char *tpAmb, const QString &documento = {})
 {
+    const bool nfe = sefaz::FakeSefaz::pathOf(service).startsWith(QLatin1String("/nfe/"));
+    QString corpo = nfe ? QStringLiteral("<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><tpAmb>%1</tpAmb>"
+                                         "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>")
+                        : QStringLiteral("<consStatServCte xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><tpAmb>%1</tpAmb>"
+                                         "<xServ>STATUS</xServ></consStatServCte>");
+    corpo = documento.isEmpty() ? corpo.arg(QLatin1String(tpAmb)) : documento;
+    const QString prefixo = nfe ? QStringLiteral("nfe") : QStringLiteral("cte");
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
-                          "<soap12:Header><cteCabecMsg xmlns=\"%1\"><cUF>35</cUF><versaoDados>2.00</versaoDados></cteCabecMsg></soap12:Header>"
-                          "<soap12:Body><cteDadosMsg xmlns=\"%1\"><consStatServCte xmlns=\"http://www.portalfiscal.inf.br/cte\" "
-                          "versao=\"2.00\"><tpAmb>%2</tpAmb><xServ>STATUS</xServ></consStatServCte></cteDadosMsg></soap12:Body>"
-                          "</soap12:Envelope>")
-        .arg(sefaz::FakeSefaz::namespaceOf(Service::CteStatusServico), QLatin1String(tpAmb));
+                          "<soap12:Header><%1CabecMsg xmlns=\"%2\"><cUF>35</cUF><versaoDados>2.00</versaoDados></%1CabecMsg></soap12:Header>"
+                          "<soap12:Body><%1DadosMsg xmlns=\"%2\">%3</%1DadosMsg></soap12:Body></soap12:Envelope>")
+        .arg(prefixo, sefaz::FakeSefaz::namespaceOf(service), corpo);
 }
 
 // One PKI and one authority for the whole program: the RSA keys are most of its cost.
@@ -118,14 +126,32 @@ TEST(SefazDeHomologacao, APreparedFolderIsKeptAndAnotherHolderRemakesOnlyTheirCe
 TEST(SefazDeHomologacao, RefusesProductionAndAnswersHomologation)
 {
     sefaz::FakeSefaz &s = *autoridade().sefaz;
-    const struct { const char *tpAmb; const char *cStat; } casos[] = {{"1", "<cStat>252</cStat>"}, {"2", "<cStat>107</cStat>"}};
+    // An NF-e batch meant for production is refused before anything else: it is never authorised.
+    const QString loteDeProducao = QStringLiteral(
+        "<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><idLote>1</idLote><NFe><infNFe versao=\"2.00\" "
+        "Id=\"NFe35140511222333000181550010000001231000045674\"><ide><cUF>35</cUF><tpAmb>1</tpAmb></ide></infNFe></NFe></enviNFe>");
+    const struct { Service service; const char *tpAmb; QString documento; const char *cStat; const char *esquema; } casos[] = {
+        // The CT-e's refusal is left unchecked by schema: it leaves out the dhRecbto its schema asks for.
+        {Service::CteStatusServico, "1", {}, "<cStat>252</cStat>", ""},
+        {Service::CteStatusServico, "2", {}, "<cStat>107</cStat>", "CTe_2.00/retConsStatServCTe_v2.00.xsd"},
+        {Service::NfeStatusServico, "1", {}, "<cStat>252</cStat>", "NFe_2.00/retConsStatServ_v2.00.xsd"},
+        {Service::NfeStatusServico, "2", {}, "<cStat>107</cStat>", "NFe_2.00/retConsStatServ_v2.00.xsd"},
+        {Service::NfeRecepcao, "1", loteDeProducao, "<cStat>252</cStat>", "NFe_2.00/retEnviNFe_v2.00.xsd"},
+    };
     for (const auto &c : casos) {
+        SCOPED_TRACE(c.esquema);
         SCOPED_TRACE(c.tpAmb);
         int http = 0;
-        const QByteArray resposta = s.respond(sefaz::FakeSefaz::pathOf(Service::CteStatusServico),
-                                              sefaz::FakeSefaz::actionOf(Service::CteStatusServico), statusEnvelope(c.tpAmb).toUtf8(), &http);
+        const QByteArray resposta = s.respond(sefaz::FakeSefaz::pathOf(c.service), sefaz::FakeSefaz::actionOf(c.service),
+                                              envelopeDe(c.service, c.tpAmb, c.documento).toUtf8(), &http);
         EXPECT_EQ(http, 200);
         EXPECT_TRUE(resposta.contains(c.cStat)) << resposta.toStdString();
+        if (!*c.esquema)
+            continue;
+        const QString corpo = net::soapResult(resposta, sefaz::FakeSefaz::resultElementOf(c.service), sefaz::FakeSefaz::namespaceOf(c.service));
+        const auto erros = xml::SchemaCache::instance().validate(corpo.toUtf8(), QDir(test::schemasDir()).filePath(QLatin1String(c.esquema)));
+        for (const auto &e : erros)
+            ADD_FAILURE() << e.message.toStdString() << "\n" << corpo.toStdString();
     }
 }
 
@@ -134,7 +160,7 @@ TEST(SefazDeHomologacao, AnswersOnlyOverTlsUnderItsRoot)
     Autoridade &a = autoridade();
     const sefaz::PkiDeHomologacao &pki = a.pki;
     const test::TestPki &outra = test::testPki();
-    const net::SoapCall chamada{a.sefaz->url(Service::CteStatusServico), statusEnvelope("2"),
+    const net::SoapCall chamada{a.sefaz->url(Service::CteStatusServico), envelopeDe(Service::CteStatusServico, "2"),
                                 sefaz::FakeSefaz::actionOf(Service::CteStatusServico),
                                 sefaz::FakeSefaz::resultElementOf(Service::CteStatusServico), kCte};
     struct Caso { const char *o_que; QString cliente, senha, confiaveis; bool atende; };
@@ -182,6 +208,11 @@ TEST(SefazDeHomologacao, LaysTheInstallationOutOnce)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(outraRaiz.trimmed());   // a root the installation trusted already, without its last line end
     }
+    {
+        QFile f(instalacao.filePath(QStringLiteral("nfeServidoresHom.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[SP]\r\nCTeRecepcao=https://propria\r\n");   // the installation's own CT-e address stays
+    }
     QString certificado;
     for (int vez = 0; vez < 2; ++vez)
         certificado = sefaz::preparaInstalacao(instalacao.path(), *a.sefaz, a.pki, {QStringLiteral("SP"), QStringLiteral("RJ")});
@@ -196,4 +227,8 @@ TEST(SefazDeHomologacao, LaysTheInstallationOutOnce)
     EXPECT_EQ(cte.readString(QStringLiteral("RJ"), QStringLiteral("CTeRecepcao")), a.sefaz->url(Service::CteRecepcao));
     EXPECT_EQ(mdfe.readString(QStringLiteral("SP"), QStringLiteral("MDFeRecepcao")), a.sefaz->url(Service::MdfeRecepcao));
     EXPECT_TRUE(cte.readString(QStringLiteral("MG"), QStringLiteral("CTeRecepcao")).isEmpty());
+    const os::IniFile nfe(instalacao.filePath(QStringLiteral("nfeServidoresHom.ini")));
+    EXPECT_EQ(nfe.readString(QStringLiteral("RJ"), QStringLiteral("NfeRecepcao2")), a.sefaz->url(Service::NfeRecepcao));
+    EXPECT_EQ(nfe.readString(QStringLiteral("SVCAN"), QStringLiteral("NfeRecepcao2")), a.sefaz->url(Service::NfeRecepcao));
+    EXPECT_EQ(nfe.readString(QStringLiteral("SP"), QStringLiteral("CTeRecepcao")), "https://propria");
 }
