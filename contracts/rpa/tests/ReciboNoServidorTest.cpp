@@ -26,8 +26,8 @@ namespace {
 
 const QDateTime kAgora(QDate(2026, 12, 18), QTime(10, 30));
 const QDate kCorte(2026, 12, 15);
-const char *kJose = "123.456.789-09";
-const char *kMaria = "987.654.321-00";
+const char *kJose = "111.222.333-44";
+const char *kMaria = "555.666.777-88";
 
 Param p(const char *n, const QVariant &v, FieldType t = FieldType::String) { return Param{QLatin1String(n), v, t}; }
 Param dia(const char *n, QDate d) { return p(n, QDateTime(d, QTime(8, 0)), FieldType::DateTime); }
@@ -48,7 +48,8 @@ protected:
         f->setClock(kAgora);
         c = f->connection();
         for (const char *t : {"RPA", "RPALancamento", "RPARelacaoDeEntrega", "RPAMovimentoDeAutonomo", "RPAContaPagar",
-                              "MovimentoDeAutonomoCC", "MovimentoDeAutonomo", "ContaPagarDuplicata", "ContaPagar"})
+                              "MovimentoDeAutonomoCC", "MovimentoDeAutonomo", "ContaPagarDuplicata", "ContaPagar",
+                              "RelacaoDeEntregaConhecimento", "RelacaoDeEntrega"})
             c->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         // the withholding tables of the deduction cases, whatever the demo seeds
         for (const char *t : {"INSS", "IRRF", "IRRFFaixa"})
@@ -61,7 +62,7 @@ protected:
             c->exec(QStringLiteral("INSERT INTO IRRFFaixa (Codigo, Ate, Aliquota, Deduzir) VALUES ('001', %1)").arg(QLatin1String(faixa)));
         titular(kJose, "JOSE DA SILVA");
         titular(kMaria, "MARIA SOUZA");
-        c->exec(QStringLiteral("INSERT INTO Veiculo (Placa, Tipo, VeiculoAtivo) VALUES ('BRA2E19', 'T01', 'SIM')"));
+        c->exec(QStringLiteral("INSERT INTO Veiculo (Placa, Tipo, VeiculoAtivo) VALUES ('RPA1A11', 'T01', 'SIM')"));
         c->exec(QStringLiteral("INSERT INTO TabelaPagamentoAutonomos (Filial, Codigo, TipoDeVeiculo, Diaria, Ajudantes, ValorPorEntrega) "
                                "VALUES ('01', 'P01', 'T01', 100, 50, 10)"));
     }
@@ -83,12 +84,13 @@ protected:
     void lista(const char *numero, const char *situacao, const char *doc, QDate emissao, QStringList destinatarios)
     {
         c->exec(QStringLiteral("INSERT INTO RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Situacao, TitularRPA, "
-                               "CodigoTabelaPagto, Placa) VALUES ('01', 'REC', :R, :E, :S, :T, 'P01', 'BRA2E19')"),
+                               "CodigoTabelaPagto, Placa) VALUES ('01', 'REC', :R, :E, :S, :T, 'P01', 'RPA1A11')"),
                 {p("R", QLatin1String(numero)), dia("E", emissao), p("S", QLatin1String(situacao)), p("T", QLatin1String(doc))});
         int i = 0;
         for (const QString &d : destinatarios) {
-            const QString controle = QStringLiteral("%1%2").arg(QLatin1String(numero), ++i, 4, 10, QLatin1Char('0'));
-            c->exec(QStringLiteral("INSERT INTO Conhecimento (FilialLancamento, Controle, CnpjDestinatario) VALUES ('01', :C, :D)"),
+            const QString controle = QStringLiteral("R") + QLatin1String(numero).right(7) + QStringLiteral("%1").arg(++i, 4, 10, QLatin1Char('0'));
+            c->exec(QStringLiteral("INSERT INTO Conhecimento (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                   "SerieDoConhecimento, Conhecimento, CnpjDestinatario) VALUES ('01', :C, '01', '01', '01', 'U', :C, :D)"),
                     {p("C", controle), p("D", d)});
             c->exec(QStringLiteral("INSERT INTO RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, "
                                    "Controle) VALUES ('01', 'REC', :R, '01', :C)"),
@@ -98,7 +100,7 @@ protected:
     void movimento(const char *lancamento, const char *doc, const char *relacao)
     {
         c->exec(QStringLiteral("INSERT INTO MovimentoDeAutonomo (FilialLancamento, Lancamento, Veiculo, RegistroDeSistema, Situacao, "
-                               "Filial, Serie, RelacaoDeEntrega, Titular) VALUES ('01', :L, 'BRA2E19', 'SIM', 'EM ABERTO', :F, :S, "
+                               "Filial, Serie, RelacaoDeEntrega, Titular) VALUES ('01', :L, 'RPA1A11', 'SIM', 'EM ABERTO', :F, :S, "
                                ":R, :T)"),
                 {p("L", QLatin1String(lancamento)), p("F", relacao ? QVariant(QStringLiteral("01")) : QVariant()),
                  p("S", relacao ? QVariant(QStringLiteral("REC")) : QVariant()),
@@ -141,7 +143,7 @@ protected:
         for (const char *n : {"Titular", "Sequencia", "CodigoDoLancamento", "Debito", "Credito", "Historico"})
             s.lancamentos.fields.append(data::FieldDef{QLatin1String(n)});
         for (CabecalhoRPA cab : cabecalhosDoPacote(s.cabecalhos)) {
-            const MesDoTitular mes = mesDoPacote(c->query(
+            const contracts::MesDoTitular mes = mesDoPacote(c->query(
                 QLatin1String(consulta::MesDoTitular),
                 {p("Titular", titularDoCabecalho(cab)), p("Inicio", QDateTime(g.inicioDoMes(), QTime(0, 0)), FieldType::DateTime),
                  p("Fim", QDateTime(g.fimDoMes(), QTime(0, 0)), FieldType::DateTime)}));
@@ -192,7 +194,7 @@ TEST_F(Recibo, estradaDoPagamentoDoSelecionarAoContasAPagar)
     EXPECT_EQ(gera(s), QString());
     EXPECT_EQ(texto(QStringLiteral("SELECT NumeroDoRecibo FROM RPA")), QStringLiteral("00000001"));
     EXPECT_EQ(texto(QStringLiteral("SELECT Situacao FROM RPA")), QStringLiteral("AGUARDANDO IMPRESSAO"));
-    EXPECT_EQ(texto(QStringLiteral("SELECT Veiculo FROM RPA")), QStringLiteral("BRA2E19"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT Veiculo FROM RPA")), QStringLiteral("RPA1A11"));
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ValorBruto FROM RPA")), 450.0);
     // INSS 11 % of 20 %, SEST/SENAT 2.5 % of the INSS base, ISS 5 %; no IRRF at 450.00
     EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT ValorLiquido FROM RPA")), 450.0 - 9.90 - 2.25 - 22.50);
