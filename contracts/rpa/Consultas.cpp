@@ -1,5 +1,7 @@
 #include "contracts/rpa/Consultas.h"
 
+#include "platform/text/NumberFormat.h"
+
 namespace cv::contracts::rpa::consulta {
 
 namespace {
@@ -34,6 +36,46 @@ QString cabecalhosDoRecibo(bool somenteBaixadas)
            + uniao(movimentos, relacoes, somenteBaixadas)
            + QStringLiteral(") u left join MotoristaProprietario mot on (mot.CnpjCpf=u.titular) group by u.titular "
                             "order by 2, 1");
+}
+
+const std::vector<ItemDaConsulta> &itensDaConsulta()
+{
+    static const std::vector<ItemDaConsulta> itens = {
+        {"Cpf", " and rpa.Titular = :Parametro", "999.999.999-99;1;_", false},
+        {"Cnpj", " and rpa.Titular = :Parametro", "99.999.999/9999-99;1;_", false},
+        {"Nome", " and mot.Nome like :Parametro", "", false},
+        {"Numero do Recibo", " and rpa.NumeroDoRecibo = :Parametro", "", false},
+        {"Aguardando Impressão", " and Rpa.Situacao='AGUARDANDO IMPRESSAO' ", "", true},
+        {"Impressos", " and Rpa.Situacao='DOCUMENTO IMPRESSO' ", "", true},
+        {"Todos os recibos", "", "", true},
+    };
+    return itens;
+}
+
+QVariant parametroDaConsulta(const QString &item, const QString &texto)
+{
+    if (item == QLatin1String("Nome"))
+        return QStringLiteral("%") + texto.trimmed() + QStringLiteral("%");
+    if (item == QLatin1String("Numero do Recibo"))
+        return numeroDoRecibo(texto);
+    if (item == QLatin1String("Cpf") || item == QLatin1String("Cnpj"))
+        return texto.trimmed();
+    return {};
+}
+
+QString numeroDoRecibo(const QString &texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return QStringLiteral("%1").arg(ok && n >= 0 ? n : 0, 8, 10, QLatin1Char('0')).right(8);
+}
+
+QString confirmacaoDosRecibos(int n)
+{
+    const QString a = n == 1 ? QStringLiteral("á") : QStringLiteral("ão");
+    const QString b = n == 1 ? QString() : QStringLiteral("s");
+    return QStringLiteral("Ser") + a + QStringLiteral(" gerado") + b + QLatin1Char(' ') + text::formatFloat(u"0", n) + QStringLiteral(" recibo") + b
+           + QStringLiteral(". Deseja continuar?");
 }
 
 QString movimentosDoRecibo(bool somenteBaixadas)

@@ -4,6 +4,8 @@
 // (the cut-off, the chosen day's last instant).
 
 #include <QString>
+#include <QVariant>
+#include <vector>
 
 namespace cv::contracts::rpa::consulta {
 
@@ -60,6 +62,20 @@ inline constexpr auto ListaDeRecibos =
 inline constexpr auto RelacoesDoRecibo = "select  * from rparelacaodeentrega where Filial=:Filial and NumeroDoRecibo=:Recibo";
 inline constexpr auto LancamentosDoRecibo =
     "Select * from RPALancamento where Filial=:Filial and NumeroDoRecibo=:Recibo order by Sequencia";
+
+// The "Consulta por" items: the condition each adds to the list, its edit mask, and whether it
+// reloads the list as soon as it is chosen.
+struct ItemDaConsulta {
+    const char *item, *condicao, *mascara;
+    bool carregaAoEscolher;
+};
+const std::vector<ItemDaConsulta> &itensDaConsulta();
+// The `Parametro` of the typed text for an item; null when the item takes none.
+QVariant parametroDaConsulta(const QString &item, const QString &texto);
+// A typed receipt number as searched: eight digits, "00000000" when it is not a number.
+QString numeroDoRecibo(const QString &texto);
+// "Será gerado 1 recibo. Deseja continuar?" / "Serão gerados N recibos. Deseja continuar?"
+QString confirmacaoDosRecibos(int n);
 
 // The server's reads and writes.
 inline constexpr auto ReciboParaOServidor =

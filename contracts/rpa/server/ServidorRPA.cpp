@@ -14,6 +14,7 @@
 #include "finance/server/ContasAPagar.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/text/NumberFormat.h"
+#include "registers/server/MenuDoModulo.h"
 
 #include <algorithm>
 #include <map>
@@ -335,13 +336,21 @@ QVariant geraContaPagarRPA(CallContext &ctx, CallArgs &a)
                                       ctx.clock().now());
 }
 
-void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService *)
+void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService *database)
 {
     using cv::appserver::MethodRight;
     const QString operacional = QLatin1String(cv::remote::identity::Operacional.progId);
     server.methods().add(operacional, QStringLiteral("GerarRPA"), MethodRight::menu(rs::telasDoRecibo()), gerarRPA);
     server.methods().add(operacional, QStringLiteral("ExcluirRPA"), MethodRight::menu(rs::telasDoRecibo()), excluirRPA);
     server.methods().add(operacional, QStringLiteral("GeraContaPagarRPA"), MethodRight::menu(rs::telasDoRecibo()), geraContaPagarRPA);
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    cv::db::Transaction tx(*c);
+    cv::registers::server::SemeiaMenuOperacional(*c, {
+        {"0480", "1320", "Recibo de Pagamento de Autônomos", "132.003", "Form_ReciboPagamentoAutonomos"},
+    });
+    tx.commit();
 }
 
 } // namespace
