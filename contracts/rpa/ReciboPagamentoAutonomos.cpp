@@ -33,6 +33,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace cv::contracts::rpa {
 
 using data::ClientDataSet;
@@ -116,6 +118,29 @@ void criaLancamentos(ClientDataSet *ds)
     ds->createDataSet();
     for (const char *n : {"Debito", "Credito"})
         ds->fieldByName(QLatin1String(n))->setDisplayFormat(QStringLiteral(",#0.00"));
+}
+
+// The current row's Marcado set, or inverted when `sim` is empty.
+void marca(ClientDataSet *ds, std::optional<bool> sim)
+{
+    data::Field *f = ds->fieldByName(QLatin1String(kMarcado));
+    const bool fica = sim ? *sim : f->asString().trimmed() != QLatin1String("SIM");
+    ds->edit();
+    f->setValue(fica ? QStringLiteral("SIM") : QStringLiteral("NAO"));
+    ds->post();
+}
+
+// `faz` on every row; the cursor goes back to the row it was on.
+void emCadaLinha(ClientDataSet *ds, const std::function<void()> &faz)
+{
+    if (!ds->active() || ds->isEmpty())
+        return;
+    const int linha = ds->recNo();
+    ds->disableControls();
+    for (ds->first(); !ds->eof(); ds->next())
+        faz();
+    ds->setRecNo(linha);
+    ds->enableControls();
 }
 
 } // namespace
@@ -374,7 +399,7 @@ void TForm_ReciboPagamentoAutonomos::EscolheConsulta()
         MaskEdit_Pesquisa->setEditMask(QLatin1String(i.mascara));
         MaskEdit_Pesquisa->setFocus();
         if (i.carregaAoEscolher)
-            CarregaLista();
+            CarregaLista(false);
         return;
     }
 }
@@ -385,7 +410,7 @@ void TForm_ReciboPagamentoAutonomos::SaiuDaPesquisa()
         MaskEdit_Pesquisa->setText(consulta::numeroDoRecibo(MaskEdit_Pesquisa->text()));
 }
 
-bool TForm_ReciboPagamentoAutonomos::CarregaLista()
+bool TForm_ReciboPagamentoAutonomos::CarregaLista(bool avisaSeVazia)
 {
     const QString item = ComboBox_ConsultaPor->currentText();
     QString condicao;
@@ -402,8 +427,10 @@ bool TForm_ReciboPagamentoAutonomos::CarregaLista()
     if (const data::Field *f = ClientDataSet_Recibos->findField(QLatin1String(kMarcado)))
         const_cast<data::Field *>(f)->setReadOnly(false);
     if (ClientDataSet_Recibos->isEmpty()) {
-        ui::showMessage(u8(MsgNenhumRecibo));
-        MaskEdit_Pesquisa->setFocus();
+        if (avisaSeVazia) {
+            ui::showMessage(u8(MsgNenhumRecibo));
+            MaskEdit_Pesquisa->setFocus();
+        }
         return false;
     }
     return true;
@@ -445,42 +472,18 @@ void TForm_ReciboPagamentoAutonomos::MostraRecibo()
 
 void TForm_ReciboPagamentoAutonomos::MarcaLinha()
 {
-    ClientDataSet *ds = ClientDataSet_Recibos;
-    if (!ds->active() || ds->isEmpty())
-        return;
-    data::Field *f = ds->fieldByName(QLatin1String(kMarcado));
-    ds->edit();
-    f->setValue(f->asString().trimmed() == QLatin1String("SIM") ? QStringLiteral("NAO") : QStringLiteral("SIM"));
-    ds->post();
+    if (ClientDataSet_Recibos->active() && !ClientDataSet_Recibos->isEmpty())
+        marca(ClientDataSet_Recibos, std::nullopt);
 }
 
 void TForm_ReciboPagamentoAutonomos::MarcaTodas()
 {
-    ClientDataSet *ds = ClientDataSet_Recibos;
-    if (!ds->active() || ds->isEmpty())
-        return;
-    const int linha = ds->recNo();
-    ds->disableControls();
-    for (ds->first(); !ds->eof(); ds->next()) {
-        ds->edit();
-        ds->fieldByName(QLatin1String(kMarcado))->setValue(QStringLiteral("SIM"));
-        ds->post();
-    }
-    ds->setRecNo(linha);
-    ds->enableControls();
+    emCadaLinha(ClientDataSet_Recibos, [this] { marca(ClientDataSet_Recibos, true); });
 }
 
 void TForm_ReciboPagamentoAutonomos::InverteTodas()
 {
-    ClientDataSet *ds = ClientDataSet_Recibos;
-    if (!ds->active() || ds->isEmpty())
-        return;
-    const int linha = ds->recNo();
-    ds->disableControls();
-    for (ds->first(); !ds->eof(); ds->next())
-        MarcaLinha();
-    ds->setRecNo(linha);
-    ds->enableControls();
+    emCadaLinha(ClientDataSet_Recibos, [this] { marca(ClientDataSet_Recibos, std::nullopt); });
 }
 
 bool TForm_ReciboPagamentoAutonomos::eventFilter(QObject *o, QEvent *e)
@@ -540,13 +543,9 @@ void TForm_ReciboPagamentoAutonomos::Apagar()
 void TForm_ReciboPagamentoAutonomos::GerarContasAPagar()
 {
     ClientDataSet *ds = ClientDataSet_Recibos;
-    if (!ds->active() || ds->isEmpty())
-        return;
-    const int linha = ds->recNo();
-    ds->disableControls();
-    for (ds->first(); !ds->eof(); ds->next()) {
+    emCadaLinha(ds, [this, ds] {
         if (campo(ds, kMarcado) != QLatin1String("SIM") || campo(ds, "CtasAPagar") != QLatin1String("NAO"))
-            continue;
+            return;
         if (m_operacional->appServer()
                 .call(QStringLiteral("GeraContaPagarRPA"), {campo(ds, "Filial"), campo(ds, "NumeroDoRecibo")})
                 .toBool()) {
@@ -554,9 +553,7 @@ void TForm_ReciboPagamentoAutonomos::GerarContasAPagar()
             ds->fieldByName(QStringLiteral("CtasAPagar"))->setValue(QStringLiteral("SIM"));
             ds->post();
         }
-    }
-    ds->setRecNo(linha);
-    ds->enableControls();
+    });
 }
 
 void TForm_ReciboPagamentoAutonomos::Imprimir()

@@ -68,7 +68,9 @@ public:
 
     void EscolheConsulta();      // a "Consulta por" item chosen
     void SaiuDaPesquisa();       // leaving the search edit
-    bool CarregaLista();         // the "OK" button; false when nothing was found
+    // The "OK" button warns when nothing was found; the reload of an item chosen and of the
+    // screen opening does not. False when nothing was found.
+    bool CarregaLista(bool avisaSeVazia = true);
     void MostraRecibo();         // the view tab, on every move in the list
     void Selecionar();
     void GerarRecibos();

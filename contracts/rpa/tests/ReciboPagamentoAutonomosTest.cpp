@@ -120,8 +120,9 @@ TEST_F(TelaDeRecibos, selecionaGeraEncontraPagaECancela)
     estradaDoPagamento();
     lista("00000003", "DOCUMENTO IMPRESSO", kMaria, QDate(2026, 12, 12), {"33.333.333/0001-33"});
     TForm_ReciboPagamentoAutonomos &t = abre();
-    // nothing awaits print yet
-    EXPECT_EQ(textos(), QStringList{QString::fromUtf8(MsgNenhumRecibo)});
+    // nothing awaits print yet: an empty list, and no message on opening
+    EXPECT_TRUE(t.ClientDataSet_Recibos->isEmpty());
+    EXPECT_EQ(textos(), QStringList{});
 
     caixa.clear();
     t.DateEdit_DataFinal->setDate(QDate(2026, 12, 15));
