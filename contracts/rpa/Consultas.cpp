@@ -84,9 +84,10 @@ QString movimentosDoRecibo(bool somenteBaixadas)
     const QString movimentos =
         QStringLiteral("Select COALESCE(ma.Titular,'NAO INFORMADO') titular, re.Filial filial, re.Serie serie, "
                        "re.RelacaoDeEntrega relacaodeentrega, ma.FilialLancamento filiallancamento, ma.Lancamento lancamento, "
-                       "Sum(COALESCE(cc.Debito,0)) debito, Sum(COALESCE(cc.Credito,0)) credito, Max(re.Emissao) emissao")
+                       "Sum(COALESCE(cc.Debito,0)) debito, Sum(COALESCE(cc.Credito,0)) credito, re.Emissao emissao")
         + t(CondicaoDoMovimento)
-        + QStringLiteral("group by ma.Titular, re.Filial, re.Serie, re.RelacaoDeEntrega, ma.FilialLancamento, ma.Lancamento");
+        + QStringLiteral("group by ma.Titular, re.Filial, re.Serie, re.RelacaoDeEntrega, re.Emissao, ma.FilialLancamento, "
+                         "ma.Lancamento");
     const QString relacoes =
         QStringLiteral("Select re.TitularRPA, re.Filial, re.Serie, re.RelacaoDeEntrega, Null, Null, Cast(0 as Float), "
                        "COALESCE(Max(tpa.Diaria),0)+COALESCE(Max(tpa.Ajudantes),0)+Count(Distinct c.CnpjDestinatario)*"

@@ -165,6 +165,7 @@ TForm_ReciboPagamentoAutonomos::TForm_ReciboPagamentoAutonomos(remote::Connectio
     setObjectName(QStringLiteral("Form_ReciboPagamentoAutonomos"));
     setWindowTitle(QStringLiteral("Recibo de Pagamento de Autônomos"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(900, 600);
     const QString geral = QLatin1String(kGeral);
     ClientDataSet_Recibos = registers::novoDataSet(this, "ClientDataSet_Recibos", m_operacional, geral);
     ClientDataSet_RelacoesDoRecibo =
@@ -259,7 +260,10 @@ TForm_ReciboPagamentoAutonomos::TForm_ReciboPagamentoAutonomos(remote::Connectio
     Label_Aquisicao = rotulo("Label_Aquisicao", 2, 1, QStringLiteral("RE's emitidas até"));
     Label_Cadastro = rotulo("Label_Cadastro", 3, 0, QStringLiteral("Cadastro"));
     Label_Situacao = rotulo("Label_Situacao", 3, 1, QStringLiteral("Situação"));
-    Label_Bases = rotulo("Label_Bases", 4, 0, QStringLiteral("Bases e alíquotas"));
+    painel->addWidget(new QLabel(QStringLiteral("Bases e alíquotas")), 4, 0);
+    Label_Bases = new QLabel(visao);
+    Label_Bases->setObjectName(QStringLiteral("Label_Bases"));
+    painel->addWidget(Label_Bases, 4, 1, 1, 3);
     lv->addLayout(painel);
     DBGrid_Relacoes = registers::novaGrade(visao, "DBGrid_Relacoes", ClientDataSet_RelacoesDoRecibo,
                                            {{QStringLiteral("SerieRelacaoDeEntrega"), QStringLiteral("Série"), 60, {}},

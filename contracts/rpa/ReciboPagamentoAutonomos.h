@@ -58,8 +58,7 @@ public:
     cv::ui::MaskEdit *MaskEdit_Pesquisa;
     QPushButton *BitBtn_OK, *BitBtn_Apagar, *BitBtn_ContasAPagar, *BitBtn_Imprimir, *BitBtn_Configurar, *BitBtn_Selecionar,
         *BitBtn_MarcarTodos, *BitBtn_DesmarcarTodos, *BitBtn_InverterSelecao, *BitBtn_GerarRecibos;
-    QTableView *DBGrid_Recibos, *DBGrid_Relacoes, *DBGrid_LancamentosDoRecibo, *DBGrid_Cabecalhos, *DBGrid_Movimentos,
-        *DBGrid_Lancamentos;
+    QTableView *DBGrid_Recibos, *DBGrid_Relacoes, *DBGrid_LancamentosDoRecibo, *DBGrid_Movimentos, *DBGrid_Lancamentos;
     QLabel *Label_Teclas, *Label_Titular, *Label_ValorBruto, *Label_ValorLiquido, *Label_Emissao, *Label_Recibo, *Label_Aquisicao,
         *Label_Cadastro, *Label_Bases, *Label_Situacao, *Label_TotalCredito, *Label_TotalDebito, *Label_Saldo;
     QDateEdit *DateEdit_DataFinal;
