@@ -315,3 +315,48 @@ TEST(ReciboDireitos, osMetodosExigemATelaDoRecibo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Recibo, contaPagarNaDataDoPagamentoESemLiquidoNenhuma)
+{
+    lista("00000003", "DOCUMENTO IMPRESSO", kMaria, QDate(2026, 12, 12), {"33.333.333/0001-33"});
+    ASSERT_EQ(gera(seleciona(kCorte)), QString());
+    EXPECT_TRUE(op().appServer().call(QStringLiteral("GeraContaPagarRPA"), {"01", "00000001", QDate(2027, 1, 10)}).toBool());
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Vencimento FROM ContaPagarDuplicata")).toDateTime().date(), QDate(2027, 1, 10));
+
+    // a receipt whose debits reach its credits has nothing to pay
+    movimento("000000000009", kJose, nullptr);
+    item("000000000009", "00001", "052", QDate(2026, 12, 5), 40, 0);
+    ASSERT_EQ(gera(seleciona(kCorte)), QString());
+    EXPECT_FALSE(chama("GeraContaPagarRPA", "00000002"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ContaPagar")), 1);
+}
+
+// Every search of the receipt list runs on the engine, each with its parameter.
+TEST_F(Recibo, cadaConsultaDaListaRodaNoBanco)
+{
+    ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM RPA")), 0);
+    c->exec(QStringLiteral("INSERT INTO RPA (Filial, NumeroDoRecibo, Titular, Situacao) VALUES ('01', '00000007', :T, "
+                           "'DOCUMENTO IMPRESSO')"),
+            {p("T", QLatin1String(kJose))});
+    struct Caso { const char *item, *texto; int achados; };
+    for (const Caso &k : {Caso{"Cpf", kJose, 1}, Caso{"Cnpj", "11.111.111/0001-11", 0}, Caso{"Nome", "silva", 1},
+                          Caso{"Numero do Recibo", "7", 1}, Caso{"Aguardando Impressão", "", 0}, Caso{"Impressos", "", 1},
+                          Caso{"Todos os recibos", "", 1}}) {
+        QString sql = QString::fromUtf8(consulta::ListaDeRecibos);
+        for (const consulta::ItemDaConsulta &i : consulta::itensDaConsulta())
+            if (QString::fromUtf8(i.item) == QString::fromUtf8(k.item))
+                sql += QLatin1String(i.condicao);
+        data::Params ps{p("Filial", QStringLiteral("01"))};
+        const QVariant v = consulta::parametroDaConsulta(QString::fromUtf8(k.item), QString::fromUtf8(k.texto));
+        if (!v.isNull())
+            ps.append(p("Parametro", v));
+        const data::DataPacket pk = c->query(sql, ps);
+        EXPECT_EQ(pk.rows.size(), k.achados) << k.item;
+        if (!pk.rows.isEmpty())
+            EXPECT_EQ(pk.rows.first().value(pk.indexOf(QStringLiteral("CtasAPagar"))).toString(), QStringLiteral("NAO")) << k.item;
+    }
+}
+
+} // namespace
