@@ -29,6 +29,15 @@ QDateTime dataHora(const QVariant &v)
     return d;
 }
 
+// The first row's numbers by field name; zeros when there is no row (an empty table).
+std::vector<double> primeiraLinha(const data::DataPacket &p, std::initializer_list<const char *> campos)
+{
+    std::vector<double> out;
+    for (const char *c : campos)
+        out.push_back(p.rows.isEmpty() ? 0 : numero(p, p.rows.first(), c));
+    return out;
+}
+
 bool sim(const QString &s) { return s.trimmed() == QLatin1String("SIM"); }
 
 } // namespace
@@ -138,27 +147,23 @@ std::vector<LancamentoRPA> lancamentosDoPacote(const data::DataPacket &p)
 
 ParametrosInss inssDoPacote(const data::DataPacket &p)
 {
+    const std::vector<double> v = primeiraLinha(p, {"BaseDeCalculo", "Aliquota", "SalarioBaseMinimo", "SalarioBaseMaximo", "LimiteMaximo"});
     ParametrosInss i;
-    if (p.rows.isEmpty())
-        return i;
-    const data::Row &r = p.rows.first();
-    i.baseDeCalculo = numero(p, r, "BaseDeCalculo");
-    i.aliquota = numero(p, r, "Aliquota");
-    i.salarioBaseMinimo = numero(p, r, "SalarioBaseMinimo");
-    i.salarioBaseMaximo = numero(p, r, "SalarioBaseMaximo");
-    i.limiteMaximo = numero(p, r, "LimiteMaximo");
+    i.baseDeCalculo = v[0];
+    i.aliquota = v[1];
+    i.salarioBaseMinimo = v[2];
+    i.salarioBaseMaximo = v[3];
+    i.limiteMaximo = v[4];
     return i;
 }
 
 ParametrosIrrf irrfDosPacotes(const data::DataPacket &irrf, const data::DataPacket &faixas)
 {
+    const std::vector<double> v = primeiraLinha(irrf, {"DeducaoDependente", "LimiteDeducaoEspecialAposentado", "ValorMinimoRetencao"});
     ParametrosIrrf i;
-    if (!irrf.rows.isEmpty()) {
-        const data::Row &r = irrf.rows.first();
-        i.deducaoDependente = numero(irrf, r, "DeducaoDependente");
-        i.limiteDeducaoEspecialAposentado = numero(irrf, r, "LimiteDeducaoEspecialAposentado");
-        i.valorMinimoRetencao = numero(irrf, r, "ValorMinimoRetencao");
-    }
+    i.deducaoDependente = v[0];
+    i.limiteDeducaoEspecialAposentado = v[1];
+    i.valorMinimoRetencao = v[2];
     for (const data::Row &r : faixas.rows)
         i.faixas.push_back({numero(faixas, r, "Ate"), numero(faixas, r, "Aliquota"), numero(faixas, r, "Deduzir")});
     return i;
@@ -166,14 +171,8 @@ ParametrosIrrf irrfDosPacotes(const data::DataPacket &irrf, const data::DataPack
 
 MesDoTitular mesDoPacote(const data::DataPacket &p)
 {
-    MesDoTitular m;
-    if (p.rows.isEmpty())
-        return m;
-    const data::Row &r = p.rows.first();
-    m.servico = numero(p, r, "servico");
-    m.irrf = numero(p, r, "irrf");
-    m.inss = numero(p, r, "inss");
-    return m;
+    const std::vector<double> v = primeiraLinha(p, {"servico", "irrf", "inss"});
+    return {v[0], v[1], v[2]};
 }
 
 bool mesmosLancamentos(const std::vector<LancamentoRPA> &a, const std::vector<LancamentoRPA> &b)
