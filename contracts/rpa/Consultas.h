@@ -115,9 +115,12 @@ inline constexpr auto CancelaRecibo =
 inline constexpr auto ReabreItens =
     "Update MovimentoDeAutonomoCC set FilialRecibo=Null, NumeroDoRecibo=Null where FilialRecibo=:Filial and "
     "NumeroDoRecibo=:NumeroDoRecibo";
+// before the items: a movement another receipt completed opens again for the items given back
 inline constexpr auto ReabreMovimentos =
-    "Update MovimentoDeAutonomo set Situacao='EM ABERTO', FilialRecibo=Null, NumeroDoRecibo=Null where FilialRecibo=:Filial "
-    "and NumeroDoRecibo=:NumeroDoRecibo";
+    "Update MovimentoDeAutonomo set Situacao='EM ABERTO', FilialRecibo=Null, NumeroDoRecibo=Null where (FilialRecibo=:Filial "
+    "and NumeroDoRecibo=:NumeroDoRecibo) or exists (Select 1 from MovimentoDeAutonomoCC cc where "
+    "cc.FilialLancamento=MovimentoDeAutonomo.FilialLancamento and cc.Lancamento=MovimentoDeAutonomo.Lancamento and "
+    "cc.FilialRecibo=:Filial and cc.NumeroDoRecibo=:NumeroDoRecibo)";
 inline constexpr auto ApagaRelacoesDoRecibo = "Delete from RPARelacaoDeEntrega where Filial=:Filial and NumeroDoRecibo=:NumeroDoRecibo";
 inline constexpr auto ApagaMovimentosDoRecibo =
     "Delete from RPAMovimentoDeAutonomo where Filial=:Filial and NumeroDoRecibo=:NumeroDoRecibo";

@@ -252,8 +252,8 @@ bool excluirRecibo(db::Connection &c, const QString &filialDaSessao, const QStri
         return false;
     // the number and entries stay, so receipt numbers never repeat or vanish
     c.exec(sqlR(consulta::CancelaRecibo), chave);
-    c.exec(sqlR(consulta::ReabreItens), chave);
     c.exec(sqlR(consulta::ReabreMovimentos), chave);
+    c.exec(sqlR(consulta::ReabreItens), chave);
     c.exec(sqlR(consulta::ApagaRelacoesDoRecibo), chave);
     c.exec(sqlR(consulta::ApagaMovimentosDoRecibo), chave);
     return true;

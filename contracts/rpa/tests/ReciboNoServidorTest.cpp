@@ -333,6 +333,23 @@ TEST_F(Recibo, contaPagarNaDataDoPagamentoESemLiquidoNenhuma)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ContaPagar")), 1);
 }
 
+TEST_F(Recibo, cancelarOPrimeiroDeDoisRecibosDeUmMovimentoDevolveSeuItem)
+{
+    movimento("000000000002", kJose, nullptr);
+    item("000000000002", "00001", "051", QDate(2026, 12, 5), 0, 80);
+    item("000000000002", "00002", "051", QDate(2026, 12, 20), 0, 30);
+    ASSERT_EQ(gera(seleciona(kCorte)), QString());
+    ASSERT_EQ(gera(seleciona(QDate(2026, 12, 31)), QDate(2026, 12, 31)), QString());
+    EXPECT_EQ(texto(QStringLiteral("SELECT Situacao FROM MovimentoDeAutonomo")), QStringLiteral("CONSTA NO RECIBO: 01- 00000002"));
+    // the first receipt's item comes back, and with it the movement the second one completed
+    EXPECT_TRUE(chama("ExcluirRPA", "00000001"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT Situacao FROM MovimentoDeAutonomo")), QStringLiteral("EM ABERTO"));
+    const Selecionado s = seleciona(QDate(2026, 12, 31));
+    ASSERT_EQ(s.cabecalhos.rows.size(), 1);
+    EXPECT_DOUBLE_EQ(cabecalhosDoPacote(s.cabecalhos)[0].valorBruto, 80.0);
+    EXPECT_EQ(texto(QStringLiteral("SELECT NumeroDoRecibo FROM MovimentoDeAutonomoCC WHERE Sequencia='00002'")), QStringLiteral("00000002"));
+}
+
 // Every search of the receipt list runs on the engine, each with its parameter.
 TEST_F(Recibo, cadaConsultaDaListaRodaNoBanco)
 {
