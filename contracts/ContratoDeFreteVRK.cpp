@@ -250,27 +250,13 @@ void TForm_ContratoDeFreteVRK::Impressao()
 
 // --- "Cancela Contratro de Frete" ---------------------------------------------------------------
 
-bool TForm_ContratoDeFreteVRK::leDosAutonomos(const char *sql, const QList<std::pair<QString, QVariant>> &params,
-                                              data::DataPacket &linhas)
-{
-    try {
-        linhas = le(utf8(sql), params);
-        return true;
-    } catch (const data::RemoteError &) {
-        // a database without the autonomous carriers' receipts has nothing to find there
-        linhas = {};
-        return false;
-    }
-}
-
 void TForm_ContratoDeFreteVRK::CancelaContrato()
 {
     mostraPagina(1);
     const QString liquidada = QStringLiteral("LIQUIDADA");
     if (instalacao::reciboAntesDoCancelamento(shell::Config())) {
-        data::DataPacket recibo;
-        leDosAutonomos(consulta::ReciboDoContrato,
-                       {{QStringLiteral("FilialCVF"), campo("Filial")}, {QStringLiteral("ControleCVF"), campo("Controle")}}, recibo);
+        const data::DataPacket recibo = le(utf8(consulta::ReciboDoContrato),
+                                           {{QStringLiteral("FilialCVF"), campo("Filial")}, {QStringLiteral("ControleCVF"), campo("Controle")}});
         if (!recibo.rows.isEmpty() && !recibo.rows.first().value(0).isNull()) {
             ui::showMessage(mensagemDoReciboDoContrato(recibo.rows.first().value(0).toString()));
             return;
@@ -283,12 +269,9 @@ void TForm_ContratoDeFreteVRK::CancelaContrato()
             ui::showMessage(utf8(MsgJaCancelado));
             return;
         }
-        data::DataPacket rpa;
-        leDosAutonomos(consulta::ReciboDaRelacao,
-                       {{QStringLiteral("FilialRelacaoDeEntrega"), campo("FilialViagem")},
-                        {QStringLiteral("SerieRelacaoDeEntrega"), kSerieDaRelacao},
-                        {QStringLiteral("RelacaoDeEntrega"), campo("NumeroDaViagem")}},
-                       rpa);
+        const data::DataPacket rpa = le(utf8(consulta::ReciboDaRelacao), {{QStringLiteral("FilialRelacaoDeEntrega"), campo("FilialViagem")},
+                                                                          {QStringLiteral("SerieRelacaoDeEntrega"), kSerieDaRelacao},
+                                                                          {QStringLiteral("RelacaoDeEntrega"), campo("NumeroDaViagem")}});
         if (!rpa.rows.isEmpty()) {
             const QString numero = rpa.rows.first().value(1).toString().trimmed();
             const QString chave = rpa.rows.first().value(0).toString().trimmed() + QLatin1Char(' ') + numero;

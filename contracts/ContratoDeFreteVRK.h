@@ -33,8 +33,6 @@ protected:
 
 private:
     void acessarRelacao();
-    // Rows of a statement over the autonomous carriers' tables; false when this database has none.
-    bool leDosAutonomos(const char *sql, const QList<std::pair<QString, QVariant>> &params, data::DataPacket &linhas);
 };
 
 // Screen registry: TForm_ContratoDeFreteVRK (and TForm_ContratoDeFrete).

@@ -19,6 +19,7 @@
 #include "billoflading/printouts/ImprimeConhecimento.h"
 #include "contracts/ContratoDeFreteVRK.h"
 #include "contracts/carriers/ContaCorrenteTela.h"
+#include "contracts/rpa/ReciboPagamentoAutonomos.h"
 #include "contracts/carriers/ValoresContratoDeFrete.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 #include "cte/CTe.h"
@@ -124,6 +125,7 @@ void registraTelasDoMenu()
     cv::contracts::registraTelasDeContratoDeFrete();
     cv::contracts::carriers::registraTelasDePedagio();
     cv::contracts::carriers::registraTelasDaContaCorrente();
+    cv::contracts::rpa::registraTelaDeRecibos();
     cv::cte::registraTelaCartaDeCorrecaoCTe();
     cv::manifests::mdfe::registraTelaDeEnvioDeMDFe();
     cv::manifests::mdfe::registraTelaDeEncerramentoDeMDFe();

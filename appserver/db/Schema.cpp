@@ -298,6 +298,8 @@ const QList<RuledTable> &ruledTables()
         l += tables({"ContaCorrenteParaFrete"}, w({"DataSetProvider_ContaCorrenteParaFrete"}));
         // a movement's lists and the automatic postings' schedules: only the server writes them
         l += tables({"MovimentoDeAutonomoRE", "LancamentoAutomaticoAutonomo"}, {});
+        // the RPA receipts: numbers, entries, links and states only through the server's methods
+        l += tables({"RPA", "RPALancamento", "RPARelacaoDeEntrega", "RPAMovimentoDeAutonomo", "RPAContaPagar"}, {});
         // the moves a user agreed to between open lists
         l += tables({"RelacaoDeEntregaMudanca"}, {});
         // receivables: amounts, states, entries, links and batches only through billing's

@@ -1,0 +1,52 @@
+#pragma once
+// The RPA receipts on the operational server: GerarRPA, ExcluirRPA and GeraContaPagarRPA, each
+// in the caller's transaction. The receipt tables are written by nothing else.
+
+#include "appserver/db/Providers.h"
+#include "contracts/rpa/GeraLancamentos.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace cv::contracts::rpa::server {
+
+inline constexpr auto TelaRecibo = "Form_ReciboPagamentoAutonomos";
+inline constexpr auto TelaReciboVRK = "Form_ReciboPagamentoAutonomosVRK";
+QStringList telasDoRecibo();
+
+// What the screen sent: its three working datasets and the cut-off day.
+struct PedidoDeRecibos {
+    QString filial;    // the session's branch
+    std::vector<CabecalhoRPA> cabecalhos;
+    std::vector<LancamentoRPA> lancamentos;
+    std::vector<MovimentoRPA> movimentos;
+    QDate corte;
+};
+struct ReciboGerado {
+    QString titular, numero;
+};
+struct ResultadoDosRecibos {
+    std::vector<ReciboGerado> gerados;
+    QStringList recusas;   // one message per holder refused, naming him
+};
+
+// Stores one receipt per holder whose lists, movements and entries the server selects and
+// computes again exactly as sent; a holder whose data changed since is refused alone.
+ResultadoDosRecibos gerarRecibos(db::Connection &c, const PedidoDeRecibos &pedido, const QDateTime &agora);
+
+// The receipt becomes "CANCELADO" and what it took is open again. False when it does not
+// exist, is of another branch, already cancelled or in the payables.
+bool excluirRecibo(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &numero);
+
+// The receipt's payable (type "RPA", one instalment due on `vencimento`, the server's day when
+// invalid). False when it does not exist, is of another branch, cancelled, already in the
+// payables or its net is not above zero.
+bool geraContaPagarDoRecibo(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &numero,
+                            QDate vencimento, const QDateTime &agora);
+
+// The text a fully taken movement carries: the branch in characters 19 and 20, the number in 23 to 30.
+QString situacaoNoRecibo(const QString &filial, const QString &numero);
+
+} // namespace cv::contracts::rpa::server
