@@ -1280,14 +1280,15 @@ bool TForm_GerarFatura::padManifesto(QLineEdit *e)
 
 void TForm_GerarFatura::Edit_ManifestoInicioExit()
 {
-    if (Edit_ManifestoInicio->text().trimmed().isEmpty() || !padManifesto(Edit_ManifestoInicio))
+    // the wait window of a search taking the focus leaves the field again
+    if (m_selecionando || Edit_ManifestoInicio->text().trimmed().isEmpty() || !padManifesto(Edit_ManifestoInicio))
         return;
     Edit_ManifestoFim->setText(Edit_ManifestoInicio->text());
 }
 
 void TForm_GerarFatura::Edit_ManifestoFimExit()
 {
-    if (!Edit_ManifestoFim->text().trimmed().isEmpty())
+    if (!m_selecionando && !Edit_ManifestoFim->text().trimmed().isEmpty())
         padManifesto(Edit_ManifestoFim);
 }
 
@@ -1298,6 +1299,8 @@ void TForm_GerarFatura::PesquisaManifesto()
     if (!padManifesto(Edit_ManifestoInicio) || !padManifesto(Edit_ManifestoFim))
         return;
     data::ClientDataSet *m = ClientDataSet_FaturamentoManifesto;
+    m_selecionando = true;
+    const std::unique_ptr<void, std::function<void(void *)>> fim(this, [this](void *) { m_selecionando = false; });
     try {
         EsperaDaGeracao espera(QStringLiteral("Aguarde! Pesquisando Manifestos"));
         m->close();
