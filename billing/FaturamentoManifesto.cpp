@@ -56,12 +56,15 @@ TForm_FaturamentoManifesto::TForm_FaturamentoManifesto(data::ClientDataSet *mani
         QStringLiteral("SELECIONADO"));
     for (QWidget *w : std::initializer_list<QWidget *>{dxBarButton_Imprimir, dxBarButton_Impressoras, dxBarButton_Fechar, dxBarButton_Ajuda})
         barra->addWidget(w);
-    barra->addWidget(new QLabel(QStringLiteral("Imp o Manifesto ->"), this));
-    barra->addWidget(opcoes->ComboBox_ImpManifesto);
-    barra->addWidget(new QLabel(t("Ordem de Saída"), this));
-    barra->addWidget(opcoes->ComboBox_OrdemDeSaida);
     barra->addStretch(1);
     v->addLayout(barra);
+    auto *combos = new QHBoxLayout;
+    combos->addWidget(new QLabel(QStringLiteral("Imp o Manifesto ->"), this));
+    combos->addWidget(opcoes->ComboBox_ImpManifesto);
+    combos->addWidget(new QLabel(t("Ordem de Saída"), this));
+    combos->addWidget(opcoes->ComboBox_OrdemDeSaida);
+    combos->addStretch(1);
+    v->addLayout(combos);
 
     auto *dados = new QGridLayout;
     Label_SaidaEm = new QLabel(this);
@@ -83,7 +86,7 @@ TForm_FaturamentoManifesto::TForm_FaturamentoManifesto(data::ClientDataSet *mani
                                                  {QStringLiteral("Conhecimento"), QStringLiteral("Conhecimento"), 85, {}},
                                                  {QStringLiteral("CifFob"), QStringLiteral("Cif/Fob"), 50, {}},
                                                  {QStringLiteral("DataDeEmissao"), t("Emissão"), 80, QStringLiteral("dd/mm/yyyy")},
-                                                 {QStringLiteral("RazaoSocial"), t("Razão Social (Pagador)"), 260, {}},
+                                                 {QStringLiteral("RazaoSocial"), t("Razão Social (Pagador)"), 230, {}},
                                                  {QStringLiteral("Condicao"), t("Condição"), 80, {}},
                                                  {QStringLiteral("FreteTotal"), QStringLiteral("Frete Total"), 90, QStringLiteral("###,##0.00")}});
     registers::ordenaPeloTitulo(DBGrid_Conhecimentos);
@@ -102,9 +105,6 @@ TForm_FaturamentoManifesto::TForm_FaturamentoManifesto(data::ClientDataSet *mani
         w->setParent(tipos);
         ht->addWidget(w);
     }
-    pe->addWidget(opcoes->CheckBox_ValorFrete);
-    pe->addWidget(opcoes->CheckBox_VisualizarTela);
-    pe->addWidget(tipos);
     pe->addStretch(1);
     pe->addWidget(new QLabel(QStringLiteral("Frete Total"), this));
     Label_FreteTotal = new QLabel(this);
@@ -113,6 +113,12 @@ TForm_FaturamentoManifesto::TForm_FaturamentoManifesto(data::ClientDataSet *mani
     Label_FreteTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pe->addWidget(Label_FreteTotal);
     v->addLayout(pe);
+    auto *escolhas = new QHBoxLayout;
+    escolhas->addWidget(opcoes->CheckBox_ValorFrete);
+    escolhas->addWidget(opcoes->CheckBox_VisualizarTela);
+    escolhas->addWidget(tipos);
+    escolhas->addStretch(1);
+    v->addLayout(escolhas);
 
     const auto anda = [this](void (data::ClientDataSet::*passo)()) {
         if (m_manifestos->active() && !m_manifestos->isEmpty())
@@ -130,7 +136,7 @@ TForm_FaturamentoManifesto::TForm_FaturamentoManifesto(data::ClientDataSet *mani
     const auto ajuda = [] { shell::AbreAjuda(QStringLiteral("Carrovelox"), QStringLiteral("Prg0343")); };
     connect(dxBarButton_Ajuda, &QPushButton::clicked, this, ajuda);
     shell::TeclaDeAjuda(this, ajuda);
-    resize(820, 520);
+    resize(760, 520);
     MostraManifesto();
 }
 

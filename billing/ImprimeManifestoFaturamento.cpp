@@ -143,15 +143,10 @@ bool ImprimeManifestoFaturamento(const QString &visualizar, bool valorFrete, con
     }
     ds.close();
 
-    print::TextJob job;
+    print::TextJob job(print::previewedReport(print::Pitch::S17cpp, 66, 132,
+                                              QStringLiteral("Viagem Numero.: ") + numeroDaViagem + QStringLiteral(" Manifesto ") + manifesto));
     print::TextSettings &st = job.settings();
-    st.pitch = print::Pitch::S17cpp;
-    st.lpi = print::LinesPerInch::Seis;
-    st.lines = 66;
-    st.columns = 132;
     st.testPort = false;
-    st.useSpooler = true;
-    st.title = QStringLiteral("Viagem Numero.: ") + numeroDaViagem + QStringLiteral(" Manifesto ") + manifesto;
     st.preview.enabled = visualizar.trimmed() == QLatin1String("SIM");
     st.preview.caption = QStringLiteral("Visualização do Relatório de Manifesto de Viagem Nº ") + manifesto;
     st.preview.showRead = false;

@@ -46,17 +46,17 @@ bool numero(QLineEdit *e)
 
 } // namespace
 
-TForm_ManifestoDeViagemFaturamento::TForm_ManifestoDeViagemFaturamento(remote::ConnectionBroker *operacional, remote::ConnectionBroker *geral,
+TForm_ManifestoDeViagemFaturamento::TForm_ManifestoDeViagemFaturamento(remote::ConnectionBroker *lista, remote::ConnectionBroker *geral,
                                                                        QWidget *parent)
-    : QWidget(parent), m_operacional(operacional ? operacional : shell::dmConexao().ConnectionBroker_Operacional),
+    : QWidget(parent), m_lista(lista ? lista : shell::dmConexao().ConnectionBroker_Licenca),
       m_geral(geral ? geral : shell::dmConexao().ConnectionBroker_Licenca)
 {
     setObjectName(QStringLiteral("Form_ManifestoDeViagemFaturamento"));
     setWindowTitle(QStringLiteral("Impressao de Manifesto de Viagem para Faturamento"));
     setAttribute(Qt::WA_DeleteOnClose);
     const QString geralProvider = QStringLiteral("DataSetProvider_Geral");
-    ClientDataSet_ViagemManifesto = registers::novoDataSet(this, "ClientDataSet_ViagemManifesto", m_operacional, geralProvider);
-    ClientDataSet_Filial = registers::novoDataSet(this, "ClientDataSet_Filial", m_operacional, geralProvider);
+    ClientDataSet_ViagemManifesto = registers::novoDataSet(this, "ClientDataSet_ViagemManifesto", m_lista, geralProvider);
+    ClientDataSet_Filial = registers::novoDataSet(this, "ClientDataSet_Filial", m_lista, geralProvider);
 
     auto *v = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;

@@ -1,9 +1,9 @@
 #pragma once
 // "Impressao de Manifesto de Viagem para Faturamento": trip manifests found by number range or by
 // origin, destination and trip date, each printed as the manifest report for billing
-// (ImprimeManifestoFaturamento) once its branch of origin released it. The list and the branches
-// come through DataSetProvider_Geral of ConnectionBroker_Operacional, the report through the
-// general data server. Menu row Form_ManifestoDeViagemFaturamento.
+// (ImprimeManifestoFaturamento) once its branch of origin released it. The list, the branches and
+// the report come through DataSetProvider_Geral of the general data server (the licence broker,
+// which the finance module connects). Menu row Form_ManifestoDeViagemFaturamento.
 
 #include "billing/OpcoesDoManifesto.h"
 
@@ -26,8 +26,8 @@ namespace cv::billing {
 class TForm_ManifestoDeViagemFaturamento : public QWidget {
     Q_OBJECT
 public:
-    // Null brokers: the connection module's operational and licence brokers.
-    explicit TForm_ManifestoDeViagemFaturamento(remote::ConnectionBroker *operacional = nullptr, remote::ConnectionBroker *geral = nullptr,
+    // Null brokers: the connection module's licence broker, for the list and the report.
+    explicit TForm_ManifestoDeViagemFaturamento(remote::ConnectionBroker *lista = nullptr, remote::ConnectionBroker *geral = nullptr,
                                                 QWidget *parent = nullptr);
     ~TForm_ManifestoDeViagemFaturamento() override;
 
@@ -54,7 +54,7 @@ private:
     void abreLista(const QString &sql, const data::Params &ps);
     ManifestoAImprimir atual() const;
 
-    remote::ConnectionBroker *m_operacional, *m_geral;
+    remote::ConnectionBroker *m_lista, *m_geral;
 };
 
 } // namespace cv::billing

@@ -133,23 +133,9 @@ ListasDoManifesto listasDosManifestos(const QList<ManifestoEscolhido> &manifesto
             const QString pagador = c.empresa.trimmed() + u'|' + c.cnpjResponsavelPeloFrete.trimmed();
             if (!pagadores.contains(pagador)) {
                 pagadores.insert(pagador);
-                PagadorDoManifesto p;
+                PagadorDoManifesto p = k.pagador;
                 p.empresa = c.empresa;
                 p.cnpj = c.cnpjResponsavelPeloFrete;
-                p.razaoSocial = k.razaoSocial;
-                p.condicao = k.condicao;
-                p.cobranca = k.cobranca;
-                p.prazo = k.prazo;
-                p.faturamentoGrupo = k.faturamentoGrupo;
-                p.serieDoConhecimento = k.serieDoConhecimento;
-                p.agruparPor = k.agruparPor;
-                p.cobTipoDeEndereco = k.cobTipoDeEndereco;
-                p.cobEndereco = k.cobEndereco;
-                p.cobNumero = k.cobNumero;
-                p.cobBairro = k.cobBairro;
-                p.cobCidade = k.cobCidade;
-                p.cobUf = k.cobUf;
-                p.cobCep = k.cobCep;
                 out.pagadores << p;
             }
             // a bill on two chosen manifests goes to its invoice once

@@ -39,22 +39,21 @@ QString recusaDaImpressao(const QString &situacao);
 // The one message naming the manifests a print of every listed one skipped ("01-00000003").
 QString manifestosNaoImpressos(const QStringList &manifestos);
 
-// A bill of a manifest as the nested detail lists it.
-struct ConhecimentoDoManifesto {
-    ConhecimentoDaGeracao conhecimento;
-    QString razaoSocial, condicao, cobranca, faturamentoGrupo, serieDoConhecimento, agruparPor;
-    int prazo = 0;
-    QString cobTipoDeEndereco, cobEndereco, cobNumero, cobBairro, cobCidade, cobUf, cobCep;
-};
-struct ManifestoEscolhido {
-    bool escolhido = true;   // Situacao "SIM"
-    QList<ConhecimentoDoManifesto> conhecimentos;
-};
+// A payer row of the generation as a manifest's bill brings it (its company and CNPJ are the
+// bill's); no DataMeiorMenor: the run takes the payer's last bill as reference.
 struct PagadorDoManifesto {
     QString empresa, cnpj, razaoSocial, condicao, cobranca, faturamentoGrupo, serieDoConhecimento, agruparPor;
     int prazo = 0;
     QString cobTipoDeEndereco, cobEndereco, cobNumero, cobBairro, cobCidade, cobUf, cobCep;
-    // no DataMeiorMenor: the run takes the payer's last bill as reference
+};
+// A bill of a manifest as the nested detail lists it, with its payer's columns.
+struct ConhecimentoDoManifesto {
+    ConhecimentoDaGeracao conhecimento;
+    PagadorDoManifesto pagador;
+};
+struct ManifestoEscolhido {
+    bool escolhido = true;   // Situacao "SIM"
+    QList<ConhecimentoDoManifesto> conhecimentos;
 };
 struct ListasDoManifesto {
     QList<PagadorDoManifesto> pagadores;        // one per company and payer, in the order first met

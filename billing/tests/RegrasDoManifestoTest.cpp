@@ -51,8 +51,8 @@ ConhecimentoDoManifesto conhecimento(const char *controle, const char *pagador, 
     k.conhecimento.controle = QLatin1String(controle);
     k.conhecimento.empresa = QLatin1String(empresa);
     k.conhecimento.cnpjResponsavelPeloFrete = QLatin1String(pagador);
-    k.razaoSocial = QStringLiteral("NOME ") + QLatin1String(pagador);
-    k.prazo = 28;
+    k.pagador.razaoSocial = QStringLiteral("NOME ") + QLatin1String(pagador);
+    k.pagador.prazo = 28;
     return k;
 }
 

@@ -143,7 +143,7 @@ protected:
     }
     billing::TForm_ManifestoDeViagemFaturamento *abreImpressao()
     {
-        impressao = new billing::TForm_ManifestoDeViagemFaturamento(&f->broker(remote::identity::Operacional),
+        impressao = new billing::TForm_ManifestoDeViagemFaturamento(&f->broker(remote::identity::Licenca),
                                                                      &f->broker(remote::identity::Licenca));
         impressao->show();
         return impressao;

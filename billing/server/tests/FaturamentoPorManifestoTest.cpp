@@ -107,7 +107,7 @@ protected:
                 c.conhecimento.empresa = k->fieldByName(QStringLiteral("Empresa"))->asString();
                 c.conhecimento.cnpjResponsavelPeloFrete = k->fieldByName(QStringLiteral("CnpjResponsavelPeloFrete"))->asString();
                 c.conhecimento.desconto = k->fieldByName(QStringLiteral("Desconto"))->asFloat();
-                c.razaoSocial = k->fieldByName(QStringLiteral("RazaoSocial"))->asString();
+                c.pagador.razaoSocial = k->fieldByName(QStringLiteral("RazaoSocial"))->asString();
                 m.conhecimentos << c;
             }
             if (escolhidos)
