@@ -118,6 +118,8 @@ TForm_ManifestoDeViagemFaturamento::TForm_ManifestoDeViagemFaturamento(remote::C
     pesquisa = new manifests::PesquisaDeManifestos(Panel_OrigemDestino, textos);
     ComboBox_Origem = pesquisa->origem;
     ComboBox_Destino = pesquisa->destino;
+    for (QComboBox *c : {ComboBox_Origem, ComboBox_Destino})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // one "Pesquisar" for both panels
     BitBtn_Pesquisar = pesquisa->pesquisar;
     pesquisa->linhaDoPeriodo->removeWidget(BitBtn_Pesquisar);
