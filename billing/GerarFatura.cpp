@@ -221,6 +221,8 @@ public:
     void limpaListas() override
     {
         m_tela.fechaListas(true);
+        // the manifests' bills just invoiced are no longer waiting
+        m_tela.ClientDataSet_FaturamentoManifesto->close();
         m_tela.Edit_Conhecimento->clear();
         if (m_tela.modo() == ModoDeFaturamento::Conhecimento)
             m_tela.Edit_Conhecimento->setFocus();
@@ -447,6 +449,8 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
                                                   {QStringLiteral("Nome"), QStringLiteral("Motorista"), 200, {}}},
                                                  registers::LinhaAtual::PelaSelecao, true);
         DBGrid_Manifestos->setToolTip(t("Dê um duplo Clique no Manifesto para mostrar os Conhecimentos/Impressão"));
+        // a double click opens the manifest's bills; the choice is typed over
+        DBGrid_Manifestos->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
         g->addWidget(new QLabel(QStringLiteral("Pesquisar por"), TabSheet_Manifesto), 0, 0);
         g->addWidget(ComboBox_PesquisarPor, 0, 1);
         g->addWidget(new QLabel(t("Digite o Manifesto Inicial e Final"), TabSheet_Manifesto), 0, 2);

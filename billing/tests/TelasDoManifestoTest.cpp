@@ -262,6 +262,8 @@ TEST_F(TelasDoManifesto, ChosenManifestsListEachBillOnceAndGenerateOneInvoicePer
     EXPECT_EQ(faturas.rows[1].value(0).toString().trimmed(), Dois);
     EXPECT_EQ(faturas.rows[1].value(1).toInt(), 1);
     EXPECT_EQ(db->scalar(QStringLiteral("Select Count(*) from CONHECIMENTOAFATURAR")).toInt(), 2);
+    // the manifests found before are searched again, their invoiced bills gone
+    EXPECT_FALSE(gerar->ClientDataSet_FaturamentoManifesto->active());
 }
 
 TEST_F(TelasDoManifesto, TheManifestWindowShowsTheBillsAndPrintsOneOrAllManifests)
