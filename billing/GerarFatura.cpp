@@ -1,9 +1,12 @@
 #include "billing/GerarFatura.h"
 
 #include "billing/Consultas.h"
+#include "billing/ConsultasDoManifesto.h"
+#include "billing/FaturamentoManifesto.h"
 #include "billing/GeracaoDeFaturas.h"
 #include "billing/Instalacao.h"
 #include "billing/ListaDeConferenciaDeEnderecos.h"
+#include "billing/RegrasDoManifesto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/print/PageRender.h"
@@ -12,6 +15,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/EditMask.h"
 #include "platform/ui/MaskEdit.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "shell/ClienteBasicoConsulta.h"
@@ -54,10 +58,11 @@ namespace {
 
 const QString Geral = QStringLiteral("DataSetProvider_Geral");
 
-// The modes offered, in the list's order; the by-manifest mode is not offered yet.
+// The modes offered, in the list's order.
 const std::pair<const char *, ModoDeFaturamento> Modos[] = {
     {"Faturamento por Cliente", ModoDeFaturamento::Cliente},
     {"Faturamento Geral", ModoDeFaturamento::Geral},
+    {"Faturamento por Manifesto", ModoDeFaturamento::Manifesto},
     {"Faturamento por Conhecimento", ModoDeFaturamento::Conhecimento},
     {"Faturamento por Portador", ModoDeFaturamento::Portador},
 };
@@ -216,6 +221,8 @@ public:
     void limpaListas() override
     {
         m_tela.fechaListas(true);
+        // the manifests' bills just invoiced are no longer waiting
+        m_tela.ClientDataSet_FaturamentoManifesto->close();
         m_tela.Edit_Conhecimento->clear();
         if (m_tela.modo() == ModoDeFaturamento::Conhecimento)
             m_tela.Edit_Conhecimento->setFocus();
@@ -247,6 +254,10 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
     ClientDataSet_Uf = ds("ClientDataSet_Uf", Geral, consultas::EstadosDaGeracao);
     ClientDataSet_FaturamentoGrupo = ds("ClientDataSet_FaturamentoGrupo", Geral, consultas::GruposDaGeracao);
     ClientDataSet_Geral = ds("ClientDataSet_Geral");
+    ClientDataSet_FaturamentoManifesto = ds("ClientDataSet_FaturamentoManifesto", QLatin1String(consultas::ProviderFaturamentoManifesto));
+    ClientDataSet_FaturamentoManifestoCtrc =
+        data::conjuntoAninhado(ClientDataSet_FaturamentoManifesto, "ClientDataSet_FaturamentoManifestoCtrc", "SQLDataSet_FaturamentoManCtrc");
+    ClientDataSet_FaturamentoManifestoCtrc->addAggregate({QStringLiteral("TotalFrete"), QStringLiteral("Sum(FreteTotal)"), {}});
     ClientDataSet_ClienteAFaturar->addAggregate({QStringLiteral("TotalDeFaturas"), QStringLiteral("Count(*)"), {}});
     ClientDataSet_ConhecimentoAFaturar->addAggregate({QStringLiteral("TotalDoFrete"), QStringLiteral("Sum(FreteTotal)"), {}});
     ClientDataSet_ConhecimentoAFaturar->addAggregate({QStringLiteral("TotalDeCnh"), QStringLiteral("Count(*)"), {}});
@@ -298,15 +309,17 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
     CheckBox_CtrcEntregue = marca(this, "CheckBox_CtrcEntregue", QStringLiteral("CTRC's Entregue"));
     CheckBox_ConsolidaCTRC = marca(this, "CheckBox_ConsolidaCTRC", QStringLiteral("Consolida CTRCs ao gerar a fatura"));
     int linha = 0;
-    auto par = [&](int coluna, QWidget *w, const QString &legenda) {
-        if (!legenda.isEmpty())
-            criterios->addWidget(new QLabel(legenda, this), linha, coluna);
+    auto par = [&](int coluna, QWidget *w, const QString &legenda) -> QWidget * {
+        QLabel *l = legenda.isEmpty() ? nullptr : new QLabel(legenda, this);
+        if (l)
+            criterios->addWidget(l, linha, coluna);
         criterios->addWidget(w, linha, coluna + 1);
+        return l;
     };
     par(0, ComboBox_FaturarPor, QStringLiteral("Faturar por:"));
     par(2, CheckBox_UsarData, {});
-    par(4, DateEdit_FaturarDe, QStringLiteral("Faturar de:"));
-    par(6, DateEdit_FaturarAte, t("Faturar até:"));
+    m_datas = {CheckBox_UsarData, DateEdit_FaturarDe, par(4, DateEdit_FaturarDe, QStringLiteral("Faturar de:")), DateEdit_FaturarAte,
+               par(6, DateEdit_FaturarAte, t("Faturar até:"))};
     ++linha;
     par(0, DateEdit_Emissao, t("Emissão da Fatura"));
     par(2, DateEdit_Vencimento, QStringLiteral("Vencimento"));
@@ -410,6 +423,49 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
         h->addWidget(DateTimePicker_Vencto);
         g->addLayout(h, 2, 5, 1, 2);
     }
+    TabSheet_Manifesto = new QWidget(PageControl_Modos);
+    TabSheet_Manifesto->setObjectName(QStringLiteral("TabSheet_Manifesto"));
+    {
+        auto *g = new QGridLayout(TabSheet_Manifesto);
+        ComboBox_PesquisarPor = combo(TabSheet_Manifesto, "ComboBox_PesquisarPor", {QStringLiteral("Manifesto")});
+        ComboBox_PesquisarPor->setEnabled(false);
+        Edit_ManifestoInicio = new QLineEdit(TabSheet_Manifesto);
+        Edit_ManifestoInicio->setObjectName(QStringLiteral("Edit_ManifestoInicio"));
+        Edit_ManifestoFim = new QLineEdit(TabSheet_Manifesto);
+        Edit_ManifestoFim->setObjectName(QStringLiteral("Edit_ManifestoFim"));
+        for (QLineEdit *e : {Edit_ManifestoInicio, Edit_ManifestoFim})
+            e->setMaximumWidth(90);
+        SpeedButton_PesquisaManifesto = registers::novoBotao(TabSheet_Manifesto, "SpeedButton_PesquisaManifesto", QStringLiteral("Pesquisar"));
+        ComboBox_FilialManifesto = combo(TabSheet_Manifesto, "ComboBox_FilialManifesto");
+        ComboBox_CondicaoManifesto = combo(TabSheet_Manifesto, "ComboBox_CondicaoManifesto", {QStringLiteral("TODAS")});
+        ComboBox_CondicaoManifesto->setEnabled(false);
+        DBGrid_Manifestos = registers::novaGrade(TabSheet_Manifesto, "DBGrid_Manifestos", ClientDataSet_FaturamentoManifesto,
+                                                 {{QStringLiteral("Situacao"), QStringLiteral("Situacao"), 55, {}},
+                                                  {QStringLiteral("SiglaOrigem"), QStringLiteral("Origem"), 60, {}},
+                                                  {QStringLiteral("Manifesto"), QStringLiteral("Manifesto"), 80, {}},
+                                                  {QStringLiteral("Serie"), t("Série"), 50, {}},
+                                                  {QStringLiteral("SiglaDestino"), QStringLiteral("Destino"), 60, {}},
+                                                  {QStringLiteral("DataSaida"), t("Saída em"), 80, QStringLiteral("dd/mm/yyyy")},
+                                                  {QStringLiteral("Nome"), QStringLiteral("Motorista"), 200, {}}},
+                                                 registers::LinhaAtual::PelaSelecao, true);
+        DBGrid_Manifestos->setToolTip(t("Dê um duplo Clique no Manifesto para mostrar os Conhecimentos/Impressão"));
+        // a double click opens the manifest's bills; the choice is typed over
+        DBGrid_Manifestos->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+        g->addWidget(new QLabel(QStringLiteral("Pesquisar por"), TabSheet_Manifesto), 0, 0);
+        g->addWidget(ComboBox_PesquisarPor, 0, 1);
+        g->addWidget(new QLabel(t("Digite o Manifesto Inicial e Final"), TabSheet_Manifesto), 0, 2);
+        auto *h = new QHBoxLayout;
+        h->addWidget(Edit_ManifestoInicio);
+        h->addWidget(new QLabel(QStringLiteral("a"), TabSheet_Manifesto));
+        h->addWidget(Edit_ManifestoFim);
+        h->addWidget(SpeedButton_PesquisaManifesto);
+        g->addLayout(h, 0, 3);
+        g->addWidget(new QLabel(QStringLiteral("Dest"), TabSheet_Manifesto), 0, 4);
+        g->addWidget(ComboBox_FilialManifesto, 0, 5);
+        g->addWidget(new QLabel(t("Condição Fat."), TabSheet_Manifesto), 0, 6);
+        g->addWidget(ComboBox_CondicaoManifesto, 0, 7);
+        g->addWidget(DBGrid_Manifestos, 1, 0, 1, 8);
+    }
     TabSheet_Conhecimento = new QWidget(PageControl_Modos);
     TabSheet_Conhecimento->setObjectName(QStringLiteral("TabSheet_Conhecimento"));
     {
@@ -445,6 +501,7 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
     }
     PageControl_Modos->addTab(TabSheet_Geral, QStringLiteral("Faturamento Geral"));
     PageControl_Modos->addTab(TabSheet_Cliente, QStringLiteral("Faturamento Cliente"));
+    PageControl_Modos->addTab(TabSheet_Manifesto, QStringLiteral("Faturamento Manifesto"));
     PageControl_Modos->addTab(TabSheet_Conhecimento, QStringLiteral("Por Conhecimento"));
     PageControl_Modos->addTab(TabSheet_Portador, QStringLiteral("Portador"));
 
@@ -532,6 +589,18 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
     DateEdit_FaturarDe->setDate(hoje.addDays(-30));
     const data::DataPacket filiais = lista(consultas::FiliaisSemFR, {Param{QStringLiteral("P0"), QStringLiteral("FR")}});
     preenche(ComboBox_PorClienteMaisFilial, filiais, QStringLiteral("TODAS"), QStringLiteral("-"));
+    // the manifests' destination: the session's branch, fixed, unless the user may pick any
+    preenche(ComboBox_FilialManifesto, filiais, {}, QStringLiteral("-"));
+    if (manifesto::escolheQualquerDestino(c.Login, c.Nivel)) {
+        ComboBox_FilialManifesto->insertItem(0, QStringLiteral("TODAS"));
+        ComboBox_FilialManifesto->setCurrentIndex(0);
+    } else {
+        const int propria = ComboBox_FilialManifesto->findText(c.Filial.trimmed() + u'-', Qt::MatchStartsWith);
+        if (propria < 0)
+            ComboBox_FilialManifesto->insertItem(0, c.Filial.trimmed() + u'-' + c.Sigla.trimmed());
+        ComboBox_FilialManifesto->setCurrentIndex(qMax(0, propria));
+        ComboBox_FilialManifesto->setEnabled(false);
+    }
     ComboBox_FaturarPor->setCurrentIndex(0);
     CheckBox_ConsolidaCTRC->setChecked(instalacao::consolidaConhecimentosAoGerar(c));
     preenche(ComboBox_TipoDeBloqueio, lista(consultas::BloqueiosDoFaturamento), {}, QStringLiteral("-"));
@@ -547,7 +616,7 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
     const data::DataPacket produtos = lista(consultas::ProdutosDoConhecimento);
     preenche(ComboBox_Produto, produtos, QStringLiteral("TODOS"), QStringLiteral("-"));
     preenche(ComboBox_ProdutoCTe, produtos, QStringLiteral("TODOS"), QStringLiteral("-"));
-    // the by-manifest dates are not offered: the dates always show; they start on the server's date
+    // the dates start on the server's date
     DateEdit_FaturarAte->setDate(hoje);
     DateEdit_Emissao->setDate(hoje);
     DateEdit_Vencimento->setDate(hoje);
@@ -580,6 +649,16 @@ TForm_GerarFatura::TForm_GerarFatura(remote::ConnectionBroker *faturamento, remo
     connect(SpeedButton_Cliente, &QPushButton::clicked, this, &TForm_GerarFatura::SpeedButton_ClienteClick);
     connect(Edit_Conhecimento, &QLineEdit::editingFinished, this, &TForm_GerarFatura::Edit_ConhecimentoExit);
     connect(CurrencyEdit_De, &QDoubleSpinBox::editingFinished, this, &TForm_GerarFatura::CurrencyEdit_DeExit);
+    connect(Edit_ManifestoInicio, &QLineEdit::editingFinished, this, &TForm_GerarFatura::Edit_ManifestoInicioExit);
+    connect(Edit_ManifestoFim, &QLineEdit::editingFinished, this, &TForm_GerarFatura::Edit_ManifestoFimExit);
+    connect(SpeedButton_PesquisaManifesto, &QPushButton::clicked, this, &TForm_GerarFatura::PesquisaManifesto);
+    connect(ComboBox_FilialManifesto, &QComboBox::currentIndexChanged, this, [this] { CriterioMudou(); });
+    connect(DBGrid_Manifestos, &QTableView::doubleClicked, this, &TForm_GerarFatura::DBGrid_ManifestosDblClick);
+    // a manifest left out or taken back: the lists are made again
+    connect(ClientDataSet_FaturamentoManifesto, &data::ClientDataSet::recordChanged, this, [this](data::Field *campo) {
+        if (campo && campo->fieldName().compare(QLatin1String("Situacao"), Qt::CaseInsensitive) == 0 && !m_selecionando)
+            fechaListas(true);
+    });
     connect(ClientDataSet_ClienteAFaturar, &data::ClientDataSet::scrolled, this, [this] { AplicaFiltro(); });
     connect(ClientDataSet_ConhecimentoAFaturar, &data::ClientDataSet::scrolled, this, [this] { mostraContadores(); });
     connect(dxBarButton_Selecionar, &QPushButton::clicked, this, &TForm_GerarFatura::Selecionar);
@@ -685,6 +764,7 @@ void TForm_GerarFatura::ModoClick()
 {
     const ModoDeFaturamento m = modo();
     QWidget *aba = m == ModoDeFaturamento::Geral          ? TabSheet_Geral
+                   : m == ModoDeFaturamento::Manifesto    ? TabSheet_Manifesto
                    : m == ModoDeFaturamento::Conhecimento ? TabSheet_Conhecimento
                    : m == ModoDeFaturamento::Portador     ? TabSheet_Portador
                                                           : TabSheet_Cliente;
@@ -692,12 +772,21 @@ void TForm_GerarFatura::ModoClick()
         PageControl_Modos->setTabVisible(i, PageControl_Modos->widget(i) == aba);
     PageControl_Modos->setCurrentWidget(aba);
     QWidget *primeiro = m == ModoDeFaturamento::Geral          ? static_cast<QWidget *>(ComboBox_Empresa)
+                        : m == ModoDeFaturamento::Manifesto    ? static_cast<QWidget *>(Edit_ManifestoInicio)
                         : m == ModoDeFaturamento::Conhecimento ? static_cast<QWidget *>(Edit_Conhecimento)
                         : m == ModoDeFaturamento::Portador     ? static_cast<QWidget *>(DBGrid_Portadores)
                                                                : static_cast<QWidget *>(MaskEdit_Cnpj);
     if (isVisible())
         primeiro->setFocus();
+    // the manifests carry no dates, and their bills need not be delivered
+    const bool porManifesto = m == ModoDeFaturamento::Manifesto;
+    for (QWidget *w : m_datas)
+        w->setVisible(!porManifesto);
+    CheckBox_CtrcEntregue->setVisible(!porManifesto);
+    if (porManifesto)
+        CheckBox_CtrcEntregue->setChecked(false);
     fechaListas();
+    ClientDataSet_FaturamentoManifesto->close();
     {
         const QSignalBlocker b1(CurrencyEdit_De), b2(CurrencyEdit_Ate);
         CurrencyEdit_De->setValue(0);
@@ -708,8 +797,10 @@ void TForm_GerarFatura::ModoClick()
 
 void TForm_GerarFatura::CriterioMudou()
 {
-    if (!m_gerando)
-        fechaListas();
+    if (m_gerando)
+        return;
+    fechaListas();
+    ClientDataSet_FaturamentoManifesto->close();
 }
 
 void TForm_GerarFatura::fechaListas(bool mesmoPorConhecimento)
@@ -935,6 +1026,12 @@ void TForm_GerarFatura::Selecionar()
     m_selecionando = true;
     const std::unique_ptr<void, std::function<void(void *)>> fim(this, [this](void *) { m_selecionando = false; });
     const ModoDeFaturamento m = modo();
+    if (m == ModoDeFaturamento::Manifesto) {
+        selecionaPorManifesto();
+        return;
+    }
+    // only the manifest mode keeps one row per payer
+    ClientDataSet_ClienteAFaturar->setIndexFieldNames(QString());
     const bool porConhecimento = m == ModoDeFaturamento::Conhecimento;
     if (porConhecimento) {
         const QString numero = Edit_Conhecimento->text().trimmed();
@@ -996,8 +1093,14 @@ void TForm_GerarFatura::Selecionar()
         Edit_Conhecimento->setFocus();
         Edit_Conhecimento->selectAll();
     }
+    previaDoVencimento();
+}
+
+void TForm_GerarFatura::previaDoVencimento()
+{
+    data::ClientDataSet *k = ClientDataSet_ConhecimentoAFaturar;
     // due-date preview from the first payer's first bill, or its last when it counts from the latest
-    if (!k->isEmpty()) {
+    if (k->active() && !k->isEmpty()) {
         dataMeiorMenorDoPagador() == QLatin1String("MAIOR") ? k->last() : k->first();
         const int prazo = ClientDataSet_ClienteAFaturar->fieldByName(QStringLiteral("Prazo"))->asInteger();
         Label_PrazoDoCliente->setText(text::formatFloat(u"0", prazo));
@@ -1057,8 +1160,7 @@ void TForm_GerarFatura::GerarFatura()
         o.tipoDeBloqueto = texto(ClientDataSet_Portador, "TipoDeBloqueto");
         o.tipoImpressao = texto(ClientDataSet_Portador, "TipoImpressao");
     }
-    // the manifest tab's condition stays at its start, "TODAS"
-    o.modo = ComboBox_FaturarPor->currentText().trimmed() + QStringLiteral("TODAS");
+    o.modo = ComboBox_FaturarPor->currentText().trimmed() + ComboBox_CondicaoManifesto->currentText().trimmed();
     o.geral = modo() == ModoDeFaturamento::Geral;
     o.de = CurrencyEdit_De->value();
     o.ate = CurrencyEdit_Ate->value();
@@ -1166,6 +1268,176 @@ void TForm_GerarFatura::keyPressEvent(QKeyEvent *e)
         Edit_Conhecimento->setFocus();
     else if (!registers::fechaOuCaptura(this, e, dxBarButton_Fechar))
         QWidget::keyPressEvent(e);
+}
+
+bool TForm_GerarFatura::padManifesto(QLineEdit *e)
+{
+    try {
+        e->setText(shell::IncrementaComZeros(e->text().trimmed(), 0, 8));
+        return true;
+    } catch (const shell::ErroDeConversao &) {
+        ui::showMessage(QStringLiteral("Utilize Apenas Números para este Campo!"));
+        e->setFocus();
+        return false;
+    }
+}
+
+void TForm_GerarFatura::Edit_ManifestoInicioExit()
+{
+    // the wait window of a search taking the focus leaves the field again
+    if (m_selecionando || Edit_ManifestoInicio->text().trimmed().isEmpty() || !padManifesto(Edit_ManifestoInicio))
+        return;
+    Edit_ManifestoFim->setText(Edit_ManifestoInicio->text());
+}
+
+void TForm_GerarFatura::Edit_ManifestoFimExit()
+{
+    if (!m_selecionando && !Edit_ManifestoFim->text().trimmed().isEmpty())
+        padManifesto(Edit_ManifestoFim);
+}
+
+void TForm_GerarFatura::PesquisaManifesto()
+{
+    if (Edit_ManifestoFim->text().trimmed().isEmpty())
+        Edit_ManifestoFim->setText(Edit_ManifestoInicio->text());
+    if (!padManifesto(Edit_ManifestoInicio) || !padManifesto(Edit_ManifestoFim))
+        return;
+    data::ClientDataSet *m = ClientDataSet_FaturamentoManifesto;
+    m_selecionando = true;
+    const std::unique_ptr<void, std::function<void(void *)>> fim(this, [this](void *) { m_selecionando = false; });
+    try {
+        EsperaDaGeracao espera(QStringLiteral("Aguarde! Pesquisando Manifestos"));
+        m->close();
+        // the server sets the search with the session's destination right, then the list opens
+        m_faturamento->appServer().call(QStringLiteral("PesquisaManifestoFaturamento"),
+                                        {Edit_ManifestoInicio->text(), Edit_ManifestoFim->text(), ComboBox_FilialManifesto->currentText(),
+                                         ComboBox_CifFob->currentText()});
+        m->setCommandText(QString());
+        m->open();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    // only the choice of a manifest is the user's to change
+    for (int i = 0; i < m->fieldCount(); ++i)
+        m->field(i)->setReadOnly(m->field(i)->fieldName().compare(QLatin1String("Situacao"), Qt::CaseInsensitive) != 0);
+    fechaListas(true);
+    if (m->isEmpty()) {
+        ui::showMessage(t("Não foi Encontrado nenhum Manifesto do Cadastro para os Dados Informado!\rAtenção...Pode ser que o "
+                          "Manifesto ainda não foi Liberado pela Filial de Origem..."));
+        Edit_ManifestoInicio->setFocus();
+    }
+}
+
+void TForm_GerarFatura::MudaSituacaoDoManifesto(const QString &situacao)
+{
+    data::ClientDataSet *m = ClientDataSet_FaturamentoManifesto;
+    if (!m->active() || m->isEmpty())
+        return;
+    m->edit();
+    m->fieldByName(QStringLiteral("Situacao"))->setValue(situacao);
+    m->post();
+}
+
+void TForm_GerarFatura::DBGrid_ManifestosDblClick()
+{
+    if (!ClientDataSet_FaturamentoManifesto->active() || ClientDataSet_FaturamentoManifesto->isEmpty()) {
+        ui::showMessage(t("Não há Manifesto selecionado..."));
+        return;
+    }
+    TForm_FaturamentoManifesto janela(ClientDataSet_FaturamentoManifesto, ClientDataSet_FaturamentoManifestoCtrc, m_licenca, this);
+    ui::runModal(janela);
+}
+
+void TForm_GerarFatura::selecionaPorManifesto()
+{
+    data::ClientDataSet *m = ClientDataSet_FaturamentoManifesto, *k = ClientDataSet_FaturamentoManifestoCtrc;
+    if (!m->active() || m->isEmpty()) {
+        ui::showMessage(t("Não há Nenhum Manifesto para ser Faturado..."));
+        return;
+    }
+    fechaListas(true);
+    // the two lists empty with their columns, then filled from the chosen manifests
+    if (!abre(ClientDataSet_ClienteAFaturar, {QString::fromUtf8(consultas::PagadoresVaziosDoManifesto), {}}, {}) ||
+        !abre(ClientDataSet_ConhecimentoAFaturar, {QString::fromUtf8(consultas::ConhecimentosVaziosDoManifesto), {}}, {}))
+        return;
+    QList<manifesto::ManifestoEscolhido> escolhidos;
+    const auto s = [](data::ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asString(); };
+    const int volta = m->recNo();
+    for (m->first(); !m->eof(); m->next()) {
+        manifesto::ManifestoEscolhido e;
+        e.escolhido = s(m, "Situacao").trimmed() == QLatin1String("SIM");
+        if (e.escolhido && k->active())
+            for (k->first(); !k->eof(); k->next()) {
+                manifesto::ConhecimentoDoManifesto c;
+                ConhecimentoDaGeracao &g = c.conhecimento;
+                g.filialLancamento = s(k, "FilialLancamento");
+                g.controle = s(k, "Controle");
+                g.empresa = s(k, "Empresa");
+                g.filialOrigem = s(k, "FilialOrigem");
+                g.conhecimento = s(k, "Conhecimento");
+                g.dataDeEmissao = k->fieldByName(QStringLiteral("DataDeEmissao"))->asDateTime();
+                g.freteTotal = k->fieldByName(QStringLiteral("FreteTotal"))->asFloat();
+                g.cnpjRemetente = s(k, "CnpjRemetente");
+                g.cnpjDestinatario = s(k, "CnpjDestinatario");
+                g.servico = s(k, "Servico");
+                g.cnpjResponsavelPeloFrete = s(k, "CnpjResponsavelPeloFrete");
+                g.desconto = k->fieldByName(QStringLiteral("Desconto"))->asFloat();
+                manifesto::PagadorDoManifesto &pg = c.pagador;
+                pg.razaoSocial = s(k, "RazaoSocial");
+                pg.condicao = s(k, "Condicao");
+                pg.cobranca = s(k, "Cobranca");
+                pg.prazo = k->fieldByName(QStringLiteral("Prazo"))->asInteger();
+                pg.faturamentoGrupo = s(k, "FaturamentoGrupo");
+                pg.serieDoConhecimento = s(k, "SerieDoConhecimento");
+                pg.agruparPor = s(k, "AgruparPor");
+                pg.cobTipoDeEndereco = s(k, "CobTipoDeEndereco");
+                pg.cobEndereco = s(k, "CobEndereco");
+                pg.cobNumero = s(k, "CobNumero");
+                pg.cobBairro = s(k, "CobBairro");
+                pg.cobCidade = s(k, "CobCidade");
+                pg.cobUf = s(k, "CobUf");
+                pg.cobCep = s(k, "CobCep");
+                e.conhecimentos << c;
+            }
+        escolhidos << e;
+    }
+    m->setRecNo(volta);
+    const manifesto::ListasDoManifesto listas = manifesto::listasDosManifestos(escolhidos);
+    const auto linha = [](data::ClientDataSet *ds, const QHash<QString, QVariant> &valores) {
+        QVariantList l;
+        for (int i = 0; i < ds->fieldCount(); ++i)
+            l << valores.value(ds->field(i)->fieldName().toLower());
+        ds->appendRecord(l);
+    };
+    data::ClientDataSet *p = ClientDataSet_ClienteAFaturar, *b = ClientDataSet_ConhecimentoAFaturar;
+    {
+        const QSignalBlocker bp(p), bb(b);
+        for (const manifesto::PagadorDoManifesto &x : listas.pagadores)
+            linha(p, {{QStringLiteral("empresa"), x.empresa}, {QStringLiteral("seriedoconhecimento"), x.serieDoConhecimento},
+                      {QStringLiteral("cnpjresponsavelpelofrete"), x.cnpj}, {QStringLiteral("razaosocial"), x.razaoSocial},
+                      {QStringLiteral("condicao"), x.condicao}, {QStringLiteral("cobranca"), x.cobranca}, {QStringLiteral("prazo"), x.prazo},
+                      {QStringLiteral("faturamentogrupo"), x.faturamentoGrupo}, {QStringLiteral("cobtipodeendereco"), x.cobTipoDeEndereco},
+                      {QStringLiteral("cobendereco"), x.cobEndereco}, {QStringLiteral("cobnumero"), x.cobNumero},
+                      {QStringLiteral("cobbairro"), x.cobBairro}, {QStringLiteral("cobcidade"), x.cobCidade}, {QStringLiteral("cobuf"), x.cobUf},
+                      {QStringLiteral("cobcep"), x.cobCep}, {QStringLiteral("agruparpor"), x.agruparPor}});
+        for (const ConhecimentoDaGeracao &x : listas.conhecimentos)
+            linha(b, {{QStringLiteral("servico"), x.servico}, {QStringLiteral("filiallancamento"), x.filialLancamento},
+                      {QStringLiteral("controle"), x.controle}, {QStringLiteral("empresa"), x.empresa},
+                      {QStringLiteral("filialorigem"), x.filialOrigem}, {QStringLiteral("conhecimento"), x.conhecimento},
+                      {QStringLiteral("datadeemissao"), x.dataDeEmissao}, {QStringLiteral("fretetotal"), x.freteTotal},
+                      {QStringLiteral("cnpjremetente"), x.cnpjRemetente}, {QStringLiteral("cnpjdestinatario"), x.cnpjDestinatario},
+                      {QStringLiteral("cnpjresponsavelpelofrete"), x.cnpjResponsavelPeloFrete}, {QStringLiteral("desconto"), x.desconto}});
+    }
+    p->setIndexFieldNames(QStringLiteral("Empresa;CnpjResponsavelPeloFrete"));
+    if (p->isEmpty()) {
+        ui::showMessage(QStringLiteral("Não há Conhecimentos/Notas Fiscais Aguardando Faturamento para esse Critério de Busca"));
+        return;
+    }
+    p->first();
+    mostraTotal();
+    AplicaFiltro();
+    previaDoVencimento();
 }
 
 } // namespace cv::billing

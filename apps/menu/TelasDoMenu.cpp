@@ -5,6 +5,7 @@
 #include "billing/BoletoEmPdf.h"
 #include "billing/EnvioFaturaEmail.h"
 #include "billing/TelasDaGeracao.h"
+#include "billing/ManifestoDeViagemFaturamento.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billoflading/ComposicaoDoFrete.h"
 #include "collection/banks/Bancos.h"
@@ -166,6 +167,8 @@ void registraTelasDoMenu()
         return r.situacao == b::ResultadoDoBloqueto::Situacao::Exportado ? r.arquivo : QString();
     });
     cv::billing::registraTelasDaGeracao();
+    cv::ui::registerScreen(QStringLiteral("TForm_ManifestoDeViagemFaturamento"),
+                           [] { return new cv::billing::TForm_ManifestoDeViagemFaturamento; });
     cv::collection::screens::registraTelasDeCobranca();
     cv::ui::registerScreen(QStringLiteral("TForm_RetornoBanco"), [] { return new cv::collection::screens::TForm_RetornoBanco; });
 }

@@ -76,6 +76,8 @@ protected:
         // the server confirms with SEFAZ itself the closings and cancellations the screens report
         cte::teste::servidorNaSefaz(home.path(), sefaz, *b);
         exec("DELETE FROM CONHECIMENTO");
+        for (const char *t : {"ViagemManifestoConhecimento", "ViagemManifesto", "Viagem"})   // the demo's trip
+            b->exec(QLatin1String("DELETE FROM ") + QLatin1String(t));
         exec("INSERT INTO MotoristaProprietario (CnpjCpf, Nome, Uf, IE) VALUES ('101.202.303-01', 'JOAO MOTORISTA', 'SP', ''), "
              "('44.555.666/0001-72', 'PROPRIETARIA LTDA', 'SP', '222.333.444.555')");
         exec("INSERT INTO Veiculo (Placa, Motorista, Proprietario, VeiculoAtivo, Uf, CapacidadeEmKg) VALUES ('MDF-1001', "

@@ -37,6 +37,8 @@ protected:
         c = f->connection();
         if (agora.isValid())
             f->setClock(agora);
+        for (const char *t : {"ViagemManifestoConhecimento", "ViagemManifesto", "Viagem"})   // the demo's trip
+            c->exec(QLatin1String("DELETE FROM ") + QLatin1String(t));
         shell::TdmConexao &m = shell::dmConexao();
         m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
         m.ConnectionBroker_OperacionalCadastro->setConnection(&f->socket(remote::identity::OperacionalCadastro));

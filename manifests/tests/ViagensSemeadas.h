@@ -18,6 +18,8 @@ inline void semeiaViagens(db::Connection &c)
     using data::Param;
     auto p = [](const char *n, const QVariant &v) { return Param{QLatin1String(n), v}; };
     c.exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+    for (const char *t : {"ViagemManifestoConhecimento", "ViagemManifesto", "Viagem"})   // the demo's trip
+        c.exec(QLatin1String("DELETE FROM ") + QLatin1String(t));
     c.exec(QStringLiteral("INSERT INTO MotoristaProprietario (CnpjCpf, Nome) VALUES ('101.202.303-01', 'JOAO MOTORISTA')"));
     c.exec(QStringLiteral("INSERT INTO Cliente (Cnpj, RazaoSocial, Cidade, Uf) VALUES ('20.000.000/0001-02', 'DESTINO LTDA', "
                           "'CAMPINAS', 'SP')"));

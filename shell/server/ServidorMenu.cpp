@@ -155,6 +155,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0451", "0400", "Financeiro", "Envio de Fatura & Boleto por e-mail", "001.041", "Form_EnvioFaturaEmail"},
         {"0412", "0400", "Financeiro", "Lote de Faturas Emitidas (Endereço)", "001.012", "Form_LoteFaturasEndereco"},
         {"0413", "0400", "Financeiro", "Cancelamento de Lote de Faturamento", "001.013", "Form_CancelaLoteFaturamento"},
+        {"0490", "0400", "Financeiro", "Impressao de Manifesto de Viagem para Faturamento", "001.049", "Form_ManifestoDeViagemFaturamento"},
         {"0419", "0400", "Financeiro", "Impressão de Bloquetos", "001.019", "Form_ImpressaoDeBloquetos"},
         {"0420", "0400", "Financeiro", "Recebimento de Movimento do Banco", "001.020", "Form_RetornoBanco"},
         {"0500", "0000", "Comercial", "Comercial", "001", ""},

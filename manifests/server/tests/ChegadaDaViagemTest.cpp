@@ -49,6 +49,8 @@ protected:
         c = f->connection();
         f->setClock(AgoraDoServidor);
         c->exec(QStringLiteral("DELETE FROM CONHECIMENTO"));
+        for (const char *t : {"ViagemManifestoConhecimento", "ViagemManifesto", "Viagem"})   // the demo's trip
+            c->exec(QLatin1String("DELETE FROM ") + QLatin1String(t));
         const std::pair<const char *, const char *> contas[] = {{"000000000001", "02"}, {"000000000002", "03"}, {"000000000003", "02"}};
         for (const auto &[controle, destino] : contas)
             c->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "

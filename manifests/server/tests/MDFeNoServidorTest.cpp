@@ -368,6 +368,7 @@ TEST(ImportacaoDoMDFe, onlyMastersLoginImports)
     banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
     test::ServerFixture f(banco.opcoes);
     auto c = f.connection();
+    manifests::test::semViagensDaDemo(*c);
     const QString chave = chaveDoManifesto(QStringLiteral("00000009"));
     c->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem) VALUES ('01', '00000005')"));
     c->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, CodigoDoErroMDFe, DAMDFE) VALUES "

@@ -59,6 +59,13 @@ protected:
     QStringList recusas;
 };
 
+// The tests start with no trip: the demo's own trip out of the way.
+inline void semViagensDaDemo(db::Connection &c)
+{
+    for (const char *t : {"ViagemManifestoConhecimento", "ViagemManifesto", "Viagem"})
+        c.exec(QLatin1String("DELETE FROM ") + QLatin1String(t));
+}
+
 class ServidorDoTeste : public ::testing::Test {
 protected:
     explicit ServidorDoTeste(const char *prefixoDoBanco) : banco{prefixoDoBanco} {}
@@ -72,6 +79,7 @@ protected:
         c = f->connection();
         if (agora.isValid())
             f->setClock(agora);
+        semViagensDaDemo(*c);
     }
     void fechaServidor()
     {

@@ -639,6 +639,7 @@ TEST(AtualizaSituacaoManifesto, aUserWithoutThePrintingScreenIsRefused)
     o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
     test::ServerFixture f(o);
     db::ConnectionHandle c = f.connection();
+    manifests::test::semViagensDaDemo(*c);
     c->exec(QStringLiteral("INSERT INTO Viagem (Filial, NumeroDaViagem, Situacao) VALUES ('01', '00000005', 'VIAGEM LIBERADA')"));
     c->exec(QStringLiteral("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, Situacao) VALUES "
                            "('01', '00000005', 'VIA', '00000009', 'AGUARDANDO IMPRESSAO')"));
