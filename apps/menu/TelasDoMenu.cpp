@@ -6,6 +6,9 @@
 #include "billing/EnvioFaturaEmail.h"
 #include "billing/TelasDaGeracao.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
+#include "billing/relatorios/FaturamentoRelatorio01.h"
+#include "billing/relatorios/RelatorioDuplicatasAbertas.h"
+#include "billing/relatorios/RelatorioDuplicatasRecebidas.h"
 #include "billoflading/ComposicaoDoFrete.h"
 #include "collection/banks/Bancos.h"
 #include "collection/printouts/ImprimeBloqueto.h"
@@ -158,6 +161,19 @@ void registraTelasDoMenu()
     cv::billing::registraTelasDaGeracao();
     cv::collection::screens::registraTelasDeCobranca();
     cv::ui::registerScreen(QStringLiteral("TForm_RetornoBanco"), [] { return new cv::collection::screens::TForm_RetornoBanco; });
+    // the receivables period reports
+    {
+        namespace r = cv::billing::relatorios;
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDuplicatasAbertas"), [] { return new r::TForm_RelatorioDuplicatasAbertas; });
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDuplicatasAbertasNoPeriodo"),
+                               [] { return new r::TForm_RelatorioDuplicatasAbertasNoPeriodo; });
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDuplicatasAbertasNoPeriodoCliente"),
+                               [] { return new r::TForm_RelatorioDuplicatasAbertasNoPeriodoCliente; });
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDuplicatasRecebidas"), [] { return new r::TForm_RelatorioDuplicatasRecebidas; });
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDuplicatasRecebidasPorPortador"),
+                               [] { return new r::TForm_RelatorioDuplicatasRecebidasPorPortador; });
+        cv::ui::registerScreen(QStringLiteral("TForm_FaturamentoRelatorio01"), [] { return new r::TForm_FaturamentoRelatorio01; });
+    }
 }
 
 } // namespace cv::apps

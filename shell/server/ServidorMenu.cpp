@@ -151,6 +151,13 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0413", "0400", "Financeiro", "Cancelamento de Lote de Faturamento", "001.013", "Form_CancelaLoteFaturamento"},
         {"0419", "0400", "Financeiro", "Impressão de Bloquetos", "001.019", "Form_ImpressaoDeBloquetos"},
         {"0420", "0400", "Financeiro", "Recebimento de Movimento do Banco", "001.020", "Form_RetornoBanco"},
+        // the receivables period reports
+        {"0470", "0400", "Financeiro", "Relatório de Duplicatas em Aberto", "001.070", "Form_RelatorioDuplicatasAbertas"},
+        {"0471", "0400", "Financeiro", "Duplicatas em Aberto no Periodo", "001.071", "Form_RelatorioDuplicatasAbertasNoPeriodo"},
+        {"0472", "0400", "Financeiro", "Duplicatas em Aberto no Periodo - Cliente", "001.072", "Form_RelatorioDuplicatasAbertasNoPeriodoCliente"},
+        {"0473", "0400", "Financeiro", "Relatório de Duplicatas Recebidas", "001.073", "Form_RelatorioDuplicatasRecebidas"},
+        {"0474", "0400", "Financeiro", "Duplicatas Recebidas por Portador", "001.074", "Form_RelatorioDuplicatasRecebidasPorPortador"},
+        {"0475", "0400", "Financeiro", "Relatório de Faturas Emitidas num Período", "001.075", "Form_FaturamentoRelatorio01"},
         {"0500", "0000", "Comercial", "Comercial", "001", ""},
         {"0501", "0500", "Comercial", "Cadastro de Tabelas de Frete", "001.001", "Form_TabelaCadastro"},
         {"0550", "0000", "Gerencial", "Gerencial", "001", ""},

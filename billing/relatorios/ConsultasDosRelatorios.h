@@ -1,0 +1,89 @@
+#pragma once
+// The receivables reports' statements, each by name, in the common dialect of both engines. A
+// report composes its text from a base and the conditions its criteria pick; every value is a
+// parameter and every date a date parameter, so no server's date order changes what is read.
+
+#include <utility>
+
+namespace cv::billing::relatorios::consultas {
+
+// --- open duplicatas -------------------------------------------------------------------------
+inline constexpr auto DuplicatasAbertas =
+    "Select CR.Empresa, CR.Fatura, CR.SerieDaFatura, CR.Cnpj, CR.Emissao, CR.Desconto, CR.SituacaoDaFatura, CB.Descricao, "
+    "Dup.Ordem, Dup.Portador, Dup.Vencimento, Dup.ValorDaDuplicata, Dup.Saldo, Cli.RazaoSocial From CONTARECEBER CR, "
+    "CONTARECEBERDUPLICATA Dup, CLIENTE Cli, CONTABANCARIA CB where Dup.SituacaoDaDuplicata=:Situacao and "
+    "(CR.Empresa=Dup.Empresa and CR.Fatura=Dup.Fatura and CR.SerieDaFatura=Dup.SerieDaFatura) and (CR.Cnpj=Cli.Cnpj) and "
+    "(Dup.Portador=CB.CodigoDaConta) ";
+inline constexpr auto AbertasAteOVencimento = " and Dup.Vencimento<=:VencimentoAte ";
+inline constexpr auto AbertasNoPeriodo = " and Dup.Vencimento>=:VencimentoDe and Dup.Vencimento<=:VencimentoAte ";
+inline constexpr auto AbertasDoPortador = " and CB.CodigoDaConta=:Portador ";
+inline constexpr auto AbertasSemCanceladas = " and CR.SituacaoDaFatura<>:Cancelada ";
+inline constexpr auto AbertasDoCliente = " and CR.Cnpj=:Cnpj ";
+// the Parts' orders, then the duplicata's key, so ties read the same on both engines
+inline constexpr auto AbertasPorVencimento = " Order By Dup.Vencimento, Cli.RazaoSocial, CR.Fatura, CR.SerieDaFatura, Dup.Ordem";
+inline constexpr auto AbertasPorPortador =
+    " Order By Dup.Portador, Dup.Vencimento, Cli.RazaoSocial, CR.Fatura, CR.SerieDaFatura, Dup.Ordem";
+inline constexpr auto AbertasPorCliente = " Order By Cli.RazaoSocial, CR.Cnpj, Dup.Vencimento, CR.Fatura, CR.SerieDaFatura, Dup.Ordem";
+inline constexpr auto AbertasDoClientePorVencimento = " Order By Dup.Vencimento, CR.Fatura, CR.SerieDaFatura, Dup.Ordem";
+inline constexpr auto ContatoDoCliente = "Select Contato From CLIENTECONTATO where Cnpj=:P0 Order By TipoDeContato, Contato";
+inline constexpr auto EnderecoDoCliente =
+    " Select TipoDeEndereco, Endereco, Numero, Cidade, Uf, Cnpj, RazaoSocial  From CLIENTE Where Cnpj=:P0";
+inline constexpr auto Portadores = "Select CodigoDaConta,Descricao From CONTABANCARIA Order By CodigoDaConta";
+
+// --- received duplicatas -----------------------------------------------------------------------
+// The sum of one invoice's credits of some codes that were not reversed; null when it has none.
+// `junta` narrows the entries to those of the chosen bearer's duplicatas.
+#define CV_SOMA_DA_FATURA(codigos, junta)                                                                                     \
+    "(Select Sum(X.Credito) From CONTARECEBERDUPLICATACC X" junta " where X.Empresa=CRDCC.Empresa and X.Fatura=CRDCC.Fatura " \
+    "and X.SerieDaFatura=CRDCC.SerieDaFatura and X.Estornado='NAO' and X.CodigoDeLancamento in (" codigos "))"
+#define CV_DO_PORTADOR                                                                                                        \
+    " join CONTARECEBERDUPLICATA XD on (XD.Empresa=X.Empresa and XD.Fatura=X.Fatura and XD.SerieDaFatura=X.SerieDaFatura and " \
+    "XD.Ordem=X.Ordem and XD.Portador=:Portador)"
+#define CV_JUNCOES_DO_RECEBIMENTO                                                                                             \
+    "(CRDCC.Empresa=CRD.Empresa and CRDCC.Fatura=CRD.Fatura and CRDCC.SerieDaFatura=CRD.SerieDaFatura and CRDCC.Ordem=CRD.Ordem) " \
+    "and (CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura) and (CR.Cnpj=C.Cnpj) and "   \
+    "CRDCC.Estornado=:Estornado and CRDCC.DataDoProcessamento>=:Inicio and CRDCC.DataDoProcessamento<=:Fim and "              \
+    "CRD.SituacaoDaDuplicata=:Situacao "
+inline constexpr auto DuplicatasRecebidas =
+    "Select Distinct CRDCC.Empresa, CRDCC.Fatura, CRDCC.SerieDaFatura, CRDCC.Ordem, CRD.ValorDaDuplicata, CRD.Saldo, "
+    "CRD.Vencimento, CRD.Liquidacao, C.Cnpj, C.RazaoSocial, CRTL.Descricao, " CV_SOMA_DA_FATURA("'002','006','008'", "")
+    " as Descontos, " CV_SOMA_DA_FATURA("'003','004'", "") " as Acrescimos, " CV_SOMA_DA_FATURA("'005','007'", "")
+    " as Recebimentos From CONTARECEBERDUPLICATACC CRDCC, CONTARECEBERDUPLICATA CRD, CONTARECEBER CR, CLIENTE C, "
+    "CONTARECEBERTIPODELANCAMENTO CRTL where " CV_JUNCOES_DO_RECEBIMENTO
+    "and (CRDCC.CodigoDeLancamento=CRTL.CodigoDoLancamento) and CRD.ValorDaDuplicata<>CRD.Saldo and CRDCC.Credito is not null "
+    "and CRTL.Descricao=:Liquidada ";
+inline constexpr auto RecebidasDoCliente = " and CR.Cnpj=:Cnpj ";
+inline constexpr auto RecebidasPorFatura = " Order By CRDCC.Fatura, CRDCC.Empresa, CRDCC.SerieDaFatura, CRDCC.Ordem";
+// not distinct: a duplicata with two settlement entries in the period is listed twice
+#define CV_RECEBIDAS_POR_PORTADOR(junta)                                                                                     \
+    "Select CRDCC.Empresa, CRDCC.Fatura, CRDCC.SerieDaFatura, CRDCC.Ordem, CRDCC.OrdemDeLancamento, CRD.ValorDaDuplicata, " \
+    "C.Cnpj, C.RazaoSocial, CB.Descricao as DescricaoPortador, " CV_SOMA_DA_FATURA("'002','006','008'", "")               \
+    " as Descontos, " CV_SOMA_DA_FATURA("'003','004'", junta) " as Acrescimos, " CV_SOMA_DA_FATURA("'005','007'", junta)  \
+    " as Recebimentos From CONTARECEBERDUPLICATACC CRDCC, CONTARECEBERDUPLICATA CRD, CONTARECEBER CR, CLIENTE C, "         \
+    "CONTABANCARIA CB where " CV_JUNCOES_DO_RECEBIMENTO "and CB.CodigoDaConta=CRD.Portador and CRDCC.CodigoDeLancamento=:Liquidacao "
+inline constexpr auto RecebidasPorPortador = CV_RECEBIDAS_POR_PORTADOR("");
+inline constexpr auto RecebidasDeUmPortador = CV_RECEBIDAS_POR_PORTADOR(CV_DO_PORTADOR) "and CB.CodigoDaConta=:Portador ";
+inline constexpr auto RecebidasPorPortadorOrdem =
+    " Order By CB.Descricao, C.RazaoSocial, CRDCC.Fatura, CRDCC.Empresa, CRDCC.SerieDaFatura, CRDCC.Ordem, CRDCC.OrdemDeLancamento";
+#undef CV_RECEBIDAS_POR_PORTADOR
+#undef CV_JUNCOES_DO_RECEBIMENTO
+#undef CV_DO_PORTADOR
+#undef CV_SOMA_DA_FATURA
+
+// --- issued invoices -------------------------------------------------------------------------
+inline constexpr auto FaturasEmitidas =
+    "Select CR.Empresa, CR.Fatura, CR.SerieDaFatura, CR.Cnpj, CR.Emissao, CR.Desconto, CR.SituacaoDaFatura, CB.Descricao, "
+    "Dup.Ordem, Dup.Portador, Dup.Vencimento, Dup.ValorDaDuplicata, Dup.Saldo, Cli.RazaoSocial From CONTARECEBER CR, "
+    "CONTARECEBERDUPLICATA Dup, CLIENTE Cli, CONTABANCARIA CB where (CR.Emissao >=:Inicio and CR.Emissao <=:Fim) and "
+    "(CR.Empresa=Dup.Empresa and CR.Fatura=Dup.Fatura and CR.SerieDaFatura=Dup.SerieDaFatura) and (CR.Cnpj=Cli.Cnpj) and "
+    "(Dup.Portador=CB.CodigoDaConta) ";
+inline constexpr auto EmitidasDoPortador = " and (Dup.Portador=:Portador) ";
+inline constexpr auto EmitidasDaFilial = " and (CB.Filial=:Filial) ";
+inline constexpr auto EmitidasOrdem = " Order By CR.Fatura, Cli.RazaoSocial, CR.Empresa, CR.SerieDaFatura, Dup.Ordem";
+inline constexpr auto Filiais = "Select Filial, Sigla From FILIAL Order By Filial";
+
+inline constexpr std::pair<const char *, const char *> simples[] = {
+    {"ContatoDoCliente", ContatoDoCliente}, {"EnderecoDoCliente", EnderecoDoCliente}, {"Portadores", Portadores}, {"Filiais", Filiais},
+};
+
+} // namespace cv::billing::relatorios::consultas
