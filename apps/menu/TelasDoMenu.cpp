@@ -7,6 +7,8 @@
 #include "billing/TelasDaGeracao.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billing/relatorios/FaturamentoRelatorio01.h"
+#include "billing/relatorios/FaturasEmissao.h"
+#include "billing/relatorios/ResumoDeFaturamento.h"
 #include "billing/relatorios/RelatorioDuplicatasAbertas.h"
 #include "billing/relatorios/RelatorioDuplicatasRecebidas.h"
 #include "billoflading/ComposicaoDoFrete.h"
@@ -173,6 +175,8 @@ void registraTelasDoMenu()
         cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDuplicatasRecebidasPorPortador"),
                                [] { return new r::TForm_RelatorioDuplicatasRecebidasPorPortador; });
         cv::ui::registerScreen(QStringLiteral("TForm_FaturamentoRelatorio01"), [] { return new r::TForm_FaturamentoRelatorio01; });
+        cv::ui::registerScreen(QStringLiteral("TForm_FaturasEmissao"), [] { return new r::TForm_FaturasEmissao; });
+        cv::ui::registerScreen(QStringLiteral("TForm_ResumoDeFaturamento"), [] { return new r::TForm_ResumoDeFaturamento; });
     }
 }
 

@@ -82,8 +82,31 @@ inline constexpr auto EmitidasDaFilial = " and (CB.Filial=:Filial) ";
 inline constexpr auto EmitidasOrdem = " Order By CR.Fatura, Cli.RazaoSocial, CR.Empresa, CR.SerieDaFatura, Dup.Ordem";
 inline constexpr auto Filiais = "Select Filial, Sigla From FILIAL Order By Filial";
 
+// --- invoices by issue date and the billing summary by bearer ---------------------------------
+inline constexpr auto FaturasPorEmissao =
+    "Select CR.Empresa,CR.Fatura,CR.SerieDaFatura,CR.Cnpj,CR.Emissao,C.RazaoSocial,CRD.Vencimento,CRD.Liquidacao,"
+    "CRD.ValorDaDuplicata,CRD.Desconto,CRD.Acrescimo,CB.Descricao,CRD.SituacaoDaDuplicata,CB.CodigoDaConta from ContaReceber CR "
+    "left join Cliente C on (CR.Cnpj=C.Cnpj) left join ContaReceberDuplicata CRD on (CR.Empresa=CRD.Empresa and "
+    "CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura) left join ContaBancaria CB on (CRD.Portador=CB.CodigoDaConta) "
+    "where CR.Emissao>=:Inicio and CR.Emissao<=:Fim and CR.SituacaoDaFatura<>:SituacaoDaFatura ";
+// each order as chosen, then the duplicata's key; a missing bearer sorts first on both engines
+inline constexpr auto EmissaoPorFatura = " Order by CR.Fatura, CR.Empresa, CR.SerieDaFatura, CRD.Ordem";
+inline constexpr auto EmissaoPorSacado = " Order by C.RazaoSocial, CR.Empresa, CR.Fatura, CR.SerieDaFatura, CRD.Ordem";
+inline constexpr auto EmissaoPorPortador =
+    " Order by COALESCE(CB.CodigoDaConta, ''), CR.Empresa, CR.Fatura, CR.SerieDaFatura, CRD.Ordem";
+inline constexpr auto EmissaoPorEmissao = " Order by CR.Emissao, CR.Empresa, CR.Fatura, CR.SerieDaFatura, CRD.Ordem";
+inline constexpr auto ResumoPorPortador =
+    "Select CB.CodigoDaConta,CB.Descricao,Sum(CRD.ValorDaDuplicata) ValorFaturado from ContaReceber CR left join "
+    "ContaReceberDuplicata CRD on (CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura) "
+    "left join ContaBancaria CB on (CB.CodigoDaConta=CRD.Portador)  where CR.Empresa=:Empresa and ";
+inline constexpr auto ResumoPorEmissao = " CR.Emissao>=:Inicio and CR.Emissao<=:Fim ";
+inline constexpr auto ResumoPorVencimento = " CRD.Vencimento>=:Inicio and CRD.Vencimento<=:Fim ";
+inline constexpr auto ResumoPorLiquidacao = " CRD.Liquidacao>=:Inicio and CRD.Liquidacao<=:Fim ";
+inline constexpr auto ResumoAgrupado = " group by CB.CodigoDaConta,CB.Descricao Order By COALESCE(CB.CodigoDaConta, '')";
+inline constexpr auto Empresas = "Select Empresa,RazaoSocial from Empresa Order By Empresa";
+
 inline constexpr std::pair<const char *, const char *> simples[] = {
-    {"ContatoDoCliente", ContatoDoCliente}, {"EnderecoDoCliente", EnderecoDoCliente}, {"Portadores", Portadores}, {"Filiais", Filiais},
+    {"ContatoDoCliente", ContatoDoCliente}, {"EnderecoDoCliente", EnderecoDoCliente}, {"Portadores", Portadores}, {"Filiais", Filiais}, {"Empresas", Empresas},
 };
 
 } // namespace cv::billing::relatorios::consultas
