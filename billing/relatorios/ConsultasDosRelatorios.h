@@ -105,8 +105,36 @@ inline constexpr auto ResumoPorLiquidacao = " CRD.Liquidacao>=:Inicio and CRD.Li
 inline constexpr auto ResumoAgrupado = " group by CB.CodigoDaConta,CB.Descricao Order By COALESCE(CB.CodigoDaConta, '')";
 inline constexpr auto Empresas = "Select Empresa,RazaoSocial from Empresa Order By Empresa";
 
+// --- the client statement -------------------------------------------------------------------
+inline constexpr auto DuplicatasDoExtrato =
+    "Select CR.Empresa,CRD.Fatura, CRD.SerieDaFatura, CRD.Ordem, CR.Emissao, CRD.Vencimento, CRD.ValorDaDuplicata,CRD.Desconto,"
+    "CRD.Saldo,CRD.Liquidacao,CRD.Banco,CRD.SituacaoDaDuplicata, CR.Refaturado,C.Cnpj, C.RazaoSocial, C.TipoDeEndereco, "
+    "C.Endereco, C.Numero, C.Bairro, C.Cidade, C.Uf, C.Cep from ContaReceber CR Left join ContaReceberDuplicata CRD on "
+    "(CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura) left join CLIENTE C on "
+    "(CR.Cnpj=C.Cnpj) where ";
+// every entry of the statement's duplicatas at once, by duplicata and processing order
+inline constexpr auto LancamentosDoExtrato =
+    "Select CRDCC.Empresa, CRDCC.Fatura, CRDCC.SerieDaFatura, CRDCC.Ordem, CRDCC.CodigoDeLancamento,CRDCC.DataDoProcessamento,"
+    "CRDCC.DataDoLancamento,CRDCC.Debito,CRDCC.Credito,CRTL.Descricao from ContaReceberDuplicataCC CRDCC join "
+    "ContaReceberTipoDeLancamento CRTL on (CRDCC.CodigoDeLancamento=CRTL.CodigoDoLancamento) join ContaReceberDuplicata CRD on "
+    "(CRD.Empresa=CRDCC.Empresa and CRD.Fatura=CRDCC.Fatura and CRD.SerieDaFatura=CRDCC.SerieDaFatura and CRD.Ordem=CRDCC.Ordem) "
+    "join ContaReceber CR on (CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura) where ";
+inline constexpr auto ExtratoDoProduto = " CRD.CodigoDoProduto like :CodigoDoProduto ";
+inline constexpr auto ExtratoDoPeriodo = " and (CR.Emissao >=:Inicio and CR.Emissao <=:Fim) and ";
+inline constexpr auto ExtratoDaBase = " (CR.Cnpj Like :Cnpj) and ";
+inline constexpr auto ExtratoDoCnpj = " (CR.Cnpj = :Cnpj) and ";
+inline constexpr auto ExtratoNaSituacao = "  CRD.SituacaoDaDuplicata=:SituacaoDaDuplicata ";
+inline constexpr auto ExtratoSemCanceladas = " CRD.SituacaoDaDuplicata<>:SituacaoDaDuplicata";
+inline constexpr auto ExtratoOrdem = " Order By CR.Empresa, CRD.Fatura, CRD.SerieDaFatura, CRD.Ordem";
+inline constexpr auto LancamentosOrdem =
+    " Order By CRDCC.Empresa, CRDCC.Fatura, CRDCC.SerieDaFatura, CRDCC.Ordem, CRDCC.OrdemDeLancamento";
+inline constexpr auto ContatoDeCobranca = "Select Contato from ClienteContato where Cnpj=:Cnpj and TipoDeContato=:TipoDeContato";
+inline constexpr auto NomeDoCliente = "Select RazaoSocial from Cliente where Cnpj=:P0";
+inline constexpr auto ProdutosDoExtrato = "Select CodigoDoProduto,Descricao from ConhecimentoProduto Order By CodigoDoProduto";
+
 inline constexpr std::pair<const char *, const char *> simples[] = {
     {"ContatoDoCliente", ContatoDoCliente}, {"EnderecoDoCliente", EnderecoDoCliente}, {"Portadores", Portadores}, {"Filiais", Filiais}, {"Empresas", Empresas},
+    {"ContatoDeCobranca", ContatoDeCobranca}, {"NomeDoCliente", NomeDoCliente}, {"ProdutosDoExtrato", ProdutosDoExtrato},
 };
 
 } // namespace cv::billing::relatorios::consultas
