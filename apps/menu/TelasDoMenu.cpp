@@ -7,6 +7,7 @@
 #include "billing/TelasDaGeracao.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billing/relatorios/FaturamentoRelatorio01.h"
+#include "billing/relatorios/MovCliente.h"
 #include "billing/relatorios/RelatorioDeExtratoDeCliente.h"
 #include "billing/relatorios/FaturasEmissao.h"
 #include "billing/relatorios/ResumoDeFaturamento.h"
@@ -179,6 +180,7 @@ void registraTelasDoMenu()
         cv::ui::registerScreen(QStringLiteral("TForm_FaturasEmissao"), [] { return new r::TForm_FaturasEmissao; });
         cv::ui::registerScreen(QStringLiteral("TForm_ResumoDeFaturamento"), [] { return new r::TForm_ResumoDeFaturamento; });
         cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDeExtratoDeCliente"), [] { return new r::TForm_RelatorioDeExtratoDeCliente; });
+        cv::ui::registerScreen(QStringLiteral("TForm_MovCliente"), [] { return new r::TForm_MovCliente; });
     }
 }
 

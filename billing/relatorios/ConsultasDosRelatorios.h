@@ -132,9 +132,33 @@ inline constexpr auto ContatoDeCobranca = "Select Contato from ClienteContato wh
 inline constexpr auto NomeDoCliente = "Select RazaoSocial from Cliente where Cnpj=:P0";
 inline constexpr auto ProdutosDoExtrato = "Select CodigoDoProduto,Descricao from ConhecimentoProduto Order By CodigoDoProduto";
 
+// --- client movement ----------------------------------------------------------------------------
+inline constexpr auto ClientesPorRazao = "Select * from Cliente Where RazaoSocial Like :Texto ESCAPE '\\' Order By RazaoSocial, Cnpj";
+inline constexpr auto ClientesPorFantasia = "Select * from Cliente Where Fantasia Like :Texto ESCAPE '\\' Order By Fantasia, Cnpj";
+inline constexpr auto ClientesPorBaseDoCnpj = "Select * from Cliente Where Cnpj Like :Texto ESCAPE '\\' Order By Cnpj";
+inline constexpr auto ClientesPorCnpj = "Select * from Cliente Where Cnpj =:Texto";
+#define CV_MOVIMENTO(lado)                                                                                                    \
+    " Select Des.RazaoSocial, Des.Uf,Count(*) As Conhecimento,  Sum(Cnh.Peso) As Peso,              Sum(Cnh.ValorDaNota) As Notas, " \
+    "     Sum(Cnh.FreteIcmsIss) As Icms,      Sum(Cnh.Volumes) As Volumes,        Sum(Cnh.FreteTotal) As Frete,       "      \
+    "Sum(Cnh.FretePeso) As Frete_Peso,   Sum(Cnh.FreteValor) As Frete_Valor  From Conhecimento Cnh "                           \
+    " Inner Join Cliente Des On (Des.Cnpj=Cnh.Cnpj" lado ") "                                                                 \
+    " Where Cnh.DataDeEmissao>=:Inicio And Cnh.DataDeEmissao<=:Fim And (Cnh.SituacaoDaImpressaoDoCtrc<>:Cancelado)"
+// the chosen client sent the goods: its recipients
+inline constexpr auto MovimentoDosDestinatarios = CV_MOVIMENTO("Destinatario");
+// the chosen client received the goods: its senders
+inline constexpr auto MovimentoDosRemetentes = CV_MOVIMENTO("Remetente");
+#undef CV_MOVIMENTO
+inline constexpr auto MovimentoCifFob = " And Cnh.CifFob=:CifFob";
+inline constexpr auto MovimentoDoRemetente = " And Cnh.CNPJRemetente =:Cnpj";
+inline constexpr auto MovimentoDoDestinatario = " And Cnh.CNPJDestinatario=:Cnpj";
+inline constexpr auto MovimentoDaBaseDoRemetente = " And substr(Cnh.CnpjRemetente, 1, 10)=:Cnpj";
+inline constexpr auto MovimentoDaBaseDoDestinatario = " And substr(Cnh.CnpjDestinatario, 1, 10)=:Cnpj";
+inline constexpr auto MovimentoAgrupado = " Group By Des.RazaoSocial, Des.Uf Order By Des.RazaoSocial, Des.Uf";
+
 inline constexpr std::pair<const char *, const char *> simples[] = {
     {"ContatoDoCliente", ContatoDoCliente}, {"EnderecoDoCliente", EnderecoDoCliente}, {"Portadores", Portadores}, {"Filiais", Filiais}, {"Empresas", Empresas},
-    {"ContatoDeCobranca", ContatoDeCobranca}, {"NomeDoCliente", NomeDoCliente}, {"ProdutosDoExtrato", ProdutosDoExtrato},
+    {"ContatoDeCobranca", ContatoDeCobranca}, {"ClientesPorRazao", ClientesPorRazao},
+    {"ClientesPorFantasia", ClientesPorFantasia}, {"ClientesPorBaseDoCnpj", ClientesPorBaseDoCnpj}, {"ClientesPorCnpj", ClientesPorCnpj}, {"NomeDoCliente", NomeDoCliente}, {"ProdutosDoExtrato", ProdutosDoExtrato},
 };
 
 } // namespace cv::billing::relatorios::consultas
