@@ -38,6 +38,11 @@ protected:
     }
     void TearDown() override
     {
+        // CV_SHOTS=<folder> keeps each test's last report as a PDF, to look at
+        if (const QString shots = qEnvironmentVariable("CV_SHOTS"); !shots.isEmpty() && visto) {
+            const auto *t = ::testing::UnitTest::GetInstance()->current_test_info();
+            print::exportPdf(*visto, shots + u'/' + QLatin1String(t->test_suite_name()) + u'_' + QLatin1String(t->name()) + ".pdf");
+        }
         print::setPagePreviewHook(anterior);
         db = {};
         f.reset();

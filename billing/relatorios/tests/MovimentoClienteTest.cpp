@@ -48,6 +48,10 @@ protected:
     }
     void TearDown() override
     {
+        if (const QString shots = qEnvironmentVariable("CV_SHOTS"); !shots.isEmpty() && !impressos.isEmpty()) {
+            const auto *t = ::testing::UnitTest::GetInstance()->current_test_info();
+            print::writeTextPdf(impressos.last(), shots + u'/' + QLatin1String(t->test_suite_name()) + u'_' + QLatin1String(t->name()) + ".pdf");
+        }
         print::setTextSetupHook(anteriorSetup);
         print::setTextOutputHook(anteriorSaida);
         test::LivroDeReceber::TearDown();
