@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -87,6 +88,23 @@ bool TelaDeRelatorio::abre(data::ClientDataSet *ds, const QString &espera)
     }
     FechaProcessa();
     return true;
+}
+
+bool TelaDeRelatorio::abre(data::ClientDataSet *ds, const QString &sql, const QList<data::Param> &params, const QString &espera)
+{
+    ds->close();
+    ds->setCommandText(sql);
+    ds->params() = params;
+    return abre(ds, espera);
+}
+
+QDateEdit *TelaDeRelatorio::novaData(const char *nome)
+{
+    auto *d = new QDateEdit(QDate::currentDate(), this);
+    d->setObjectName(QLatin1String(nome));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
 }
 
 void TelaDeRelatorio::semResultado(const QString &mensagem)

@@ -9,12 +9,16 @@
 #include <functional>
 
 class QBoxLayout;
+class QDateEdit;
 class QFormLayout;
 class QKeyEvent;
 class QProgressBar;
 class QPushButton;
 
-namespace cv::data { class ClientDataSet; }
+namespace cv::data {
+class ClientDataSet;
+struct Param;
+}
 
 namespace cv::shell {
 
@@ -46,6 +50,10 @@ protected:
     QFormLayout *criterios() const { return m_criterios; }
     // Opens `ds` (closed first) under the wait window; false once the server's error was said.
     bool abre(data::ClientDataSet *ds, const QString &espera);
+    // The same with the statement and its parameters the criteria composed.
+    bool abre(data::ClientDataSet *ds, const QString &sql, const QList<data::Param> &params, const QString &espera);
+    // A date of the criteria, today, with its calendar.
+    QDateEdit *novaData(const char *nome);
     // The information box of an empty selection.
     void semResultado(const QString &mensagem);
     void keyPressEvent(QKeyEvent *e) override;

@@ -2,6 +2,7 @@
 
 #include "billing/relatorios/ConsultasDosRelatorios.h"
 #include "platform/print/Report.h"
+#include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
 #include "shell/Impressao.h"
 #include "shell/PainelDePesquisa.h"
@@ -19,7 +20,7 @@ data::Params parametrosComuns(const CriteriosDasRecebidas &cr)
     return p;
 }
 
-QString dia(const QVariant &v) { return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")); }
+QString dia(const QVariant &v) { return text::dateToStr(v.toDateTime().date()); }
 
 struct SomasDasRecebidas {
     int quantidade = 0;
@@ -46,8 +47,40 @@ public:
     void dinheiro(double v, int linha, double coluna) { imp.ImprimeValor(QStringLiteral("#,##0.00"), 10, linha, coluna, v); }
     void quantidade(int n, int linha, double coluna) { imp.ImprimeValor(QStringLiteral("#,##0"), 3, linha, coluna, n); }
 
+    struct Cabecalho {
+        double xData, xTitulo, xPeriodo;
+        bool legenda;
+        QList<std::pair<const char *, int>> titulos;
+    };
+    // The page head: the server's date, the page number, the title, the company, the period,
+    // the legend where the report has one, and the column titles between two rules.
+    void cabecalho(const Cabecalho &c, const QDate &hoje, const QString &razaoSocial, const CriteriosDasRecebidas &cr)
+    {
+        ++m_pagina;
+        tamanho(10);
+        imp.Imprime(text::dateToStr(hoje), 3, c.xData);
+        imp.Imprime(QString::fromUtf8("Pág.:") + text::formatFloat(u"0", m_pagina), 3, 187);
+        tamanho(12, true);
+        imp.Imprime(m_doc.setup.title, 3, c.xTitulo);
+        tamanho(7);
+        imp.Imprime(razaoSocial.trimmed(), 5, 7);
+        imp.Imprime(QString::fromUtf8("Período de : ") + text::dateToStr(cr.inicio) + QString::fromUtf8(" até ") + text::dateToStr(cr.fim), 5,
+                    c.xPeriodo);
+        if (c.legenda)
+            imp.Imprime(QStringLiteral("Legenda (Campo D/A Dias Atraso) -> D/A = P/A (Pagamento Antecipado) | D/A = 0 (Pagamento em Dia) | "
+                                       "D/A > 0 (Dias de Atraso)"),
+                        6, 7);
+        imp.LinhaHorizontal(true, 7, 7, 204);
+        tamanho(7, true);
+        for (const auto &[t, x] : c.titulos)
+            imp.Imprime(QString::fromUtf8(t), 8, x);
+        tamanho(7);
+        imp.LinhaHorizontal(true, 9, 7, 204);
+    }
+
 private:
     print::PageDocument &m_doc;
+    int m_pagina = 0;
 };
 
 struct ColunasDasRecebidas {
@@ -110,32 +143,10 @@ print::PageDocument relatorioDasRecebidas(const data::DataPacket &linhas, const 
     print::Canvas canvas(doc);
     f.imp.DefineSistema(&canvas);
     shell::TImpressao &imp = f.imp;
-    int pagina = 0;
-    const auto cabecalho = [&] {
-        ++pagina;
-        f.tamanho(10);
-        imp.Imprime(hoje.toString(QStringLiteral("dd/MM/yyyy")), 3, 7);
-        imp.Imprime(QString::fromUtf8("Pág.:") + text::formatFloat(u"0", pagina), 3, 187);
-        f.tamanho(12, true);
-        imp.Imprime(QString::fromUtf8("Relatório de Duplicatas Recebidas"), 3, 57);
-        f.tamanho(7);
-        imp.Imprime(razaoSocial.trimmed(), 5, 7);
-        imp.Imprime(QString::fromUtf8("Período de : ") + cr.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QString::fromUtf8(" até ") +
-                        cr.fim.toString(QStringLiteral("dd/MM/yyyy")),
-                    5, 75);
-        imp.Imprime(QStringLiteral("Legenda (Campo D/A Dias Atraso) -> D/A = P/A (Pagamento Antecipado) | D/A = 0 (Pagamento em Dia) | "
-                                   "D/A > 0 (Dias de Atraso)"),
-                    6, 7);
-        imp.LinhaHorizontal(true, 7, 7, 204);
-        f.tamanho(7, true);
-        const std::pair<const char *, int> titulos[] = {{"CNPJ", 7},      {"Cliente", 35},       {"Fatura", 71},  {"Ordem", 85},
-                                                        {"Vecto", 102},   {"Pagto (D/A)", 120},  {"Valor", 147},  {"Desconto", 157},
-                                                        {"Acréscimo", 173}, {"Recebido", 192}};
-        for (const auto &[t, x] : titulos)
-            imp.Imprime(QString::fromUtf8(t), 8, x);
-        f.tamanho(7);
-        imp.LinhaHorizontal(true, 9, 7, 204);
-    };
+    const FolhaDasRecebidas::Cabecalho titulos{7, 57, 75, true, {{"CNPJ", 7}, {"Cliente", 35}, {"Fatura", 71}, {"Ordem", 85}, {"Vecto", 102},
+                                                                 {"Pagto (D/A)", 120}, {"Valor", 147}, {"Desconto", 157}, {"Acréscimo", 173},
+                                                                 {"Recebido", 192}}};
+    const auto cabecalho = [&] { f.cabecalho(titulos, hoje, razaoSocial, cr); };
     const ColunasDasRecebidas k(linhas);
     SomasDasRecebidas total;
     cabecalho();
@@ -192,28 +203,10 @@ print::PageDocument relatorioDasRecebidasPorPortador(const data::DataPacket &lin
     print::Canvas canvas(doc);
     f.imp.DefineSistema(&canvas);
     shell::TImpressao &imp = f.imp;
-    int pagina = 0;
-    const auto cabecalho = [&] {
-        ++pagina;
-        f.tamanho(10);
-        imp.Imprime(hoje.toString(QStringLiteral("dd/MM/yyyy")), 3, 6);
-        imp.Imprime(QString::fromUtf8("Pág.:") + text::formatFloat(u"0", pagina), 3, 187);
-        f.tamanho(12, true);
-        imp.Imprime(QString::fromUtf8("Relatório de Duplicatas Recebidas Por Portador"), 3, 53);
-        f.tamanho(7);
-        imp.Imprime(razaoSocial.trimmed(), 5, 7);
-        imp.Imprime(QString::fromUtf8("Período de : ") + cr.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QString::fromUtf8(" até ") +
-                        cr.fim.toString(QStringLiteral("dd/MM/yyyy")),
-                    5, 80);
-        imp.LinhaHorizontal(true, 7, 7, 204);
-        f.tamanho(7, true);
-        const std::pair<const char *, int> titulos[] = {{"CNPJ", 7},   {"Cliente", 35},        {"Fatura", 85},     {"Ordem", 100},
-                                                        {"Vlr Duplicata", 115}, {"Desconto", 140}, {"Acréscimo", 160}, {"Vlr Recebido", 182}};
-        for (const auto &[t, x] : titulos)
-            imp.Imprime(QString::fromUtf8(t), 8, x);
-        f.tamanho(7);
-        imp.LinhaHorizontal(true, 9, 7, 204);
-    };
+    const FolhaDasRecebidas::Cabecalho titulos{6, 53, 80, false, {{"CNPJ", 7}, {"Cliente", 35}, {"Fatura", 85}, {"Ordem", 100},
+                                                                  {"Vlr Duplicata", 115}, {"Desconto", 140}, {"Acréscimo", 160},
+                                                                  {"Vlr Recebido", 182}}};
+    const auto cabecalho = [&] { f.cabecalho(titulos, hoje, razaoSocial, cr); };
     const auto somas = [&](const SomasDasRecebidas &s, int linha) {
         f.quantidade(s.quantidade, linha, 85);
         f.dinheiro(s.valor, linha, 115);

@@ -22,15 +22,8 @@ TForm_FaturamentoRelatorio01::TForm_FaturamentoRelatorio01(remote::ConnectionBro
                              parent, {}),
       m_faturamento(faturamento ? faturamento : shell::dmConexao().ConnectionBroker_Faturamento)
 {
-    const auto data = [this](const char *nome) {
-        auto *d = new QDateEdit(QDate::currentDate(), this);
-        d->setObjectName(QLatin1String(nome));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
-    DateEdit_DataInicial = data("DateEdit_DataInicial");
-    DateEdit_DataFinal = data("DateEdit_DataFinal");
+    DateEdit_DataInicial = novaData("DateEdit_DataInicial");
+    DateEdit_DataFinal = novaData("DateEdit_DataFinal");
     ComboBox_Portador = new QComboBox(this);
     ComboBox_Portador->setObjectName(QStringLiteral("ComboBox_Portador"));
     ComboBox_Filial = new QComboBox(this);
@@ -59,10 +52,7 @@ void TForm_FaturamentoRelatorio01::Imprimir()
     c.portador = portadorEscolhido(ComboBox_Portador);
     c.filial = ComboBox_Filial->currentIndex() <= 0 ? QString() : ComboBox_Filial->currentText().left(2);
     const Selecao s = selecaoDasEmitidas(c);
-    ClientDataSet_Duplicata->close();
-    ClientDataSet_Duplicata->setCommandText(s.sql);
-    ClientDataSet_Duplicata->params() = s.params;
-    if (!abre(ClientDataSet_Duplicata, QStringLiteral("Aguarde! Pesquisando Faturas")))
+    if (!abre(ClientDataSet_Duplicata, s.sql, s.params, QStringLiteral("Aguarde! Pesquisando Faturas")))
         return;
     if (ClientDataSet_Duplicata->isEmpty()) {
         semResultado(QString::fromUtf8("Não há Faturas Emitidas para este período"));

@@ -33,15 +33,8 @@ TForm_FaturasEmissao::TForm_FaturasEmissao(remote::ConnectionBroker *faturamento
       m_faturamento(faturamento ? faturamento : shell::dmConexao().ConnectionBroker_Faturamento),
       m_licenca(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca)
 {
-    const auto data = [this](const char *nome) {
-        auto *d = new QDateEdit(QDate::currentDate(), this);
-        d->setObjectName(QLatin1String(nome));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
-    DateTimePicker_Inicio = data("DateTimePicker_Inicio");
-    DateTimePicker_Fim = data("DateTimePicker_Fim");
+    DateTimePicker_Inicio = novaData("DateTimePicker_Inicio");
+    DateTimePicker_Fim = novaData("DateTimePicker_Fim");
     ComboBox_Ordem = new QComboBox(this);
     ComboBox_Ordem->setObjectName(QStringLiteral("ComboBox_Ordem"));
     for (OrdemPorEmissao o : {OrdemPorEmissao::Fatura, OrdemPorEmissao::Sacado, OrdemPorEmissao::Portador, OrdemPorEmissao::Emissao})
@@ -61,10 +54,7 @@ void TForm_FaturasEmissao::Imprimir()
     const QDate inicio = DateTimePicker_Inicio->date(), fim = DateTimePicker_Fim->date();
     const auto ordem = OrdemPorEmissao(ComboBox_Ordem->currentData().toInt());
     const Selecao s = selecaoPorEmissao(inicio, fim, ordem);
-    ClientDataSet_Relatorio->close();
-    ClientDataSet_Relatorio->setCommandText(s.sql);
-    ClientDataSet_Relatorio->params() = s.params;
-    if (!abre(ClientDataSet_Relatorio, QStringLiteral("Aguarde! Pesquisando Base de dados de Faturas")))
+    if (!abre(ClientDataSet_Relatorio, s.sql, s.params, QStringLiteral("Aguarde! Pesquisando Base de dados de Faturas")))
         return;
     const data::DataPacket linhas = ClientDataSet_Relatorio->data();
     const auto passo = shell::passosDoProgresso(ProgressBar1, int(linhas.rows.size()));

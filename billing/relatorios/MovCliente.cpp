@@ -33,15 +33,8 @@ TForm_MovCliente::TForm_MovCliente(remote::ConnectionBroker *faturamento, QWidge
     ComboBox_Situacao->setObjectName(QStringLiteral("ComboBox_Situacao"));
     ComboBox_Situacao->addItems({QStringLiteral("Remetente"), QStringLiteral("Destinatario"), QStringLiteral("Ambos"),
                                  QStringLiteral("Responsavel Pelo Frete")});
-    const auto data = [this](const char *nome) {
-        auto *d = new QDateEdit(QDate::currentDate(), this);
-        d->setObjectName(QLatin1String(nome));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
-    DateTimePicker_Inicial = data("DateTimePicker_Inicial");
-    DateTimePicker_Final = data("DateTimePicker_Final");
+    DateTimePicker_Inicial = novaData("DateTimePicker_Inicial");
+    DateTimePicker_Final = novaData("DateTimePicker_Final");
     ComboBox_CifFob = new QComboBox(this);
     ComboBox_CifFob->setObjectName(QStringLiteral("ComboBox_CifFob"));
     ComboBox_CifFob->addItems({QString(), QStringLiteral("CIF"), QStringLiteral("FOB")});
@@ -107,11 +100,8 @@ void TForm_MovCliente::Pesquisar()
 {
     const auto tipo = PesquisaDoCliente(ComboBox_Pesquisar->currentIndex());
     const Selecao s = selecaoDosClientes(tipo, Edit_Pesquisa->value(), CheckBox_BaseCnpj->isChecked());
-    ClientDataSet_Cliente->close();
-    ClientDataSet_Cliente->setCommandText(s.sql);
-    ClientDataSet_Cliente->params() = s.params;
     CheckBox_BaseCnpj->setVisible(true);
-    if (!abre(ClientDataSet_Cliente, QStringLiteral("Aguarde! Pesquisando Clientes")))
+    if (!abre(ClientDataSet_Cliente, s.sql, s.params, QStringLiteral("Aguarde! Pesquisando Clientes")))
         return;
     const bool achou = !ClientDataSet_Cliente->isEmpty();
     BitBtn_Imprimir->setEnabled(achou);
@@ -136,10 +126,7 @@ void TForm_MovCliente::Imprimir()
     c.usarBaseCnpj = CheckBox_BaseCnpj->isChecked();
     const QString razao = ClientDataSet_Cliente->fieldByName(QStringLiteral("RazaoSocial"))->asString();
     const Selecao s = selecaoDoMovimento(c);
-    ClientDataSet_Filtro->close();
-    ClientDataSet_Filtro->setCommandText(s.sql);
-    ClientDataSet_Filtro->params() = s.params;
-    if (!abre(ClientDataSet_Filtro, QStringLiteral("Aguarde! Pesquisando Movimento")))
+    if (!abre(ClientDataSet_Filtro, s.sql, s.params, QStringLiteral("Aguarde! Pesquisando Movimento")))
         return;
     if (ClientDataSet_Filtro->isEmpty()) {
         semResultado(QStringLiteral("Sem movimento"));

@@ -48,15 +48,8 @@ TForm_RelatorioDeExtratoDeCliente::TForm_RelatorioDeExtratoDeCliente(remote::Con
     CheckBox_BaseCnpj = new QCheckBox(QStringLiteral("Usar Base do Cnpj ?"), this);
     CheckBox_BaseCnpj->setObjectName(QStringLiteral("CheckBox_BaseCnpj"));
     criterios()->addRow(QString(), CheckBox_BaseCnpj);
-    const auto data = [this](const char *nome) {
-        auto *d = new QDateEdit(QDate::currentDate(), this);
-        d->setObjectName(QLatin1String(nome));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
-    DateTimePicker_Inicio = data("DateTimePicker_Inicio");
-    DateTimePicker_Final = data("DateTimePicker_Final");
+    DateTimePicker_Inicio = novaData("DateTimePicker_Inicio");
+    DateTimePicker_Final = novaData("DateTimePicker_Final");
     auto *periodo = new QHBoxLayout;
     periodo->addWidget(DateTimePicker_Inicio);
     periodo->addWidget(DateTimePicker_Final);
@@ -114,14 +107,8 @@ void TForm_RelatorioDeExtratoDeCliente::Imprimir()
     cr.fim = DateTimePicker_Final->date();
     cr.situacao = ComboBox_Tipo->currentText();
     cr.produto = ComboBox_Produto->currentText();
-    const auto prepara = [](data::ClientDataSet *ds, const Selecao &s) {
-        ds->close();
-        ds->setCommandText(s.sql);
-        ds->params() = s.params;
-    };
-    prepara(ClientDataSet_Duplicata, selecaoDoExtrato(cr));
-    prepara(ClientDataSet_DuplicataContaCorrente, selecaoDosLancamentos(cr));
-    if (!abre(ClientDataSet_Duplicata, QStringLiteral("Aguarde! Pesquisando Duplicatas")))
+    const Selecao duplicatas = selecaoDoExtrato(cr), lancamentos = selecaoDosLancamentos(cr);
+    if (!abre(ClientDataSet_Duplicata, duplicatas.sql, duplicatas.params, QStringLiteral("Aguarde! Pesquisando Duplicatas")))
         return;
     ClientDataSet_Contato->setParam(QStringLiteral("Cnpj"), cr.cnpj.trimmed());
     ClientDataSet_Contato->setParam(QStringLiteral("TipoDeContato"), QStringLiteral("TELEFONE DE COBRANCA"));
@@ -131,17 +118,17 @@ void TForm_RelatorioDeExtratoDeCliente::Imprimir()
         semResultado(Edit_RazaoSocial->text() + QStringLiteral(" Sem  Movimento !"));
         return;
     }
-    if (!abre(ClientDataSet_DuplicataContaCorrente, QStringLiteral("Aguarde! Pesquisando Duplicatas")))
+    if (!abre(ClientDataSet_DuplicataContaCorrente, lancamentos.sql, lancamentos.params, QStringLiteral("Aguarde! Pesquisando Duplicatas")))
         return;
     const QDate hoje = dataDoServidor(m_licenca);
     if (!hoje.isValid())
         return;
-    const data::DataPacket duplicatas = ClientDataSet_Duplicata->data();
-    const auto campo = [&](const char *n) { return duplicatas.rows.first().value(duplicatas.indexOf(QLatin1String(n))).toString(); };
+    const data::DataPacket linhas = ClientDataSet_Duplicata->data();
+    const auto campo = [&](const char *n) { return linhas.rows.first().value(linhas.indexOf(QLatin1String(n))).toString(); };
     CabecalhoDoExtrato cab{campo("RazaoSocial"), campo("Endereco"), campo("Cidade"), campo("Cnpj"),
                            ClientDataSet_Contato->isEmpty() ? QString() : ClientDataSet_Contato->fieldByName(QStringLiteral("Contato"))->asString(),
                            cr.produto};
-    TForm_DuplicataExtratoRelatorio relatorio(duplicatas, ClientDataSet_DuplicataContaCorrente->data(), cr, cab, hoje,
+    TForm_DuplicataExtratoRelatorio relatorio(linhas, ClientDataSet_DuplicataContaCorrente->data(), cr, cab, hoje,
                                               QDateTime::currentDateTime());
     relatorio.QuickRep_Extrato.preview();
 }

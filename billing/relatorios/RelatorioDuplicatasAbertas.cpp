@@ -21,15 +21,6 @@ namespace {
 
 remote::ConnectionBroker *doFaturamento(remote::ConnectionBroker *b) { return b ? b : shell::dmConexao().ConnectionBroker_Faturamento; }
 
-QDateEdit *novaData(QWidget *tela, const char *nome, const QDate &dia)
-{
-    auto *d = new QDateEdit(dia, tela);
-    d->setObjectName(QLatin1String(nome));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
 QComboBox *novaOrdem(QWidget *tela)
 {
     auto *c = new QComboBox(tela);
@@ -71,10 +62,7 @@ void TelaDasDuplicatasAbertas::Imprimir()
 {
     const CriteriosDasAbertas c = criterios_();
     const Selecao s = selecaoDasAbertas(c);
-    ClientDataSet_Duplicata->close();
-    ClientDataSet_Duplicata->setCommandText(s.sql);
-    ClientDataSet_Duplicata->params() = s.params;
-    if (!abre(ClientDataSet_Duplicata, QStringLiteral("Aguarde! Pesquisando Duplicatas")))
+    if (!abre(ClientDataSet_Duplicata, s.sql, s.params, QStringLiteral("Aguarde! Pesquisando Duplicatas")))
         return;
     const data::DataPacket linhas = c.tela == TelaDasAbertas::DoCliente ? semFaturasCanceladas(ClientDataSet_Duplicata->data())
                                                                          : ClientDataSet_Duplicata->data();
@@ -90,7 +78,7 @@ TForm_RelatorioDuplicatasAbertas::TForm_RelatorioDuplicatasAbertas(remote::Conne
     : TelaDasDuplicatasAbertas(QStringLiteral("Form_RelatorioDuplicatasAbertas"), QStringLiteral("Relatório de Duplicatas em Aberto"), broker,
                                parent)
 {
-    DateEdit_Vencimento = novaData(this, "DateEdit_Vencimento", hoje());
+    DateEdit_Vencimento = novaData("DateEdit_Vencimento");
     DateEdit_Vencimento->setToolTip(QStringLiteral("Vencimento Final"));
     DateEdit_Vencimento->setEnabled(false);
     CheckBox_Data = new QCheckBox(QStringLiteral("Usar Data"), this);
@@ -126,8 +114,8 @@ TForm_RelatorioDuplicatasAbertasNoPeriodo::TForm_RelatorioDuplicatasAbertasNoPer
     : TelaDasDuplicatasAbertas(QStringLiteral("Form_RelatorioDuplicatasAbertasNoPeriodo"),
                                QStringLiteral("Relatório de Duplicatas em Aberto no Periodo"), broker, parent)
 {
-    DateEdit_VencimentoDe = novaData(this, "DateEdit_VencimentoDe", hoje());
-    DateEdit_VencimentoAte = novaData(this, "DateEdit_VencimentoAte", hoje());
+    DateEdit_VencimentoDe = novaData("DateEdit_VencimentoDe");
+    DateEdit_VencimentoAte = novaData("DateEdit_VencimentoAte");
     CheckBox_Data = new QCheckBox(QStringLiteral("Usar Data"), this);
     CheckBox_Data->setObjectName(QStringLiteral("CheckBox_Data"));
     ComboBox_Portador = new QComboBox(this);
@@ -169,8 +157,8 @@ TForm_RelatorioDuplicatasAbertasNoPeriodoCliente::TForm_RelatorioDuplicatasAbert
 {
     Cliente = new CampoDoCliente(this, criterios(), m_broker,
                                  QStringLiteral("Select TipoDeEndereco, Endereco, Numero, Cidade, Uf, Cnpj, RazaoSocial From CLIENTE where Cnpj=:Cnpj"));
-    DateTimePicker_Inicio = novaData(this, "DateTimePicker_Inicio", hoje());
-    DateTimePicker_Fim = novaData(this, "DateTimePicker_Fim", hoje());
+    DateTimePicker_Inicio = novaData("DateTimePicker_Inicio");
+    DateTimePicker_Fim = novaData("DateTimePicker_Fim");
     criterios()->addRow(QString::fromUtf8("Período"), DateTimePicker_Inicio);
     criterios()->addRow(QString::fromUtf8("até"), DateTimePicker_Fim);
     ClientDataSet_Contato = registers::novoDataSet(this, "ClientDataSet_Contato", m_broker, QStringLiteral("DataSetProvider_Geral"),

@@ -20,19 +20,6 @@
 
 namespace cv::billing::relatorios {
 
-namespace {
-
-QDateEdit *novaData(QWidget *tela, const char *nome)
-{
-    auto *d = new QDateEdit(QDate::currentDate(), tela);
-    d->setObjectName(QLatin1String(nome));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
-} // namespace
-
 TForm_RelatorioDuplicatasRecebidas::TForm_RelatorioDuplicatasRecebidas(remote::ConnectionBroker *faturamento,
                                                                        remote::ConnectionBroker *licenca, QWidget *parent)
     : TForm_RelatorioDuplicatasRecebidas(QStringLiteral("Form_RelatorioDuplicatasRecebidas"),
@@ -47,8 +34,8 @@ TForm_RelatorioDuplicatasRecebidas::TForm_RelatorioDuplicatasRecebidas(const QSt
       m_faturamento(faturamento ? faturamento : shell::dmConexao().ConnectionBroker_Faturamento),
       m_licenca(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca)
 {
-    DateTimePicker_Inicio = novaData(this, "DateTimePicker_Inicio");
-    DateTimePicker_Fim = novaData(this, "DateTimePicker_Fim");
+    DateTimePicker_Inicio = novaData("DateTimePicker_Inicio");
+    DateTimePicker_Fim = novaData("DateTimePicker_Fim");
     criterios()->addRow(QStringLiteral("Data Inicial"), DateTimePicker_Inicio);
     criterios()->addRow(QStringLiteral("Data Final"), DateTimePicker_Fim);
     CheckBox_Tudo = new QCheckBox(QStringLiteral("Todos os Clientes"), this);
@@ -92,10 +79,7 @@ void TForm_RelatorioDuplicatasRecebidas::Imprimir()
         Cliente->MaskEdit_Cnpj->finishTyping();
     const CriteriosDasRecebidas c = criterios_();
     const Selecao s = porPortador() ? selecaoDasRecebidasPorPortador(c) : selecaoDasRecebidas(c);
-    ClientDataSet_CRDCC->close();
-    ClientDataSet_CRDCC->setCommandText(s.sql);
-    ClientDataSet_CRDCC->params() = s.params;
-    if (!abre(ClientDataSet_CRDCC, QStringLiteral("Aguarde! Pesquisando Duplicatas")))
+    if (!abre(ClientDataSet_CRDCC, s.sql, s.params, QStringLiteral("Aguarde! Pesquisando Duplicatas")))
         return;
     if (ClientDataSet_CRDCC->isEmpty()) {
         semResultado(QString::fromUtf8("Não há Recebimento neste Período"));

@@ -27,15 +27,8 @@ TForm_ResumoDeFaturamento::TForm_ResumoDeFaturamento(remote::ConnectionBroker *l
     ComboBox_Tipo->setObjectName(QStringLiteral("ComboBox_Tipo"));
     for (DataDoResumo d : {DataDoResumo::Emissao, DataDoResumo::Vencimento, DataDoResumo::Liquidacao})
         ComboBox_Tipo->addItem(textoDoResumo(d), int(d));
-    const auto data = [this](const char *nome) {
-        auto *d = new QDateEdit(QDate::currentDate(), this);
-        d->setObjectName(QLatin1String(nome));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
-    DateTimePicker_Inicio = data("DateTimePicker_Inicio");
-    DateTimePicker_Fim = data("DateTimePicker_Fim");
+    DateTimePicker_Inicio = novaData("DateTimePicker_Inicio");
+    DateTimePicker_Fim = novaData("DateTimePicker_Fim");
     ComboBox_Empresa = new QComboBox(this);
     ComboBox_Empresa->setObjectName(QStringLiteral("ComboBox_Empresa"));
     criterios()->addRow(QStringLiteral("Pesquisar por"), ComboBox_Tipo);
@@ -56,10 +49,7 @@ void TForm_ResumoDeFaturamento::Imprimir()
     const QDate inicio = DateTimePicker_Inicio->date(), fim = DateTimePicker_Fim->date();
     const auto tipo = DataDoResumo(ComboBox_Tipo->currentData().toInt());
     const Selecao s = selecaoDoResumo(ComboBox_Empresa->currentText().left(2), inicio, fim, tipo);
-    ClientDataSet_Relatorio->close();
-    ClientDataSet_Relatorio->setCommandText(s.sql);
-    ClientDataSet_Relatorio->params() = s.params;
-    if (!abre(ClientDataSet_Relatorio, QStringLiteral("Aguarde! Pesquisando Faturamento")))
+    if (!abre(ClientDataSet_Relatorio, s.sql, s.params, QStringLiteral("Aguarde! Pesquisando Faturamento")))
         return;
     if (ClientDataSet_Relatorio->isEmpty()) {
         semResultado(QStringLiteral("Nenhum Movimento foi Encontrado para os dados informado."));

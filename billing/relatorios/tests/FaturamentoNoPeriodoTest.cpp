@@ -6,8 +6,6 @@
 #include "billing/relatorios/FaturasEmissao.h"
 #include "billing/relatorios/ResumoDeFaturamento.h"
 #include "billing/relatorios/tests/LivroDeReceber.h"
-#include "platform/print/TextJob.h"
-#include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
 
 #include <QComboBox>
@@ -26,11 +24,6 @@ protected:
         test::LivroDeReceber::SetUp();
         if (IsSkipped())
             return;
-        anteriorSetup = print::setTextSetupHook([](print::TextSettings &) { return true; });
-        anteriorSaida = print::setTextOutputHook([this](const print::TextDocument &d) {
-            impressos << d;
-            return true;
-        });
         const auto dia = [](int m, int d) { return QDateTime(QDate(2026, m, d), QTime(0, 0)); };
         fatura(QStringLiteral("01"), QStringLiteral("00000070"), QStringLiteral("11.111.111/0001-11"), QDate(2026, 4, 3));
         for (int i = 1; i <= 3; ++i)
@@ -50,16 +43,6 @@ protected:
         fatura(QStringLiteral("02"), QStringLiteral("00000074"), QStringLiteral("22.222.222/0001-22"), QDate(2026, 4, 3));
         duplicata(QStringLiteral("02"), QStringLiteral("00000074"), QStringLiteral("001/001"), dia(4, 3), 7, 7, QStringLiteral("102"));
     }
-    void TearDown() override
-    {
-        if (const QString shots = qEnvironmentVariable("CV_SHOTS"); !shots.isEmpty() && !impressos.isEmpty()) {
-            const auto *t = ::testing::UnitTest::GetInstance()->current_test_info();
-            print::writeTextPdf(impressos.last(), shots + u'/' + QLatin1String(t->test_suite_name()) + u'_' + QLatin1String(t->name()) + ".pdf");
-        }
-        print::setTextSetupHook(anteriorSetup);
-        print::setTextOutputHook(anteriorSaida);
-        test::LivroDeReceber::TearDown();
-    }
     QStringList pagina(int n = 0) const { return print::textGrid(impressos.last().pages[n], impressos.last().settings); }
     static QString linha(const QStringList &grade, int n) { return grade.value(n - 1).trimmed(); }
     // A line with each text at its column (from 1), trimmed as `linha` gives it.
@@ -74,9 +57,8 @@ protected:
         return l.trimmed();
     }
 
-    print::TextSetupHook anteriorSetup;
-    print::TextOutputHook anteriorSaida;
-    QList<print::TextDocument> impressos;
+    test::ImpressosDeTexto texto;
+    QList<print::TextDocument> &impressos = texto.documentos;
 };
 
 TEST_F(FaturamentoNoPeriodo, FaturasPorEmissaoSeparamAVistaEAPrazo)

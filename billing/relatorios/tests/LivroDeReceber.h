@@ -5,6 +5,8 @@
 #include "appserver/db/Database.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/BancoDoTeste.h"
@@ -15,6 +17,33 @@
 #include <optional>
 
 namespace cv::test {
+
+// The dot-matrix prints of a test: the set-up dialog confirmed, every closed job kept in order;
+// with CV_SHOTS=<folder> the last one is also written there as a PDF, to look at.
+struct ImpressosDeTexto {
+    ImpressosDeTexto()
+    {
+        anteriorSetup = print::setTextSetupHook([](print::TextSettings &) { return true; });
+        anteriorSaida = print::setTextOutputHook([this](const print::TextDocument &d) {
+            documentos << d;
+            return true;
+        });
+    }
+    ~ImpressosDeTexto()
+    {
+        if (const QString shots = qEnvironmentVariable("CV_SHOTS"); !shots.isEmpty() && !documentos.isEmpty())
+            if (const auto *t = ::testing::UnitTest::GetInstance()->current_test_info())
+                print::writeTextPdf(documentos.last(), shots + u'/' + QLatin1String(t->test_suite_name()) + u'_' + QLatin1String(t->name()) + ".pdf");
+        print::setTextSetupHook(anteriorSetup);
+        print::setTextOutputHook(anteriorSaida);
+    }
+    ImpressosDeTexto(const ImpressosDeTexto &) = delete;
+    ImpressosDeTexto &operator=(const ImpressosDeTexto &) = delete;
+
+    QList<print::TextDocument> documentos;
+    print::TextSetupHook anteriorSetup;
+    print::TextOutputHook anteriorSaida;
+};
 
 class LivroDeReceber : public ::testing::Test {
 protected:

@@ -6,7 +6,6 @@
 #include "billing/relatorios/MovimentoCliente.h"
 #include "billing/relatorios/tests/LivroDeReceber.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MaskEdit.h"
 
@@ -30,11 +29,6 @@ protected:
         test::LivroDeReceber::SetUp();
         if (IsSkipped())
             return;
-        anteriorSetup = print::setTextSetupHook([](print::TextSettings &) { return true; });
-        anteriorSaida = print::setTextOutputHook([this](const print::TextDocument &d) {
-            impressos << d;
-            return true;
-        });
         cliente(QStringLiteral("33.333.333/0001-33"), QString::fromUtf8("D'ÁGUA 100% LTDA"));
         cliente(QStringLiteral("33.333.333/0002-14"), QString::fromUtf8("D'ÁGUA 1000 SA"));
         const QString alfa = QStringLiteral("11.111.111/0001-11"), filial = QStringLiteral("11.111.111/0002-92"),
@@ -45,16 +39,6 @@ protected:
         conhecimento(4, alfa, agua, QDate(2026, 4, 3), QStringLiteral("CIF"), 55.5, 2000, 20, 2, 220, 200, 20);
         conhecimento(5, alfa, beta, QDate(2026, 4, 3), QStringLiteral("CIF"), 1, 1, 0, 1, 1, 1, 0, QStringLiteral("CANCELADO"));
         conhecimento(6, alfa, beta, QDate(2026, 4, 5), QStringLiteral("CIF"), 1, 1, 0, 1, 1, 1, 0);
-    }
-    void TearDown() override
-    {
-        if (const QString shots = qEnvironmentVariable("CV_SHOTS"); !shots.isEmpty() && !impressos.isEmpty()) {
-            const auto *t = ::testing::UnitTest::GetInstance()->current_test_info();
-            print::writeTextPdf(impressos.last(), shots + u'/' + QLatin1String(t->test_suite_name()) + u'_' + QLatin1String(t->name()) + ".pdf");
-        }
-        print::setTextSetupHook(anteriorSetup);
-        print::setTextOutputHook(anteriorSaida);
-        test::LivroDeReceber::TearDown();
     }
     void conhecimento(int n, const QString &remetente, const QString &destinatario, const QDate &emissao, const QString &cifFob, double peso,
                       double notas, double icms, int volumes, double frete, double fretePeso, double freteValor,
@@ -88,9 +72,8 @@ protected:
         t->Button_Pesquisar->click();
     }
 
-    print::TextSetupHook anteriorSetup;
-    print::TextOutputHook anteriorSaida;
-    QList<print::TextDocument> impressos;
+    test::ImpressosDeTexto texto;
+    QList<print::TextDocument> &impressos = texto.documentos;
     QTemporaryDir pasta;
     QString arquivo;
 };
