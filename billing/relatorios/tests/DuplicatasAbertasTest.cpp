@@ -9,10 +9,13 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MaskEdit.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/ConsultaComum.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QPushButton>
 
 using namespace cv;
@@ -181,6 +184,29 @@ TEST_F(DuplicatasAbertas, OClienteComSeuEnderecoEOAvisoQuandoSoHaCanceladas)
     EXPECT_EQ(em(p, 7, 16), QStringLiteral("Sub-Total"));
     EXPECT_EQ(em(p, 7, 20), QStringLiteral("Total Geral"));
     EXPECT_EQ(em(p, 182, 20), QStringLiteral("    250,50"));
+}
+
+TEST_F(DuplicatasAbertas, UmCnpjDesconhecidoAvisaEAbreAConsultaEOnzeDigitosViramCpf)
+{
+    shell::DefineBrokersDasConsultas(&f->broker(remote::identity::Licenca), &f->broker(remote::identity::Comercial));
+    ui::ScopedModalRunner consulta([](QDialog &) { return int(QDialog::Rejected); });
+    auto *tela = abre<TForm_RelatorioDuplicatasAbertasNoPeriodoCliente>();
+    tela->Cliente->MaskEdit_Cnpj->setValue(QStringLiteral("99.999.999/9999-99"));
+    EXPECT_FALSE(tela->Cliente->sai());
+    // the message, then the look-up (which searches the typed text itself)
+    ASSERT_FALSE(mensagens.messages.isEmpty());
+    EXPECT_EQ(mensagens.messages.first().text, QString::fromUtf8("Cliente não Cadastrado"));
+    EXPECT_EQ(consulta.calls(), 1);
+    EXPECT_EQ(tela->Cliente->DBEdit_Cliente->text(), QString());
+    // eleven digits typed into the CNPJ mask are a CPF
+    cliente(QStringLiteral("123.456.789-01"), QStringLiteral("JOSE DA SILVA"));
+    tela->Cliente->MaskEdit_Cnpj->setEditMask(QStringLiteral("99.999.999/9999-99;1;_"));
+    tela->Cliente->MaskEdit_Cnpj->setValue(QStringLiteral("12.345.678/901 -  "));
+    EXPECT_TRUE(tela->Cliente->sai());
+    EXPECT_EQ(tela->Cliente->cnpj(), QStringLiteral("123.456.789-01"));
+    EXPECT_EQ(tela->Cliente->DBEdit_Cliente->text(), QStringLiteral("JOSE DA SILVA"));
+    delete tela;
+    shell::DefineBrokersDasConsultas(nullptr, nullptr);
 }
 
 TEST_F(DuplicatasAbertas, NaOrdemDeClienteUmDescontoQueArredondaAZeroFicaEmBranco)
