@@ -238,3 +238,44 @@ TEST_F(DuplicatasAbertas, SemDuplicatasAbertasAvisa)
 }
 
 } // namespace
+
+namespace {
+
+// The server's sessions read dates in either order (PostgreSQL's date style; SQLite has none):
+// the period travels as date parameters, so the same rows come back.
+class DatasEmQualquerOrdem : public DuplicatasAbertas, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        anterior = qgetenv("PGDATESTYLE");
+        qputenv("PGDATESTYLE", GetParam());
+        DuplicatasAbertas::SetUp();
+    }
+    void TearDown() override
+    {
+        DuplicatasAbertas::TearDown();
+        if (anterior.isEmpty())
+            qunsetenv("PGDATESTYLE");
+        else
+            qputenv("PGDATESTYLE", anterior);
+    }
+    QByteArray anterior;
+};
+
+TEST_P(DatasEmQualquerOrdem, OPeriodoDeTresAQuatroDeAbrilTrazAsMesmasLinhas)
+{
+    livro();
+    auto *tela = abre<TForm_RelatorioDuplicatasAbertasNoPeriodo>();
+    tela->DateEdit_VencimentoDe->setDate(QDate(2026, 4, 3));
+    tela->DateEdit_VencimentoAte->setDate(QDate(2026, 4, 4));
+    tela->BitBtn_Imprimir->click();
+    EXPECT_EQ(tela->ClientDataSet_Duplicata->recordCount(), 4);
+    delete tela;
+    ASSERT_TRUE(visto.has_value());
+    EXPECT_EQ(conta(*visto, QStringLiteral("00000011")), 1);
+    EXPECT_EQ(conta(*visto, QStringLiteral("00000013")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordens, DatasEmQualquerOrdem, ::testing::Values("ISO, MDY", "SQL, DMY", "German, DMY"));
+
+} // namespace
