@@ -7,6 +7,13 @@
 #include "billing/TelasDaGeracao.h"
 #include "billing/ManifestoDeViagemFaturamento.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
+#include "billing/relatorios/FaturamentoRelatorio01.h"
+#include "billing/relatorios/MovCliente.h"
+#include "billing/relatorios/RelatorioDeExtratoDeCliente.h"
+#include "billing/relatorios/FaturasEmissao.h"
+#include "billing/relatorios/ResumoDeFaturamento.h"
+#include "billing/relatorios/RelatorioDuplicatasAbertas.h"
+#include "billing/relatorios/RelatorioDuplicatasRecebidas.h"
 #include "billoflading/ComposicaoDoFrete.h"
 #include "collection/banks/Bancos.h"
 #include "collection/printouts/ImprimeBloqueto.h"
@@ -171,6 +178,23 @@ void registraTelasDoMenu()
                            [] { return new cv::billing::TForm_ManifestoDeViagemFaturamento; });
     cv::collection::screens::registraTelasDeCobranca();
     cv::ui::registerScreen(QStringLiteral("TForm_RetornoBanco"), [] { return new cv::collection::screens::TForm_RetornoBanco; });
+    // the receivables period reports
+    {
+        namespace r = cv::billing::relatorios;
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDuplicatasAbertas"), [] { return new r::TForm_RelatorioDuplicatasAbertas; });
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDuplicatasAbertasNoPeriodo"),
+                               [] { return new r::TForm_RelatorioDuplicatasAbertasNoPeriodo; });
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDuplicatasAbertasNoPeriodoCliente"),
+                               [] { return new r::TForm_RelatorioDuplicatasAbertasNoPeriodoCliente; });
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDuplicatasRecebidas"), [] { return new r::TForm_RelatorioDuplicatasRecebidas; });
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDuplicatasRecebidasPorPortador"),
+                               [] { return new r::TForm_RelatorioDuplicatasRecebidasPorPortador; });
+        cv::ui::registerScreen(QStringLiteral("TForm_FaturamentoRelatorio01"), [] { return new r::TForm_FaturamentoRelatorio01; });
+        cv::ui::registerScreen(QStringLiteral("TForm_FaturasEmissao"), [] { return new r::TForm_FaturasEmissao; });
+        cv::ui::registerScreen(QStringLiteral("TForm_ResumoDeFaturamento"), [] { return new r::TForm_ResumoDeFaturamento; });
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDeExtratoDeCliente"), [] { return new r::TForm_RelatorioDeExtratoDeCliente; });
+        cv::ui::registerScreen(QStringLiteral("TForm_MovCliente"), [] { return new r::TForm_MovCliente; });
+    }
 }
 
 } // namespace cv::apps

@@ -44,10 +44,12 @@ void semeiaFaturaDeDemonstracao(appserver::Server &, appserver::DbService *datab
                            "Refaturado, SituacaoImpressao, SituacaoDaFatura) values (:E, :F, :S, :P, :D, :D, 0, 0, 0, "
                            "'AGUARDANDO IMPRESSAO', 'ATIVA')"),
             daChave + Params{Param{QStringLiteral("P"), cnpj}, Param{QStringLiteral("D"), agora, FieldType::DateTime}});
-    // waiting for its boleto and marked for the bank's remittance, as the generation leaves it
+    // waiting for its boleto and marked for the bank's remittance, of the demo's first product (the client
+    // statement selects by product), as the generation leaves it
     c->exec(QStringLiteral("Insert into CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, Portador, "
-                           "SituacaoDaDuplicata, ValorDaDuplicata, Saldo, Desconto, SituacaoImpressaoBloqueto, Banco, GeraRemessa) "
-                           "values (:E, :F, :S, '001/001', :V, '002', 'ABERTA', 0, 0, 0, 'AGUARDANDO IMPRESSAO', '237', 'SIM')"),
+                           "SituacaoDaDuplicata, ValorDaDuplicata, Saldo, Desconto, SituacaoImpressaoBloqueto, Banco, GeraRemessa, "
+                           "CodigoDoProduto) values (:E, :F, :S, '001/001', :V, '002', 'ABERTA', 0, 0, 0, 'AGUARDANDO IMPRESSAO', "
+                           "'237', 'SIM', (Select Min(CodigoDoProduto) from ConhecimentoProduto))"),
             daChave + Params{Param{QStringLiteral("V"), agora.addDays(30), FieldType::DateTime}});
     billing::server::RazaoNoBanco repositorio(*c, agora);
     billing::Razao razao(repositorio, QStringLiteral("MASTER"));
