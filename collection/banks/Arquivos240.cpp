@@ -1,5 +1,6 @@
 #include "collection/banks/Arquivos240.h"
 
+#include "collection/banks/RegistroDeBanco.h"
 #include "collection/banks/RegrasDosBancos.h"
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/Registros.h"
@@ -127,40 +128,7 @@ QString digitoAgenciaConta(const Remessa240 &b, const TbolContaBancaria &conta)
     return {};
 }
 
-// Sets a value only where the bank's record has the field.
-class Registro {
-public:
-    Registro(const text::FileLayout &layout, const char16_t *nome) : m_w(layout, nome) {}
-    Registro &set(const char16_t *nome, const QString &valor)
-    {
-        if (m_w.record().slot(nome) >= 0)
-            m_w.set(nome, valor);
-        return *this;
-    }
-    Registro &set(const char16_t *nome, const char *valor) { return set(nome, QString::fromUtf8(valor)); }
-    Registro &inteiro(const char16_t *nome, qint64 v)
-    {
-        if (m_w.record().slot(nome) >= 0)
-            m_w.setInteger(nome, v);
-        return *this;
-    }
-    Registro &dinheiro(const char16_t *nome, Dinheiro v)
-    {
-        if (m_w.record().slot(nome) >= 0)
-            m_w.setNumber(nome, v.paraDouble());
-        return *this;
-    }
-    Registro &data(const char16_t *nome, Data d)
-    {
-        if (m_w.record().slot(nome) >= 0)
-            m_w.setDateTime(nome, d.paraQDateTime());
-        return *this;
-    }
-    QString write(const QString &quem) const { return m_w.write(quem); }
-
-private:
-    text::RecordWriter m_w;
-};
+using Registro = RegistroDeBanco;
 
 void conta(Registro &r, const Remessa240 &b, const TbolContaBancaria &c)
 {
@@ -799,9 +767,7 @@ TTipoOcorrencia ocorrencia008CNAB240(qint64 codigo)
     }
 }
 
-namespace {
-
-QString daLista(const std::map<qint64, const char *> &lista, const QString &codigo)
+QString textoDoCodigo(const std::map<qint64, const char *> &lista, const QString &codigo)
 {
     bool ok = false;
     const qint64 n = codigo.toLongLong(&ok);
@@ -809,13 +775,11 @@ QString daLista(const std::map<qint64, const char *> &lista, const QString &codi
     return it == lista.end() ? QString() : QString::fromUtf8(it->second);
 }
 
-}  // namespace
-
 QString verificaOcorrenciaOriginal008(const QString &ocorrencia, TLayoutArquivo layout)
 {
     if (layout != TLayoutArquivo::laCNAB240 || ocorrencia.isEmpty() || ocorrencia == QLatin1String("00"))
         return {};
-    return daLista(kOcorrencias008, ocorrencia);
+    return textoDoCodigo(kOcorrencias008, ocorrencia);
 }
 
 QString verificaMotivoRejeicaoComando008(const QString &ocorrencia, const QString &motivo, TLayoutArquivo layout)
@@ -829,11 +793,11 @@ QString verificaMotivoRejeicaoComando008(const QString &ocorrencia, const QStrin
         return false;
     };
     if (e({"03", "26", "30"}))
-        return daLista(kRejeicoes008, motivo);
+        return textoDoCodigo(kRejeicoes008, motivo);
     if (e({"28"}))
-        return daLista(kTarifas008, motivo);
+        return textoDoCodigo(kTarifas008, motivo);
     if (e({"06", "09", "17"}))
-        return daLista(kLiquidacoes008, motivo);
+        return textoDoCodigo(kLiquidacoes008, motivo);
     return motivo + QStringLiteral("-Outros motivos");
 }
 
