@@ -206,7 +206,7 @@ protected:
 TEST_F(Cnab400, TresTitulosByteAByteComoOsArquivosDeReferencia)
 {
     const QString dir = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/referencia/";
-    for (const char *banco : {"008", "001", "104"}) {
+    for (const char *banco : {"008", "001", "104", "320", "033"}) {
         TbolCobranca c;
         prepara(c, banco, 3);
         const QByteArray bytes = gera(c, banco);
@@ -553,4 +553,128 @@ TEST_F(Cnab400, Caixa_Retorno)
     EXPECT_EQ(t.Carteira, "05");
     EXPECT_EQ(t.Sacado.Nome, QStringLiteral("COMERCIO ACAO LTDA").leftJustified(30));
     EXPECT_EQ(c.Titulos.Items(1).TipoOcorrencia, TTipoOcorrencia::toRetornoOutrasOcorrencias);
+}
+
+TEST_F(Cnab400, BicbancoEBanespa_Remessa)
+{
+    TbolCobranca c;
+    prepara(c, "320", 2);
+    c.Titulos.Items(0).Cedente.CodigoCedente = "12345";
+    c.Titulos.Items(1).Cedente.CodigoCedente = "12345";
+    c.Titulos.Items(1).NossoNumero = "123";
+    const QStringList l = linhas(c, "320");
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(pos(l[0], 27, 46), QStringLiteral("     12345").leftJustified(20));
+    EXPECT_EQ(pos(l[0], 77, 115), "320BIC BANCO      01042601600BPI0000000");
+    EXPECT_EQ(pos(l[1], 18, 27), "     12345");
+    EXPECT_EQ(pos(l[2], 18, 27), "     12345");
+    EXPECT_EQ(pos(l[2], 63, 70), "12300000");
+    EXPECT_EQ(pos(l[2], 148, 150), "05A");   // a receipt
+    EXPECT_EQ(pos(l[1], 392, 400), "009000002");
+    EXPECT_EQ(l[3], QStringLiteral("9").leftJustified(394) + "000004");
+
+    TbolCobranca b;
+    prepara(b, "033", 1);
+    const QStringList m = linhas(b, "033");
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(pos(m[0], 27, 46), QStringLiteral("0").leftJustified(20));
+    EXPECT_EQ(pos(m[0], 77, 115), QStringLiteral("033BANESPA        01042601600BPI").leftJustified(39));
+    EXPECT_EQ(pos(m[1], 1, 37), "10211222333000144" "0000000000" "345000567" "9");
+    EXPECT_EQ(pos(m[1], 38, 62), QStringLiteral("FAT1").leftJustified(25));
+    EXPECT_EQ(pos(m[1], 63, 107), QString(12, u' ') + "1420011 " + QString(25, u' '));
+    // From the portfolio on, bank 320's record but 392-394.
+    TbolCobranca d;
+    prepara(d, "320", 1);
+    EXPECT_EQ(pos(m[1], 108, 391), pos(linhas(d, "320")[1], 108, 391).replace(140 - 108, 3, "033"));
+    EXPECT_EQ(pos(m[1], 392, 400), "   000002");
+}
+
+TEST_F(Cnab400, BicbancoEBanespa_CodigosDaRemessa)
+{
+    struct Caso {
+        const char *banco, *nome;
+        std::function<void(TbolTitulo &)> muda;
+        int inicio, fim;
+        const char *esperado;
+    } casos[] = {
+        {"320", "dispensar juros", [](TbolTitulo &t) { t.TipoOcorrencia = TTipoOcorrencia::toRemessaDispensarJuros; }, 109, 110, "11"},
+        {"320", "letra de câmbio", [](TbolTitulo &t) { t.EspecieDocumento = TEspecieDocumento::edLetraCambio; }, 148, 149, "10"},
+        {"320", "espécie sem código", [](TbolTitulo &t) { t.EspecieDocumento = TEspecieDocumento::edCheque; }, 148, 149, "99"},
+        {"033", "espécie sem código", [](TbolTitulo &t) { t.EspecieDocumento = TEspecieDocumento::edRecibo; }, 148, 149, "07"},
+        {"033", "outros", [](TbolTitulo &t) { t.EspecieDocumento = TEspecieDocumento::edOutros; }, 148, 149, "07"},
+        {"033", "protestar", [](TbolTitulo &t) { t.TipoOcorrencia = TTipoOcorrencia::toRemessaProtestar; }, 109, 110, "09"},
+    };
+    for (const Caso &k : casos)
+        EXPECT_EQ(pos(detalheDe(k.banco, k.muda), k.inicio, k.fim), k.esperado) << k.banco << " " << k.nome;
+    auto juros = [](TbolCobranca &c) { c.Titulos.Items(1).TipoOcorrencia = TTipoOcorrencia::toRemessaDispensarJuros; };
+    EXPECT_EQ(recusa("033", juros), QString::fromUtf8("Ocorrência inválida em remessa - Nosso número: 1420012 / Seu número: FAT2"));
+    EXPECT_EQ(recusa("320", [](TbolCobranca &c) { c.Titulos.Items(0).TipoOcorrencia = TTipoOcorrencia::toRemessaConcederDesconto; }),
+              QString::fromUtf8("Ocorrência inválida em remessa - Nosso número: 1420011 / Seu número: FAT1"));
+    EXPECT_EQ(recusa("320", [](TbolCobranca &c) { c.Titulos.Items(1).Cedente.ContaBancaria.Banco.setCodigo("033"); }),
+              QString::fromUtf8("Titulo não pertence ao banco 320 - BICBANCO"));
+    EXPECT_EQ(recusa("033", [](TbolCobranca &c) { c.Titulos.Items(1).Cedente.ContaBancaria.Banco.setCodigo("320"); }),
+              QString::fromUtf8("Titulo não pertence ao banco 033 - BANESPA"));
+    for (const char *banco : {"320", "033"}) {
+        TbolCobranca c;
+        prepara(c, banco, 1);
+        c.LayoutArquivo = TLayoutArquivo::laCNAB240;
+        c.NomeArquivo = pasta.filePath("outro.txt");
+        EXPECT_FALSE(c.GerarRemessa()) << banco;
+        EXPECT_FALSE(QFile::exists(c.NomeArquivo)) << banco;
+    }
+}
+
+TEST_F(Cnab400, Bicbanco_Retorno)
+{
+    using O = TTipoOcorrencia;
+    const std::pair<const char *, O> casos[] = {
+        {"02", O::toRetornoRegistroConfirmado}, {"03", O::toRetornoRegistroRecusado},
+        {"04", O::toRetornoTransferenciaCarteiraEntrada}, {"05", O::toRetornoTransferenciaCarteiraBaixa},
+        {"06", O::toRetornoLiquidado}, {"07", O::toRetornoLiquidadoPorConta}, {"08", O::toRetornoLiquidado},
+        {"09", O::toRetornoBaixado}, {"10", O::toRetornoBaixado}, {"11", O::toRetornoTituloEmSer},
+        {"12", O::toRetornoAbatimentoConcedido}, {"13", O::toRetornoAbatimentoCancelado},
+        {"14", O::toRetornoVencimentoAlterado}, {"15", O::toRetornoLiquidadoEmCartorio},
+        {"16", O::toRetornoRetiradoDeCartorio}, {"17", O::toRetornoEncaminhadoACartorio},
+        {"18", O::toRetornoComandoRecusado}, {"19", O::toRetornoLiquidado}, {"21", O::toRetornoOutrasOcorrencias}};
+    QStringList l{linha({{1, "02RETORNO01COBRANCA"}, {47, "TRANSPORTES LIRIO LTDA"}, {77, "320"}, {95, "010426"}, {109, "    123"}})};
+    for (const auto &[codigo, tipo] : casos)
+        l << detalhe({{109, QLatin1String(codigo)}});
+    l[5].replace(134, 2, "15");
+    l[6].replace(134, 2, "09");
+    l[5].replace(168, 5, "12347");
+    l << kTrailer;
+    TbolCobranca c;
+    retorno(c, "320", l);
+    EXPECT_EQ(c.NumeroArquivo, 123);
+    ASSERT_EQ(c.Titulos.Count(), qsizetype(std::size(casos)));
+    for (qsizetype i = 0; i < c.Titulos.Count(); ++i)
+        EXPECT_EQ(c.Titulos.Items(i).TipoOcorrencia, casos[i].second) << casos[i].first;
+    const TbolTitulo &t = c.Titulos.Items(4);
+    EXPECT_EQ(t.DescricaoOcorrenciaOriginal, QString::fromUtf8("06-LIQUIDAÇÃO NORMAL"));
+    EXPECT_EQ(t.MotivoRejeicaoComando, "15");
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, QString::fromUtf8("15-Erro digito nosso número"));
+    EXPECT_EQ(t.Cedente.ContaBancaria.CodigoAgencia, "1234");
+    EXPECT_EQ(t.Cedente.ContaBancaria.DigitoConta, "7");
+    EXPECT_EQ(t.DataCredito, t.DataOcorrencia);
+    EXPECT_TRUE(t.Sacado.Nome.isEmpty());
+    EXPECT_EQ(c.Titulos.Items(5).DescricaoMotivoRejeicaoComando, "");
+    EXPECT_EQ(c.Titulos.Items(18).DescricaoOcorrenciaOriginal, "");
+
+    QString c240(240, u' ');
+    TbolCobranca d;
+    EXPECT_EQ(recusaRetorno("320", {c240, c240, c240}, d), "(nenhum erro)");
+    EXPECT_EQ(d.LayoutArquivo, TLayoutArquivo::laCNAB240);
+    EXPECT_EQ(d.Titulos.Count(), 0);
+}
+
+TEST_F(Cnab400, Banespa_TodoRetornoRecusado)
+{
+    const QString m = QString::fromUtf8("Processamento de arquivo retorno não está disponível para o banco 033 - BANESPA");
+    for (const QStringList &l : {QStringList{}, QStringList{cabecalho("033"), detalhe({}), kTrailer},
+                                 QStringList{QString(240, u' '), QString(240, u' '), QString(240, u' ')}}) {
+        TbolCobranca c;
+        EXPECT_EQ(recusaRetorno("033", l, c), m);
+    }
+    TbolCobranca c;
+    EXPECT_EQ(mensagemDoErro([&] { retorno(c, "033", {cabecalho("033"), detalhe({}), kTrailer}); }), m);
 }
