@@ -40,6 +40,7 @@ void conta400(RegistroDeBanco &r, const TbolTitulo &t)
     r.set(u"TipoCedente", nomeDoTipoDeInscricao(t.Cedente.TipoInscricao))
         .set(u"CpfCnpjCedente", t.Cedente.NumeroCPFCGC)
         .set(u"CodigoCedente", t.Cedente.CodigoCedente)
+        .set(u"DigitoCedente", t.Cedente.DigitoCodigoCedente)
         .set(u"NomeCedente", t.Cedente.Nome)
         .set(u"CodigoAgencia", c.CodigoAgencia)
         .set(u"DigitoAgencia", c.DigitoAgencia)
@@ -151,7 +152,7 @@ bool lerRetornoCNAB400(const Retorno400 &b, TbolCobranca &c, const QStringList &
     }
     c.LayoutArquivo = TLayoutArquivo::laCNAB400;
     if (primeira.left(19) != QLatin1String("02RETORNO01COBRANCA"))
-        throw ErroDeCobranca(c.NomeArquivo + QString::fromUtf8(" não é um arquivo de retorno de cobrança com layout CNAB400"));
+        throw ErroDeCobranca(c.NomeArquivo + QString::fromUtf8(b.naoECobranca));
     if (primeira.mid(76, 3) != QLatin1String(b.banco))
         throw ErroDeCobranca(QString::fromUtf8("Este não é um retorno de cobrança do banco %1 - %2")
                                  .arg(QLatin1String(b.banco), QString::fromUtf8(b.nome)));
@@ -200,6 +201,9 @@ bool lerRetornoCNAB400(const Retorno400 &b, TbolCobranca &c, const QStringList &
             t.ValorMoraJuros = valor400(d, u"ValorMoraJuros");
             t.ValorOutrosCreditos = valor400(d, u"ValorOutrosCreditos");
             t.Sacado.Nome = texto400(d, u"NomeSacado");
+            t.DataVencimento = data400(d, u"DataVencimento");
+            if (b.detalhe)
+                b.detalhe(d, t);
             c.Titulos.Adicionar(t);
         }
     });

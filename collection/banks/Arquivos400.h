@@ -41,6 +41,10 @@ struct Retorno400 {
     // Texts of an occurrence and of a rejection reason (nullptr: empty texts).
     QString (*descricaoOcorrencia)(const QString &codigo) = nullptr;
     QString (*descricaoMotivo)(const QString &codigo) = nullptr;
+    // Fields of the detail that only this bank reads (nullptr: none).
+    void (*detalhe)(const text::ParsedRecord &d, TbolTitulo &t) = nullptr;
+    // Said after the file's name when the header is not a collection return.
+    const char *naoECobranca = " não é um arquivo de retorno de cobrança com layout CNAB400";
 };
 
 bool gerarRemessaCNAB400(const Remessa400 &banco, TbolCobranca &cobranca, QStringList &linhas);

@@ -206,7 +206,7 @@ protected:
 TEST_F(Cnab400, TresTitulosByteAByteComoOsArquivosDeReferencia)
 {
     const QString dir = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/referencia/";
-    for (const char *banco : {"008", "001", "104", "320", "033"}) {
+    for (const char *banco : {"008", "001", "104", "320", "033", "453"}) {
         TbolCobranca c;
         prepara(c, banco, 3);
         const QByteArray bytes = gera(c, banco);
@@ -677,4 +677,100 @@ TEST_F(Cnab400, Banespa_TodoRetornoRecusado)
     }
     TbolCobranca c;
     EXPECT_EQ(mensagemDoErro([&] { retorno(c, "033", {cabecalho("033"), detalhe({}), kTrailer}); }), m);
+}
+
+TEST_F(Cnab400, Rural_Remessa)
+{
+    TbolCobranca c;
+    prepara(c, "453", 1);
+    c.Titulos.Items(0).Cedente.DigitoCodigoCedente = "8";
+    const QStringList l = linhas(c, "453");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(pos(l[0], 1, 46), "09REMESSA01COBRANCA       12340000005679      ");
+    EXPECT_EQ(pos(l[0], 77, 115), "453BANCO RURAL S.A" + QString(15, u' ') + "CD0V01");
+    const QString &d = l[1];
+    EXPECT_EQ(pos(d, 1, 37), QString(17, u' ').replace(0, 1, "1") + "12340000005679" "0000" "2 ");
+    EXPECT_EQ(pos(d, 63, 80), "1420011" + c.Titulos.Items(0).DigitoNossoNumero() + "0012345678");
+    EXPECT_EQ(pos(d, 108, 110), "501");
+    EXPECT_EQ(pos(d, 140, 150), "0000000 01N");
+    EXPECT_EQ(pos(d, 350, 400), "SP1" + QString(42, u' ') + "000002");
+}
+
+TEST_F(Cnab400, Rural_CasosDaRemessa)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(TbolTitulo &)> muda;
+        int inicio, fim;
+        const char *esperado;
+    } casos[] = {
+        {"protesto 60 dias depois", [](TbolTitulo &t) { t.DataProtesto = depois(60); }, 32, 33, "01"},
+        {"protesto no vencimento", [](TbolTitulo &t) { t.DataProtesto = t.DataVencimento; }, 32, 33, "00"},
+        {"sem protesto", [](TbolTitulo &t) { t.DataProtesto = Data(); }, 32, 33, "00"},
+        {"protesto 30 dias depois", [](TbolTitulo &t) { t.DataProtesto = depois(30); }, 32, 33, "00"},
+        {"protesto dez anos depois", [](TbolTitulo &t) { t.DataProtesto = depois(3653); }, 32, 33, "20"},
+        {"duplicata, cliente emite", [](TbolTitulo &t) { t.EmissaoBoleto = TEmissaoBoleto::ebClienteEmite; }, 148, 149, "01"},
+        {"duplicata, banco emite", [](TbolTitulo &t) { t.EmissaoBoleto = TEmissaoBoleto::ebBancoEmite; }, 148, 149, "21"},
+        {"fatura, cliente emite", [](TbolTitulo &t) { t.EspecieDocumento = TEspecieDocumento::edFatura; }, 148, 149, "09"},
+        {"fatura, banco reemite",
+         [](TbolTitulo &t) {
+             t.EspecieDocumento = TEspecieDocumento::edFatura;
+             t.EmissaoBoleto = TEmissaoBoleto::ebBancoReemite;
+         },
+         148, 149, "29"},
+        {"alterar nome e endereço", [](TbolTitulo &t) { t.TipoOcorrencia = TTipoOcorrencia::toRemessaAlterarNomeEnderecoSacado; },
+         109, 110, "31"},
+    };
+    for (const Caso &k : casos)
+        EXPECT_EQ(pos(detalheDe("453", k.muda), k.inicio, k.fim), k.esperado) << k.nome;
+    EXPECT_EQ(recusa("453", [](TbolCobranca &c) { c.Titulos.Items(1).TipoOcorrencia = TTipoOcorrencia::toRemessaConcederDesconto; }),
+              QString::fromUtf8("Ocorrência inválida em remessa - Nosso número: 1420012 / Seu número: FAT2"));
+    EXPECT_EQ(recusa("453", [](TbolCobranca &c) { c.LayoutArquivo = TLayoutArquivo::laCNAB240; }),
+              QString::fromUtf8("Só está disponível a remessa no layout CNAB400 para o banco 453 - Banco RURAL S.A"));
+}
+
+TEST_F(Cnab400, Rural_Retorno)
+{
+    QString flags3(61, u'0'), flags24(61, u'0');
+    flags3[2] = u'1';
+    flags3[10] = u'1';
+    flags24[23] = u'1';
+    flags24[30] = u'1';
+    TbolCobranca c;
+    retorno(c, "453",
+            {linha({{1, "02RETORNO01COBRANCA"}, {47, "TRANSPORTES LIRIO LTDA"}, {77, "453"}, {95, "010426"}, {390, "  321"}}),
+             detalhe({{18, "1234"}, {22, "000000567"}, {31, "9"}, {63, "1420011"}, {109, "03"}, {117, "DOC1"},
+                      {147, "300426"}, {174, "22"}, {296, "160426"}, {334, flags3}}),
+             detalhe({{109, "06"}, {174, "  "}, {296, "000000"}, {334, flags24}}),
+             detalhe({{109, "99"}, {174, "08"}, {296, "000000"}}), kTrailer});
+    EXPECT_EQ(c.NumeroArquivo, 321);
+    ASSERT_EQ(c.Titulos.Count(), 3);
+    const TbolTitulo &t = c.Titulos.Items(0);
+    EXPECT_EQ(t.TipoOcorrencia, TTipoOcorrencia::toRetornoRegistroRecusado);
+    EXPECT_EQ(t.DescricaoOcorrenciaOriginal, "03 - REGISTRO REJEITADO");
+    EXPECT_EQ(t.MotivoRejeicaoComando, flags3);
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, QString::fromUtf8("CÓDIGO MOEDA / MORA INCONSISTENTES"));
+    EXPECT_EQ(t.EspecieDocumento, TEspecieDocumento::edDuplicataServico);
+    EXPECT_EQ(t.SeuNumero, pos(detalhe({{18, "1234"}, {22, "000000567"}, {31, "9"}}), 25, 49));
+    EXPECT_EQ(t.Cedente.ContaBancaria.NumeroConta, "000000567");
+    EXPECT_EQ(t.Cedente.CodigoCedente, "000000567");
+    EXPECT_EQ(t.Cedente.DigitoCodigoCedente, "9");
+    EXPECT_EQ(t.NumeroDocumento, QStringLiteral("DOC1").leftJustified(15));
+    EXPECT_EQ(t.DataVencimento.paraQDate(), QDate(2026, 4, 30));
+    EXPECT_EQ(t.DataCredito.paraQDate(), QDate(2026, 4, 16));
+    const TbolTitulo &u = c.Titulos.Items(1);
+    EXPECT_EQ(u.TipoOcorrencia, TTipoOcorrencia::toRetornoLiquidado);
+    EXPECT_EQ(u.EspecieDocumento, TEspecieDocumento::edOutros);
+    EXPECT_EQ(u.DescricaoMotivoRejeicaoComando, "");   // the first flag at 24 has no text
+    EXPECT_EQ(c.Titulos.Items(2).DescricaoOcorrenciaOriginal,
+              QString::fromUtf8("ALTERAÇÕES  ESPECÍFICAS DA  AG.BANCÁRIA - NÃO CONSIDERAR"));
+    EXPECT_EQ(c.Titulos.Items(2).EspecieDocumento, TEspecieDocumento::edParcelaConsorcio);
+    EXPECT_EQ(c.Titulos.Items(2).DescricaoMotivoRejeicaoComando, "");   // blanks: no flag
+
+    TbolCobranca d;
+    EXPECT_EQ(recusaRetorno("453", {QString(240, u' '), QString(240, u' ')}, d), "(nenhum erro)");
+    EXPECT_EQ(d.LayoutArquivo, TLayoutArquivo::laCNAB240);
+    EXPECT_EQ(d.Titulos.Count(), 0);
+    TbolCobranca e;
+    EXPECT_NE(recusaRetorno("453", {cabecalho("453"), detalhe({{174, "X2"}}), kTrailer}, e), "(nenhum erro)");
 }
