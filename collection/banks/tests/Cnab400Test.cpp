@@ -206,7 +206,7 @@ protected:
 TEST_F(Cnab400, TresTitulosByteAByteComoOsArquivosDeReferencia)
 {
     const QString dir = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/referencia/";
-    for (const char *banco : {"008", "001", "104", "320", "033", "453"}) {
+    for (const char *banco : {"008", "001", "104", "320", "033", "453", "745", "394"}) {
         TbolCobranca c;
         prepara(c, banco, 3);
         const QByteArray bytes = gera(c, banco);
@@ -773,4 +773,101 @@ TEST_F(Cnab400, Rural_Retorno)
     EXPECT_EQ(d.Titulos.Count(), 0);
     TbolCobranca e;
     EXPECT_NE(recusaRetorno("453", {cabecalho("453"), detalhe({{174, "X2"}}), kTrailer}, e), "(nenhum erro)");
+}
+
+TEST_F(Cnab400, CitibankEBmc_Remessa)
+{
+    QStringList l[2];
+    const char *bancos[] = {"745", "394"};
+    for (int b = 0; b < 2; ++b) {
+        TbolCobranca c;
+        prepara(c, bancos[b], 3);
+        c.Titulos.Items(0).ValorDocumento = Dinheiro::deDezMilesimos(100040);   // 10.004
+        c.Titulos.Items(1).ValorDocumento = Dinheiro::deCentavos(2050);
+        c.Titulos.Items(2).ValorDocumento = Dinheiro::deCentavos(50);
+        c.Titulos.Items(0).NossoNumero = "1234567";
+        c.Titulos.Items(1).TipoOcorrencia = TTipoOcorrencia::toRemessaBaixar;
+        l[b] = linhas(c, bancos[b]);
+        ASSERT_EQ(l[b].size(), 5) << bancos[b];
+    }
+    // Beside the bank's own number, the headers differ at 80-94 and 109-114 only.
+    auto semDiferencas = [](QString h) { return h.replace(76, 18, QString(18, u'-')).replace(108, 6, "------"); };
+    EXPECT_EQ(semDiferencas(l[0][0]), semDiferencas(l[1][0]));
+    EXPECT_EQ(pos(l[0][0], 80, 114), QStringLiteral("CITIBANK").leftJustified(15) + "01042601600BPI      ");
+    EXPECT_EQ(pos(l[1][0], 80, 114), QStringLiteral("BMC").leftJustified(15) + "01042601600BPI000057");
+    EXPECT_EQ(pos(l[0][1], 18, 37), QStringLiteral("1234567").leftJustified(20));
+    EXPECT_EQ(pos(l[0][1], 63, 107), "00" "123456700000" + QString(31, u'0'));
+    EXPECT_EQ(pos(l[1][1], 63, 107), "12345670000000" + QString(31, u' '));
+    EXPECT_EQ(pos(l[0][2], 109, 110), "00");
+    EXPECT_EQ(pos(l[1][2], 109, 110), "02");
+    EXPECT_EQ(pos(l[0][2], 148, 149), "00");   // a receipt has no code
+    EXPECT_EQ(pos(l[0][1], 392, 400), "009000002");
+    EXPECT_EQ(pos(l[1][1], 392, 400), "  9000002");
+    EXPECT_EQ(l[0][4], QStringLiteral("9").leftJustified(394) + "000005");
+    // 10.004 + 20.50 + 0.50 is 31.004: 31 whole reais.
+    EXPECT_EQ(l[1][4], "91" "00000003" "0000000000031" + QString(368, u' ') + "057" "000005");
+    for (const char *banco : {"745", "394"}) {
+        TbolCobranca c;
+        prepara(c, banco, 1);
+        c.LayoutArquivo = TLayoutArquivo::laCNAB240;
+        c.NomeArquivo = pasta.filePath("outro.txt");
+        EXPECT_FALSE(c.GerarRemessa()) << banco;
+        EXPECT_FALSE(QFile::exists(c.NomeArquivo)) << banco;
+    }
+    EXPECT_EQ(recusa("394", [](TbolCobranca &c) { c.Titulos.Items(1).Cedente.ContaBancaria.Banco.setCodigo("745"); }),
+              QString::fromUtf8("Titulo não pertence ao banco 394 - BMC"));
+}
+
+TEST_F(Cnab400, CitibankEBmc_Retorno)
+{
+    const QString motivo745 = QStringLiteral("2426").leftJustified(20);
+    TbolCobranca c;
+    retorno(c, "745",
+            {cabecalho("745"),
+             detalhe({{63, "00123456700000"}, {109, "06"}, {169, "12345"}, {280, "XXXXXXXXXXXXX"}, {302, motivo745}}),
+             detalhe({{109, "21"}}), kTrailer});
+    EXPECT_EQ(c.NumeroArquivo, 0);   // this bank's header carries none
+    ASSERT_EQ(c.Titulos.Count(), 2);
+    const TbolTitulo &t = c.Titulos.Items(0);
+    EXPECT_EQ(t.NossoNumero, "123456700000");
+    EXPECT_EQ(t.Cedente.ContaBancaria.CodigoAgencia, "12345");
+    EXPECT_TRUE(t.Cedente.ContaBancaria.DigitoConta.isEmpty());
+    EXPECT_EQ(t.TipoOcorrencia, TTipoOcorrencia::toRetornoDadosAlterados);
+    EXPECT_EQ(t.DescricaoOcorrenciaOriginal, QString::fromUtf8("06-LIQUIDAÇÃO/PAGAMENTO"));
+    EXPECT_EQ(t.MotivoRejeicaoComando, motivo745);
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando,
+              QString::fromUtf8("24-Código de carteira inválido (pos 108) 26-Seu número inválido (pos 111) "));
+    EXPECT_EQ(t.ValorOutrosCreditos, Dinheiro());   // not read for this bank
+    EXPECT_EQ(c.Titulos.Items(1).TipoOcorrencia, TTipoOcorrencia::toRetornoLiquidado);
+    EXPECT_EQ(c.Titulos.Items(1).DescricaoMotivoRejeicaoComando, "");
+
+    TbolCobranca e;
+    EXPECT_NE(recusaRetorno("745", {cabecalho("745"), detalhe({{302, "24X1"}}), kTrailer}, e), "(nenhum erro)");
+
+    const QString motivo394 = QStringLiteral("A1 B2 qualquer texto").leftJustified(50);
+    TbolCobranca d;
+    retorno(d, "394",
+            {linha({{1, "02RETORNO01COBRANCA"}, {47, "TRANSPORTES LIRIO LTDA"}, {77, "394"}, {95, "010426"}, {109, "   321"}}),
+             detalhe({{63, "12345670000000"}, {109, "49"}, {169, "12347"}, {280, "           12"}, {302, motivo394}}),
+             detalhe({{109, "47"}}), detalhe({{109, "02"}}), kTrailer});
+    EXPECT_EQ(d.NumeroArquivo, 321);
+    ASSERT_EQ(d.Titulos.Count(), 3);
+    const TbolTitulo &u = d.Titulos.Items(0);
+    EXPECT_EQ(u.NossoNumero, "12345670000000");
+    EXPECT_EQ(u.Cedente.ContaBancaria.CodigoAgencia, "1234");
+    EXPECT_EQ(u.Cedente.ContaBancaria.DigitoConta, "7");
+    EXPECT_EQ(u.ValorOutrosCreditos, Dinheiro::deCentavos(12));
+    EXPECT_EQ(u.DescricaoOcorrenciaOriginal, "47-Pedido de baixa acatado");
+    EXPECT_EQ(u.MotivoRejeicaoComando, motivo394);
+    EXPECT_EQ(u.DescricaoMotivoRejeicaoComando, motivo394);
+    EXPECT_EQ(d.Titulos.Items(1).DescricaoOcorrenciaOriginal, "");
+    EXPECT_EQ(d.Titulos.Items(2).DescricaoOcorrenciaOriginal, "02-Entrada confirmada");
+    EXPECT_EQ(d.Titulos.Items(2).TipoOcorrencia, TTipoOcorrencia::toRetornoBaixado);
+
+    for (const char *banco : {"745", "394"}) {
+        TbolCobranca f;
+        EXPECT_EQ(recusaRetorno(banco, {QString(240, u' ')}, f), "(nenhum erro)") << banco;
+        EXPECT_EQ(f.LayoutArquivo, TLayoutArquivo::laCNAB240) << banco;
+        EXPECT_EQ(recusaRetorno(banco, {QString(399, u' ')}, f), "Tamanho de registro inválido: 399") << banco;
+    }
 }
