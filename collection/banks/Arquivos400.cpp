@@ -49,24 +49,6 @@ void conta400(RegistroDeBanco &r, const TbolTitulo &t)
         .set(u"CodigoBanco", c.Banco.Codigo());
 }
 
-QString texto400(const text::ParsedRecord &d, const char16_t *nome)
-{
-    const int i = d.record().field(nome);
-    return i < 0 ? QString() : d.text(i);
-}
-
-Dinheiro valor400(const text::ParsedRecord &d, const char16_t *nome)
-{
-    const int i = d.record().field(nome);
-    return i < 0 ? Dinheiro() : Dinheiro::deCentavos(d.cents(i));
-}
-
-Data data400(const text::ParsedRecord &d, const char16_t *nome)
-{
-    const int i = d.record().field(nome);
-    return i < 0 ? Data() : Data::de(d.date(i));
-}
-
 }  // namespace arquivos400
 
 using namespace arquivos400;
@@ -159,8 +141,8 @@ bool lerRetornoCNAB400(const Retorno400 &b, TbolCobranca &c, const QStringList &
     const text::FileLayout &layout = layoutDeArquivo(layoutDoBanco400(b.banco, "retorno"));
     comRegistros([&] {
         const text::ParsedRecord h(layout.record(u"header"), primeira, 1, layout.name());
-        const QString nomeCedente = texto400(h, u"NomeCedente");
-        c.DataArquivo = data400(h, u"DataArquivo");
+        const QString nomeCedente = textoLido(h, u"NomeCedente");
+        c.DataArquivo = dataLida(h, u"DataArquivo");
         if (h.record().field(u"NumeroArquivo") >= 0)
             c.NumeroArquivo = qint32(h.integer(u"NumeroArquivo"));
 
@@ -171,37 +153,37 @@ bool lerRetornoCNAB400(const Retorno400 &b, TbolCobranca &c, const QStringList &
                 continue;
             const text::ParsedRecord d(registro, linha, int(i + 1), layout.name());
             TbolTitulo t;
-            t.Cedente.TipoInscricao = tipoDeInscricaoLido(texto400(d, u"TipoInscricao"));
-            t.Cedente.NumeroCPFCGC = texto400(d, u"CpfCnpj");
+            t.Cedente.TipoInscricao = tipoDeInscricaoLido(textoLido(d, u"TipoInscricao"));
+            t.Cedente.NumeroCPFCGC = textoLido(d, u"CpfCnpj");
             t.Cedente.Nome = nomeCedente;
             TbolContaBancaria &conta = t.Cedente.ContaBancaria;
             conta.Banco.setCodigo(QLatin1String(b.banco));
-            conta.CodigoAgencia = texto400(d, u"CodigoAgencia");
-            conta.NumeroConta = texto400(d, u"NumeroConta");
-            conta.DigitoConta = texto400(d, u"DigitoConta");
-            t.SeuNumero = texto400(d, u"SeuNumero");
-            t.NossoNumero = texto400(d, u"NossoNumero");
-            t.Carteira = texto400(d, u"Carteira");
-            t.OcorrenciaOriginal = texto400(d, u"OcorrenciaOriginal");
+            conta.CodigoAgencia = textoLido(d, u"CodigoAgencia");
+            conta.NumeroConta = textoLido(d, u"NumeroConta");
+            conta.DigitoConta = textoLido(d, u"DigitoConta");
+            t.SeuNumero = textoLido(d, u"SeuNumero");
+            t.NossoNumero = textoLido(d, u"NossoNumero");
+            t.Carteira = textoLido(d, u"Carteira");
+            t.OcorrenciaOriginal = textoLido(d, u"OcorrenciaOriginal");
             if (b.descricaoOcorrencia)
                 t.DescricaoOcorrenciaOriginal = b.descricaoOcorrencia(t.OcorrenciaOriginal);
             t.TipoOcorrencia = b.ocorrencia(d.integer(u"CodigoOcorrencia"));
-            t.MotivoRejeicaoComando = texto400(d, u"MotivoRejeicao");
+            t.MotivoRejeicaoComando = textoLido(d, u"MotivoRejeicao");
             if (b.descricaoMotivo)
                 t.DescricaoMotivoRejeicaoComando = b.descricaoMotivo(t.MotivoRejeicaoComando);
-            t.DataOcorrencia = data400(d, u"DataOcorrencia");
-            t.DataCredito = data400(d, u"DataCredito");
-            t.DataRecebimento = data400(d, u"DataRecebimento");
-            t.NumeroDocumento = texto400(d, u"NumeroDocumento");
-            t.ValorDocumento = valor400(d, u"ValorDocumento");
-            t.ValorDespesaCobranca = valor400(d, u"ValorDespesaCobranca");
-            t.ValorIOF = valor400(d, u"ValorIOF");
-            t.ValorAbatimento = valor400(d, u"ValorAbatimento");
-            t.ValorDesconto = valor400(d, u"ValorDesconto");
-            t.ValorMoraJuros = valor400(d, u"ValorMoraJuros");
-            t.ValorOutrosCreditos = valor400(d, u"ValorOutrosCreditos");
-            t.Sacado.Nome = texto400(d, u"NomeSacado");
-            t.DataVencimento = data400(d, u"DataVencimento");
+            t.DataOcorrencia = dataLida(d, u"DataOcorrencia");
+            t.DataCredito = dataLida(d, u"DataCredito");
+            t.DataRecebimento = dataLida(d, u"DataRecebimento");
+            t.NumeroDocumento = textoLido(d, u"NumeroDocumento");
+            t.ValorDocumento = valorLido(d, u"ValorDocumento");
+            t.ValorDespesaCobranca = valorLido(d, u"ValorDespesaCobranca");
+            t.ValorIOF = valorLido(d, u"ValorIOF");
+            t.ValorAbatimento = valorLido(d, u"ValorAbatimento");
+            t.ValorDesconto = valorLido(d, u"ValorDesconto");
+            t.ValorMoraJuros = valorLido(d, u"ValorMoraJuros");
+            t.ValorOutrosCreditos = valorLido(d, u"ValorOutrosCreditos");
+            t.Sacado.Nome = textoLido(d, u"NomeSacado");
+            t.DataVencimento = dataLida(d, u"DataVencimento");
             if (b.detalhe)
                 b.detalhe(d, t);
             c.Titulos.Adicionar(t);

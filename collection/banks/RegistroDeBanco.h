@@ -46,4 +46,24 @@ private:
     text::RecordWriter m_w;
 };
 
+// A field of a read record by name, or nothing (empty, 0, no date) where the bank's table
+// does not read it.
+inline QString textoLido(const text::ParsedRecord &d, const char16_t *nome)
+{
+    const int i = d.record().field(nome);
+    return i < 0 ? QString() : d.text(i);
+}
+
+inline Dinheiro valorLido(const text::ParsedRecord &d, const char16_t *nome)
+{
+    const int i = d.record().field(nome);
+    return i < 0 ? Dinheiro() : Dinheiro::deCentavos(d.cents(i));
+}
+
+inline Data dataLida(const text::ParsedRecord &d, const char16_t *nome)
+{
+    const int i = d.record().field(nome);
+    return i < 0 ? Data() : Data::de(d.date(i));
+}
+
 }  // namespace cv::collection
