@@ -546,6 +546,7 @@ TEST_F(Cnab400, Caixa_Retorno)
     EXPECT_TRUE(t.OcorrenciaOriginal.isEmpty());
     EXPECT_TRUE(t.DescricaoOcorrenciaOriginal.isEmpty());
     EXPECT_TRUE(t.DataOcorrencia.vazia());
+    EXPECT_TRUE(t.DataRecebimento.vazia());   // read at 111-116, but the list's copy leaves it out
     EXPECT_EQ(t.DataCredito.paraQDate(), QDate(2026, 4, 16));
     EXPECT_EQ(t.Cedente.ContaBancaria.NumeroConta, "00000000345");
     EXPECT_EQ(t.Cedente.ContaBancaria.DigitoConta, "9");
