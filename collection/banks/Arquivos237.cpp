@@ -1,4 +1,5 @@
 #include "collection/banks/Arquivos237.h"
+#include "collection/banks/Arquivos400.h"
 
 #include "collection/Instalacao.h"
 #include "collection/engine/Cobranca.h"
@@ -19,25 +20,6 @@ const QString kNome = QStringLiteral("BRADESCO");
 ErroDeCobranca erro(const char *mensagem)
 {
     return ErroDeCobranca(QString::fromUtf8(mensagem));
-}
-
-TTipoInscricao tipoLido(const QString &codigo)
-{
-    if (codigo == QLatin1String("01"))
-        return TTipoInscricao::tiPessoaFisica;
-    if (codigo == QLatin1String("02"))
-        return TTipoInscricao::tiPessoaJuridica;
-    return TTipoInscricao::tiOutro;
-}
-
-QString nomeDoTipo(TTipoInscricao t)
-{
-    switch (t) {
-    case TTipoInscricao::tiPessoaFisica: return QStringLiteral("tiPessoaFisica");
-    case TTipoInscricao::tiPessoaJuridica: return QStringLiteral("tiPessoaJuridica");
-    case TTipoInscricao::tiOutro: break;
-    }
-    return QStringLiteral("tiOutro");
 }
 
 TTipoOcorrencia tipoDaOcorrencia(qint64 codigo)
@@ -240,7 +222,7 @@ bool gerarRemessa237(TbolCobranca &c, QStringList &linhas)
                 .set(u"PrimeiraInstrucao", ocorrencia.mid(0, 2))
                 .set(u"SegundaInstrucao", ocorrencia.mid(2, 2))
                 .setNumber(u"ValorMoraJuros", t.ValorMoraJuros.paraDouble())
-                .set(u"TipoSacado", nomeDoTipo(t.Sacado.TipoInscricao))
+                .set(u"TipoSacado", nomeDoTipoDeInscricao(t.Sacado.TipoInscricao))
                 .set(u"CpfCnpjSacado", t.Sacado.NumeroCPFCGC)
                 .set(u"NomeSacado", t.Sacado.Nome)
                 .set(u"CepSacado", t.Sacado.Endereco.CEP)
@@ -289,7 +271,7 @@ bool lerRetorno237(TbolCobranca &c, const QStringList &linhas)
             const text::ParsedRecord d(registro, linha, int(i + 1), layout.name());
             auto novo = std::make_unique<TbolTitulo>();
             TbolTitulo &t = *novo;
-            t.Cedente.TipoInscricao = tipoLido(d.text(f.tipo));
+            t.Cedente.TipoInscricao = tipoDeInscricaoLido(d.text(f.tipo));
             t.Cedente.NumeroCPFCGC = d.text(f.documento);
             t.Cedente.Nome = nomeCedente;
             t.Cedente.ContaBancaria.Banco.setCodigo(kBanco);

@@ -1,5 +1,6 @@
 #include "collection/banks/Arquivos240.h"
 
+#include "collection/banks/RegistroDeBanco.h"
 #include "collection/banks/RegrasDosBancos.h"
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/Registros.h"
@@ -127,40 +128,7 @@ QString digitoAgenciaConta(const Remessa240 &b, const TbolContaBancaria &conta)
     return {};
 }
 
-// Sets a value only where the bank's record has the field.
-class Registro {
-public:
-    Registro(const text::FileLayout &layout, const char16_t *nome) : m_w(layout, nome) {}
-    Registro &set(const char16_t *nome, const QString &valor)
-    {
-        if (m_w.record().slot(nome) >= 0)
-            m_w.set(nome, valor);
-        return *this;
-    }
-    Registro &set(const char16_t *nome, const char *valor) { return set(nome, QString::fromUtf8(valor)); }
-    Registro &inteiro(const char16_t *nome, qint64 v)
-    {
-        if (m_w.record().slot(nome) >= 0)
-            m_w.setInteger(nome, v);
-        return *this;
-    }
-    Registro &dinheiro(const char16_t *nome, Dinheiro v)
-    {
-        if (m_w.record().slot(nome) >= 0)
-            m_w.setNumber(nome, v.paraDouble());
-        return *this;
-    }
-    Registro &data(const char16_t *nome, Data d)
-    {
-        if (m_w.record().slot(nome) >= 0)
-            m_w.setDateTime(nome, d.paraQDateTime());
-        return *this;
-    }
-    QString write(const QString &quem) const { return m_w.write(quem); }
-
-private:
-    text::RecordWriter m_w;
-};
+using Registro = RegistroDeBanco;
 
 void conta(Registro &r, const Remessa240 &b, const TbolContaBancaria &c)
 {
@@ -455,24 +423,6 @@ void segmentos(const text::FileLayout &layout, const Remessa240 &b, const TbolTi
     linhas.append(q.write(quem));
 }
 
-QString texto(const text::ParsedRecord &d, const char16_t *nome, const QString &seNao = {})
-{
-    const int i = d.record().field(nome);
-    return i < 0 ? seNao : d.text(i);
-}
-
-Dinheiro valor(const text::ParsedRecord &d, const char16_t *nome)
-{
-    const int i = d.record().field(nome);
-    return i < 0 ? Dinheiro() : Dinheiro::deCentavos(d.cents(i));
-}
-
-Data data(const text::ParsedRecord &d, const char16_t *nome)
-{
-    const int i = d.record().field(nome);
-    return i < 0 ? Data() : Data::de(d.date(i));
-}
-
 QChar segmento(const QString &linha)
 {
     return linha.size() >= 14 ? linha[13] : QChar();
@@ -503,18 +453,18 @@ void leMotivo(const Retorno240 &b, const text::ParsedRecord &d, TbolTitulo &t, q
 {
     switch (b.motivos) {
     case Retorno240::Motivos::Texto:
-        t.MotivoRejeicaoComando = texto(d, u"MotivoRejeicaoComando");
+        t.MotivoRejeicaoComando = textoLido(d, u"MotivoRejeicaoComando");
         return;
     case Retorno240::Motivos::Banrisul:
         if (t.TipoOcorrencia == TTipoOcorrencia::toRetornoRegistroRecusado
             || t.TipoOcorrencia == TTipoOcorrencia::toRetornoComandoRecusado)
-            t.MotivoRejeicaoComando = motivoCNAB240Banrisul(texto(d, u"Motivo"), d.integer(u"CodigoMotivo"));
+            t.MotivoRejeicaoComando = motivoCNAB240Banrisul(textoLido(d, u"Motivo"), d.integer(u"CodigoMotivo"));
         return;
     case Retorno240::Motivos::Santander: {
         static const qint64 comMotivo[] = {3, 6, 9, 17, 26, 28, 30};
         if (std::find(std::begin(comMotivo), std::end(comMotivo), codigo) == std::end(comMotivo))
             return;
-        t.MotivoRejeicaoComando = texto(d, u"Motivo");
+        t.MotivoRejeicaoComando = textoLido(d, u"Motivo");
         // A reason that is not a number stops the reading, as any malformed field.
         if (!t.MotivoRejeicaoComando.isEmpty() && t.MotivoRejeicaoComando != QLatin1String("00"))
             d.integer(u"CodigoMotivo");
@@ -529,33 +479,33 @@ void segmentoT(const Retorno240 &b, const text::ParsedRecord &d, TbolTitulo &t)
 {
     const qint64 codigo = d.integer(u"CodigoOcorrencia");
     t.TipoOcorrencia = b.ocorrencia(codigo);
-    t.OcorrenciaOriginal = texto(d, u"OcorrenciaOriginal");
+    t.OcorrenciaOriginal = textoLido(d, u"OcorrenciaOriginal");
     if (b.motivos == Retorno240::Motivos::Santander)
         t.DescricaoOcorrenciaOriginal = verificaOcorrenciaOriginal008(t.OcorrenciaOriginal, TLayoutArquivo::laCNAB240);
-    t.NossoNumero = texto(d, u"NossoNumero");
-    t.Carteira = texto(d, u"Carteira");
-    t.SeuNumero = texto(d, u"SeuNumero");
-    t.DataVencimento = data(d, u"DataVencimento");
-    t.ValorDocumento = valor(d, u"ValorDocumento");
-    t.Sacado.TipoInscricao = tipoLido240(texto(d, u"TipoSacado"));
-    t.Sacado.NumeroCPFCGC = texto(d, u"CpfCnpjSacado");
-    t.Sacado.Nome = texto(d, u"NomeSacado");
-    t.ValorDespesaCobranca = valor(d, u"ValorDespesaCobranca");
+    t.NossoNumero = textoLido(d, u"NossoNumero");
+    t.Carteira = textoLido(d, u"Carteira");
+    t.SeuNumero = textoLido(d, u"SeuNumero");
+    t.DataVencimento = dataLida(d, u"DataVencimento");
+    t.ValorDocumento = valorLido(d, u"ValorDocumento");
+    t.Sacado.TipoInscricao = tipoLido240(textoLido(d, u"TipoSacado"));
+    t.Sacado.NumeroCPFCGC = textoLido(d, u"CpfCnpjSacado");
+    t.Sacado.Nome = textoLido(d, u"NomeSacado");
+    t.ValorDespesaCobranca = valorLido(d, u"ValorDespesaCobranca");
     leMotivo(b, d, t, codigo);
 }
 
 void segmentoU(const Retorno240 &b, const text::ParsedRecord &d, TbolTitulo &t)
 {
-    t.ValorMoraJuros = valor(d, u"ValorMoraJuros");
-    t.ValorDesconto = valor(d, u"ValorDesconto");
-    t.ValorAbatimento = valor(d, u"ValorAbatimento");
-    t.ValorIOF = valor(d, u"ValorIOF");
-    t.ValorOutrasDespesas = valor(d, u"ValorOutrasDespesas");
-    t.ValorOutrosCreditos = valor(d, u"ValorOutrosCreditos");
-    t.DataRecebimento = data(d, u"DataRecebimento");
-    t.DataOcorrencia = data(d, u"DataOcorrencia");
+    t.ValorMoraJuros = valorLido(d, u"ValorMoraJuros");
+    t.ValorDesconto = valorLido(d, u"ValorDesconto");
+    t.ValorAbatimento = valorLido(d, u"ValorAbatimento");
+    t.ValorIOF = valorLido(d, u"ValorIOF");
+    t.ValorOutrasDespesas = valorLido(d, u"ValorOutrasDespesas");
+    t.ValorOutrosCreditos = valorLido(d, u"ValorOutrosCreditos");
+    t.DataRecebimento = dataLida(d, u"DataRecebimento");
+    t.DataOcorrencia = dataLida(d, u"DataOcorrencia");
     if (!b.creditoSoLiquidado || t.TipoOcorrencia == TTipoOcorrencia::toRetornoLiquidado)
-        t.DataCredito = data(d, u"DataCredito");
+        t.DataCredito = dataLida(d, u"DataCredito");
 }
 
 void leDadosDoArquivo(TbolCobranca &c, const text::ParsedRecord &r)
@@ -641,15 +591,15 @@ bool lerRetornoCNAB240(const Retorno240 &b, TbolCobranca &c, const QStringList &
         const text::ParsedRecord h(layout.record(u"arquivo"), primeira, 1, layout.name());
         Cedente cedente;
         cedente.banco = primeira.left(3);
-        cedente.tipo = tipoLido240(texto(h, u"TipoCedente"));
-        cedente.documento = texto(h, u"CpfCnpjCedente");
-        cedente.codigo = texto(h, u"CodigoCedente");
-        cedente.digito = texto(h, u"DigitoCedente");
-        cedente.agencia = texto(h, u"CodigoAgencia");
-        cedente.digitoAgencia = texto(h, u"DigitoAgencia");
-        cedente.conta = texto(h, u"NumeroConta");
-        cedente.digitoConta = texto(h, u"DigitoConta");
-        cedente.nome = texto(h, u"NomeCedente");
+        cedente.tipo = tipoLido240(textoLido(h, u"TipoCedente"));
+        cedente.documento = textoLido(h, u"CpfCnpjCedente");
+        cedente.codigo = textoLido(h, u"CodigoCedente");
+        cedente.digito = textoLido(h, u"DigitoCedente");
+        cedente.agencia = textoLido(h, u"CodigoAgencia");
+        cedente.digitoAgencia = textoLido(h, u"DigitoAgencia");
+        cedente.conta = textoLido(h, u"NumeroConta");
+        cedente.digitoConta = textoLido(h, u"DigitoConta");
+        cedente.nome = textoLido(h, u"NomeCedente");
         leDadosDoArquivo(c, h);
 
         const QString segunda = linhas.size() > 1 ? linhas[1] : QString();
@@ -799,9 +749,7 @@ TTipoOcorrencia ocorrencia008CNAB240(qint64 codigo)
     }
 }
 
-namespace {
-
-QString daLista(const std::map<qint64, const char *> &lista, const QString &codigo)
+QString textoDoCodigo(const std::map<qint64, const char *> &lista, const QString &codigo)
 {
     bool ok = false;
     const qint64 n = codigo.toLongLong(&ok);
@@ -809,13 +757,11 @@ QString daLista(const std::map<qint64, const char *> &lista, const QString &codi
     return it == lista.end() ? QString() : QString::fromUtf8(it->second);
 }
 
-}  // namespace
-
 QString verificaOcorrenciaOriginal008(const QString &ocorrencia, TLayoutArquivo layout)
 {
     if (layout != TLayoutArquivo::laCNAB240 || ocorrencia.isEmpty() || ocorrencia == QLatin1String("00"))
         return {};
-    return daLista(kOcorrencias008, ocorrencia);
+    return textoDoCodigo(kOcorrencias008, ocorrencia);
 }
 
 QString verificaMotivoRejeicaoComando008(const QString &ocorrencia, const QString &motivo, TLayoutArquivo layout)
@@ -829,11 +775,11 @@ QString verificaMotivoRejeicaoComando008(const QString &ocorrencia, const QStrin
         return false;
     };
     if (e({"03", "26", "30"}))
-        return daLista(kRejeicoes008, motivo);
+        return textoDoCodigo(kRejeicoes008, motivo);
     if (e({"28"}))
-        return daLista(kTarifas008, motivo);
+        return textoDoCodigo(kTarifas008, motivo);
     if (e({"06", "09", "17"}))
-        return daLista(kLiquidacoes008, motivo);
+        return textoDoCodigo(kLiquidacoes008, motivo);
     return motivo + QStringLiteral("-Outros motivos");
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 namespace cv::collection {
 
@@ -72,6 +73,8 @@ TTipoOcorrencia ocorrencia008CNAB240(qint64 codigo);
 // without a text; an occurrence without a reason list gives the reason + "-Outros motivos".
 QString verificaOcorrenciaOriginal008(const QString &ocorrencia, TLayoutArquivo layout);
 QString verificaMotivoRejeicaoComando008(const QString &ocorrencia, const QString &motivo, TLayoutArquivo layout);
+// The text of a code read as a number; empty for blanks, a non-number or a code not listed.
+QString textoDoCodigo(const std::map<qint64, const char *> &lista, const QString &codigo);
 // Bank 041's reason text of a rejection ("08 - Nosso numero invalido", "NN - Outros motivos").
 QString motivoCNAB240Banrisul(const QString &motivo, qint64 codigo);
 

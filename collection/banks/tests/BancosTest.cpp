@@ -386,8 +386,8 @@ TEST_F(BoletoBancos, RemessaERetornoIndisponiveis)
     }
     TbolCobranca c;
     QStringList linhas;
-    EXPECT_EQ(mensagemDoErro([&] { chamaGerarRemessa("001", c, linhas); }),
-              QString::fromUtf8("A geração de arquivo remessa para o banco 001 não está disponível"));
+    EXPECT_EQ(mensagemDoErro([&] { chamaGerarRemessa("041", c, linhas); }),
+              QString::fromUtf8("A geração de arquivo remessa para o banco 041 não está disponível"));
     EXPECT_EQ(mensagemDoErro([&] { chamaGerarRemessa("999", c, linhas); }),
               QString::fromUtf8("Processamento de arquivos remessa / retorno para o banco 999 não está disponível"));
     EXPECT_EQ(mensagemDoErro([&] { chamaGetNomeBanco("999"); }), QString::fromUtf8("O banco 999 não está disponível"));

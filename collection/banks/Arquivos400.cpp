@@ -1,0 +1,262 @@
+#include "collection/banks/Arquivos400.h"
+
+#include "collection/banks/RegistroDeBanco.h"
+#include "collection/banks/RegrasDosBancos.h"
+#include "collection/engine/Cobranca.h"
+#include "collection/engine/Registros.h"
+#include "collection/engine/Rotinas.h"
+
+#include <cmath>
+
+namespace cv::collection {
+
+// Named, not anonymous: the bank files share one unity source.
+namespace arquivos400 {
+
+QString layoutDoBanco400(const char *banco, const char *direcao)
+{
+    return QLatin1String(banco) + QStringLiteral("-cnab400-") + QLatin1String(direcao);
+}
+
+void testaBanco400(const char *banco, const char *nome, const TbolTitulo &t)
+{
+    if (Formatar(t.Cedente.ContaBancaria.Banco.Codigo(), 3, false, u'0') != QLatin1String(banco))
+        throw ErroDeCobranca(QString::fromUtf8("Titulo não pertence ao banco %1 - %2")
+                                 .arg(QLatin1String(banco), QString::fromUtf8(nome)));
+}
+
+template <class Mapa, class Chave>
+const char *codigoDe(const Mapa *m, Chave k, const char *semCodigo)
+{
+    if (!m)
+        return semCodigo;
+    const auto it = m->find(k);
+    return it != m->end() ? it->second : semCodigo;
+}
+
+void conta400(RegistroDeBanco &r, const TbolTitulo &t)
+{
+    const TbolContaBancaria &c = t.Cedente.ContaBancaria;
+    r.set(u"TipoCedente", nomeDoTipoDeInscricao(t.Cedente.TipoInscricao))
+        .set(u"CpfCnpjCedente", t.Cedente.NumeroCPFCGC)
+        .set(u"CodigoCedente", t.Cedente.CodigoCedente)
+        .set(u"DigitoCedente", t.Cedente.DigitoCodigoCedente)
+        .set(u"NomeCedente", t.Cedente.Nome)
+        .set(u"CodigoAgencia", c.CodigoAgencia)
+        .set(u"DigitoAgencia", c.DigitoAgencia)
+        .set(u"NumeroConta", c.NumeroConta)
+        .set(u"DigitoConta", c.DigitoConta)
+        .set(u"CodigoBanco", c.Banco.Codigo());
+}
+
+}  // namespace arquivos400
+
+using namespace arquivos400;
+
+bool gerarRemessaCNAB400(const Remessa400 &b, TbolCobranca &c, QStringList &linhas)
+{
+    linhas.clear();
+    if (c.Titulos.Count() == 0)
+        throw ErroDeCobranca(QString::fromUtf8("Não há títulos para gerar remessa"));
+    const text::FileLayout &layout = layoutDeArquivo(layoutDoBanco400(b.banco, "remessa"));
+    comRegistros([&] {
+        const TbolTitulo &primeiro = c.Titulos.Items(0);
+        RegistroDeBanco h(layout, u"header");
+        conta400(h, primeiro);
+        h.data(u"DataProcessamento", primeiro.DataProcessamento)
+            .data(u"DataArquivo", c.DataArquivo)
+            .inteiro(u"NumeroArquivo", c.NumeroArquivo);
+        linhas.append(h.write(identificacaoDoTitulo(primeiro)));
+
+        Dinheiro total;
+        for (qsizetype i = 0; i < c.Titulos.Count(); ++i) {
+            const TbolTitulo &t = c.Titulos.Items(i);
+            testaBanco400(b.banco, b.nome, t);
+            const char *comando = codigoDe(b.comandos, t.TipoOcorrencia, b.comandoSemCodigo);
+            if (!comando)
+                throw ErroDeCobranca(QString::fromUtf8("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
+                                         .arg(t.NossoNumero, t.SeuNumero));
+            const TbolEndereco &e = t.Sacado.Endereco;
+            RegistroDeBanco d(layout, u"detalhe");
+            conta400(d, t);
+            d.set(u"SeuNumero", t.SeuNumero)
+                .set(u"NossoNumero", t.NossoNumero)
+                .set(u"Carteira", t.Carteira)
+                .set(u"Comando", comando)
+                .set(u"NumeroDocumento", t.NumeroDocumento)
+                .data(u"DataVencimento", t.DataVencimento)
+                .dinheiro(u"ValorDocumento", t.ValorDocumento)
+                .set(u"Especie", codigoDe(b.especies, t.EspecieDocumento, b.especieSemCodigo))
+                .set(u"Aceite", t.AceiteDocumento == TAceiteDocumento::adSim ? "A" : "N")
+                .data(u"DataDocumento", t.DataDocumento)
+                .dinheiro(u"ValorMoraJuros", t.ValorMoraJuros)
+                // Zeros, not 30 December 1899, for a title without discount date.
+                .set(u"DataDesconto", t.DataDesconto.vazia() ? QString() : t.DataDesconto.paraQDate().toString("ddMMyy"))
+                .dinheiro(u"ValorDesconto", t.ValorDesconto)
+                .dinheiro(u"ValorIOF", t.ValorIOF)
+                .dinheiro(u"ValorAbatimento", t.ValorAbatimento)
+                .set(u"TipoSacado", nomeDoTipoDeInscricao(t.Sacado.TipoInscricao))
+                .set(u"CpfCnpjSacado", t.Sacado.NumeroCPFCGC)
+                .set(u"NomeSacado", t.Sacado.Nome)
+                .set(u"EnderecoSacado", e.Rua + u' ' + e.Numero + u' ' + e.Complemento)
+                .set(u"BairroSacado", e.Bairro)
+                .set(u"CepSacado", e.CEP)
+                .set(u"CidadeSacado", e.Cidade)
+                .set(u"EstadoSacado", e.Estado)
+                .inteiro(u"NumeroArquivo", c.NumeroArquivo)
+                .inteiro(u"Sequencia", i + 2);
+            if (b.detalhe)
+                b.detalhe(d, t);
+            linhas.append(d.write(identificacaoDoTitulo(t)));
+            total += t.ValorDocumento;
+        }
+        RegistroDeBanco tr(layout, u"trailer");
+        tr.inteiro(u"Quantidade", c.Titulos.Count())
+            .dinheiro(u"Total", total)
+            .inteiro(u"TotalEmReais", qint64(std::llround(total.paraDouble())))
+            .inteiro(u"NumeroArquivo", c.NumeroArquivo)
+            .inteiro(u"Sequencia", c.Titulos.Count() + 2);
+        linhas.append(tr.write(QStringLiteral("(trailer)")));
+    });
+    return true;
+}
+
+bool lerRetornoCNAB400(const Retorno400 &b, TbolCobranca &c, const QStringList &linhas)
+{
+    c.Titulos.Limpar();
+    if (linhas.isEmpty())
+        throw ErroDeCobranca(QString::fromUtf8("O retorno está vazio. Não há dados para processar"));
+    const QString &primeira = linhas.first();
+    if (primeira.size() != 400) {
+        c.LayoutArquivo = TLayoutArquivo::laOutro;
+        throw ErroDeCobranca(
+            QString::fromUtf8("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes").arg(primeira.size()));
+    }
+    c.LayoutArquivo = TLayoutArquivo::laCNAB400;
+    if (primeira.left(19) != QLatin1String("02RETORNO01COBRANCA"))
+        throw ErroDeCobranca(c.NomeArquivo + QString::fromUtf8(b.naoECobranca));
+    if (primeira.mid(76, 3) != QLatin1String(b.banco))
+        throw ErroDeCobranca(QString::fromUtf8("Este não é um retorno de cobrança do banco %1 - %2")
+                                 .arg(QLatin1String(b.banco), QString::fromUtf8(b.nome)));
+    const text::FileLayout &layout = layoutDeArquivo(layoutDoBanco400(b.banco, "retorno"));
+    comRegistros([&] {
+        const text::ParsedRecord h(layout.record(u"header"), primeira, 1, layout.name());
+        const QString nomeCedente = textoLido(h, u"NomeCedente");
+        c.DataArquivo = dataLida(h, u"DataArquivo");
+        if (h.record().field(u"NumeroArquivo") >= 0)
+            c.NumeroArquivo = qint32(h.integer(u"NumeroArquivo"));
+
+        const text::RecordLayout &registro = layout.record(u"detalhe");
+        for (qsizetype i = 1; i + 1 < linhas.size(); ++i) {
+            const QString &linha = linhas[i];
+            if (!linha.startsWith(u'1'))
+                continue;
+            const text::ParsedRecord d(registro, linha, int(i + 1), layout.name());
+            TbolTitulo t;
+            t.Cedente.TipoInscricao = tipoDeInscricaoLido(textoLido(d, u"TipoInscricao"));
+            t.Cedente.NumeroCPFCGC = textoLido(d, u"CpfCnpj");
+            t.Cedente.Nome = nomeCedente;
+            TbolContaBancaria &conta = t.Cedente.ContaBancaria;
+            conta.Banco.setCodigo(QLatin1String(b.banco));
+            conta.CodigoAgencia = textoLido(d, u"CodigoAgencia");
+            conta.NumeroConta = textoLido(d, u"NumeroConta");
+            conta.DigitoConta = textoLido(d, u"DigitoConta");
+            t.SeuNumero = textoLido(d, u"SeuNumero");
+            t.NossoNumero = textoLido(d, u"NossoNumero");
+            t.Carteira = textoLido(d, u"Carteira");
+            t.OcorrenciaOriginal = textoLido(d, u"OcorrenciaOriginal");
+            if (b.descricaoOcorrencia)
+                t.DescricaoOcorrenciaOriginal = b.descricaoOcorrencia(t.OcorrenciaOriginal);
+            t.TipoOcorrencia = b.ocorrencia(d.integer(u"CodigoOcorrencia"));
+            t.MotivoRejeicaoComando = textoLido(d, u"MotivoRejeicao");
+            if (b.descricaoMotivo)
+                t.DescricaoMotivoRejeicaoComando = b.descricaoMotivo(t.MotivoRejeicaoComando);
+            t.DataOcorrencia = dataLida(d, u"DataOcorrencia");
+            t.DataCredito = dataLida(d, u"DataCredito");
+            t.DataRecebimento = dataLida(d, u"DataRecebimento");
+            t.NumeroDocumento = textoLido(d, u"NumeroDocumento");
+            t.ValorDocumento = valorLido(d, u"ValorDocumento");
+            t.ValorDespesaCobranca = valorLido(d, u"ValorDespesaCobranca");
+            t.ValorIOF = valorLido(d, u"ValorIOF");
+            t.ValorAbatimento = valorLido(d, u"ValorAbatimento");
+            t.ValorDesconto = valorLido(d, u"ValorDesconto");
+            t.ValorMoraJuros = valorLido(d, u"ValorMoraJuros");
+            t.ValorOutrosCreditos = valorLido(d, u"ValorOutrosCreditos");
+            t.Sacado.Nome = textoLido(d, u"NomeSacado");
+            t.DataVencimento = dataLida(d, u"DataVencimento");
+            if (b.detalhe)
+                b.detalhe(d, t);
+            c.Titulos.Adicionar(t);
+        }
+    });
+    return true;
+}
+
+void arquivosCNAB(RegraDeBanco &regra, const Remessa240 *remessa240, const Retorno240 *retorno240,
+                  const Remessa400 *remessa400, const Retorno400 *retorno400, bool soCnab400)
+{
+    const char *banco = regra.codigo;
+    GeradorDeRemessa g240, g400;
+    if (remessa240)
+        g240 = [remessa240](TbolCobranca &k, QStringList &l) { return gerarRemessaCNAB240(*remessa240, k, l); };
+    if (remessa400)
+        g400 = [remessa400](TbolCobranca &k, QStringList &l) { return gerarRemessaCNAB400(*remessa400, k, l); };
+    if (remessa240 || remessa400)
+        regra.gerarRemessa = [banco, g240, g400, soCnab400](TbolCobranca &c, QStringList &linhas) {
+            if (soCnab400 && c.LayoutArquivo != TLayoutArquivo::laCNAB400)
+                return false;
+            return gerarRemessaPorLayout(banco, c, linhas, g240, g400);
+        };
+    LeitorDeRetorno l240, l400;
+    if (retorno240)
+        l240 = [retorno240](TbolCobranca &k, const QStringList &l) { return lerRetornoCNAB240(*retorno240, k, l); };
+    if (retorno400)
+        l400 = [retorno400](TbolCobranca &k, const QStringList &l) { return lerRetornoCNAB400(*retorno400, k, l); };
+    regra.lerRetorno = [banco, l240, l400](TbolCobranca &c, const QStringList &linhas) {
+        return lerRetornoPorTamanho(banco, c, linhas, l240, l400);
+    };
+}
+
+const char *nomeDoTipoDeInscricao(TTipoInscricao t)
+{
+    switch (t) {
+    case TTipoInscricao::tiPessoaFisica: return "tiPessoaFisica";
+    case TTipoInscricao::tiPessoaJuridica: return "tiPessoaJuridica";
+    case TTipoInscricao::tiOutro: break;
+    }
+    return "tiOutro";
+}
+
+TTipoInscricao tipoDeInscricaoLido(const QString &codigo)
+{
+    if (codigo == QLatin1String("01"))
+        return TTipoInscricao::tiPessoaFisica;
+    if (codigo == QLatin1String("02"))
+        return TTipoInscricao::tiPessoaJuridica;
+    return TTipoInscricao::tiOutro;
+}
+
+TTipoOcorrencia ocorrenciaCNAB400(qint64 codigo)
+{
+    using O = TTipoOcorrencia;
+    switch (codigo) {
+    case 1: return O::toRetornoRegistroConfirmado;
+    case 2: case 23: case 24: return O::toRetornoBaixado;
+    case 3: return O::toRetornoAbatimentoConcedido;
+    case 4: return O::toRetornoAbatimentoCancelado;
+    case 5: return O::toRetornoVencimentoAlterado;
+    case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 30: return O::toRetornoDadosAlterados;
+    case 20: return O::toRetornoTituloEmSer;
+    case 21: case 22: return O::toRetornoLiquidado;
+    case 25: return O::toRetornoProtestado;
+    case 26: return O::toRetornoEncaminhadoACartorio;
+    case 27: return O::toRetornoProtestoSustado;
+    case 28: case 29: return O::toRetornoProtestoOuSustacaoEstornado;
+    case 31: case 32: return O::toRetornoDebitoTarifas;
+    case 33: return O::toRetornoBaixaOuLiquidacaoEstornada;
+    case 99: return O::toRetornoRegistroRecusado;
+    default: return O::toRetornoOutrasOcorrencias;
+    }
+}
+
+}  // namespace cv::collection

@@ -1,0 +1,66 @@
+#pragma once
+// The CNAB 400 files that share the "01REMESSA01" header, one detail per title, the "9"
+// trailer and the "02RETORNO01COBRANCA" return: one frame written and read through each
+// bank's table (collection/banks/layouts/NNN-cnab400-*), with its code tables and the few
+// rules a table cannot hold as a row of its own.
+#include "collection/banks/Arquivos240.h"
+#include "collection/engine/Enumeracoes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+
+namespace cv::text { class ParsedRecord; }
+
+namespace cv::collection {
+
+class TbolCobranca;
+class TbolTitulo;
+class RegistroDeBanco;
+
+using CodigosDeComando = std::map<TTipoOcorrencia, const char *>;
+using CodigosDeEspecie = std::map<TEspecieDocumento, const char *>;
+
+struct Remessa400 {
+    const char *banco;
+    const char *nome;               // UTF-8, as the bank test's message names it
+    const CodigosDeComando *comandos;
+    const char *comandoSemCodigo;   // nullptr: such a title is refused
+    const CodigosDeEspecie *especies;
+    const char *especieSemCodigo;
+    // Values of the detail that only this bank computes (nullptr: none).
+    void (*detalhe)(RegistroDeBanco &r, const TbolTitulo &t) = nullptr;
+};
+
+struct Retorno400 {
+    const char *banco;
+    const char *nome;
+    TTipoOcorrencia (*ocorrencia)(qint64 codigo);
+    // Texts of an occurrence and of a rejection reason (nullptr: empty texts).
+    QString (*descricaoOcorrencia)(const QString &codigo) = nullptr;
+    QString (*descricaoMotivo)(const QString &codigo) = nullptr;
+    // Fields of the detail that only this bank reads (nullptr: none).
+    void (*detalhe)(const text::ParsedRecord &d, TbolTitulo &t) = nullptr;
+    // Said after the file's name when the header is not a collection return.
+    const char *naoECobranca = " não é um arquivo de retorno de cobrança com layout CNAB400";
+};
+
+bool gerarRemessaCNAB400(const Remessa400 &banco, TbolCobranca &cobranca, QStringList &linhas);
+bool lerRetornoCNAB400(const Retorno400 &banco, TbolCobranca &cobranca, const QStringList &linhas);
+
+// Publishes a driver's GerarRemessa and LerRetorno over both layouts; a null half has no file
+// of that layout. soCnab400: another layout writes nothing and answers false.
+void arquivosCNAB(RegraDeBanco &regra, const Remessa240 *remessa240, const Retorno240 *retorno240,
+                  const Remessa400 *remessa400, const Retorno400 *retorno400, bool soCnab400 = false);
+
+// The payee or payer kind as the tables' code lists name it, and as a CNAB 400 detail reads it
+// ("01", "02", anything else tiOutro).
+const char *nomeDoTipoDeInscricao(TTipoInscricao t);
+TTipoInscricao tipoDeInscricaoLido(const QString &codigo);
+
+// The CNAB 400 occurrence table that banks 008, 104, 745 and 394 share.
+TTipoOcorrencia ocorrenciaCNAB400(qint64 codigo);
+
+}  // namespace cv::collection
