@@ -13,6 +13,7 @@
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Config.h"
 #include "shell/PainelDePesquisa.h"
+#include "shell/Processa.h"
 #include "shell/ConsultaComum.h"
 
 #include <QCheckBox>
@@ -285,6 +286,7 @@ TForm_ConsultaConta::TForm_ConsultaConta(ListaDePagamento *lista, QWidget *paren
         if (i.column() == 0)
             alterna();
     });
+    connect(DBGrid_Consulta, &QTableView::doubleClicked, this, [this] { IncluirNoPagamento(); });
     connect(m_lista->ClientDataSet_DP, &ClientDataSet::scrolled, this, [this] { habilita(); });
     mostraPainel();
     habilita();
@@ -435,6 +437,20 @@ bool TForm_ConsultaConta::IncluirMarcadas()
     resultado.clear();
     accept();
     return true;
+}
+
+bool TForm_ConsultaConta::IncluirNoPagamento()
+{
+    ClientDataSet *r = m_lista->ClientDataSet_DP;
+    if (!r->active() || r->isEmpty())
+        return false;
+    const int atual = r->recNo();
+    bool incluiu = false;
+    shell::MostraProcessa(u8("Aguarde! Incluido Conta p/ Pagamento"));
+    protegido([&] { incluiu = m_lista->incluiDaPesquisa(); });
+    shell::FechaProcessa();
+    r->setRecNo(atual);
+    return incluiu;
 }
 
 QString TForm_ConsultaConta::Aceitar()

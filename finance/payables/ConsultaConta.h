@@ -70,6 +70,8 @@ public:
     void inverte();
     // "Incluir itens selecionadas no Pagamento": true when the search closes.
     bool IncluirMarcadas();
+    // A double click on a row: that instalment into the payment list; the row stays here.
+    bool IncluirNoPagamento();
     // "Aceitar": the current row's 21-character key, "" when it is not "ABERTA"; the row leaves
     // the result list either way.
     QString Aceitar();

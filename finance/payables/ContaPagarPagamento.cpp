@@ -14,6 +14,8 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/Despacho.h"
+#include "shell/Menu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -363,6 +367,15 @@ void TForm_ContaPagarPagamento::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_F10: protegido([l] { l->prior(); }); return;
     case Qt::Key_F11: protegido([l] { l->next(); }); return;
+    // F5 to F8: the payment list's navigator (insert, save, cancel, delete); its delete asks the
+    // navigator's question and leaves "Total Selecionado" as it stands
+    case Qt::Key_F5: protegido([l] { if (l->active()) l->append(); }); return;
+    case Qt::Key_F6: protegido([l] { if (l->isEditing()) l->post(); }); atualizaTotais(); return;
+    case Qt::Key_F7: protegido([l] { if (l->isEditing()) l->cancel(); }); return;
+    case Qt::Key_F8:
+        if (l->active() && !l->isEmpty() && ui::askYesNo(QStringLiteral("Excluir registro?")))
+            protegido([l] { l->remove(); });
+        return;
     case Qt::Key_Delete:
         if (DBGrid_Pagar->hasFocus()) {
             protegido([this] { m_lista->deleta(false); });
@@ -381,6 +394,33 @@ void desenhaSelecao(QTableView *grade) { grade->setItemDelegateForColumn(0, new 
 void registraTelaDoPagamento()
 {
     ui::registerScreen(QStringLiteral("TForm_ContaPagarPagamento"), [] { return new TForm_ContaPagarPagamento; });
+    // The main window's payables shortcut opens the search by name, in its look-up mode. The
+    // search works on the payment screen's lists, so that screen opens first when closed; the
+    // search goes with it.
+    ui::registerScreen(QStringLiteral("TForm_ConsultaConta"), []() -> QWidget * {
+        shell::TFORM_MENU *menu = shell::FORM_MENU();
+        if (!menu || !menu->Image_Principal)
+            return nullptr;
+        auto *pagamento = qobject_cast<TForm_ContaPagarPagamento *>(menu->despacho().abreTela(QStringLiteral("TForm_ContaPagarPagamento")));
+        if (!pagamento)
+            return nullptr;
+        auto *busca = new TForm_ConsultaConta(&pagamento->lista());
+        busca->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(pagamento, &QObject::destroyed, busca, [busca] {
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(busca->parentWidget()))
+                sub->close();
+            else
+                busca->close();
+        });
+        QObject::connect(busca, &QDialog::finished, pagamento, [busca, pagamento] {
+            pagamento->atualizaTotais();
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(busca->parentWidget()))
+                sub->close();
+        });
+        // "Fechar" closes the search and the payment screen
+        QObject::connect(busca->Button_Fechar, &QPushButton::clicked, pagamento, [pagamento] { pagamento->close(); });
+        return busca;
+    });
 }
 
 } // namespace cv::finance::pagamento

@@ -149,6 +149,42 @@ void ListaDePagamento::incluiAtual(bool marcada, bool somaJuros)
     l->post();
 }
 
+double ListaDePagamento::saldoPelosLancamentos(const QString &filial, const QString &controle, const QString &ordem)
+{
+    m_geral->close();
+    m_geral->setCommandText(QLatin1String(consultas::SaldoAnterior));
+    m_geral->setParam(QStringLiteral("P0"), filial);
+    m_geral->setParam(QStringLiteral("P1"), controle);
+    m_geral->setParam(QStringLiteral("P2"), ordem);
+    m_geral->open();
+    const double saldo = m_geral->isEmpty() ? 0.0
+                                            : m_geral->fieldByName(QStringLiteral("Debito"))->asFloat()
+                                                  - m_geral->fieldByName(QStringLiteral("Credito"))->asFloat();
+    m_geral->close();
+    return text::roundMoney(saldo);
+}
+
+bool ListaDePagamento::incluiDaPesquisa()
+{
+    ClientDataSet *r = ClientDataSet_DP, *l = ClientDataSet_DPPagar;
+    if (!r->active() || r->isEmpty())
+        return false;
+    const QString fl = texto(r, "FilialLancamento"), ct = texto(r, "Controle"), ord = texto(r, "Ordem");
+    if (temNaLista(fl, ct, ord)) {
+        ui::showMessage(u8("Conta já selecionada para Pagamento!"));
+        return false;
+    }
+    const double saldo = saldoPelosLancamentos(fl, ct, ord);
+    // The rest of the row as the marked rows' include fills it, so the amount rules and the
+    // payment find the purchase value, advance and balance they read; the interest is not added.
+    incluiAtual(false, false);
+    l->edit();
+    poe(l, "SaldoAnterior", saldo);
+    poe(l, "ValorInformado", saldo);   // "Lançar Valor Principal após Pesquisa", on and hidden
+    l->post();
+    return true;
+}
+
 int ListaDePagamento::pesquisa(const QString &filial, const QDate &de, const QDate &ate)
 {
     m_totalSelecionado = 0;

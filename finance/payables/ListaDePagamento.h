@@ -38,6 +38,10 @@ public:
     bool aceita(const QString &chave21);
     // Appends the result list's current row to the payment list, as the direct search does.
     void incluiAtual(bool marcada, bool somaJuros);
+    // A double click on a search row: the row goes in unmarked with the instalment's balance by
+    // its entries (debits less credits) as previous balance and amount to pay. False, with
+    // "Conta já selecionada para Pagamento!", when the instalment is in the list already.
+    bool incluiDaPesquisa();
     bool temNaLista(const QString &filial, const QString &controle, const QString &ordem) const;
 
     // Marks: every change moves "Total Selecionado" by the row's ValorInformado.
@@ -63,6 +67,7 @@ private:
     void defineLista();
     bool marcaTodas(bool sim);
     double descontosDaConta(const QString &filial, const QString &controle);
+    double saldoPelosLancamentos(const QString &filial, const QString &controle, const QString &ordem);
 
     remote::ConnectionBroker *m_faturamento;
     QObject *m_dono;

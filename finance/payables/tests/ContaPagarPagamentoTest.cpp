@@ -18,6 +18,9 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/Menu.h"
+#include "shell/Sessao.h"
+#include "platform/ui/Mdi.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
@@ -34,6 +37,9 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
 
@@ -526,6 +532,109 @@ TEST_F(Pagamento, PesquisaDeContasMarcaIncluiEAceita)
     EXPECT_TRUE(t.Button_Fechar->isVisibleTo(&t));
     EXPECT_FALSE(t.Button_Aceitar->isVisibleTo(&t));
     EXPECT_FALSE(t.Button_IncluirMarcadas->isVisibleTo(&t));
+}
+
+// A double click includes one instalment with its balance by the entries; the navigator keys
+// of the payment list delete without moving the selected total.
+TEST_F(Pagamento, InclusaoPorDuploCliqueETeclasDoNavegador)
+{
+    const QString parcial = conta(100.00), inteira = conta(40.00);
+    // 30.00 already paid on the first: its balance by the entries is 70.00
+    db->exec(QStringLiteral("INSERT INTO ContaPagarDuplicataCC (FilialLancamento,Controle,Ordem,Sequencia,CodigoDeLancamento,Debito,Credito) "
+                            "VALUES ('01','%1','001/001','900','002',0,30)").arg(parcial));
+    TForm_ContaPagarPagamento tela(faturamento());
+    ListaDePagamento &lista = tela.lista();
+    TForm_ConsultaConta t(&lista);
+    t.Pesquisar();
+    ClientDataSet *r = lista.ClientDataSet_DP, *l = lista.ClientDataSet_DPPagar;
+    ASSERT_TRUE(r->locate(QStringLiteral("Controle"), parcial));
+    EXPECT_TRUE(t.IncluirNoPagamento());
+    ASSERT_EQ(l->recordCount(), 1);
+    EXPECT_DOUBLE_EQ(valor(l, "SaldoAnterior"), 70.00);
+    EXPECT_DOUBLE_EQ(valor(l, "ValorInformado"), 70.00);
+    EXPECT_DOUBLE_EQ(valor(l, "ValorAPagar"), 100.00);
+    EXPECT_EQ(l->fieldByName(QStringLiteral("Marcada"))->asString().trimmed(), QStringLiteral("NAO"));
+    EXPECT_EQ(r->recordCount(), 2);   // the row stays in the search
+    EXPECT_EQ(r->fieldByName(QStringLiteral("Controle"))->asString().trimmed(), parcial);
+    // the same instalment again: the message, nothing added
+    EXPECT_FALSE(t.IncluirNoPagamento());
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Conta já selecionada para Pagamento!")});
+    EXPECT_EQ(l->recordCount(), 1);
+    ASSERT_TRUE(r->locate(QStringLiteral("Controle"), inteira));
+    EXPECT_TRUE(t.IncluirNoPagamento());
+    ASSERT_EQ(l->recordCount(), 2);
+    EXPECT_DOUBLE_EQ(valor(l, "ValorInformado"), 40.00);
+
+    lista.marca(true);
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 40.00);
+    const auto tecla = [&](int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&tela, &e);
+    };
+    mensagens.clear();
+    mensagens.answerNo();
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Excluir registro?")});
+    EXPECT_EQ(l->recordCount(), 2);
+    mensagens.answerYes();
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(l->recordCount(), 1);
+    EXPECT_DOUBLE_EQ(lista.totalSelecionado(), 40.00);   // the navigator's delete leaves the total
+    // F5 inserts, F7 cancels: nothing added; F5 then F6 posts an empty row
+    tecla(Qt::Key_F5);
+    EXPECT_TRUE(l->isEditing());
+    tecla(Qt::Key_F7);
+    EXPECT_FALSE(l->isEditing());
+    EXPECT_EQ(l->recordCount(), 1);
+    tecla(Qt::Key_F5);
+    tecla(Qt::Key_F6);
+    EXPECT_FALSE(l->isEditing());
+    EXPECT_EQ(l->recordCount(), 2);
+}
+
+// The main window's payables shortcut: the search in its look-up mode over the payment screen,
+// which opens first; "Fechar" closes both.
+TEST_F(Pagamento, OAtalhoDaJanelaPrincipalAbreAPesquisaSobreOPagamento)
+{
+    const QString controle = conta(55.00);
+    shell::TConfig c;
+    ASSERT_TRUE(shell::CarregaSessao(QStringLiteral("MASTER"), QStringLiteral("01"), f->broker(), c));
+    c.Modulo = QStringLiteral("Financeiro");
+    shell::TFORM_MENU menu;
+    menu.usaConexoes(&f->broker(remote::identity::Acesso), &f->broker(remote::identity::Licenca), &c, kHoje);
+    menu.FormShow();
+    registraTelaDoPagamento();
+    menu.resize(1280, 860);
+    menu.show();
+    QApplication::processEvents();
+    mensagens.clear();
+    menu.abreAtalho(QStringLiteral("Image_ContasAPagar"));
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    auto *pagamento = qobject_cast<TForm_ContaPagarPagamento *>(ui::findOpenScreen(menu.Image_Principal, QStringLiteral("TForm_ContaPagarPagamento")));
+    auto *busca = qobject_cast<TForm_ConsultaConta *>(ui::findOpenScreen(menu.Image_Principal, QStringLiteral("TForm_ConsultaConta")));
+    ASSERT_NE(pagamento, nullptr);
+    ASSERT_NE(busca, nullptr);
+    EXPECT_EQ(menu.Image_Principal->subWindowList().size(), 2);
+    EXPECT_FALSE(busca->paraPagamento());
+    EXPECT_TRUE(busca->Button_Fechar->isVisibleTo(busca));
+    EXPECT_FALSE(busca->Button_Aceitar->isVisibleTo(busca));
+    // the shortcut again brings the same search forward
+    menu.abreAtalho(QStringLiteral("Image_ContasAPagar"));
+    EXPECT_EQ(menu.Image_Principal->subWindowList().size(), 2);
+    // what it includes lands in the payment screen's list
+    busca->Pesquisar();
+    ASSERT_TRUE(pagamento->lista().ClientDataSet_DP->locate(QStringLiteral("Controle"), controle));
+    EXPECT_TRUE(busca->IncluirNoPagamento());
+    EXPECT_EQ(pagamento->lista().ClientDataSet_DPPagar->recordCount(), 1);
+    QApplication::processEvents();
+    QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+    menu.grab().save(test::binDir() + QStringLiteral("/shots/AtalhoContasAPagar.png"));
+    busca->Button_Fechar->click();
+    for (int i = 0; i < 5; ++i) {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(menu.Image_Principal->subWindowList().isEmpty());
 }
 
 } // namespace
