@@ -247,7 +247,7 @@ TEST(ConsultasDemo, clientsAndStreetsOnlyOnTheDemoCompanysDatabase)
     EXPECT_GT(conta(vazio, "CIDADE"), 20);
 
     test::ServerFixture demo;
-    EXPECT_EQ(conta(demo, "CLIENTE"), 11);     // with the delivery-efficiency shipper
+    EXPECT_EQ(conta(demo, "CLIENTE"), 12);     // with the delivery-efficiency and proof-of-delivery shippers
     EXPECT_EQ(conta(demo, "LOGRADOURO"), 22);
 }
 

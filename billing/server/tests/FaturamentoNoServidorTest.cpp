@@ -520,10 +520,10 @@ TEST_F(FaturamentoNoServidor, theFinanceServerAnswersItsDateAndTheDemoWaitsForBi
               QStringLiteral("1"));
     EXPECT_GE(scalar(QStringLiteral("Select Count(*) from CONHECIMENTOAFATURAR Q join CONHECIMENTO C on (C.FilialLancamento=Q.FilialLancamento "
                                     "and C.Controle=Q.Controle) where Q.FilialLancamento='01' and Q.CodigoDeBloqueio='001'")).toInt(), 2);
-    // two payers, one bill already delivered
+    // three payers (one on the demo trip), one bill already delivered
     EXPECT_EQ(texto(QStringLiteral("Select Count(Distinct C.CnpjResponsavelPeloFrete) from CONHECIMENTOAFATURAR Q join CONHECIMENTO C on "
                                    "(C.FilialLancamento=Q.FilialLancamento and C.Controle=Q.Controle)")),
-              QStringLiteral("2"));
+              QStringLiteral("3"));
     EXPECT_GE(scalar(QStringLiteral("Select Count(*) from CONHECIMENTOAFATURAR Q join CONHECIMENTO C on (C.FilialLancamento=Q.FilialLancamento "
                                     "and C.Controle=Q.Controle) where C.DataDeEntrega is not null")).toInt(), 1);
     EXPECT_EQ(texto(QStringLiteral("Select CobCidade from CLIENTE where Cnpj=:P"), {p("P", QLatin1String(Metalurgica))}),

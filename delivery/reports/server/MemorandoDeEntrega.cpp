@@ -50,7 +50,7 @@ void semeiaComprovantesDeDemonstracao(cv::db::Connection &c)
 {
     if (!cv::db::isDemoDatabase(c))
         return;
-    const QString remetente = QStringLiteral("47.318.295/0001-61");
+    const QString remetente = QStringLiteral("47.318.295/0001-02");
     cv::db::insertIfMissing(c, QStringLiteral("CLIENTE"), {QStringLiteral("Cnpj")},
                             {QStringLiteral("Cnpj"), QStringLiteral("RazaoSocial"), QStringLiteral("Fantasia"),
                              QStringLiteral("TipoDeEndereco"), QStringLiteral("Endereco"), QStringLiteral("Numero"),
@@ -68,9 +68,9 @@ void semeiaComprovantesDeDemonstracao(cv::db::Connection &c)
         int notas;
         bool aEmbarcar;
     };
-    const Ctrc ctrcs[] = {{"000000009901", -1, true, 1, false}, {"000000009902", -1, true, 1, false},
-                          {"000000009903", 1, true, 2, false},  {"000000009904", 0, true, 4, false},
-                          {"000000009905", -2, false, 2, true}, {"000000009906", 3, false, 1, true}};
+    const Ctrc ctrcs[] = {{"000000009601", -1, true, 1, false}, {"000000009602", -1, true, 1, false},
+                          {"000000009603", 1, true, 2, false},  {"000000009604", 0, true, 4, false},
+                          {"000000009605", -2, false, 2, true}, {"000000009606", 3, false, 1, true}};
     for (const Ctrc &k : ctrcs) {
         const Params chave{{QStringLiteral("FilialLancamento"), QStringLiteral("01")}, {QStringLiteral("Controle"), QLatin1String(k.controle)}};
         if (!c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"), chave)
@@ -110,7 +110,7 @@ void semeiaComprovantesDeDemonstracao(cv::db::Connection &c)
                             {QStringLiteral("SerieDaOcorrencia"), QStringLiteral("CodigoDaOcorrencia"), QStringLiteral("Descricao"),
                              QStringLiteral("Responsavel")},
                             {QStringLiteral("001"), QStringLiteral("0000009901"), QStringLiteral("CLIENTE FECHADO"), QStringLiteral("CLIENTE")});
-    for (const char *controle : {"000000009901", "000000009905"})
+    for (const char *controle : {"000000009601", "000000009605"})
         cv::db::insertIfMissing(c, QStringLiteral("ConhecimentoOcorrencia"), {QStringLiteral("Filial"), QStringLiteral("Lancamento")},
                                 {QStringLiteral("Filial"), QStringLiteral("Lancamento"), QStringLiteral("FilialLancamento"),
                                  QStringLiteral("Controle"), QStringLiteral("SerieDaOcorrencia"), QStringLiteral("CodigoDaOcorrencia"),

@@ -17,7 +17,7 @@ using namespace cv::delivery::comprovantes;
 
 namespace {
 
-const QString kRemetenteDaDemonstracao = QStringLiteral("47.318.295/0001-61");
+const QString kRemetenteDaDemonstracao = QStringLiteral("47.318.295/0001-02");
 
 QStringList controles(remote::ConnectionBroker &b, const FiltroDoMemorando &f)
 {
@@ -47,9 +47,9 @@ TEST(MemorandoPeloFio, MarcaSoOQueListouDepoisDeImpresso)
 
     // the memo listed two of them; an undelivered bill and another branch's key are left alone
     const QVariant marcados = b.appServer().call(QLatin1String(MetodoMarcaMemorando),
-                                                 {"01", "000000009901;000000009903;000000009905"});
+                                                 {"01", "000000009601;000000009603;000000009605"});
     EXPECT_EQ(marcados.toInt(), 2);
-    EXPECT_EQ(b.appServer().call(QLatin1String(MetodoMarcaMemorando), {"02", "000000009902"}).toInt(), 0);
+    EXPECT_EQ(b.appServer().call(QLatin1String(MetodoMarcaMemorando), {"02", "000000009602"}).toInt(), 0);
     db::ConnectionHandle c = f.connection();
     auto memorando = [&c](const char *controle) {
         return c->scalar(QStringLiteral("Select Memorando From CONHECIMENTO Where FilialLancamento='01' and Controle=:c"),
@@ -57,11 +57,11 @@ TEST(MemorandoPeloFio, MarcaSoOQueListouDepoisDeImpresso)
             .toString()
             .trimmed();
     };
-    EXPECT_EQ(memorando("000000009901"), QStringLiteral("SIM"));
-    EXPECT_EQ(memorando("000000009902"), QString());
-    EXPECT_EQ(memorando("000000009905"), QString());
+    EXPECT_EQ(memorando("000000009601"), QStringLiteral("SIM"));
+    EXPECT_EQ(memorando("000000009602"), QString());
+    EXPECT_EQ(memorando("000000009605"), QString());
     // marked once: a second call marks nothing
-    EXPECT_EQ(b.appServer().call(QLatin1String(MetodoMarcaMemorando), {"01", "000000009901"}).toInt(), 0);
+    EXPECT_EQ(b.appServer().call(QLatin1String(MetodoMarcaMemorando), {"01", "000000009601"}).toInt(), 0);
 
     EXPECT_EQ(controles(b, filtro), (QStringList{QStringLiteral("02"), QStringLiteral("04")}));
     filtro.somenteNaoEnviadas = false;
@@ -75,8 +75,8 @@ TEST(MemorandoPeloFio, SemDireitoNaoMarca)
     banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
     test::ServerFixture f(banco.opcoes);
     remote::ConnectionBroker &b = f.broker(remote::identity::Operacional);
-    EXPECT_THROW(b.appServer().call(QLatin1String(MetodoMarcaMemorando), {"01", "000000009901"}), data::RemoteError);
-    EXPECT_TRUE(f.connection()->scalar(QStringLiteral("Select Memorando From CONHECIMENTO Where Controle='000000009901'")).isNull());
+    EXPECT_THROW(b.appServer().call(QLatin1String(MetodoMarcaMemorando), {"01", "000000009601"}), data::RemoteError);
+    EXPECT_TRUE(f.connection()->scalar(QStringLiteral("Select Memorando From CONHECIMENTO Where Controle='000000009601'")).isNull());
 }
 
 } // namespace

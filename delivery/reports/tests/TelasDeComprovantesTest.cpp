@@ -29,7 +29,7 @@ using namespace cv::delivery;
 
 namespace {
 
-const QString kRemetenteDaDemonstracao = QStringLiteral("47.318.295/0001-61");
+const QString kRemetenteDaDemonstracao = QStringLiteral("47.318.295/0001-02");
 
 class TelasDeComprovantes : public ::testing::Test {
 protected:
@@ -158,8 +158,8 @@ TEST_F(TelasDeComprovantes, ComprovantesDoRemetenteDeDemonstracao)
     const QStringList g = grade();
     EXPECT_EQ(g.value(4), QStringLiteral("CLIENTE :COMPROVANTES DEMONSTRACAO LTDA"));
     // eight invoices: three lines
-    EXPECT_TRUE(g.value(13).startsWith(QStringLiteral("990302")));
-    EXPECT_TRUE(g.value(14).startsWith(QStringLiteral("990403")));
+    EXPECT_TRUE(g.value(13).startsWith(QStringLiteral("960302")));
+    EXPECT_TRUE(g.value(14).startsWith(QStringLiteral("960403")));
     EXPECT_TRUE(g.value(15).isEmpty());
     EXPECT_EQ(conta(g, QStringLiteral("Recebemos da TRANSPORTES DEMONSTRACAO LTDA")), 1);
 }
@@ -193,23 +193,23 @@ TEST_F(TelasDeComprovantes, MemorandoMarcaSoDepoisDeImpresso)
     confirma = false;
     t->Imprimir();
     EXPECT_TRUE(impressos.isEmpty());
-    EXPECT_EQ(memorando("000000009901"), QString());
+    EXPECT_EQ(memorando("000000009601"), QString());
     // closed from the preview without printing: nothing is marked either
     confirma = true;
     imprimeDaPrevia = false;
     t->Imprimir();
     ASSERT_EQ(impressos.size(), 1);
-    EXPECT_EQ(memorando("000000009901"), QString());
+    EXPECT_EQ(memorando("000000009601"), QString());
     const QStringList g = grade();
     EXPECT_TRUE(g.value(0).contains(QStringLiteral("MEMORANDO")));
     EXPECT_TRUE(g.value(9).startsWith(QStringLiteral("CTRC     SV")));
-    EXPECT_TRUE(g.value(11).startsWith(QStringLiteral("00009901/01")));
+    EXPECT_TRUE(g.value(11).startsWith(QStringLiteral("00009601/01")));
     EXPECT_EQ(g.value(30), QStringLiteral("PROTOCOLO: FAVOR DEVOLVER A SEGUNDA VIA ASSINADA."));
     imprimeDaPrevia = true;
     t->Imprimir();
-    for (const char *c : {"000000009901", "000000009902", "000000009903", "000000009904"})
+    for (const char *c : {"000000009601", "000000009602", "000000009603", "000000009604"})
         EXPECT_EQ(memorando(c), QStringLiteral("SIM")) << c;
-    EXPECT_EQ(memorando("000000009905"), QString());
+    EXPECT_EQ(memorando("000000009605"), QString());
     mensagens.clear();
     t->Imprimir();
     EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Sem Movimento neste Período")});
