@@ -239,4 +239,20 @@ inline constexpr std::pair<const char *, const char *> daGeracao[] = {
     {"ClienteDaGeracao", ClienteDaGeracao}, {"PortadoresDaGeracao", PortadoresDaGeracao}, {"RedirecaoDoGrupo", RedirecaoDoGrupo},
 };
 
+// --- the shipper's freight divergence report --------------------------------------------------
+// A bill number of the group's payers (four CNPJ roots "99.999.999", unused ones empty) issued
+// after 2002, with the invoice that holds it.
+inline constexpr auto ConhecimentoDivergente =
+    "Select Cnh.Empresa, Cnh.FilialLancamento, Cnh.Controle, Cnh.Conhecimento, Cnh.FreteTotal, Cnh.CnpjResponsavelPeloFrete, "
+    "Cont.SerieDaFatura, Cont.Fatura From Conhecimento Cnh Left Join ContaReceberConhecimento Cont On (Cnh.Empresa = Cont.Empresa "
+    "And Cnh.FilialLancamento = Cont.FilialLancamento And Cnh.Controle = Cont.Controle) Where Cnh.Conhecimento = :Conhecimento "
+    "And substr(Cnh.CnpjResponsavelPeloFrete, 1, 10) in (:R1, :R2, :R3, :R4) And year(Cnh.DataDeEmissao) > 2002 "
+    "Order By Cnh.FilialLancamento, Cnh.Controle";
+inline constexpr auto NotasDoConhecimentoDivergente =
+    "Select * From ConhecimentoNotaFiscal Where FilialLancamento = :Filial And Controle = :Controle";
+
+inline constexpr std::pair<const char *, const char *> daDivergencia[] = {
+    {"ConhecimentoDivergente", ConhecimentoDivergente}, {"NotasDoConhecimentoDivergente", NotasDoConhecimentoDivergente},
+};
+
 } // namespace cv::billing::consultas

@@ -14,7 +14,12 @@
 #include "appserver/db/Schema.h"
 #include "billing/ConsultasDoManifesto.h"
 #include "billing/RegrasDoManifesto.h"
+#include "platform/os/IniFile.h"
+#include "platform/os/InstallFolder.h"
 #include "platform/remote/ServerIdentities.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -131,6 +136,31 @@ void registraFaturamentoPorManifesto(appserver::Server &server, appserver::DbSer
     database->providers(financeiro).add(provedorDoFaturamentoPorManifesto());
 }
 
+// The shipper freight file of the divergence report, on the demo trip's bills, and the group's
+// roots beside it in the installation folder, each written only when absent: one bill paid as
+// billed, one of a root the invoice leaves out, one sent in two lines that fall 0.50 short, an
+// unknown number and a line without a number.
+void gravaDivergenciaDeDemonstracao()
+{
+    const QDir pasta(os::installFolder());
+    if (!pasta.exists())
+        return;
+    os::IniFile ini(pasta.filePath(QStringLiteral("DivergenciaDeFrete.ini")));
+    if (!ini.hasKey(QStringLiteral("Grupo"), QStringLiteral("RaizesDoCnpj"))) {
+        ini.writeString(QStringLiteral("Grupo"), QStringLiteral("RaizesDoCnpj"), QStringLiteral("33.445.566;61.234.567;47.318.295;52.468.913"));
+        ini.writeString(QStringLiteral("Grupo"), QStringLiteral("RaizesDaFatura"), QStringLiteral("33.445.566;47.318.295;52.468.913"));
+        ini.save();
+    }
+    QFile f(pasta.filePath(QStringLiteral("FretesDoGrupoDemonstracao.txt")));
+    if (f.exists() || !f.open(QIODevice::WriteOnly))
+        return;
+    const auto linha = [](const char *numero, const char *valor) {
+        return QByteArray(numero).leftJustified(15, ' ') + QByteArray(valor).rightJustified(15, ' ') + "\r\n";
+    };
+    f.write(linha("009301", "500,00") + linha("009302", "250,00") + linha("009303", "100,00") + linha("009303", "89,50") +
+            linha("099999", "15,00") + linha("ABC123", "10,00"));
+}
+
 // After the billing demos: its payers are theirs.
 void semeiaDemoDoManifesto(appserver::Server &, appserver::DbService *database)
 {
@@ -138,6 +168,8 @@ void semeiaDemoDoManifesto(appserver::Server &, appserver::DbService *database)
         return;
     auto c = database->database().acquire();
     semeiaViagemDeDemonstracao(*c);
+    if (db::isDemoDatabase(*c))
+        gravaDivergenciaDeDemonstracao();
 }
 
 } // namespace

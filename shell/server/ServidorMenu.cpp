@@ -169,6 +169,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0459", "0400", "Financeiro", "Resumo de Faturamento por Portador", "001.077", "Form_ResumoDeFaturamento"},
         {"0467", "0400", "Financeiro", "Relatório de Extrato de Cliente", "001.078", "Form_RelatorioDeExtratoDeCliente"},
         {"0468", "0400", "Financeiro", "Movimento Cliente", "001.079", "Form_MovCliente"},
+        {"0469", "0400", "Financeiro", "Relatório de Divergências Thyssen", "001.080", "Form_FaturaThyssen"},
         {"0500", "0000", "Comercial", "Comercial", "001", ""},
         {"0501", "0500", "Comercial", "Cadastro de Tabelas de Frete", "001.001", "Form_TabelaCadastro"},
         {"0550", "0000", "Gerencial", "Gerencial", "001", ""},

@@ -486,6 +486,7 @@ TEST_F(FaturamentoNoServidor, everyNamedStatementPrepares)
     static const QRegularExpression parametro(QStringLiteral(":([A-Za-z][A-Za-z0-9]*)"));
     std::vector<std::pair<const char *, const char *>> todas(std::begin(sql::todas), std::end(sql::todas));
     todas.insert(todas.end(), std::begin(sql::daGeracao), std::end(sql::daGeracao));
+    todas.insert(todas.end(), std::begin(sql::daDivergencia), std::end(sql::daDivergencia));
     for (const auto &[nome, texto] : todas) {
         SCOPED_TRACE(nome);
         const QString s = QString::fromUtf8(texto);
