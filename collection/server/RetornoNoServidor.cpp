@@ -88,25 +88,6 @@ bool jaAplicada(db::Connection &c, const DetalheDoRetorno &d, const QString &ban
                 .isNull();
 }
 
-void gravaRetorno(db::Connection &c, const DetalheDoRetorno &d, const QString &banco, const QString &portador,
-                  const QString &nomeArquivo, const Quem &quem)
-{
-    const qint64 linha = c.scalar(QStringLiteral("Select Coalesce(Max(Linha), 0) + 1 from CONTARECEBERDUPLICATAREMRET where "
-                                                 "Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:Serie and Ordem=:Ordem"),
-                                  chaveDe(d))
-                             .toLongLong();
-    c.exec(QStringLiteral("Insert into CONTARECEBERDUPLICATAREMRET (Empresa, Fatura, SerieDaFatura, Ordem, Linha, CodigoDaConta, "
-                          "Banco, CodigoDaOcorrencia, TipoDeOcorrencia, DataDaOcorrencia, DebitoCreditoEmConta, DataDeProcessamento, "
-                          "Usuario, ValorDaDespesa, OutrasDespesas, Iof, CodigoRejeicao1, CodigoRejeicao2, CodigoRejeicao3, "
-                          "NomeArquivo) values (:Empresa, :Fatura, :Serie, :Ordem, :Linha, :Conta, :Banco, :Codigo, 'RETORNO', "
-                          ":Data, :Credito, :Agora, :Usuario, :Tarifa, :Outras, :Iof, :M1, :M2, :M3, :Nome)"),
-           chaveDe(d) + Params{par("Linha", linha), par("Conta", portador), par("Banco", banco), par("Codigo", d.ocorrencia),
-                               diaDoRetorno("Data", d.dataDaOcorrencia), diaDoRetorno("Credito", d.dataDoCredito),
-                               Param{QStringLiteral("Agora"), quem.agora, FieldType::DateTime}, par("Usuario", quem.login),
-                               par("Tarifa", d.tarifa), par("Outras", d.outrasDespesas), par("Iof", d.iof), par("M1", d.motivos[0]),
-                               par("M2", d.motivos[1]), par("M3", d.motivos[2]), par("Nome", nomeArquivo)});
-}
-
 QString dataDoHistorico(QDate d) { return d.isValid() ? text::dateToStr(d) : QString(); }
 
 Linha aplica(db::Connection &c, DetalheDoRetorno d, const QString &banco, const QString &nomeArquivo, const Quem &quem,
@@ -129,6 +110,7 @@ Linha aplica(db::Connection &c, DetalheDoRetorno d, const QString &banco, const 
                        : (d.ocorrencia + QStringLiteral(" - ") + descricao).left(100);
     if (!a.achou || (tipo != u"I" && tipo != u"C"))
         return l;
+    // a detail that is already on the duplicata: nothing again, neither the receipt nor its row
     if (jaAplicada(c, d, banco)) {
         l.ocorrencia = (l.ocorrencia + QStringLiteral(" (JA PROCESSADA)")).left(100);
         return l;
@@ -161,11 +143,40 @@ Linha aplica(db::Connection &c, DetalheDoRetorno d, const QString &banco, const 
         }
         l.baixou = QStringLiteral("SIM");
     }
-    gravaRetorno(c, d, banco, a.portador, nomeArquivo, quem);
+    processaRetornoBanco(c, d, banco, nomeArquivo, quem);
     return l;
 }
 
 } // namespace
+
+bool processaRetornoBanco(db::Connection &c, const DetalheDoRetorno &d, const QString &banco, const QString &nomeArquivo,
+                          const Quem &quem)
+{
+    const data::DataPacket dup = c.query(QStringLiteral("Select Portador from CONTARECEBERDUPLICATA where Empresa=:Empresa and "
+                                                        "Fatura=:Fatura and SerieDaFatura=:Serie and Ordem=:Ordem"),
+                                         chaveDe(d));
+    if (dup.rows.isEmpty())
+        recusaDoRetorno(QStringLiteral("Duplicata %1-%2-%3-%4 não encontrada.")
+                            .arg(d.empresa.trimmed(), d.fatura.trimmed(), d.serie.trimmed(), d.ordem.trimmed()));
+    if (jaAplicada(c, d, banco))
+        return false;
+    const qint64 linha = c.scalar(QStringLiteral("Select Coalesce(Max(Linha), 0) + 1 from CONTARECEBERDUPLICATAREMRET where "
+                                                 "Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:Serie and Ordem=:Ordem"),
+                                  chaveDe(d))
+                             .toLongLong();
+    c.exec(QStringLiteral("Insert into CONTARECEBERDUPLICATAREMRET (Empresa, Fatura, SerieDaFatura, Ordem, Linha, CodigoDaConta, "
+                          "Banco, CodigoDaOcorrencia, TipoDeOcorrencia, DataDaOcorrencia, DebitoCreditoEmConta, DataDeProcessamento, "
+                          "Usuario, ValorDaDespesa, OutrasDespesas, Iof, CodigoRejeicao1, CodigoRejeicao2, CodigoRejeicao3, "
+                          "NomeArquivo) values (:Empresa, :Fatura, :Serie, :Ordem, :Linha, :Conta, :Banco, :Codigo, 'RETORNO', "
+                          ":Data, :Credito, :Agora, :Usuario, :Tarifa, :Outras, :Iof, :M1, :M2, :M3, :Nome)"),
+           chaveDe(d) + Params{par("Linha", linha), par("Conta", dup.rows.first().value(0).toString().trimmed()), par("Banco", banco),
+                               par("Codigo", d.ocorrencia), diaDoRetorno("Data", d.dataDaOcorrencia),
+                               diaDoRetorno("Credito", d.dataDoCredito), Param{QStringLiteral("Agora"), quem.agora, FieldType::DateTime},
+                               par("Usuario", quem.login), par("Tarifa", d.tarifa), par("Outras", d.outrasDespesas), par("Iof", d.iof),
+                               par("M1", d.motivos[0]), par("M2", d.motivos[1]), par("M3", d.motivos[2]),
+                               par("Nome", nomeArquivo.isEmpty() ? QVariant() : QVariant(nomeArquivo))});
+    return true;
+}
 
 data::DataPacket processaArquivoRetornoBanco(db::Connection &c, const QString &nomeArquivo, const QByteArray &conteudo,
                                              const Quem &quem, const QString &filial)
