@@ -98,36 +98,34 @@ const text::FileLayout &layout()
 
 [[noreturn]] void invalido() { throw ErroDoRetorno(QString::fromUtf8(RetornoInvalido)); }
 
-void motivosDe(const text::ParsedRecord &reg, DetalheDoRetorno &d)
+// Every value a record reads, by its name; what the record lacks stays as it was.
+void preencheDe(const text::ParsedRecord &reg, DetalheDoRetorno &d)
 {
-    for (int i = 0; i < 3; ++i)
-        d.motivos[i] = reg.text(QStringLiteral("Motivo%1").arg(i + 1));
+    const text::RecordLayout &r = reg.record();
+    const auto tem = [&r](QStringView nome) { return r.field(nome) >= 0; };
+    for (const auto &[nome, campo] : {std::pair{u"Empresa", &d.empresa}, std::pair{u"Fatura", &d.fatura}, std::pair{u"Serie", &d.serie},
+                                      std::pair{u"Ordem", &d.ordem}, std::pair{u"Ocorrencia", &d.ocorrencia},
+                                      std::pair{u"NossoNumero", &d.nossoNumero}, std::pair{u"Motivo1", &d.motivos[0]},
+                                      std::pair{u"Motivo2", &d.motivos[1]}, std::pair{u"Motivo3", &d.motivos[2]}})
+        if (tem(nome))
+            *campo = reg.text(nome);
+    for (const auto &[nome, campo] : {std::pair{u"DataOcorrencia", &d.dataDaOcorrencia}, std::pair{u"DataCredito", &d.dataDoCredito}})
+        if (tem(nome))
+            *campo = reg.date(nome);
+    for (const auto &[nome, campo] : {std::pair{u"Tarifa", &d.tarifa}, std::pair{u"OutrasDespesas", &d.outrasDespesas},
+                                      std::pair{u"Iof", &d.iof}, std::pair{u"ValorPago", &d.valorPago}, std::pair{u"Juros", &d.juros}})
+        if (tem(nome))
+            *campo = reg.amount(nome);
 }
 
 // The generic 400-column line with the adjustments of the four banks that have them.
 DetalheDoRetorno leGenerico(const QString &banco, QStringView linha, int numero)
 {
     const bool conhecido = banco == u"237" || banco == u"041" || banco == u"389" || banco == u"341";
-    const text::RecordLayout &r = layout().record(conhecido ? QString(u'b' + banco) : QStringLiteral("generico"));
-    const text::ParsedRecord reg(r, linha, numero);
+    const text::ParsedRecord reg(layout().record(conhecido ? QString(u'b' + banco) : QStringLiteral("generico")), linha, numero);
     DetalheDoRetorno d;
     d.linha = numero;
-    d.empresa = reg.text(u"Empresa");
-    d.fatura = reg.text(u"Fatura");
-    d.serie = reg.text(u"Serie");
-    d.ordem = reg.text(u"Ordem");
-    d.ocorrencia = reg.text(u"Ocorrencia");
-    d.dataDaOcorrencia = reg.date(u"DataOcorrencia");
-    d.dataDoCredito = reg.date(u"DataCredito");
-    d.tarifa = reg.amount(u"Tarifa");
-    d.outrasDespesas = reg.amount(u"OutrasDespesas");
-    d.iof = reg.amount(u"Iof");
-    d.valorPago = reg.amount(u"ValorPago");
-    d.juros = reg.amount(u"Juros");
-    if (!conhecido)
-        return d;
-    d.nossoNumero = reg.text(u"NossoNumero");
-    motivosDe(reg, d);
+    preencheDe(reg, d);
     if (banco == u"237") {
         d.valorPago -= d.juros;
     } else if (banco == u"041") {
@@ -150,61 +148,28 @@ DetalheDoRetorno le748(QStringView linha, int numero)
     const text::ParsedRecord reg(layout().record(u"b748"), linha, numero);
     DetalheDoRetorno d;
     d.linha = numero;
-    d.fatura = reg.text(u"Fatura");
     d.ordem = QStringLiteral("001/001");
-    d.ocorrencia = reg.text(u"Ocorrencia");
-    motivosDe(reg, d);
-    d.dataDaOcorrencia = reg.date(u"DataOcorrencia");
-    d.dataDoCredito = reg.date(u"DataCredito");
-    d.nossoNumero = reg.text(u"NossoNumero");
-    d.tarifa = reg.amount(u"Tarifa");
-    d.outrasDespesas = reg.amount(u"OutrasDespesas");
-    d.valorPago = reg.amount(u"ValorPago");
-    d.juros = reg.amount(u"Juros") + reg.amount(u"Juros2");
+    preencheDe(reg, d);
+    d.juros += reg.amount(u"Juros2");
     return d;
 }
 
-// Bank 001 carries only the invoice number: company "01" and series "F01" are the layout's.
-DetalheDoRetorno le001(QStringView linha, int numero, QStringView seguinte)
+// A detail of two lines: bank 001's line and the one after it, 008's segments T and U. Bank 001
+// carries only the invoice number: company "01" and series "F01" are the layout's.
+DetalheDoRetorno leDuasLinhas(const QString &banco, QStringView primeira, int numero, QStringView segunda)
 {
-    const text::ParsedRecord reg(layout().record(u"b001"), linha, numero);
-    const text::ParsedRecord seg(layout().record(u"b001seguinte"), seguinte, numero + 1);
+    const bool bb = banco == u"001";
+    const text::ParsedRecord reg(layout().record(bb ? u"b001" : u"t008"), primeira, numero);
+    const text::ParsedRecord seg(layout().record(bb ? u"b001seguinte" : u"u008"), segunda, numero + 1);
     DetalheDoRetorno d;
     d.linha = numero;
-    d.empresa = QStringLiteral("01");
-    d.fatura = reg.text(u"Fatura");
-    d.serie = QStringLiteral("F01");
+    if (bb) {
+        d.empresa = QStringLiteral("01");
+        d.serie = QStringLiteral("F01");
+    }
     d.ordem = QStringLiteral("001/001");
-    d.ocorrencia = reg.text(u"Ocorrencia");
-    motivosDe(reg, d);
-    d.dataDaOcorrencia = seg.date(u"DataOcorrencia");
-    d.dataDoCredito = seg.date(u"DataCredito");
-    d.outrasDespesas = seg.amount(u"OutrasDespesas");
-    d.valorPago = seg.amount(u"ValorPago");
-    d.juros = seg.amount(u"Juros");
-    return d;
-}
-
-DetalheDoRetorno le008(QStringView t, int numero, QStringView u)
-{
-    const text::ParsedRecord regT(layout().record(u"t008"), t, numero);
-    const text::ParsedRecord regU(layout().record(u"u008"), u, numero + 1);
-    DetalheDoRetorno d;
-    d.linha = numero;
-    d.empresa = regT.text(u"Empresa");
-    d.fatura = regT.text(u"Fatura");
-    d.serie = regT.text(u"Serie");
-    d.ordem = QStringLiteral("001/001");
-    d.ocorrencia = regT.text(u"Ocorrencia");
-    motivosDe(regT, d);
-    d.tarifa = regT.amount(u"Tarifa");
-    d.nossoNumero = regT.text(u"NossoNumero");
-    d.dataDaOcorrencia = regU.date(u"DataOcorrencia");
-    d.dataDoCredito = regU.date(u"DataCredito");
-    d.outrasDespesas = regU.amount(u"OutrasDespesas");
-    d.iof = regU.amount(u"Iof");
-    d.valorPago = regU.amount(u"ValorPago");
-    d.juros = regU.amount(u"Juros");
+    preencheDe(reg, d);
+    preencheDe(seg, d);
     return d;
 }
 
@@ -252,14 +217,14 @@ ArquivoDeRetorno leRetornoDoBanco(const QByteArray &conteudo)
                 const QString u = linhas.value(i + 1);
                 if (u.size() < 14 || u.at(7) != u'3' || u.at(13) != u'U')
                     falta(numero + 1, "o segmento T não é seguido do segmento U (posições 8 e 14)");
-                a.detalhes << le008(linha, numero, u);
+                a.detalhes << leDuasLinhas(a.banco, linha, numero, u);
                 ++i;
             } else if (a.banco == u"748") {
                 a.detalhes << le748(linha, numero);
             } else if (a.banco == u"001") {
                 if (i + 1 >= linhas.size())
                     falta(numero + 1, "falta a segunda linha do detalhe");
-                a.detalhes << le001(linha, numero, linhas[i + 1]);
+                a.detalhes << leDuasLinhas(a.banco, linha, numero, linhas[i + 1]);
                 ++i;
             } else {
                 a.detalhes << leGenerico(a.banco, linha, numero);

@@ -5,6 +5,7 @@
 // return composed from the remittance's own detail, as the bank answers it, is imported on the
 // return screen and writes the duplicata off; the same file again writes nothing.
 #include "collection/printouts/tests/FixtureDoBloqueto.h"
+#include "collection/screens/tests/SessaoDeCobranca.h"
 
 #include "collection/NossoNumero.h"
 #include "collection/engine/CobCodBar.h"
@@ -47,14 +48,7 @@ protected:
         FixtureDoBloqueto::SetUp();
         if (!f)
             return;
-        ui::setModalRunner([](QDialog &) { return 0; });
-        shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("MASTER");
-        c.Empresa = QStringLiteral("01");
-        c.Filial = QStringLiteral("01");
-        c.CnpjEmpresa = QStringLiteral("11.111.111/0001-91");
-        c.RazaoSocial = QStringLiteral("TRANSPORTES DO TESTE LTDA");
-        c.NomeFantasia = QStringLiteral("TESTE");
+        screens::teste::entraNaSessaoDeCobranca();
         f->setClock(AgoraDoCaminho);
         db = f->connection();
     }

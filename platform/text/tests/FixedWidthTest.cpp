@@ -227,10 +227,13 @@ TEST(FixedWidthRead, YearFirstDatesTakeTheBankYearRule)
         const char *linha;
         QDate dia;
     } boas[] = {{"261231", QDate(2026, 12, 31)}, {"700101", QDate(1970, 1, 1)}, {"000000", QDate()}, {"      ", QDate()}};
-    for (const auto &b : boas)
-        EXPECT_EQ(ParsedRecord(r, QLatin1String(b.linha), 1).date(u"dia"), b.dia) << b.linha;
+    for (const auto &b : boas) {
+        const QString linha = QLatin1String(b.linha);
+        EXPECT_EQ(ParsedRecord(r, linha, 1).date(u"dia"), b.dia) << b.linha;
+    }
     for (const char *ruim : {"261232", "261301", "2612a1", "261200"}) {
-        const FixedWidthError e = erroDe([&] { ParsedRecord(r, QLatin1String(ruim), 7).date(u"dia"); });
+        const QString linha = QLatin1String(ruim);
+        const FixedWidthError e = erroDe([&] { ParsedRecord(r, linha, 7).date(u"dia"); });
         EXPECT_EQ(e.problem, FixedWidthError::Problem::BadValue) << ruim;
         EXPECT_EQ(e.line, 7) << ruim;
     }
