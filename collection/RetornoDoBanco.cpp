@@ -25,6 +25,53 @@ constexpr auto Comum = R"(
 296-301  6    ddmmyy    DataCredito
 )";
 
+// Bank 748's own line; 001's detail and the line after it; 008's CNAB 240 segments T and U.
+constexpr auto Proprios = R"(
+record b748
+109-110  2    text      Ocorrencia
+111-116  6    ddmmyy    DataOcorrencia
+122-126  5    text      Fatura
+122-126  5    trim      NossoNumero
+176-188  13   amount    Tarifa
+189-201  13   amount    OutrasDespesas
+254-266  13   amount    ValorPago
+267-279  13   amount    Juros
+280-292  13   amount    Juros2
+319-320  2    text      Motivo1
+321-322  2    text      Motivo2
+323-324  2    text      Motivo3
+331-336  6    yymmdd    DataCredito
+record b001
+109-110  2    text      Ocorrencia
+117-124  8    text      Fatura
+209-210  2    text      Motivo1
+211-212  2    text      Motivo2
+213-214  2    text      Motivo3
+record b001seguinte
+111-116  6    ddmmyy    DataOcorrencia
+176-181  6    ddmmyy    DataCredito
+189-201  13   amount    OutrasDespesas
+267-279  13   amount    Juros
+306-318  13   amount    ValorPago
+record t008 width 240
+16-17    2    text      Ocorrencia
+41-53    13   trim      NossoNumero
+55-56    2    text      Empresa
+57-64    8    text      Fatura
+65-67    3    text      Serie
+194-208  15   amount    Tarifa
+209-210  2    text      Motivo1
+211-212  2    text      Motivo2
+213-214  2    text      Motivo3
+record u008 width 240
+18-32    15   amount    Juros
+63-77    15   amount    Iof
+78-92    15   amount    ValorPago
+108-122  15   amount    OutrasDespesas
+138-145  8    ddmmyyyy  DataOcorrencia
+146-153  8    ddmmyyyy  DataCredito
+)";
+
 QString tabela()
 {
     const QString comum = QString::fromLatin1(Comum);
@@ -39,6 +86,7 @@ QString tabela()
     t += QStringLiteral("record b341") + comum
          + QStringLiteral("378-379 2 text Motivo1\n380-381 2 text Motivo2\n382-383 2 text Motivo3\n302-307 6 text Motivo57\n"
                           "63-72 10 trim NossoNumero\n");
+    t += QString::fromLatin1(Proprios);
     return t;
 }
 
@@ -50,30 +98,34 @@ const text::FileLayout &layout()
 
 [[noreturn]] void invalido() { throw ErroDoRetorno(QString::fromUtf8(RetornoInvalido)); }
 
-DetalheDoRetorno leDetalhe(const QString &banco, QStringView linha, int numero)
+// Every value a record reads, by its name; what the record lacks stays as it was.
+void preencheDe(const text::ParsedRecord &reg, DetalheDoRetorno &d)
+{
+    const text::RecordLayout &r = reg.record();
+    const auto tem = [&r](QStringView nome) { return r.field(nome) >= 0; };
+    for (const auto &[nome, campo] : {std::pair{u"Empresa", &d.empresa}, std::pair{u"Fatura", &d.fatura}, std::pair{u"Serie", &d.serie},
+                                      std::pair{u"Ordem", &d.ordem}, std::pair{u"Ocorrencia", &d.ocorrencia},
+                                      std::pair{u"NossoNumero", &d.nossoNumero}, std::pair{u"Motivo1", &d.motivos[0]},
+                                      std::pair{u"Motivo2", &d.motivos[1]}, std::pair{u"Motivo3", &d.motivos[2]}})
+        if (tem(nome))
+            *campo = reg.text(nome);
+    for (const auto &[nome, campo] : {std::pair{u"DataOcorrencia", &d.dataDaOcorrencia}, std::pair{u"DataCredito", &d.dataDoCredito}})
+        if (tem(nome))
+            *campo = reg.date(nome);
+    for (const auto &[nome, campo] : {std::pair{u"Tarifa", &d.tarifa}, std::pair{u"OutrasDespesas", &d.outrasDespesas},
+                                      std::pair{u"Iof", &d.iof}, std::pair{u"ValorPago", &d.valorPago}, std::pair{u"Juros", &d.juros}})
+        if (tem(nome))
+            *campo = reg.amount(nome);
+}
+
+// The generic 400-column line with the adjustments of the four banks that have them.
+DetalheDoRetorno leGenerico(const QString &banco, QStringView linha, int numero)
 {
     const bool conhecido = banco == u"237" || banco == u"041" || banco == u"389" || banco == u"341";
-    const text::RecordLayout &r = layout().record(conhecido ? QString(u'b' + banco) : QStringLiteral("generico"));
-    const text::ParsedRecord reg(r, linha, numero);
+    const text::ParsedRecord reg(layout().record(conhecido ? QString(u'b' + banco) : QStringLiteral("generico")), linha, numero);
     DetalheDoRetorno d;
     d.linha = numero;
-    d.empresa = reg.text(u"Empresa");
-    d.fatura = reg.text(u"Fatura");
-    d.serie = reg.text(u"Serie");
-    d.ordem = reg.text(u"Ordem");
-    d.ocorrencia = reg.text(u"Ocorrencia");
-    d.dataDaOcorrencia = reg.date(u"DataOcorrencia");
-    d.dataDoCredito = reg.date(u"DataCredito");
-    d.tarifa = reg.amount(u"Tarifa");
-    d.outrasDespesas = reg.amount(u"OutrasDespesas");
-    d.iof = reg.amount(u"Iof");
-    d.valorPago = reg.amount(u"ValorPago");
-    d.juros = reg.amount(u"Juros");
-    if (!conhecido)
-        return d;
-    d.nossoNumero = reg.text(u"NossoNumero");
-    for (int i = 0; i < 3; ++i)
-        d.motivos[i] = reg.text(QStringLiteral("Motivo%1").arg(i + 1));
+    preencheDe(reg, d);
     if (banco == u"237") {
         d.valorPago -= d.juros;
     } else if (banco == u"041") {
@@ -90,36 +142,93 @@ DetalheDoRetorno leDetalhe(const QString &banco, QStringView linha, int numero)
     return d;
 }
 
+// Bank 748 gives neither company nor series: its invoice field doubles as the nosso número.
+DetalheDoRetorno le748(QStringView linha, int numero)
+{
+    const text::ParsedRecord reg(layout().record(u"b748"), linha, numero);
+    DetalheDoRetorno d;
+    d.linha = numero;
+    d.ordem = QStringLiteral("001/001");
+    preencheDe(reg, d);
+    d.juros += reg.amount(u"Juros2");
+    return d;
+}
+
+// A detail of two lines: bank 001's line and the one after it, 008's segments T and U. Bank 001
+// carries only the invoice number: company "01" and series "F01" are the layout's.
+DetalheDoRetorno leDuasLinhas(const QString &banco, QStringView primeira, int numero, QStringView segunda)
+{
+    const bool bb = banco == u"001";
+    const text::ParsedRecord reg(layout().record(bb ? u"b001" : u"t008"), primeira, numero);
+    const text::ParsedRecord seg(layout().record(bb ? u"b001seguinte" : u"u008"), segunda, numero + 1);
+    DetalheDoRetorno d;
+    d.linha = numero;
+    if (bb) {
+        d.empresa = QStringLiteral("01");
+        d.serie = QStringLiteral("F01");
+    }
+    d.ordem = QStringLiteral("001/001");
+    preencheDe(reg, d);
+    preencheDe(seg, d);
+    return d;
+}
+
+[[noreturn]] void falta(int numero, const char *oQue)
+{
+    throw ErroDoRetorno(QString::fromUtf8("Linha %1: %2").arg(numero).arg(QString::fromUtf8(oQue)));
+}
+
 } // namespace
 
 ArquivoDeRetorno leRetornoDoBanco(const QByteArray &conteudo)
 {
     ArquivoDeRetorno a;
-    QList<QByteArray> linhas = conteudo.split('\n');
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    int numero = 0;
+    QList<QByteArray> brutas = conteudo.split('\n');
+    if (!brutas.isEmpty() && brutas.last().isEmpty())
+        brutas.removeLast();
+    QStringList linhas;
+    linhas.reserve(brutas.size());
+    for (QByteArray &b : brutas) {
+        if (b.endsWith('\r'))
+            b.chop(1);
+        linhas << QString::fromLatin1(b);
+    }
     bool cabecalho = false;
-    for (QByteArray bruta : linhas) {
-        ++numero;
-        if (bruta.endsWith('\r'))
-            bruta.chop(1);
-        const QString linha = QString::fromLatin1(bruta);
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString &linha = linhas[i];
+        const int numero = i + 1;
         if (linha.startsWith(u'0') && !cabecalho) {
             cabecalho = true;
-            if (linha.size() >= 143 && linha.startsWith(u"008") && linha.at(142) == u'2')
-                throw ErroDoRetorno(QString::fromUtf8("O retorno CNAB 240 do banco 008 não é importado por esta tela."));
-            if (linha.size() < 79 || linha.mid(2, 7) != u"RETORNO")
-                invalido();
             a.banco = linha.mid(76, 3);
-            if (a.banco == u"748" || a.banco == u"001")
-                throw ErroDoRetorno(QString::fromUtf8("O retorno do banco %1 não é importado por esta tela.").arg(a.banco));
+            const bool cnab240 = linha.size() >= 143 && linha.at(142) == u'2';
+            if (linha.startsWith(u"008") && cnab240)
+                a.banco = QStringLiteral("008");
+            if (a.banco == u"008" ? !cnab240 : (linha.size() < 79 || linha.mid(2, 7) != u"RETORNO"))
+                invalido();
             continue;
         }
-        if (!(linha.startsWith(u'1') || linha.startsWith(u'7')))
+        const bool segmentoT = linha.size() >= 14 && linha.at(7) == u'3' && linha.at(13) == u'T';
+        if (!(linha.startsWith(u'1') || linha.startsWith(u'7') || segmentoT))
             continue;
         try {
-            a.detalhes << leDetalhe(a.banco, linha, numero);
+            if (a.banco == u"008") {
+                if (!segmentoT)
+                    continue;
+                const QString u = linhas.value(i + 1);
+                if (u.size() < 14 || u.at(7) != u'3' || u.at(13) != u'U')
+                    falta(numero + 1, "o segmento T não é seguido do segmento U (posições 8 e 14)");
+                a.detalhes << leDuasLinhas(a.banco, linha, numero, u);
+                ++i;
+            } else if (a.banco == u"748") {
+                a.detalhes << le748(linha, numero);
+            } else if (a.banco == u"001") {
+                if (i + 1 >= linhas.size())
+                    falta(numero + 1, "falta a segunda linha do detalhe");
+                a.detalhes << leDuasLinhas(a.banco, linha, numero, linhas[i + 1]);
+                ++i;
+            } else {
+                a.detalhes << leGenerico(a.banco, linha, numero);
+            }
         } catch (const text::FixedWidthError &e) {
             throw ErroDoRetorno(QString::fromUtf8("Linha %1, posições %2-%3: valor inválido \"%4\"")
                                     .arg(e.line).arg(e.start).arg(e.end).arg(e.found));

@@ -36,7 +36,9 @@ public:
 };
 
 // Raises ErroDoRetorno with RetornoInvalido for a bad header, or with the line and positions
-// of a malformed value. Banks with layouts this reader does not know are refused by name.
+// of a malformed value (or of a missing second line of 001 or segment U of 008's CNAB 240).
+// Layouts: 008 CNAB 240 (T then U), 748, 001 (two lines), the generic 400 columns with the
+// adjustments of 237, 041, 389 and 341.
 ArquivoDeRetorno leRetornoDoBanco(const QByteArray &conteudo);
 
 } // namespace cv::collection

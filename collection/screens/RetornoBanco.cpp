@@ -7,6 +7,7 @@
 #include "platform/remote/RemoteCall.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
+#include "shell/Processa.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -158,25 +159,41 @@ bool TForm_RetornoBanco::BitBtn_ImportarClick()
     }
     DBGrid_Log->setRowCount(0);
     BitBtn_Importar->setEnabled(false);
+    // the wait window goes before any message, whatever way the import ends
+    struct FechaAoSair {
+        ~FechaAoSair() { shell::FechaProcessa(); }
+    } fecha;
+    shell::MostraProcessa(textoDoRetorno("Aguarde! Processo de Leitura do Arquivo Retorno..."));
     QFile arquivo(nome);
     if (!arquivo.open(QIODevice::ReadOnly)) {
+        shell::FechaProcessa();
         ui::showMessage(textoDoRetorno("O arquivo \"") + nome + textoDoRetorno("\" não pode ser lido: ") + arquivo.errorString());
         return false;
     }
     const QByteArray conteudo = arquivo.readAll();
     arquivo.close();
+    // one transaction on the server: the bar stands for the file's lines, full when it answered
+    const int linhas = int(conteudo.count('\n')) + (conteudo.endsWith('\n') || conteudo.isEmpty() ? 0 : 1);
+    shell::MostraProcessa(textoDoRetorno("Aguarde! Processando Retorno do Banco..."), qMax(linhas, 1));
     data::DataPacket log;
     try {
         log = m_faturamento->appServer()
                   .call(QStringLiteral("ProcessaArquivoRetornoBanco"), {nome, QVariant(conteudo)})
                   .value<data::DataPacket>();
     } catch (const data::RemoteError &e) {
+        shell::FechaProcessa();
         ui::showMessage(textoDoRetorno("Houve um erro no Processamento do Arquivo:\r") + nome + QStringLiteral("\r\r\r") + e.message());
         return false;
     } catch (const std::exception &e) {
+        shell::FechaProcessa();
         ui::showMessage(textoDoRetorno("Houve um erro no Processamento do Arquivo:\r") + nome + QStringLiteral("\r\r\r") + QString::fromUtf8(e.what()));
         return false;
     }
+    if (shell::TForm_Processa *w = shell::Form_Processa()) {
+        w->setPosition(qMax(linhas, 1));
+        w->repaintNow();
+    }
+    shell::FechaProcessa();
     DBGrid_Log->setRowCount(int(log.rows.size()));
     for (int l = 0; l < log.rows.size(); ++l)
         for (int c = 0; c < 6; ++c)

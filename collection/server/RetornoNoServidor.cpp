@@ -88,8 +88,33 @@ bool jaAplicada(db::Connection &c, const DetalheDoRetorno &d, const QString &ban
                 .isNull();
 }
 
-void gravaRetorno(db::Connection &c, const DetalheDoRetorno &d, const QString &banco, const QString &portador,
-                  const QString &nomeArquivo, const Quem &quem)
+QString dataDoHistorico(QDate d) { return d.isValid() ? text::dateToStr(d) : QString(); }
+
+// What each occurrence code of the file's bank means, read once per code and file.
+struct OcorrenciasDoArquivo {
+    struct Texto {
+        QString descricao, tipo;
+    };
+    const Texto &de(db::Connection &c, const QString &banco, const QString &codigo)
+    {
+        auto i = lidas.find(codigo);
+        if (i != lidas.end())
+            return *i;
+        Texto t;
+        const data::DataPacket oc = c.query(QStringLiteral("Select Descricao, TipoRetorno from BANCOOCORRENCIARETORNO where Banco=:Banco "
+                                                           "and Codigo=:Codigo"),
+                                            {par("Banco", banco), par("Codigo", codigo)});
+        if (!oc.rows.isEmpty()) {
+            t.descricao = oc.rows.first().value(0).toString().trimmed();
+            t.tipo = oc.rows.first().value(1).toString().trimmed();
+        }
+        return *lidas.insert(codigo, t);
+    }
+    QHash<QString, Texto> lidas;
+};
+
+void gravaRetorno(db::Connection &c, const DetalheDoRetorno &d, const QString &banco, const QString &conta, const QString &nomeArquivo,
+                  const Quem &quem)
 {
     const qint64 linha = c.scalar(QStringLiteral("Select Coalesce(Max(Linha), 0) + 1 from CONTARECEBERDUPLICATAREMRET where "
                                                  "Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:Serie and Ordem=:Ordem"),
@@ -100,35 +125,29 @@ void gravaRetorno(db::Connection &c, const DetalheDoRetorno &d, const QString &b
                           "Usuario, ValorDaDespesa, OutrasDespesas, Iof, CodigoRejeicao1, CodigoRejeicao2, CodigoRejeicao3, "
                           "NomeArquivo) values (:Empresa, :Fatura, :Serie, :Ordem, :Linha, :Conta, :Banco, :Codigo, 'RETORNO', "
                           ":Data, :Credito, :Agora, :Usuario, :Tarifa, :Outras, :Iof, :M1, :M2, :M3, :Nome)"),
-           chaveDe(d) + Params{par("Linha", linha), par("Conta", portador), par("Banco", banco), par("Codigo", d.ocorrencia),
+           chaveDe(d) + Params{par("Linha", linha), par("Conta", conta), par("Banco", banco), par("Codigo", d.ocorrencia),
                                diaDoRetorno("Data", d.dataDaOcorrencia), diaDoRetorno("Credito", d.dataDoCredito),
                                Param{QStringLiteral("Agora"), quem.agora, FieldType::DateTime}, par("Usuario", quem.login),
                                par("Tarifa", d.tarifa), par("Outras", d.outrasDespesas), par("Iof", d.iof), par("M1", d.motivos[0]),
-                               par("M2", d.motivos[1]), par("M3", d.motivos[2]), par("Nome", nomeArquivo)});
+                               par("M2", d.motivos[1]), par("M3", d.motivos[2]),
+                               par("Nome", nomeArquivo.isEmpty() ? QVariant() : QVariant(nomeArquivo))});
 }
 
-QString dataDoHistorico(QDate d) { return d.isValid() ? text::dateToStr(d) : QString(); }
-
-Linha aplica(db::Connection &c, DetalheDoRetorno d, const QString &banco, const QString &nomeArquivo, const Quem &quem,
-             const QString &filial)
+Linha aplica(db::Connection &c, DetalheDoRetorno d, const QString &banco, OcorrenciasDoArquivo &ocorrencias, const QString &nomeArquivo,
+             const Quem &quem, const QString &filial)
 {
     Achada a = porChave(c, d);
     if (!a.achou && porNossoNumero(c, d, banco))
         a = porChave(c, d);
     Linha l{d.empresa, d.fatura, d.serie, d.ordem, QStringLiteral("NAO"), QString()};
-    QString descricao, tipo;
-    const data::DataPacket oc = c.query(QStringLiteral("Select Descricao, TipoRetorno from BANCOOCORRENCIARETORNO where Banco=:Banco "
-                                                       "and Codigo=:Codigo"),
-                                        {par("Banco", banco), par("Codigo", d.ocorrencia)});
-    if (!oc.rows.isEmpty()) {
-        descricao = oc.rows.first().value(0).toString().trimmed();
-        tipo = oc.rows.first().value(1).toString().trimmed();
-    }
+    const OcorrenciasDoArquivo::Texto &oc = ocorrencias.de(c, banco, d.ocorrencia);
+    const QString &descricao = oc.descricao, &tipo = oc.tipo;
     l.ocorrencia = d.ocorrencia.trimmed().isEmpty() || d.empresa.trimmed().isEmpty()
                        ? QString::fromLatin1(NaoLocalizada)
                        : (d.ocorrencia + QStringLiteral(" - ") + descricao).left(100);
     if (!a.achou || (tipo != u"I" && tipo != u"C"))
         return l;
+    // a detail that is already on the duplicata: nothing again, neither the receipt nor its row
     if (jaAplicada(c, d, banco)) {
         l.ocorrencia = (l.ocorrencia + QStringLiteral(" (JA PROCESSADA)")).left(100);
         return l;
@@ -161,11 +180,27 @@ Linha aplica(db::Connection &c, DetalheDoRetorno d, const QString &banco, const 
         }
         l.baixou = QStringLiteral("SIM");
     }
+    // the row ProcessaRetornoBanco writes, its checks made above
     gravaRetorno(c, d, banco, a.portador, nomeArquivo, quem);
     return l;
 }
 
 } // namespace
+
+bool processaRetornoBanco(db::Connection &c, const DetalheDoRetorno &d, const QString &banco, const QString &nomeArquivo,
+                          const Quem &quem)
+{
+    const data::DataPacket dup = c.query(QStringLiteral("Select Portador from CONTARECEBERDUPLICATA where Empresa=:Empresa and "
+                                                        "Fatura=:Fatura and SerieDaFatura=:Serie and Ordem=:Ordem"),
+                                         chaveDe(d));
+    if (dup.rows.isEmpty())
+        recusaDoRetorno(QStringLiteral("Duplicata %1-%2-%3-%4 não encontrada.")
+                            .arg(d.empresa.trimmed(), d.fatura.trimmed(), d.serie.trimmed(), d.ordem.trimmed()));
+    if (jaAplicada(c, d, banco))
+        return false;
+    gravaRetorno(c, d, banco, dup.rows.first().value(0).toString().trimmed(), nomeArquivo, quem);
+    return true;
+}
 
 data::DataPacket processaArquivoRetornoBanco(db::Connection &c, const QString &nomeArquivo, const QByteArray &conteudo,
                                              const Quem &quem, const QString &filial)
@@ -192,8 +227,9 @@ data::DataPacket processaArquivoRetornoBanco(db::Connection &c, const QString &n
            {par("Hash", hash), par("Banco", arquivo.banco), par("Nome", nome), par("Usuario", quem.login),
             Param{QStringLiteral("Agora"), quem.agora, FieldType::DateTime}});
     QList<Linha> log;
+    OcorrenciasDoArquivo ocorrencias;
     for (const DetalheDoRetorno &d : arquivo.detalhes)
-        log << aplica(c, d, arquivo.banco, nome, quem, filial);
+        log << aplica(c, d, arquivo.banco, ocorrencias, nome, quem, filial);
     std::stable_sort(log.begin(), log.end(), [](const Linha &a, const Linha &b) {
         return std::tie(a.empresa, a.fatura, a.serie, a.ordem) < std::tie(b.empresa, b.fatura, b.serie, b.ordem);
     });

@@ -1,6 +1,7 @@
 #pragma once
 // The import of a bank's return file on the server: read whole, then applied in the call's
 // transaction; the file's SHA-256 is recorded so that the same file is never applied twice.
+#include "collection/RetornoDoBanco.h"
 #include "collection/server/RemessaNoServidor.h"
 #include "platform/data/DataPacket.h"
 
@@ -13,5 +14,12 @@ namespace cv::collection::server {
 // already imported (saying when and by whom). `filial` is the session's branch.
 data::DataPacket processaArquivoRetornoBanco(db::Connection &c, const QString &nomeArquivo, const QByteArray &conteudo,
                                              const Quem &quem, const QString &filial);
+
+// ProcessaRetornoBanco: one occurrence of a bank return as the duplicata's "RETORNO" row (dates,
+// fees, motives, the duplicata's own bearer, the session's user), once: false when the duplicata
+// already has this bank's occurrence on that date. A duplicata that does not exist is refused
+// (data::RemoteError "denied"). The import runs it for every occurrence it applies.
+bool processaRetornoBanco(db::Connection &c, const DetalheDoRetorno &d, const QString &banco, const QString &nomeArquivo,
+                          const Quem &quem);
 
 } // namespace cv::collection::server

@@ -7,6 +7,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
+#include "billing/server/Parametros.h"
 #include "collection/banks/Arquivos237.h"
 #include "collection/server/RemessaNoServidor.h"
 #include "collection/server/RetornoNoServidor.h"
@@ -66,6 +67,38 @@ QVariant processaArquivoRetornoBanco(appserver::CallContext &ctx, appserver::Cal
         srv::processaArquivoRetornoBanco(ctx.db(), a.text(0), a.value(1).toByteArray(), quem(ctx), ctx.session().user().branch));
 }
 
+// A date argument of ProcessaRetornoBanco: day 0 (30/12/1899) or nothing is no date.
+QDate diaDoArgumento(const QVariant &v)
+{
+    const QDate d = billing::server::parametro::dataDoArgumento(v).date();
+    return d.isValid() && d.year() > 1899 ? d : QDate();
+}
+
+// ProcessaRetornoBanco(Empresa, Fatura, SerieDaFatura, Ordem, DataOcorrencia, Ocorrencia, Banco,
+// Login, DataCredito, ValorPago, Juros, Filial, Portador, Tarifa, OutrasDespesas, Iof, Motivo1,
+// Motivo2, Motivo3): the occurrence's "RETORNO" row, once. The user is the session's whatever the
+// login says; the bearer is the duplicata's own; amount paid, interest and branch are carried by
+// the receipt (BaixaFatura), not by this row. True when the row was written.
+QVariant processaRetornoBancoRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    if (a.size() < 19)
+        throw data::RemoteError(QStringLiteral("bad-args"), QStringLiteral("ProcessaRetornoBanco: 19 argumentos"));
+    collection::DetalheDoRetorno d;
+    d.empresa = a.text(0).trimmed();
+    d.fatura = a.text(1).trimmed();
+    d.serie = a.text(2).trimmed();
+    d.ordem = a.text(3).trimmed();
+    d.dataDaOcorrencia = diaDoArgumento(a.value(4));
+    d.ocorrencia = a.text(5).trimmed();
+    d.dataDoCredito = diaDoArgumento(a.value(8));
+    d.tarifa = billing::server::parametro::valorDoArgumento(a.value(13));
+    d.outrasDespesas = billing::server::parametro::valorDoArgumento(a.value(14));
+    d.iof = billing::server::parametro::valorDoArgumento(a.value(15));
+    for (int i = 0; i < 3; ++i)
+        d.motivos[i] = a.text(16 + i).trimmed();
+    return srv::processaRetornoBanco(ctx.db(), d, a.text(6).trimmed(), QString(), quem(ctx));
+}
+
 void semeiaRemessaDaDemo(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -98,6 +131,8 @@ void registraServidorCobranca(appserver::Server &server, appserver::DbService *d
     server.methods().add(financeiro, QStringLiteral("ConfirmaRemessaLote"), telas, confirmaRemessaLote);
     server.methods().add(financeiro, QStringLiteral("ProcessaArquivoRetornoBanco"), MethodRight::menu({QStringLiteral("Form_RetornoBanco")}),
                          processaArquivoRetornoBanco);
+    server.methods().add(financeiro, QStringLiteral("ProcessaRetornoBanco"), MethodRight::menu({QStringLiteral("Form_RetornoBanco")}),
+                         processaRetornoBancoRemoto);
     if (!database)
         return;
     auto c = database->database().acquire();

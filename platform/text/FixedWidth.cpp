@@ -54,6 +54,7 @@ const KindName kKinds[] = {
     {"trim", FieldKind::ReadTrimmed, true}, {"int", FieldKind::ReadInteger, true},
     {"amount", FieldKind::ReadAmount, true}, {"amount-trim", FieldKind::ReadAmountTrimmed, true},
     {"ddmmyy", FieldKind::ReadDateDmy2, true}, {"ddmmyyyy", FieldKind::ReadDateDmy4, true},
+    {"yymmdd", FieldKind::ReadDateYmd2, true},
 };
 
 int fixedWidthOf(FieldKind k)
@@ -62,6 +63,7 @@ int fixedWidthOf(FieldKind k)
     case FieldKind::DateDmy2:
     case FieldKind::TimeHms:
     case FieldKind::ReadDateDmy2:
+    case FieldKind::ReadDateYmd2:
         return 6;
     case FieldKind::DateDmy4:
     case FieldKind::DateYmd4:
@@ -757,7 +759,7 @@ double ParsedRecord::amount(int field) const
 
 QDate ParsedRecord::date(int field) const
 {
-    const FieldSpec &f = spec(field, {FieldKind::ReadDateDmy2, FieldKind::ReadDateDmy4});
+    const FieldSpec &f = spec(field, {FieldKind::ReadDateDmy2, FieldKind::ReadDateDmy4, FieldKind::ReadDateYmd2});
     const QStringView s = raw(field);
     // Banks send zeros (or blanks) for a date they do not have yet, like the credit date.
     if (allOf(s, u'0') || allOf(s, u' '))
@@ -765,9 +767,11 @@ QDate ParsedRecord::date(int field) const
     qint64 all = 0;
     if (!readDigits(s, all))
         bad(f, s, "is not a date");
-    const int day = int(s.mid(0, 2).toInt());
+    const bool ymd = f.kind == FieldKind::ReadDateYmd2;
+    const int day = int(s.mid(ymd ? 4 : 0, 2).toInt());
     const int month = int(s.mid(2, 2).toInt());
-    const int year = f.kind == FieldKind::ReadDateDmy2 ? fullYearOf(int(s.mid(4, 2).toInt())) : int(s.mid(4, 4).toInt());
+    const int year = ymd ? fullYearOf(int(s.mid(0, 2).toInt()))
+                         : f.kind == FieldKind::ReadDateDmy2 ? fullYearOf(int(s.mid(4, 2).toInt())) : int(s.mid(4, 4).toInt());
     const QDate d(year, month, day);
     if (!d.isValid())
         bad(f, s, "is not a date");

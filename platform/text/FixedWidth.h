@@ -28,7 +28,7 @@
 //
 // Reading kinds: text (as read), trim, int (blanks around allowed), amount (digits / 100),
 // amount-trim (blanks trimmed first, all blank reads 0), ddmmyy (yy above 69 is 19yy, else
-// 20yy), ddmmyyyy. A date of zeros or blanks is no date (an invalid QDate), never an error.
+// 20yy), ddmmyyyy, yymmdd (the same year rule). A date of zeros or blanks is no date (an invalid QDate), never an error.
 // Reading fields may skip positions and overlap; conversion happens when a field is asked
 // for, and a malformed field raises FixedWidthError naming the line, positions and text.
 //
@@ -75,7 +75,7 @@ public:
 enum class FieldKind : std::uint8_t {
     Constant, Numeric, Alpha, AlphaZero, NumericBlank, AsIs, DateDmy2, DateDmy4, DateYmd4, TimeHms, Money,
     // reading
-    ReadText, ReadTrimmed, ReadInteger, ReadAmount, ReadAmountTrimmed, ReadDateDmy2, ReadDateDmy4,
+    ReadText, ReadTrimmed, ReadInteger, ReadAmount, ReadAmountTrimmed, ReadDateDmy2, ReadDateDmy4, ReadDateYmd2,
 };
 
 struct FieldSpec {

@@ -3,6 +3,7 @@
 // written and confirmed, the failures that leave nothing recorded as sent, the print status
 // written only after a print, and the refusal of a number another instalment holds.
 #include "collection/printouts/tests/FixtureDoBloqueto.h"
+#include "collection/screens/tests/SessaoDeCobranca.h"
 
 #include "appserver/DbService.h"
 #include "collection/Consultas.h"
@@ -47,14 +48,7 @@ protected:
         FixtureDoBloqueto::SetUp();
         if (!f)
             return;
-        ui::setModalRunner([](QDialog &) { return 0; });
-        shell::TConfig &c = shell::Config();
-        c.Login = QStringLiteral("MASTER");
-        c.Empresa = QStringLiteral("01");
-        c.Filial = QStringLiteral("01");
-        c.CnpjEmpresa = QStringLiteral("11.111.111/0001-91");
-        c.RazaoSocial = QStringLiteral("TRANSPORTES DO TESTE LTDA");
-        c.NomeFantasia = QStringLiteral("TESTE");
+        screens::teste::entraNaSessaoDeCobranca();
         pasta = home.filePath(QStringLiteral("Bradesco"));
         m_fat = &f->broker(remote::identity::Faturamento);
         m_lic = &f->broker(remote::identity::Licenca);

@@ -9,6 +9,9 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Server.h"
+#include "shell/Processa.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
@@ -17,7 +20,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -127,6 +132,43 @@ TEST_F(RetornoBanco, importsOnceFromDiskAndShowsTheLog)
     QFile::remove(nome);
     EXPECT_FALSE(tela->BitBtn_ImportarClick());
     EXPECT_TRUE(msgs.messages.last().text.contains(QString::fromUtf8("não pode ser lido"))) << msgs.messages.last().text.toStdString();
+    delete tela;
+}
+
+// While the server applies the file the wait window says so, its bar over the file's lines; it
+// is gone before the message of either outcome.
+TEST_F(RetornoBanco, theWaitWindowShowsWhileTheServerWorks)
+{
+    const QString fat = QLatin1String(remote::identity::Faturamento.progId);
+    const auto original = f->server().methods().find(fat, QStringLiteral("ProcessaArquivoRetornoBanco"));
+    ASSERT_TRUE(original.has_value());
+    QString visto;
+    // the screen waits on the call: the window it painted stands still meanwhile
+    f->server().methods().add(fat, QStringLiteral("ProcessaArquivoRetornoBanco"), original->right,
+                              [&](appserver::CallContext &ctx, appserver::CallArgs &a) {
+                                  const shell::TForm_Processa *w = shell::Form_Processa();
+                                  visto = w ? w->Label_Mensagem->text() + QStringLiteral(" %1/%2")
+                                                                              .arg(w->ProgressBar_Processo->value())
+                                                                              .arg(w->ProgressBar_Processo->maximum())
+                                            : QStringLiteral("nenhuma");
+                                  return original->handler(ctx, a);
+                              });
+    struct SinkQueVeAEspera : ui::RecordingMessageSink {
+        bool aberta = false;
+        ui::MessageResult show(const ui::Message &m) override
+        {
+            aberta = aberta || shell::Form_Processa() != nullptr;
+            return RecordingMessageSink::show(m);
+        }
+    } msgs;
+    auto *tela = new TForm_RetornoBanco(&f->broker(remote::identity::Faturamento));
+    tela->Edit_NomeArquivo->setText(nome);
+    ASSERT_TRUE(tela->BitBtn_ImportarClick());
+    EXPECT_EQ(visto, QStringLiteral("Aguarde! Processando Retorno do Banco... 0/3"));
+    EXPECT_FALSE(tela->BitBtn_ImportarClick());   // the same file: refused
+    EXPECT_EQ(msgs.messages.size(), 2);
+    EXPECT_FALSE(msgs.aberta);
+    EXPECT_EQ(shell::Form_Processa(), nullptr);
     delete tela;
 }
 

@@ -12,6 +12,8 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -260,6 +262,104 @@ TEST_F(RetornoDoBanco, fileContentsNeverReachTheSql)
     const data::DataPacket r = importa(arquivo({cabecalho("2'7"), detalhe({"0000'931", "001/001", "0'", 100.0, 0, "'; drop"})}));
     EXPECT_EQ(log(r), QStringLiteral("01 0000'931 F01 001/001 NAO 0' -"));
     EXPECT_EQ(db->query(QStringLiteral("Select * from CONTARECEBERDUPLICATAREMRET")).rows.size(), 0);
+}
+
+QByteArray fixture(const char *nome)
+{
+    QFile f(test::sourceDir() + QStringLiteral("/collection/tests/retornos/") + QLatin1String(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The layouts of banks 008 (CNAB 240), 001 (two lines) and 748 (found by nosso número or not
+// at all) through the same import.
+TEST_F(RetornoDoBanco, theOwnLayoutsApplyByKeyOrByNossoNumero)
+{
+    for (const auto &[b, codigo, descricao, tipo] : {std::tuple{"008", "06", "LIQUIDACAO", "C"}, std::tuple{"008", "02", "ENTRADA CONFIRMADA", "I"},
+                                                     std::tuple{"001", "06", "LIQUIDACAO SIMPLES", "C"}, std::tuple{"748", "06", "LIQUIDACAO", "C"}})
+        db->exec(QStringLiteral("Insert into BANCOOCORRENCIARETORNO (Banco, Codigo, Descricao, TipoRetorno) values (:B, :C, :D, :T)"),
+                 {p("B", QLatin1String(b)), p("C", QLatin1String(codigo)), p("D", QLatin1String(descricao)), p("T", QLatin1String(tipo))});
+    fatura("00000966", {200.0});
+    fatura("00000967", {80.0});
+    fatura("00000965", {150.0});
+    fatura("00000968", {100.75});
+
+    // 008: T and U pay 200 and 1 of interest on 200 open (kind 4); the second pair is information only, recorded with its IOF and motives
+    EXPECT_EQ(log(importa(fixture("retorno008.RET"), QStringLiteral("RET008.RET"))),
+              QStringLiteral("01 00000966 F01 001/001 SIM 06 - LIQUIDACAO\n01 00000967 F01 001/001 NAO 02 - ENTRADA CONFIRMADA"));
+    const data::DataPacket info = db->query(QStringLiteral(
+        "Select Iof, CodigoRejeicao1, CodigoRejeicao2, CodigoRejeicao3, DataDaOcorrencia, DebitoCreditoEmConta, Banco, NomeArquivo from "
+        "CONTARECEBERDUPLICATAREMRET where Fatura='00000967'"));
+    ASSERT_EQ(info.rows.size(), 1);
+    EXPECT_DOUBLE_EQ(info.rows[0].value(0).toDouble(), 0.3);
+    EXPECT_EQ(QStringList({info.rows[0].value(1).toString().trimmed(), info.rows[0].value(2).toString().trimmed(),
+                           info.rows[0].value(3).toString().trimmed()}),
+              QStringList({QStringLiteral("AA"), QStringLiteral("BB"), QStringLiteral("CC")}));
+    EXPECT_EQ(info.rows[0].value(4).toDateTime().date(), QDate(2026, 12, 17));
+    EXPECT_TRUE(info.rows[0].value(5).isNull());   // a zero credit date is no date, not the previous detail's
+    EXPECT_EQ(info.rows[0].value(6).toString().trimmed(), QStringLiteral("008"));
+    EXPECT_EQ(info.rows[0].value(7).toString().trimmed(), QStringLiteral("RET008.RET"));
+
+    // 001: 150 + 2 of interest on 150 open: kind 4, the 2 as interest
+    EXPECT_EQ(log(importa(fixture("retorno001.RET"))), QStringLiteral("01 00000965 F01 001/001 SIM 06 - LIQUIDACAO SIMPLES"));
+
+    // 748 gives no company: a number nobody holds is not found, and nothing is written
+    const QString antes = estado();
+    EXPECT_EQ(log(importa(fixture("retorno748.RET"))), QStringLiteral(" 20001  001/001 NAO FATURA NAO LOCALIZADA NA BASE DE DADOS"));
+    QString depois = estado();
+    EXPECT_EQ(depois.replace(QStringLiteral("RetornoBancoArquivo=3"), QStringLiteral("RetornoBancoArquivo=2")), antes);
+    // the same detail with the number of a bank-748 duplicata settles it: 100 + 0.75 of interest
+    db->exec(QStringLiteral("Update CONTARECEBERDUPLICATA set NossoNumero='20002', Banco='748' where Fatura='00000968'"));
+    QByteArray outro = fixture("retorno748.RET");
+    outro.replace("20001", "20002");
+    EXPECT_EQ(log(importa(outro)), QStringLiteral("01 00000968 F01 001/001 SIM 06 - LIQUIDACAO"));
+
+    EXPECT_EQ(estado(), QStringLiteral("00000965 001/001 0.00 2.00 LIQUIDADA\n"
+                                       "00000966 001/001 0.00 1.00 LIQUIDADA\n"
+                                       "00000967 001/001 80.00 0.00 ABERTA\n"
+                                       "00000968 001/001 0.00 0.00 LIQUIDADA\n"
+                                       "CONTARECEBERDUPLICATACC=9\nContaReceberHistorico=3\nCONTARECEBERDUPLICATAREMRET=4\n"
+                                       "RetornoBancoArquivo=4"));
+}
+
+// ProcessaRetornoBanco over the wire: the 19 arguments in their order, dates by reference, the
+// session's user whatever the login says, once per occurrence.
+TEST_F(RetornoDoBanco, processaRetornoBancoRecordsTheOccurrenceOnce)
+{
+    fatura("00000971", {100.0});
+    auto chama = [&](const char *fatura, const char *login) {
+        QDateTime ocorrencia(QDate(2026, 12, 18), QTime(0, 0)), credito(QDate(2026, 12, 19), QTime(0, 0));
+        return f->broker(remote::identity::Faturamento)
+            .appServer()
+            .call(QStringLiteral("ProcessaRetornoBanco"),
+                  {QStringLiteral("01"), QString::fromLatin1(fatura), QStringLiteral("F01"), QStringLiteral("001/001"), remote::Arg::ref(ocorrencia),
+                   QStringLiteral("02"), QStringLiteral("237"), QString::fromLatin1(login), remote::Arg::ref(credito), 0.0, 0.0,
+                   QStringLiteral("01"), QStringLiteral("999"), 2.5, 1.25, 0.5, QStringLiteral("AB"), QStringLiteral("CD"), QStringLiteral("EF")})
+            .toBool();
+    };
+    EXPECT_TRUE(chama("00000971", "OUTRO"));
+    EXPECT_FALSE(chama("00000971", "OUTRO"));
+    const data::DataPacket r = db->query(QStringLiteral(
+        "Select TipoDeOcorrencia, CodigoDaOcorrencia, Banco, Usuario, CodigoDaConta, DataDaOcorrencia, DebitoCreditoEmConta, "
+        "ValorDaDespesa, OutrasDespesas, Iof, CodigoRejeicao1 || CodigoRejeicao2 || CodigoRejeicao3, DataDeProcessamento from "
+        "CONTARECEBERDUPLICATAREMRET where Fatura='00000971'"));
+    ASSERT_EQ(r.rows.size(), 1);
+    QStringList c;
+    for (int i = 0; i < 5; ++i)
+        c << r.rows[0].value(i).toString().trimmed();
+    // the bearer is the duplicata's, not the argument's
+    EXPECT_EQ(c.join(u' '), QStringLiteral("RETORNO 02 237 MASTER 002"));
+    EXPECT_EQ(r.rows[0].value(5).toDateTime().date(), QDate(2026, 12, 18));
+    EXPECT_EQ(r.rows[0].value(6).toDateTime().date(), QDate(2026, 12, 19));
+    EXPECT_DOUBLE_EQ(r.rows[0].value(7).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(r.rows[0].value(8).toDouble(), 1.25);
+    EXPECT_DOUBLE_EQ(r.rows[0].value(9).toDouble(), 0.5);
+    EXPECT_EQ(r.rows[0].value(10).toString(), QStringLiteral("ABCDEF"));
+    EXPECT_EQ(r.rows[0].value(11).toDateTime(), Agora);
+    EXPECT_THROW(chama("00000999", "MASTER"), data::RemoteError);
+    // the import finds the occurrence already recorded and writes nothing again
+    const data::DataPacket l = importa(arquivo({cabecalho(), detalhe({"00000971", "001/001", "02", 0})}));
+    EXPECT_EQ(log(l), QStringLiteral("01 00000971 F01 001/001 NAO 02 - ENTRADA CONFIRMADA (JA PROCESSADA)"));
+    EXPECT_EQ(db->query(QStringLiteral("Select * from CONTARECEBERDUPLICATAREMRET where Fatura='00000971'")).rows.size(), 1);
 }
 
 TEST(LeituraDoRetorno, aFileWithoutHeaderIsReadGenericallyAndBradescoAdjustsThePayment)

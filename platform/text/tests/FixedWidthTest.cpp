@@ -218,3 +218,23 @@ TEST(FixedWidthRead, ConversionsAndTheErrorsThatNameLineAndPositions)
     }
     EXPECT_THROW(nomes.integer(u"nome"), std::logic_error);   // read as text, not as a number
 }
+
+TEST(FixedWidthRead, YearFirstDatesTakeTheBankYearRule)
+{
+    const auto layout = FileLayout::parse(u"layout t\nwidth 6\ndirection read\nrecord r\n1-6 6 yymmdd dia\n");
+    const RecordLayout &r = layout->record(u"r");
+    const struct {
+        const char *linha;
+        QDate dia;
+    } boas[] = {{"261231", QDate(2026, 12, 31)}, {"700101", QDate(1970, 1, 1)}, {"000000", QDate()}, {"      ", QDate()}};
+    for (const auto &b : boas) {
+        const QString linha = QLatin1String(b.linha);
+        EXPECT_EQ(ParsedRecord(r, linha, 1).date(u"dia"), b.dia) << b.linha;
+    }
+    for (const char *ruim : {"261232", "261301", "2612a1", "261200"}) {
+        const QString linha = QLatin1String(ruim);
+        const FixedWidthError e = erroDe([&] { ParsedRecord(r, linha, 7).date(u"dia"); });
+        EXPECT_EQ(e.problem, FixedWidthError::Problem::BadValue) << ruim;
+        EXPECT_EQ(e.line, 7) << ruim;
+    }
+}
