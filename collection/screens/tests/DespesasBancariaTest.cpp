@@ -22,6 +22,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -157,7 +158,7 @@ protected:
     {
         QStringList r;
         for (int l = 11; l <= 50 && visto; ++l)
-            if (const QString t = em(visto->pages[0], 4, l); !t.isEmpty() && t.size() > 23)
+            if (const QString t = em(visto->pages[0], 4, l); t.size() > 23 && t[0].isDigit() && t[2] == u'-')
                 r << t.left(23);
         return r;
     }
@@ -176,7 +177,7 @@ TEST_F(DespesasBancaria, CadaSelecaoAbreNoBanco)
     for (const bool todas : {true, false})
         for (const PesquisaDasDespesas pesquisa : {PesquisaDasDespesas::Periodo, PesquisaDasDespesas::Fatura})
             for (const bool despesas : {false, true}) {
-                SCOPED_TRACE(QStringLiteral("todas %1 fatura %2 despesas %3").arg(todas).arg(pesquisa == PesquisaDasDespesas::Fatura).arg(despesas));
+                SCOPED_TRACE(QStringLiteral("todas %1 fatura %2 despesas %3").arg(todas).arg(pesquisa == PesquisaDasDespesas::Fatura).arg(despesas).toStdString());
                 CriteriosDasDespesas c{QStringLiteral("01"), QStringLiteral("399"), todas, despesas, pesquisa, QDate(2026, 4, 1),
                                        QDate(2026, 4, 30), QStringLiteral("00000001"), QStringLiteral("00000009"), QStringLiteral("02")};
                 const SelecaoDasDespesas s = selecaoDasDespesas(c);
@@ -256,7 +257,7 @@ TEST_F(DespesasBancaria, NumerosDaFaturaComOitoDigitosESoNumeros)
         const char *digitado, *fica;
         bool aceito;
     };
-    for (const Caso &c : {Caso{"123", "00000123", true}, Caso{"", "00000000", true}, Caso{"000000045", "000000045", true},
+    for (const Caso &c : {Caso{"123", "00000123", true}, Caso{"", "00000000", true}, Caso{"000000045", "00000045", true}, Caso{"123456789", "123456789", true},
                           Caso{"12a", "12a", false}}) {
         SCOPED_TRACE(c.digitado);
         mensagens.clear();
