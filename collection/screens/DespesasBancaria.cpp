@@ -171,7 +171,7 @@ void TForm_DespesasBancaria::abreOcorrencias()
     if (descricao >= 0)
         for (data::Row &r : linhas.rows)
             if (!r.value(descricao).isNull())
-                r[descricao] = maiusculasDeAaZ(r.value(descricao).toString());
+                r[descricao] = shell::MaiusculasAZ(r.value(descricao).toString());
     ds->setData(std::move(linhas));
     ds->setIndexFieldNames(QStringLiteral("Descricao"));
     ds->first();

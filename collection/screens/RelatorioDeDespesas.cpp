@@ -4,6 +4,7 @@
 #include "platform/print/Report.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
+#include "shell/Formatacao.h"
 #include "shell/Impressao.h"
 #include "shell/PainelDePesquisa.h"
 
@@ -62,15 +63,6 @@ const QString &titulosDaOcorrencia()
 }
 
 } // namespace
-
-QString maiusculasDeAaZ(const QString &texto)
-{
-    QString r = texto;
-    for (QChar &c : r)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return r;
-}
 
 SelecaoDasDespesas selecaoDasDespesas(const CriteriosDasDespesas &c)
 {
@@ -165,7 +157,7 @@ print::PageDocument relatorioDasDespesas(const data::DataPacket &linhas, const C
         while (L <= 50 && i < n && duplicata(linhas.rows[i]) == grupo) {
             const data::Row &r = linhas.rows[i];
             if (cr.todas)
-                imp.Imprime(maiusculasDeAaZ(r.value(k.descricao).toString().left(50)), L, 29);
+                imp.Imprime(shell::MaiusculasAZ(r.value(k.descricao).toString().left(50)), L, 29);
             imp.Imprime(diaDasDespesas(r.value(k.processamento)), L, 90);
             imp.Imprime(diaDasDespesas(r.value(k.dataDaOcorrencia)), L, 110);
             imp.Imprime(diaDasDespesas(r.value(k.credito)), L, 130);

@@ -40,9 +40,6 @@ struct ContaDasDespesas {
     QString ocorrencia, descricaoDaOcorrencia;
 };
 
-// Letters a to z in capitals, every other character as it is.
-QString maiusculasDeAaZ(const QString &texto);
-
 // `agora` is the workstation's clock, which the head prints.
 print::PageDocument relatorioDasDespesas(const data::DataPacket &linhas, const CriteriosDasDespesas &c, const ContaDasDespesas &conta,
                                          const QDateTime &agora);

@@ -241,10 +241,4 @@ TEST(RelatorioDeDespesas, OResumoQueNaoCabeVaiParaUmaPaginaPropria)
     EXPECT_EQ(naPagina(doc.pages[1], 70, 13), QStringLiteral("    10,00"));
 }
 
-TEST(RelatorioDeDespesas, MaiusculasSoDeAaZ)
-{
-    EXPECT_EQ(maiusculasDeAaZ(QString::fromUtf8("liquidação em cartório 15")), QString::fromUtf8("LIQUIDAçãO EM CARTóRIO 15"));
-    EXPECT_EQ(maiusculasDeAaZ(QString()), QString());
-}
-
 } // namespace
