@@ -133,3 +133,45 @@ inline constexpr auto BloquetoDoCliente =
     "Dup.Empresa=:Empresa and Dup.SerieDaFatura=:Serie and Dup.Fatura=:Fatura and Dup.Ordem=:Ordem";
 
 }  // namespace cv::collection::consultas
+
+namespace cv::collection::consultas {
+
+// The bank expenses report: the bank accounts, the occurrence codes of the chosen account's bank
+// in both occurrence registers, and the occurrences recorded against the duplicatas (the fixed
+// part; the selection's condition, the expenses condition and the order follow).
+inline constexpr auto BancosDasDespesas =
+    "Select B.Codigo,B.Digito, B.Nome, BC.CodigoDaConta,BC.Descricao from BANCO B, CONTABANCARIA BC where B.Codigo=BC.Banco and "
+    "BC.Tipo='BANCO' Order By BC.Descricao";
+
+inline constexpr auto OcorrenciasDasDespesas =
+    "Select Banco, Codigo, Descricao from BancoOcorrenciaRetorno where Banco=:P0 Union Select Banco, Codigo, Descricao from "
+    "BancoOcorrenciaRemessa where Banco=:P1";
+
+inline constexpr auto DespesasBancarias =
+    "Select CRDRR.Empresa,CRDRR.Fatura,CRDRR.SerieDaFatura,CRDRR.Ordem,CRDRR.CodigoDaConta,CRDRR.Banco,CRDRR.CodigoDaOcorrencia,"
+    "CRDRR.TipoDeOcorrencia, case   when not BOR.Descricao is null then      BOR.Descricao   else BOR4.Descricao end "
+    "DescricaoDaOcorrenciaRemessa, CRDRR.DataDaOcorrencia,CRDRR.DebitoCreditoEmConta,CRDRR.DataDeProcessamento,CRDRR.Usuario,"
+    "CRDRR.ValorDaDespesa,CRDRR.OutrasDespesas,CRDRR.Iof, C.RazaoSocial, BOR1.Descricao DescricaoRejeicao1, BOR2.Descricao "
+    "DescricaoRejeicao2,BOR3.Descricao DescricaoRejeicao3, CRD.ValorDaDuplicata,CRD.Saldo,CRD.Vencimento,CRD.Liquidacao,"
+    "CRD.SituacaoDaDuplicata from CONTARECEBERDUPLICATAREMRET CRDRR left join CONTARECEBERDUPLICATA CRD on "
+    "(CRDRR.Empresa=CRD.Empresa and CRDRR.Fatura=CRD.Fatura and CRDRR.SerieDaFatura=CRD.SerieDaFatura and CRDRR.Ordem=CRD.Ordem) "
+    "left join CONTARECEBER CR on (CRDRR.Empresa=CR.Empresa and CRDRR.Fatura=CR.Fatura and CRDRR.SerieDaFatura=CR.SerieDaFatura) "
+    "left join CLIENTE C on (CR.Cnpj=C.Cnpj) left join BANCOOCORRENCIARETORNO BOR on (CRDRR.Banco=BOR.Banco and "
+    "CRDRR.CodigoDaOcorrencia=BOR.Codigo and CRDRR.TipoDeOcorrencia=:P0) left join BANCOOCORRENCIAREMESSA BOR4 on "
+    "(CRDRR.Banco=BOR4.Banco and CRDRR.CodigoDaOcorrencia=BOR4.Codigo and CRDRR.TipoDeOcorrencia=:P1) left join "
+    "BANCOOCORRENCIAREJEICAO BOR1 on (CRDRR.Banco=BOR1.Banco and CRDRR.CodigoRejeicao1=BOR1.CodigoRejeicao) left join "
+    "BANCOOCORRENCIAREJEICAO BOR2 on (CRDRR.Banco=BOR2.Banco and CRDRR.CodigoRejeicao2=BOR2.CodigoRejeicao) left join "
+    "BANCOOCORRENCIAREJEICAO BOR3 on (CRDRR.Banco=BOR3.Banco and CRDRR.CodigoRejeicao3=BOR3.CodigoRejeicao) where CRDRR.Banco=:P2 and ";
+// The session's company with every series and instalment; a period runs to the end of its last
+// day. All occurrences compare the occurrence date, one occurrence the date of the account entry.
+inline constexpr auto DespesasPorFatura = "CRDRR.Empresa=:Empresa and (CRDRR.Fatura>=:FaturaInicial and CRDRR.Fatura<=:FaturaFinal) ";
+inline constexpr auto DespesasPorPeriodo = "CRDRR.Empresa=:Empresa and (CRDRR.DataDaOcorrencia>=:Inicio and CRDRR.DataDaOcorrencia<=:Fim) ";
+inline constexpr auto DespesasDaOcorrenciaPorPeriodo =
+    "CRDRR.Empresa=:Empresa and (CRDRR.DebitoCreditoEmConta>=:Inicio and CRDRR.DebitoCreditoEmConta<=:Fim) ";
+inline constexpr auto DespesasDaOcorrencia = "and CRDRR.CodigoDaOcorrencia=:Ocorrencia ";
+inline constexpr auto SomenteDespesas =
+    " and (COALESCE(CRDRR.Iof,0)+COALESCE(CRDRR.ValorDaDespesa,0)+COALESCE(CRDRR.OutrasDespesas,0)>0) ";
+// each duplicata's occurrences in the order they were recorded
+inline constexpr auto DespesasOrdem = "Order by CRDRR.Empresa,CRDRR.Fatura,CRDRR.SerieDaFatura,CRDRR.Ordem,CRDRR.Linha";
+
+}  // namespace cv::collection::consultas

@@ -2,6 +2,7 @@
 
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
+#include "shell/Formatacao.h"
 
 #include <QDir>
 
@@ -62,14 +63,6 @@ print::TextSettings configuracaoBase(print::Pitch pitch, print::PrinterModel imp
 
 } // namespace
 
-QString maiusculasAZ(const QString &texto)
-{
-    QString s = texto;
-    for (QChar &c : s)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return s;
-}
 
 // --- report 03 ----------------------------------------------------------------------------
 
@@ -149,11 +142,11 @@ void imprimeColetasDoSetor(print::TextJob &job, const data::DataPacket &linhas, 
     switch (c.situacao) {
     case Situacao::NaoEfetuadas: situacao = QStringLiteral("NAO EFETUADAS"); break;
     case Situacao::Todas: situacao = QStringLiteral("TODAS AS SITUACOES"); break;
-    default: situacao = maiusculasAZ(c.legendaDaSituacao); break;
+    default: situacao = shell::MaiusculasAZ(c.legendaDaSituacao); break;
     }
     const QString cliente = c.movimento == QLatin1String("Todos os Clientes")
                                 ? QStringLiteral("TODOS OS CLIENTES")
-                                : maiusculasAZ(c.movimento) + QStringLiteral(" - ") + c.cnpj + QStringLiteral("  ") + c.razaoSocial;
+                                : shell::MaiusculasAZ(c.movimento) + QStringLiteral(" - ") + c.cnpj + QStringLiteral("  ") + c.razaoSocial;
     const auto cabecalho = [&] {
         job.print(1, 2, c.empresa);
         job.print(1, 110, QStringLiteral("Pagina.........:   ") + pagina(job.currentPage()));
@@ -166,7 +159,7 @@ void imprimeColetasDoSetor(print::TextJob &job, const data::DataPacket &linhas, 
         if (c.mostraPeriodo)
             job.print(7, 2, QStringLiteral("Periodo..........: ") + text::dateToStr(c.inicio) + QStringLiteral(" a ") + text::dateToStr(c.fim),
                       print::Bold);
-        job.print(8, 2, QStringLiteral("Ordenado por.....: ") + maiusculasAZ(c.ordem), print::Bold);
+        job.print(8, 2, QStringLiteral("Ordenado por.....: ") + shell::MaiusculasAZ(c.ordem), print::Bold);
         job.print(9, 2, QStringLiteral("Situacao.........: ") + situacao, print::Bold);
         job.print(10, 2, kRegua);
         job.print(11, 2, QLatin1String(titulos[int(layout)]));

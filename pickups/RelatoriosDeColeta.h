@@ -19,10 +19,6 @@ inline constexpr int UltimaLinhaDeDados = 58;
 inline constexpr int PrimeiraLinhaDoCliente = 10;
 inline constexpr int PrimeiraLinhaDoSetor = 13;
 
-// Letters a to z in upper case, every other character as it is ("Destinatário" ->
-// "DESTINATáRIO"), as the report's headings print them.
-QString maiusculasAZ(const QString &texto);
-
 // --- report 03: the client's orders in a period ---------------------------------------------
 
 struct CabecalhoDoCliente {

@@ -149,6 +149,15 @@ QString TiraZerosAEsquerda(const QString &Texto)
 
 QString RemoveAcentos(const QString &Texto) { return cv::text::removeAccents(Texto); }
 
+QString MaiusculasAZ(const QString &Texto)
+{
+    QString s = Texto;
+    for (QChar &c : s)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return s;
+}
+
 QString CopiaAteDelimitador(const QString &Texto, int Posicao, QChar Delimitador)
 {
     if (Trim(Texto).isEmpty())

@@ -37,6 +37,8 @@ QString TiraZerosIniciais(const QString &Texto);      // "000" -> ""
 // "Não foi possível extrair os zeros do campo recebido ..." ("00A1" -> "A1").
 QString TiraZerosAEsquerda(const QString &Texto);
 QString RemoveAcentos(const QString &Texto);
+// Letters a to z in capitals, every other character as it is ("Destinatário" -> "DESTINATáRIO").
+QString MaiusculasAZ(const QString &Texto);
 // From Posicao (1-based) up to, not including, the first Delimitador.
 QString CopiaAteDelimitador(const QString &Texto, int Posicao, QChar Delimitador);
 

@@ -17,6 +17,7 @@
 #include "billoflading/ComposicaoDoFrete.h"
 #include "collection/banks/Bancos.h"
 #include "collection/printouts/ImprimeBloqueto.h"
+#include "collection/screens/DespesasBancaria.h"
 #include "collection/screens/ImpressaoDeBloquetos.h"
 #include "collection/screens/RetornoBanco.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -178,6 +179,8 @@ void registraTelasDoMenu()
                            [] { return new cv::billing::TForm_ManifestoDeViagemFaturamento; });
     cv::collection::screens::registraTelasDeCobranca();
     cv::ui::registerScreen(QStringLiteral("TForm_RetornoBanco"), [] { return new cv::collection::screens::TForm_RetornoBanco; });
+    // the bank expenses report
+    cv::collection::screens::registraTelaDeDespesasBancaria();
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

@@ -158,6 +158,8 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0490", "0400", "Financeiro", "Impressao de Manifesto de Viagem para Faturamento", "001.049", "Form_ManifestoDeViagemFaturamento"},
         {"0419", "0400", "Financeiro", "Impressão de Bloquetos", "001.019", "Form_ImpressaoDeBloquetos"},
         {"0420", "0400", "Financeiro", "Recebimento de Movimento do Banco", "001.020", "Form_RetornoBanco"},
+        // the bank expenses report
+        {"0432", "0400", "Financeiro", "Relatório de Remessa, Retorno e Despesas Bancária", "001.032", "Form_DespesasBancaria"},
         // the receivables period reports
         {"0452", "0400", "Financeiro", "Relatório de Duplicatas em Aberto", "001.070", "Form_RelatorioDuplicatasAbertas"},
         {"0453", "0400", "Financeiro", "Duplicatas em Aberto no Periodo", "001.071", "Form_RelatorioDuplicatasAbertasNoPeriodo"},

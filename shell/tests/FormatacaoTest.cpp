@@ -82,6 +82,9 @@ TEST(FormatacaoTest, CleanUp)
     EXPECT_EQ(TiraZerosIniciais("00120"), "120");
     EXPECT_EQ(RemoveAcentos(QString::fromUtf8("AÇÃO")), "ACAO");
     EXPECT_EQ(RemoveAcentos(QString::fromUtf8("São João")), "Sao Joao");
+    // capitals of a to z only, as the old reports' UpperCase gave them
+    EXPECT_EQ(MaiusculasAZ(QString::fromUtf8("liquidação em cartório 15")), QString::fromUtf8("LIQUIDAçãO EM CARTóRIO 15"));
+    EXPECT_EQ(MaiusculasAZ(QString()), QString());
     EXPECT_EQ(CopiaAteDelimitador("01 - Nome", 1, u'-'), "01 ");
     EXPECT_EQ(CopiaAteDelimitador("a-b-c", 3, u'-'), "b");
     EXPECT_EQ(CopiaAteDelimitador("abc", 2, u'x'), "bc");

@@ -259,9 +259,12 @@ TEST_F(RetornoDoBanco, aMalformedFileOrARefusalOnTheLastDetailWritesNothing)
 TEST_F(RetornoDoBanco, fileContentsNeverReachTheSql)
 {
     fatura("00000931", {100.0});
+    // the demo's own return rows stay as they were
+    const auto ocorrencias = [&] { return db->query(QStringLiteral("Select * from CONTARECEBERDUPLICATAREMRET")).rows; };
+    const QList<data::Row> antes = ocorrencias();
     const data::DataPacket r = importa(arquivo({cabecalho("2'7"), detalhe({"0000'931", "001/001", "0'", 100.0, 0, "'; drop"})}));
     EXPECT_EQ(log(r), QStringLiteral("01 0000'931 F01 001/001 NAO 0' -"));
-    EXPECT_EQ(db->query(QStringLiteral("Select * from CONTARECEBERDUPLICATAREMRET")).rows.size(), 0);
+    EXPECT_EQ(ocorrencias(), antes);
 }
 
 QByteArray fixture(const char *nome)
