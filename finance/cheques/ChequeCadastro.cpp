@@ -15,6 +15,7 @@
 #include "shell/Config.h"
 #include "shell/Formatacao.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -388,7 +390,10 @@ TForm_ChequeCadastro::TForm_ChequeCadastro(remote::ConnectionBroker *faturamento
     pageControl()->addTab(paginaImagem, QStringLiteral("Imagem"));
 
     // --- toolbar and events ----------------------------------------------------------------
-    button(QStringLiteral("ToolButton_Deletar"))->hide();
+    // "&Deletar F8" stays off the toolbar; F8 still deletes (handleKey)
+    for (QAction *a : toolBar()->actions())
+        if (toolBar()->widgetForAction(a) == button(QStringLiteral("ToolButton_Deletar")))
+            a->setVisible(false);
     QToolButton *salvar = button(QStringLiteral("ToolButton_Salvar"));
     disconnect(salvar, &QToolButton::clicked, nullptr, nullptr);
     connect(salvar, &QToolButton::clicked, this, [this] { Confirmar(); });
@@ -548,6 +553,7 @@ void TForm_ChequeCadastro::Pesquisar()
         for (const auto &[nome, valor] : p.parametros)
             ClientDataSet_Pesquisa->setParam(nome, valor);
         ClientDataSet_Pesquisa->open();
+        ClientDataSet_Pesquisa->fieldByName(QStringLiteral("Valor"))->setDisplayFormat(QStringLiteral("###,##0.00"));
         if (ClientDataSet_Pesquisa->isEmpty())
             ui::showMessage(u8c("Cheque(s) não localizado(s)!"));
     });

@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace cv::finance::pagamento {
 
 using contas::comum::protegido;
@@ -50,7 +52,10 @@ QPushButton *botao(QWidget *pai, QLayout *l, const char *nome, const char *titul
 // "SIM" in the payment list, true in the cheque list's client mark.
 bool marcado(const QVariant &v)
 {
-    return v.metaType().id() == QMetaType::Bool ? v.toBool() : v.toString().trimmed() == QLatin1String("SIM");
+    if (v.metaType().id() == QMetaType::Bool)
+        return v.toBool();
+    const QString t = v.toString().trimmed().toUpper();
+    return t == QLatin1String("SIM") || t == QLatin1String("TRUE") || t == QLatin1String("VERDADEIRO");
 }
 
 // "Seleção" drawn as a check picture, ticked for "SIM".
@@ -201,7 +206,7 @@ TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *f
         auto *r = new QLabel(compensar);
         r->setObjectName(QLatin1String(nome));
         r->setFrameShape(QFrame::Panel);
-        r->setMinimumWidth(80);
+        r->setMinimumWidth(std::strcmp(nome, "Label_BancoCompensacao") == 0 ? 220 : 80);
         busca->addWidget(r);
         return r;
     };
