@@ -51,14 +51,14 @@ QVariant depoisNoDelta(const data::DeltaRow &r, int i)
 // The guards of a cheque's delta, on the stored rows: a cancelled cheque takes no change; a
 // workstation never deletes a cheque (DeleteCheque does) nor sets "CHEQUE CANCELADO" or
 // "CHEQUE DESVINCULADO"; "COMPENSADO" comes only with its date and leaves only for "CHEQUE
-// IMPRESSO" without it; the amount of a linked cheque and the payable links are MASTER's; a
+// IMPRESSO" without it; its issuer is the server's; the amount of a linked cheque and the payable links are MASTER's; a
 // "SISTEMA" history line is changed by MASTER alone; a number already on the account is
 // refused with the constraint's name, which the register looks for.
 void guardaDoCheque(db::Connection &c, const data::Delta &delta, const db::ProviderWriter &w)
 {
     const bool master = w.login.trimmed().compare(QLatin1String(cheques::Master), Qt::CaseInsensitive) == 0;
     const int iId = indiceNoDelta(delta, "IDCheque"), iSit = indiceNoDelta(delta, "Situacao"), iComp = indiceNoDelta(delta, "DataDeCompensacao"),
-              iValor = indiceNoDelta(delta, "Valor"), iNumero = indiceNoDelta(delta, "Cheque"), iConta = indiceNoDelta(delta, "ContaBancaria");
+              iValor = indiceNoDelta(delta, "Valor"), iUsuario = indiceNoDelta(delta, "Usuario"), iNumero = indiceNoDelta(delta, "Cheque"), iConta = indiceNoDelta(delta, "ContaBancaria");
     for (const data::DeltaRow &r : delta.rows) {
         if (r.kind == UpdateKind::Delete)
             negaCheque(QString::fromUtf8("O cheque é excluído pela opção EXCLUIR"));
@@ -84,6 +84,8 @@ void guardaDoCheque(db::Connection &c, const data::Delta &delta, const db::Provi
                 if (eh(antes, sit::Compensado) && !(eh(depois, sit::Impresso) && !comData))
                     negaCheque(QString::fromUtf8("Cheque compensado só volta a CHEQUE IMPRESSO pelo estorno da baixa"));
             }
+            if (alterouNoDelta(r, iUsuario))
+                negaCheque(QString::fromUtf8("O usuário que emitiu o cheque é gravado pelo servidor"));
             if (eh(depois, sit::Compensado) && !comData)
                 negaCheque(QString::fromUtf8("Informe a Data Da Compensação do Cheque!"));
             if (!eh(depois, sit::Compensado) && comData && alterouNoDelta(r, iComp))
@@ -187,15 +189,15 @@ qint64 novoCheque(db::Connection &c, const QuemNoCheque &q, qint64 idCheque, con
     const QString situacao = cheques::situacaoDoNovoCheque(eh(v.tipo, cheques::tipo::Receber),
                                                            t(c.scalar(texto(sqlc::UsaChequeEmitido), {pp("Filial", q.filial)})));
     c.exec(texto(sqlc::NovoChequeReemitido), doCheque(idCheque) + Params{pp("Numero", n, FieldType::Integer), pp("Situacao", situacao),
-                                                                      pp("Usuario", q.login.trimmed().left(15))});
+                                                                      pp("Usuario", q.usuario.trimmed().left(15))});
     const qint64 novo = c.scalar(texto(sqlc::IdDoNumero), {pp("ContaBancaria", v.conta), pp("Cheque", n, FieldType::Integer)}).toLongLong();
     const Params mover = doCheque(idCheque) << pp("Novo", novo, FieldType::Integer);
     c.exec(texto(sqlc::MoveVinculosCP), mover);
     c.exec(texto(sqlc::MoveVinculosCR), mover);
-    historicoDoCheque(c, idCheque, QString::fromUtf8("CHEQUE SUBSTITUÍDO PELO CHEQUE %1 EM: %2 PELO USUÁRIO: %3").arg(n).arg(quando(q), q.login.trimmed()),
-                      cheques::tipo::Sistema, q.login);
-    historicoDoCheque(c, novo, QString::fromUtf8("CHEQUE EMITIDO EM SUBSTITUIÇÃO AO CHEQUE %1 EM: %2 PELO USUÁRIO: %3").arg(v.numero).arg(quando(q), q.login.trimmed()),
-                      cheques::tipo::Sistema, q.login);
+    historicoDoCheque(c, idCheque, QString::fromUtf8("CHEQUE SUBSTITUÍDO PELO CHEQUE %1 EM: %2 PELO USUÁRIO: %3").arg(n).arg(quando(q), q.usuario.trimmed()),
+                      cheques::tipo::Sistema, q.usuario);
+    historicoDoCheque(c, novo, QString::fromUtf8("CHEQUE EMITIDO EM SUBSTITUIÇÃO AO CHEQUE %1 EM: %2 PELO USUÁRIO: %3").arg(v.numero).arg(quando(q), q.usuario.trimmed()),
+                      cheques::tipo::Sistema, q.usuario);
     return novo;
 }
 
@@ -233,7 +235,7 @@ qint64 cancelaCheque(db::Connection &c, const QuemNoCheque &q, qint64 idCheque, 
     if (!novoNumero.trimmed().isEmpty()) {
         novo = novoCheque(c, q, idCheque, novoNumero);
     } else {
-        const Correcao correcao{q.login, q.filial, q.agora};
+        const Correcao &correcao = q;
         for (const data::Row &l : c.query(texto(sqlc::VinculosCP), doCheque(idCheque)).rows)
             estornoLancamentoCP(c, correcao, {t(l.value(1)), t(l.value(2)), t(l.value(3))}, QLatin1String(lancamento::Pagamento), true);
         for (const data::Row &l : c.query(texto(sqlc::VinculosCR), doCheque(idCheque)).rows) {
@@ -247,7 +249,7 @@ qint64 cancelaCheque(db::Connection &c, const QuemNoCheque &q, qint64 idCheque, 
             const double valor = text::roundMoney(c.scalar(texto(sqlc::ValorDoRecebimento), Params(dup) << pp("OrdemDeLancamento", ordemDeLancamento)).toDouble());
             try {
                 billing::server::estornoLancamentoFatura(c, {{t(l.value(1)), t(l.value(2)), t(l.value(3))}, t(l.value(4))}, ordemDeLancamento,
-                                                         QStringLiteral("005"), {q.login, q.filial, q.agora});
+                                                         QStringLiteral("005"), {q.usuario, q.filial, q.agora});
             } catch (const billing::ErroDoRazao &e) {
                 recusa(erro + QLatin1Char('\r') + e.mensagem());
             }
@@ -263,7 +265,7 @@ qint64 cancelaCheque(db::Connection &c, const QuemNoCheque &q, qint64 idCheque, 
                 m.historico = cliente;
                 m.historico1 = QStringLiteral("ESTORNO RECEBIMENTO FATURA %1 DUPLICATA %2").arg(t(l.value(2)), t(l.value(4)));
                 m.tipoDeTransacao = QStringLiteral("ESTORNO DE CONTA A RECEBER");
-                m.usuario = q.login;
+                m.usuario = q.usuario;
                 m.crEmpresa = t(l.value(1));
                 m.crFatura = t(l.value(2));
                 m.crSerieDaFatura = t(l.value(3));
@@ -273,7 +275,7 @@ qint64 cancelaCheque(db::Connection &c, const QuemNoCheque &q, qint64 idCheque, 
         }
         c.exec(texto(sqlc::ApagaVinculosCR), doCheque(idCheque));
     }
-    historicoDoCheque(c, idCheque, cheques::historicoDaAcao(QStringLiteral("CANCELADO"), q.agora, q.login, motivo), cheques::tipo::Usuario, q.login);
+    historicoDoCheque(c, idCheque, cheques::historicoDaAcao(QStringLiteral("CANCELADO"), q.agora, q.usuario, motivo), cheques::tipo::Usuario, q.usuario);
     c.exec(texto(sqlc::ChequeCancelado), doCheque(idCheque));
     return novo;
 }

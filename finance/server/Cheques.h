@@ -8,6 +8,7 @@
 //     (the caller rolls back, so a refusal writes nothing).
 
 #include "appserver/db/Providers.h"
+#include "finance/server/Manutencao.h"
 
 #include <QDateTime>
 #include <QString>
@@ -21,10 +22,8 @@ QStringList telasDosCheques();
 db::ProviderDef provedorCheque();
 db::TableRule regraDosCheques();
 
-struct QuemNoCheque {
-    QString login, filial;
-    QDateTime agora;   // the server's clock
-};
+// Who asks and when: the session's user and branch, the server's clock.
+using QuemNoCheque = Correcao;
 
 // The re-issue: a cheque on the same account with `numero`, the old one's payee, amount, dates and
 // bank texts, the links moved to it, a "SISTEMA" line on both. Returns the new IDCheque; throws

@@ -188,36 +188,16 @@ QVariant replicaLancamentoAutomatico(appserver::CallContext &ctx, appserver::Cal
     }
 }
 
-// The cheque methods: a refusal rolls back what the routine wrote; the method then answers False
-// with the reason in the by-reference slot `slot` when the caller gave one.
-QVariant doCheque(appserver::CallContext &ctx, appserver::CallArgs &a, qsizetype slot, const char *metodo,
-                  const std::function<void(db::Connection &, const finance::server::QuemNoCheque &)> &f)
-{
-    const appserver::UserIdentity u = ctx.session().user();
-    const finance::server::QuemNoCheque q{u.login.trimmed(), u.branch.trimmed(), ctx.clock().now()};
-    db::Connection &c = ctx.db();
-    try {
-        f(c, q);
-        return true;
-    } catch (const ErroDoFinanceiro &e) {
-        c.rollback();
-        qCInfo(lcManutencaoCP) << metodo << "refused:" << e.mensagem();
-        if (a.byRef(slot))
-            a.set(slot, e.mensagem());
-        return false;
-    }
-}
-
 // NovoCheque(IDCheque, new number [, var motivo]).
 QVariant novoCheque(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    return doCheque(ctx, a, 2, "NovoCheque", [&](db::Connection &c, const auto &q) { finance::server::novoCheque(c, q, a.integer(0), a.text(1)); });
+    return corrige(ctx, a, 2, "NovoCheque", [&](db::Connection &c, const auto &q) { finance::server::novoCheque(c, q, a.integer(0), a.text(1)); });
 }
 
 // DeleteCheque(IDCheque [, var motivo]).
 QVariant deleteCheque(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    return doCheque(ctx, a, 1, "DeleteCheque", [&](db::Connection &c, const auto &) { finance::server::deleteCheque(c, a.integer(0)); });
+    return corrige(ctx, a, 1, "DeleteCheque", [&](db::Connection &c, const auto &) { finance::server::deleteCheque(c, a.integer(0)); });
 }
 
 // CancelarCheque(IDCheque, motive, new number or "ESTORNAR" [, var motivo]): the cancellation of
@@ -227,7 +207,7 @@ QVariant cancelarCheque(appserver::CallContext &ctx, appserver::CallArgs &a)
     const QString novo = a.text(2).trimmed().compare(QLatin1String("ESTORNAR"), Qt::CaseInsensitive) == 0 ? QString() : a.text(2);
     if (novo.isEmpty() && a.text(2).trimmed().isEmpty())
         throw data::RemoteError(QStringLiteral("error"), QStringLiteral("CancelarCheque: informe o novo número ou ESTORNAR"));
-    return doCheque(ctx, a, 3, "CancelarCheque",
+    return corrige(ctx, a, 3, "CancelarCheque",
                     [&](db::Connection &c, const auto &q) { finance::server::cancelaCheque(c, q, a.integer(0), a.text(1), novo); });
 }
 

@@ -6,6 +6,7 @@
 #include "appserver/db/tests/DbFixture.h"
 #include "finance/cheques/ConsultasDosCheques.h"
 #include "finance/server/ContasAPagar.h"
+#include "finance/server/tests/ListaDoTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -62,21 +63,10 @@ public:
         db::Transaction tx(*c);
         const QString controle = fs::geraContaPagar(*c, n, QDateTime(kHoje.addDays(-3), QTime(8, 0)));
         c->exec(s("UPDATE ContaPagar SET LancadoPeloSistema='NAO' WHERE Controle=:C"), {P(s("C"), controle)});
-        data::DataPacket lista;
-        for (const auto &[nome, tipo] : {std::pair{"FilialLancamento", FieldType::FixedChar}, std::pair{"Controle", FieldType::FixedChar},
-                                         std::pair{"Ordem", FieldType::FixedChar}, std::pair{"Marcada", FieldType::FixedChar},
-                                         std::pair{"XValorPrincipal", FieldType::Float}}) {
-            data::FieldDef d;
-            d.name = QLatin1String(nome);
-            d.type = tipo;
-            d.size = tipo == FieldType::FixedChar ? 12 : 0;
-            lista.fields << d;
-        }
-        lista.rows << data::Row{s("01"), controle, s("001/001"), s("SIM"), valor};
         fs::Pagamento p;
         p.forma = QLatin1String(fs::FormaDinheiro);
         p.data = p.hoje = kHoje;
-        p.lista = lista;
+        p.lista = fs::teste::listaDePagamento(s("01"), controle, s("001/001"), valor);
         p.filial = s("01");
         p.usuario = s("MASTER");
         fs::pagaContas(*c, p);
@@ -331,14 +321,15 @@ TEST_F(ChequesNoServidor, providerAssignsTheIdKeepsTheConstraintNameAndTheServer
     EXPECT_TRUE(erro.contains(s("Violation of UNIQUE KEY constraint 'UX_Cheque'"))) << erro.toStdString();
 
     // states only the server writes, and a compensation without its date
-    struct Caso { const char *situacao; bool comData; };
-    for (const Caso &k : {Caso{"CHEQUE CANCELADO", false}, Caso{"COMPENSADO", false}, Caso{"CHEQUE DESVINCULADO", false}}) {
+    struct Caso { const char *campo, *valor; };
+    for (const Caso &k : {Caso{"Situacao", "CHEQUE CANCELADO"}, Caso{"Situacao", "COMPENSADO"}, Caso{"Situacao", "CHEQUE DESVINCULADO"},
+                          Caso{"Usuario", "OUTRO"}}) {
         data::ClientDataSet e;
         abre(e, id);
         e.edit();
-        e.fieldByName(s("Situacao"))->setAsString(s(k.situacao));
+        e.fieldByName(s(k.campo))->setAsString(s(k.valor));
         e.post();
-        EXPECT_THROW(e.applyUpdates(0), data::RemoteError) << k.situacao;
+        EXPECT_THROW(e.applyUpdates(0), data::RemoteError) << k.valor;
     }
     EXPECT_EQ(v("SELECT Situacao FROM Cheque WHERE IDCheque=:I", id), s("CHEQUE IMPRESSO"));
     {
