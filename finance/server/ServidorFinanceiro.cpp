@@ -307,6 +307,7 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
     // the cheques of the demo, once: a written cheque waiting to clear for an open bill of the
     // fuel supplier (its compensation pays the bill), a cleared one and a received one of bank 237
     if (c.scalar(QStringLiteral("Select Count(*) from Cheque")).toInt() == 0
+        && c.scalar(QStringLiteral("Select Count(*) from ContaPagar where Chave='4521' and Fornecedor='56.789.012/0001-00'")).toInt() == 0
         && !c.scalar(QStringLiteral("Select CodigoDaConta from ContaBancaria where CodigoDaConta='002'")).isNull()) {
         const QDateTime agora = QDateTime::currentDateTime();
         finance::server::NovaContaPagar n;
