@@ -29,7 +29,7 @@ public:
     void IncluiHistoricoDoCheque(const QString &observacao, const QString &tipo);
 
     // Runs the action with the motive. True when something was changed on the server (the screen
-    // then reopens the cheque). The cancellation's re-issue returns the new number in `novoNumero`.
+    // then reopens the cheque).
     bool AlteraSituacaoDoCheque(Acao acao, const QString &motivo);
 
     // Replaceable steps: the server's clock, the login, the new number's input box (nullopt when
