@@ -49,6 +49,7 @@
 #include "cte/TelasRelatoriosCTe.h"
 #include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
 #include "finance/accounts/TelasDasContas.h"
+#include "finance/cheques/ChequeCadastro.h"
 #include "finance/payables/ContaPagar.h"
 #include "finance/payables/ContaPagarPagamento.h"
 #include "finance/payables/Manutencao.h"
@@ -164,6 +165,7 @@ void registraTelasDoMenu()
     cv::finance::lancamento::registraTelasDoContasAPagar();
     cv::finance::pagamento::registraTelaDoPagamento();
     cv::finance::manutencao::registraTelaDaManutencao();
+    cv::finance::cheques::registraTelasDosCheques();
     cv::billing::registraTelaEnvioFaturaEmail();
     // the bank drivers the boleto screens, prints and files ask for
     cv::collection::registraBancos();

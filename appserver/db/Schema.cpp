@@ -263,9 +263,11 @@ const QList<RuledTable> &ruledTables()
         // the cash book's movements: numbers, links and system rows only through the server's
         // routine until a cash provider names itself here
         l += tables({"Caixa", "CaixaCentroDeCusto"}, {});
-        // cheques (the server's IDCheque, states, books) and the cash closing: the server's
-        // until the cheque and cash screens' providers name themselves here
-        l += tables({"Cheque", "ChequeConta", "ChequeFatura", "ChequeObservacao", "ChequeTaloes", "ControleDeCaixaDinheiro"}, {});
+        // cheques: the server's IDCheque and states through the cheque provider's guards
+        l += tables({"Cheque", "ChequeConta", "ChequeFatura", "ChequeObservacao"}, w({"DataSetProvider_Cheque"}));
+        // cheque books and the cash closing: the server's until their screens' providers name
+        // themselves here
+        l += tables({"ChequeTaloes", "ControleDeCaixaDinheiro"}, {});
         // the chart of accounts, cost centres and what hangs on them: each by its register's provider
         l += tables({"PlanoDeContas"}, w({"DataSetProvider_PlanoDeContas"}));
         l += tables({"CentroDeCusto"}, w({"DataSetProvider_CentroDeCusto"}));

@@ -30,6 +30,17 @@ QTableView *gradeDeConsulta(data::ClientDataSet *ds, const QList<ColunaDaGrade> 
         if (r >= 0 && r < modelo->rowCount() && grade->currentIndex().row() != r)
             grade->setCurrentIndex(modelo->index(r, 0));
     };
+    // the declared widths, again whenever the rows are read anew (the view resets its sections)
+    QList<int> larguras;
+    for (const ColunaDaGrade &c : colunas)
+        larguras << c.largura;
+    const auto largura = [grade, larguras] {
+        for (int i = 0; i < larguras.size(); ++i)
+            if (larguras[i] > 0)
+                grade->setColumnWidth(i, larguras[i]);
+    };
+    largura();
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, largura);
     QObject::connect(ds, &data::ClientDataSet::scrolled, grade, segue);
     QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, segue);
     QObject::connect(grade->selectionModel(), &QItemSelectionModel::currentRowChanged, grade, [ds](const QModelIndex &i) {

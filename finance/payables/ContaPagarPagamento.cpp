@@ -35,6 +35,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace cv::finance::pagamento {
 
 using contas::comum::protegido;
@@ -51,6 +53,15 @@ QPushButton *botao(QWidget *pai, QLayout *l, const char *nome, const char *titul
     return b;
 }
 
+// "SIM" in the payment list, true in the cheque list's client mark.
+bool marcado(const QVariant &v)
+{
+    if (v.metaType().id() == QMetaType::Bool)
+        return v.toBool();
+    const QString t = v.toString().trimmed().toUpper();
+    return t == QLatin1String("SIM") || t == QLatin1String("TRUE") || t == QLatin1String("VERDADEIRO");
+}
+
 // "Seleção" drawn as a check picture, ticked for "SIM".
 class Selecao : public QStyledItemDelegate {
 public:
@@ -65,7 +76,7 @@ public:
         marca.rect = QApplication::style()->subElementRect(QStyle::SE_CheckBoxIndicator, &marca);
         marca.rect.moveCenter(opcao.rect.center());
         marca.state = QStyle::State_Enabled
-                      | (i.data().toString().trimmed() == QLatin1String("SIM") ? QStyle::State_On : QStyle::State_Off);
+                      | (marcado(i.data()) ? QStyle::State_On : QStyle::State_Off);
         QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &marca, p);
     }
 };
@@ -76,7 +87,8 @@ QString dinheiro(double v) { return text::formatFloat(QStringLiteral("###,##0.00
 
 TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *faturamento, QWidget *parent)
     : QWidget(parent), m_faturamento(contas::comum::ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento)),
-      m_lista(std::make_unique<ListaDePagamento>(m_faturamento))
+      m_lista(std::make_unique<ListaDePagamento>(m_faturamento)),
+      m_compensacao(std::make_unique<CompensacaoDeCheques>(*m_lista, m_faturamento, shell::dmConexao().ConnectionBroker_Licenca))
 {
     setObjectName(QStringLiteral("Form_ContaPagarPagamento"));
     setWindowTitle(QStringLiteral("Pagamento de Contas"));
@@ -160,6 +172,102 @@ TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *f
     painel->addWidget(Label_TotalSelecionado);
     pv->addLayout(painel);
     PageControl->addTab(pagina, QStringLiteral("Pagamento"));
+
+    // tab "Compensar Cheques"
+    auto *compensar = new QWidget(PageControl);
+    compensar->setObjectName(QStringLiteral("TabSheet_CompensarCheques"));
+    auto *cv_ = new QVBoxLayout(compensar);
+    ClientDataSet *cheques = m_compensacao->ClientDataSet_ChequesConsulta;
+    DBGrid_Cheques = contas::gradeDeConsulta(cheques,
+                                             {{"Selecionado", ".", 30},
+                                              {"Cheque", "N.ºCheque", 80},
+                                              {"Filial", "Fil", 40},
+                                              {"Portador", "Portador", 220},
+                                              {"Valor", "Valor", 90},
+                                              {"DataDeCompensacao", "Compensação", 90},
+                                              {"DataDeLancamento", "Dt Lancamento", 90},
+                                              {"Situacao", "Situação Cheque", 150}},
+                                             "DBGrid_Cheques", compensar);
+    desenhaSelecao(DBGrid_Cheques);
+    cv_->addWidget(DBGrid_Cheques, 1);
+    DBGrid_PagarCompensacao = contas::gradeDeConsulta(l,
+                                                      {{"Diversos", "Fornecedor", 200},
+                                                       {"TipoDeConta", "Tipo de Conta", 110},
+                                                       {"SituacaoDaDuplicata", "Status", 70},
+                                                       {"Chave", "Documento", 80},
+                                                       {"DataDaCompra", "Data Compra", 80},
+                                                       {"Vencimento", "Vencimento", 80},
+                                                       {"SaldoAnterior", "Sal. Anterior", 80},
+                                                       {"ValorInformado", "Vlr Principal", 80},
+                                                       {"Descontos", "Desc.", 60},
+                                                       {"Juros", "Juros", 60},
+                                                       {"ValorAPagar", "T. a Pagar", 80}},
+                                                      "DBGrid_PagarCompensacao", compensar);
+    cv_->addWidget(DBGrid_PagarCompensacao, 1);
+    auto *busca = new QHBoxLayout;
+    const auto rotulo = [&](const char *nome, const char *titulo) {
+        busca->addWidget(new QLabel(u8(titulo), compensar));
+        auto *r = new QLabel(compensar);
+        r->setObjectName(QLatin1String(nome));
+        r->setFrameShape(QFrame::Panel);
+        r->setMinimumWidth(std::strcmp(nome, "Label_BancoCompensacao") == 0 ? 220 : 80);
+        busca->addWidget(r);
+        return r;
+    };
+    Label_BancoCompensacao = rotulo("Label_BancoCompensacao", "Banco");
+    Label_AgenciaCompensacao = rotulo("Label_AgenciaCompensacao", "Ag");
+    Label_ContaCompensacao = rotulo("Label_ContaCompensacao", "C/C");
+    Button_ContaAnteriorCompensacao = botao(compensar, busca, "Button_ContaAnteriorCompensacao", "<");
+    Button_ContaProximaCompensacao = botao(compensar, busca, "Button_ContaProximaCompensacao", ">");
+    CheckBox_PeriodoCompensacao = new QCheckBox(u8("Período"), compensar);
+    CheckBox_PeriodoCompensacao->setObjectName(QStringLiteral("CheckBox_PeriodoCompensacao"));
+    CheckBox_PeriodoCompensacao->setChecked(true);
+    busca->addWidget(CheckBox_PeriodoCompensacao);
+    DateEdit_DeCompensacao = new QDateEdit(QDate(2010, 1, 20), compensar);
+    DateEdit_DeCompensacao->setObjectName(QStringLiteral("DateEdit_DeCompensacao"));
+    DateEdit_AteCompensacao = new QDateEdit(QDate(2010, 1, 20), compensar);
+    DateEdit_AteCompensacao->setObjectName(QStringLiteral("DateEdit_AteCompensacao"));
+    for (QDateEdit *d : {DateEdit_DeCompensacao, DateEdit_AteCompensacao}) {
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setCalendarPopup(true);
+        busca->addWidget(d);
+    }
+    busca->addWidget(new QLabel(u8("Situação"), compensar));
+    ComboBox_SituacaoCompensacao = new QComboBox(compensar);
+    ComboBox_SituacaoCompensacao->setObjectName(QStringLiteral("ComboBox_SituacaoCompensacao"));
+    ComboBox_SituacaoCompensacao->addItem(QStringLiteral("CHEQUE IMPRESSO"));
+    busca->addWidget(ComboBox_SituacaoCompensacao);
+    busca->addWidget(new QLabel(QStringLiteral("Filial"), compensar));
+    ComboBox_FilialCompensacao = new QComboBox(compensar);
+    ComboBox_FilialCompensacao->setObjectName(QStringLiteral("ComboBox_FilialCompensacao"));
+    busca->addWidget(ComboBox_FilialCompensacao);
+    CheckBox_SelecionarTodos = new QCheckBox(QStringLiteral("Selecionar Todos"), compensar);
+    CheckBox_SelecionarTodos->setObjectName(QStringLiteral("CheckBox_SelecionarTodos"));
+    busca->addWidget(CheckBox_SelecionarTodos);
+    Button_PesquisarCheques = botao(compensar, busca, "Button_PesquisarCheques", "&Pesquisar");
+    busca->addStretch(1);
+    cv_->addLayout(busca);
+    auto *rodape = new QHBoxLayout;
+    rodape->addWidget(new QLabel(u8("Data de Compensação"), compensar));
+    DateEdit_DataDeCompensacao = new QDateEdit(QDate::currentDate(), compensar);
+    DateEdit_DataDeCompensacao->setObjectName(QStringLiteral("DateEdit_DataDeCompensacao"));
+    DateEdit_DataDeCompensacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DateEdit_DataDeCompensacao->setCalendarPopup(true);
+    rodape->addWidget(DateEdit_DataDeCompensacao);
+    rodape->addWidget(new QLabel(u8("N.º do Cheque"), compensar));
+    Edit_NumeroDoCheque = new QLineEdit(compensar);
+    Edit_NumeroDoCheque->setObjectName(QStringLiteral("Edit_NumeroDoCheque"));
+    rodape->addWidget(Edit_NumeroDoCheque);
+    Button_LocalizarCheque = botao(compensar, rodape, "Button_LocalizarCheque", "Localizar");
+    Button_Compensar = botao(compensar, rodape, "Button_Compensar", "Compensar");
+    Button_Compensar->setEnabled(false);
+    rodape->addStretch(1);
+    rodape->addWidget(new QLabel(QStringLiteral("Total Selecionado"), compensar));
+    Label_TotalCompensacao = new QLabel(compensar);
+    Label_TotalCompensacao->setObjectName(QStringLiteral("Label_TotalCompensacao"));
+    rodape->addWidget(Label_TotalCompensacao);
+    cv_->addLayout(rodape);
+    PageControl->addTab(compensar, QStringLiteral("Compensar Cheques"));
     v->addWidget(PageControl, 1);
 
     // Opening: the empty list, the user's branch accounts, the branches, the period of the year.
@@ -182,6 +290,36 @@ TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *f
         delete filiais;
         const int minha = ComboBox_Filial->findText(shell::Config().Filial.trimmed(), Qt::MatchStartsWith);
         ComboBox_Filial->setCurrentIndex(minha >= 0 ? minha : 0);
+    });
+    protegido([this] {
+        ComboBox_FilialCompensacao->addItems(m_compensacao->carregaListas());
+        mostraContaCorrente();
+    });
+    connect(Button_ContaAnteriorCompensacao, &QPushButton::clicked, this, [this] {
+        m_compensacao->ClientDataSet_ContaCorrente->prior();
+        mostraContaCorrente();
+    });
+    connect(Button_ContaProximaCompensacao, &QPushButton::clicked, this, [this] {
+        m_compensacao->ClientDataSet_ContaCorrente->next();
+        mostraContaCorrente();
+    });
+    connect(Button_PesquisarCheques, &QPushButton::clicked, this, &TForm_ContaPagarPagamento::PesquisarCheques);
+    connect(Button_LocalizarCheque, &QPushButton::clicked, this, &TForm_ContaPagarPagamento::LocalizarCheque);
+    connect(Button_Compensar, &QPushButton::clicked, this, &TForm_ContaPagarPagamento::Compensar);
+    connect(CheckBox_SelecionarTodos, &QCheckBox::clicked, this, [this](bool sim) { protegido([&] { m_compensacao->selecionaTodos(sim); }); });
+    connect(DBGrid_Cheques, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        protegido([&] { m_compensacao->clica(i.column() == 0); });
+        if (i.column() == 0)
+            DBGrid_Cheques->setCurrentIndex(i.sibling(i.row(), 1));
+        atualizaTotais();
+    });
+    connect(cheques, &ClientDataSet::scrolled, this, [this] { Button_Compensar->setEnabled(m_compensacao->podeCompensar()); });
+    connect(cheques, &ClientDataSet::dataSetChanged, this, [this] { Button_Compensar->setEnabled(m_compensacao->podeCompensar()); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int i) {
+        m_lista->esvazia();
+        for (QPushButton *b : {Button_Localizar, Button_FormaDePagamento, Button_Deletar, Button_Limpar, Button_SelecionarTudo, Button_TirarSelecao})
+            b->setEnabled(i == 0);
+        atualizaTotais();
     });
 
     connect(Button_Pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
@@ -233,6 +371,7 @@ void TForm_ContaPagarPagamento::atualizaTotais()
 {
     Label_TotalPeriodo->setText(dinheiro(m_lista->totalPago()));
     Label_TotalSelecionado->setText(dinheiro(m_lista->totalSelecionado()));
+    Label_TotalCompensacao->setText(dinheiro(m_lista->totalSelecionado()));
     mostraValor();
 }
 
@@ -361,9 +500,57 @@ void TForm_ContaPagarPagamento::imprime(int modo)
     });
 }
 
+void TForm_ContaPagarPagamento::mostraContaCorrente()
+{
+    ClientDataSet *c = m_compensacao->ClientDataSet_ContaCorrente;
+    const bool tem = c->active() && !c->isEmpty();
+    Label_BancoCompensacao->setText(tem ? c->fieldByName(QStringLiteral("Banco"))->asString().trimmed() : QString());
+    Label_AgenciaCompensacao->setText(tem ? c->fieldByName(QStringLiteral("Agencia"))->asString().trimmed() : QString());
+    Label_ContaCompensacao->setText(tem ? c->fieldByName(QStringLiteral("ContaCorrente"))->asString().trimmed() : QString());
+}
+
+void TForm_ContaPagarPagamento::PesquisarCheques()
+{
+    CompensacaoDeCheques::Pesquisa p;
+    p.numero = Edit_NumeroDoCheque->text();
+    p.periodo = CheckBox_PeriodoCompensacao->isChecked();
+    p.de = DateEdit_DeCompensacao->date();
+    p.ate = DateEdit_AteCompensacao->date();
+    p.situacao = ComboBox_SituacaoCompensacao->currentText();
+    p.filial = ComboBox_FilialCompensacao->currentText();
+    p.hoje = QDate::currentDate();
+    protegido([&] { m_compensacao->pesquisa(p); });
+    Button_Compensar->setEnabled(m_compensacao->podeCompensar());
+    atualizaTotais();
+}
+
+void TForm_ContaPagarPagamento::LocalizarCheque()
+{
+    CompensacaoDeCheques::Localizacao r = CompensacaoDeCheques::Localizacao::Ignorada;
+    protegido([&] { r = m_compensacao->localiza(Edit_NumeroDoCheque->text()); });
+    if (r == CompensacaoDeCheques::Localizacao::Achou) {
+        Edit_NumeroDoCheque->selectAll();
+        DBGrid_Cheques->setFocus();
+    } else if (r == CompensacaoDeCheques::Localizacao::NaoAchou) {
+        Edit_NumeroDoCheque->setFocus();
+    }
+    atualizaTotais();
+}
+
+void TForm_ContaPagarPagamento::Compensar()
+{
+    protegido([&] { m_compensacao->compensa(DateEdit_DataDeCompensacao->date()); });
+    Button_Compensar->setEnabled(m_compensacao->podeCompensar());
+    atualizaTotais();
+}
+
 void TForm_ContaPagarPagamento::keyPressEvent(QKeyEvent *e)
 {
     ClientDataSet *l = m_lista->ClientDataSet_DPPagar;
+    if (e->key() == Qt::Key_Delete && DBGrid_Cheques->hasFocus()) {
+        protegido([this] { m_compensacao->retira(); });
+        return;
+    }
     switch (e->key()) {
     case Qt::Key_F10: protegido([l] { l->prior(); }); return;
     case Qt::Key_F11: protegido([l] { l->next(); }); return;

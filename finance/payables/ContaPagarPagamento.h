@@ -4,6 +4,7 @@
 // from a company bank account through ContaPagar. Reads DataSetProvider_Geral on the financial
 // broker (ConsultasDoPagamento.h); the lists and their rules live in ListaDePagamento.
 
+#include "finance/payables/CompensacaoDeCheques.h"
 #include "finance/payables/ListaDePagamento.h"
 
 #include <QWidget>
@@ -30,6 +31,7 @@ public:
     ~TForm_ContaPagarPagamento() override;
 
     ListaDePagamento &lista() { return *m_lista; }
+    CompensacaoDeCheques &compensacao() { return *m_compensacao; }
 
     void Pesquisar();
     // "Localizar Contas": the payables search; an accepted instalment becomes the list, marked.
@@ -39,6 +41,11 @@ public:
     // "Recibo" of the dialog: one receipt per row shown (the marked ones while paying).
     void Recibo();
     void atualizaTotais();
+    // The tab "Compensar Cheques".
+    void PesquisarCheques();
+    void LocalizarCheque();
+    void Compensar();
+    void mostraContaCorrente();
 
     QTabWidget *PageControl;
     QTableView *DBGrid_Pagar;
@@ -51,6 +58,15 @@ public:
     QLineEdit *Edit_ValorASerPago;
     QListWidget *ListBox_Observacao;
     lancamento::TForm_ContaPagarFormaDePagamento *Form_ContaPagarFormaDePagamento = nullptr;
+    // tab "Compensar Cheques"
+    QTableView *DBGrid_Cheques, *DBGrid_PagarCompensacao;
+    QLabel *Label_BancoCompensacao, *Label_AgenciaCompensacao, *Label_ContaCompensacao, *Label_TotalCompensacao;
+    QPushButton *Button_ContaAnteriorCompensacao, *Button_ContaProximaCompensacao, *Button_PesquisarCheques, *Button_LocalizarCheque,
+        *Button_Compensar;
+    QCheckBox *CheckBox_PeriodoCompensacao, *CheckBox_SelecionarTodos;
+    QDateEdit *DateEdit_DeCompensacao, *DateEdit_AteCompensacao, *DateEdit_DataDeCompensacao;
+    QComboBox *ComboBox_SituacaoCompensacao, *ComboBox_FilialCompensacao;
+    QLineEdit *Edit_NumeroDoCheque;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -62,6 +78,7 @@ private:
 
     remote::ConnectionBroker *m_faturamento;
     std::unique_ptr<ListaDePagamento> m_lista;
+    std::unique_ptr<CompensacaoDeCheques> m_compensacao;
 };
 
 // The first column of `grade` (a "Seleção" of "SIM"/"NAO") drawn as a check picture.

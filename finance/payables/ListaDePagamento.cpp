@@ -227,6 +227,49 @@ bool ListaDePagamento::temNaLista(const QString &filial, const QString &controle
     return false;
 }
 
+bool ListaDePagamento::retiraDaLista(const QString &filial, const QString &controle, const QString &ordem)
+{
+    ClientDataSet *l = ClientDataSet_DPPagar;
+    for (l->first(); !l->eof(); l->next())
+        if (texto(l, "FilialLancamento") == filial.trimmed() && texto(l, "Controle") == controle.trimmed() && texto(l, "Ordem") == ordem.trimmed()) {
+            l->remove();
+            return true;
+        }
+    return false;
+}
+
+bool ListaDePagamento::incluiDoCheque(const QString &filial, const QString &controle, const QString &ordem)
+{
+    const double descontos = descontosDaConta(filial.trimmed(), controle.trimmed());
+    ClientDataSet *r = ClientDataSet_DP;
+    r->close();
+    r->params().clear();
+    r->setCommandText(QLatin1String(consultas::Base) + QLatin1String(consultas::PorChave));
+    r->setParam(QStringLiteral("FilialLancamento"), filial.trimmed());
+    r->setParam(QStringLiteral("Controle"), controle.trimmed());
+    r->setParam(QStringLiteral("Ordem"), ordem.trimmed());
+    r->open();
+    if (r->isEmpty()) {
+        ui::showMessage(u8("Conta não Localizada..."));
+        return false;
+    }
+    ClientDataSet *l = ClientDataSet_DPPagar;
+    l->append();
+    for (const char *n : {"FilialLancamento", "Controle", "Ordem", "Vencimento", "Valor", "TipoDeConta", "Chave", "MultaPorAtraso",
+                          "JurosAoDia", "ID", "Fornecedor", "DataDaCompra", "Diversos", "RealOuEstimativa", "SituacaoDaDuplicata"})
+        poe(l, n, f(r, n)->asVariant());
+    poe(l, "NomeFornecedor", f(r, "Diversos")->asVariant());
+    if (descontos >= 0)
+        poe(l, "Descontos", descontos);
+    poe(l, "SaldoAnterior", f(r, "Valor")->asVariant());
+    poe(l, "ValorAPagar", valor(r, "Valor") - std::max(descontos, 0.0));
+    poe(l, "ValorInformado", valor(r, "Valor") - std::max(descontos, 0.0));
+    poe(l, "Marcada", QStringLiteral("NAO"));
+    l->post();
+    marca(true);
+    return true;
+}
+
 bool ListaDePagamento::aceita(const QString &chave)
 {
     if (chave.isEmpty()) {

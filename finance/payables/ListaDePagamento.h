@@ -43,6 +43,12 @@ public:
     // "Conta já selecionada para Pagamento!", when the instalment is in the list already.
     bool incluiDaPesquisa();
     bool temNaLista(const QString &filial, const QString &controle, const QString &ordem) const;
+    // The compensation's pick: the instalment a cheque paid, appended marked with its amount less
+    // the payable's discounts ("Lançar Valor Principal após Pesquisa" is always on). False when it
+    // could not be read ("Conta não Localizada...").
+    bool incluiDoCheque(const QString &filial, const QString &controle, const QString &ordem);
+    // Removes the row of that instalment; "Total Selecionado" stays as it is.
+    bool retiraDaLista(const QString &filial, const QString &controle, const QString &ordem);
 
     // Marks: every change moves "Total Selecionado" by the row's ValorInformado.
     void marca(bool sim);

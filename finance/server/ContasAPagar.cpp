@@ -401,12 +401,23 @@ void pagaContas(db::Connection &c, const Pagamento &p)
             marcadas << &r;
             soma += celula(l, r, "XValorPrincipal").toDouble();
         }
-    if (marcadas.isEmpty())
-        recusa(QStringLiteral("Nenhuma parcela marcada para pagamento"));
+    const QString forma = p.forma.trimmed();
+    // the compensation clears every cheque it selected, also those whose instalment it left out
+    const bool compensacao = forma == QLatin1String(FormaCheque);
+    int compensados = 0;
+    if (compensacao)
+        for (const data::Row &r : p.cheques.rows)
+            if (celula(p.cheques, r, "Selecionado").toBool())
+                compensados += int(c.exec(texto(sql::ChequeCompensado),
+                                          {pp("IDCheque", celula(p.cheques, r, "IDCheque").toLongLong(), FieldType::Integer), dia("Data", p.data)}));
+    if (marcadas.isEmpty()) {
+        if (compensados > 0)
+            return;
+        recusa(compensacao ? QStringLiteral("Nenhum cheque selecionado para compensação") : QStringLiteral("Nenhuma parcela marcada para pagamento"));
+    }
     if (p.temValorPago && std::abs(text::roundMoney(soma) - text::roundMoney(p.valorPago)) > 0.0101)
         recusa(QStringLiteral("Valor pago %1 difere da soma das parcelas %2")
                    .arg(text::formatFloat(QStringLiteral("###,##0.00"), p.valorPago), text::formatFloat(QStringLiteral("###,##0.00"), soma)));
-    const QString forma = p.forma.trimmed();
     QString contaDoCaixa;
     if (forma == QLatin1String(FormaDinheiro)) {
         contaDoCaixa = c.scalar(texto(sql::ContaCaixaDaFilial), {pp("Filial", p.filial)}).toString().trimmed();

@@ -9,6 +9,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
 #include "finance/accounts/ConsultasDasContas.h"
+#include "finance/server/Cheques.h"
 #include "finance/server/ContasAPagar.h"
 #include "finance/server/Manutencao.h"
 #include "finance/server/PlanoDeContas.h"
@@ -187,6 +188,29 @@ QVariant replicaLancamentoAutomatico(appserver::CallContext &ctx, appserver::Cal
     }
 }
 
+// NovoCheque(IDCheque, new number [, var motivo]).
+QVariant novoCheque(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 2, "NovoCheque", [&](db::Connection &c, const auto &q) { finance::server::novoCheque(c, q, a.integer(0), a.text(1)); });
+}
+
+// DeleteCheque(IDCheque [, var motivo]).
+QVariant deleteCheque(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 1, "DeleteCheque", [&](db::Connection &c, const auto &) { finance::server::deleteCheque(c, a.integer(0)); });
+}
+
+// CancelarCheque(IDCheque, motive, new number or "ESTORNAR" [, var motivo]): the cancellation of
+// the register and of the issue screen as one operation (cancelaCheque).
+QVariant cancelarCheque(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const QString novo = a.text(2).trimmed().compare(QLatin1String("ESTORNAR"), Qt::CaseInsensitive) == 0 ? QString() : a.text(2);
+    if (novo.isEmpty() && a.text(2).trimmed().isEmpty())
+        throw data::RemoteError(QStringLiteral("error"), QStringLiteral("CancelarCheque: informe o novo número ou ESTORNAR"));
+    return corrige(ctx, a, 3, "CancelarCheque",
+                    [&](db::Connection &c, const auto &q) { finance::server::cancelaCheque(c, q, a.integer(0), a.text(1), novo); });
+}
+
 // The demo's chart (mask "0.00.000") and cost centres, document types, the cash accounts of
 // branches 01 and 02 and two suppliers; the bank and wallet accounts are billing's demo.
 void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
@@ -280,6 +304,51 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
                QLatin1String(r.contar)});
     if (primeiraVez)
         c.exec(QStringLiteral("Update FILIAL set UsaPlanoDeContas='SIM' where Filial in ('01', '02')"));
+    // the cheques of the demo, once: a written cheque waiting to clear for an open bill of the
+    // fuel supplier (its compensation pays the bill), a cleared one and a received one of bank 237
+    if (c.scalar(QStringLiteral("Select Count(*) from Cheque")).toInt() == 0
+        && c.scalar(QStringLiteral("Select Count(*) from ContaPagar where Chave='4521' and Fornecedor='56.789.012/0001-00'")).toInt() == 0
+        && !c.scalar(QStringLiteral("Select CodigoDaConta from ContaBancaria where CodigoDaConta='002'")).isNull()) {
+        const QDateTime agora = QDateTime::currentDateTime();
+        finance::server::NovaContaPagar n;
+        n.filialLancamento = n.filial = QStringLiteral("01");
+        n.tipoDeConta = QStringLiteral("BOLETO");
+        n.chave = QStringLiteral("4521");
+        n.fornecedor = QStringLiteral("56.789.012/0001-00");
+        n.diversos = QStringLiteral("AUTO POSTO RODOVIA LTDA");
+        n.valor = 850.0;
+        n.primeiroVencimento = agora.date().addDays(5);
+        n.conta = QStringLiteral("0006");
+        n.centroDeCusto = QStringLiteral("0007");
+        const QString controle = finance::server::geraContaPagar(c, n, agora);
+        const QDateTime dia(agora.date().addDays(-2), QTime(0, 0));
+        struct Demo { int numero; const char *portador; double valor; const char *situacao, *tipo, *banco; bool parcela, compensado; };
+        static const Demo demos[] = {
+            {101, "AUTO POSTO RODOVIA LTDA", 850.0, "CHEQUE IMPRESSO", "PAGAR", "237", true, false},
+            {102, "PAPELARIA CENTRAL LTDA", 120.0, "COMPENSADO", "PAGAR", "237", false, true},
+            {5001, "METALURGICA PAULISTA", 1500.0, "CHEQUE RECEBIDO", "RECEBER", "237", false, false},
+        };
+        for (const Demo &d : demos) {
+            c.exec(QStringLiteral("Insert into Cheque (ContaBancaria, Cheque, DataDeLancamento, Vencimento, DataDeCompensacao, Portador, Valor, "
+                                  "Situacao, ChequeTipo, ChequeBanco, ChequeAgencia, ChequeDigitoAgencia, ChequeConta, ChequeDigitoConta, Filial, "
+                                  "Controle, Ordem, Usuario) values ('002', :N, :D, :D, :C, :P, :V, :S, :T, :B, '1234', '5', '0012345', '6', '01', "
+                                  ":Ct, :O, 'MASTER')"),
+                   {data::Param{QStringLiteral("N"), d.numero, data::FieldType::Integer}, data::Param{QStringLiteral("D"), dia, data::FieldType::DateTime},
+                    data::Param{QStringLiteral("C"), d.compensado ? QVariant(dia.addDays(1)) : QVariant(QMetaType(QMetaType::QDateTime)), data::FieldType::DateTime},
+                    data::Param{QStringLiteral("P"), QLatin1String(d.portador)}, data::Param{QStringLiteral("V"), d.valor, data::FieldType::Float},
+                    data::Param{QStringLiteral("S"), QLatin1String(d.situacao)}, data::Param{QStringLiteral("T"), QLatin1String(d.tipo)},
+                    data::Param{QStringLiteral("B"), QLatin1String(d.banco)},
+                    data::Param{QStringLiteral("Ct"), d.parcela ? QVariant(controle) : QVariant(QMetaType(QMetaType::QString))},
+                    data::Param{QStringLiteral("O"), d.parcela ? QVariant(QStringLiteral("001/001")) : QVariant(QMetaType(QMetaType::QString))}});
+        }
+        c.exec(QStringLiteral("Insert into ChequeConta (IDCheque, FilialLancamento, Controle, Ordem, Sequencia, Documento, Fornecedor, RazaoSocial, "
+                              "ValorPago) Select IDCheque, '01', :Ct, '001/001', '001', '4521', '56.789.012/0001-00', 'AUTO POSTO RODOVIA LTDA', "
+                              "850 from Cheque where Cheque=101 and ContaBancaria='002'"),
+               {data::Param{QStringLiteral("Ct"), controle}});
+        c.exec(QStringLiteral("Insert into ChequeObservacao (IdCheque, Linha, Observacao, Tipo, Usuario) Select IDCheque, '001', "
+                              "'CHEQUE VINCULADO AO PAGAMENTO DO DOCUMENTO: 4521 DUPLICATA: 001/001', 'SISTEMA', 'MASTER' from Cheque where "
+                              "Cheque=101 and ContaBancaria='002'"));
+    }
     tx.commit();
 }
 
@@ -300,9 +369,15 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
              {"ReAtivarParcelaCP", reAtivarParcelaCP}, {"DesativarContaCP", desativarContaCP},
              {"AlterarPlanoDeContas", alterarPlanoDeContas}, {"AlterarCentroDeCusto", alterarCentroDeCusto}})
         server.methods().add(financeiro, QLatin1String(nome), manutencao, metodo);
+    const MethodRight cheques = MethodRight::menu(finance::server::telasDosCheques());
+    for (const auto &[nome, metodo] : std::initializer_list<std::pair<const char *, appserver::MethodHandler>>{
+             {"NovoCheque", novoCheque}, {"DeleteCheque", deleteCheque}, {"CancelarCheque", cancelarCheque}})
+        server.methods().add(financeiro, QLatin1String(nome), cheques, metodo);
     if (!database)
         return;
     database->providers(financeiro).add(finance::server::provedorCP());
+    database->providers(financeiro).add(finance::server::provedorCheque());
+    database->addTableRule(finance::server::regraDosCheques());
     finance::server::registraPlanoDeContas(database->providers(financeiro));
     for (const db::TableRule &r : finance::server::regrasDoPlanoDeContas())
         database->addTableRule(r);

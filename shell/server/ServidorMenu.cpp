@@ -129,6 +129,10 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0401", "0400", "Financeiro", "Cadastro de Contas a Pagar", "001.001", "Form_ContaPagar"},
         {"0403", "0400", "Financeiro", "Pagamento de Contas", "001.003", "Form_ContaPagarPagamento"},
         {"0470", "0400", "Financeiro", "Manutenção em Contas a Pagar", "001.047", "Form_Manutencao"},
+        // the cheques: their register; their compensation is the payment screen's second tab
+        {"0730", "0400", "Financeiro", "Cheques", "001.073", ""},
+        {"0731", "0730", "Financeiro", "Cadastro de Cheques", "001.073.001", "Form_ChequeCadastro"},
+        {"0732", "0730", "Financeiro", "Compensação de Cheques", "001.073.002", "Form_ContaPagarPagamento"},
         {"0402", "0400", "Financeiro", "Geração de Faturas", "001.002", "Form_GerarFatura"},
         {"0416", "0400", "Financeiro", "Manutenção de Fatura", "001.016", "Form_ManutencoaDeFatura"},
         {"0417", "0400", "Financeiro", "Recebimento de Faturas", "001.017", "Form_BaixaDeFaturasNovo"},

@@ -5,6 +5,7 @@
 #include "appserver/db/tests/DbFixture.h"
 #include "finance/server/ContasAPagar.h"
 #include "finance/server/Manutencao.h"
+#include "finance/server/tests/ListaDoTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -31,18 +32,7 @@ const QString kFilial = QStringLiteral("01");
 
 data::DataPacket listaDePagamento(const QString &controle, const QString &ordem, double principal)
 {
-    data::DataPacket p;
-    for (const auto &[nome, tipo] : {std::pair{"FilialLancamento", FieldType::FixedChar}, std::pair{"Controle", FieldType::FixedChar},
-                                     std::pair{"Ordem", FieldType::FixedChar}, std::pair{"Marcada", FieldType::FixedChar},
-                                     std::pair{"XValorPrincipal", FieldType::Float}}) {
-        data::FieldDef f;
-        f.name = QLatin1String(nome);
-        f.type = tipo;
-        f.size = tipo == FieldType::FixedChar ? 12 : 0;
-        p.fields << f;
-    }
-    p.rows << data::Row{kFilial, controle, ordem, QStringLiteral("SIM"), principal};
-    return p;
+    return fs::teste::listaDePagamento(kFilial, controle, ordem, principal);
 }
 
 struct Resposta {
