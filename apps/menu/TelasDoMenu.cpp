@@ -7,6 +7,7 @@
 #include "billing/TelasDaGeracao.h"
 #include "billing/ManifestoDeViagemFaturamento.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
+#include "billing/relacao/FaturamentoPorRelacaoDeEntrega.h"
 #include "billing/relatorios/FaturamentoRelatorio01.h"
 #include "billing/relatorios/MovCliente.h"
 #include "billing/relatorios/RelatorioDeExtratoDeCliente.h"
@@ -174,6 +175,7 @@ void registraTelasDoMenu()
         return r.situacao == b::ResultadoDoBloqueto::Situacao::Exportado ? r.arquivo : QString();
     });
     cv::billing::registraTelasDaGeracao();
+    cv::billing::relacao::registraTelasDaRelacao();
     cv::ui::registerScreen(QStringLiteral("TForm_ManifestoDeViagemFaturamento"),
                            [] { return new cv::billing::TForm_ManifestoDeViagemFaturamento; });
     cv::collection::screens::registraTelasDeCobranca();

@@ -1,6 +1,8 @@
 #include "billing/server/FaturamentoPorRelacao.h"
 
 #include "appserver/Clock.h"
+#include "appserver/DbService.h"
+#include "appserver/db/Schema.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
@@ -119,6 +121,27 @@ void registraFaturamentoPorRelacao(appserver::Server &server, appserver::DbServi
                          faturamentoPorRE);
 }
 
+// The demo's menu row, and its delivery lists open for billing (they are seeded before).
+void semeiaDemoDaRelacao(appserver::Server &, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    if (!db::isDemoDatabase(*c))
+        return;
+    db::Transaction tx(*c);
+    db::insertIfMissing(*c, QStringLiteral("Menu"), {QStringLiteral("Id")},
+                        {QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoMenu"),
+                         QStringLiteral("Comentario"), QStringLiteral("Conta"), QStringLiteral("Form")},
+                        {QStringLiteral("0491"), QStringLiteral("0400"), QStringLiteral("Financeiro"),
+                         QString::fromUtf8("Faturamento por Relação de Entrega"), QString::fromUtf8("Faturamento por Relação de Entrega"),
+                         QStringLiteral("001.050"), QStringLiteral("Form_FaturamentoPorRelacaoDeEntrega")});
+    c->exec(QStringLiteral("update RelacaoDeEntrega set ReFaturado='NAO' where ReFaturado is null"));
+    tx.commit();
+}
+
 } // namespace
 
 CV_SERVER_MODULE(billing_relacao_de_entrega, registraFaturamentoPorRelacao)
+// after the delivery lists' demo
+CV_SERVER_MODULE(zz_billing_demo_relacao, semeiaDemoDaRelacao)
