@@ -8,6 +8,7 @@
 #include "billing/ManifestoDeViagemFaturamento.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
 #include "billing/relacao/FaturamentoPorRelacaoDeEntrega.h"
+#include "billing/relatorios/ConhecimentosNaoFaturados.h"
 #include "billing/relatorios/FaturamentoRelatorio01.h"
 #include "billing/relatorios/MovCliente.h"
 #include "billing/relatorios/RelatorioDeExtratoDeCliente.h"
@@ -196,6 +197,8 @@ void registraTelasDoMenu()
         cv::ui::registerScreen(QStringLiteral("TForm_ResumoDeFaturamento"), [] { return new r::TForm_ResumoDeFaturamento; });
         cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDeExtratoDeCliente"), [] { return new r::TForm_RelatorioDeExtratoDeCliente; });
         cv::ui::registerScreen(QStringLiteral("TForm_MovCliente"), [] { return new r::TForm_MovCliente; });
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentoNaoFaturadosNovo"),
+                               [] { return new r::TForm_RelatorioConhecimentoNaoFaturadosNovo; });
     }
 }
 

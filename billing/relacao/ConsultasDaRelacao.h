@@ -71,3 +71,31 @@ inline constexpr auto MarcaRelacaoFaturada =
     "RelacaoDeEntrega=:RelacaoDeEntrega and COALESCE(ReFaturado, 'NAO')<>'SIM'";
 
 } // namespace cv::billing::relacao
+
+namespace cv::billing::relacao {
+
+// --- the notes of grouped bills ---------------------------------------------------------------
+// The destination is the former bill's delivery address when it has one, else the recipient's.
+inline constexpr auto NotasDosAgrupados =
+    "Select C.DataDeCadastro,C.Conhecimento,C.FilialLancamento,C.Controle,C.CnpjResponsavelPeloFrete,CA.FretePeso,"
+    "CA.FreteValor,CA.FreteCat, CA.FreteDespacho,CA.FretePedagio,CA.FreteGris,CA.FreteOutros,CA.FreteBaseDeCalculo,"
+    "CA.FreteIcmsIss, CA.FreteTaxas, CA.FreteIcms,CA.FreteTotal,CNF.NotaFiscal,CNF.Volumes,CNF.Peso,CNF.ValorDaNota, "
+    "R.RazaoSocial, R.TipoDeEndereco, R.Endereco, R.Numero,R.Bairro,R.Cidade, R.Uf,D.RazaoSocial RazaoSocialDestino ,"
+    "COALESCE(CLE.Cidade,D.Cidade) CidadeDestino, COALESCE(CLE.UF,D.Uf) UfDestino, CG.CnpjDestinatario,CS.Descricao "
+    "DescricaoServico, CG.FilialLancamentoAntigo, CG.ControleAntigo, C.DataDeEmissao from Conhecimento C inner join "
+    "ConhecimentoGrupo CG on (CG.FilialLancamento=C.FilialLancamento and CG.Controle=C.Controle) inner join Conhecimento CA "
+    "on (CA.FilialLancamento=CG.FilialLancamentoAntigo and CA.Controle=CG.ControleAntigo) inner join CONHECIMENTONOTAFISCAL "
+    "CNF on (CNF.FilialLancamento=CA.FilialLancamento and CNF.Controle=CA.Controle) inner join CLIENTE R on "
+    "(R.Cnpj=C.CnpjRemetente) inner join CLIENTE D on (D.Cnpj=CG.CnpjDestinatario) inner join CONHECIMENTOSERVICO CS on "
+    "(CS.Servico=C.Servico) left Join CONHECIMENTOLOCALDEENTREGA CLE on (CLE.FilialLancamento=CA.FilialLancamento and "
+    "CLE.Controle=CA.Controle) Where C.FilialLancamento=:P0   and C.Servico<>:P1   and C.SerieDoConhecimento=:P2 ";
+// The end date takes its whole day: the bound is the next day's start.
+inline constexpr auto NotasPorPeriodo = " and (C.DataDeCadastro>=:P3 and C.DataDeCadastro<:P4) ";
+inline constexpr auto NotasPorNumero = " and (C.Conhecimento>=:P3 and C.Conhecimento<=:P4) ";
+inline constexpr auto NotasPorCliente =
+    " and C.CnpjResponsavelPeloFrete=:P3 and (C.DataDeCadastro>=:P4 and C.DataDeCadastro<:P5)";
+inline constexpr auto NotasOrdem = " Order By C.Conhecimento,C.CnpjRemetente,RazaoSocialDestino,CG.ControleAntigo";
+inline constexpr auto NotasDoConhecimento =
+    "Select Count(*) from CONHECIMENTONOTAFISCAL where FilialLancamento=:P0 and Controle=:P1";
+
+} // namespace cv::billing::relacao

@@ -2,6 +2,7 @@
 
 #include "billing/relacao/ConsultasDaRelacao.h"
 #include "billing/relacao/ImpressoesDaRelacao.h"
+#include "billing/relacao/NotasParaFaturamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/NumberFormat.h"
@@ -524,6 +525,7 @@ void TForm_FaturamentoPorRelacaoDeEntrega::keyPressEvent(QKeyEvent *e)
 void registraTelasDaRelacao()
 {
     ui::registerScreen(QStringLiteral("TForm_FaturamentoPorRelacaoDeEntrega"), [] { return new TForm_FaturamentoPorRelacaoDeEntrega; });
+    ui::registerScreen(QStringLiteral("TForm_NotasParaFaturamento"), [] { return new TForm_NotasParaFaturamento; });
 }
 
 } // namespace cv::billing::relacao

@@ -130,12 +130,18 @@ void semeiaDemoDaRelacao(appserver::Server &, appserver::DbService *database)
     if (!db::isDemoDatabase(*c))
         return;
     db::Transaction tx(*c);
-    db::insertIfMissing(*c, QStringLiteral("Menu"), {QStringLiteral("Id")},
-                        {QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoMenu"),
-                         QStringLiteral("Comentario"), QStringLiteral("Conta"), QStringLiteral("Form")},
-                        {QStringLiteral("0491"), QStringLiteral("0400"), QStringLiteral("Financeiro"),
-                         QString::fromUtf8("Faturamento por Relação de Entrega"), QString::fromUtf8("Faturamento por Relação de Entrega"),
-                         QStringLiteral("001.050"), QStringLiteral("Form_FaturamentoPorRelacaoDeEntrega")});
+    struct LinhaDaRelacao { const char *id, *descricao, *conta, *form; };
+    static const LinhaDaRelacao linhas[] = {
+        {"0491", "Faturamento por Relação de Entrega", "001.050", "Form_FaturamentoPorRelacaoDeEntrega"},
+        {"0492", "Relação de Notas para Faturamento", "001.051", "Form_NotasParaFaturamento"},
+        {"0493", "Conhecimentos não Faturados", "001.052", "Form_RelatorioConhecimentoNaoFaturadosNovo"},
+    };
+    for (const LinhaDaRelacao &l : linhas)
+        db::insertIfMissing(*c, QStringLiteral("Menu"), {QStringLiteral("Id")},
+                            {QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoMenu"),
+                             QStringLiteral("Comentario"), QStringLiteral("Conta"), QStringLiteral("Form")},
+                            {QLatin1String(l.id), QStringLiteral("0400"), QStringLiteral("Financeiro"), QString::fromUtf8(l.descricao),
+                             QString::fromUtf8(l.descricao), QLatin1String(l.conta), QLatin1String(l.form)});
     c->exec(QStringLiteral("update RelacaoDeEntrega set ReFaturado='NAO' where ReFaturado is null"));
     tx.commit();
 }
