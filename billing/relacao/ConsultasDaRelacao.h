@@ -4,10 +4,10 @@
 
 namespace cv::billing::relacao {
 
-inline constexpr auto ClienteDaRelacao =
+inline constexpr auto ClienteParaCobranca =
     "Select Cnpj, Inscricao, RazaoSocial,TipoDeEndereco,Endereco,Numero,Bairro,Cidade,Uf,Cep From CLIENTE where Cnpj=:P0";
 inline constexpr auto FiliaisDoCombo = "Select Filial,Sigla from FILIAL where Filial<>'FR' Order by Filial";
-inline constexpr auto FilialDoCabecalho =
+inline constexpr auto FilialParaCabecalho =
     "Select Emp.RazaoSocial, Fil.Cnpj, Fil.Sigla, Fil.TipoDeEndereco,  Fil.Endereco, Fil.Numero, Fil.Bairro, Fil.Cidade, "
     "Fil.Uf, Fil.Cep, Fil.Fone, Fil.Inscricao From EMPRESA Emp, FILIAL Fil where  Emp.Empresa=Fil.Empresa and Fil.Filial=:P0";
 // The deliveries are the distinct sender and recipient pairs among the client's bills.

@@ -89,10 +89,10 @@ TForm_FaturamentoPorRelacaoDeEntrega::TForm_FaturamentoPorRelacaoDeEntrega(remot
     const auto ds = [&](const char *nome, const char *sql) {
         return registers::novoDataSet(this, nome, m_operacional, geral, sql ? QString::fromUtf8(sql) : QString());
     };
-    ClientDataSet_Cliente = ds("ClientDataSet_Cliente", ClienteDaRelacao);
+    ClientDataSet_Cliente = ds("ClientDataSet_Cliente", ClienteParaCobranca);
     ClientDataSet_RelacaoDeEntrega = ds("ClientDataSet_RelacaoDeEntrega", nullptr);
     ClientDataSet_FilialCombo = ds("ClientDataSet_FilialCombo", FiliaisDoCombo);
-    ClientDataSet_Filial = ds("ClientDataSet_Filial", FilialDoCabecalho);
+    ClientDataSet_Filial = ds("ClientDataSet_Filial", FilialParaCabecalho);
     ClientDataSet_Geral = ds("ClientDataSet_Geral", nullptr);
     ClientDataSet_REImpressao = ds("ClientDataSet_REImpressao", RelacaoParaImpressao);
     ClientDataSet_RECImpressao = ds("ClientDataSet_RECImpressao", nullptr);

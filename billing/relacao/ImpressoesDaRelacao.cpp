@@ -17,8 +17,8 @@ QString cidadeDaFilial(const FilialDoCabecalho &f)
 {
     return f.endereco.cidade.trimmed() + u' ' + f.endereco.uf + QStringLiteral(" - ") + f.cnpj + QStringLiteral("- ") + f.inscricao;
 }
-QString mascaraDaRelacao(const char *mascara, double v) { return text::formatFloat(QLatin1String(mascara), v); }
-QString especificadorDaRelacao(const char *fmt, double v) { return text::format(QLatin1String(fmt), {v}); }
+QString mascaraDaRelacao(const char *mascara, double v) { return text::formatFloat(QString::fromLatin1(mascara), v); }
+QString especificadorDaRelacao(const char *fmt, double v) { return text::format(QString::fromLatin1(fmt), {v}); }
 
 } // namespace
 

@@ -78,8 +78,8 @@ protected:
     {
         const QString k = QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'));
         db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Conhecimento, SerieDoConhecimento, Servico, "
-                                "FilialOrigem, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, SituacaoDaImpressaoDoCtrc, "
-                                "FreteTotal, Volumes, Peso, ValorDaNota, DataDeEmissao) VALUES ('01', :K, :K, 'UNI', '01', '01', :R, :D, :P, "
+                                "FilialOrigem, FilialDestino, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, SituacaoDaImpressaoDoCtrc, "
+                                "FreteTotal, Volumes, Peso, ValorDaNota, DataDeEmissao) VALUES ('01', :K, :K, 'UNI', '01', '01', '01', :R, :D, :P, "
                                 "'DOCUMENTO IMPRESSO', 50, 1, 5, 100, :E)"),
                  {pt("K", k), pt("R", QLatin1String(remetente)), pt("D", QLatin1String(destino)), pt("P", QLatin1String(pagador)),
                   data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 16), QTime(0, 0)), data::FieldType::DateTime}});
@@ -107,7 +107,7 @@ protected:
             .trimmed();
     }
 
-    test::BancoDoTeste banco;
+    test::BancoDoTeste banco{"cvtelare_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle db;
     ui::RecordingMessageSink sink;

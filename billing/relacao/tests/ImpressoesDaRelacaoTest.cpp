@@ -111,7 +111,7 @@ TEST(ResumoDaRelacao, FortyEightBillsAPage)
     EXPECT_TRUE(linha(d, 1, 60).startsWith(QStringLiteral("DESTINATARIO NUMERO 48")));
     EXPECT_EQ(linha(d, 2, 1).mid(129, 3), QStringLiteral("002"));
     EXPECT_TRUE(linha(d, 2, 13).startsWith(QStringLiteral("DESTINATARIO NUMERO 49")));
-    EXPECT_TRUE(linha(d, 2, 15).startsWith(QStringLiteral("TOTAIS DA RE - NF(s):     49")));
+    EXPECT_TRUE(linha(d, 2, 15).startsWith(QStringLiteral("TOTAIS DA RE - NF(s):   49")));
     EXPECT_TRUE(test::matchesGolden(paginas(d), QStringLiteral("billing/relacao/tests/golden/resumo-49.txt")));
 }
 

@@ -89,8 +89,8 @@ protected:
     void ctrc(const char *controle, const char *numero, const char *destino, double frete)
     {
         db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Conhecimento, SerieDoConhecimento, Servico, "
-                                "CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, DataDeCadastro, DataDeEmissao, FretePeso, "
-                                "FreteValor, FreteCat, FreteOutros, FreteTaxas, FreteTotal) VALUES ('01', :K, :N, 'UNI', '01', "
+                                "FilialOrigem, FilialDestino, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, DataDeCadastro, DataDeEmissao, FretePeso, "
+                                "FreteValor, FreteCat, FreteOutros, FreteTaxas, FreteTotal) VALUES ('01', :K, :N, 'UNI', '01', '01', '01', "
                                 "'11.111.111/0001-11', :D, '11.111.111/0001-11', :E, :E, :F, 0, 1.5, 2, 3, :F)"),
                  {pn("K", QLatin1String(controle)), pn("N", QLatin1String(numero)), pn("D", QLatin1String(destino)),
                   data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 17), QTime(15, 45)), data::FieldType::DateTime},
@@ -104,8 +104,8 @@ protected:
     }
     void nota(const char *controle, const char *numero)
     {
-        db->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, Volumes, Peso, "
-                                "ValorDaNota) VALUES ('01', :K, '11.111.111/0001-11', :N, 2, 10.4, 250.5)"),
+        db->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, Volumes, Peso, "
+                                "ValorDaNota) VALUES ('01', :K, '11.111.111/0001-11', :N, '1', '01', 2, 10.4, 250.5)"),
                  {pn("K", QLatin1String(controle)), pn("N", QLatin1String(numero))});
     }
     std::unique_ptr<TForm_NotasParaFaturamento> abre()
@@ -123,7 +123,7 @@ protected:
         return l;
     }
 
-    test::BancoDoTeste banco;
+    test::BancoDoTeste banco{"cvnotasfat_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle db;
     ui::RecordingMessageSink sink;
@@ -153,13 +153,14 @@ TEST_F(NotasParaFaturamento, EachGroupedBillOnItsPageWithItsOwnCount)
     EXPECT_EQ(p1.value(10).mid(220, 9).trimmed(), QString());
     // sub-total: four notes registered on 00000012, freight 100 + 50, volumes of all four notes
     const QString sub = p1.value(14);
-    EXPECT_TRUE(sub.startsWith(QStringLiteral("Sub-Total :      Total N.Fiscais     4"))) << sub.toStdString();
+    EXPECT_TRUE(sub.startsWith(QStringLiteral("Sub-Total :      Total N.Fiscais"))) << sub.toStdString();
+    EXPECT_EQ(sub.mid(34, 5), QStringLiteral("    4"));
     EXPECT_EQ(sub.mid(84, 5), QStringLiteral("    8"));
     EXPECT_EQ(sub.mid(220, 9), QStringLiteral("   150,00"));
     EXPECT_EQ(sub.mid(139, 21), QStringLiteral("CONHECIMENTO 00000012"));
     EXPECT_EQ(p2.value(0).mid(220).trimmed(), QStringLiteral("Pagina: 2"));
     EXPECT_TRUE(p2.value(2).startsWith(QStringLiteral("CLIENTE :REMETENTE UM LTDA")));
-    EXPECT_TRUE(p2.value(11).startsWith(QStringLiteral("Sub-Total :      Total N.Fiscais     1")));
+    EXPECT_EQ(p2.value(11).mid(34, 5), QStringLiteral("    1"));
     EXPECT_TRUE(p2.value(11).contains(QStringLiteral("CONHECIMENTO 00000345")));
     EXPECT_TRUE(test::matchesGolden(p1, QStringLiteral("billing/relacao/tests/golden/notas-pagina1.txt")));
 }

@@ -41,9 +41,9 @@ protected:
     void ctrc(int n, const char *pagador, double frete, double desconto = 0)
     {
         const QString k = QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'));
-        db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Conhecimento, FilialOrigem, Servico, "
+        db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Conhecimento, FilialOrigem, FilialDestino, SerieDoConhecimento, Servico, "
                                 "CnpjResponsavelPeloFrete, CifFob, SituacaoDaImpressaoDoCtrc, DataDeEmissao, FreteTotal) VALUES ('01', :K, "
-                                ":N, '01', '01', :P, 'CIF', 'DOCUMENTO IMPRESSO', :E, :F)"),
+                                ":N, '01', '01', 'UNI', '01', :P, 'CIF', 'DOCUMENTO IMPRESSO', :E, :F)"),
                  {pf("K", k), pf("N", k.right(8)), pf("P", QLatin1String(pagador)),
                   data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 4, 2), QTime(0, 0)), data::FieldType::DateTime},
                   data::Param{QStringLiteral("F"), frete, data::FieldType::Float}});
@@ -69,6 +69,8 @@ protected:
         QStringList l = print::textGrid(texto.documentos.last().pages[pagina], texto.documentos.last().settings);
         while (!l.isEmpty() && l.last().trimmed().isEmpty())
             l.removeLast();
+        // the heading prints the workstation's date
+        l.replaceInStrings(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("dd/mm/aaaa"));
         return l;
     }
     int conta(const QString &s) const

@@ -34,7 +34,7 @@ protected:
             db->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         db->exec(QStringLiteral("DELETE FROM FILIAL WHERE Filial IN ('01', '02')"));
         db->exec(QStringLiteral("INSERT INTO FILIAL (Empresa, Filial, Sigla, Cnpj) VALUES ('01', '01', 'MATRIZ', "
-                                "'01.000.000/0001-01'), ('01', '02', 'FILIAL2', :C)"),
+                                "'01.000.000/0001-01'), ('01', '02', 'FIL2', :C)"),
                  {pr("C", QLatin1String(CnpjDa02))});
         for (const char *c : {Cliente, Destino}) {
             db->exec(QStringLiteral("DELETE FROM CLIENTE WHERE Cnpj=:C"), {pr("C", QLatin1String(c))});
@@ -107,7 +107,7 @@ protected:
             .trimmed();
     }
 
-    test::BancoDoTeste banco;
+    test::BancoDoTeste banco{"cvrelacao_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle db;
 };
