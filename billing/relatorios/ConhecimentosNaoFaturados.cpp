@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,7 +32,10 @@ using registers::t;
 
 Selecao selecaoNaoFaturados(const CriteriosNaoFaturados &cr)
 {
-    Selecao s{QString::fromLatin1(cr.porVendedor ? c::NaoFaturadosPorVendedor : c::NaoFaturadosPorCliente),
+    Selecao s{cr.porVendedor ? QLatin1String(c::NaoFaturadosColunasVendedor) + QLatin1String(c::NaoFaturadosDe) +
+                                   QLatin1String(c::NaoFaturadosDosVendedores) + QLatin1String(c::NaoFaturadosImpressos)
+                             : QLatin1String(c::NaoFaturadosColunasCliente) + QLatin1String(c::NaoFaturadosDe) +
+                                   QLatin1String(c::NaoFaturadosImpressos),
               {{QStringLiteral("SituacaoDaImpressaoDoCtrc"), QStringLiteral("DOCUMENTO IMPRESSO")}}};
     const auto mais = [&](const char *condicao, const char *nome, const QVariant &valor, data::FieldType tipo = data::FieldType::String) {
         s.sql += QLatin1String(condicao);
@@ -277,6 +281,8 @@ TForm_RelatorioConhecimentoNaoFaturadosNovo::TForm_RelatorioConhecimentoNaoFatur
     CheckBox_Base = new QCheckBox(QStringLiteral(" Base CNPJ"), Panel_Cliente);
     CheckBox_Base->setObjectName(QStringLiteral("CheckBox_Base"));
     BitBtn_Procurar = registers::novoBotao(Panel_Cliente, "BitBtn_Procurar", QStringLiteral("..."), t("Pesquisa por Razão Social do Cliente"));
+    pc->setContentsMargins(0, 0, 0, 0);
+    pc->addWidget(new QLabel(QStringLiteral("Cnpj Cliente"), Panel_Cliente));
     pc->addWidget(MaskEdit_Cliente);
     pc->addWidget(Edit_RazaoSocial, 1);
     pc->addWidget(CheckBox_Base);
@@ -290,6 +296,8 @@ TForm_RelatorioConhecimentoNaoFaturadosNovo::TForm_RelatorioConhecimentoNaoFatur
     Edit_NomeDoVendedor->setObjectName(QStringLiteral("Edit_NomeDoVendedor"));
     Edit_NomeDoVendedor->setReadOnly(true);
     BitBtn1 = registers::novoBotao(Panel_Vendedor, "BitBtn1", QStringLiteral("..."));
+    pv->setContentsMargins(0, 0, 0, 0);
+    pv->addWidget(new QLabel(QStringLiteral("Vendedor"), Panel_Vendedor));
     pv->addWidget(MaskEdit_CodigoDoVendedor);
     pv->addWidget(Edit_NomeDoVendedor, 1);
     pv->addWidget(BitBtn1);
@@ -317,8 +325,8 @@ TForm_RelatorioConhecimentoNaoFaturadosNovo::TForm_RelatorioConhecimentoNaoFatur
     f->addRow(QStringLiteral("Inicial / Fim"), datas);
     f->addRow(QStringLiteral("Codigo de Bloqueio"), ComboBox_Bloqueio);
     f->addRow(t("Tipo de Relatório"), ComboBox_Cliente);
-    f->addRow(QStringLiteral("Cnpj Cliente"), Panel_Cliente);
-    f->addRow(QStringLiteral("Vendedor"), Panel_Vendedor);
+    f->addRow(Panel_Cliente);
+    f->addRow(Panel_Vendedor);
     f->addRow(t("Tipo de Serviço"), ComboBox_Servico);
     f->addRow(QStringLiteral("Portador"), ComboBox_Portador);
     f->addRow(QStringLiteral("CIF/FOB"), ComboBox_CifFob);

@@ -166,29 +166,29 @@ inline constexpr std::pair<const char *, const char *> simples[] = {
 namespace cv::billing::relatorios::consultas {
 
 // --- the unbilled bills ------------------------------------------------------------------------
-// The bill of each waiting row; the discount is its first request's.
-inline constexpr auto NaoFaturadosPorCliente =
+// The bill of each waiting row; the discount is its first request's. A statement is the
+// variant's columns, then the rows waiting (with the sellers' joins for that variant), then the
+// printed-bill condition.
+inline constexpr auto NaoFaturadosColunasCliente =
     "Select Cnh.Servico,CS.Descricao DescricaoDoServico, Cli.Cnpj, Cli.Cobranca,Cli.RazaoSocial, Cnh.DataDeEmissao, "
     "Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.FreteTotal, CFat.CodigoDeBloqueio,Cod.Descricao, F.Sigla, Cast('' as "
     "VarChar(02)) FilialVendedor,Cast('' as VarChar(03)) Vendedor ,Cast(0 as Float) ComissaoCV,Cast('' as VarChar(20)) "
-    "CnpjVendedor, Cast('' as VarChar(60)) NomeDoVendedor,Cast(0 as Float) ComissaoV, (Select ValorDoDesconto From Desconto "
-    "Des Where Des.FilialLancamento=Cnh.FilialLancamento and Des.Controle=Cnh.Controle LIMIT 1) DESCONTO From "
-    "CONHECIMENTOAFATURAR CFat left join CONHECIMENTO Cnh on (CFat.FilialLancamento=Cnh.FilialLancamento) left join "
-    "CONHECIMENTOSERVICO CS on (Cnh.Servico=CS.Servico) left join CLIENTE Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
-    "left join FATURAMENTOBLOQUEIO Cod on (CFat.CodigoDeBloqueio=Cod.CodigoDeBloqueio) left join FILIAL F on "
-    "(Cnh.FilialLancamento=F.Filial) where CFat.Controle=Cnh.Controle and "
-    "Cnh.SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc ";
-inline constexpr auto NaoFaturadosPorVendedor =
+    "CnpjVendedor, Cast('' as VarChar(60)) NomeDoVendedor,Cast(0 as Float) ComissaoV, ";
+inline constexpr auto NaoFaturadosColunasVendedor =
     "Select Cnh.Servico,CS.Descricao DescricaoDoServico, Cli.Cnpj,Cli.Cobranca,Cli.RazaoSocial, Cnh.DataDeEmissao, "
     "Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.FreteTotal, CFat.CodigoDeBloqueio,Cod.Descricao, F.Sigla,CV.Filial "
-    "FilialVendedor, CV.Vendedor,CV.Comissao ComissaoCV,CV.Cnpj CnpjVendedor,V.Nome NomeDoVendedor,V.Comissao ComissaoV, "
+    "FilialVendedor, CV.Vendedor,CV.Comissao ComissaoCV,CV.Cnpj CnpjVendedor,V.Nome NomeDoVendedor,V.Comissao ComissaoV, ";
+inline constexpr auto NaoFaturadosDe =
     "(Select ValorDoDesconto From Desconto Des Where Des.FilialLancamento=Cnh.FilialLancamento and "
     "Des.Controle=Cnh.Controle LIMIT 1) DESCONTO From CONHECIMENTOAFATURAR CFat left join CONHECIMENTO Cnh on "
     "(CFat.FilialLancamento=Cnh.FilialLancamento) left join CONHECIMENTOSERVICO CS on (Cnh.Servico=CS.Servico) left join "
     "CLIENTE Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete) left join FATURAMENTOBLOQUEIO Cod on "
-    "(CFat.CodigoDeBloqueio=Cod.CodigoDeBloqueio) left join FILIAL F on (Cnh.FilialLancamento=F.Filial) left join "
-    "CLIENTEVENDEDOR CV on (CV.Cnpj=Cnh.CnpjResponsavelPeloFrete) left join VENDEDOR V on (CV.Filial=V.Filial and "
-    "CV.Vendedor=V.Vendedor) where CFat.Controle=Cnh.Controle and Cnh.SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc ";
+    "(CFat.CodigoDeBloqueio=Cod.CodigoDeBloqueio) left join FILIAL F on (Cnh.FilialLancamento=F.Filial) ";
+inline constexpr auto NaoFaturadosDosVendedores =
+    "left join CLIENTEVENDEDOR CV on (CV.Cnpj=Cnh.CnpjResponsavelPeloFrete) left join VENDEDOR V on (CV.Filial=V.Filial and "
+    "CV.Vendedor=V.Vendedor) ";
+inline constexpr auto NaoFaturadosImpressos =
+    "where CFat.Controle=Cnh.Controle and Cnh.SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc ";
 inline constexpr auto NaoFaturadosDesde = " and Cnh.DataDeEmissao>=:DataDeEmissaoInicio ";
 inline constexpr auto NaoFaturadosAte = " and Cnh.DataDeEmissao<=:DataDeEmissaoFim ";
 inline constexpr auto NaoFaturadosDaFilial = " and CFat.FilialLancamento=:FilialLancamento ";
