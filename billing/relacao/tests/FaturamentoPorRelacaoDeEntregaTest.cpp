@@ -209,3 +209,48 @@ TEST_F(TelaDaRelacao, CountsOnlyTheClientsBillsAndMarksThePrintedList)
 }
 
 } // namespace
+
+namespace {
+
+// The demo company's road: a clerk finds the demo's printed delivery list under its shipper and charges it.
+TEST(DemoDaRelacao, TheDemoListIsChargedToItsShipper)
+{
+    CV_REQUIRE_ENGINE();
+    test::BancoDoTeste banco{"cvdemore_"};
+    test::ServerFixture f(banco.opcoes);
+    auto db = f.connection();
+    const data::DataPacket p = db->query(QStringLiteral(
+        "SELECT C.CnpjRemetente, RE.Emissao, RE.ReFaturado FROM RelacaoDeEntrega RE JOIN RelacaoDeEntregaConhecimento RC ON "
+        "(RC.Filial=RE.Filial AND RC.Serie=RE.Serie AND RC.RelacaoDeEntrega=RE.RelacaoDeEntrega) JOIN CONHECIMENTO C ON "
+        "(C.FilialLancamento=RC.FilialLancamento AND C.Controle=RC.Controle) WHERE RE.Filial='01' AND RE.RelacaoDeEntrega='00000002' "
+        "AND C.CnpjResponsavelPeloFrete=C.CnpjRemetente"));
+    ASSERT_FALSE(p.rows.isEmpty()) << "the demo list has no bill its shipper pays";
+    EXPECT_EQ(p.rows.first().value(2).toString().trimmed(), QStringLiteral("NAO"));
+    ui::RecordingMessageSink sink;
+    const QString anterior = shell::Config().Filial;
+    shell::Config().Filial = QStringLiteral("01");
+    {
+        TForm_FaturamentoPorRelacaoDeEntrega t(&f.broker(remote::identity::Operacional), &f.broker(remote::identity::Licenca));
+        const QDate emissao = p.rows.first().value(1).toDateTime().date();
+        t.DateTimePicker_Inicio->setDate(emissao);
+        t.DateTimePicker_Final->setDate(emissao);
+        t.Edit_Cnpj->setText(p.rows.first().value(0).toString());
+        t.BitBtn_Selecionar->click();
+        ASSERT_TRUE(t.ClientDataSet_RelacaoDeEntrega->locate(QStringLiteral("RelacaoDeEntrega"), QStringLiteral("00000002")))
+            << sink.texts().join(u'|').toStdString();
+        sink.answerYes();
+        t.BitBtn_Processa->click();
+        EXPECT_EQ(sink.messages.size(), 1) << sink.texts().join(u'|').toStdString();
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT ReFaturado FROM RelacaoDeEntrega WHERE Filial='01' AND Serie='REC' AND "
+                                            "RelacaoDeEntrega='00000002'")).toString().trimmed(),
+                  QStringLiteral("SIM"));
+        // the new bill waits for printing and billing like any other
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM ConhecimentoGrupo CG JOIN ConhecimentoAFaturar Q ON "
+                                            "(Q.FilialLancamento=CG.FilialLancamento AND Q.Controle=CG.Controle) WHERE "
+                                            "CG.ControleAntigo='000000009003'")).toInt(),
+                  1);
+    }
+    shell::Config().Filial = anterior;
+}
+
+} // namespace
