@@ -79,6 +79,10 @@ print::TextDocument resumo(const QList<ConhecimentoDaRelacao> &bills, bool frete
         if (etapas)
             etapas->append(e);
     });
+    // CV_SHOTS=<folder> keeps the summary as a PDF, to look at
+    if (const QString shots = qEnvironmentVariable("CV_SHOTS"); !shots.isEmpty())
+        if (const auto *t = ::testing::UnitTest::GetInstance()->current_test_info())
+            print::writeTextPdf(job.document(), shots + u'/' + QLatin1String(t->name()) + QStringLiteral(".pdf"));
     return job.document();
 }
 
