@@ -7,6 +7,8 @@
 #include "billing/TelasDaGeracao.h"
 #include "billing/ManifestoDeViagemFaturamento.h"
 #include "billing/registers/TelasCadastrosDeCobranca.h"
+#include "billing/relacao/FaturamentoPorRelacaoDeEntrega.h"
+#include "billing/relatorios/ConhecimentosNaoFaturados.h"
 #include "billing/relatorios/FaturamentoRelatorio01.h"
 #include "billing/relatorios/MovCliente.h"
 #include "billing/relatorios/RelatorioDeExtratoDeCliente.h"
@@ -177,6 +179,7 @@ void registraTelasDoMenu()
         return r.situacao == b::ResultadoDoBloqueto::Situacao::Exportado ? r.arquivo : QString();
     });
     cv::billing::registraTelasDaGeracao();
+    cv::billing::relacao::registraTelasDaRelacao();
     cv::ui::registerScreen(QStringLiteral("TForm_ManifestoDeViagemFaturamento"),
                            [] { return new cv::billing::TForm_ManifestoDeViagemFaturamento; });
     cv::collection::screens::registraTelasDeCobranca();
@@ -199,6 +202,8 @@ void registraTelasDoMenu()
         cv::ui::registerScreen(QStringLiteral("TForm_ResumoDeFaturamento"), [] { return new r::TForm_ResumoDeFaturamento; });
         cv::ui::registerScreen(QStringLiteral("TForm_RelatorioDeExtratoDeCliente"), [] { return new r::TForm_RelatorioDeExtratoDeCliente; });
         cv::ui::registerScreen(QStringLiteral("TForm_MovCliente"), [] { return new r::TForm_MovCliente; });
+        cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentoNaoFaturadosNovo"),
+                               [] { return new r::TForm_RelatorioConhecimentoNaoFaturadosNovo; });
     }
 }
 

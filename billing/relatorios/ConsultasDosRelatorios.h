@@ -162,3 +162,52 @@ inline constexpr std::pair<const char *, const char *> simples[] = {
 };
 
 } // namespace cv::billing::relatorios::consultas
+
+namespace cv::billing::relatorios::consultas {
+
+// --- the unbilled bills ------------------------------------------------------------------------
+// The bill of each waiting row; the discount is its first request's. A statement is the
+// variant's columns, then the rows waiting (with the sellers' joins for that variant), then the
+// printed-bill condition.
+inline constexpr auto NaoFaturadosColunasCliente =
+    "Select Cnh.Servico,CS.Descricao DescricaoDoServico, Cli.Cnpj, Cli.Cobranca,Cli.RazaoSocial, Cnh.DataDeEmissao, "
+    "Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.FreteTotal, CFat.CodigoDeBloqueio,Cod.Descricao, F.Sigla, Cast('' as "
+    "VarChar(02)) FilialVendedor,Cast('' as VarChar(03)) Vendedor ,Cast(0 as Float) ComissaoCV,Cast('' as VarChar(20)) "
+    "CnpjVendedor, Cast('' as VarChar(60)) NomeDoVendedor,Cast(0 as Float) ComissaoV, ";
+inline constexpr auto NaoFaturadosColunasVendedor =
+    "Select Cnh.Servico,CS.Descricao DescricaoDoServico, Cli.Cnpj,Cli.Cobranca,Cli.RazaoSocial, Cnh.DataDeEmissao, "
+    "Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.FreteTotal, CFat.CodigoDeBloqueio,Cod.Descricao, F.Sigla,CV.Filial "
+    "FilialVendedor, CV.Vendedor,CV.Comissao ComissaoCV,CV.Cnpj CnpjVendedor,V.Nome NomeDoVendedor,V.Comissao ComissaoV, ";
+inline constexpr auto NaoFaturadosDe =
+    "(Select ValorDoDesconto From Desconto Des Where Des.FilialLancamento=Cnh.FilialLancamento and "
+    "Des.Controle=Cnh.Controle LIMIT 1) DESCONTO From CONHECIMENTOAFATURAR CFat left join CONHECIMENTO Cnh on "
+    "(CFat.FilialLancamento=Cnh.FilialLancamento) left join CONHECIMENTOSERVICO CS on (Cnh.Servico=CS.Servico) left join "
+    "CLIENTE Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete) left join FATURAMENTOBLOQUEIO Cod on "
+    "(CFat.CodigoDeBloqueio=Cod.CodigoDeBloqueio) left join FILIAL F on (Cnh.FilialLancamento=F.Filial) ";
+inline constexpr auto NaoFaturadosDosVendedores =
+    "left join CLIENTEVENDEDOR CV on (CV.Cnpj=Cnh.CnpjResponsavelPeloFrete) left join VENDEDOR V on (CV.Filial=V.Filial and "
+    "CV.Vendedor=V.Vendedor) ";
+inline constexpr auto NaoFaturadosImpressos =
+    "where CFat.Controle=Cnh.Controle and Cnh.SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc ";
+inline constexpr auto NaoFaturadosDesde = " and Cnh.DataDeEmissao>=:DataDeEmissaoInicio ";
+inline constexpr auto NaoFaturadosAte = " and Cnh.DataDeEmissao<=:DataDeEmissaoFim ";
+inline constexpr auto NaoFaturadosDaFilial = " and CFat.FilialLancamento=:FilialLancamento ";
+inline constexpr auto NaoFaturadosDoBloqueio = " and CFat.CodigoDeBloqueio=:CodigoDeBloqueio ";
+inline constexpr auto NaoFaturadosDaRaiz = " and (substr(Cnh.CnpjResponsavelPeloFrete,1,10)=:RaizDoCnpj)";
+inline constexpr auto NaoFaturadosDoCliente = " and Cnh.CnpjResponsavelPeloFrete=:CnpjResponsavelPeloFrete ";
+inline constexpr auto NaoFaturadosDoVendedor = " and CV.Filial=:Filial and CV.Vendedor=:Vendedor ";
+inline constexpr auto NaoFaturadosDoServico = " and Cnh.Servico=:Servico ";
+inline constexpr auto NaoFaturadosDoPortador = " and Cli.Portador=:Portador ";
+inline constexpr auto NaoFaturadosDoFrete = " and Cnh.CifFob=:CifFob ";
+inline constexpr auto NaoFaturadosOrdemCliente = " Order by Cli.Cnpj,Cli.RazaoSocial,Cnh.Conhecimento, Cnh.DataDeEmissao ";
+// a payer without seller first, as its "00-000" says, on both engines
+inline constexpr auto NaoFaturadosOrdemVendedor =
+    " Order by COALESCE(CV.Filial, '00'), COALESCE(CV.Vendedor, '000'), Cnh.DataDeEmissao, Cnh.Conhecimento ";
+inline constexpr auto BloqueiosDoFaturamento = "Select CodigoDeBloqueio, Descricao, Sistema from FATURAMENTOBLOQUEIO";
+inline constexpr auto FiliaisNaoFaturados = "Select Filial,Sigla from Filial where Filial<>:Filial";
+inline constexpr auto ServicosNaoFaturados = "Select Servico, Descricao from ConhecimentoServico Order by Servico";
+inline constexpr auto PortadoresNaoFaturados =
+    "Select CodigoDaConta,Descricao from ContaBancaria where Empresa=:Empresa and Filial=:Filial";
+inline constexpr auto RazaoDoClienteNaoFaturados = "Select RazaoSocial from Cliente where Cnpj=:P0";
+
+} // namespace cv::billing::relatorios::consultas

@@ -83,30 +83,32 @@ double somaEmCentavos(const char *coluna, double v)
 
 QDateTime inicioDoDia(QDate d) { return QDateTime(d, QTime(0, 0)); }
 
-struct CtrcParaAgrupar {
-    QString filial, controle, destinatario;
-};
+} // namespace
 
-// Creates the grouping bill of `grupo` (same payer, sender, recipient and, when asked, city).
-void geraConhecimentoAgrupado(db::Connection &c, const QList<CtrcParaAgrupar> &grupo, const FiltroDoAgrupamento &f,
-                              const AutorDaAlteracao &autor)
+// Sums (or the value the caller gives) of the former bills, the first bill's copied columns,
+// Controle from the branch's counter and its number until printed, "AGUARDANDO IMPRESSAO", the
+// CT-e state "000" when it is a CT-e, the billing queue ("001"); each former bill linked in
+// ConhecimentoGrupo, out of the billing queue, with its history line.
+QString insereConhecimentoAgrupado(db::Connection &c, const ConhecimentoAgrupado &g, const AutorDaAlteracao &autor)
 {
-    const QString filial = f.filial.trimmed();
+    const QString filial = g.filial.trimmed();
     const QString controle = invoices::server::proximoControleDoConhecimento(c, filial);
+    const QList<CtrcParaAgrupar> &grupo = g.antigos;
 
     QStringList chaves;
     Params pChaves;
     for (int i = 0; i < grupo.size(); ++i) {
-        chaves << QStringLiteral(":K%1").arg(i);
-        pChaves << Param{QStringLiteral("K%1").arg(i), grupo[i].controle.trimmed()};
+        chaves << QStringLiteral("(FilialLancamento=:F%1 and Controle=:K%1)").arg(i);
+        pChaves << Param{QStringLiteral("F%1").arg(i), grupo[i].filial.trimmed()}
+                << Param{QStringLiteral("K%1").arg(i), grupo[i].controle.trimmed()};
     }
+    const QStringList &somadas = g.somadas;
     QStringList somas;
-    for (const char *col : ColunasSomadas)
-        somas << QStringLiteral("SUM(%1)").arg(QLatin1String(col));
+    for (const QString &col : somadas)
+        somas << QStringLiteral("SUM(%1)").arg(col);
     const data::DataPacket total =
-        c.query(QStringLiteral("select %1 from CONHECIMENTO where FilialLancamento=:Filial and Controle in (%2)")
-                    .arg(somas.join(u','), chaves.join(u',')),
-                Params{pEmLote("Filial", filial)} + pChaves);
+        c.query(QStringLiteral("select %1 from CONHECIMENTO where %2").arg(somas.join(u','), chaves.join(QLatin1String(" or "))),
+                pChaves);
 
     QStringList colunas{QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Conhecimento"),
                         QStringLiteral("DataDeCadastro"), QStringLiteral("DataDeEmissao"), QStringLiteral("Usuario"),
@@ -114,25 +116,37 @@ void geraConhecimentoAgrupado(db::Connection &c, const QList<CtrcParaAgrupar> &g
     QStringList valores{QStringLiteral(":NovaFilial"), QStringLiteral(":NovoControle"), QStringLiteral(":NovoControle"),
                         QStringLiteral(":Agora"), QStringLiteral(":Agora"), QStringLiteral(":Usuario"),
                         QStringLiteral("'AGUARDANDO IMPRESSAO'"), QStringLiteral(":Erro")};
-    const bool cte = f.serie.trimmed() == QLatin1String("UNI");
     Params p{pEmLote("NovaFilial", filial), pEmLote("NovoControle", controle),
              pEmLote("Agora", autor.agora, FieldType::DateTime), pEmLote("Usuario", autor.login.trimmed().left(15)),
-             pEmLote("Erro", cte ? QVariant(QStringLiteral("000")) : QVariant(QMetaType(QMetaType::QString)))};
+             pEmLote("Erro", g.cte ? QVariant(QStringLiteral("000")) : QVariant(QMetaType(QMetaType::QString)))};
     for (const char *col : ColunasCopiadas) {
-        colunas << QLatin1String(col);
-        valores << QLatin1String(col);
+        const QString nome = QLatin1String(col);
+        colunas << nome;
+        if (g.valores.contains(nome)) {
+            valores << u':' + nome;
+            p << Param{nome, g.valores.value(nome)};
+        } else {
+            valores << nome;
+        }
     }
-    for (int i = 0; i < int(std::size(ColunasSomadas)); ++i) {
-        const char *col = ColunasSomadas[i];
-        colunas << QLatin1String(col);
+    for (int i = 0; i < int(somadas.size()); ++i) {
+        const QByteArray col = somadas[i].toLatin1();
+        colunas << somadas[i];
         valores << QStringLiteral(":S%1").arg(i);
         const QVariant v = total.rows.isEmpty() ? QVariant() : total.rows.first().value(i);
-        if (inteiroNoBanco(col))
+        if (inteiroNoBanco(col.constData()))
             p << Param{QStringLiteral("S%1").arg(i), v.isNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toInt()),
                        FieldType::Integer};
         else
-            p << Param{QStringLiteral("S%1").arg(i), v.isNull() ? QVariant(QMetaType(QMetaType::Double)) : QVariant(somaEmCentavos(col, v.toDouble())),
+            p << Param{QStringLiteral("S%1").arg(i), v.isNull() ? QVariant(QMetaType(QMetaType::Double)) : QVariant(somaEmCentavos(col.constData(), v.toDouble())),
                        FieldType::Float};
+    }
+    for (auto it = g.valores.cbegin(); it != g.valores.cend(); ++it) {
+        if (colunas.contains(it.key()))
+            continue;
+        colunas << it.key();
+        valores << u':' + it.key();
+        p << Param{it.key(), it.value(), it.value().metaType().id() == QMetaType::Double ? FieldType::Float : FieldType::String};
     }
     p << pEmLote("PrimeiraFilial", grupo.first().filial.trimmed()) << pEmLote("PrimeiroControle", grupo.first().controle.trimmed());
     c.exec(QStringLiteral("insert into CONHECIMENTO (%1) select %2 from CONHECIMENTO where FilialLancamento=:PrimeiraFilial "
@@ -141,11 +155,14 @@ void geraConhecimentoAgrupado(db::Connection &c, const QList<CtrcParaAgrupar> &g
            p);
 
     int linha = 0;
+    const auto observa = [&](const QVariant &texto) {
+        c.exec(sqlEmLote(emlote::InsereObservacao),
+               chaveEmLote(filial, controle) + Params{pEmLote("Linha", QStringLiteral("%1").arg(++linha, 3, 10, QLatin1Char('0'))),
+                                                      pEmLote("Observacao", texto)});
+    };
     for (const CtrcParaAgrupar &antigo : grupo) {
-        // a bill another session grouped meanwhile stops the whole grouping
-        if (c.exec(sqlEmLote(emlote::MarcaAgrupado), chaveEmLote(antigo.filial, antigo.controle)) != 1)
-            throw data::RemoteError(QStringLiteral("refused"),
-                                    QStringLiteral("Conhecimento %1 não está mais aguardando agrupar").arg(antigo.controle.trimmed()));
+        if (g.antesDoAntigo)
+            g.antesDoAntigo(antigo);
         c.exec(sqlEmLote(emlote::InsereGrupo),
                chaveEmLote(filial, controle) + Params{pEmLote("FilialLancamentoAntigo", antigo.filial.trimmed()),
                                                       pEmLote("ControleAntigo", antigo.controle.trimmed()),
@@ -153,24 +170,49 @@ void geraConhecimentoAgrupado(db::Connection &c, const QList<CtrcParaAgrupar> &g
         c.exec(sqlEmLote(emlote::CopiaNotas),
                chaveEmLote(filial, controle) + Params{pEmLote("FilialLancamentoAntigo", antigo.filial.trimmed()),
                                                       pEmLote("ControleAntigo", antigo.controle.trimmed())});
-        const data::DataPacket obs = c.query(sqlEmLote(emlote::ObservacoesAntigas), chaveEmLote(antigo.filial, antigo.controle));
-        for (const data::Row &o : obs.rows)
-            c.exec(sqlEmLote(emlote::InsereObservacao),
-                   chaveEmLote(filial, controle) + Params{pEmLote("Linha", QStringLiteral("%1").arg(++linha, 3, 10, QLatin1Char('0'))),
-                                                          pEmLote("Observacao", o.value(0))});
+        if (g.copiaObservacoes) {
+            const data::DataPacket obs = c.query(sqlEmLote(emlote::ObservacoesAntigas), chaveEmLote(antigo.filial, antigo.controle));
+            for (const data::Row &o : obs.rows)
+                observa(o.value(0));
+        }
         // the grouping bill is the one billed and shipped now
         c.exec(QStringLiteral("delete from ConhecimentoAFaturar where FilialLancamento=:FilialLancamento and Controle=:Controle"),
                chaveEmLote(antigo.filial, antigo.controle));
         invoices::server::RegistraHistoricoDoConhecimento(c, antigo.filial, antigo.controle, autor.filial, autor.login,
-                                                          QStringLiteral("Conhecimento Agrupado no Controle ") + controle,
-                                                          autor.agora);
+                                                          g.historicoDoAntigo + controle, autor.agora);
     }
+    for (const QString &o : g.observacoes)
+        observa(o);
     c.exec(QStringLiteral("insert into ConhecimentoAFaturar (FilialLancamento, Controle, CodigoDeBloqueio) values "
                           "(:FilialLancamento, :Controle, '001')"),
            chaveEmLote(filial, controle));
-    invoices::server::RegistraHistoricoDoConhecimento(
-        c, filial, controle, autor.filial, autor.login,
-        QStringLiteral("Conhecimento gerado pelo Agrupamento de %1 Conhecimento(s)").arg(grupo.size()), autor.agora);
+    invoices::server::RegistraHistoricoDoConhecimento(c, filial, controle, autor.filial, autor.login, g.historicoDoNovo,
+                                                      autor.agora);
+    return controle;
+}
+
+namespace {
+
+// Creates the grouping bill of `grupo` (same payer, sender, recipient and, when asked, city).
+void geraConhecimentoAgrupado(db::Connection &c, const QList<CtrcParaAgrupar> &grupo, const FiltroDoAgrupamento &f,
+                              const AutorDaAlteracao &autor)
+{
+    ConhecimentoAgrupado g;
+    g.filial = f.filial;
+    g.antigos = grupo;
+    g.cte = f.serie.trimmed() == QLatin1String("UNI");
+    for (const char *col : ColunasSomadas)
+        g.somadas << QLatin1String(col);
+    g.copiaObservacoes = true;
+    // a bill another session grouped meanwhile stops the whole grouping
+    g.antesDoAntigo = [&c](const CtrcParaAgrupar &antigo) {
+        if (c.exec(sqlEmLote(emlote::MarcaAgrupado), chaveEmLote(antigo.filial, antigo.controle)) != 1)
+            throw data::RemoteError(QStringLiteral("refused"),
+                                    QStringLiteral("Conhecimento %1 não está mais aguardando agrupar").arg(antigo.controle.trimmed()));
+    };
+    g.historicoDoAntigo = QStringLiteral("Conhecimento Agrupado no Controle ");
+    g.historicoDoNovo = QStringLiteral("Conhecimento gerado pelo Agrupamento de %1 Conhecimento(s)").arg(grupo.size());
+    insereConhecimentoAgrupado(c, g, autor);
 }
 
 } // namespace

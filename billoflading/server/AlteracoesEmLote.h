@@ -7,6 +7,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QVariant>
 #include <QString>
 #include <functional>
 
@@ -43,6 +46,26 @@ struct FiltroDoAgrupamento {
     QDate inicio, fim;
     QString servico, serie;
 };
+// A former bill a grouping bill replaces, with its recipient.
+struct CtrcParaAgrupar {
+    QString filial, controle, destinatario;
+};
+// A new bill of lading over former bills: the grouping's and the billing of a delivery list's.
+struct ConhecimentoAgrupado {
+    QString filial;                    // the issuing branch
+    QList<CtrcParaAgrupar> antigos;    // the first gives the copied columns
+    bool cte = false;                  // enters the CT-e road ("000")
+    QStringList somadas;               // columns that take the former bills' sums
+    QMap<QString, QVariant> valores;   // columns set instead of copied or summed
+    bool copiaObservacoes = false;     // the former bills' remarks, in order
+    QStringList observacoes;           // remarks after those
+    QString historicoDoAntigo;         // followed by the new Controle
+    QString historicoDoNovo;
+    std::function<void(const CtrcParaAgrupar &)> antesDoAntigo = {};
+};
+// Makes the bill and links the former ones; answers its Controle. Runs in the caller's transaction.
+QString insereConhecimentoAgrupado(db::Connection &c, const ConhecimentoAgrupado &g, const AutorDaAlteracao &autor);
+
 // Groups the branch's bills awaiting grouping of the filter; answers the number of new bills.
 int agrupaConhecimentos(db::Connection &c, const FiltroDoAgrupamento &f, const AutorDaAlteracao &autor);
 

@@ -192,7 +192,9 @@ void registraImpressaoDaRelacao(cv::appserver::Server &server, cv::appserver::Db
     const QString operacional = QLatin1String(cv::remote::identity::Operacional.progId);
     server.methods().add(operacional, QStringLiteral("ConsultaRelacaoDeEntrega"), MethodRight::menu(telasQueImprimemRE()),
                          consultaRelacaoDeEntrega);
-    server.methods().add(operacional, QStringLiteral("AtualizaSituacaoRE"), MethodRight::menu(telasDaRelacaoDeEntrega()),
+    // billing by delivery list prints the list's summary too
+    server.methods().add(operacional, QStringLiteral("AtualizaSituacaoRE"),
+                         MethodRight::menu(telasDaRelacaoDeEntrega() + QStringList{QStringLiteral("Form_FaturamentoPorRelacaoDeEntrega")}),
                          atualizaSituacaoRERemoto);
     if (!database)
         return;
