@@ -17,6 +17,7 @@
 #include "billoflading/ComposicaoDoFrete.h"
 #include "collection/banks/Bancos.h"
 #include "collection/printouts/ImprimeBloqueto.h"
+#include "collection/screens/CadastrosDoBanco.h"
 #include "collection/screens/ImpressaoDeBloquetos.h"
 #include "collection/screens/RetornoBanco.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -178,6 +179,7 @@ void registraTelasDoMenu()
                            [] { return new cv::billing::TForm_ManifestoDeViagemFaturamento; });
     cv::collection::screens::registraTelasDeCobranca();
     cv::ui::registerScreen(QStringLiteral("TForm_RetornoBanco"), [] { return new cv::collection::screens::TForm_RetornoBanco; });
+    cv::collection::screens::registraCadastrosDoBanco();
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;
