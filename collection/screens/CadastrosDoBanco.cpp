@@ -50,10 +50,10 @@ TForm_CadastroDoBanco::TForm_CadastroDoBanco(const CadastroDoBanco &cadastro, re
     auto *banco = qobject_cast<QLineEdit *>(control(QStringLiteral("Banco")));
     setFirstEdit(banco);
     connect(banco, &QLineEdit::editingFinished, this, [this, banco] {
-        const QString comZeros = BancoComTresDigitos(banco->text());
-        if (!dataSet()->isEditing() || comZeros == banco->text())
+        if (!dataSet()->isEditing())
             return;
-        banco->setText(comZeros);
+        if (const QString comZeros = BancoComTresDigitos(banco->text()); comZeros != banco->text())
+            banco->setText(comZeros);
         if (ui::DataControl *d = ui::DataControl::of(banco))
             d->commitOrReport();
     });

@@ -212,7 +212,7 @@ TEST_F(CadastrosDoBanco, SoOsCadastrosDeOcorrenciaLembramOBancoDaUltimaLinha)
         digita(tela, "Codigo", ocorrencia ? QStringLiteral("99") : QStringLiteral("09"));
         digita(tela, "Descricao", QStringLiteral("linha do teste"));
         QTest::keyClick(edit(tela, "Descricao"), Qt::Key_F6);
-        EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'|');
+        EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'|').toStdString();
         // F6 sent it at once
         EXPECT_EQ(texto(ocorrencia ? QStringLiteral("Select Descricao from BANCOOCORRENCIARETORNO where Banco='237' and Codigo='99'")
                                    : QStringLiteral("Select Descricao from BANCOCARTEIRA where Banco='237' and Codigo='09'")),
