@@ -222,6 +222,8 @@ TEST_F(CadastrosDoBanco, SoOsCadastrosDeOcorrenciaLembramOBancoDaUltimaLinha)
         EXPECT_EQ(edit(tela, "Banco")->text(), ocorrencia ? QStringLiteral("237") : QString());
         EXPECT_EQ(QApplication::focusWidget(), edit(tela, "Banco"));
         EXPECT_EQ(tela->bancoLembrado(), ocorrencia ? QStringLiteral("237") : QString());
+        if (const QString fotos = qEnvironmentVariable("CV_SHOTS"); !fotos.isEmpty())
+            tela->grab().save(fotos + u'/' + tela->objectName() + QStringLiteral("_Cadastro.png"));
         tela->cancelar();
     }
 }
