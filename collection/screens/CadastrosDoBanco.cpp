@@ -49,13 +49,15 @@ TForm_CadastroDoBanco::TForm_CadastroDoBanco(const CadastroDoBanco &cadastro, re
     registers::BotoesDoCatalogo(this);
     auto *banco = qobject_cast<QLineEdit *>(control(QStringLiteral("Banco")));
     setFirstEdit(banco);
+    // The padded number goes to the row itself: leaving the edit has already stored what was
+    // typed, and a text set on the edit afterwards would stay on the screen only.
     connect(banco, &QLineEdit::editingFinished, this, [this, banco] {
-        if (!dataSet()->isEditing())
+        ui::DataControl *d = ui::DataControl::of(banco);
+        if (!dataSet()->isEditing() || (d && !d->commitOrReport()))
             return;
-        if (const QString comZeros = BancoComTresDigitos(banco->text()); comZeros != banco->text())
-            banco->setText(comZeros);
-        if (ui::DataControl *d = ui::DataControl::of(banco))
-            d->commitOrReport();
+        data::Field *f = dataSet()->fieldByName(QStringLiteral("Banco"));
+        if (const QString comZeros = BancoComTresDigitos(banco->text()); comZeros != f->asString())
+            f->setValue(comZeros);
     });
     if (!m_cadastro.ocorrencia)
         return;

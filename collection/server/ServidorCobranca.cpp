@@ -104,9 +104,14 @@ void registraCadastrosDoBanco(appserver::DbService &database, const QString &fin
 }
 
 // The demo's menu rows of the five registers, and the rejection reasons of the boleto account's
-// bank (237) as its reader knows them, in capitals as the registers type their texts.
-void semeiaCadastrosDoBancoDaDemo(db::Connection &c)
+// bank (237) as its reader knows them, in capitals as the registers type their texts. After the
+// shell's menu rows, so the tree lists them after the bank screens.
+void semeiaCadastrosDoBancoDaDemo(appserver::Server &, appserver::DbService *database)
 {
+    if (!database)
+        return;
+    auto conexao = database->database().acquire();
+    db::Connection &c = *conexao;
     if (!db::isDemoDatabase(c))
         return;
     db::Transaction tx(c);
@@ -142,9 +147,9 @@ void registraServidorCobranca(appserver::Server &server, appserver::DbService *d
     registraCadastrosDoBanco(*database, financeiro);
     auto c = database->database().acquire();
     semeiaRemessaDaDemo(*c);
-    semeiaCadastrosDoBancoDaDemo(*c);
 }
 
 } // namespace
 
 CV_SERVER_MODULE(collection, registraServidorCobranca)
+CV_SERVER_MODULE(zz_collection_demo_cadastros, semeiaCadastrosDoBancoDaDemo)

@@ -80,15 +80,17 @@ protected:
     {
         return qobject_cast<QLineEdit *>(tela->control(QLatin1String(campo)));
     }
-    // Types `texto` into the field's edit and leaves it, as the Tab key does.
+    // Types `texto` into the field's edit and leaves it with the Tab key.
     static void digita(TForm_CadastroDoBanco *tela, const char *campo, const QString &texto)
     {
         QLineEdit *e = edit(tela, campo);
         ASSERT_NE(e, nullptr) << campo;
         e->setFocus();
+        ASSERT_TRUE(e->hasFocus()) << campo;
         e->selectAll();
         QTest::keyClicks(e, texto);
-        emit e->editingFinished();
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_FALSE(e->hasFocus()) << campo;
     }
 
     test::BancoDoTeste banco{"cvcadbco_"};
@@ -187,12 +189,23 @@ TEST_F(CadastrosDoBanco, OBancoTemTresDigitosAoSairDoCampo)
         EXPECT_EQ(edit(tela, "Banco")->text(), QLatin1String(c.fica)) << c.digitado;
         EXPECT_EQ(tela->dataSet()->fieldByName(QStringLiteral("Banco"))->asString(), QLatin1String(c.fica)) << c.digitado;
     }
-    // what is confirmed is what the edit shows
+    // what is confirmed is what the edit shows, also when F6 is pressed in the bank edit
     digita(tela, "Banco", QStringLiteral("41"));
     digita(tela, "Codigo", QStringLiteral("09"));
     digita(tela, "Descricao", QStringLiteral("protestar"));
     tela->confirmar();
-    EXPECT_EQ(texto(QStringLiteral("Select Descricao from BANCOINSTRUCAO where Banco='041' and Codigo='09'")), QStringLiteral("PROTESTAR"));
+    EXPECT_EQ(texto(QStringLiteral("Select Banco from BANCOINSTRUCAO where Codigo='09' and Descricao='PROTESTAR'")), QStringLiteral("041"));
+    tela->novo();
+    QLineEdit *banco = edit(tela, "Banco");
+    ASSERT_TRUE(banco->hasFocus());
+    QTest::keyClicks(banco, QStringLiteral("7"));
+    digita(tela, "Codigo", QStringLiteral("10"));
+    digita(tela, "Descricao", QStringLiteral("nao protestar"));
+    banco->setFocus();
+    banco->selectAll();
+    QTest::keyClicks(banco, QStringLiteral("5"));
+    QTest::keyClick(banco, Qt::Key_F6);
+    EXPECT_EQ(texto(QStringLiteral("Select Banco from BANCOINSTRUCAO where Codigo='10' and Descricao='NAO PROTESTAR'")), QStringLiteral("005"));
 }
 
 TEST_F(CadastrosDoBanco, SoOsCadastrosDeOcorrenciaLembramOBancoDaUltimaLinha)
