@@ -20,6 +20,7 @@
 #include "collection/banks/Bancos.h"
 #include "collection/printouts/ImprimeBloqueto.h"
 #include "collection/screens/DespesasBancaria.h"
+#include "collection/screens/CadastrosDoBanco.h"
 #include "collection/screens/ImpressaoDeBloquetos.h"
 #include "collection/screens/RetornoBanco.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -186,6 +187,7 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_RetornoBanco"), [] { return new cv::collection::screens::TForm_RetornoBanco; });
     // the bank expenses report
     cv::collection::screens::registraTelaDeDespesasBancaria();
+    cv::collection::screens::registraCadastrosDoBanco();
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

@@ -312,6 +312,13 @@ const QList<RuledTable> &ruledTables()
         l += tables({"ContaReceberHistorico"}, w({"DataSetProvider_CR"}));
         // collection's remittance numbering, batches and bank occurrences: only its methods
         l += tables({"RemessaBanco", "RemessaBancoLote", "RemessaBancoLoteDuplicata", "CONTARECEBERDUPLICATAREMRET"}, {});
+        // collection's bank code tables: each only through its register's provider, which asks
+        // for the register's menu right (what a return code means decides a write-off)
+        l += tables({"BANCOCARTEIRA"}, w({"DataSetProvider_Carteira"}));
+        l += tables({"BANCOESPECIE"}, w({"DataSetProvider_Especie"}));
+        l += tables({"BANCOINSTRUCAO"}, w({"DataSetProvider_Instrucao"}));
+        l += tables({"BANCOOCORRENCIAREMESSA"}, w({"DataSetProvider_OcorrenciaRemessa"}));
+        l += tables({"BANCOOCORRENCIARETORNO"}, w({"DataSetProvider_OcorrenciaRetorno"}));
         return l;
     }();
     return list;

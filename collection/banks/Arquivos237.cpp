@@ -328,4 +328,14 @@ QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno237()
     return r;
 }
 
+QList<MotivoDeRejeicao> motivosDeRejeicao237()
+{
+    QList<MotivoDeRejeicao> r;
+    for (const auto &motivo : arquivos237::kMotivos) {
+        const QString descricao = QString::fromUtf8(motivo.second);
+        r << MotivoDeRejeicao{descricao.left(2), descricao};
+    }
+    return r;
+}
+
 }  // namespace cv::collection

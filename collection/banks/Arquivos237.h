@@ -16,4 +16,10 @@ struct OcorrenciaDeRetorno {
 // The return occurrences the reader knows, in code order.
 QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno237();
 
+struct MotivoDeRejeicao {
+    QString codigo, descricao;   // two digits; the text begins with them
+};
+// The rejection reasons the reader knows, in code order.
+QList<MotivoDeRejeicao> motivosDeRejeicao237();
+
 }  // namespace cv::collection

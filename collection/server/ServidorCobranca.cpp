@@ -8,6 +8,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
 #include "billing/server/Parametros.h"
+#include "collection/CadastrosDoBanco.h"
 #include "collection/banks/Arquivos237.h"
 #include "collection/server/RemessaNoServidor.h"
 #include "collection/server/RetornoNoServidor.h"
@@ -119,6 +120,49 @@ void semeiaRemessaDaDemo(db::Connection &c)
     tx.commit();
 }
 
+// The bank code registers: each table through its own provider (and no other, see the schema's
+// ruled tables), written only by users with its screen's menu right; only the register's own
+// statement is served.
+void registraCadastrosDoBanco(appserver::DbService &database, const QString &financeiro)
+{
+    db::ProviderRegistry &providers = database.providers(financeiro);
+    for (const collection::CadastroDoBanco &cadastro : collection::cadastrosDoBanco()) {
+        db::ProviderDef def;
+        def.name = QLatin1String(cadastro.provider);
+        def.sql = QLatin1String(cadastro.sql);
+        def.writeMenu = {QLatin1String(cadastro.form)};
+        def.servedRowsOnly = true;
+        providers.add(def);
+    }
+}
+
+// The demo's menu rows of the five registers, and the rejection reasons of the boleto account's
+// bank (237) as its reader knows them, in capitals as the registers type their texts. After the
+// shell's menu rows, so the tree lists them after the bank screens.
+void semeiaCadastrosDoBancoDaDemo(appserver::Server &, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto conexao = database->database().acquire();
+    db::Connection &c = *conexao;
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    for (const collection::CadastroDoBanco &cadastro : collection::cadastrosDoBanco()) {
+        const QString titulo = QString::fromUtf8(cadastro.titulo);
+        db::insertIfMissing(c, QStringLiteral("Menu"), {QStringLiteral("Id")},
+                            {QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoMenu"),
+                             QStringLiteral("Comentario"), QStringLiteral("Conta"), QStringLiteral("Form")},
+                            {QLatin1String(cadastro.menuId), QLatin1String(cadastro.menuPai), QStringLiteral("Financeiro"), titulo, titulo,
+                             QLatin1String(cadastro.conta), QLatin1String(cadastro.form)});
+    }
+    for (const collection::MotivoDeRejeicao &m : collection::motivosDeRejeicao237())
+        db::insertIfMissing(c, QStringLiteral("BANCOOCORRENCIAREJEICAO"), {QStringLiteral("Banco"), QStringLiteral("CodigoRejeicao")},
+                            {QStringLiteral("Banco"), QStringLiteral("CodigoRejeicao"), QStringLiteral("Descricao")},
+                            {QStringLiteral("237"), m.codigo, shell::RemoveAcentos(m.descricao).toUpper().simplified().left(150)});
+    tx.commit();
+}
+
 void registraServidorCobranca(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
@@ -135,6 +179,7 @@ void registraServidorCobranca(appserver::Server &server, appserver::DbService *d
                          processaRetornoBancoRemoto);
     if (!database)
         return;
+    registraCadastrosDoBanco(*database, financeiro);
     auto c = database->database().acquire();
     semeiaRemessaDaDemo(*c);
 }
@@ -142,3 +187,4 @@ void registraServidorCobranca(appserver::Server &server, appserver::DbService *d
 } // namespace
 
 CV_SERVER_MODULE(collection, registraServidorCobranca)
+CV_SERVER_MODULE(zz_collection_demo_cadastros, semeiaCadastrosDoBancoDaDemo)

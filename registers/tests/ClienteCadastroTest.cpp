@@ -621,7 +621,7 @@ TEST_F(ClienteCadastro, instructionsOfferedAreThoseOfTheBearerAccountsBank)
 {
     db->exec("DELETE FROM ContaBancaria");   // the test's two accounts in place of the demo's
     db->exec("INSERT INTO ContaBancaria (CodigoDaConta, Descricao, Banco) VALUES ('001', 'CONTA AZUL', '341'), ('002', 'CONTA VERDE', '001')");
-    db->exec("INSERT INTO BancoInstrucao VALUES ('341', '01', 'PROTESTAR'), ('341', '02', 'NAO PROTESTAR'), ('001', '09', 'OUTRO BANCO')");
+    db->exec("INSERT INTO BancoInstrucao (Banco, Codigo, Descricao) VALUES ('341', '01', 'PROTESTAR'), ('341', '02', 'NAO PROTESTAR'), ('001', '09', 'OUTRO BANCO')");
     auto *t = abre();
     QApplication::setActiveWindow(t);
     pesquisa(t, "CNPJ/CPF", "61.234.567/0001-17");

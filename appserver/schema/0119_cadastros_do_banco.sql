@@ -1,5 +1,5 @@
--- Collection: the texts of each bank's rejection reasons, which the bank expenses report prints
--- beside a rejected occurrence; one row per bank and reason code.
+-- Collection's rejection reasons by bank, which the bank expenses report names beside each
+-- occurrence of a duplicata (CONTARECEBERDUPLICATAREMRET.CodigoRejeicao1 to 3).
 CREATE TABLE IF NOT EXISTS BANCOOCORRENCIAREJEICAO (
     Banco VARCHAR(6) NOT NULL,
     CodigoRejeicao VARCHAR(6) NOT NULL,
