@@ -63,7 +63,9 @@ Leitura leLinha(const QString &linha, LinhaDoArquivo &saida)
     return Leitura::Lida;
 }
 
-QString arquivoDasRaizes() { return QDir(os::installFolder()).filePath(QStringLiteral("DivergenciaDeFrete.ini")); }
+QString pastaDasDivergencias() { return os::installSubFolder(QStringLiteral("Divergencias")); }
+
+QString arquivoDasRaizes() { return QDir(pastaDasDivergencias()).filePath(QStringLiteral("DivergenciaDeFrete.ini")); }
 
 RaizesDoGrupo raizesDoGrupo(const QString &arquivoIni)
 {

@@ -28,10 +28,12 @@ Leitura leLinha(const QString &linha, LinhaDoArquivo &saida);
 
 // The installation's data: the four CNPJ roots ("99.999.999") of the group the bills are looked
 // up for and the three that "Totalizar Fatura" keeps, from "DivergenciaDeFrete.ini" of the
-// installation folder ([Grupo] RaizesDoCnpj, RaizesDaFatura; roots separated by ";").
+// installation's "Divergencias" folder ([Grupo] RaizesDoCnpj, RaizesDaFatura; roots separated by
+// ";"), where the shipper's files are looked for too.
 struct RaizesDoGrupo {
     QStringList consulta, fatura;
 };
+QString pastaDasDivergencias();
 QString arquivoDasRaizes();
 RaizesDoGrupo raizesDoGrupo(const QString &arquivoIni = arquivoDasRaizes());
 

@@ -108,7 +108,7 @@ TForm_FaturaThyssen::TForm_FaturaThyssen(remote::ConnectionBroker *faturamento, 
     v->addLayout(totais);
 
     connect(BitBtn_LerArquivo, &QPushButton::clicked, this, [this] {
-        const QString nome = QFileDialog::getOpenFileName(this, QStringLiteral("Arquivo de Fretes"), os::installFolder(),
+        const QString nome = QFileDialog::getOpenFileName(this, QStringLiteral("Arquivo de Fretes"), dv::pastaDasDivergencias(),
                                                           QStringLiteral("Arquivos Texto (*.txt);;Todos os Arquivos (*.*)"));
         if (!nome.isEmpty())
             leArquivo(nome);

@@ -137,14 +137,14 @@ void registraFaturamentoPorManifesto(appserver::Server &server, appserver::DbSer
 }
 
 // The shipper freight file of the divergence report, on the demo trip's bills, and the group's
-// roots beside it in the installation folder, each written only when absent: one bill paid as
+// roots beside it in the installation's "Divergencias" folder, each written only when absent: one bill paid as
 // billed, one of a root the invoice leaves out, one sent in two lines that fall 0.50 short, an
 // unknown number and a line without a number.
 void gravaDivergenciaDeDemonstracao()
 {
-    const QDir pasta(os::installFolder());
-    if (!pasta.exists())
+    if (!QDir(os::installFolder()).exists())
         return;
+    const QDir pasta(os::installSubFolder(QStringLiteral("Divergencias")));
     os::IniFile ini(pasta.filePath(QStringLiteral("DivergenciaDeFrete.ini")));
     if (!ini.hasKey(QStringLiteral("Grupo"), QStringLiteral("RaizesDoCnpj"))) {
         ini.writeString(QStringLiteral("Grupo"), QStringLiteral("RaizesDoCnpj"), QStringLiteral("33.445.566;61.234.567;47.318.295;52.468.913"));

@@ -182,7 +182,7 @@ protected:
             return true;
         });
         setup = print::setTextSetupHook([](print::TextSettings &) { return true; });
-        os::IniFile ini(QDir(os::installFolder()).filePath(QStringLiteral("DivergenciaDeFrete.ini")));
+        os::IniFile ini(arquivoDasRaizes());
         ini.writeString(QStringLiteral("Grupo"), QStringLiteral("RaizesDoCnpj"), QStringLiteral("33.445.566;61.234.567"));
         ini.writeString(QStringLiteral("Grupo"), QStringLiteral("RaizesDaFatura"), QStringLiteral("33.445.566"));
         ASSERT_TRUE(ini.save());
