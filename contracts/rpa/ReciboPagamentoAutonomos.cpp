@@ -1,6 +1,7 @@
 #include "contracts/rpa/ReciboPagamentoAutonomos.h"
 
 #include "contracts/rpa/Consultas.h"
+#include "contracts/rpa/ImpressaoRPA.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -41,12 +42,6 @@ using data::ClientDataSet;
 using data::Param;
 
 namespace {
-
-ImpressaoDeRecibo &impressaoDeRecibo()
-{
-    static ImpressaoDeRecibo f;
-    return f;
-}
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
 inline constexpr auto kGeral = "DataSetProvider_Geral";
@@ -144,17 +139,6 @@ void emCadaLinha(ClientDataSet *ds, const std::function<void()> &faz)
 }
 
 } // namespace
-
-void defineImprimeReciboRPA(ImpressaoDeRecibo imprime) { impressaoDeRecibo() = std::move(imprime); }
-
-void ImprimeReciboRPA(const QString &filial, const QString &numero, const QString &previa)
-{
-    if (!impressaoDeRecibo()) {
-        ui::showMessage(u8(MsgImpressaoIndisponivel));
-        return;
-    }
-    impressaoDeRecibo()(filial, numero, previa);
-}
 
 TForm_ReciboPagamentoAutonomos::TForm_ReciboPagamentoAutonomos(remote::ConnectionBroker *operacional, remote::ConnectionBroker *licenca,
                                                                remote::ConnectionBroker *cadastro, QWidget *parent)

@@ -27,13 +27,6 @@ namespace cv::ui { class MaskEdit; }
 
 namespace cv::contracts::rpa {
 
-// The printing entry point of the receipt printouts (branch, number, "SIM" for the preview),
-// installed by them; until then "Imprimir" says printing is not available.
-using ImpressaoDeRecibo = std::function<void(const QString &filial, const QString &numero, const QString &previa)>;
-void defineImprimeReciboRPA(ImpressaoDeRecibo imprime);
-void ImprimeReciboRPA(const QString &filial, const QString &numero, const QString &previa);
-inline constexpr auto MsgImpressaoIndisponivel = "A impressão do recibo ainda não está disponível.";
-
 inline constexpr auto MsgNenhumRecibo = "Nenhum registro foi encontrado com esse critério de pesquisa.";
 inline constexpr auto MsgSemCreditos = "Não há créditos para autônomos no período informado!";
 inline constexpr auto MsgNenhumMarcado = "É necessário selecionar ao menos um recibo";

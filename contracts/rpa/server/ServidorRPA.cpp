@@ -11,10 +11,12 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "contracts/rpa/Consultas.h"
+#include "contracts/rpa/ConsultasDaImpressao.h"
 #include "finance/server/ContasAPagar.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/text/NumberFormat.h"
 #include "registers/server/MenuDoModulo.h"
+#include "shell/PainelDePesquisa.h"
 
 #include <algorithm>
 #include <map>
@@ -179,6 +181,55 @@ Params chaveDoRecibo(const QString &filial, const QString &numero)
 } // namespace
 
 QStringList telasDoRecibo() { return {QLatin1String(TelaRecibo), QLatin1String(TelaReciboVRK)}; }
+QStringList telasDeImpressaoDoRecibo() { return telasDoRecibo() << QLatin1String(TelaRPAImpressao); }
+
+db::ProviderDef providerDeImpRPA()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(ProviderImpRPA);
+    def.sql = sqlR(consulta::ImpRPA);
+    def.readOnly = true;
+    const QList<db::DetailDef::Link> recibo{{QStringLiteral("Filial"), QStringLiteral("Filial")},
+                                            {QStringLiteral("NumeroDoRecibo"), QStringLiteral("NumeroDoRecibo")}};
+    const QList<db::DetailDef::Link> movimento{{QStringLiteral("FilialLancamento"), QStringLiteral("FilialLancamento")},
+                                               {QStringLiteral("Lancamento"), QStringLiteral("Lancamento")},
+                                               {QStringLiteral("FilialRecibo"), QStringLiteral("FilialRecibo")},
+                                               {QStringLiteral("NumeroDoRecibo"), QStringLiteral("NumeroDoRecibo")}};
+    def.details = {db::DetailDef{QStringLiteral("SQLDataSet_ImpRPAL"), sqlR(consulta::ImpRPAL), recibo, {}},
+                   db::DetailDef{QStringLiteral("SQLDataSet_ImpRPAMA"), sqlR(consulta::ImpRPAMA), recibo, {}},
+                   db::DetailDef{QStringLiteral("SQLDataSet_ImpRPARE"), sqlR(consulta::ImpRPARE), recibo, {}},
+                   db::DetailDef{QStringLiteral("SQLDataSet_ImpMA"), sqlR(consulta::ImpMA), recibo,
+                                 {db::DetailDef{QStringLiteral("SQLDataSet_ImpMACC"), sqlR(consulta::ImpMACC), movimento, {}}}}};
+    return def;
+}
+
+db::ProviderDef providerDeRelacaoDeRPA()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(ProviderRelacaoDeRPA);
+    def.readOnly = true;
+    return def;
+}
+
+bool marcaReciboImpresso(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &numero)
+{
+    if (filial.trimmed() != filialDaSessao.trimmed())
+        return false;
+    return c.exec(sqlR(consulta::MarcaImpresso), chaveDoRecibo(filial, numero)) > 0;
+}
+
+data::Params parametrosDaRelacaoDeRPA(const PedidoDaRelacaoDeRPA &p, const QString &login, const QString &nivel,
+                                      const QString &filialDaSessao)
+{
+    const QString filial = p.filial.trimmed().isEmpty() ? QStringLiteral("%") : p.filial.trimmed();
+    if (!shell::veTodasAsFiliais(login, nivel) && filial != filialDaSessao.trimmed())
+        throw data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("O usuário atual não tem autorização para esta operação."));
+    if (!p.inicio.isValid() || !p.fim.isValid())
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Período não informado"));
+    const QString titular = p.titular.trimmed().isEmpty() ? QStringLiteral("%") : p.titular.trimmed();
+    return {pr("Filial", filial), pr("DataInicial", shell::inicioDoDia(p.inicio), FieldType::DateTime),
+            pr("DataFinal", shell::fimDoDia(p.fim), FieldType::DateTime), pr("Titular", titular)};
+}
 
 QString situacaoNoRecibo(const QString &filial, const QString &numero)
 {
@@ -336,6 +387,24 @@ QVariant geraContaPagarRPA(CallContext &ctx, CallArgs &a)
                                       ctx.clock().now());
 }
 
+// AtualizaSituacaoRPA / ImprimirRPA(Filial, NumeroDoRecibo): the one marking of a printed
+// receipt (marcaReciboImpresso); the callers call it only once the receipt went to the printer.
+QVariant atualizaSituacaoRPA(CallContext &ctx, CallArgs &a)
+{
+    return rs::marcaReciboImpresso(ctx.db(), ctx.session().user().branch, a.text(0), a.text(1));
+}
+
+// SelecionaRelacaoDeRPA(Filial, Titular, DataInicial, DataFinal): the report's rows for
+// DataSetProvider_RelacaoDeRPA, held to the session's branch for a restricted user.
+QVariant selecionaRelacaoDeRPA(CallContext &ctx, CallArgs &a)
+{
+    const auto &u = ctx.session().user();
+    const rs::PedidoDaRelacaoDeRPA p{a.text(0), a.text(1), comoData(a.value(2)), comoData(a.value(3))};
+    ctx.providers().setQuery(QLatin1String(rs::ProviderRelacaoDeRPA), QString::fromUtf8(cv::contracts::rpa::consulta::RelacaoDeRPA),
+                             rs::parametrosDaRelacaoDeRPA(p, u.login, u.level, u.branch));
+    return true;
+}
+
 void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService *database)
 {
     using cv::appserver::MethodRight;
@@ -343,12 +412,21 @@ void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService
     server.methods().add(operacional, QStringLiteral("GerarRPA"), MethodRight::menu(rs::telasDoRecibo()), gerarRPA);
     server.methods().add(operacional, QStringLiteral("ExcluirRPA"), MethodRight::menu(rs::telasDoRecibo()), excluirRPA);
     server.methods().add(operacional, QStringLiteral("GeraContaPagarRPA"), MethodRight::menu(rs::telasDoRecibo()), geraContaPagarRPA);
+    for (const char *nome : {"AtualizaSituacaoRPA", "ImprimirRPA"})
+        server.methods().add(operacional, QLatin1String(nome), MethodRight::menu(rs::telasDeImpressaoDoRecibo()), atualizaSituacaoRPA);
+    const QString licenca = QLatin1String(cv::remote::identity::Licenca.progId);
+    server.methods().add(licenca, QStringLiteral("SelecionaRelacaoDeRPA"), MethodRight::menu({QLatin1String(rs::TelaRelatorioDeRPA)}),
+                         selecionaRelacaoDeRPA);
     if (!database)
         return;
+    database->providers(operacional).add(rs::providerDeImpRPA());
+    database->providers(licenca).add(rs::providerDeRelacaoDeRPA());
     auto c = database->database().acquire();
     cv::db::Transaction tx(*c);
     cv::registers::server::SemeiaMenuOperacional(*c, {
         {"0480", "1320", "Recibo de Pagamento de Autônomos", "132.003", "Form_ReciboPagamentoAutonomos"},
+        {"0481", "1320", "Impressão de Recibo de Pagamento de Autônomo", "132.004", "Form_RPAImpressao"},
+        {"0482", "1320", "Relatório de RPA", "132.005", "Form_RelatorioDeRPA"},
     });
     tx.commit();
 }

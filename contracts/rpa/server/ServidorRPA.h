@@ -14,7 +14,18 @@ namespace cv::contracts::rpa::server {
 
 inline constexpr auto TelaRecibo = "Form_ReciboPagamentoAutonomos";
 inline constexpr auto TelaReciboVRK = "Form_ReciboPagamentoAutonomosVRK";
+inline constexpr auto TelaRPAImpressao = "Form_RPAImpressao";
+inline constexpr auto TelaRelatorioDeRPA = "Form_RelatorioDeRPA";
+inline constexpr auto ProviderImpRPA = "DataSetProvider_ImpRPA";
+inline constexpr auto ProviderRelacaoDeRPA = "DataSetProvider_RelacaoDeRPA";
 QStringList telasDoRecibo();
+// The screens that print a receipt.
+QStringList telasDeImpressaoDoRecibo();
+
+// The receipt with its holder and its four nested sets (entries, movement sums, lists,
+// movements with their entries), read-only.
+db::ProviderDef providerDeImpRPA();
+db::ProviderDef providerDeRelacaoDeRPA();
 
 // What the screen sent: its three working datasets and the cut-off day.
 struct PedidoDeRecibos {
@@ -45,6 +56,19 @@ bool excluirRecibo(db::Connection &c, const QString &filialDaSessao, const QStri
 // payables or its net is not above zero.
 bool geraContaPagarDoRecibo(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &numero,
                             QDate vencimento, const QDateTime &agora);
+
+// A receipt of the session's branch waiting for print becomes "DOCUMENTO IMPRESSO"; any other
+// state, or another branch's receipt, stays as it is. True when it was marked.
+bool marcaReciboImpresso(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &numero);
+
+// The report's rows, restricted: a user who does not see every branch gets only his own
+// branch ("%" or another branch is refused). The period's last day counts whole.
+struct PedidoDaRelacaoDeRPA {
+    QString filial, titular;   // "%" for every branch or holder
+    QDate inicio, fim;
+};
+data::Params parametrosDaRelacaoDeRPA(const PedidoDaRelacaoDeRPA &p, const QString &login, const QString &nivel,
+                                      const QString &filialDaSessao);
 
 // The text a fully taken movement carries: the branch in characters 19 and 20, the number in 23 to 30.
 QString situacaoNoRecibo(const QString &filial, const QString &numero);
