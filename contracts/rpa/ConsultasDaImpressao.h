@@ -146,4 +146,45 @@ inline constexpr auto RelacaoDeRPA =
     "mot.ContaAgencia, mot.ContaNumero, mot.ContaTipo, mot.AceitaCreditoEmConta";
 inline constexpr auto FiliaisDoRelatorio = "Select Filial,Sigla from FILIAL";
 
+// The customer screen's pay road (AcertaREMovimentoAutonomo): the branch's lists with a contract,
+// up to the cut-off, paid by no receipt; an empty plate or holder takes every one.
+inline constexpr auto RelacoesComContrato =
+    "Select re.Filial, re.Serie, re.RelacaoDeEntrega, re.Emissao, re.Placa, re.TitularRPA, re.FilialContrato, re.ControleContrato "
+    "from RelacaoDeEntrega re where re.Filial=:Filial and re.Emissao<=:DataFinal and COALESCE(re.ControleContrato,'')<>'' and "
+    "COALESCE(re.TitularRPA,'')<>'' and COALESCE(re.Placa,'')<>'' and COALESCE(re.Situacao,'')<>'CANCELADA' and "
+    "(:Placa='' or re.Placa=:Placa) and (:Titular='' or re.TitularRPA=:Titular) and not exists (Select 1 from "
+    "RPARelacaoDeEntrega rre where rre.Filial=re.Filial and rre.FilialRelacaoDeEntrega=re.Filial and "
+    "rre.SerieRelacaoDeEntrega=re.Serie and rre.RelacaoDeEntrega=re.RelacaoDeEntrega) order by re.Placa, re.TitularRPA, "
+    "re.Emissao, re.RelacaoDeEntrega";
+inline constexpr auto MovimentoEmAberto =
+    "Select Lancamento from MovimentoDeAutonomo where FilialLancamento=:Filial and Veiculo=:Placa and Titular=:Titular and "
+    "Situacao='EM ABERTO' order by Lancamento LIMIT 1";
+inline constexpr auto NovoMovimentoDoTitular =
+    "Insert into MovimentoDeAutonomo (FilialLancamento, Lancamento, Veiculo, RegistroDeSistema, Situacao, Titular) values "
+    "(:Filial, :Lancamento, :Placa, 'SIM', 'EM ABERTO', :Titular)";
+inline constexpr auto LigaRelacaoAoMovimento =
+    "Insert into MovimentoDeAutonomoRE (FilialLancamento, Lancamento, Filial, Serie, RelacaoEntrega) Select :FilialLancamento, "
+    ":Lancamento, :FilialRE, :SerieRE, :RE where not exists (Select 1 from MovimentoDeAutonomoRE where "
+    "FilialLancamento=:FilialLancamento and Lancamento=:Lancamento and Filial=:FilialRE and Serie=:SerieRE and "
+    "RelacaoEntrega=:RE)";
+inline constexpr auto RelacaoDoMovimento =
+    "Update MovimentoDeAutonomo set Filial=:FilialRE, Serie=:SerieRE, RelacaoDeEntrega=:RE where "
+    "FilialLancamento=:FilialLancamento and Lancamento=:Lancamento";
+inline constexpr auto ContratoJaLancado =
+    "Select Count(*) from MovimentoDeAutonomoCC where FilialCVF=:FilialCVF and ControleCVF=:ControleCVF";
+inline constexpr auto LancamentosDoContratoDaLista =
+    "Select CodigoDoLancamento, Debito, Credito, Historico from ContratoDeFreteLancamento where Filial=:FilialCVF and "
+    "Controle=:ControleCVF order by Sequencia";
+inline constexpr auto UltimaSequenciaDoMovimento =
+    "Select COALESCE(Max(Cast(Sequencia as Integer)),0) from MovimentoDeAutonomoCC where FilialLancamento=:FilialLancamento and "
+    "Lancamento=:Lancamento";
+inline constexpr auto ItemDoContrato =
+    "Insert into MovimentoDeAutonomoCC (FilialLancamento, Lancamento, Sequencia, CodigoDoLancamento, DataDoLancamento, Debito, "
+    "Credito, Observacao, FilialCVF, ControleCVF) values (:FilialLancamento, :Lancamento, :Sequencia, :Codigo, :Data, :Debito, "
+    ":Credito, :Observacao, :FilialCVF, :ControleCVF)";
+inline constexpr auto FilialUsaPlanoDeContas = "Select UsaPlanoDeContas from FILIAL where Filial=:Filial";
+inline constexpr auto ContaDoRPA =
+    "Select IdPlanoDeConta,IdCentroDeCusto from  LancamentoAutomaticoContaECusto where Filial=:Filial and "
+    "TipoDeLancamento=:TipoDeLancamento";
+
 } // namespace cv::contracts::rpa::consulta

@@ -10,6 +10,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
 #include "contracts/rpa/Consultas.h"
 #include "contracts/rpa/ConsultasDaImpressao.h"
 #include "finance/server/ContasAPagar.h"
@@ -211,6 +212,64 @@ db::ProviderDef providerDeRelacaoDeRPA()
     return def;
 }
 
+int acertaMovimentoDasRelacoes(db::Connection &c, const QString &filial, const QString &placa, const QString &titular,
+                               const QDateTime &corte)
+{
+    const Params base{pr("Filial", filial.trimmed()), pr("DataFinal", corte, cv::data::FieldType::DateTime),
+                      pr("Placa", placa.trimmed()), pr("Titular", titular.trimmed())};
+    const data::DataPacket listas = c.query(sqlR(consulta::RelacoesComContrato), base);
+    int postados = 0;
+    QString chaveAtual, lancamento;
+    for (const data::Row &l : listas.rows) {
+        const QString veiculo = l.value(4).toString().trimmed(), dono = l.value(5).toString().trimmed();
+        if (veiculo + QLatin1Char('|') + dono != chaveAtual) {
+            chaveAtual = veiculo + QLatin1Char('|') + dono;
+            db::lockRow(c, QStringLiteral("MotoristaProprietario"), {pr("CnpjCpf", dono)});
+            const Params doTitular{pr("Filial", filial.trimmed()), pr("Placa", veiculo), pr("Titular", dono)};
+            lancamento = c.scalar(sqlR(consulta::MovimentoEmAberto), doTitular).toString().trimmed();
+            if (lancamento.isEmpty()) {
+                lancamento = QStringLiteral("%1").arg(
+                    db::nextFreeNumber(c, QStringLiteral("MovimentoDeAutonomo.") + filial.trimmed(),
+                                       db::NumberedColumn{QStringLiteral("MovimentoDeAutonomo"), QStringLiteral("Lancamento"), 12,
+                                                          {pr("FilialLancamento", filial.trimmed())}}),
+                    12, 10, QLatin1Char('0'));
+                c.exec(sqlR(consulta::NovoMovimentoDoTitular), doTitular + Params{pr("Lancamento", lancamento)});
+            }
+        }
+        const Params movimento{pr("FilialLancamento", filial.trimmed()), pr("Lancamento", lancamento)};
+        const Params daLista{pr("FilialRE", l.value(0)), pr("SerieRE", l.value(1)), pr("RE", l.value(2))};
+        c.exec(sqlR(consulta::LigaRelacaoAoMovimento), movimento + daLista);
+        // the latest list names the movement (the lists come in emission order)
+        c.exec(sqlR(consulta::RelacaoDoMovimento), movimento + daLista);
+        const Params contrato{pr("FilialCVF", l.value(6)), pr("ControleCVF", l.value(7))};
+        if (c.scalar(sqlR(consulta::ContratoJaLancado), contrato).toInt() > 0)
+            continue;
+        const data::DataPacket entradas = c.query(sqlR(consulta::LancamentosDoContratoDaLista), contrato);
+        int sequencia = c.scalar(sqlR(consulta::UltimaSequenciaDoMovimento), movimento).toInt();
+        for (const data::Row &e : entradas.rows) {
+            c.exec(sqlR(consulta::ItemDoContrato),
+                   movimento + contrato
+                       + Params{pr("Sequencia", QStringLiteral("%1").arg(++sequencia, 5, 10, QLatin1Char('0'))), pr("Codigo", e.value(0)),
+                                pr("Data", l.value(3), cv::data::FieldType::DateTime),
+                                dinheiroR("Debito", e.value(1).toDouble()), dinheiroR("Credito", e.value(2).toDouble()),
+                                pr("Observacao", e.value(3).toString().left(150))});
+            ++postados;
+        }
+    }
+    return postados;
+}
+
+QString recusaDoPagamentoDoRecibo(db::Connection &c, const QString &filial, QDate pagamento, QDate hoje)
+{
+    const Params daFilial{pr("Filial", filial.trimmed())};
+    if (c.scalar(sqlR(consulta::FilialUsaPlanoDeContas), daFilial).toString().trimmed() == QLatin1String("SIM")
+        && c.query(sqlR(consulta::ContaDoRPA), daFilial + Params{pr("TipoDeLancamento", QStringLiteral("RPA"))}).rows.isEmpty())
+        return QString::fromUtf8(MsgSemPlanoDeContasRPA);
+    if (!pagamento.isValid() || pagamento < hoje)
+        return QString::fromUtf8(MsgPagamentoAntesDeHoje);
+    return {};
+}
+
 bool marcaReciboImpresso(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &numero)
 {
     if (filial.trimmed() != filialDaSessao.trimmed())
@@ -380,9 +439,16 @@ QVariant excluirRPA(CallContext &ctx, CallArgs &a)
     return rs::excluirRecibo(ctx.db(), ctx.session().user().branch, a.text(0), a.text(1));
 }
 
-// GeraContaPagarRPA(Filial, NumeroDoRecibo[, DataDoPagamento]).
+// GeraContaPagarRPA(Filial, NumeroDoRecibo[, DataDoPagamento]): the customer screen's form with
+// the date is refused, as its screen refuses it, for a date before the server's day or a branch
+// of the plan of accounts without its "RPA" row.
 QVariant geraContaPagarRPA(CallContext &ctx, CallArgs &a)
 {
+    if (a.size() > 2) {
+        const QString recusa = rs::recusaDoPagamentoDoRecibo(ctx.db(), a.text(0), comoData(a.value(2)), ctx.clock().now().date());
+        if (!recusa.isEmpty())
+            throw cv::data::RemoteError(QStringLiteral("refused"), recusa);
+    }
     return rs::geraContaPagarDoRecibo(ctx.db(), ctx.session().user().branch, a.text(0), a.text(1), comoData(a.value(2)),
                                       ctx.clock().now());
 }
@@ -392,6 +458,18 @@ QVariant geraContaPagarRPA(CallContext &ctx, CallArgs &a)
 QVariant atualizaSituacaoRPA(CallContext &ctx, CallArgs &a)
 {
     return rs::marcaReciboImpresso(ctx.db(), ctx.session().user().branch, a.text(0), a.text(1));
+}
+
+// AcertaREMovimentoAutonomo(Placa, Titular, Filial, DataFinal): the session's branch only.
+QVariant acertaREMovimentoAutonomo(CallContext &ctx, CallArgs &a)
+{
+    const QString filial = ctx.session().user().branch.trimmed();
+    if (!a.text(2).trimmed().isEmpty() && a.text(2).trimmed() != filial)
+        throw cv::data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("O usuário atual não tem autorização para esta operação."));
+    QDateTime corte = a.value(3).toDateTime();
+    if (!corte.isValid())
+        corte = QDateTime(comoData(a.value(3)), QTime(23, 59, 59, 999));
+    return rs::acertaMovimentoDasRelacoes(ctx.db(), filial, a.text(0), a.text(1), corte);
 }
 
 // SelecionaRelacaoDeRPA(Filial, Titular, DataInicial, DataFinal): the report's rows for
@@ -405,6 +483,50 @@ QVariant selecionaRelacaoDeRPA(CallContext &ctx, CallArgs &a)
     return true;
 }
 
+// The demo branch's receipts: the dot-matrix form "0001", one receipt waiting for print and one
+// printed, both of today; the receipt screen turns the printed one into a payable, which the
+// report then lists.
+void semeiaRecibosDeDemonstracao(cv::db::Connection &c, const QDateTime &agora)
+{
+    using cv::data::Param;
+    if (!cv::db::isDemoDatabase(c))
+        return;
+    cv::db::insertIfMissing(c, QStringLiteral("FormularioSerieFilial"), {QStringLiteral("Filial"), QStringLiteral("TipoDeFormulario")},
+                            {QStringLiteral("Filial"), QStringLiteral("Serie"), QStringLiteral("TipoDeFormulario"),
+                             QStringLiteral("CodigoDoFormulario")},
+                            {QStringLiteral("01"), QStringLiteral("RPA"), QStringLiteral("RECIBO DE PAGAMENTO AUTONOMO"), QStringLiteral("0001")});
+    if (c.scalar(QStringLiteral("Select Count(*) from RPA where Filial='01'")).toInt() > 0)
+        return;
+    const QDateTime corte(agora.date().addDays(-1), QTime(0, 0));
+    for (const auto &[numero, situacao] : {std::pair{"00000001", "AGUARDANDO IMPRESSAO"}, std::pair{"00000002", "DOCUMENTO IMPRESSO"}}) {
+        const cv::data::Params chave{Param{QStringLiteral("Filial"), QStringLiteral("01")},
+                                     Param{QStringLiteral("NumeroDoRecibo"), QLatin1String(numero)}};
+        c.exec(QStringLiteral("Insert into RPA (Filial, NumeroDoRecibo, Titular, DataDeCadastro, DataDeEmissao, DataDeAquisicao, "
+                              "ValorBruto, ValorLiquido, BaseCalculoINSS, AliquotaINSS, BaseCalculoIRRF, AliquotaIRRF, "
+                              "BaseCalculoSestSenat, AliquotaSestSenat, RegistroDeSistema, Situacao, Veiculo) values (:Filial, "
+                              ":NumeroDoRecibo, '111.444.777-35', :Agora, :Agora, :Corte, 1200, 1111.2, 240, 11, 1147.2, 0, 240, 2.5, "
+                              "'SIM', :Situacao, 'ABC-1234')"),
+               chave + cv::data::Params{Param{QStringLiteral("Agora"), agora, cv::data::FieldType::DateTime},
+                                        Param{QStringLiteral("Corte"), corte, cv::data::FieldType::DateTime},
+                                        Param{QStringLiteral("Situacao"), QLatin1String(situacao)}});
+        const struct { const char *seq, *codigo, *historico; double debito, credito; } entradas[] = {
+            {"001", "031", "VALOR DO SERVICO PRESTADO (ATE ", 0, 1200}, {"002", "033", "INSS", 26.4, 0},
+            {"003", "034", "SEST/SENAT", 6, 0}, {"004", "035", "ISS", 56.4, 0}};
+        for (const auto &e : entradas) {
+            QString historico = QLatin1String(e.historico);
+            if (QLatin1String(e.codigo) == QLatin1String("031"))
+                historico += corte.date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(')');
+            c.exec(QString::fromUtf8(cv::contracts::rpa::consulta::InsereLancamento),
+                   chave + cv::data::Params{Param{QStringLiteral("Sequencia"), QLatin1String(e.seq)},
+                                            Param{QStringLiteral("CodigoDoLancamento"), QLatin1String(e.codigo)},
+                                            Param{QStringLiteral("Debito"), e.debito, cv::data::FieldType::Float},
+                                            Param{QStringLiteral("Credito"), e.credito, cv::data::FieldType::Float},
+                                            Param{QStringLiteral("Historico"), historico}});
+        }
+    }
+    cv::db::setLastNumber(c, QStringLiteral("RPA.NumeroDoRecibo.01"), 2);
+}
+
 void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService *database)
 {
     using cv::appserver::MethodRight;
@@ -412,6 +534,8 @@ void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService
     server.methods().add(operacional, QStringLiteral("GerarRPA"), MethodRight::menu(rs::telasDoRecibo()), gerarRPA);
     server.methods().add(operacional, QStringLiteral("ExcluirRPA"), MethodRight::menu(rs::telasDoRecibo()), excluirRPA);
     server.methods().add(operacional, QStringLiteral("GeraContaPagarRPA"), MethodRight::menu(rs::telasDoRecibo()), geraContaPagarRPA);
+    server.methods().add(operacional, QStringLiteral("AcertaREMovimentoAutonomo"), MethodRight::menu({QLatin1String(rs::TelaReciboVRK)}),
+                         acertaREMovimentoAutonomo);
     for (const char *nome : {"AtualizaSituacaoRPA", "ImprimirRPA"})
         server.methods().add(operacional, QLatin1String(nome), MethodRight::menu(rs::telasDeImpressaoDoRecibo()), atualizaSituacaoRPA);
     const QString licenca = QLatin1String(cv::remote::identity::Licenca.progId);
@@ -428,6 +552,7 @@ void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService
         {"0481", "1320", "Impressão de Recibo de Pagamento de Autônomo", "132.004", "Form_RPAImpressao"},
         {"0482", "1320", "Relatório de RPA", "132.005", "Form_RelatorioDeRPA"},
     });
+    semeiaRecibosDeDemonstracao(*c, server.clock().now());
     tx.commit();
 }
 

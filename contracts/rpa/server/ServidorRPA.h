@@ -70,6 +70,22 @@ struct PedidoDaRelacaoDeRPA {
 data::Params parametrosDaRelacaoDeRPA(const PedidoDaRelacaoDeRPA &p, const QString &login, const QString &nivel,
                                       const QString &filialDaSessao);
 
+// The customer screen's pay road: the vehicle's delivery lists of the branch with a freight
+// contract, issued up to the cut-off and paid by no receipt, come into the holder's open movement
+// for the plate (created when he has none): each contract's entries once as items (with
+// FilialCVF/ControleCVF), one MovimentoDeAutonomoRE row per list, and the movement's own list
+// columns naming the latest list. An empty plate or holder stands for every one of the branch.
+// Returns the number of items posted.
+int acertaMovimentoDasRelacoes(db::Connection &c, const QString &filial, const QString &placa, const QString &titular,
+                               const QDateTime &corte);
+
+// The customer screen's checks of a payable's date: not before the server's day, and, for a
+// branch that posts to a plan of accounts, its "RPA" automatic-posting row. Empty when accepted.
+QString recusaDoPagamentoDoRecibo(db::Connection &c, const QString &filial, QDate pagamento, QDate hoje);
+inline constexpr auto MsgPagamentoAntesDeHoje = "A Data para Pagamento deste RPA não pode ser Menor que a Data Atual!";
+inline constexpr auto MsgSemPlanoDeContasRPA =
+    "Esta empresa esta configurada para lancamentos de Plano Conta\r e não há nenhum Plano de Contas Relacionado para Lançamento de RPA!";
+
 // The text a fully taken movement carries: the branch in characters 19 and 20, the number in 23 to 30.
 QString situacaoNoRecibo(const QString &filial, const QString &numero);
 

@@ -595,3 +595,85 @@ TEST(RelacaoDeRPAImpressa, repeteAFilialDepoisDaQuebraDePagina)
 }
 
 } // namespace
+
+namespace {
+
+// The customer screen's server rules, through the wire.
+class ReciboDoCliente : public ImpressaoDoRecibo {
+protected:
+    void contratoDaLista(const char *lista, const char *controle, QList<std::pair<double, double>> entradas)
+    {
+        cx().exec(QStringLiteral("INSERT INTO ContratoDeFrete (Filial, Controle, Placa) VALUES ('01', :C, 'RPA1A11')"),
+                  {p("C", QLatin1String(controle))});
+        int s = 0;
+        for (const auto &[debito, credito] : entradas)
+            cx().exec(QStringLiteral("INSERT INTO ContratoDeFreteLancamento (Filial, Controle, Sequencia, CodigoDoLancamento, Debito, "
+                                     "Credito, Historico) VALUES ('01', :C, :S, :K, :DB, :CR, 'FRETE DO CONTRATO')"),
+                      {p("C", QLatin1String(controle)), p("S", QStringLiteral("%1").arg(++s, 3, 10, QLatin1Char('0'))),
+                       p("K", debito > 0 ? QStringLiteral("051") : QStringLiteral("052")), p("DB", debito, data::FieldType::Float),
+                       p("CR", credito, data::FieldType::Float)});
+        cx().exec(QStringLiteral("UPDATE RelacaoDeEntrega SET FilialContrato='01', ControleContrato=:C WHERE RelacaoDeEntrega=:R"),
+                  {p("C", QLatin1String(controle)), p("R", QLatin1String(lista))});
+    }
+    QVariant chama(const char *metodo, const QList<remote::Arg> &args)
+    {
+        return f->broker(remote::identity::Operacional).appServer().call(QLatin1String(metodo), args);
+    }
+    int conta(const QString &sql) { return cx().scalar(sql).toInt(); }
+};
+
+TEST_F(ReciboDoCliente, acertaOMovimentoDoTitularUmaVezPorLancamentoDoContrato)
+{
+    lista("00000011", "DOCUMENTO IMPRESSO", kJose, QDate(2026, 12, 10), {"11.111.111/0001-11"});
+    lista("00000012", "BAIXADA", kJose, QDate(2026, 12, 12), {"22.222.222/0001-22"});
+    lista("00000013", "BAIXADA", kJose, QDate(2026, 12, 20), {"33.333.333/0001-33"});   // after the cut-off
+    contratoDaLista("00000011", "000000000101", {{0, 300}, {25, 0}});
+    contratoDaLista("00000012", "000000000102", {{0, 150}});
+    contratoDaLista("00000013", "000000000103", {{0, 999}});
+    const QDateTime corte(QDate(2026, 12, 15), QTime(23, 59, 59));
+    for (int vez = 0; vez < 2; ++vez)
+        chama("AcertaREMovimentoAutonomo", {QStringLiteral("RPA1A11"), QString::fromLatin1(kJose), QStringLiteral("01"), QVariant(corte)});
+    EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM MovimentoDeAutonomo WHERE Titular='111.222.333-44' AND Situacao='EM ABERTO'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM MovimentoDeAutonomoCC WHERE ControleCVF IS NOT NULL")), 3);
+    EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM MovimentoDeAutonomoCC WHERE ControleCVF='000000000103'")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM MovimentoDeAutonomoRE")), 2);
+    EXPECT_DOUBLE_EQ(cx().scalar(QStringLiteral("SELECT Sum(Credito)-Sum(Debito) FROM MovimentoDeAutonomoCC")).toDouble(), 425);
+    // the movement names its latest list
+    EXPECT_EQ(cx().scalar(QStringLiteral("SELECT RelacaoDeEntrega FROM MovimentoDeAutonomo WHERE Titular='111.222.333-44'")).toString().trimmed(),
+              QStringLiteral("00000012"));
+    // another branch is refused
+    EXPECT_THROW(chama("AcertaREMovimentoAutonomo", {QString(), QString(), QStringLiteral("02"), QVariant(corte)}), data::RemoteError);
+}
+
+TEST_F(ReciboDoCliente, dataDePagamentoEPlanoDeContas)
+{
+    reciboCompleto("00000001");
+    reciboCompleto("00000002");
+    cx().exec(QStringLiteral("UPDATE FILIAL SET UsaPlanoDeContas='NAO' WHERE Filial='01'"));
+    const QDate hoje = kAgora.date();
+    try {
+        chama("GeraContaPagarRPA", {QStringLiteral("01"), QStringLiteral("00000001"), QVariant(hoje.addDays(-1))});
+        ADD_FAILURE() << "a day before the server's accepted";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8(server::MsgPagamentoAntesDeHoje));
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM RPAContaPagar")), 0);
+    EXPECT_TRUE(chama("GeraContaPagarRPA", {QStringLiteral("01"), QStringLiteral("00000001"), QVariant(hoje)}).toBool());
+    // a branch of the plan of accounts without its RPA row
+    cx().exec(QStringLiteral("UPDATE FILIAL SET UsaPlanoDeContas='SIM' WHERE Filial='01'"));
+    cx().exec(QStringLiteral("DELETE FROM LancamentoAutomaticoContaECusto WHERE Filial='01' AND TipoDeLancamento='RPA'"));
+    try {
+        chama("GeraContaPagarRPA", {QStringLiteral("01"), QStringLiteral("00000002"), QVariant(hoje.addDays(3))});
+        ADD_FAILURE() << "no plan row accepted";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8(server::MsgSemPlanoDeContasRPA));
+    }
+    // a receipt in the payables, paid or not, is never cancelled
+    cx().exec(QStringLiteral("UPDATE ContaPagarDuplicata SET SituacaoDaDuplicata='LIQUIDADA'"));
+    QString filial = QStringLiteral("01"), numero = QStringLiteral("00000001");
+    EXPECT_FALSE(chama("ExcluirRPA", {remote::Arg::ref(filial), remote::Arg::ref(numero), QStringLiteral("RPA1A11"), QString::fromLatin1(kJose)})
+                     .toBool());
+    EXPECT_EQ(situacao("00000001"), QStringLiteral("AGUARDANDO IMPRESSAO"));
+}
+
+} // namespace
