@@ -483,48 +483,16 @@ QVariant selecionaRelacaoDeRPA(CallContext &ctx, CallArgs &a)
     return true;
 }
 
-// The demo branch's receipts: the dot-matrix form "0001", one receipt waiting for print and one
-// printed, both of today; the receipt screen turns the printed one into a payable, which the
-// report then lists.
-void semeiaRecibosDeDemonstracao(cv::db::Connection &c, const QDateTime &agora)
+// The demo branch prints its receipts on the dot-matrix form "0001"; its printed delivery list
+// gives the receipt screen a holder to pay.
+void semeiaFormularioDoRecibo(cv::db::Connection &c)
 {
-    using cv::data::Param;
     if (!cv::db::isDemoDatabase(c))
         return;
     cv::db::insertIfMissing(c, QStringLiteral("FormularioSerieFilial"), {QStringLiteral("Filial"), QStringLiteral("TipoDeFormulario")},
                             {QStringLiteral("Filial"), QStringLiteral("Serie"), QStringLiteral("TipoDeFormulario"),
                              QStringLiteral("CodigoDoFormulario")},
                             {QStringLiteral("01"), QStringLiteral("RPA"), QStringLiteral("RECIBO DE PAGAMENTO AUTONOMO"), QStringLiteral("0001")});
-    if (c.scalar(QStringLiteral("Select Count(*) from RPA where Filial='01'")).toInt() > 0)
-        return;
-    const QDateTime corte(agora.date().addDays(-1), QTime(0, 0));
-    for (const auto &[numero, situacao] : {std::pair{"00000001", "AGUARDANDO IMPRESSAO"}, std::pair{"00000002", "DOCUMENTO IMPRESSO"}}) {
-        const cv::data::Params chave{Param{QStringLiteral("Filial"), QStringLiteral("01")},
-                                     Param{QStringLiteral("NumeroDoRecibo"), QLatin1String(numero)}};
-        c.exec(QStringLiteral("Insert into RPA (Filial, NumeroDoRecibo, Titular, DataDeCadastro, DataDeEmissao, DataDeAquisicao, "
-                              "ValorBruto, ValorLiquido, BaseCalculoINSS, AliquotaINSS, BaseCalculoIRRF, AliquotaIRRF, "
-                              "BaseCalculoSestSenat, AliquotaSestSenat, RegistroDeSistema, Situacao, Veiculo) values (:Filial, "
-                              ":NumeroDoRecibo, '111.444.777-35', :Agora, :Agora, :Corte, 1200, 1111.2, 240, 11, 1147.2, 0, 240, 2.5, "
-                              "'SIM', :Situacao, 'ABC-1234')"),
-               chave + cv::data::Params{Param{QStringLiteral("Agora"), agora, cv::data::FieldType::DateTime},
-                                        Param{QStringLiteral("Corte"), corte, cv::data::FieldType::DateTime},
-                                        Param{QStringLiteral("Situacao"), QLatin1String(situacao)}});
-        const struct { const char *seq, *codigo, *historico; double debito, credito; } entradas[] = {
-            {"001", "031", "VALOR DO SERVICO PRESTADO (ATE ", 0, 1200}, {"002", "033", "INSS", 26.4, 0},
-            {"003", "034", "SEST/SENAT", 6, 0}, {"004", "035", "ISS", 56.4, 0}};
-        for (const auto &e : entradas) {
-            QString historico = QLatin1String(e.historico);
-            if (QLatin1String(e.codigo) == QLatin1String("031"))
-                historico += corte.date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(')');
-            c.exec(QString::fromUtf8(cv::contracts::rpa::consulta::InsereLancamento),
-                   chave + cv::data::Params{Param{QStringLiteral("Sequencia"), QLatin1String(e.seq)},
-                                            Param{QStringLiteral("CodigoDoLancamento"), QLatin1String(e.codigo)},
-                                            Param{QStringLiteral("Debito"), e.debito, cv::data::FieldType::Float},
-                                            Param{QStringLiteral("Credito"), e.credito, cv::data::FieldType::Float},
-                                            Param{QStringLiteral("Historico"), historico}});
-        }
-    }
-    cv::db::setLastNumber(c, QStringLiteral("RPA.NumeroDoRecibo.01"), 2);
 }
 
 void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService *database)
@@ -552,7 +520,7 @@ void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService
         {"0481", "1320", "Impressão de Recibo de Pagamento de Autônomo", "132.004", "Form_RPAImpressao"},
         {"0482", "1320", "Relatório de RPA", "132.005", "Form_RelatorioDeRPA"},
     });
-    semeiaRecibosDeDemonstracao(*c, server.clock().now());
+    semeiaFormularioDoRecibo(*c);
     tx.commit();
 }
 
