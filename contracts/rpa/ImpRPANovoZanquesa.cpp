@@ -175,7 +175,7 @@ TForm_ImpRPANovoZanquesa::TForm_ImpRPANovoZanquesa(TForm_ImpressaoRPA &dados, co
     ReportItem texto = ReportItem::label(
         QStringLiteral("QRLabel_TextoDoRecibo"), px(2, 20, 714, 44),
         QStringLiteral("EU ") + doRegistro(rec, "Nome") + QStringLiteral(" RECEBI DA ") + cfg.RazaoSocial.trimmed()
-            + QStringLiteral(" A QUNATIA DE R$ ") + text::formatFloat(u"0.00", saldo) + QStringLiteral(" (") + shell::ValorPorExtenso(saldo)
+            + QStringLiteral(" A QUNATIA DE R$ ") + text::formatFloat(u"0.00", saldo) + QStringLiteral(" (") + shell::ValorPorExtensoSemPreenchimento(saldo)
             + QStringLiteral(") REFERENTE AO ") + doRegistro(ent, "Historico"),
         normal);
     texto.wordWrap = true;

@@ -137,7 +137,12 @@ protected:
     }
     QStringList grade(int i = -1) const
     {
-        const QStringList g = print::documentGrid(documentos.at(i < 0 ? documentos.size() - 1 : i));
+        const print::TextDocument &d = documentos.at(i < 0 ? documentos.size() - 1 : i);
+        const QStringList g = print::documentGrid(d);
+        // CV_SHOTS: the pages as a PDF, to look at them
+        if (qEnvironmentVariableIsSet("CV_SHOTS"))
+            print::writeTextPdf(d, qEnvironmentVariable("CV_SHOTS") + QLatin1Char('/')
+                                       + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) + QStringLiteral(".pdf"));
         if (qEnvironmentVariableIsSet("CV_GRADE"))
             for (int n = 0; n < g.size(); ++n)
                 fprintf(stderr, "%02d|%s|\n", n + 1, g[n].toUtf8().constData());
@@ -410,6 +415,8 @@ TEST_F(ImpressaoDoRecibo, reciboNaPaginaUmaLinhaPorLancamentoECelulasZeradasEmBr
                 creditos << i.text;
             else if (!i.name.isEmpty())
                 itens.insert(i.name, i.text);
+    if (qEnvironmentVariableIsSet("CV_SHOTS"))
+        print::exportPdf(paginas.last(), qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/ReciboNaPagina.pdf"));
     if (qEnvironmentVariableIsSet("CV_GRADE"))
         for (const print::Page &pg : paginas.last().pages)
             for (const print::PageItem &i : pg.items)
