@@ -2,6 +2,7 @@
 
 #include "contracts/Instalacao.h"
 #include "contracts/rpa/ConsultasDaImpressao.h"
+#include "contracts/rpa/ReciboPagamentoAutonomosVRK.h"
 #include "contracts/rpa/RelatorioDeRPA.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -243,6 +244,7 @@ void registraTelasDeImpressaoDoRecibo()
 {
     ui::registerScreen(QStringLiteral("TForm_RPAImpressao"), [] { return new TForm_RPAImpressao; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeRPA"), [] { return new TForm_RelatorioDeRPA; });
+    registraTelaDeRecibosVRK();
 }
 
 } // namespace cv::contracts::rpa

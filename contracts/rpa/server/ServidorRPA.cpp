@@ -87,27 +87,14 @@ QString recusaDoTitular(const CabecalhoRPA &c)
         .arg(titularDoCabecalho(c), c.nomeTitular);
 }
 
-void gravaRecibo(db::Connection &c, const QString &filial, const QString &numero, const CabecalhoRPA &cab,
-                 const std::vector<LancamentoRPA> &lancamentos, const std::vector<MovimentoRPA> &movimentos, QDate corte,
-                 const QDateTime &agora)
+// The receipt's header and its entries.
+void gravaCabecalhoDoRecibo(db::Connection &c, const QString &filial, const QString &numero, const CabecalhoRPA &cab,
+                            const std::vector<LancamentoRPA> &lancamentos, const QString &veiculo, QDate corte,
+                            const QDateTime &agora)
 {
     double liquido = 0;
     for (const LancamentoRPA &l : lancamentos)
         liquido += l.credito - l.debito;
-    QString veiculo;
-    for (const MovimentoRPA &m : movimentos) {
-        veiculo = m.lancamento.isEmpty()
-                      ? c.scalar(sqlR(consulta::VeiculoDaRelacao),
-                                 {pr("Filial", m.filial), pr("Serie", m.serie), pr("RelacaoDeEntrega", m.relacaoDeEntrega)})
-                            .toString()
-                            .trimmed()
-                      : c.scalar(sqlR(consulta::VeiculoDoMovimento),
-                                 {pr("FilialLancamento", m.filialLancamento), pr("Lancamento", m.lancamento)})
-                            .toString()
-                            .trimmed();
-        if (!veiculo.isEmpty())
-            break;
-    }
     const Params recibo{pr("Filial", filial), pr("NumeroDoRecibo", numero)};
     c.exec(sqlR(consulta::InsereRecibo),
            recibo
@@ -123,7 +110,28 @@ void gravaRecibo(db::Connection &c, const QString &filial, const QString &numero
         c.exec(sqlR(consulta::InsereLancamento),
                recibo + Params{pr("Sequencia", l.sequencia), pr("CodigoDoLancamento", l.codigo), dinheiroR("Debito", l.debito),
                                dinheiroR("Credito", l.credito), pr("Historico", l.historico.left(120))});
+}
 
+void gravaRecibo(db::Connection &c, const QString &filial, const QString &numero, const CabecalhoRPA &cab,
+                 const std::vector<LancamentoRPA> &lancamentos, const std::vector<MovimentoRPA> &movimentos, QDate corte,
+                 const QDateTime &agora)
+{
+    QString veiculo;
+    for (const MovimentoRPA &m : movimentos) {
+        veiculo = m.lancamento.isEmpty()
+                      ? c.scalar(sqlR(consulta::VeiculoDaRelacao),
+                                 {pr("Filial", m.filial), pr("Serie", m.serie), pr("RelacaoDeEntrega", m.relacaoDeEntrega)})
+                            .toString()
+                            .trimmed()
+                      : c.scalar(sqlR(consulta::VeiculoDoMovimento),
+                                 {pr("FilialLancamento", m.filialLancamento), pr("Lancamento", m.lancamento)})
+                            .toString()
+                            .trimmed();
+        if (!veiculo.isEmpty())
+            break;
+    }
+    gravaCabecalhoDoRecibo(c, filial, numero, cab, lancamentos, veiculo, corte, agora);
+    const Params recibo{pr("Filial", filial), pr("NumeroDoRecibo", numero)};
     // one row per list, whether it came as a list or through its movement
     struct Lista { QDateTime emissao; double debito = 0, credito = 0; };
     std::map<std::tuple<QString, QString, QString>, Lista> listas;
@@ -352,6 +360,66 @@ ResultadoDosRecibos gerarRecibos(db::Connection &c, const PedidoDeRecibos &pedid
     return out;
 }
 
+ResultadoDosRecibos gerarRecibosDoVeiculo(db::Connection &c, const PedidoDeRecibos &pedido, const QString &placa,
+                                          const data::DataPacket &relacoes, const QDateTime &agora)
+{
+    ResultadoDosRecibos out;
+    const QString filial = pedido.filial.trimmed(), veiculo = placa.trimmed();
+    std::map<QString, const CabecalhoRPA *> titulares;
+    for (const CabecalhoRPA &cab : pedido.cabecalhos)
+        if (!titularNaoInformado(cab))
+            titulares.emplace(titularDoCabecalho(cab), &cab);
+    for (const auto &[titular, cab] : titulares)
+        db::lockRow(c, QStringLiteral("MotoristaProprietario"), {pr("CnpjCpf", titular)});
+    const ParametrosInss inss = inssDoPacote(c.query(sqlR(consulta::TabelaINSS)));
+    const ParametrosIrrf irrf = irrfDosPacotes(c.query(sqlR(consulta::TabelaIRRF)), c.query(sqlR(consulta::FaixasIRRF)));
+    const GeraLancamentos gera(inss, irrf, pedido.corte, agora.date());
+    for (const auto &[titular, enviado] : titulares) {
+        const Params sel{pr("Filial", filial), pr("DataFinal", fimDoDia(pedido.corte), FieldType::DateTime),
+                         pr("Situacao", QStringLiteral("EM ABERTO")), pr("Titular", titular), pr("Veiculo", veiculo)};
+        const std::vector<CabecalhoRPA> meu = doTitular(cabecalhosDoPacote(c.query(consulta::cabecalhosDoVeiculo(false), sel)), titular);
+        const data::DataPacket totais = c.query(sqlR(consulta::TotaisDoMovimento), sel);
+        if (meu.empty() || totais.rows.isEmpty()) {
+            out.recusas << recusaDoTitular(*enviado);
+            continue;
+        }
+        // the movement totals are the receipt's gross and bases, as the screen set them
+        CabecalhoRPA cab = meu.front();
+        const double saldo = roundMoney(totais.rows.first().value(2).toDouble());
+        cab.valorBruto = cab.baseCalculoINSS = cab.baseCalculoIRRF = cab.baseCalculoSestSenat = saldo;
+        const MesDoTitular mes = mesDoPacote(
+            c.query(sqlR(consulta::MesDoTitular), {pr("Titular", titular),
+                                                   pr("Inicio", QDateTime(gera.inicioDoMes(), QTime(0, 0)), FieldType::DateTime),
+                                                   pr("Fim", QDateTime(gera.fimDoMes(), QTime(0, 0)), FieldType::DateTime)}));
+        const std::vector<LancamentoRPA> lancamentos = gera.doTitular(cab, mes);
+        if (saldo <= 0 || !mesmosLancamentos(lancamentos, doTitular(pedido.lancamentos, titular))) {
+            out.recusas << recusaDoTitular(*enviado);
+            continue;
+        }
+        const QString numero = numeroOito(db::nextNumber(c, QStringLiteral("RPA.NumeroDoRecibo.") + filial));
+        gravaCabecalhoDoRecibo(c, filial, numero, cab, lancamentos, veiculo, pedido.corte, agora);
+        const Params recibo{pr("Filial", filial), pr("NumeroDoRecibo", numero)};
+        // every open movement of the holder on the plate gives its items up to the cut-off
+        const data::DataPacket movimentos =
+            c.query(sqlR(consulta::MovimentosDoVeiculo), {pr("Filial", filial), pr("Veiculo", veiculo), pr("Titular", titular)});
+        for (const data::Row &m : movimentos.rows) {
+            const Params mov{pr("FilialLancamento", m.value(0)), pr("Lancamento", m.value(1))};
+            c.exec(sqlR(consulta::InsereMovimento), recibo + mov);
+            c.exec(sqlR(consulta::MarcaItens), recibo + mov
+                                                   + Params{pr("PelaRelacao", QStringLiteral("NAO")),
+                                                            pr("DataFinal", fimDoDia(pedido.corte), FieldType::DateTime)});
+            c.exec(sqlR(consulta::MarcaMovimentoCompleto), recibo + mov + Params{pr("Situacao", situacaoNoRecibo(filial, numero))});
+        }
+        for (const data::Row &l : relacoes.rows)
+            c.exec(sqlR(consulta::InsereRelacao),
+                   recibo + Params{pr("FilialRE", l.value(0)), pr("SerieRE", l.value(1)), pr("RE", l.value(2)),
+                                   pr("Emissao", l.value(3), FieldType::DateTime), dinheiroR("Debito", l.value(5).toDouble()),
+                                   dinheiroR("Credito", l.value(4).toDouble())});
+        out.gerados.push_back({titular, numero});
+    }
+    return out;
+}
+
 bool excluirRecibo(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &numero)
 {
     if (filial.trimmed() != filialDaSessao.trimmed())
@@ -412,7 +480,7 @@ QDate comoData(const QVariant &v)
     return d.isValid() ? d.date() : QDate::fromString(v.toString().trimmed().left(10), Qt::ISODate);
 }
 
-// GerarRPA(Filial, cabeçalhos, lançamentos, movimentos, var DataFinal): the receipts go to the
+// GerarRPA(Filial, cabeçalhos, lançamentos, movimentos, var DataFinal[, Placa, relações]): the receipts go to the
 // session's branch (another named branch is refused); the cut-off comes back as sent. Returns
 // the refusals, one line per holder, empty when every receipt was stored.
 QVariant gerarRPA(CallContext &ctx, CallArgs &a)
@@ -428,7 +496,10 @@ QVariant gerarRPA(CallContext &ctx, CallArgs &a)
     p.corte = comoData(a.value(4));
     if (!p.corte.isValid())
         throw cv::data::RemoteError(QStringLiteral("refused"), QStringLiteral("Data final não informada"));
-    const rs::ResultadoDosRecibos r = rs::gerarRecibos(ctx.db(), p, ctx.clock().now());
+    // the customer screen's form adds the plate and the lists of the movement
+    const rs::ResultadoDosRecibos r =
+        a.size() > 5 ? rs::gerarRecibosDoVeiculo(ctx.db(), p, a.text(5), a.value(6).value<cv::data::DataPacket>(), ctx.clock().now())
+                     : rs::gerarRecibos(ctx.db(), p, ctx.clock().now());
     return r.recusas.join(QLatin1Char('\r'));
 }
 
@@ -519,6 +590,7 @@ void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService
         {"0480", "1320", "Recibo de Pagamento de Autônomos", "132.003", "Form_ReciboPagamentoAutonomos"},
         {"0481", "1320", "Impressão de Recibo de Pagamento de Autônomo", "132.004", "Form_RPAImpressao"},
         {"0482", "1320", "Relatório de RPA", "132.005", "Form_RelatorioDeRPA"},
+        {"0483", "1320", "Recibo de Pagamento de Autônomos (por veículo)", "132.006", "Form_ReciboPagamentoAutonomosVRK"},
     });
     semeiaFormularioDoRecibo(*c);
     tx.commit();

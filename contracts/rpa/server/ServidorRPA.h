@@ -47,6 +47,12 @@ struct ResultadoDosRecibos {
 // computes again exactly as sent; a holder whose data changed since is refused alone.
 ResultadoDosRecibos gerarRecibos(db::Connection &c, const PedidoDeRecibos &pedido, const QDateTime &agora);
 
+// The customer screen's form: one receipt per holder of his open movements on `placa`, their
+// items up to the cut-off (the movement totals are the gross and the bases), with `relacoes` (the
+// movement's delivery lists: Filial, Serie, RelacaoEntrega, Emissao, Credito, Debito) as the lists paid.
+ResultadoDosRecibos gerarRecibosDoVeiculo(db::Connection &c, const PedidoDeRecibos &pedido, const QString &placa,
+                                          const data::DataPacket &relacoes, const QDateTime &agora);
+
 // The receipt becomes "CANCELADO" and what it took is open again. False when it does not
 // exist, is of another branch, already cancelled or in the payables.
 bool excluirRecibo(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &numero);

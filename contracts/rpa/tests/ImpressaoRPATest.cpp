@@ -4,6 +4,7 @@
 #include "contracts/rpa/ImpRPANovoZanquesa.h"
 #include "contracts/rpa/ImpressaoRPA.h"
 #include "contracts/rpa/RPAImpressao.h"
+#include "contracts/rpa/ReciboPagamentoAutonomosVRK.h"
 #include "contracts/rpa/RelatorioDeRPA.h"
 #include "contracts/rpa/server/ServidorRPA.h"
 #include "contracts/rpa/tests/SementeDoRecibo.h"
@@ -23,8 +24,14 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QPushButton>
+#include "platform/ui/MaskEdit.h"
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -681,6 +688,147 @@ TEST_F(ReciboDoCliente, dataDePagamentoEPlanoDeContas)
     EXPECT_FALSE(chama("ExcluirRPA", {remote::Arg::ref(filial), remote::Arg::ref(numero), QStringLiteral("RPA1A11"), QString::fromLatin1(kJose)})
                      .toBool());
     EXPECT_EQ(situacao("00000001"), QStringLiteral("AGUARDANDO IMPRESSAO"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CampoCnpjDoRecibo, marcaPelaFormaDeRecebimento)
+{
+    EXPECT_EQ(marcaPelaForma(QVariant(), QStringLiteral("MENSAL")), QStringLiteral("NAO"));
+    EXPECT_EQ(marcaPelaForma(QStringLiteral("MENSAL    "), QStringLiteral("MENSAL")), QStringLiteral("SIM"));
+    EXPECT_EQ(marcaPelaForma(QStringLiteral("FIXO"), QStringLiteral("MENSAL")), QStringLiteral("NAO"));
+}
+
+TEST(CampoCnpjDoRecibo, onzeDigitosViramCpf)
+{
+    EXPECT_EQ(cpfDoCampoCnpj(QStringLiteral("12.345.678/901 -  ")), QStringLiteral("123.456.789-01"));
+    EXPECT_EQ(cpfDoCampoCnpj(QStringLiteral("12.345.678/901_-__")), QStringLiteral("123.456.789-01"));
+    EXPECT_EQ(cpfDoCampoCnpj(QStringLiteral("12.345.678/0001-90")), QString()) << "a CNPJ stays";
+}
+
+class TelaDoCliente : public ReciboDoCliente {
+protected:
+    TForm_ReciboPagamentoAutonomosVRK &abre()
+    {
+        tela = std::make_unique<TForm_ReciboPagamentoAutonomosVRK>(
+            &f->broker(remote::identity::Operacional), &f->broker(remote::identity::Licenca),
+            &f->broker(remote::identity::OperacionalCadastro), &f->broker(remote::identity::Acesso));
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        return *tela;
+    }
+    void TearDown() override
+    {
+        tela.reset();
+        ReciboDoCliente::TearDown();
+    }
+    // Two lists of José's truck with contracts (425.00 net) and the screen's selection of them.
+    void geraPelaTela(TForm_ReciboPagamentoAutonomosVRK &t)
+    {
+        lista("00000011", "DOCUMENTO IMPRESSO", kJose, QDate(2026, 12, 10), {"11.111.111/0001-11"});
+        lista("00000012", "BAIXADA", kJose, QDate(2026, 12, 12), {"22.222.222/0001-22"});
+        contratoDaLista("00000011", "000000000101", {{0, 300}, {25, 0}});
+        contratoDaLista("00000012", "000000000102", {{0, 150}});
+        // a plate of the edit's mask
+        cx().exec(QStringLiteral("INSERT INTO Veiculo (Placa, Tipo, VeiculoAtivo) VALUES ('RPA-1234', 'T01', 'SIM')"));
+        cx().exec(QStringLiteral("UPDATE RelacaoDeEntrega SET Placa='RPA-1234'"));
+        t.MaskEdit_CnpjCpf->setText(QStringLiteral("11.122.233/344 -  "));
+        t.SaiuDoCnpj();
+        t.MaskEdit_Placa->setText(QStringLiteral("RPA-1234"));
+        t.DateEdit_DataFinal->setDate(QDate(2026, 12, 15));
+        t.Selecionar();
+    }
+    std::unique_ptr<TForm_ReciboPagamentoAutonomosVRK> tela;
+};
+
+TEST_F(TelaDoCliente, pagaUmTitularEUmVeiculoDoMovimento)
+{
+    TForm_ReciboPagamentoAutonomosVRK &t = abre();
+    geraPelaTela(t);
+    EXPECT_EQ(t.MaskEdit_CnpjCpf->text(), QLatin1String(kJose)) << "eleven digits in the CNPJ edit are the CPF";
+    ASSERT_EQ(t.CheckListBox_Titulares->count(), 1) << textos().join(QLatin1Char('|')).toStdString() << " plate "
+                                                     << t.MaskEdit_Placa->text().toStdString();
+    EXPECT_DOUBLE_EQ(t.ClientDataSet_Cabecalhos->fieldByName(QStringLiteral("ValorBruto"))->asFloat(), 425);
+    t.BitBtn_MarcarTodos->click();
+    caixa.answerYes();
+    t.GerarRecibos();
+    EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM RPA")), 1) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(cx().scalar(QStringLiteral("SELECT ValorBruto FROM RPA")).toDouble(), 425);
+    EXPECT_EQ(cx().scalar(QStringLiteral("SELECT Veiculo FROM RPA")).toString().trimmed(), QStringLiteral("RPA-1234"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM RPARelacaoDeEntrega")), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM MovimentoDeAutonomoCC WHERE COALESCE(NumeroDoRecibo,'')=''")), 0);
+    // nothing left to pay
+    caixa.clear();
+    t.Selecionar();
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8(MsgSemCreditosVRK)});
+    EXPECT_TRUE(t.BitBtn_Selecionar->isEnabled());
+}
+
+TEST_F(TelaDoCliente, cancelamentoPagamentoMarcacaoEImpressao)
+{
+    formulario("0001");
+    TForm_ReciboPagamentoAutonomosVRK &t = abre();
+    geraPelaTela(t);
+    t.BitBtn_MarcarTodos->click();
+    caixa.answerYes();
+    t.GerarRecibos();
+    const QString numero = cx().scalar(QStringLiteral("SELECT NumeroDoRecibo FROM RPA")).toString();
+    ASSERT_FALSE(numero.isEmpty());
+    // the list by period and payment form: a vehicle without one is marked "NAO"
+    t.ComboBox_ConsultaPor->setCurrentText(QString::fromUtf8("Período Emissão"));
+    t.EscolheConsulta();
+    t.DateEdit_Inicio->setDate(kAgora.date());
+    t.DateEdit_Fim->setDate(kAgora.date());
+    t.ComboBox_FormaDeRecebimento->setCurrentText(QStringLiteral("MENSAL"));
+    caixa.clear();
+    EXPECT_FALSE(t.CarregaLista()) << "the vehicle has no payment form";
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8(MsgNenhumReciboVRK)});
+    cx().exec(QStringLiteral("UPDATE Veiculo SET FormaDeRecebimento='MENSAL' WHERE Placa='RPA-1234'"));
+    ASSERT_TRUE(t.CarregaLista());
+    EXPECT_EQ(t.ClientDataSet_Recibos->fieldByName(QStringLiteral("Marcado"))->asString().trimmed(), QStringLiteral("SIM"));
+    EXPECT_FALSE(t.BitBtn_LancarContasAPagar->isHidden());
+    EXPECT_FALSE(t.RadioGroup_Filtro->isHidden());
+
+    // the payment date: one day before the server's refused, the server's day accepted
+    caixa.clear();
+    cx().exec(QStringLiteral("UPDATE FILIAL SET UsaPlanoDeContas='NAO'"));
+    t.DateEdit_DataPagto->setDate(kAgora.date().addDays(-1));
+    t.LancarContasAPagar();
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8(MsgPagamentoAntesDaDataAtual)});
+    shell::Config().UsaPlanoDeContas = QStringLiteral("SIM");
+    cx().exec(QStringLiteral("DELETE FROM LancamentoAutomaticoContaECusto WHERE TipoDeLancamento='RPA'"));
+    caixa.clear();
+    t.DateEdit_DataPagto->setDate(kAgora.date());
+    t.LancarContasAPagar();
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8(MsgSemPlanoDeContas)});
+    shell::Config().UsaPlanoDeContas = QStringLiteral("NAO");
+    caixa.clear();
+    caixa.answerYes();
+    t.LancarContasAPagar();
+    EXPECT_EQ(textos().last(), QString::fromUtf8(MsgRecibosLancados));
+    EXPECT_EQ(conta(QStringLiteral("SELECT Count(*) FROM RPAContaPagar")), 1);
+    EXPECT_EQ(cx().scalar(QStringLiteral("SELECT Vencimento FROM ContaPagarDuplicata")).toDateTime().date(), kAgora.date());
+
+    // "Não Lanç. C.Pagar" hides it now that it is in the payables; "Todos" shows it again
+    t.AplicaFiltro();
+    EXPECT_EQ(t.ClientDataSet_Recibos->recordCount(), 0);
+    t.RadioButton_Todos->click();
+    EXPECT_EQ(t.ClientDataSet_Recibos->recordCount(), 1);
+    // a paid payable: the screen refuses to cancel
+    cx().exec(QStringLiteral("UPDATE ContaPagarDuplicata SET SituacaoDaDuplicata='LIQUIDADA'"));
+    caixa.clear();
+    caixa.answerYes();
+    t.Apagar();
+    EXPECT_EQ(textos().last(), QString::fromUtf8(MsgReciboJaPago));
+    EXPECT_EQ(situacao(numero.toLatin1().constData()), QStringLiteral("AGUARDANDO IMPRESSAO"));
+
+    // printing marks it on the server only once printed
+    t.Imprimir();
+    EXPECT_EQ(situacao(numero.toLatin1().constData()), QStringLiteral("AGUARDANDO IMPRESSAO"));
+    imprimeDaPrevia = true;
+    t.Imprimir();
+    EXPECT_EQ(situacao(numero.toLatin1().constData()), QStringLiteral("DOCUMENTO IMPRESSO"));
 }
 
 } // namespace
