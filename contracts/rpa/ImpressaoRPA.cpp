@@ -8,7 +8,6 @@
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
-#include "shell/Conexao.h"
 #include "shell/Config.h"
 
 #include <QPointer>
@@ -42,7 +41,7 @@ QString campoDe(const data::ClientDataSet *ds, const char *nome)
 
 TForm_ImpressaoRPA::TForm_ImpressaoRPA(remote::ConnectionBroker *operacional, remote::ConnectionBroker *acesso)
     : m_operacional(registers::conexao(operacional, registers::Servidor::Operacional)),
-      m_acesso(acesso ? acesso : shell::dmConexao().ConnectionBroker_Acesso)
+      m_acesso(registers::conexao(acesso, registers::Servidor::Licenca))
 {
     setObjectName(QStringLiteral("Form_ImpressaoRPA"));
     const char *geral = "DataSetProvider_Geral";

@@ -11,7 +11,6 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
-#include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/PainelDePesquisa.h"
 #include "shell/Processa.h"
@@ -84,7 +83,7 @@ TForm_ReciboPagamentoAutonomosVRK::TForm_ReciboPagamentoAutonomosVRK(remote::Con
                                                                      remote::ConnectionBroker *cadastro,
                                                                      remote::ConnectionBroker *acesso, QWidget *parent)
     : TForm_ReciboPagamentoAutonomos(operacional, licenca, cadastro, parent),
-      m_acesso(acesso ? acesso : shell::dmConexao().ConnectionBroker_Acesso)
+      m_acesso(acesso ? acesso : m_licenca)
 {
     setObjectName(QStringLiteral("Form_ReciboPagamentoAutonomosVRK"));
     const QDate hoje = registers::DataDoServidor(m_acesso);
