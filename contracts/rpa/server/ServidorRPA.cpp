@@ -159,6 +159,27 @@ void gravaRecibo(db::Connection &c, const QString &filial, const QString &numero
                             pr("Emissao", l.emissao, FieldType::DateTime), dinheiroR("Debito", l.debito), dinheiroR("Credito", l.credito)});
 }
 
+// The holders sent, in key order, each locked before anything is read, so two sessions
+// generating for one holder queue and the second finds his credits taken.
+std::map<QString, const CabecalhoRPA *> titularesTravados(db::Connection &c, const PedidoDeRecibos &pedido)
+{
+    std::map<QString, const CabecalhoRPA *> titulares;
+    for (const CabecalhoRPA &cab : pedido.cabecalhos)
+        if (!titularNaoInformado(cab))
+            titulares.emplace(titularDoCabecalho(cab), &cab);
+    for (const auto &[titular, cab] : titulares)
+        db::lockRow(c, QStringLiteral("MotoristaProprietario"), {pr("CnpjCpf", titular)});
+    return titulares;
+}
+
+// The withholdings computed again on the server, from its own tables.
+GeraLancamentos calculoDoServidor(db::Connection &c, const PedidoDeRecibos &pedido, const QDateTime &agora)
+{
+    const ParametrosInss inss = inssDoPacote(c.query(sqlR(consulta::TabelaINSS)));
+    const ParametrosIrrf irrf = irrfDosPacotes(c.query(sqlR(consulta::TabelaIRRF)), c.query(sqlR(consulta::FaixasIRRF)));
+    return GeraLancamentos(inss, irrf, pedido.corte, agora.date());
+}
+
 struct Recibo {
     bool existe = false;
     QString situacao, titular;
@@ -307,18 +328,8 @@ ResultadoDosRecibos gerarRecibos(db::Connection &c, const PedidoDeRecibos &pedid
 {
     ResultadoDosRecibos out;
     const QString filial = pedido.filial.trimmed();
-    // the holders in key order, each locked before anything is read, so two sessions generating
-    // for one holder queue and the second finds his credits taken
-    std::map<QString, const CabecalhoRPA *> titulares;
-    for (const CabecalhoRPA &cab : pedido.cabecalhos)
-        if (!titularNaoInformado(cab))
-            titulares.emplace(titularDoCabecalho(cab), &cab);
-    for (const auto &[titular, cab] : titulares)
-        db::lockRow(c, QStringLiteral("MotoristaProprietario"), {pr("CnpjCpf", titular)});
-
-    const ParametrosInss inss = inssDoPacote(c.query(sqlR(consulta::TabelaINSS)));
-    const ParametrosIrrf irrf = irrfDosPacotes(c.query(sqlR(consulta::TabelaIRRF)), c.query(sqlR(consulta::FaixasIRRF)));
-    const GeraLancamentos gera(inss, irrf, pedido.corte, agora.date());
+    const std::map<QString, const CabecalhoRPA *> titulares = titularesTravados(c, pedido);
+    const GeraLancamentos gera = calculoDoServidor(c, pedido, agora);
     std::map<bool, Selecao> selecoes;
     const auto selecaoDe = [&](bool somenteBaixadas) -> const Selecao & {
         auto it = selecoes.find(somenteBaixadas);
@@ -365,15 +376,8 @@ ResultadoDosRecibos gerarRecibosDoVeiculo(db::Connection &c, const PedidoDeRecib
 {
     ResultadoDosRecibos out;
     const QString filial = pedido.filial.trimmed(), veiculo = placa.trimmed();
-    std::map<QString, const CabecalhoRPA *> titulares;
-    for (const CabecalhoRPA &cab : pedido.cabecalhos)
-        if (!titularNaoInformado(cab))
-            titulares.emplace(titularDoCabecalho(cab), &cab);
-    for (const auto &[titular, cab] : titulares)
-        db::lockRow(c, QStringLiteral("MotoristaProprietario"), {pr("CnpjCpf", titular)});
-    const ParametrosInss inss = inssDoPacote(c.query(sqlR(consulta::TabelaINSS)));
-    const ParametrosIrrf irrf = irrfDosPacotes(c.query(sqlR(consulta::TabelaIRRF)), c.query(sqlR(consulta::FaixasIRRF)));
-    const GeraLancamentos gera(inss, irrf, pedido.corte, agora.date());
+    const std::map<QString, const CabecalhoRPA *> titulares = titularesTravados(c, pedido);
+    const GeraLancamentos gera = calculoDoServidor(c, pedido, agora);
     for (const auto &[titular, enviado] : titulares) {
         const Params sel{pr("Filial", filial), pr("DataFinal", fimDoDia(pedido.corte), FieldType::DateTime),
                          pr("Situacao", QStringLiteral("EM ABERTO")), pr("Titular", titular), pr("Veiculo", veiculo)};
