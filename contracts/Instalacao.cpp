@@ -1,6 +1,8 @@
 #include "contracts/Instalacao.h"
 
+#include "platform/os/IniFile.h"
 #include "shell/Config.h"
+#include "shell/HostIni.h"
 
 namespace cv::contracts::instalacao {
 
@@ -19,6 +21,16 @@ bool reciboAntesDoCancelamento(const shell::TConfig &c)
     const QString n = c.NomeFantasia.trimmed();
     return n == QLatin1String("VRK TRANSPORTES") || n == QLatin1String("ZANQUESA") || n == QLatin1String("WUP") ||
            n == QLatin1String("NOBRISCA");
+}
+
+bool reciboNaPagina(const shell::TConfig &c) { return reciboAntesDoCancelamento(c); }
+bool reciboSempreNaPrevia(const shell::TConfig &c) { return c.NomeFantasia.trimmed() == QLatin1String("ZANQUESA"); }
+bool empresaPorFilialNoRecibo(const shell::TConfig &c) { return regraDoSaldoNoContratoDoCliente(c); }
+
+QString razaoSocialDaFilial02NoRecibo(const QString &caminhoDoIni)
+{
+    const os::IniFile ini(caminhoDoIni.isEmpty() ? shell::caminhoDoHostIni() : caminhoDoIni);
+    return ini.readString(QStringLiteral("RPA"), QStringLiteral("RazaoSocialDaFilial02")).trimmed();
 }
 
 } // namespace cv::contracts::instalacao

@@ -1,6 +1,8 @@
 #pragma once
 // Installation-specific rules of the freight-contract screens, one named predicate each.
 
+#include <QString>
+
 namespace cv::shell { struct TConfig; }
 
 namespace cv::contracts::instalacao {
@@ -21,5 +23,17 @@ bool conferenciaDeCaixa(const shell::TConfig &c);
 bool contratoPelaRelacao(const shell::TConfig &c);
 // Cancelling first looks for the contract in an autonomous carrier's receipt, then asks.
 bool reciboAntesDoCancelamento(const shell::TConfig &c);
+
+// The RPA receipts. The page-report receipt ("9999") in place of the branch's dot-matrix form
+// (names trimmed): the same four installations as above.
+bool reciboNaPagina(const shell::TConfig &c);
+// Layout "0002" always, and always previewed, whatever the branch's form (name trimmed).
+bool reciboSempreNaPrevia(const shell::TConfig &c);
+// Layout "0002" names the company by the session's branch: "01" the session's, "02" a legal
+// name of the installation's own, others none (name trimmed).
+bool empresaPorFilialNoRecibo(const shell::TConfig &c);
+// That legal name: `[RPA] RazaoSocialDaFilial02` in Host.Ini (`caminhoDoIni`, or the
+// installation's), empty until set.
+QString razaoSocialDaFilial02NoRecibo(const QString &caminhoDoIni = {});
 
 } // namespace cv::contracts::instalacao

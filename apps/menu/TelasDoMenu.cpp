@@ -32,6 +32,7 @@
 #include "contracts/ContratoDeFreteVRK.h"
 #include "contracts/carriers/ContaCorrenteTela.h"
 #include "contracts/rpa/ReciboPagamentoAutonomos.h"
+#include "contracts/rpa/RPAImpressao.h"
 #include "contracts/carriers/ValoresContratoDeFrete.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 #include "cte/CTe.h"
@@ -139,6 +140,7 @@ void registraTelasDoMenu()
     cv::contracts::carriers::registraTelasDePedagio();
     cv::contracts::carriers::registraTelasDaContaCorrente();
     cv::contracts::rpa::registraTelaDeRecibos();
+    cv::contracts::rpa::registraTelasDeImpressaoDoRecibo();
     cv::cte::registraTelaCartaDeCorrecaoCTe();
     cv::manifests::mdfe::registraTelaDeEnvioDeMDFe();
     cv::manifests::mdfe::registraTelaDeEncerramentoDeMDFe();

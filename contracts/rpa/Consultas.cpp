@@ -16,6 +16,33 @@ QString uniao(const QString &movimentos, const QString &relacoes, bool somenteBa
 
 } // namespace
 
+namespace {
+// The holders' header over rows of (titular, valorbruto), one per holder and source.
+QString cabecalhoSobre(const QString &partes)
+{
+    return QStringLiteral("Select u.titular, COALESCE(Max(mot.Nome),'NAO INFORMADO') nometitular, Sum(u.valorbruto) ValorBruto, "
+                          "Cast(0 as Float) BaseCalculoINSS, Cast(0 as Float) AliquotaINSS, Cast(0 as Float) BaseCalculoIRRF, "
+                          "Cast(0 as Float) AliquotaIRRF, COALESCE(Max(mot.ISSAliquota),0) AliquotaISS, "
+                          "Cast(0 as Float) BaseCalculoSestSenat, COALESCE(Max(mot.SestSenatAliquota),0) AliquotaSestSenat, "
+                          "COALESCE(Max(mot.Dependentes),0) dependentes, COALESCE(Max(mot.ValorAposentadoria),0) valoraposentadoria, "
+                          "Max(mot.DataNascimento) datanascimento, COALESCE(Max(mot.INSSRecolhe),'NAO') inssrecolhe, "
+                          "COALESCE(Max(mot.IRRFRecolhe),'NAO') irrfrecolhe, COALESCE(Max(mot.ISSRecolhe),'NAO') issrecolhe, "
+                          "COALESCE(Max(mot.SestSenatRecolhe),'NAO') sestsenatrecolhe from (")
+           + partes
+           + QStringLiteral(") u left join MotoristaProprietario mot on (mot.CnpjCpf=u.titular) group by u.titular "
+                            "order by 2, 1");
+}
+} // namespace
+
+QString cabecalhosDoVeiculo(bool todos)
+{
+    return cabecalhoSobre(QStringLiteral("Select COALESCE(ma.Titular,'NAO INFORMADO') titular, Sum(COALESCE(cc.Credito,0)-"
+                                         "COALESCE(cc.Debito,0)) valorbruto")
+                          + t(CondicaoDoVeiculo)
+                          + (todos ? QString() : QStringLiteral(" and ma.Titular=:Titular and ma.Veiculo=:Veiculo"))
+                          + QStringLiteral(" group by ma.Titular"));
+}
+
 QString cabecalhosDoRecibo(bool somenteBaixadas)
 {
     const QString movimentos = QStringLiteral("Select COALESCE(ma.Titular,'NAO INFORMADO') titular, Sum(COALESCE(cc.Credito,0)-"
@@ -25,17 +52,7 @@ QString cabecalhosDoRecibo(bool somenteBaixadas)
                                             "COALESCE(Max(gs.ValorAdicional),0)+Count(Distinct c.CnpjDestinatario)*"
                                             "COALESCE(Max(tpa.ValorPorEntrega),0) valorbruto")
                              + t(CondicaoDaRelacao) + QStringLiteral("group by re.TitularRPA");
-    return QStringLiteral("Select u.titular, COALESCE(Max(mot.Nome),'NAO INFORMADO') nometitular, Sum(u.valorbruto) ValorBruto, "
-                          "Cast(0 as Float) BaseCalculoINSS, Cast(0 as Float) AliquotaINSS, Cast(0 as Float) BaseCalculoIRRF, "
-                          "Cast(0 as Float) AliquotaIRRF, COALESCE(Max(mot.ISSAliquota),0) AliquotaISS, "
-                          "Cast(0 as Float) BaseCalculoSestSenat, COALESCE(Max(mot.SestSenatAliquota),0) AliquotaSestSenat, "
-                          "COALESCE(Max(mot.Dependentes),0) dependentes, COALESCE(Max(mot.ValorAposentadoria),0) valoraposentadoria, "
-                          "Max(mot.DataNascimento) datanascimento, COALESCE(Max(mot.INSSRecolhe),'NAO') inssrecolhe, "
-                          "COALESCE(Max(mot.IRRFRecolhe),'NAO') irrfrecolhe, COALESCE(Max(mot.ISSRecolhe),'NAO') issrecolhe, "
-                          "COALESCE(Max(mot.SestSenatRecolhe),'NAO') sestsenatrecolhe from (")
-           + uniao(movimentos, relacoes, somenteBaixadas)
-           + QStringLiteral(") u left join MotoristaProprietario mot on (mot.CnpjCpf=u.titular) group by u.titular "
-                            "order by 2, 1");
+    return cabecalhoSobre(uniao(movimentos, relacoes, somenteBaixadas));
 }
 
 const std::vector<ItemDaConsulta> &itensDaConsulta()

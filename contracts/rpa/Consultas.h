@@ -31,6 +31,65 @@ inline constexpr auto CondicaoDaRelacao =
     "where rre.Filial=:Filial and rre.FilialRelacaoDeEntrega=re.Filial and rre.SerieRelacaoDeEntrega=re.Serie and "
     "rre.RelacaoDeEntrega=re.RelacaoDeEntrega) ";
 
+// The customer screen's selection: open movements of the branch whose delivery list, issued up
+// to the cut-off and of a contract of the branch, no receipt paid (`Situacao` "EM ABERTO").
+inline constexpr auto CondicaoDoVeiculo =
+    " from MovimentoDeAutonomo ma left join RelacaoDeEntrega re on (re.Filial=ma.Filial and re.Serie=ma.Serie and "
+    "re.RelacaoDeEntrega=ma.RelacaoDeEntrega) inner join MovimentoDeAutonomoCC cc on (cc.FilialLancamento=ma.FilialLancamento "
+    "and cc.Lancamento=ma.Lancamento) where ma.FilialLancamento=:Filial and re.Emissao<=:DataFinal and "
+    "COALESCE(ma.Situacao,'') not like 'CONSTA NO RECIBO%' and not exists (Select 1 from RPARelacaoDeEntrega rre where "
+    "rre.Filial=:Filial and rre.FilialRelacaoDeEntrega=ma.Filial and rre.SerieRelacaoDeEntrega=ma.Serie and "
+    "rre.RelacaoDeEntrega=ma.RelacaoDeEntrega) and ma.Situacao=:Situacao and re.FilialContrato=:Filial and "
+    "COALESCE(cc.NumeroDoRecibo,'')='' and cc.DataDoLancamento<=:DataFinal";
+// Its holders (all of the branch with `todos`, else `Titular` on `Veiculo`).
+QString cabecalhosDoVeiculo(bool todos);
+// The plate's latest movement group.
+inline constexpr auto MovimentoDoVeiculo =
+    "Select ma.Titular titular, ma.Filial filial, ma.Serie serie, ma.RelacaoDeEntrega relacaodeentrega, ma.FilialLancamento "
+    "filiallancamento, Max(ma.Lancamento) lancamento, Sum(COALESCE(cc.Debito,0)) debito, Sum(COALESCE(cc.Credito,0)) credito, "
+    "Max(re.Emissao) emissao from MovimentoDeAutonomo ma left join RelacaoDeEntrega re on (re.Filial=ma.Filial and "
+    "re.Serie=ma.Serie and re.RelacaoDeEntrega=ma.RelacaoDeEntrega and re.Placa=ma.Veiculo) inner join MovimentoDeAutonomoCC cc "
+    "on (cc.FilialLancamento=ma.FilialLancamento and cc.Lancamento=ma.Lancamento) where ma.FilialLancamento=:Filial and "
+    "ma.Veiculo=:Veiculo and re.Emissao<=:DataFinal and COALESCE(ma.Situacao,'') not like 'CONSTA NO RECIBO%' and not exists "
+    "(Select 1 from RPARelacaoDeEntrega rre where rre.Filial=:Filial and rre.FilialRelacaoDeEntrega=ma.Filial and "
+    "rre.SerieRelacaoDeEntrega=ma.Serie and rre.RelacaoDeEntrega=ma.RelacaoDeEntrega) group by ma.Filial, ma.Serie, "
+    "ma.RelacaoDeEntrega, ma.Titular, ma.FilialLancamento order by 6 desc LIMIT 1";
+// The open items of a holder's movements on the plate, up to the cut-off.
+inline constexpr auto TotaisDoMovimento =
+    "Select COALESCE(Sum(MACC.Debito),0) Debito, COALESCE(Sum(MACC.Credito),0) Credito, "
+    "COALESCE(Sum(MACC.Credito),0)-COALESCE(Sum(MACC.Debito),0) Saldo from MovimentoDeAutonomo MA left join "
+    "MovimentoDeAutonomoCC MACC on (MACC.FilialLancamento=MA.FilialLancamento and MACC.Lancamento=MA.Lancamento) where "
+    "MA.Veiculo=:Veiculo and MA.Titular=:Titular and MA.Situacao=:Situacao and MA.FilialLancamento=:Filial and "
+    "MACC.DataDoLancamento<=:DataFinal and COALESCE(MACC.NumeroDoRecibo,'')=''";
+// The delivery lists of one movement, with their contract's credits and debits.
+inline constexpr auto RelacoesDoMovimento =
+    "Select mre.Filial, mre.Serie, mre.RelacaoEntrega, re.Emissao, COALESCE((Select Sum(l.Credito) from ContratoDeFreteLancamento "
+    "l where l.Filial=re.FilialContrato and l.Controle=re.ControleContrato),0.0) Credito, COALESCE((Select Sum(l.Debito) from "
+    "ContratoDeFreteLancamento l where l.Filial=re.FilialContrato and l.Controle=re.ControleContrato),0.0) Debito from "
+    "MovimentoDeAutonomoRE mre inner join RelacaoDeEntrega re on (re.Filial=mre.Filial and re.Serie=mre.Serie and "
+    "re.RelacaoDeEntrega=mre.RelacaoEntrega) where mre.FilialLancamento=:FilialLancamento and mre.Lancamento=:Lancamento and "
+    "re.Emissao<=:DataFinal order by mre.Filial, mre.Serie, mre.RelacaoEntrega";
+// The holder's open movements on the plate, which a receipt of the customer screen takes.
+inline constexpr auto MovimentosDoVeiculo =
+    "Select FilialLancamento, Lancamento from MovimentoDeAutonomo where FilialLancamento=:Filial and Veiculo=:Veiculo and "
+    "Titular=:Titular and Situacao='EM ABERTO' order by Lancamento";
+// The customer screen's receipt list: with the vehicle's payment form.
+inline constexpr auto ListaDeRecibosDoVeiculo =
+    "Select rpa.Filial, rpa.NumeroDoRecibo, rpa.Titular, mot.Nome, rpa.DataDeCadastro, rpa.DataDeEmissao, rpa.DataDeAquisicao, "
+    "rpa.ValorBruto, rpa.ValorLiquido, rpa.BaseCalculoINSS, rpa.AliquotaINSS, rpa.BaseCalculoIRRF, rpa.AliquotaIRRF, "
+    "rpa.BaseCalculoSestSenat, rpa.AliquotaSestSenat, rpa.Situacao, rpa.Veiculo, v.FormaDeRecebimento, case when exists (Select 1 "
+    "from RPAContaPagar cp where cp.Filial=rpa.Filial and cp.NumeroDoRecibo=rpa.NumeroDoRecibo) then 'SIM' else 'NAO' end "
+    "CtasAPagar, 'NAO' Marcado from RPA rpa left join MotoristaProprietario mot on (mot.CnpjCpf=rpa.Titular) left join Veiculo v "
+    "on (v.Placa=rpa.Veiculo) where rpa.Filial=:Filial";
+inline constexpr auto PeriodoDeEmissao = " and rpa.DataDeEmissao>=:Inicio and rpa.DataDeEmissao<=:Fim";
+inline constexpr auto PorFormaDeRecebimento = " and v.FormaDeRecebimento=:FormaDeRecebimento ";
+// The current receipt's payable and its first instalment's state.
+inline constexpr auto PagamentoDoRecibo =
+    "Select Recibo.ContaPagarFilialLancamento,CPD.SituacaoDaDuplicata from RPA Recibo left join ContaPagar CP on "
+    "(CP.FilialLancamento=Recibo.ContaPagarFilialLancamento and CP.Controle=Recibo.ContaPagarControle) left join "
+    "ContaPagarDuplicata CPD on (CPD.FilialLancamento=CP.FilialLancamento and CPD.Controle=CP.Controle) where "
+    "Recibo.Filial=:Filial and Recibo.NumeroDoRecibo=:NumeroDoRecibo order by CPD.Ordem";
+
 // One row per holder, ordered by name; the bases and the INSS and IRRF rates are GeraLancamentos'.
 QString cabecalhosDoRecibo(bool somenteBaixadas);
 // One row per delivery list or movement of a holder.

@@ -1,6 +1,7 @@
 #include "contracts/rpa/ReciboPagamentoAutonomos.h"
 
 #include "contracts/rpa/Consultas.h"
+#include "contracts/rpa/ImpressaoRPA.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -41,12 +42,6 @@ using data::ClientDataSet;
 using data::Param;
 
 namespace {
-
-ImpressaoDeRecibo &impressaoDeRecibo()
-{
-    static ImpressaoDeRecibo f;
-    return f;
-}
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
 inline constexpr auto kGeral = "DataSetProvider_Geral";
@@ -144,17 +139,6 @@ void emCadaLinha(ClientDataSet *ds, const std::function<void()> &faz)
 }
 
 } // namespace
-
-void defineImprimeReciboRPA(ImpressaoDeRecibo imprime) { impressaoDeRecibo() = std::move(imprime); }
-
-void ImprimeReciboRPA(const QString &filial, const QString &numero, const QString &previa)
-{
-    if (!impressaoDeRecibo()) {
-        ui::showMessage(u8(MsgImpressaoIndisponivel));
-        return;
-    }
-    impressaoDeRecibo()(filial, numero, previa);
-}
 
 TForm_ReciboPagamentoAutonomos::TForm_ReciboPagamentoAutonomos(remote::ConnectionBroker *operacional, remote::ConnectionBroker *licenca,
                                                                remote::ConnectionBroker *cadastro, QWidget *parent)
@@ -515,7 +499,7 @@ void TForm_ReciboPagamentoAutonomos::Apagar()
         ui::messageBox(u8(MsgSelecioneParaExcluir), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
         return;
     }
-    if (!ui::askYesNo(u8(PerguntaExcluir)))
+    if (!ui::askYesNo(u8(PerguntaExcluir)) || !podeCancelar())
         return;
     int marcados = 0, excluidos = 0;
     ds->disableControls();
@@ -528,9 +512,7 @@ void TForm_ReciboPagamentoAutonomos::Apagar()
         ++marcados;
         if (campo(ds, "CtasAPagar") == QLatin1String("NAO")) {
             QString filial = campo(ds, "Filial"), numero = campo(ds, "NumeroDoRecibo");
-            if (m_operacional->appServer()
-                    .call(QStringLiteral("ExcluirRPA"), {remote::Arg::ref(filial), remote::Arg::ref(numero)})
-                    .toBool()) {
+            if (exclui(filial, numero)) {
                 ds->remove();   // the next row becomes the current one
                 ++excluidos;
                 continue;
@@ -542,6 +524,11 @@ void TForm_ReciboPagamentoAutonomos::Apagar()
     ds->enableControls();
     ui::showMessage(QStringLiteral("Registros selecionados: ") + text::formatFloat(u"####0", marcados) + QLatin1Char('\r')
                     + QStringLiteral("Registros excluídos: ") + text::formatFloat(u"0", excluidos));
+}
+
+bool TForm_ReciboPagamentoAutonomos::exclui(QString &filial, QString &numero)
+{
+    return m_operacional->appServer().call(QStringLiteral("ExcluirRPA"), {remote::Arg::ref(filial), remote::Arg::ref(numero)}).toBool();
 }
 
 void TForm_ReciboPagamentoAutonomos::GerarContasAPagar()
@@ -582,9 +569,17 @@ void TForm_ReciboPagamentoAutonomos::Selecionar()
     const bool somenteBaixadas = CheckBox_SomenteBaixadas->isChecked();
     const data::Params parametros{Param{QStringLiteral("Filial"), shell::Config().Filial},
                                   Param{QStringLiteral("DataFinal"), QDateTime(m_corte, QTime(23, 59, 59, 999)), data::FieldType::DateTime}};
+    if (!selecionaCom(consulta::cabecalhosDoRecibo(somenteBaixadas), consulta::movimentosDoRecibo(somenteBaixadas), parametros, parametros,
+                      {}))
+        ui::showMessage(u8(MsgSemCreditos));
+}
+
+bool TForm_ReciboPagamentoAutonomos::selecionaCom(const QString &textoDosCabecalhos, const QString &textoDosMovimentos,
+                                                  const data::Params &parametros, const data::Params &doMovimento,
+                                                  const std::function<void()> &ajusta)
+{
     fechaGeracao();
     shell::MostraProcessa(QStringLiteral("Selecionando movimentos. Por favor, aguarde..."));
-    const QString textoDosCabecalhos = consulta::cabecalhosDoRecibo(somenteBaixadas);
     try {
         ClientDataSet_Cabecalhos->setCommandText(textoDosCabecalhos);
         ClientDataSet_Cabecalhos->params() = parametros;
@@ -598,16 +593,20 @@ void TForm_ReciboPagamentoAutonomos::Selecionar()
     if (ClientDataSet_Cabecalhos->isEmpty()) {
         shell::FechaProcessa();
         ClientDataSet_Cabecalhos->close();
-        ui::showMessage(u8(MsgSemCreditos));
-        return;
+        return false;
     }
     const int total = ClientDataSet_Cabecalhos->recordCount();
     try {
-        ClientDataSet_Movimentos->setCommandText(consulta::movimentosDoRecibo(somenteBaixadas));
-        ClientDataSet_Movimentos->params() = parametros;
+        ClientDataSet_Movimentos->setCommandText(textoDosMovimentos);
+        ClientDataSet_Movimentos->params() = doMovimento;
         ClientDataSet_Movimentos->open();
-        for (const char *n : {"BaseCalculoINSS", "AliquotaINSS", "BaseCalculoIRRF", "AliquotaIRRF", "BaseCalculoSestSenat"})
+        for (const char *n : {"ValorBruto", "BaseCalculoINSS", "AliquotaINSS", "BaseCalculoIRRF", "AliquotaIRRF", "BaseCalculoSestSenat"})
             ClientDataSet_Cabecalhos->fieldByName(QLatin1String(n))->setReadOnly(false);
+        for (const char *n : {"debito", "credito"})
+            if (data::Field *f = ClientDataSet_Movimentos->findField(QLatin1String(n)))
+                f->setReadOnly(false);
+        if (ajusta)
+            ajusta();
 
         shell::MostraProcessa(QStringLiteral("Gerando os lançamentos. Por favor, aguarde..."), total);
         const GeraLancamentos gera(inssDoPacote(registers::consulta(m_cadastro, u8(consulta::TabelaINSS))),
@@ -651,6 +650,7 @@ void TForm_ReciboPagamentoAutonomos::Selecionar()
     shell::FechaProcessa();
     filtraDoTitular();
     PageControl->setCurrentIndex(2);
+    return true;
 }
 
 void TForm_ReciboPagamentoAutonomos::filtraDoTitular()
@@ -724,17 +724,33 @@ void TForm_ReciboPagamentoAutonomos::removeDoTitular(const QString &titular)
 
 void TForm_ReciboPagamentoAutonomos::GerarRecibos()
 {
+    if (!preparaRecibos())
+        return;
+    QDate corte = m_corte;
+    const QString recusas = m_operacional->appServer()
+                                .call(QStringLiteral("GerarRPA"),
+                                      {shell::Config().Filial, QVariant::fromValue(ClientDataSet_Cabecalhos->data()),
+                                       QVariant::fromValue(ClientDataSet_Lancamentos->data()),
+                                       QVariant::fromValue(ClientDataSet_Movimentos->data()), remote::Arg::ref(corte)})
+                                .toString();
+    fechaGeracao();
+    if (!recusas.isEmpty())
+        ui::messageBox(recusas, QStringLiteral("Atenção"), ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+}
+
+bool TForm_ReciboPagamentoAutonomos::preparaRecibos()
+{
     int n = 0;
     for (int i = 0; i < CheckListBox_Titulares->count(); ++i)
         if (CheckListBox_Titulares->item(i)->checkState() == Qt::Checked)
             ++n;
     if (n == 0) {
         ui::messageBox(u8(MsgNenhumMarcado), QStringLiteral("Atenção"), ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-        return;
+        return false;
     }
     if (ui::messageBox(consulta::confirmacaoDosRecibos(n), QStringLiteral("Atenção"), ui::MessageButtons::YesNo, ui::MessageIcon::Question)
         != ui::MessageResult::Yes)
-        return;
+        return false;
     ClientDataSet_Cabecalhos->afterScroll = nullptr;
     m_titularAtual.clear();
     for (int i = CheckListBox_Titulares->count() - 1; i >= 0; --i) {
@@ -756,16 +772,7 @@ void TForm_ReciboPagamentoAutonomos::GerarRecibos()
     }
     for (ClientDataSet *ds : {ClientDataSet_Movimentos, ClientDataSet_Lancamentos})
         ds->setFiltered(false);
-    QDate corte = m_corte;
-    const QString recusas = m_operacional->appServer()
-                                .call(QStringLiteral("GerarRPA"),
-                                      {shell::Config().Filial, QVariant::fromValue(ClientDataSet_Cabecalhos->data()),
-                                       QVariant::fromValue(ClientDataSet_Lancamentos->data()),
-                                       QVariant::fromValue(ClientDataSet_Movimentos->data()), remote::Arg::ref(corte)})
-                                .toString();
-    fechaGeracao();
-    if (!recusas.isEmpty())
-        ui::messageBox(recusas, QStringLiteral("Atenção"), ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+    return true;
 }
 
 void TForm_ReciboPagamentoAutonomos::fechaGeracao()

@@ -21,18 +21,13 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 
+#include "platform/data/Provider.h"
+
 namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class MaskEdit; }
 
 namespace cv::contracts::rpa {
-
-// The printing entry point of the receipt printouts (branch, number, "SIM" for the preview),
-// installed by them; until then "Imprimir" says printing is not available.
-using ImpressaoDeRecibo = std::function<void(const QString &filial, const QString &numero, const QString &previa)>;
-void defineImprimeReciboRPA(ImpressaoDeRecibo imprime);
-void ImprimeReciboRPA(const QString &filial, const QString &numero, const QString &previa);
-inline constexpr auto MsgImpressaoIndisponivel = "A impressão do recibo ainda não está disponível.";
 
 inline constexpr auto MsgNenhumRecibo = "Nenhum registro foi encontrado com esse critério de pesquisa.";
 inline constexpr auto MsgSemCreditos = "Não há créditos para autônomos no período informado!";
@@ -65,17 +60,17 @@ public:
     QCheckBox *CheckBox_SomenteBaixadas;
     QListWidget *CheckListBox_Titulares;
 
-    void EscolheConsulta();      // a "Consulta por" item chosen
+    virtual void EscolheConsulta();      // a "Consulta por" item chosen
     void SaiuDaPesquisa();       // leaving the search edit
     // The "OK" button warns when nothing was found; the reload of an item chosen and of the
     // screen opening does not. False when nothing was found.
-    bool CarregaLista(bool avisaSeVazia = true);
+    virtual bool CarregaLista(bool avisaSeVazia = true);
     void MostraRecibo();         // the view tab, on every move in the list
-    void Selecionar();
-    void GerarRecibos();
+    virtual void Selecionar();
+    virtual void GerarRecibos();
     void Apagar();
     void GerarContasAPagar();
-    void Imprimir();
+    virtual void Imprimir();
     void Configurar();
     // Space, Ctrl+Space and Shift+Space on the list: one row, every row, every row inverted.
     void MarcaLinha();
@@ -87,16 +82,25 @@ public:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
+    // The selection: headers opened with `parametros` and movements with `doMovimento`, then `ajusta` (the
+    // variant's totals), then each holder's entries; false when no header came back.
+    bool selecionaCom(const QString &cabecalhos, const QString &movimentos, const data::Params &parametros,
+                      const data::Params &doMovimento, const std::function<void()> &ajusta);
+    // "Gerar recibos" up to the call: false when stopped (nothing checked, not confirmed).
+    bool preparaRecibos();
+    // The walk of "Apagar": `podeCancelar` after the confirmation, `exclui` for each row.
+    virtual bool podeCancelar() { return true; }
+    virtual bool exclui(QString &filial, QString &numero);
+    void filtraDoTitular();
+    void fechaGeracao();
+    cv::remote::ConnectionBroker *m_operacional, *m_licenca, *m_cadastro;
+    QDate m_corte;
 
 private:
-    void filtraDoTitular();
     void atualizaTotais();
     void removeDoTitular(const QString &titular);
     bool localizaTitular(const QString &item);
-    void fechaGeracao();
-    cv::remote::ConnectionBroker *m_operacional, *m_licenca, *m_cadastro;
     QString m_titularAtual;
-    QDate m_corte;
 };
 
 void registraTelaDeRecibos();

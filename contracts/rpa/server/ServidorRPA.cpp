@@ -10,11 +10,14 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
 #include "contracts/rpa/Consultas.h"
+#include "contracts/rpa/ConsultasDaImpressao.h"
 #include "finance/server/ContasAPagar.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/text/NumberFormat.h"
 #include "registers/server/MenuDoModulo.h"
+#include "shell/PainelDePesquisa.h"
 
 #include <algorithm>
 #include <map>
@@ -84,27 +87,14 @@ QString recusaDoTitular(const CabecalhoRPA &c)
         .arg(titularDoCabecalho(c), c.nomeTitular);
 }
 
-void gravaRecibo(db::Connection &c, const QString &filial, const QString &numero, const CabecalhoRPA &cab,
-                 const std::vector<LancamentoRPA> &lancamentos, const std::vector<MovimentoRPA> &movimentos, QDate corte,
-                 const QDateTime &agora)
+// The receipt's header and its entries.
+void gravaCabecalhoDoRecibo(db::Connection &c, const QString &filial, const QString &numero, const CabecalhoRPA &cab,
+                            const std::vector<LancamentoRPA> &lancamentos, const QString &veiculo, QDate corte,
+                            const QDateTime &agora)
 {
     double liquido = 0;
     for (const LancamentoRPA &l : lancamentos)
         liquido += l.credito - l.debito;
-    QString veiculo;
-    for (const MovimentoRPA &m : movimentos) {
-        veiculo = m.lancamento.isEmpty()
-                      ? c.scalar(sqlR(consulta::VeiculoDaRelacao),
-                                 {pr("Filial", m.filial), pr("Serie", m.serie), pr("RelacaoDeEntrega", m.relacaoDeEntrega)})
-                            .toString()
-                            .trimmed()
-                      : c.scalar(sqlR(consulta::VeiculoDoMovimento),
-                                 {pr("FilialLancamento", m.filialLancamento), pr("Lancamento", m.lancamento)})
-                            .toString()
-                            .trimmed();
-        if (!veiculo.isEmpty())
-            break;
-    }
     const Params recibo{pr("Filial", filial), pr("NumeroDoRecibo", numero)};
     c.exec(sqlR(consulta::InsereRecibo),
            recibo
@@ -120,7 +110,28 @@ void gravaRecibo(db::Connection &c, const QString &filial, const QString &numero
         c.exec(sqlR(consulta::InsereLancamento),
                recibo + Params{pr("Sequencia", l.sequencia), pr("CodigoDoLancamento", l.codigo), dinheiroR("Debito", l.debito),
                                dinheiroR("Credito", l.credito), pr("Historico", l.historico.left(120))});
+}
 
+void gravaRecibo(db::Connection &c, const QString &filial, const QString &numero, const CabecalhoRPA &cab,
+                 const std::vector<LancamentoRPA> &lancamentos, const std::vector<MovimentoRPA> &movimentos, QDate corte,
+                 const QDateTime &agora)
+{
+    QString veiculo;
+    for (const MovimentoRPA &m : movimentos) {
+        veiculo = m.lancamento.isEmpty()
+                      ? c.scalar(sqlR(consulta::VeiculoDaRelacao),
+                                 {pr("Filial", m.filial), pr("Serie", m.serie), pr("RelacaoDeEntrega", m.relacaoDeEntrega)})
+                            .toString()
+                            .trimmed()
+                      : c.scalar(sqlR(consulta::VeiculoDoMovimento),
+                                 {pr("FilialLancamento", m.filialLancamento), pr("Lancamento", m.lancamento)})
+                            .toString()
+                            .trimmed();
+        if (!veiculo.isEmpty())
+            break;
+    }
+    gravaCabecalhoDoRecibo(c, filial, numero, cab, lancamentos, veiculo, corte, agora);
+    const Params recibo{pr("Filial", filial), pr("NumeroDoRecibo", numero)};
     // one row per list, whether it came as a list or through its movement
     struct Lista { QDateTime emissao; double debito = 0, credito = 0; };
     std::map<std::tuple<QString, QString, QString>, Lista> listas;
@@ -146,6 +157,27 @@ void gravaRecibo(db::Connection &c, const QString &filial, const QString &numero
                recibo
                    + Params{pr("FilialRE", std::get<0>(chave)), pr("SerieRE", std::get<1>(chave)), pr("RE", std::get<2>(chave)),
                             pr("Emissao", l.emissao, FieldType::DateTime), dinheiroR("Debito", l.debito), dinheiroR("Credito", l.credito)});
+}
+
+// The holders sent, in key order, each locked before anything is read, so two sessions
+// generating for one holder queue and the second finds his credits taken.
+std::map<QString, const CabecalhoRPA *> titularesTravados(db::Connection &c, const PedidoDeRecibos &pedido)
+{
+    std::map<QString, const CabecalhoRPA *> titulares;
+    for (const CabecalhoRPA &cab : pedido.cabecalhos)
+        if (!titularNaoInformado(cab))
+            titulares.emplace(titularDoCabecalho(cab), &cab);
+    for (const auto &[titular, cab] : titulares)
+        db::lockRow(c, QStringLiteral("MotoristaProprietario"), {pr("CnpjCpf", titular)});
+    return titulares;
+}
+
+// The withholdings computed again on the server, from its own tables.
+GeraLancamentos calculoDoServidor(db::Connection &c, const PedidoDeRecibos &pedido, const QDateTime &agora)
+{
+    const ParametrosInss inss = inssDoPacote(c.query(sqlR(consulta::TabelaINSS)));
+    const ParametrosIrrf irrf = irrfDosPacotes(c.query(sqlR(consulta::TabelaIRRF)), c.query(sqlR(consulta::FaixasIRRF)));
+    return GeraLancamentos(inss, irrf, pedido.corte, agora.date());
 }
 
 struct Recibo {
@@ -179,6 +211,113 @@ Params chaveDoRecibo(const QString &filial, const QString &numero)
 } // namespace
 
 QStringList telasDoRecibo() { return {QLatin1String(TelaRecibo), QLatin1String(TelaReciboVRK)}; }
+QStringList telasDeImpressaoDoRecibo() { return telasDoRecibo() << QLatin1String(TelaRPAImpressao); }
+
+db::ProviderDef providerDeImpRPA()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(ProviderImpRPA);
+    def.sql = sqlR(consulta::ImpRPA);
+    def.readOnly = true;
+    const QList<db::DetailDef::Link> recibo{{QStringLiteral("Filial"), QStringLiteral("Filial")},
+                                            {QStringLiteral("NumeroDoRecibo"), QStringLiteral("NumeroDoRecibo")}};
+    const QList<db::DetailDef::Link> movimento{{QStringLiteral("FilialLancamento"), QStringLiteral("FilialLancamento")},
+                                               {QStringLiteral("Lancamento"), QStringLiteral("Lancamento")},
+                                               {QStringLiteral("FilialRecibo"), QStringLiteral("FilialRecibo")},
+                                               {QStringLiteral("NumeroDoRecibo"), QStringLiteral("NumeroDoRecibo")}};
+    def.details = {db::DetailDef{QStringLiteral("SQLDataSet_ImpRPAL"), sqlR(consulta::ImpRPAL), recibo, {}},
+                   db::DetailDef{QStringLiteral("SQLDataSet_ImpRPAMA"), sqlR(consulta::ImpRPAMA), recibo, {}},
+                   db::DetailDef{QStringLiteral("SQLDataSet_ImpRPARE"), sqlR(consulta::ImpRPARE), recibo, {}},
+                   db::DetailDef{QStringLiteral("SQLDataSet_ImpMA"), sqlR(consulta::ImpMA), recibo,
+                                 {db::DetailDef{QStringLiteral("SQLDataSet_ImpMACC"), sqlR(consulta::ImpMACC), movimento, {}}}}};
+    return def;
+}
+
+db::ProviderDef providerDeRelacaoDeRPA()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(ProviderRelacaoDeRPA);
+    def.readOnly = true;
+    return def;
+}
+
+int acertaMovimentoDasRelacoes(db::Connection &c, const QString &filial, const QString &placa, const QString &titular,
+                               const QDateTime &corte)
+{
+    const Params base{pr("Filial", filial.trimmed()), pr("DataFinal", corte, cv::data::FieldType::DateTime),
+                      pr("Placa", placa.trimmed()), pr("Titular", titular.trimmed())};
+    const data::DataPacket listas = c.query(sqlR(consulta::RelacoesComContrato), base);
+    int postados = 0;
+    QString chaveAtual, lancamento;
+    for (const data::Row &l : listas.rows) {
+        const QString veiculo = l.value(4).toString().trimmed(), dono = l.value(5).toString().trimmed();
+        if (veiculo + QLatin1Char('|') + dono != chaveAtual) {
+            chaveAtual = veiculo + QLatin1Char('|') + dono;
+            db::lockRow(c, QStringLiteral("MotoristaProprietario"), {pr("CnpjCpf", dono)});
+            const Params doTitular{pr("Filial", filial.trimmed()), pr("Placa", veiculo), pr("Titular", dono)};
+            lancamento = c.scalar(sqlR(consulta::MovimentoEmAberto), doTitular).toString().trimmed();
+            if (lancamento.isEmpty()) {
+                lancamento = QStringLiteral("%1").arg(
+                    db::nextFreeNumber(c, QStringLiteral("MovimentoDeAutonomo.") + filial.trimmed(),
+                                       db::NumberedColumn{QStringLiteral("MovimentoDeAutonomo"), QStringLiteral("Lancamento"), 12,
+                                                          {pr("FilialLancamento", filial.trimmed())}}),
+                    12, 10, QLatin1Char('0'));
+                c.exec(sqlR(consulta::NovoMovimentoDoTitular), doTitular + Params{pr("Lancamento", lancamento)});
+            }
+        }
+        const Params movimento{pr("FilialLancamento", filial.trimmed()), pr("Lancamento", lancamento)};
+        const Params daLista{pr("FilialRE", l.value(0)), pr("SerieRE", l.value(1)), pr("RE", l.value(2))};
+        c.exec(sqlR(consulta::LigaRelacaoAoMovimento), movimento + daLista);
+        // the latest list names the movement (the lists come in emission order)
+        c.exec(sqlR(consulta::RelacaoDoMovimento), movimento + daLista);
+        const Params contrato{pr("FilialCVF", l.value(6)), pr("ControleCVF", l.value(7))};
+        if (c.scalar(sqlR(consulta::ContratoJaLancado), contrato).toInt() > 0)
+            continue;
+        const data::DataPacket entradas = c.query(sqlR(consulta::LancamentosDoContratoDaLista), contrato);
+        int sequencia = c.scalar(sqlR(consulta::UltimaSequenciaDoMovimento), movimento).toInt();
+        for (const data::Row &e : entradas.rows) {
+            c.exec(sqlR(consulta::ItemDoContrato),
+                   movimento + contrato
+                       + Params{pr("Sequencia", QStringLiteral("%1").arg(++sequencia, 5, 10, QLatin1Char('0'))), pr("Codigo", e.value(0)),
+                                pr("Data", l.value(3), cv::data::FieldType::DateTime),
+                                dinheiroR("Debito", e.value(1).toDouble()), dinheiroR("Credito", e.value(2).toDouble()),
+                                pr("Observacao", e.value(3).toString().left(150))});
+            ++postados;
+        }
+    }
+    return postados;
+}
+
+QString recusaDoPagamentoDoRecibo(db::Connection &c, const QString &filial, QDate pagamento, QDate hoje)
+{
+    const Params daFilial{pr("Filial", filial.trimmed())};
+    if (c.scalar(sqlR(consulta::FilialUsaPlanoDeContas), daFilial).toString().trimmed() == QLatin1String("SIM")
+        && c.query(sqlR(consulta::ContaDoRPA), daFilial + Params{pr("TipoDeLancamento", QStringLiteral("RPA"))}).rows.isEmpty())
+        return QString::fromUtf8(MsgSemPlanoDeContasRPA);
+    if (!pagamento.isValid() || pagamento < hoje)
+        return QString::fromUtf8(MsgPagamentoAntesDeHoje);
+    return {};
+}
+
+bool marcaReciboImpresso(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &numero)
+{
+    if (filial.trimmed() != filialDaSessao.trimmed())
+        return false;
+    return c.exec(sqlR(consulta::MarcaImpresso), chaveDoRecibo(filial, numero)) > 0;
+}
+
+data::Params parametrosDaRelacaoDeRPA(const PedidoDaRelacaoDeRPA &p, const QString &login, const QString &nivel,
+                                      const QString &filialDaSessao)
+{
+    const QString filial = p.filial.trimmed().isEmpty() ? QStringLiteral("%") : p.filial.trimmed();
+    if (!shell::veTodasAsFiliais(login, nivel) && filial != filialDaSessao.trimmed())
+        throw data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("O usuário atual não tem autorização para esta operação."));
+    if (!p.inicio.isValid() || !p.fim.isValid())
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Período não informado"));
+    const QString titular = p.titular.trimmed().isEmpty() ? QStringLiteral("%") : p.titular.trimmed();
+    return {pr("Filial", filial), pr("DataInicial", shell::inicioDoDia(p.inicio), FieldType::DateTime),
+            pr("DataFinal", shell::fimDoDia(p.fim), FieldType::DateTime), pr("Titular", titular)};
+}
 
 QString situacaoNoRecibo(const QString &filial, const QString &numero)
 {
@@ -189,18 +328,8 @@ ResultadoDosRecibos gerarRecibos(db::Connection &c, const PedidoDeRecibos &pedid
 {
     ResultadoDosRecibos out;
     const QString filial = pedido.filial.trimmed();
-    // the holders in key order, each locked before anything is read, so two sessions generating
-    // for one holder queue and the second finds his credits taken
-    std::map<QString, const CabecalhoRPA *> titulares;
-    for (const CabecalhoRPA &cab : pedido.cabecalhos)
-        if (!titularNaoInformado(cab))
-            titulares.emplace(titularDoCabecalho(cab), &cab);
-    for (const auto &[titular, cab] : titulares)
-        db::lockRow(c, QStringLiteral("MotoristaProprietario"), {pr("CnpjCpf", titular)});
-
-    const ParametrosInss inss = inssDoPacote(c.query(sqlR(consulta::TabelaINSS)));
-    const ParametrosIrrf irrf = irrfDosPacotes(c.query(sqlR(consulta::TabelaIRRF)), c.query(sqlR(consulta::FaixasIRRF)));
-    const GeraLancamentos gera(inss, irrf, pedido.corte, agora.date());
+    const std::map<QString, const CabecalhoRPA *> titulares = titularesTravados(c, pedido);
+    const GeraLancamentos gera = calculoDoServidor(c, pedido, agora);
     std::map<bool, Selecao> selecoes;
     const auto selecaoDe = [&](bool somenteBaixadas) -> const Selecao & {
         auto it = selecoes.find(somenteBaixadas);
@@ -237,6 +366,59 @@ ResultadoDosRecibos gerarRecibos(db::Connection &c, const PedidoDeRecibos &pedid
         }
         const QString numero = numeroOito(db::nextNumber(c, QStringLiteral("RPA.NumeroDoRecibo.") + filial));
         gravaRecibo(c, filial, numero, cab, lancamentos, movimentos, pedido.corte, agora);
+        out.gerados.push_back({titular, numero});
+    }
+    return out;
+}
+
+ResultadoDosRecibos gerarRecibosDoVeiculo(db::Connection &c, const PedidoDeRecibos &pedido, const QString &placa,
+                                          const data::DataPacket &relacoes, const QDateTime &agora)
+{
+    ResultadoDosRecibos out;
+    const QString filial = pedido.filial.trimmed(), veiculo = placa.trimmed();
+    const std::map<QString, const CabecalhoRPA *> titulares = titularesTravados(c, pedido);
+    const GeraLancamentos gera = calculoDoServidor(c, pedido, agora);
+    for (const auto &[titular, enviado] : titulares) {
+        const Params sel{pr("Filial", filial), pr("DataFinal", fimDoDia(pedido.corte), FieldType::DateTime),
+                         pr("Situacao", QStringLiteral("EM ABERTO")), pr("Titular", titular), pr("Veiculo", veiculo)};
+        const std::vector<CabecalhoRPA> meu = doTitular(cabecalhosDoPacote(c.query(consulta::cabecalhosDoVeiculo(false), sel)), titular);
+        const data::DataPacket totais = c.query(sqlR(consulta::TotaisDoMovimento), sel);
+        if (meu.empty() || totais.rows.isEmpty()) {
+            out.recusas << recusaDoTitular(*enviado);
+            continue;
+        }
+        // the movement totals are the receipt's gross and bases, as the screen set them
+        CabecalhoRPA cab = meu.front();
+        const double saldo = roundMoney(totais.rows.first().value(2).toDouble());
+        cab.valorBruto = cab.baseCalculoINSS = cab.baseCalculoIRRF = cab.baseCalculoSestSenat = saldo;
+        const MesDoTitular mes = mesDoPacote(
+            c.query(sqlR(consulta::MesDoTitular), {pr("Titular", titular),
+                                                   pr("Inicio", QDateTime(gera.inicioDoMes(), QTime(0, 0)), FieldType::DateTime),
+                                                   pr("Fim", QDateTime(gera.fimDoMes(), QTime(0, 0)), FieldType::DateTime)}));
+        const std::vector<LancamentoRPA> lancamentos = gera.doTitular(cab, mes);
+        if (saldo <= 0 || !mesmosLancamentos(lancamentos, doTitular(pedido.lancamentos, titular))) {
+            out.recusas << recusaDoTitular(*enviado);
+            continue;
+        }
+        const QString numero = numeroOito(db::nextNumber(c, QStringLiteral("RPA.NumeroDoRecibo.") + filial));
+        gravaCabecalhoDoRecibo(c, filial, numero, cab, lancamentos, veiculo, pedido.corte, agora);
+        const Params recibo{pr("Filial", filial), pr("NumeroDoRecibo", numero)};
+        // every open movement of the holder on the plate gives its items up to the cut-off
+        const data::DataPacket movimentos =
+            c.query(sqlR(consulta::MovimentosDoVeiculo), {pr("Filial", filial), pr("Veiculo", veiculo), pr("Titular", titular)});
+        for (const data::Row &m : movimentos.rows) {
+            const Params mov{pr("FilialLancamento", m.value(0)), pr("Lancamento", m.value(1))};
+            c.exec(sqlR(consulta::InsereMovimento), recibo + mov);
+            c.exec(sqlR(consulta::MarcaItens), recibo + mov
+                                                   + Params{pr("PelaRelacao", QStringLiteral("NAO")),
+                                                            pr("DataFinal", fimDoDia(pedido.corte), FieldType::DateTime)});
+            c.exec(sqlR(consulta::MarcaMovimentoCompleto), recibo + mov + Params{pr("Situacao", situacaoNoRecibo(filial, numero))});
+        }
+        for (const data::Row &l : relacoes.rows)
+            c.exec(sqlR(consulta::InsereRelacao),
+                   recibo + Params{pr("FilialRE", l.value(0)), pr("SerieRE", l.value(1)), pr("RE", l.value(2)),
+                                   pr("Emissao", l.value(3), FieldType::DateTime), dinheiroR("Debito", l.value(5).toDouble()),
+                                   dinheiroR("Credito", l.value(4).toDouble())});
         out.gerados.push_back({titular, numero});
     }
     return out;
@@ -302,7 +484,7 @@ QDate comoData(const QVariant &v)
     return d.isValid() ? d.date() : QDate::fromString(v.toString().trimmed().left(10), Qt::ISODate);
 }
 
-// GerarRPA(Filial, cabeçalhos, lançamentos, movimentos, var DataFinal): the receipts go to the
+// GerarRPA(Filial, cabeçalhos, lançamentos, movimentos, var DataFinal[, Placa, relações]): the receipts go to the
 // session's branch (another named branch is refused); the cut-off comes back as sent. Returns
 // the refusals, one line per holder, empty when every receipt was stored.
 QVariant gerarRPA(CallContext &ctx, CallArgs &a)
@@ -318,7 +500,10 @@ QVariant gerarRPA(CallContext &ctx, CallArgs &a)
     p.corte = comoData(a.value(4));
     if (!p.corte.isValid())
         throw cv::data::RemoteError(QStringLiteral("refused"), QStringLiteral("Data final não informada"));
-    const rs::ResultadoDosRecibos r = rs::gerarRecibos(ctx.db(), p, ctx.clock().now());
+    // the customer screen's form adds the plate and the lists of the movement
+    const rs::ResultadoDosRecibos r =
+        a.size() > 5 ? rs::gerarRecibosDoVeiculo(ctx.db(), p, a.text(5), a.value(6).value<cv::data::DataPacket>(), ctx.clock().now())
+                     : rs::gerarRecibos(ctx.db(), p, ctx.clock().now());
     return r.recusas.join(QLatin1Char('\r'));
 }
 
@@ -329,11 +514,60 @@ QVariant excluirRPA(CallContext &ctx, CallArgs &a)
     return rs::excluirRecibo(ctx.db(), ctx.session().user().branch, a.text(0), a.text(1));
 }
 
-// GeraContaPagarRPA(Filial, NumeroDoRecibo[, DataDoPagamento]).
+// GeraContaPagarRPA(Filial, NumeroDoRecibo[, DataDoPagamento]): the customer screen's form with
+// the date is refused, as its screen refuses it, for a date before the server's day or a branch
+// of the plan of accounts without its "RPA" row.
 QVariant geraContaPagarRPA(CallContext &ctx, CallArgs &a)
 {
+    if (a.size() > 2) {
+        const QString recusa = rs::recusaDoPagamentoDoRecibo(ctx.db(), a.text(0), comoData(a.value(2)), ctx.clock().now().date());
+        if (!recusa.isEmpty())
+            throw cv::data::RemoteError(QStringLiteral("refused"), recusa);
+    }
     return rs::geraContaPagarDoRecibo(ctx.db(), ctx.session().user().branch, a.text(0), a.text(1), comoData(a.value(2)),
                                       ctx.clock().now());
+}
+
+// AtualizaSituacaoRPA / ImprimirRPA(Filial, NumeroDoRecibo): the one marking of a printed
+// receipt (marcaReciboImpresso); the callers call it only once the receipt went to the printer.
+QVariant atualizaSituacaoRPA(CallContext &ctx, CallArgs &a)
+{
+    return rs::marcaReciboImpresso(ctx.db(), ctx.session().user().branch, a.text(0), a.text(1));
+}
+
+// AcertaREMovimentoAutonomo(Placa, Titular, Filial, DataFinal): the session's branch only.
+QVariant acertaREMovimentoAutonomo(CallContext &ctx, CallArgs &a)
+{
+    const QString filial = ctx.session().user().branch.trimmed();
+    if (!a.text(2).trimmed().isEmpty() && a.text(2).trimmed() != filial)
+        throw cv::data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("O usuário atual não tem autorização para esta operação."));
+    QDateTime corte = a.value(3).toDateTime();
+    if (!corte.isValid())
+        corte = QDateTime(comoData(a.value(3)), QTime(23, 59, 59, 999));
+    return rs::acertaMovimentoDasRelacoes(ctx.db(), filial, a.text(0), a.text(1), corte);
+}
+
+// SelecionaRelacaoDeRPA(Filial, Titular, DataInicial, DataFinal): the report's rows for
+// DataSetProvider_RelacaoDeRPA, held to the session's branch for a restricted user.
+QVariant selecionaRelacaoDeRPA(CallContext &ctx, CallArgs &a)
+{
+    const auto &u = ctx.session().user();
+    const rs::PedidoDaRelacaoDeRPA p{a.text(0), a.text(1), comoData(a.value(2)), comoData(a.value(3))};
+    ctx.providers().setQuery(QLatin1String(rs::ProviderRelacaoDeRPA), QString::fromUtf8(cv::contracts::rpa::consulta::RelacaoDeRPA),
+                             rs::parametrosDaRelacaoDeRPA(p, u.login, u.level, u.branch));
+    return true;
+}
+
+// The demo branch prints its receipts on the dot-matrix form "0001"; its printed delivery list
+// gives the receipt screen a holder to pay.
+void semeiaFormularioDoRecibo(cv::db::Connection &c)
+{
+    if (!cv::db::isDemoDatabase(c))
+        return;
+    cv::db::insertIfMissing(c, QStringLiteral("FormularioSerieFilial"), {QStringLiteral("Filial"), QStringLiteral("TipoDeFormulario")},
+                            {QStringLiteral("Filial"), QStringLiteral("Serie"), QStringLiteral("TipoDeFormulario"),
+                             QStringLiteral("CodigoDoFormulario")},
+                            {QStringLiteral("01"), QStringLiteral("RPA"), QStringLiteral("RECIBO DE PAGAMENTO AUTONOMO"), QStringLiteral("0001")});
 }
 
 void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService *database)
@@ -343,13 +577,26 @@ void registraServidorRPA(cv::appserver::Server &server, cv::appserver::DbService
     server.methods().add(operacional, QStringLiteral("GerarRPA"), MethodRight::menu(rs::telasDoRecibo()), gerarRPA);
     server.methods().add(operacional, QStringLiteral("ExcluirRPA"), MethodRight::menu(rs::telasDoRecibo()), excluirRPA);
     server.methods().add(operacional, QStringLiteral("GeraContaPagarRPA"), MethodRight::menu(rs::telasDoRecibo()), geraContaPagarRPA);
+    server.methods().add(operacional, QStringLiteral("AcertaREMovimentoAutonomo"), MethodRight::menu({QLatin1String(rs::TelaReciboVRK)}),
+                         acertaREMovimentoAutonomo);
+    for (const char *nome : {"AtualizaSituacaoRPA", "ImprimirRPA"})
+        server.methods().add(operacional, QLatin1String(nome), MethodRight::menu(rs::telasDeImpressaoDoRecibo()), atualizaSituacaoRPA);
+    const QString licenca = QLatin1String(cv::remote::identity::Licenca.progId);
+    server.methods().add(licenca, QStringLiteral("SelecionaRelacaoDeRPA"), MethodRight::menu({QLatin1String(rs::TelaRelatorioDeRPA)}),
+                         selecionaRelacaoDeRPA);
     if (!database)
         return;
+    database->providers(operacional).add(rs::providerDeImpRPA());
+    database->providers(licenca).add(rs::providerDeRelacaoDeRPA());
     auto c = database->database().acquire();
     cv::db::Transaction tx(*c);
     cv::registers::server::SemeiaMenuOperacional(*c, {
         {"0480", "1320", "Recibo de Pagamento de Autônomos", "132.003", "Form_ReciboPagamentoAutonomos"},
+        {"0481", "1320", "Impressão de Recibo de Pagamento de Autônomo", "132.004", "Form_RPAImpressao"},
+        {"0482", "1320", "Relatório de RPA", "132.005", "Form_RelatorioDeRPA"},
+        {"0483", "1320", "Recibo de Pagamento de Autônomos (por veículo)", "132.006", "Form_ReciboPagamentoAutonomosVRK"},
     });
+    semeiaFormularioDoRecibo(*c);
     tx.commit();
 }
 

@@ -26,7 +26,8 @@ struct SementeDoRecibo {
     void semeia()
     {
         for (const char *t : {"RPA", "RPALancamento", "RPARelacaoDeEntrega", "RPAMovimentoDeAutonomo", "RPAContaPagar",
-                              "MovimentoDeAutonomoCC", "MovimentoDeAutonomo", "ContaPagarDuplicata", "ContaPagar",
+                              "MovimentoDeAutonomoCC", "MovimentoDeAutonomo", "ContaPagarDuplicataCC", "ContaPagarCentroDeCusto",
+                              "ContaPagarObservacao", "ContaPagarDuplicata", "ContaPagar",
                               "RelacaoDeEntregaConhecimento", "RelacaoDeEntrega"})
             cx().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         // the withholding tables of the deduction cases, whatever the demo seeds
