@@ -253,6 +253,16 @@ TEspecieDocumento especieLida(const text::ParsedRecord &d, const std::map<qint64
     return it == especies.end() ? TEspecieDocumento::edOutros : it->second;
 }
 
+bool semTextoNoLayout400(const QString &codigo, TLayoutArquivo layout)
+{
+    return layout != TLayoutArquivo::laCNAB400 || codigo.isEmpty() || codigo == QLatin1String("00");
+}
+
+QString textoDoCodigo400(const std::map<qint64, const char *> &lista, const QString &codigo, TLayoutArquivo layout)
+{
+    return semTextoNoLayout400(codigo, layout) ? QString() : textoDoCodigo(lista, codigo);
+}
+
 Data creditoLido(const text::ParsedRecord &d)
 {
     return d.text(u"FimDoCredito").trimmed().isEmpty() ? Data() : Data::de(d.date(u"Credito"));

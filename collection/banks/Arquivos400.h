@@ -76,6 +76,11 @@ void arquivosSoCNAB400(RegraDeBanco &regra, const Remessa400 *remessa, const Ret
 // blank edOutros, else the number's kind in `especies`, edOutros when it is not listed.
 TEspecieDocumento especieLida(const text::ParsedRecord &d, const std::map<qint64, TEspecieDocumento> &especies);
 
+// The texts of a bank's CNAB 400 return codes: none for another layout or for an empty or
+// "00" code; else the code's text in `lista` (empty when it has none).
+bool semTextoNoLayout400(const QString &codigo, TLayoutArquivo layout);
+QString textoDoCodigo400(const std::map<qint64, const char *> &lista, const QString &codigo, TLayoutArquivo layout);
+
 // The credit date of a return detail (fields Credito and FimDoCredito): read only when its
 // last two characters are not blank; zeros or blanks are a title not yet credited, no date.
 Data creditoLido(const text::ParsedRecord &d);

@@ -195,16 +195,14 @@ O ocorrencia(qint64 codigo)
 
 QString verificaOcorrencia(const QString &codigo, TLayoutArquivo layout)
 {
-    if (layout != TLayoutArquivo::laCNAB400 || codigo.isEmpty() || codigo == QLatin1String("00"))
-        return {};
-    return textoDoCodigo(kOcorrencias, codigo);
+    return textoDoCodigo400(kOcorrencias, codigo, layout);
 }
 
 // The occurrence (as text) chooses among the five tables; a reason its table lacks is empty,
 // and an occurrence without a table gives the reason and "-Outros motivos".
 QString verificaMotivo(const QString &ocorrencia, const QString &motivo, TLayoutArquivo layout)
 {
-    if (layout != TLayoutArquivo::laCNAB400 || motivo.isEmpty() || motivo == QLatin1String("00"))
+    if (semTextoNoLayout400(motivo, layout))
         return {};
     static const std::map<qint64, const char *> kMotivos24 = {{7, "07 - Título rejeitado na cobrança"}};
     static const std::map<qint64, const char *> kMotivosDeBaixa = {

@@ -398,16 +398,14 @@ O ocorrencia(qint64 codigo)
 
 QString verificaOcorrencia(const QString &codigo, TLayoutArquivo layout)
 {
-    if (layout != TLayoutArquivo::laCNAB400 || codigo.isEmpty() || codigo == QLatin1String("00"))
-        return {};
-    return textoDoCodigo(kOcorrencias, codigo);
+    return textoDoCodigo400(kOcorrencias, codigo, layout);
 }
 
 // The occurrence (as text) chooses the list; a reason its list lacks gives the reason and
 // "-Outros motivos", or the list's own ending alone.
 QString verificaMotivo(const QString &ocorrencia, const QString &motivo, TLayoutArquivo layout)
 {
-    if (layout != TLayoutArquivo::laCNAB400 || motivo.isEmpty() || motivo == QLatin1String("00"))
+    if (semTextoNoLayout400(motivo, layout))
         return {};
     struct Lista {
         const char *ocorrencia;

@@ -118,17 +118,13 @@ O ocorrencia(qint64 codigo)
 
 QString verificaOcorrencia(const QString &codigo, TLayoutArquivo layout)
 {
-    if (layout != TLayoutArquivo::laCNAB400 || codigo.isEmpty() || codigo == QLatin1String("00"))
-        return {};
-    return textoDoCodigo(kOcorrencias, codigo);
+    return textoDoCodigo400(kOcorrencias, codigo, layout);
 }
 
 // The occurrence does not choose the reason's text.
 QString verificaMotivo(const QString &, const QString &motivo, TLayoutArquivo layout)
 {
-    if (layout != TLayoutArquivo::laCNAB400 || motivo.isEmpty() || motivo == QLatin1String("00"))
-        return {};
-    return textoDoCodigo(kMotivos, motivo);
+    return textoDoCodigo400(kMotivos, motivo, layout);
 }
 
 void detalhe(RegistroDeBanco &r, const TbolTitulo &t)

@@ -712,3 +712,34 @@ TEST_F(Cnab400Bancos, DataDeCreditoVaziaNaoInterrompeORetorno)
         EXPECT_EQ(c.Titulos.Items(2).DataCredito.paraQDate(), QDate(2026, 4, 20)) << k.banco;
     }
 }
+
+// The return screen lists a read return through the engine: each bank's name, digit and texts.
+TEST_F(Cnab400Bancos, ListagemDoRetornoDeCadaBanco)
+{
+    struct Caso {
+        const char *banco, *nome;
+        QString cabecalho, detalhe;
+        const char *texto;   // a line the listing must hold
+    } casos[] = {
+        {"041", "BANRISUL", cabecalhoDe("041", {{386, "000000001"}}), detalhe({{109, "03"}, {383, "08"}}),
+         "Motivo rejeição  : 08 - Nosso número inválido"},
+        {"748", "SICREDI", cabecalhoDe("748", {{101, "0000001"}}), detalhe({{109, "28"}, {319, "B1"}}),
+         "Motivo rejeição  : Tarifa de baixa da carteira"},
+        {"341", "Banco Itaú S.A.", cabecalhoDe("341", {}), detalhe({{109, "03"}, {378, "14"}}),
+         "Ocorrênc original: 03-Entrada Rejeitada"},
+        {"356", "Banco Real ABN AMRO", cabecalhoDe("356", {{109, "00000001"}}), detalhe({{296, "000000"}}),
+         "Número do arquivo: 1"},
+        {"389", "Banco Mercantil Brasil", cabecalhoDe("389", {{390, "1    "}}),
+         detalhe({{109, "06"}, {296, "000000"}, {153, "0000000010000"}}), "Valor documento  : 100,00"},
+    };
+    for (const Caso &k : casos) {
+        TbolCobranca c;
+        retorno(c, k.banco, {k.cabecalho, k.detalhe, kTrailer});
+        const QStringList l = c.GerarRelatorio();
+        EXPECT_TRUE(l.contains(QString::fromUtf8(k.texto))) << k.banco << "\n" << l.join(u'\n').toStdString();
+        const QString banco = QStringLiteral(" Banco/Ag./Conta : %1-").arg(QLatin1String(k.banco));
+        const auto linhaDoBanco = std::find_if(l.begin(), l.end(), [&](const QString &x) { return x.startsWith(banco); });
+        ASSERT_NE(linhaDoBanco, l.end()) << k.banco;
+        EXPECT_TRUE(linhaDoBanco->contains(QString::fromUtf8(k.nome))) << linhaDoBanco->toStdString();
+    }
+}
