@@ -56,6 +56,8 @@ using namespace arquivos400;
 bool gerarRemessaCNAB400(const Remessa400 &b, TbolCobranca &c, QStringList &linhas)
 {
     linhas.clear();
+    if (b.soEsteLayout && c.LayoutArquivo != TLayoutArquivo::laCNAB400)
+        throw ErroDeCobranca(QString::fromUtf8(b.soEsteLayout));
     if (c.Titulos.Count() == 0)
         throw ErroDeCobranca(QString::fromUtf8("Não há títulos para gerar remessa"));
     const text::FileLayout &layout = layoutDeArquivo(layoutDoBanco400(b.banco, "remessa"));
@@ -68,18 +70,22 @@ bool gerarRemessaCNAB400(const Remessa400 &b, TbolCobranca &c, QStringList &linh
             .inteiro(u"NumeroArquivo", c.NumeroArquivo);
         linhas.append(h.write(identificacaoDoTitulo(primeiro)));
 
-        Dinheiro total;
+        Dinheiro total, positivos;
+        const qsizetype porTitulo = b.mensagem ? 2 : 1;
         for (qsizetype i = 0; i < c.Titulos.Count(); ++i) {
             const TbolTitulo &t = c.Titulos.Items(i);
             testaBanco400(b.banco, b.nome, t);
             const char *comando = codigoDe(b.comandos, t.TipoOcorrencia, b.comandoSemCodigo);
+            if (!comando && b.comandoRecusado)
+                throw ErroDeCobranca(QString::fromUtf8(b.comandoRecusado));
             if (!comando)
                 throw ErroDeCobranca(QString::fromUtf8("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
                                          .arg(t.NossoNumero, t.SeuNumero));
             const TbolEndereco &e = t.Sacado.Endereco;
             RegistroDeBanco d(layout, u"detalhe");
             conta400(d, t);
-            d.set(u"SeuNumero", t.SeuNumero)
+            d.data(u"DataProcessamento", t.DataProcessamento)
+                .set(u"SeuNumero", t.SeuNumero)
                 .set(u"NossoNumero", t.NossoNumero)
                 .set(u"Carteira", t.Carteira)
                 .set(u"Comando", comando)
@@ -104,18 +110,28 @@ bool gerarRemessaCNAB400(const Remessa400 &b, TbolCobranca &c, QStringList &linh
                 .set(u"CidadeSacado", e.Cidade)
                 .set(u"EstadoSacado", e.Estado)
                 .inteiro(u"NumeroArquivo", c.NumeroArquivo)
-                .inteiro(u"Sequencia", i + 2);
+                .inteiro(u"Sequencia", porTitulo * i + 2);
             if (b.detalhe)
                 b.detalhe(d, t);
             linhas.append(d.write(identificacaoDoTitulo(t)));
+            if (b.mensagem) {
+                RegistroDeBanco m(layout, u"mensagem");
+                m.set(u"NossoNumero", t.NossoNumero).inteiro(u"Sequencia", porTitulo * i + 3);
+                b.mensagem(m, t);
+                linhas.append(m.write(identificacaoDoTitulo(t)));
+            }
             total += t.ValorDocumento;
+            if (t.ValorDocumento > Dinheiro())
+                positivos += t.ValorDocumento;
         }
         RegistroDeBanco tr(layout, u"trailer");
+        conta400(tr, primeiro);
         tr.inteiro(u"Quantidade", c.Titulos.Count())
             .dinheiro(u"Total", total)
+            .dinheiro(u"TotalDosPositivos", positivos)
             .inteiro(u"TotalEmReais", qint64(std::llround(total.paraDouble())))
             .inteiro(u"NumeroArquivo", c.NumeroArquivo)
-            .inteiro(u"Sequencia", c.Titulos.Count() + 2);
+            .inteiro(u"Sequencia", porTitulo * c.Titulos.Count() + 2);
         linhas.append(tr.write(QStringLiteral("(trailer)")));
     });
     return true;
@@ -124,7 +140,7 @@ bool gerarRemessaCNAB400(const Remessa400 &b, TbolCobranca &c, QStringList &linh
 bool lerRetornoCNAB400(const Retorno400 &b, TbolCobranca &c, const QStringList &linhas)
 {
     c.Titulos.Limpar();
-    if (linhas.isEmpty())
+    if (linhas.isEmpty() || linhas.size() < b.linhasMinimas)
         throw ErroDeCobranca(QString::fromUtf8("O retorno está vazio. Não há dados para processar"));
     const QString &primeira = linhas.first();
     if (primeira.size() != 400) {
@@ -142,9 +158,13 @@ bool lerRetornoCNAB400(const Retorno400 &b, TbolCobranca &c, const QStringList &
     comRegistros([&] {
         const text::ParsedRecord h(layout.record(u"header"), primeira, 1, layout.name());
         const QString nomeCedente = textoLido(h, u"NomeCedente");
-        c.DataArquivo = dataLida(h, u"DataArquivo");
-        if (h.record().field(u"NumeroArquivo") >= 0)
-            c.NumeroArquivo = qint32(h.integer(u"NumeroArquivo"));
+        if (b.cabecalho) {
+            b.cabecalho(h, c);
+        } else {
+            c.DataArquivo = dataLida(h, u"DataArquivo");
+            if (h.record().field(u"NumeroArquivo") >= 0)
+                c.NumeroArquivo = qint32(h.integer(u"NumeroArquivo"));
+        }
 
         const text::RecordLayout &registro = layout.record(u"detalhe");
         for (qsizetype i = 1; i + 1 < linhas.size(); ++i) {
@@ -161,13 +181,15 @@ bool lerRetornoCNAB400(const Retorno400 &b, TbolCobranca &c, const QStringList &
             conta.CodigoAgencia = textoLido(d, u"CodigoAgencia");
             conta.NumeroConta = textoLido(d, u"NumeroConta");
             conta.DigitoConta = textoLido(d, u"DigitoConta");
+            t.Cedente.CodigoCedente = textoLido(d, u"CodigoCedente");
             t.SeuNumero = textoLido(d, u"SeuNumero");
             t.NossoNumero = textoLido(d, u"NossoNumero");
             t.Carteira = textoLido(d, u"Carteira");
             t.OcorrenciaOriginal = textoLido(d, u"OcorrenciaOriginal");
             if (b.descricaoOcorrencia)
                 t.DescricaoOcorrenciaOriginal = b.descricaoOcorrencia(t.OcorrenciaOriginal);
-            t.TipoOcorrencia = b.ocorrencia(d.integer(u"CodigoOcorrencia"));
+            if (b.ocorrencia)
+                t.TipoOcorrencia = b.ocorrencia(d.integer(u"CodigoOcorrencia"));
             t.MotivoRejeicaoComando = textoLido(d, u"MotivoRejeicao");
             if (b.descricaoMotivo)
                 t.DescricaoMotivoRejeicaoComando = b.descricaoMotivo(t.MotivoRejeicaoComando);
@@ -215,6 +237,35 @@ void arquivosCNAB(RegraDeBanco &regra, const Remessa240 *remessa240, const Retor
     regra.lerRetorno = [banco, l240, l400](TbolCobranca &c, const QStringList &linhas) {
         return lerRetornoPorTamanho(banco, c, linhas, l240, l400);
     };
+}
+
+void arquivosSoCNAB400(RegraDeBanco &regra, const Remessa400 *remessa, const Retorno400 *retorno)
+{
+    regra.gerarRemessa = [remessa](TbolCobranca &c, QStringList &linhas) { return gerarRemessaCNAB400(*remessa, c, linhas); };
+    regra.lerRetorno = [retorno](TbolCobranca &c, const QStringList &linhas) { return lerRetornoCNAB400(*retorno, c, linhas); };
+}
+
+TEspecieDocumento especieLida(const text::ParsedRecord &d, const std::map<qint64, TEspecieDocumento> &especies)
+{
+    if (d.text(u"Especie").trimmed().isEmpty())
+        return TEspecieDocumento::edOutros;
+    const auto it = especies.find(d.integer(u"CodigoEspecie"));
+    return it == especies.end() ? TEspecieDocumento::edOutros : it->second;
+}
+
+bool semTextoNoLayout400(const QString &codigo, TLayoutArquivo layout)
+{
+    return layout != TLayoutArquivo::laCNAB400 || codigo.isEmpty() || codigo == QLatin1String("00");
+}
+
+QString textoDoCodigo400(const std::map<qint64, const char *> &lista, const QString &codigo, TLayoutArquivo layout)
+{
+    return semTextoNoLayout400(codigo, layout) ? QString() : textoDoCodigo(lista, codigo);
+}
+
+Data creditoLido(const text::ParsedRecord &d)
+{
+    return d.text(u"FimDoCredito").trimmed().isEmpty() ? Data() : Data::de(d.date(u"Credito"));
 }
 
 const char *nomeDoTipoDeInscricao(TTipoInscricao t)

@@ -5,6 +5,7 @@
 // rules a table cannot hold as a row of its own.
 #include "collection/banks/Arquivos240.h"
 #include "collection/engine/Enumeracoes.h"
+#include "collection/engine/Valores.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,11 +33,18 @@ struct Remessa400 {
     const char *especieSemCodigo;
     // Values of the detail that only this bank computes (nullptr: none).
     void (*detalhe)(RegistroDeBanco &r, const TbolTitulo &t) = nullptr;
+    // A second record of each title ("mensagem"), written after its detail (nullptr: none).
+    void (*mensagem)(RegistroDeBanco &r, const TbolTitulo &t) = nullptr;
+    // The refusal of a title without command code (nullptr: the message naming its numbers).
+    const char *comandoRecusado = nullptr;
+    // A bank of this layout alone refuses a collection of another with this message.
+    const char *soEsteLayout = nullptr;
 };
 
 struct Retorno400 {
     const char *banco;
     const char *nome;
+    // nullptr: the detail carries no occurrence and TipoOcorrencia keeps its default.
     TTipoOcorrencia (*ocorrencia)(qint64 codigo);
     // Texts of an occurrence and of a rejection reason (nullptr: empty texts).
     QString (*descricaoOcorrencia)(const QString &codigo) = nullptr;
@@ -45,6 +53,11 @@ struct Retorno400 {
     void (*detalhe)(const text::ParsedRecord &d, TbolTitulo &t) = nullptr;
     // Said after the file's name when the header is not a collection return.
     const char *naoECobranca = " não é um arquivo de retorno de cobrança com layout CNAB400";
+    // The file's date and number when the bank's header has its own rule (nullptr: both
+    // fields as the table reads them).
+    void (*cabecalho)(const text::ParsedRecord &h, TbolCobranca &c) = nullptr;
+    // Fewer lines than this are an empty return.
+    int linhasMinimas = 1;
 };
 
 bool gerarRemessaCNAB400(const Remessa400 &banco, TbolCobranca &cobranca, QStringList &linhas);
@@ -54,6 +67,23 @@ bool lerRetornoCNAB400(const Retorno400 &banco, TbolCobranca &cobranca, const QS
 // of that layout. soCnab400: another layout writes nothing and answers false.
 void arquivosCNAB(RegraDeBanco &regra, const Remessa240 *remessa240, const Retorno240 *retorno240,
                   const Remessa400 *remessa400, const Retorno400 *retorno400, bool soCnab400 = false);
+
+// A bank that writes CNAB 400 whatever the collection's layout and reads only 400-character
+// returns: GerarRemessa and LerRetorno go straight to the CNAB 400 frame.
+void arquivosSoCNAB400(RegraDeBanco &regra, const Remessa400 *remessa, const Retorno400 *retorno);
+
+// The kind of document at 174-175 of a return detail (fields Especie and CodigoEspecie):
+// blank edOutros, else the number's kind in `especies`, edOutros when it is not listed.
+TEspecieDocumento especieLida(const text::ParsedRecord &d, const std::map<qint64, TEspecieDocumento> &especies);
+
+// The texts of a bank's CNAB 400 return codes: none for another layout or for an empty or
+// "00" code; else the code's text in `lista` (empty when it has none).
+bool semTextoNoLayout400(const QString &codigo, TLayoutArquivo layout);
+QString textoDoCodigo400(const std::map<qint64, const char *> &lista, const QString &codigo, TLayoutArquivo layout);
+
+// The credit date of a return detail (fields Credito and FimDoCredito): read only when its
+// last two characters are not blank; zeros or blanks are a title not yet credited, no date.
+Data creditoLido(const text::ParsedRecord &d);
 
 // The payee or payer kind as the tables' code lists name it, and as a CNAB 400 detail reads it
 // ("01", "02", anything else tiOutro).

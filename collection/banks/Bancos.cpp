@@ -72,6 +72,10 @@ public:
             };
             publicarOutra(QStringLiteral("CalcularDigitoNossoNumero2"), segundo);
         }
+        if (regra->verificaOcorrencia)
+            publicarOutra(QStringLiteral("VerificaOcorrenciaOriginal"), regra->verificaOcorrencia);
+        if (regra->verificaMotivo)
+            publicarOutra(QStringLiteral("VerificaMotivoRejeicaoComando"), regra->verificaMotivo);
     }
 
 private:

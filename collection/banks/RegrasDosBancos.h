@@ -31,6 +31,10 @@ struct RegraDeBanco {
     // The bank's file operations, published as GerarRemessa and LerRetorno when set.
     std::function<bool(TbolCobranca &, QStringList &)> gerarRemessa = {};
     std::function<bool(TbolCobranca &, const QStringList &)> lerRetorno = {};
+    // The texts of the bank's return codes, published as VerificaOcorrenciaOriginal
+    // (occurrence, layout) and VerificaMotivoRejeicaoComando (occurrence, reason, layout).
+    std::function<QString(const QString &, TLayoutArquivo)> verificaOcorrencia = {};
+    std::function<QString(const QString &, const QString &, TLayoutArquivo)> verificaMotivo = {};
 };
 
 QString especieImpressa(TabelaDeEspecies tabela, TEspecieDocumento especie);

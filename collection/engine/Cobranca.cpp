@@ -327,14 +327,23 @@ bool TbolCobranca::GerarRemessa()
     if (!chamaGerarRemessa(banco, *this, linhas))
         return false;
     // A peer reads the file by position: a line of another width would shift every field.
-    if (const int largura = larguraDoLayout(LayoutArquivo)) {
+    // A bank that has one layout only writes it whatever the collection says: the file's first
+    // line tells which of the two layouts every line must keep.
+    TLayoutArquivo escrito = LayoutArquivo;
+    if (larguraDoLayout(escrito) && !linhas.isEmpty() && linhas[0].size() != larguraDoLayout(escrito)) {
+        if (linhas[0].size() == larguraDoLayout(TLayoutArquivo::laCNAB400))
+            escrito = TLayoutArquivo::laCNAB400;
+        else if (linhas[0].size() == larguraDoLayout(TLayoutArquivo::laCNAB240))
+            escrito = TLayoutArquivo::laCNAB240;
+    }
+    if (const int largura = larguraDoLayout(escrito)) {
         for (qsizetype i = 0; i < linhas.size(); ++i)
             if (linhas[i].size() != largura)
                 throw ErroDeCobranca(
                     QString::fromUtf8("Arquivo remessa não gerado: a linha %1 tem %2 caracteres e o layout %3 pede %4")
                         .arg(i + 1)
                         .arg(linhas[i].size())
-                        .arg(QLatin1String(nomeDoLayout(LayoutArquivo)))
+                        .arg(QLatin1String(nomeDoLayout(escrito)))
                         .arg(largura));
     }
     QByteArray bytes;

@@ -1,3 +1,4 @@
+#include "collection/banks/Arquivos240.h"
 #include "collection/banks/Bancos.h"
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/DriverDeBanco.h"
@@ -386,7 +387,10 @@ TEST_F(BoletoBancos, RemessaERetornoIndisponiveis)
     }
     TbolCobranca c;
     QStringList linhas;
-    EXPECT_EQ(mensagemDoErro([&] { chamaGerarRemessa("041", c, linhas); }),
+    // A layout whose writer a bank lacks, now that every bank with files writes CNAB 400.
+    c.LayoutArquivo = TLayoutArquivo::laCNAB400;
+    const GeradorDeRemessa so240 = [](TbolCobranca &, QStringList &) { return true; };
+    EXPECT_EQ(mensagemDoErro([&] { gerarRemessaPorLayout("041", c, linhas, so240, {}); }),
               QString::fromUtf8("A geração de arquivo remessa para o banco 041 não está disponível"));
     EXPECT_EQ(mensagemDoErro([&] { chamaGerarRemessa("999", c, linhas); }),
               QString::fromUtf8("Processamento de arquivos remessa / retorno para o banco 999 não está disponível"));

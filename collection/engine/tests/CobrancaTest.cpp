@@ -140,6 +140,8 @@ TEST_F(BoletoCobranca, RemessaRecusadaDeixaOArquivoAntigoIntacto)
          "Arquivo remessa não gerado: a linha 2 tem 399 caracteres e o layout CNAB400 pede 400"},
         {"linha de 400 em CNAB240", TLayoutArquivo::laCNAB240, {l240, l400}, true, false,
          "Arquivo remessa não gerado: a linha 2 tem 400 caracteres e o layout CNAB240 pede 240"},
+        {"banco de um layout só, linha curta", TLayoutArquivo::laCNAB240, {l400, l399}, true, false,
+         "Arquivo remessa não gerado: a linha 2 tem 399 caracteres e o layout CNAB400 pede 400"},
     };
     for (const Caso &k : casos) {
         const QString arquivo = caminho("remessa.rem");

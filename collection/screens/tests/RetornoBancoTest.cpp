@@ -1,7 +1,8 @@
 // The return screen against the test server, on SQLite or the test command's PostgreSQL: a
 // Bradesco return imported from disk settles its duplicata and shows the log; the same file a
 // second time writes nothing and says when it was imported; a file gone since it was named is
-// a message; "Abrir Arquivo" lists the file through the engine, a CNAB 240 return as well.
+// a message; "Abrir Arquivo" lists the file through the engine, a CNAB 240 return and an Itaú
+// CNAB 400 return with its own texts as well.
 #include "collection/screens/RetornoBanco.h"
 
 #include "appserver/db/Database.h"
@@ -205,6 +206,45 @@ TEST_F(RetornoBanco, opensABanrisulCnab240ReturnInTheEnginesListing)
         tela->resize(900, 520);
         tela->show();
         tela->grab().save(QDir(pasta).filePath(QStringLiteral("RetornoBancoCnab240.png")));
+    }
+    delete tela;
+}
+
+TEST_F(RetornoBanco, opensAnItauCnab400ReturnWithItsTextsAndAZeroCreditDate)
+{
+    auto detalhe = [](const QByteArray &ocorrencia, const QByteArray &credito, const QByteArray &motivo) {
+        QByteArray l = linha({{1, "102"}, {4, "11222333000144"}, {18, "1234"}, {24, "00567"}, {29, "9"}, {38, "FAT1"},
+                              {63, "01420011"}, {83, "109"}, {109, ocorrencia}, {111, "150426"}});
+        for (int p : {153, 176, 215, 228, 241, 267, 280})
+            l.replace(p - 1, 13, QByteArray(13, '0'));
+        return linha({}).replace(0, 400, l).replace(295, 6, credito).replace(377, 2, motivo);
+    };
+    const QString nome341 = dir.filePath(QStringLiteral("IT010426.RET"));
+    QFile arq(nome341);
+    ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+    for (const QByteArray &l : {linha({{1, "02RETORNO01COBRANCA"}, {47, "TRANSPORTES LIRIO LTDA"}, {77, "341"}, {95, "010426"},
+                                       {109, "00058"}}),
+                                detalhe("03", "000000", "14"), detalhe("06", "160426", "  "), linha({{1, "9"}})})
+        arq.write(l + "\r\n");
+    arq.close();
+
+    ui::RecordingMessageSink msgs;
+    auto *tela = new TForm_RetornoBanco(&f->broker(remote::identity::Faturamento));
+    tela->Edit_NomeArquivo->setText(nome341);
+    tela->BitBtn_AbrirClick();
+    EXPECT_TRUE(msgs.messages.isEmpty()) << msgs.messages.value(0).text.toStdString();
+    const QString listagem = tela->Memo_Retorno->toPlainText();
+    for (const char *texto : {"Layout do arquivo: CNAB400", "Número do arquivo: 58", "Ocorrênc original: 03-Entrada Rejeitada",
+                              "Motivo rejeição  : 14-Nosso Número já registrado no cadastro do banco ou fora da faixa",
+                              "Ocorrênc original: 06-Liquidação Normal", "Data crédito     : 16/04/2026", "Banco Itaú S.A."})
+        EXPECT_TRUE(listagem.contains(QString::fromUtf8(texto))) << texto << "\n" << listagem.toStdString();
+    // The rejected title, not yet credited, has no credit date line.
+    EXPECT_EQ(listagem.count(QStringLiteral("Data crédito")), 1) << listagem.toStdString();
+    const QString pasta = qEnvironmentVariable("CARROVELOX_CAPTURAS");
+    if (!pasta.isEmpty()) {
+        tela->resize(900, 620);
+        tela->show();
+        tela->grab().save(QDir(pasta).filePath(QStringLiteral("RetornoBancoItau400.png")));
     }
     delete tela;
 }
