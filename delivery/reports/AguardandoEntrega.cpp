@@ -416,6 +416,7 @@ std::unique_ptr<print::Report> relatorioGrafico(const CabecalhoDoGrafico &c, pri
     negrito6.pointSize = 6;
 
     print::Band &h = r->columnHeader;
+    h.enabled = true;
     h.heightMm = 34;
     const auto rotulo = [&](const char *nome, double x, double y, double w, const QString &texto, const print::FontSpec &f) {
         h.items.append(ReportItem::label(QLatin1String(nome), QRectF(x, y, w, 4), texto, f));
@@ -483,6 +484,7 @@ std::unique_ptr<print::Report> relatorioGrafico(const CabecalhoDoGrafico &c, pri
         }
         return true;
     };
+    r->summary.enabled = true;
     r->summary.heightMm = 1;
     r->summary.items.append(ReportItem::line(QRectF(0, 0, 277, 0)));
     return r;
