@@ -55,12 +55,17 @@ bool deleteNaGrade(QObject *o, QEvent *e, QTableView *grade)
 // Takes every row of the bill the cursor stands on out of the set, on the workstation only.
 void tiraConhecimentoDoConjunto(data::ClientDataSet &ds, const QString &filialLancamento, const QString &controle)
 {
-    for (ds.first(); !ds.eof();) {
-        if (ds.fieldByName(QStringLiteral("FilialLancamento"))->asString().trimmed() == filialLancamento
-            && ds.fieldByName(QStringLiteral("Controle"))->asString().trimmed() == controle)
-            ds.remove();
-        else
+    const auto doConhecimento = [&] {
+        return ds.fieldByName(QStringLiteral("FilialLancamento"))->asString().trimmed() == filialLancamento
+               && ds.fieldByName(QStringLiteral("Controle"))->asString().trimmed() == controle;
+    };
+    for (;;) {
+        ds.first();
+        while (!ds.eof() && !doConhecimento())
             ds.next();
+        if (ds.eof())
+            break;
+        ds.remove();
     }
     ds.mergeChangeLog();
     ds.first();
