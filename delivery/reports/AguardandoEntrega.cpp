@@ -11,6 +11,9 @@
 #include "shell/PainelDePesquisa.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 
 #include <algorithm>
 
@@ -398,6 +401,27 @@ QString textoDoCampo(const print::RowSource *r, const char *campo, const char *f
     return v.toString().trimmed();
 }
 
+// The text cut to the column, as a field of fixed size prints it.
+QString cabeNaColuna(const QString &texto, const print::FontSpec &f, double larguraMm)
+{
+    QFont fonte(print::resolveFontFamily(f.family));
+    fonte.setPointSizeF(f.pointSize);
+    fonte.setBold(f.bold);
+    // measured in points: a device of 72 dots per inch
+    static const QImage medida = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(int(72 / 0.0254));
+        i.setDotsPerMeterY(int(72 / 0.0254));
+        return i;
+    }();
+    const QFontMetricsF m(fonte, &medida);
+    const double pontos = larguraMm * 72.0 / 25.4;
+    QString t = texto;
+    while (!t.isEmpty() && m.horizontalAdvance(t) > pontos)
+        t.chop(1);
+    return t;
+}
+
 } // namespace
 
 std::unique_ptr<print::Report> relatorioGrafico(const CabecalhoDoGrafico &c, print::RowSource *linhas)
@@ -452,11 +476,12 @@ std::unique_ptr<print::Report> relatorioGrafico(const CabecalhoDoGrafico &c, pri
                                             QString(), negrito6);
         item.kind = ReportItem::Kind::Expression;
         const char *campo = k.campo, *formato = k.formato, *segundo = k.titulo2;
-        item.expression = [campo, formato, segundo](const print::RowSource *row) {
+        const double largura = k.largura - 1;
+        item.expression = [campo, formato, segundo, largura, negrito6](const print::RowSource *row) {
             QString t = textoDoCampo(row, campo, formato);
             if (segundo)
                 t += u' ' + textoDoCampo(row, segundo, "");
-            return t;
+            return cabeNaColuna(t, negrito6, largura);
         };
         item.align = k.alinhamento | Qt::AlignTop;
         d.items.append(item);

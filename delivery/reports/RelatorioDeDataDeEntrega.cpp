@@ -187,15 +187,17 @@ TForm_RelatorioDeDataDeEntrega::TForm_RelatorioDeDataDeEntrega(remote::Connectio
 {
 }
 
-void TForm_RelatorioDeDataDeEntrega::Imprimir()
+void TelaDeDataDeEntrega::imprimeRelatorio(void (*layout)(print::TextJob &, const ag::Cabecalho &, const QList<ag::Conhecimento> &))
 {
     data::DataPacket linhas;
     if (!seleciona(linhas))
         return;
     const QList<ag::Conhecimento> l = ag::conhecimentos(linhas);
     const ag::Cabecalho c = cabecalho();
-    imprimeTexto(ag::configuracaoDoTexto(windowTitle()), [&](print::TextJob &job) { ag::imprimeAguardando(job, c, l); });
+    imprimeTexto(ag::configuracaoDoTexto(windowTitle()), [&](print::TextJob &job) { layout(job, c, l); });
 }
+
+void TForm_RelatorioDeDataDeEntrega::Imprimir() { imprimeRelatorio(ag::imprimeAguardando); }
 
 TForm_RelatorioCtrcEntregue::TForm_RelatorioCtrcEntregue(remote::ConnectionBroker *licenca, remote::ConnectionBroker *operacional,
                                                          QWidget *parent)
@@ -204,15 +206,7 @@ TForm_RelatorioCtrcEntregue::TForm_RelatorioCtrcEntregue(remote::ConnectionBroke
 {
 }
 
-void TForm_RelatorioCtrcEntregue::Imprimir()
-{
-    data::DataPacket linhas;
-    if (!seleciona(linhas))
-        return;
-    const QList<ag::Conhecimento> l = ag::conhecimentos(linhas);
-    const ag::Cabecalho c = cabecalho();
-    imprimeTexto(ag::configuracaoDoTexto(windowTitle()), [&](print::TextJob &job) { ag::imprimeEntregues(job, c, l); });
-}
+void TForm_RelatorioCtrcEntregue::Imprimir() { imprimeRelatorio(ag::imprimeEntregues); }
 
 void registraTelasDeDataDeEntrega()
 {

@@ -37,6 +37,8 @@ protected:
     // when a message said why nothing follows.
     bool seleciona(data::DataPacket &linhas, const QDate &hoje = {});
     aguardando::Cabecalho cabecalho() const;
+    // The selection printed by `layout` on the text report, after its set-up.
+    void imprimeRelatorio(void (*layout)(print::TextJob &, const aguardando::Cabecalho &, const QList<aguardando::Conhecimento> &));
 
     aguardando::Tela m_tela;
 };

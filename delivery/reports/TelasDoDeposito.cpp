@@ -85,6 +85,27 @@ bool abreNotasDoDeposito(data::ClientDataSet &ds, remote::ConnectionBroker *oper
     return shell::AbreConsulta(ds, QString(), {}, espera);
 }
 
+namespace {
+
+// A printed list's bills: the set opened on the provider, `vazia` when it holds none.
+bool abreListaDoDeposito(data::ClientDataSet &ds, remote::ConnectionBroker *operacional, const dp::Pedido &p, const QString &vazia,
+                         QProgressBar *barra)
+{
+    ds.setRemoteServer(operacional);
+    ds.setProviderName(QLatin1String(dp::Provider));
+    if (!abreNotasDoDeposito(ds, operacional, p, QStringLiteral("Aguarde! Pesquisando Notas Fiscais")))
+        return false;
+    if (ds.isEmpty()) {
+        ui::showMessage(vazia);
+        return false;
+    }
+    barra->setMaximum(ds.recordCount());
+    barra->setValue(0);
+    return true;
+}
+
+} // namespace
+
 // ---- making bills unavailable ----
 
 TForm_ManutencaoNotasAguardandoEntrega::TForm_ManutencaoNotasAguardandoEntrega(remote::ConnectionBroker *licenca,
@@ -116,6 +137,7 @@ TForm_ManutencaoNotasAguardandoEntrega::TForm_ManutencaoNotasAguardandoEntrega(r
     Edit_Quantidade = campo(QStringLiteral("Quantidade"), new QLineEdit(this));
     Edit_Quantidade->setObjectName(QStringLiteral("Edit_Quantidade"));
     Edit_Quantidade->setReadOnly(true);
+    setMinimumSize(880, 460);
 
     const shell::TConfig &c = shell::Config();
     if (dp::restritoAFilial(dp::Relatorio::Indisponibilizar, c.Login, c.Nivel)) {
@@ -222,7 +244,7 @@ TForm_RelacaoDeNotasNoDeposito::TForm_RelacaoDeNotasNoDeposito(remote::Connectio
     BitBtn_Imprimir->setToolTip(QString::fromUtf8("Imprimir Relatório"));
     connect(BitBtn_Pesquisar, &QPushButton::clicked, this, [this] { Pesquisar(); });
     connect(ComboBox_Filial, &QComboBox::currentIndexChanged, this, [this] { ClientDataSet_Notas->close(); });
-    resize(900, 520);
+    setMinimumSize(880, 480);
 }
 
 void TForm_RelacaoDeNotasNoDeposito::Pesquisar()
@@ -308,19 +330,11 @@ TForm_RelacaoDeNotasComDestinoAEstaFilial::TForm_RelacaoDeNotasComDestinoAEstaFi
 void TForm_RelacaoDeNotasComDestinoAEstaFilial::Imprimir()
 {
     data::ClientDataSet ds;
-    ds.setRemoteServer(m_operacional);
-    ds.setProviderName(QLatin1String(dp::Provider));
     const dp::Pedido p{dp::Relatorio::ComDestinoAEstaFilial,
                        m_restrito ? shell::Config().Filial.trimmed() : codigoDaFilial(ComboBox_Filial->currentText()),
                        codigoDaFilial(ComboBox_FilialOrigem->currentText()), QString()};
-    if (!abreNotasDoDeposito(ds, m_operacional, p, QStringLiteral("Aguarde! Pesquisando Notas Fiscais")))
+    if (!abreListaDoDeposito(ds, m_operacional, p, QString::fromUtf8("Não há Movimento para esta Filial"), ProgressBar_Progresso))
         return;
-    if (ds.isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Não há Movimento para esta Filial"));
-        return;
-    }
-    ProgressBar_Progresso->setMaximum(ds.recordCount());
-    ProgressBar_Progresso->setValue(0);
     const dp::CabecalhoDoDeposito c{dataHoraDoServidor(), ComboBox_FilialOrigem->currentText().trimmed(),
                                     m_restrito ? Edit_FilialDestino->text().trimmed() : ComboBox_Filial->currentText(),
                                     dataDoServidor()};
@@ -395,16 +409,9 @@ TForm_RelatorioConhecimentoAguardandoEntrega::TForm_RelatorioConhecimentoAguarda
 void TForm_RelatorioConhecimentoAguardandoEntrega::Imprimir()
 {
     data::ClientDataSet ds;
-    ds.setRemoteServer(m_operacional);
-    ds.setProviderName(QLatin1String(dp::Provider));
-    if (!abreNotasDoDeposito(ds, m_operacional, {dp::Relatorio::AguardandoEntrega, codigoDaFilial(ComboBox_Filial->currentText()), {}, {}},
-                             QStringLiteral("Aguarde! Pesquisando Notas Fiscais")))
+    if (!abreListaDoDeposito(ds, m_operacional, {dp::Relatorio::AguardandoEntrega, codigoDaFilial(ComboBox_Filial->currentText()), {}, {}},
+                             QString::fromUtf8("Não há movimento para esta filial"), ProgressBar_Progresso))
         return;
-    if (ds.isEmpty()) {
-        ui::showMessage(QString::fromUtf8("Não há movimento para esta filial"));
-        return;
-    }
-    ProgressBar_Progresso->setMaximum(ds.recordCount());
     const dp::CabecalhoDoDeposito c{dataHoraDoServidor(), QString(), QString(), dataDoServidor()};
     const QList<dp::NotaNoDeposito> notas = dp::notasNoDeposito(ds.data());
     print::TextSettings s = dp::configuracaoDoDeposito(147, QString::fromUtf8("Relatório de Conhecimentos Aguardando Entrega"));

@@ -248,7 +248,8 @@ data::DataPacket linhasDoGrafico()
         return data::Row{QStringLiteral("REMETENTE"), QStringLiteral("DESTINATARIO"), QStringLiteral("01"), QStringLiteral("01"),
                          QStringLiteral("SPO"), QLatin1String(numero), QStringLiteral("1001"),
                          QDateTime(QDate(2026, 12, 10), QTime(0, 0)), QDateTime(previsao, QTime(0, 0)), QStringLiteral("CAMPINAS"),
-                         QStringLiteral("SP"), QStringLiteral("CLIENTE FECHADO"), QStringLiteral("VOLTAR AMANHA"),
+                         QStringLiteral("SP"), QStringLiteral("CLIENTE FECHADO"),
+                         QStringLiteral("VOLTAR AMANHA APOS O MEIO DIA, FALAR COM O ENCARREGADO"),
                          QDateTime(QDate(2026, 12, 16), QTime(0, 0)), QStringLiteral("NAO"), atraso};
     };
     const QDate hoje(2026, 12, 18);
@@ -296,9 +297,13 @@ TEST(RelatorioGrafico, VermelhoQuandoAtrasadoEAPrevisaoPelaDataDoServidor)
     EXPECT_EQ(previsao[2]->font.color, QColor(Qt::black));
     EXPECT_EQ(previsao[3]->font.color, QColor(Qt::black));
     EXPECT_EQ(previsao[3]->text, QString());
+    // a long text is cut to its column
+    for (const print::PageItem &i : d.pages[0].items)
+        if (i.name == QLatin1String("QRDBText_Historico"))
+            EXPECT_TRUE(i.text.startsWith(QStringLiteral("VOLTAR AMANHA")) && i.text.size() < 40) << i.text.toStdString();
     const QStringList textos = d.pages[0].texts();
     for (const char *t : {"CONHECIMENTOS AGUARDANDO ENTREGA", "Impresso em 18/12/2026 10:30:00", "DESTINATÁRIO", "LANCTO OCO", "D/A",
-                          "01 SPO", "VOLTAR AMANHA"})
+                          "01 SPO"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
 }
 
