@@ -114,7 +114,7 @@ TelaDeDataDeEntrega::TelaDeDataDeEntrega(const char *nome, const QString &titulo
         MaskEdit_Cnpj->setValue(cnpjEscolhido.trimmed());
         Edit_RazaoSocial->setText(razao.trimmed());
     });
-    resize(640, 330);
+    setMinimumWidth(660);
 }
 
 void TelaDeDataDeEntrega::MaskEdit_CnpjExit()

@@ -324,7 +324,7 @@ TForm_RelacaoDeNotasComDestinoAEstaFilial::TForm_RelacaoDeNotasComDestinoAEstaFi
     ComboBox_FilialOrigem = campo(QStringLiteral("Filial Origem"), combo("ComboBox_FilialOrigem"));
     ComboBox_FilialOrigem->addItems(filiais);
     ComboBox_FilialOrigem->setCurrentIndex(0);
-    resize(480, 160);
+    setMinimumWidth(560);
 }
 
 void TForm_RelacaoDeNotasComDestinoAEstaFilial::Imprimir()
@@ -352,7 +352,7 @@ TForm_RelacaoDePesoPorDestino::TForm_RelacaoDePesoPorDestino(remote::ConnectionB
     : TelaDeComprovantes("Form_RelacaoDePesoPorDestino", QStringLiteral("Relação de Peso por Filial Destino"), licenca, operacional,
                          parent)
 {
-    resize(420, 110);
+    setMinimumWidth(460);
 }
 
 void TForm_RelacaoDePesoPorDestino::Imprimir()
@@ -403,7 +403,7 @@ TForm_RelatorioConhecimentoAguardandoEntrega::TForm_RelatorioConhecimentoAguarda
     ComboBox_Filial = campo(QStringLiteral("Filial"), combo("ComboBox_Filial"));
     ComboBox_Filial->addItems(entradasDeFiliais(QStringLiteral("Select Filial, Sigla From FILIAL Order By Filial"), {}, QStringLiteral(" ")));
     ComboBox_Filial->setCurrentIndex(0);
-    resize(420, 130);
+    setMinimumWidth(480);
 }
 
 void TForm_RelatorioConhecimentoAguardandoEntrega::Imprimir()

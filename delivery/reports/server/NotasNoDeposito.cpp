@@ -1,7 +1,7 @@
 // The deposit's part of the server: the selections of the deposit screens served through
 // DataSetProvider_NotasNoDeposito with the session's branch put in for a user kept to it, the
-// taking of a bill out of the deposit, and the demo bills waiting at the demo branch with the
-// screens' menu rows.
+// taking of a bill out of the deposit, and the demo bills waiting at the demo branch (the demo's
+// own shipper and consignee) with the screens' menu rows.
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
@@ -112,27 +112,19 @@ void semeiaDepositoDeDemonstracao(cv::db::Connection &c)
 {
     if (!cv::db::isDemoDatabase(c))
         return;
-    const QStringList colunasDoCliente{QStringLiteral("Cnpj"), QStringLiteral("RazaoSocial"), QStringLiteral("Fantasia"),
-                                       QStringLiteral("Cidade"), QStringLiteral("Uf")};
-    const QString remetente = QStringLiteral("52.604.318/0001-07"), destinatario = QStringLiteral("61.117.928/0001-39");
-    cv::db::insertIfMissing(c, QStringLiteral("CLIENTE"), {QStringLiteral("Cnpj")}, colunasDoCliente,
-                            {remetente, QStringLiteral("DEPOSITO DEMONSTRACAO INDUSTRIA LTDA"), QStringLiteral("DEPOSITO DEMO"),
-                             QStringLiteral("SAO PAULO"), QStringLiteral("SP")});
-    cv::db::insertIfMissing(c, QStringLiteral("CLIENTE"), {QStringLiteral("Cnpj")}, colunasDoCliente,
-                            {destinatario, QStringLiteral("MERCADO DO DEPOSITO LTDA"), QStringLiteral("MERCADO DEPOSITO"),
-                             QStringLiteral("CAMPINAS"), QStringLiteral("SP")});
+    // the demo's own shipper and consignee of the query screens' seed
+    const QString remetente = QStringLiteral("61.234.567/0001-17"), destinatario = QStringLiteral("33.445.566/0001-86");
     const QDate hoje = QDate::currentDate();
     struct Ctrc {
         const char *controle, *serie, *destino, *situacao;
         int cadastro, previsao, notas;   // days from today
-        bool ocorrencia;
     };
-    // at the São Paulo branch: two for delivery there (one late with an occurrence), one minuta,
-    // one for shipment to Campinas with three invoices
-    const Ctrc ctrcs[] = {{"000000009921", "UNI", "01", dp::AguardandoEntrega, -4, 1, 1, false},
-                          {"000000009922", "UNI", "01", dp::AguardandoEntrega, -6, -2, 2, true},
-                          {"000000009923", "MINUTA", "01", dp::AguardandoEntrega, -2, 2, 1, false},
-                          {"000000009924", "UNI", "02", dp::AguardandoEmbarque, -3, 3, 3, false}};
+    // at the São Paulo branch: two for delivery there (one late), one minuta, one for shipment to
+    // Campinas with three invoices
+    const Ctrc ctrcs[] = {{"000000009921", "UNI", "01", dp::AguardandoEntrega, -4, 1, 1},
+                          {"000000009922", "UNI", "01", dp::AguardandoEntrega, -6, -2, 2},
+                          {"000000009923", "MINUTA", "01", dp::AguardandoEntrega, -2, 2, 1},
+                          {"000000009924", "UNI", "02", dp::AguardandoEmbarque, -3, 3, 3}};
     for (const Ctrc &k : ctrcs) {
         const Params chave{pn("FilialLancamento", QStringLiteral("01")), pn("Controle", QLatin1String(k.controle))};
         if (!c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"), chave)
@@ -163,15 +155,6 @@ void semeiaDepositoDeDemonstracao(cv::db::Connection &c)
         c.exec(QStringLiteral("Insert into CONHECIMENTOAEMBARCAR (FilialAtual, FilialLancamento, Controle, FilialOrigem, FilialDestino,"
                               " Situacao) values ('01', :FilialLancamento, :Controle, '01', :Destino, :Situacao)"),
                chave + Params{pn("Destino", QLatin1String(k.destino)), pn("Situacao", QLatin1String(k.situacao))});
-        if (k.ocorrencia)
-            cv::db::insertIfMissing(
-                c, QStringLiteral("ConhecimentoOcorrencia"), {QStringLiteral("Filial"), QStringLiteral("Lancamento")},
-                {QStringLiteral("Filial"), QStringLiteral("Lancamento"), QStringLiteral("FilialLancamento"), QStringLiteral("Controle"),
-                 QStringLiteral("DataDaOcorrencia"), QStringLiteral("DataDeLancamento"), QStringLiteral("SerieDaOcorrencia"),
-                 QStringLiteral("CodigoDaOcorrencia"), QStringLiteral("SituacaoDaOcorrencia"), QStringLiteral("Solucionada")},
-                {QStringLiteral("01"), QLatin1String(k.controle), QStringLiteral("01"), QLatin1String(k.controle),
-                 QDateTime(hoje.addDays(-1), QTime(0, 0)), QDateTime(hoje.addDays(-1), QTime(0, 0)), QStringLiteral("001"),
-                 QStringLiteral("0000009901"), QStringLiteral("AGUARDANDO SOLUCAO"), QStringLiteral("NAO")});
     }
 }
 

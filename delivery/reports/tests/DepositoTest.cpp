@@ -113,6 +113,11 @@ TEST(RegrasDoDeposito, OEstadoDaListaDependeDoDestino)
     EXPECT_TRUE(cadastro.sql.contains(QStringLiteral("Order By Cnh.DataDeCadastro")));
     EXPECT_EQ(valorDoParametro(selecao({Relatorio::Indisponibilizar, QStringLiteral("01"), {}, AguardandoEmbarque}), "P3"),
               QStringLiteral("UNI"));
+    // the installation that lists every series and print state, by control
+    const Selecao todas = selecao({Relatorio::Indisponibilizar, QStringLiteral("01"), {}, AguardandoEmbarque, true});
+    EXPECT_EQ(valorDoParametro(todas, "P2"), QStringLiteral("<ausente>"));
+    EXPECT_TRUE(todas.sql.endsWith(QStringLiteral("Order By Cnh.Controle, Cnh.FilialLancamento")));
+    EXPECT_EQ(valorDoParametro(todas, "P1"), QLatin1String(AguardandoEmbarque));
     EXPECT_EQ(numeroImpresso(QStringLiteral(" 00009921 ")), QStringLiteral("00009921"));
     EXPECT_EQ(numeroImpresso(QStringLiteral("123")), QStringLiteral("NAO EMITIDO"));
 }

@@ -221,22 +221,22 @@ TEST(NotasNoDepositoPeloFio, AguardandoEntregaPelaRaizDoCnpj)
     remote::ConnectionBroker &b = d.f->broker(remote::identity::Licenca);
     ag::Filtro f;
     f.cliente = ag::TipoDeCliente::PorRemetente;
-    f.cnpj = QStringLiteral("52.604.318/0009-99");
+    f.cnpj = QStringLiteral("61.234.567/0009-99");
     f.baseCnpj = true;
     EXPECT_EQ(controlesDoFiltro(b, f), (QStringList{"21", "22", "23", "24"}));
     // the whole CNPJ compared as typed, and a typed wildcard matches nothing
     f.baseCnpj = false;
     EXPECT_TRUE(controlesDoFiltro(b, f).isEmpty());
-    f.cnpj = QStringLiteral("52.604.318/0001-07");
+    f.cnpj = QStringLiteral("61.234.567/0001-17");
     EXPECT_EQ(controlesDoFiltro(b, f).size(), 4);
-    f.cnpj = QStringLiteral("52.60%");
+    f.cnpj = QStringLiteral("61.23%");
     f.baseCnpj = true;
     EXPECT_TRUE(controlesDoFiltro(b, f).isEmpty());
     f.cnpj = QStringLiteral("5' or '1'='1");
     EXPECT_TRUE(controlesDoFiltro(b, f).isEmpty());
     // the page report's delay from the server's day: late by two, ahead by one, none
     f.tela = ag::Tela::Grafico;
-    f.cnpj = QStringLiteral("52.604.318/0001-07");
+    f.cnpj = QStringLiteral("61.234.567/0001-17");
     f.baseCnpj = false;
     f.hoje = kAgora.date();
     f.inicio = kAgora.date().addDays(-10);

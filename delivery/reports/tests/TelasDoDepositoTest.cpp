@@ -139,6 +139,16 @@ TEST_F(TelasDoDeposito, IndisponibilizaUmaNotaEContaDeNovo)
     EXPECT_EQ(t->ClientDataSet_Notas->recordCount(), antes - 1);
     EXPECT_EQ(t->Edit_Quantidade->text().toInt(), antes - 1);
     EXPECT_FALSE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009921"));
+    // a bill that left on a manifest since the search: the server refuses, the row stays
+    mensagens.clear();
+    f.connection()->exec(QStringLiteral("UpDate CONHECIMENTOAEMBARCAR set Situacao='EM VIAGEM' where Controle='000000009922'"));
+    ASSERT_TRUE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009922"));
+    mensagens.answerYes();
+    tecla(t->DBGrid_Notas, Qt::Key_Delete);
+    EXPECT_EQ(mensagens.texts().value(1), QString::fromUtf8("Houve um Erro na Tentativa de Exclusão da Nota Fiscal..."));
+    EXPECT_EQ(situacao("000000009922"), QStringLiteral("EM VIAGEM"));
+    EXPECT_TRUE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009922"));
+    EXPECT_EQ(t->Edit_Quantidade->text().toInt(), antes - 1);
     // waiting for shipment at the branch: the bill to Campinas
     mensagens.clear();
     t->ComboBox_Situacao->setCurrentIndex(1);
@@ -183,6 +193,14 @@ TEST_F(TelasDoDeposito, ListaDoDepositoDeUmUsuarioDaFilial)
     EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Deseja Retirar este Conhecimento do Relatório?")});
     EXPECT_EQ(situacao("000000009924"), QString());
     EXPECT_EQ(t->ClientDataSet_Notas->recordCount(), antes - 3);
+    // refused by the server: its message, and the row stays
+    mensagens.clear();
+    f.connection()->exec(QStringLiteral("UpDate CONHECIMENTOAEMBARCAR set Situacao='EM VIAGEM' where Controle='000000009905'"));
+    ASSERT_TRUE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009905"));
+    mensagens.answerYes();
+    tecla(t->DBGrid_Notas, Qt::Key_Delete);
+    EXPECT_TRUE(mensagens.texts().value(1).startsWith(QString::fromUtf8("Conhecimento não está mais no Depósito"))) << mensagens.texts().join(u'|').toStdString();
+    EXPECT_TRUE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009905"));
     // changing the destination empties the grid
     t->ComboBox_Filial->setCurrentIndex(0);
     EXPECT_FALSE(t->ClientDataSet_Notas->active());
@@ -229,16 +247,16 @@ TEST_F(TelasDoDeposito, AguardandoEntregaPorRemetente)
     EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8(aguardando::MensagemDoCliente)});
     EXPECT_TRUE(impressos.isEmpty());
     mensagens.clear();
-    t->MaskEdit_Cnpj->setValue(QStringLiteral("52.604.318/0001-07"));
+    t->MaskEdit_Cnpj->setValue(QStringLiteral("61.234.567/0001-17"));
     t->MaskEdit_CnpjExit();
-    EXPECT_EQ(t->Edit_RazaoSocial->text(), QStringLiteral("DEPOSITO DEMONSTRACAO INDUSTRIA LTDA"));
+    EXPECT_EQ(t->Edit_RazaoSocial->text(), QStringLiteral("METALURGICA PAULISTA LTDA"));
     t->DateTimePicker_Inicio->setDate(QDate::currentDate().addDays(-10));
     t->Imprimir();
     ASSERT_EQ(impressos.size(), 1) << mensagens.texts().join(u'\n').toStdString();
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Cnh.CnpjRemetente=:Cnpj")));
     const QStringList g = grade();
-    EXPECT_TRUE(g.value(3).contains(QStringLiteral("CLIENTE - DEPOSITO DEMONSTRACAO INDUSTRI")));
-    EXPECT_TRUE(g.value(7).startsWith(QStringLiteral("DEPOSITO DEMONSTRACAO INDUSTR")));
+    EXPECT_TRUE(g.value(3).contains(QStringLiteral("CLIENTE - METALURGICA PAULISTA LTDA")));
+    EXPECT_TRUE(g.value(7).startsWith(QStringLiteral("METALURGICA PAULISTA LTDA")));
     // nothing emitted in a future period
     t->DateTimePicker_Inicio->setDate(QDate::currentDate().addDays(1));
     t->DateTimePicker_Fim->setDate(QDate::currentDate().addDays(2));
@@ -273,7 +291,7 @@ TEST_F(TelasDoDeposito, GraficoEAPlanilha)
     ASSERT_TRUE(QFileInfo::exists(arquivo));
     EXPECT_EQ(abertos, QStringList{arquivo});
     const QByteArray textos = office::conteudoDoZip(arquivo, QStringLiteral("xl/sharedStrings.xml"));
-    for (const char *s : {"Remetente", "Cidade Destino", "Lancto Oco", "D/A", "00009922", "DEPOSITO DEMONSTRACAO INDUSTRIA LTDA"})
+    for (const char *s : {"Remetente", "Cidade Destino", "Lancto Oco", "D/A", "00009922", "METALURGICA PAULISTA LTDA"})
         EXPECT_TRUE(textos.contains(s)) << s;
     // a second run replaces it: the bill taken out is no longer there
     f.connection()->exec(QStringLiteral("UpDate CONHECIMENTO set DataDeEntrega=:d where FilialLancamento='01' and Controle='000000009922'"),
