@@ -44,4 +44,7 @@ QString razaoSocialDaFilial02NaRelacao(const QString &caminhoDoIni)
     return ini.readString(QStringLiteral("RelacaoDeEntrega"), QStringLiteral("RazaoSocialDaFilial02")).trimmed();
 }
 
+bool ordemDeCadastroNoDeposito(const QString &n) { return n == QLatin1String("ZEMBA"); }
+bool cidadeDeEntregaNoDeposito(const QString &n) { return n == QLatin1String("CABRUNEL"); }
+
 } // namespace cv::delivery::instalacao

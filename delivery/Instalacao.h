@@ -59,4 +59,12 @@ bool serie002NaOcorrencia(const QString &nomeFantasia);
 // The pickup series "B-1" at branch "02" in place of "COLETA" (name trimmed).
 bool serieB1NaColetaDaOcorrencia(const QString &nomeFantasia, const QString &filial);
 
+// The deposit screens' variants.
+// The bills waiting at a branch listed in the order they were entered, every series and print
+// state, and those without a recipient document left out (name as stored).
+bool ordemDeCadastroNoDeposito(const QString &nomeFantasia);
+// The deposit list's columns with the registration date, the delivery city and the bill number
+// at the end (name as stored).
+bool cidadeDeEntregaNoDeposito(const QString &nomeFantasia);
+
 } // namespace cv::delivery::instalacao

@@ -64,6 +64,7 @@
 #include "delivery/printouts/RelacaoDeEntregaImpressao.h"
 #include "delivery/reports/Eficiencia.h"
 #include "delivery/reports/EficienciaPorFilial.h"
+#include "delivery/reports/TelasDoDeposito.h"
 #include "delivery/reports/RelatorioDeEficiencia.h"
 #include "delivery/reports/TelasDeComprovantes.h"
 #include "freight/telas/Telas.h"
@@ -157,6 +158,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelasDoRelatorioDeEficiencia();
     cv::delivery::registraTelaDeEficienciaPorFilial();
     cv::delivery::registraTelasDeComprovantes();
+    cv::delivery::registraTelasDoDeposito();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();

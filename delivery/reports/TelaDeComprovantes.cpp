@@ -42,7 +42,7 @@ TelaDeComprovantes::TelaDeComprovantes(const char *nome, const QString &titulo, 
     ProgressBar_Progresso->setObjectName(QStringLiteral("ProgressBar_Progresso"));
     ProgressBar_Progresso->setValue(0);
     raiz->addWidget(ProgressBar_Progresso);
-    auto *botoes = new QHBoxLayout;
+    auto *botoes = m_botoes = new QHBoxLayout;
     auto botao = [&](const char *n, const QString &texto) {
         auto *b = new QPushButton(texto, this);
         b->setObjectName(QLatin1String(n));
@@ -112,22 +112,39 @@ ui::MaskEdit *TelaDeComprovantes::cnpj(const char *nome)
 
 QStringList TelaDeComprovantes::filiais(const QString &separador)
 {
+    const shell::TConfig &c = shell::Config();
+    const bool todas = shell::veTodasAsFiliais(c.Login, c.Nivel);
+    QStringList l;
+    for (const QString &e : entradasDeFiliais(QString::fromUtf8(comprovantes::consultas::Filiais), {}, separador)) {
+        const qsizetype corte = e.indexOf(separador);
+        if (e.mid(corte + separador.size()) == QLatin1String("FR") || (!todas && e.left(corte) != c.Filial.trimmed()))
+            continue;
+        l.append(e);
+    }
+    return l;
+}
+
+QStringList TelaDeComprovantes::entradasDeFiliais(const QString &sql, const data::Params &params, const QString &separador)
+{
     data::ClientDataSet ds;
     ds.setRemoteServer(m_operacional);
     ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
     QStringList l;
-    if (!shell::AbreConsulta(ds, QString::fromUtf8(comprovantes::consultas::Filiais), {}))
+    if (!shell::AbreConsulta(ds, sql, params))
         return l;
-    const shell::TConfig &c = shell::Config();
-    const bool todas = shell::veTodasAsFiliais(c.Login, c.Nivel);
-    for (ds.first(); !ds.eof(); ds.next()) {
-        const QString filial = ds.fieldByName(QStringLiteral("Filial"))->asString().trimmed();
-        const QString sigla = ds.fieldByName(QStringLiteral("Sigla"))->asString().trimmed();
-        if (sigla == QLatin1String("FR") || (!todas && filial != c.Filial.trimmed()))
-            continue;
-        l.append(filial + separador + sigla);
-    }
+    for (ds.first(); !ds.eof(); ds.next())
+        l.append(ds.fieldByName(QStringLiteral("Filial"))->asString().trimmed() + separador
+                 + ds.fieldByName(QStringLiteral("Sigla"))->asString().trimmed());
     return l;
+}
+
+QPushButton *TelaDeComprovantes::botaoNaBarra(const char *nome, const QString &texto, int posicao)
+{
+    auto *b = new QPushButton(texto, this);
+    b->setObjectName(QLatin1String(nome));
+    // the stretch stands first
+    m_botoes->insertWidget(1 + posicao, b);
+    return b;
 }
 
 QDate TelaDeComprovantes::dataDoServidor()

@@ -53,6 +53,10 @@ protected:
     // The branches as "Filial Sigla", kept to the session's branch for a user who may not see
     // every branch; the "FR" rows are left out.
     QStringList filiais(const QString &separador = QStringLiteral(" "));
+    // Every row of `sql` (columns Filial and Sigla) as code, `separador` and Sigla, trimmed.
+    QStringList entradasDeFiliais(const QString &sql, const data::Params &params, const QString &separador);
+    // A button of the bar before "Imprimir" (at `posicao` from the first button).
+    QPushButton *botaoNaBarra(const char *nome, const QString &texto, int posicao);
     QDate dataDoServidor();
     QString dataHoraDoServidor();
     // Opens the selection on `ds` (DataSetProvider_Geral of `broker`); an empty one says "Sem
@@ -65,6 +69,7 @@ protected:
 
     remote::ConnectionBroker *m_licenca, *m_operacional;
     QGridLayout *m_grade = nullptr;
+    class QHBoxLayout *m_botoes = nullptr;
 };
 
 // The screens of one issuing branch's shipper and period: "Filial Origem", "Pesquisar por" with

@@ -57,4 +57,25 @@ QStringList entradasDoZip(const QString &arquivo)
     return nomes;
 }
 
+QByteArray conteudoDoZip(const QString &arquivo, const QString &entrada)
+{
+    int codigo = 0;
+    zip_t *z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &codigo);
+    if (!z)
+        return {};
+    QByteArray out;
+    const QByteArray nome = entrada.toUtf8();
+    zip_stat_t st;
+    if (zip_stat(z, nome.constData(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+        if (zip_file_t *f = zip_fopen(z, nome.constData(), 0)) {
+            out.resize(qsizetype(st.size));
+            if (zip_fread(f, out.data(), st.size) != zip_int64_t(st.size))
+                out.clear();
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return out;
+}
+
 } // namespace cv::office

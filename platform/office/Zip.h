@@ -2,6 +2,7 @@
 // Zip archives of files for e-mail attachments: each file stored under its own name (no folder),
 // compressed.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,5 +14,8 @@ bool gravaZip(const QString &arquivo, const QStringList &arquivos, QString *erro
 
 // The entry names of an archive in order; empty when it cannot be read.
 QStringList entradasDoZip(const QString &arquivo);
+
+// The bytes of one entry of an archive; empty when the archive or the entry cannot be read.
+QByteArray conteudoDoZip(const QString &arquivo, const QString &entrada);
 
 } // namespace cv::office
