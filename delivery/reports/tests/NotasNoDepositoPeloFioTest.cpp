@@ -86,7 +86,8 @@ struct Deposito {
         QStringList l;
         for (ds.first(); !ds.eof(); ds.next()) {
             const QString c = ds.fieldByName(QStringLiteral("Controle"))->asString().trimmed();
-            if (c.startsWith(QLatin1String("0000000099")) && !l.contains(c.right(2)))
+            // the demo's deposit bills (99..) and its proof-of-delivery bills that wait for shipment (96..)
+            if ((c.startsWith(QLatin1String("0000000099")) || c.startsWith(QLatin1String("0000000096"))) && !l.contains(c.right(2)))
                 l.append(c.right(2));
         }
         return l;

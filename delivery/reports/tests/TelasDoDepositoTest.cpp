@@ -195,12 +195,12 @@ TEST_F(TelasDoDeposito, ListaDoDepositoDeUmUsuarioDaFilial)
     EXPECT_EQ(t->ClientDataSet_Notas->recordCount(), antes - 3);
     // refused by the server: its message, and the row stays
     mensagens.clear();
-    f.connection()->exec(QStringLiteral("UpDate CONHECIMENTOAEMBARCAR set Situacao='EM VIAGEM' where Controle='000000009905'"));
-    ASSERT_TRUE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009905"));
+    f.connection()->exec(QStringLiteral("UpDate CONHECIMENTOAEMBARCAR set Situacao='EM VIAGEM' where Controle='000000009605'"));
+    ASSERT_TRUE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009605"));
     mensagens.answerYes();
     tecla(t->DBGrid_Notas, Qt::Key_Delete);
     EXPECT_TRUE(mensagens.texts().value(1).startsWith(QString::fromUtf8("Conhecimento não está mais no Depósito"))) << mensagens.texts().join(u'|').toStdString();
-    EXPECT_TRUE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009905"));
+    EXPECT_TRUE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009605"));
     // changing the destination empties the grid
     t->ComboBox_Filial->setCurrentIndex(0);
     EXPECT_FALSE(t->ClientDataSet_Notas->active());
