@@ -48,6 +48,7 @@
 #include "cte/TelasRelatoriosCTe.h"
 #include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
 #include "finance/accounts/TelasDasContas.h"
+#include "finance/cash/TelasDoCaixa.h"
 #include "finance/payables/ContaPagar.h"
 #include "finance/payables/ContaPagarPagamento.h"
 #include "finance/payables/Manutencao.h"
@@ -163,6 +164,7 @@ void registraTelasDoMenu()
     cv::finance::lancamento::registraTelasDoContasAPagar();
     cv::finance::pagamento::registraTelaDoPagamento();
     cv::finance::manutencao::registraTelaDaManutencao();
+    cv::finance::caixa::registraTelasDoCaixa();
     cv::billing::registraTelaEnvioFaturaEmail();
     // the bank drivers the boleto screens, prints and files ask for
     cv::collection::registraBancos();
