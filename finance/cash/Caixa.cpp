@@ -41,6 +41,14 @@ const QList<contas::ColunaDaGrade> ColunasDoCaixa{{"TipoDeConta", "Tipo Conta", 
                                                    {"Debito", "Débito", 80},           {"Credito", "Crédito", 80},
                                                    {"SaldoDiario", "Saldo", 80}};
 
+// Money is shown with the mask "0.00".
+void formataValoresDoCaixa(ClientDataSet *ds)
+{
+    for (const char *nome : {"Debito", "Credito", "SaldoDiario"})
+        if (data::Field *f = ds->findField(QLatin1String(nome)))
+            f->setDisplayFormat(QStringLiteral("0.00"));
+}
+
 QString campoDoCaixa(const ClientDataSet *ds, const char *nome)
 {
     const data::Field *f = ds->findField(QLatin1String(nome));
@@ -152,6 +160,8 @@ TForm_Caixa::TForm_Caixa(remote::ConnectionBroker *financeiro, remote::Connectio
     DBEdit_DescricaoCC = edita("DBEdit_DescricaoCC", "DescricaoCC", true);
     Button_CentroDeCusto = new QPushButton(QStringLiteral("..."), lancamentos);
     Button_CentroDeCusto->setObjectName(QStringLiteral("Button_CentroDeCusto"));
+    for (QPushButton *b : {Button_PlanoDeContas, Button_CentroDeCusto})
+        b->setFixedWidth(32);
     DBLookupComboBox_ContaBancaria = new ui::DBLookupComboBox(lancamentos);
     DBLookupComboBox_ContaBancaria->setObjectName(QStringLiteral("DBLookupComboBox_ContaBancaria"));
     DBLookupComboBox_ContaBancaria->setListSource(ClientDataSet_ContaBancaria, QStringLiteral("CodigoDaConta"), QStringLiteral("Exibicao"));
@@ -222,6 +232,7 @@ TForm_Caixa::TForm_Caixa(remote::ConnectionBroker *financeiro, remote::Connectio
             ComboBox_ContaBancaria->setCurrentIndex(0);
         DBLookupComboBox_ContaBancaria->reloadList();
         ClientDataSet_Caixa->open();
+        formataValoresDoCaixa(ClientDataSet_Caixa);
         ClientDataSet_TipoDeConta->open();
         DBLookupComboBox_TipoDeConta->reloadList();
     });
@@ -242,6 +253,7 @@ void TForm_Caixa::Pesquisar()
         ClientDataSet_Caixa->setParam(QStringLiteral("Fim"), QDateTime(DateTimePicker_Fim->date(), QTime(0, 0)));
         ClientDataSet_Caixa->setParam(QStringLiteral("ContaCaixa"), ComboBox_ContaBancaria->currentText().left(3));
         ClientDataSet_Caixa->open();
+        formataValoresDoCaixa(ClientDataSet_Caixa);
     });
     shell::FechaProcessa();
     if (ClientDataSet_Caixa->active() && ClientDataSet_Caixa->isEmpty())

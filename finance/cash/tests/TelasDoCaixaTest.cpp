@@ -5,6 +5,7 @@
 #include "finance/cash/CaixaFechamento.h"
 #include "finance/cash/RelatorioDeCaixa.h"
 #include "finance/server/ContasAPagar.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
@@ -162,6 +163,7 @@ TEST_F(TelasDoCaixa, OSaldoTransportadoNaDataInicialESemSomas)
         EXPECT_EQ(g.at({8, 86}), QStringLiteral("SALDO ANTERIOR"));
         EXPECT_EQ(g.at({8, 173}), QLatin1String(c.saldo));
         EXPECT_EQ(g.at({4, 7}), QStringLiteral("Emitido em 15/04/2026"));
+        print::exportPdf(*doc, test::binDir() + QStringLiteral("/shots/RelatorioDeCaixa.pdf"));
     }
     EXPECT_TRUE(mensagens.texts().isEmpty());
 }
@@ -197,6 +199,7 @@ TEST_F(TelasDoCaixa, UmCaixaNuncaFechado)
     EXPECT_EQ(g.at({8, 67}), QStringLiteral("NO PERIODO"));
     for (const auto &[k, v] : g)
         EXPECT_NE(v, QStringLiteral("SALDO ANTERIOR"));
+    print::exportPdf(*doc, test::binDir() + QStringLiteral("/shots/RelatorioCaixaCentroDeCustos.pdf"));
     foto(porCentro.get(), "RelatorioCaixaCentroDeCustos");
     foto(porConta.get(), "RelatorioDeCaixa");
 }
