@@ -30,6 +30,23 @@ void recusaFuturos(const data::Delta &delta, const db::ProviderWriter &w)
     }
 }
 
+// What marks a row as the system's, orders it among the balance rows or names its writer is the
+// server's: a change never moves it.
+void recusaColunasDoServidor(const data::Delta &delta)
+{
+    for (const char *coluna : {"Sistema", "OrdemDeLancamento", "Usuario", "CPFilial", "CPControle", "CPOrdem", "CREmpresa", "CRFatura",
+                               "CRSerieDaFatura", "CROrdem", "TipoDeTransacao"})
+        for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("Caixa"), QLatin1String(coluna)))
+            if (r.kind == UpdateKind::Modify && r.carried && r.before != r.after)
+                throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("%1 do Caixa é gravado pelo servidor").arg(QLatin1String(coluna)));
+}
+
+void regrasDaEscritaDoCaixa(const data::Delta &delta, const db::ProviderWriter &w)
+{
+    recusaColunasDoServidor(delta);
+    recusaFuturos(delta, w);
+}
+
 QString regraDaLinhaDoCaixa(db::Connection &c, const QString &tabela, UpdateKind kind, const Params &valores)
 {
     if (tabela.compare(QLatin1String("CaixaCentroDeCusto"), Qt::CaseInsensitive) == 0) {
@@ -86,7 +103,7 @@ db::ProviderDef provedorDoCaixa()
                                   {QStringLiteral("Filial"), QStringLiteral("Filial")},
                                   {QStringLiteral("Controle"), QStringLiteral("Controle")}},
                                  {}}};
-    def.checkWrite = recusaFuturos;
+    def.checkWrite = regrasDaEscritaDoCaixa;
     def.servedRowsOnly = true;
     def.allOrNothing = true;
     def.writeMenu = {QLatin1String(sql::TelaCaixa)};

@@ -5,6 +5,7 @@
 // deltas write them; the server's routines write the system rows themselves):
 //   - a system row ("SIM" in Sistema), and its apportionment rows, are neither changed nor deleted;
 //   - a movement dated after the server's day is refused;
+//   - a change never moves Sistema, OrdemDeLancamento, Usuario or the instalment links;
 //   - a manual movement has exactly one of Debito and Credito above zero;
 //   - a new movement takes the session's branch and user, "NAO" in Sistema, and Controle and
 //     OrdemDeLancamento from the cash book's counter of its account and branch (the same

@@ -131,6 +131,12 @@ TEST_F(TelaCaixa, UmLancamentoFuturoERecusadoPelaTelaEPeloServidor)
     EXPECT_TRUE(l[0].value(6).isNull());
     EXPECT_EQ(t->ClientDataSet_Caixa->fieldByName(QStringLiteral("Controle"))->asString(), l[0].value(0).toString());
     foto(t.get(), "Caixa");
+    // a manual row is not made the system's by a delta
+    t->ClientDataSet_Caixa->edit();
+    poe(*t, "Sistema", QStringLiteral("SIM"));
+    t->ClientDataSet_Caixa->post();
+    EXPECT_THROW(t->ClientDataSet_Caixa->applyUpdates(0), data::RemoteError);
+    EXPECT_EQ(linhas().value(0).value(4).toString().trimmed(), QStringLiteral("NAO"));
 }
 
 TEST_F(TelaCaixa, DoisLancamentosNoMesmoSegundoTemSeriaisEOrdens)
