@@ -54,6 +54,7 @@
 #include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
 #include "finance/accounts/TelasDasContas.h"
 #include "finance/cheques/ChequeCadastro.h"
+#include "finance/cash/TelasDoCaixa.h"
 #include "finance/payables/ContaPagar.h"
 #include "finance/payables/ContaPagarPagamento.h"
 #include "finance/payables/Manutencao.h"
@@ -173,6 +174,7 @@ void registraTelasDoMenu()
     cv::finance::pagamento::registraTelaDoPagamento();
     cv::finance::manutencao::registraTelaDaManutencao();
     cv::finance::cheques::registraTelasDosCheques();
+    cv::finance::caixa::registraTelasDoCaixa();
     cv::billing::registraTelaEnvioFaturaEmail();
     // the bank drivers the boleto screens, prints and files ask for
     cv::collection::registraBancos();

@@ -260,9 +260,9 @@ const QList<RuledTable> &ruledTables()
                     w({"DataSetProvider_ContratoDeFrete"}));
         l += tables({"ContaPagar", "ContaPagarDuplicata", "ContaPagarDuplicataCC", "ContaPagarObservacao", "ContaPagarCentroDeCusto"},
                     w({"DataSetProvider_CP"}));
-        // the cash book's movements: numbers, links and system rows only through the server's
-        // routine until a cash provider names itself here
-        l += tables({"Caixa", "CaixaCentroDeCusto"}, {});
+        // the cash book's movements: manual entries through the cash book's provider, whose rule
+        // keeps the system rows; numbers, links and system rows by the server's routines
+        l += tables({"Caixa", "CaixaCentroDeCusto"}, w({"DataSetProvider_Caixa"}));
         // cheques: the server's IDCheque and states through the cheque provider's guards
         l += tables({"Cheque", "ChequeConta", "ChequeFatura", "ChequeObservacao"}, w({"DataSetProvider_Cheque"}));
         // cheque books and the cash closing: the server's until their screens' providers name

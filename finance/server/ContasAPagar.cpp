@@ -123,6 +123,26 @@ QString contadorDoDocumento(const QString &tipo, const QString &filial)
     return QStringLiteral("ContaPagar.Chave.") + tipo + QLatin1Char('.') + filial;
 }
 
+} // namespace
+
+QString proximoDocumento(db::Connection &c, const QString &tipo, const QString &filial)
+{
+    const QString contador = contadorDoDocumento(tipo, filial);
+    for (const data::Row &r : c.query(texto(sql::MaioresDocumentos), {pp("TipoDeConta", tipo), pp("Filial", filial)}).rows) {
+        const QString doc = r.value(0).toString().trimmed();
+        bool numerico = doc.size() == 8;
+        for (QChar ch : doc)
+            numerico = numerico && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        if (numerico) {
+            db::advanceCounter(c, contador, doc.toLongLong());
+            break;
+        }
+    }
+    return QStringLiteral("%1").arg(db::nextNumber(c, contador), 8, 10, QLatin1Char('0'));
+}
+
+namespace {
+
 QString completaContaNova(db::Connection &c, const QString &tabela, UpdateKind kind, Params &valores, const db::ProviderWriter &)
 {
     if (kind != UpdateKind::Insert || tabela.compare(QLatin1String("ContaPagar"), Qt::CaseInsensitive) != 0)
@@ -141,19 +161,7 @@ QString completaContaNova(db::Connection &c, const QString &tabela, UpdateKind k
     const QString tipo = textoDe(valores, "TipoDeConta");
     if (c.scalar(texto(sql::TipoNumerado), {pp("TipoDeConta", tipo)}).toString().trimmed() != QLatin1String("SIM"))
         return {};
-    const QString filial = textoDe(valores, "Filial");
-    const QString contador = contadorDoDocumento(tipo, filial);
-    for (const data::Row &r : c.query(texto(sql::MaioresDocumentos), {pp("TipoDeConta", tipo), pp("Filial", filial)}).rows) {
-        const QString doc = r.value(0).toString().trimmed();
-        bool numerico = doc.size() == 8;
-        for (QChar ch : doc)
-            numerico = numerico && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-        if (numerico) {
-            db::advanceCounter(c, contador, doc.toLongLong());
-            break;
-        }
-    }
-    const QString chave = QStringLiteral("%1").arg(db::nextNumber(c, contador), 8, 10, QLatin1Char('0'));
+    const QString chave = proximoDocumento(c, tipo, textoDe(valores, "Filial"));
     for (Param &p : valores)
         if (p.name.compare(QLatin1String("Chave"), Qt::CaseInsensitive) == 0) {
             p.value = chave;

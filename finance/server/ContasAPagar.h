@@ -75,6 +75,10 @@ struct NovaContaPagar {
 // Returns the new payable's Controle.
 QString geraContaPagar(db::Connection &c, const NovaContaPagar &conta, const QDateTime &agora);
 
+// The next automatic document of a type in a branch ("00000001" first): the counter the payables
+// entry numbers with, started above the greatest eight-digit document of the type already stored.
+QString proximoDocumento(db::Connection &c, const QString &tipoDeConta, const QString &filial);
+
 // One cash-book movement. `contaCaixa` is a bank or wallet account by its CodigoDaConta, or a
 // branch's cash account by its chart Id, as the caller's Part says: this routine maps neither
 // onto the other. Exactly one of debito and credito is above zero.

@@ -154,6 +154,13 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0464", "0460", "Financeiro", "Tipos de Conta", "001.046.004", "Form_TipoDeContas"},
         {"0465", "0460", "Financeiro", "Unidade de Centro de Custo", "001.046.005", "Form_CentroDeCustoUnidade"},
         {"0466", "0460", "Financeiro", "Configuração de Lançamento Automático", "001.046.006", "Form_ConfigLactoAutomac"},
+        // the cash book, its closing and the cash movement reports
+        {"0740", "0400", "Financeiro", "Caixa", "001.080", ""},
+        {"0741", "0740", "Financeiro", "Lançamentos no Caixa", "001.080.001", "Form_Caixa"},
+        {"0742", "0740", "Financeiro", "Associação de Contas ao Centro de Custo", "001.080.002", "Form_ContaCentroDeCusto"},
+        {"0743", "0740", "Financeiro", "Fechamento do Caixa", "001.080.003", "Form_CaixaFechamento"},
+        {"0744", "0740", "Financeiro", "Relatório de Caixa", "001.080.004", "Form_RelatorioDeCaixa"},
+        {"0745", "0740", "Financeiro", "Relatório de Caixa pôr Centro de Custos", "001.080.005", "Form_RelatorioCaixaCentroDeCustos"},
         {"0449", "0440", "Financeiro", "Substituir Responsável pelo Pagamento do Frete", "001.040.009", "Form_ResponsavelPeloFrete"},
         {"0450", "0440", "Financeiro", "Relatorio de Clientes Bloqueados", "001.040.010", "Form_ClientesBloqueados"},
         {"0451", "0400", "Financeiro", "Envio de Fatura & Boleto por e-mail", "001.041", "Form_EnvioFaturaEmail"},

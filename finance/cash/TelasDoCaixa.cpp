@@ -1,0 +1,21 @@
+#include "finance/cash/TelasDoCaixa.h"
+
+#include "finance/accounts/ContaCentroDeCusto.h"
+#include "finance/cash/Caixa.h"
+#include "finance/cash/CaixaFechamento.h"
+#include "finance/cash/RelatorioDeCaixa.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace cv::finance::caixa {
+
+void registraTelasDoCaixa()
+{
+    using cv::ui::registerScreen;
+    registerScreen(QStringLiteral("TForm_Caixa"), [] { return new TForm_Caixa; });
+    registerScreen(QStringLiteral("TForm_ContaCentroDeCusto"), [] { return new contas::TForm_ContaCentroDeCusto; });
+    registerScreen(QStringLiteral("TForm_CaixaFechamento"), [] { return new TForm_CaixaFechamento; });
+    registerScreen(QStringLiteral("TForm_RelatorioDeCaixa"), [] { return new TForm_RelatorioDeCaixa; });
+    registerScreen(QStringLiteral("TForm_RelatorioCaixaCentroDeCustos"), [] { return new TForm_RelatorioCaixaCentroDeCustos; });
+}
+
+} // namespace cv::finance::caixa

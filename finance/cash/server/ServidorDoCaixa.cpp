@@ -1,0 +1,65 @@
+// The cash book's part of the financial identity: its provider and table rule, the closing, and
+// the operation accounts the cash accounts are registered among.
+
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "appserver/Clock.h"
+#include "finance/accounts/ConsultasDaAssociacao.h"
+#include "finance/cash/server/ContasDeOperacao.h"
+#include "finance/cash/server/FechamentoDoCaixa.h"
+#include "finance/cash/server/ProvedorDoCaixa.h"
+#include "finance/server/ContasAPagar.h"
+#include "platform/remote/ServerIdentities.h"
+
+namespace {
+
+using namespace cv;
+namespace cx = cv::finance::caixa::server;
+
+// FechaCaixa(conta, filial, data) -> True; a refusal writes nothing and reaches the screen as
+// its message.
+QVariant fechaCaixaRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const appserver::UserIdentity u = ctx.session().user();
+    cx::Fechamento f{a.text(0), a.text(1), cx::diaDoArgumento(a.value(2)), ctx.clock().now().date(), u.level, u.branch};
+    try {
+        cx::fechaCaixa(ctx.db(), f);
+    } catch (const finance::server::ErroDoFinanceiro &e) {
+        throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
+    }
+    return true;
+}
+
+// InsereConta(item, conta, operacao, centros, filial) -> the links written; the cost-centre rows
+// copied are the link's stored ones, whatever packet the screen sends.
+QVariant insereContaRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    try {
+        return cx::insereConta(ctx.db(), a.text(0), a.text(1), a.text(2), a.text(4));
+    } catch (const finance::server::ErroDoFinanceiro &e) {
+        throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
+    }
+}
+
+void registraServidorDoCaixa(appserver::Server &server, appserver::DbService *database)
+{
+    using appserver::MethodRight;
+    const QString financeiro = QLatin1String(remote::identity::Faturamento.progId);
+    server.methods().add(financeiro, QLatin1String(cx::MetodoFechaCaixa), MethodRight::menu({QLatin1String(cx::TelaFechamento)}),
+                         fechaCaixaRemoto);
+    namespace sqla = finance::contas::associacao;
+    server.methods().add(financeiro, QLatin1String(sqla::MetodoInsereConta), MethodRight::menu({QLatin1String(sqla::TelaContaCentroDeCusto)}),
+                         insereContaRemoto);
+    if (!database)
+        return;
+    database->providers(financeiro).add(cx::provedorDoCaixa());
+    database->addTableRule(cx::regraDoCaixa());
+    database->providers(financeiro).add(cx::provedorDasAssociacoes());
+}
+
+} // namespace
+
+CV_SERVER_MODULE(finance_caixa, registraServidorDoCaixa)
