@@ -171,7 +171,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0468", "0400", "Financeiro", "Movimento Cliente", "001.079", "Form_MovCliente"},
         {"0471", "0400", "Financeiro", "Relatório de Duplicatas a Receber", "001.080", "Form_Duplicatas"},
         {"0472", "0400", "Financeiro", "Importação de Arquivo para Alfa Fidc", "001.081", "Form_AlfaFidc"},
-        {"0473", "0400", "Financeiro", "Relatorio de Duplicatas Emitidas (Contas a Receber)", "001.082", "Form_DuplicatasNovo"},
+        {"0473", "0400", "Financeiro", "Relatorio de Duplicatas Emitidas", "001.082", "Form_DuplicatasNovo"},
         {"0500", "0000", "Comercial", "Comercial", "001", ""},
         {"0501", "0500", "Comercial", "Cadastro de Tabelas de Frete", "001.001", "Form_TabelaCadastro"},
         {"0550", "0000", "Gerencial", "Gerencial", "001", ""},
