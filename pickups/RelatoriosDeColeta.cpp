@@ -3,6 +3,7 @@
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
 #include "shell/Formatacao.h"
+#include "shell/PlanilhaDasLinhas.h"
 
 #include <QDir>
 
@@ -235,8 +236,7 @@ void imprimeColetasDoSetor(print::TextJob &job, const data::DataPacket &linhas, 
 
 office::Sheet planilhaDeColetas(const data::DataPacket &linhas)
 {
-    struct Coluna { const char *titulo, *campo; double largura; const char *formato; };
-    static const Coluna colunas[] = {
+    static const shell::ColunaDaPlanilha colunas[] = {
         {"Coleta", "Coleta", 10, ""},
         {"Filial Destino", "FilialDestino", 8, ""},
         {"Hora Pedido", "PedidoDataHora", 18, "dd/mm/yyyy hh:mm:ss"},
@@ -256,32 +256,11 @@ office::Sheet planilhaDeColetas(const data::DataPacket &linhas)
         {"Placa", "Placa", 10, ""},
         {"Usuário", "Usuario", 15, ""},
     };
-    office::Sheet s;
-    s.name = QStringLiteral("Coleta");
-    QList<int> indices;
-    for (const Coluna &c : colunas) {
-        s.columns << office::SheetColumn{QString::fromUtf8(c.titulo), c.largura, QLatin1String(c.formato)};
-        indices << linhas.indexOf(QLatin1String(c.campo));
-    }
-    for (const data::Row &r : linhas.rows) {
-        QList<QVariant> linha;
-        for (int i : indices) {
-            QVariant v = i < 0 ? QVariant() : r.value(i);
-            if (v.typeId() == QMetaType::QString)
-                v = v.toString().trimmed();
-            linha << v;
-        }
-        s.rows << linha;
-    }
-    return s;
+    return shell::planilhaDasLinhas(linhas, colunas, QStringLiteral("Coleta"));
 }
 
 QString arquivoDaPlanilha(const QString &pasta) { return QDir(pasta).filePath(QStringLiteral("Coleta.xlsx")); }
 
-QString mensagemDaPlanilhaAberta(const QString &pasta)
-{
-    return QStringLiteral("A Planilha ") + QDir::toNativeSeparators(QDir(pasta).filePath(QStringLiteral("Coleta")))
-           + QString::fromUtf8(".xlsx pode esta aberta!\rVocê precisa primeiro fechar a Planilha para Salvar.");
-}
+QString mensagemDaPlanilhaAberta(const QString &pasta) { return shell::mensagemDaPlanilhaAberta(arquivoDaPlanilha(pasta)); }
 
 } // namespace cv::pickups::relatorio

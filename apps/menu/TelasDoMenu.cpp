@@ -11,6 +11,9 @@
 #include "billing/relatorios/ConhecimentosNaoFaturados.h"
 #include "billing/relatorios/FaturamentoRelatorio01.h"
 #include "billing/relatorios/MovCliente.h"
+#include "billing/relatorios/AlfaFidc.h"
+#include "billing/relatorios/Duplicatas.h"
+#include "billing/relatorios/DuplicatasNovo.h"
 #include "billing/relatorios/RelatorioDeExtratoDeCliente.h"
 #include "billing/relatorios/FaturasEmissao.h"
 #include "billing/relatorios/ResumoDeFaturamento.h"
@@ -212,6 +215,9 @@ void registraTelasDoMenu()
         cv::ui::registerScreen(QStringLiteral("TForm_MovCliente"), [] { return new r::TForm_MovCliente; });
         cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentoNaoFaturadosNovo"),
                                [] { return new r::TForm_RelatorioConhecimentoNaoFaturadosNovo; });
+        cv::ui::registerScreen(QStringLiteral("TForm_Duplicatas"), [] { return new r::TForm_Duplicatas; });
+        cv::ui::registerScreen(QStringLiteral("TForm_AlfaFidc"), [] { return new r::TForm_AlfaFidc; });
+        cv::ui::registerScreen(QStringLiteral("TForm_DuplicatasNovo"), [] { return new r::TForm_DuplicatasNovo; });
     }
 }
 

@@ -155,7 +155,163 @@ inline constexpr auto MovimentoDaBaseDoRemetente = " And substr(Cnh.CnpjRemetent
 inline constexpr auto MovimentoDaBaseDoDestinatario = " And substr(Cnh.CnpjDestinatario, 1, 10)=:Cnpj";
 inline constexpr auto MovimentoAgrupado = " Group By Des.RazaoSocial, Des.Uf Order By Des.RazaoSocial, Des.Uf";
 
+
+// --- receivable duplicatas: one row per invoice with the state of its duplicatas -------------------
+inline constexpr auto ListaDeEmpresas = "Select Distinct Empresa, NomeFantasia from Empresa Order By Empresa";
+inline constexpr auto FiliaisDaEmpresa = "Select Filial, Sigla From Filial Where Empresa=:Empresa Order By Filial";
+inline constexpr auto TodasAsFiliais = "Select Empresa, Filial, Sigla From Filial Order By Filial";
+inline constexpr auto PortadoresDaEmpresa = "Select CodigoDaConta, Descricao From ContaBancaria Where Empresa=:Empresa Order By CodigoDaConta";
+inline constexpr auto TodosOsPortadores = "Select Empresa, CodigoDaConta, Descricao From ContaBancaria Order By CodigoDaConta";
+inline constexpr auto SeriesDasFaturas = "Select Distinct SerieDaFatura From ContaReceber Order By SerieDaFatura";
+inline constexpr auto DescricaoDoPortador = "Select Descricao from ContaBancaria where CodigoDaConta=:CodigoDaConta";
+inline constexpr auto TelefoneDoCliente =
+    "Select Contato from ClienteContato where Cnpj=:Cnpj and TipoDeContato=:TipoDeContato Order By Contato LIMIT 1";
+inline constexpr auto ClienteDoRelatorioDeReceber =
+    "Select Cnpj, Inscricao, RazaoSocial,TipoDeEndereco,Endereco,Numero,Bairro,Cidade,Uf,Cep From CLIENTE where Cnpj=:P0";
+inline constexpr auto DuplicatasAReceber =
+    "Select Max(Cli.RazaoSocial) RazaoSocial, Max(Cli.Cnpj) CnpjCli,  Max(CtaRec.Empresa) Empresa, Max(CtaRec.Fatura) Fatura, "
+    "Max(CtaRec.SerieDaFatura) SerieDaFatura, Max(CtaRec.Cnpj) Cnpj,  Max(CtaRec.Cadastro) Cadastro, Max(CtaRec.Emissao) Emissao, "
+    "Max(CtaRec.CondicaoDeFaturamento) CondicaoDeFaturamento,  Max(CtaRec.ValorDaFatura) ValorDaFatura, Max(CtaRec.Desconto) DescontoFat, "
+    "Max(CtaRec.Refaturado) Refaturado,  Max(CtaRec.TaxaDeJurosAoDia) TaxaDeJurosAoDia, Max(CtaRec.MultaPorAtraso) MultaPorAtraso, "
+    "Max(CtaRec.NumeroDoLote) NumeroDoLote, Max(CtaRec.SituacaoImpressao) SituacaoImpressao, Max(CtaRec.SituacaoDaFatura) SituacaoDaFatura, "
+    "Max(CtaRecDup.Ordem) Ordem, Max(CtaRecDup.NossoNumero) NossoNumero, Max(CtaRecDup.Vencimento) Vencimento, "
+    "Max(CtaRecDup.Liquidacao) Liquidacao, Max(CtaRecDup.ValorDaDuplicata) ValorDaDuplicata, Max(CtaRecDup.Desconto) Desconto,  "
+    "Max(CtaRecDup.Saldo) Saldo, Max(CtaRecDup.ValorJurosAoDia) ValorJurosAoDia, Max(CtaRecDup.ValorDaMulta) ValorDaMulta,  "
+    "Max(CtaRecDup.Portador) Portador, Max(CtaRecDup.Bloqueto) Bloqueto, Max(CtaRecDup.SituacaoDaDuplicata) SituacaoDaDuplicata,  "
+    "Max(CtaRecDup.ValorTaxaBancaria) ValorTaxaBancaria, Max(CtaRecDupCC.OrdemDeLancamento) OrdemDeLancamento,  "
+    "Max(CtaRecDupCC.CodigoDeLancamento) CodigoDeLancamento, Max(CtaRecDupCC.DataDoProcessamento) DataDoProcessamento, "
+    "Max(CtaRecDupCC.DataDoLancamento) DataDoLancamento, Max(CtaRecLan.Descricao) Descricao, Sum(CtaRecDupCC.Debito) Debito,  "
+    "Sum(CtaRecDupCC.Credito) Credito, Abs(COALESCE(Sum(CtaRecDupCC.Debito),0) - COALESCE(Sum(CtaRecDupCC.Credito),0)) Valor  "
+    "From ContaReceber CtaRec left join ContaReceberDuplicata CtaRecDup on (CtaRecDup.Empresa=CtaRec.Empresa And "
+    "CtaRecDup.Fatura=CtaRec.Fatura And CtaRec.SerieDaFatura=CtaRecDup.SerieDaFatura) left join ContaReceberDuplicataCC CtaRecDupCC on "
+    "(CtaRecDupCC.Empresa=CtaRecDup.Empresa And CtaRecDupCC.Fatura=CtaRecDup.Fatura And CtaRecDup.SerieDaFatura=CtaRecDupCC.SerieDaFatura "
+    "And CtaRecDup.Ordem=CtaRecDupCC.Ordem and CtaRecDupCC.Estornado='NAO' ) left join ContaReceberTipoDeLancamento CtaRecLan on "
+    "(CtaRecLan.CodigoDoLancamento=CtaRecDupCC.CodigoDeLancamento) left join Cliente Cli on (Cli.Cnpj=CtaRec.Cnpj) ";
+// the conditions, each a parameter where the criteria give a value
+inline constexpr auto ReceberDaEmpresa = "(CtaRec.Empresa = :Empresa)";
+inline constexpr auto ReceberDaSerieDaFilial = "(CtaRec.SerieDaFatura = :SerieDaFilial)";
+inline constexpr auto ReceberDaFilial = "(CtaRec.SerieDaFatura Like :SerieDaFilial)";
+inline constexpr auto ReceberDoPortador = "(CtaRecDup.Portador = :Portador)";
+inline constexpr auto ReceberAtivasEBaixadas = "(CtaRec.SituacaoDaFatura in ('ATIVA','BAIXADA'))";
+inline constexpr auto ReceberNaSituacao = "(CtaRec.SituacaoDaFatura = :SituacaoDaFatura)";
+inline constexpr auto ReceberDaSerie = "(CtaRec.SerieDaFatura = :SerieDaFatura)";
+inline constexpr auto ReceberDaBaseDoCnpj = "(CtaRec.Cnpj like :Cnpj)";
+inline constexpr auto ReceberDoCnpj = "(CtaRec.Cnpj = :Cnpj)";
+inline constexpr auto ReceberSemRecebimentos = "(CtaRecDupCC.CodigoDeLancamento<>'005')";
+inline constexpr auto ReceberAgrupado = "  Group By CtaRec.Empresa, CtaRec.Fatura, CtaRec.SerieDaFatura ";
+// the orders name the grouped output columns, which both engines resolve; the bearer order ends on
+// the invoice so that ties read the same everywhere
+inline constexpr auto ReceberPorEmissao = " Order By Empresa, Emissao, Fatura, SerieDaFatura, CodigoDeLancamento ";
+inline constexpr auto ReceberPorVencimento = " Order By Empresa, Vencimento, Fatura, SerieDaFatura, CodigoDeLancamento";
+inline constexpr auto ReceberPorLiquidacao = " Order By Empresa, Liquidacao, Fatura, SerieDaFatura, CodigoDeLancamento";
+inline constexpr auto ReceberPorCliente = " Order By Empresa, RazaoSocial, Fatura, SerieDaFatura, CodigoDeLancamento";
+inline constexpr auto ReceberPorFatura = " Order By Empresa, Fatura, SerieDaFatura, CodigoDeLancamento";
+inline constexpr auto ReceberPorPortador = " Order By Empresa, Portador, Fatura, SerieDaFatura ";
+inline constexpr auto PreFaturas =
+    "Select CR.Emissao, CR.Empresa,CR.Fatura,CR.SerieDaFatura,CR.ValorDaFatura,CRD.Vencimento, C.RazaoSocial from ContaReceber CR "
+    "left join ContaReceberDuplicata CRD on (CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura) "
+    "left join Cliente C on (CR.Cnpj=C.Cnpj) ";
+inline constexpr auto PreFaturasDaFilial = " where CR.SerieDaFatura=:SerieDaFatura ";
+inline constexpr auto PreFaturasDeTodas = " where CR.SerieDaFatura like :SerieDaFatura ";
+inline constexpr auto PreFaturasDaEmpresa = " and CR.Empresa=:Empresa ";
+inline constexpr auto PreFaturasOrdem = " Order By CR.Empresa, CR.SerieDaFatura, CR.Fatura, CRD.Ordem";
+
+
+// --- the receivables fund file ------------------------------------------------------------------
+// the three first columns are placeholders the screen fills; a missing part of the collection
+// address leaves the others; name and contact come from the first commercial phone by contact
+inline constexpr auto DuplicatasDoFundo =
+    "Select CR.Empresa TipoDeRegistro,CR.Fatura TipoDeTitulo, CR.Fatura TipoDePessao, CR.Empresa,CR.Fatura, CR.SerieDaFatura, "
+    "CRD.Vencimento, CR.Cnpj,CRD.ValorDaDuplicata-COALESCE(CRD.Desconto,0) Valor, C.RazaoSocial, "
+    "COALESCE(C.CobTipoDeEndereco,'')||' '||COALESCE(C.CobEndereco,'')||' '||COALESCE(C.CobNumero,'') Endereco,C.CobBairro Bairro,"
+    "C.CobCidade Cidade, C.CobUf Uf, C.CobCep Cep, (Select Nome from ClienteContato where Cnpj=CR.Cnpj and "
+    "TipoDeContato='TELEFONE COMERCIAL' Order By Contato LIMIT 1) as Nome, (Select Contato from ClienteContato where Cnpj=CR.Cnpj "
+    "and TipoDeContato='TELEFONE COMERCIAL' Order By Contato LIMIT 1) as Contato from ContaReceber CR left join Cliente C on "
+    "(CR.Cnpj=C.Cnpj) left join ContaReceberDuplicata CRD on (CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and "
+    "CR.SerieDaFatura=CRD.SerieDaFatura) where CR.SituacaoDaFatura=:SituacaoDaFatura and CRD.Portador=:Portador and "
+    "CR.Emissao between :Inicio and  :Fim Order By CR.Empresa, CR.Fatura, CR.SerieDaFatura, CRD.Ordem";
+inline constexpr auto PortadoresDoFundo =
+    "Select Ct.CodigoDaConta, Ct.Empresa, Ct.Filial, Ct.Tipo, Ct.Descricao, Bl.Sequencia, Bl.Carteira,Bl.TipoImpressao,Bl.TipoDeBloqueto "
+    "From (CONTABANCARIA Ct Left Outer Join CONTABANCARIABLOQUETO Bl on (Ct.CodigoDaconta=Bl.CodigoDaConta)) "
+    "Order By Ct.CodigoDaConta, Bl.Sequencia";
+
+
+// --- issued duplicatas: one row per duplicata, or per duplicata and linked bill ------------------
+// the duplicata's discount is named Desconto_1 beside the invoice's own
+#define CV_EMITIDAS_COLUNAS                                                                                                    \
+    "Select CR.Empresa,CR.Fatura,CR.SerieDaFatura,CR.Cnpj,CR.Cadastro,CR.Emissao,CR.ValorDaFatura,CR.Desconto,CR.TaxaDeJurosAoDia," \
+    "CR.MultaPorAtraso, CR.NumeroDoLote,CR.SituacaoImpressao,CR.SituacaoDaFatura, CRD.NossoNumero,CRD.Vencimento,CRD.Liquidacao,"  \
+    "CRD.ValorDaDuplicata,CRD.Desconto Desconto_1,CRD.Saldo,CRD.ValorJurosAoDia,CRD.ValorDaMulta,CRD.Portador, CRD.Banco,"       \
+    "CRD.SituacaoDaDuplicata,CRD.SituacaoImpressaoBloqueto,CRD.ValorDoJuros,CRD.Multa,CRD.Acrescimo, "
+#define CV_EMITIDAS_DO_CLIENTE                                                                                                 \
+    " Sac.RazaoSocial Sacado, Sac.Cidade, Sac.Uf, E.RazaoSocial as RazaoEmpresa, (Select Contato from ClienteContato where "    \
+    "Cnpj=CR.Cnpj and TipoDeContato='TELEFONE COMERCIAL' Order By Contato LIMIT 1) as Contato, (Select V.Nome from Vendedor V " \
+    "left join ClienteVendedor CV on (V.Vendedor=CV.Vendedor) where CV.Cnpj=CR.Cnpj and CV.Filial=Sac.Filial Order By "        \
+    "V.Vendedor LIMIT 1) as Vendedor from ContaReceber CR left join ContaReceberDuplicata CRD on (CR.Empresa=CRD.Empresa and "  \
+    "CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura) "
+#define CV_EMITIDAS_FIM                                                                                                        \
+    "left join Cliente Sac on (CR.Cnpj=Sac.Cnpj) left join ContaBancaria CB on (CRD.Portador=CB.CodigoDaConta) left join "     \
+    "Empresa E on (CR.Empresa=E.Empresa) where CR.Empresa like :Empresa and CRD.Portador like :Portador and CR.SerieDaFatura "  \
+    "like :SerieDaFatura "
+inline constexpr auto EmitidasSimples = CV_EMITIDAS_COLUNAS CV_EMITIDAS_DO_CLIENTE CV_EMITIDAS_FIM;
+inline constexpr auto EmitidasAgrupadas =
+    CV_EMITIDAS_COLUNAS " C.FilialLancamento,C.Controle,C.Conhecimento,C.SerieDoConhecimento,C.FreteTotal, C.CnpjRemetente,"
+    "Rem.RazaoSocial Remetente,C.CnpjDestinatario, Des.RazaoSocial Destinatario,C.DataDeEmissao, CB.Descricao," CV_EMITIDAS_DO_CLIENTE
+    "left join ContaReceberConhecimento CRC on (CR.Empresa=CRC.Empresa and CR.Fatura=CRC.Fatura and CR.SerieDaFatura=CRC.SerieDaFatura) "
+    "left join Conhecimento C on (CRC.FilialLancamento=C.FilialLancamento and CRC.Controle=C.Controle) left join Cliente Rem on "
+    "(C.CnpjRemetente=Rem.Cnpj) left join Cliente Des on (C.CnpjDestinatario=Des.Cnpj) " CV_EMITIDAS_FIM
+    "and CR.SituacaoDaFatura<>'CANCELADA' and C.FilialLancamento is not null ";
+#undef CV_EMITIDAS_FIM
+#undef CV_EMITIDAS_DO_CLIENTE
+#undef CV_EMITIDAS_COLUNAS
+inline constexpr auto EmitidasPorEmissao = " and CR.Emissao between :Inicio and :Fim ";
+inline constexpr auto EmitidasPorVencimento = " and CRD.Vencimento between :Inicio and :Fim ";
+inline constexpr auto EmitidasPorLiquidacao = " and CRD.Liquidacao between :Inicio and :Fim ";
+inline constexpr auto EmitidasDaBaseDoCnpj = " and CR.Cnpj like :Cnpj ";
+inline constexpr auto EmitidasDoCnpj = " and CR.Cnpj=:Cnpj ";
+inline constexpr auto EmitidasSemCanceladas = " and CR.SituacaoDaFatura<>'CANCELADA' ";
+inline constexpr auto EmitidasNaSituacao = " and CR.SituacaoDaFatura=:SituacaoDaFatura ";
+inline constexpr auto EmitidasNaUf = " and Sac.Uf=:Uf ";
+// each order as chosen, then the duplicata's key, so ties read the same on both engines
+inline constexpr auto EmitidasOrdemFatura = " order by CR.Empresa, CR.SerieDaFatura, CR.Fatura, CRD.Ordem ";
+inline constexpr auto EmitidasOrdemSacado = " order by CR.Empresa, CR.SerieDaFatura, Sac.RazaoSocial, CR.Fatura, CRD.Ordem ";
+inline constexpr auto EmitidasOrdemVencimento = " order by CR.Empresa, CR.SerieDaFatura, CRD.Vencimento, CR.Fatura, CRD.Ordem ";
+inline constexpr auto EmitidasOrdemEmissao = " order by CR.Empresa, CR.SerieDaFatura, CR.Emissao, CR.Fatura, CRD.Ordem ";
+inline constexpr auto EmitidasOrdemCidade = " order by CR.Empresa, Sac.UF, Sac.Cidade, CR.Fatura, CRD.Ordem ";
+inline constexpr auto EmitidasOrdemPortador = " order by CR.Empresa, CRD.Portador, CR.Fatura, CR.SerieDaFatura, CRD.Ordem, C.Conhecimento ";
+inline constexpr auto EmitidasOrdemCliente = " order by CR.Empresa, CR.Cnpj, CR.Fatura ,CR.SerieDaFatura, CRD.Ordem, C.Conhecimento ";
+// the seller is the output column of the sub-select
+inline constexpr auto EmitidasOrdemVendedor = " order by CR.Empresa, Vendedor, CR.Fatura, CR.SerieDaFatura, CRD.Ordem, C.Conhecimento ";
+// a footer's sums in the synthetic model: the selection's conditions and the group's key, each
+// invoice with a linked bill once, with the balance of its first duplicata, as the invoice lines
+inline constexpr auto SomaDasEmitidas =
+    "Select Sum(CR.ValorDaFatura), Sum(CRD.Saldo) from ContaReceber CR left join ContaReceberDuplicata CRD on "
+    "(CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura) left join Cliente Sac on "
+    "(CR.Cnpj=Sac.Cnpj) where CR.Empresa=:EmpresaDoGrupo and CR.Empresa like :Empresa and CR.SerieDaFatura like :SerieDaFatura and "
+    "CR.SituacaoDaFatura<>'CANCELADA' and exists (Select 1 from ContaReceberConhecimento CRC join Conhecimento C on "
+    "(CRC.FilialLancamento=C.FilialLancamento and CRC.Controle=C.Controle) where CRC.Empresa=CR.Empresa and CRC.Fatura=CR.Fatura and "
+    "CRC.SerieDaFatura=CR.SerieDaFatura) and CRD.Ordem=(Select Min(D2.Ordem) from ContaReceberDuplicata D2 where "
+    "D2.Empresa=CR.Empresa and D2.Fatura=CR.Fatura and D2.SerieDaFatura=CR.SerieDaFatura ";
+inline constexpr auto SomaDoPortador = " and D2.Portador=:PortadorDoGrupo ";
+inline constexpr auto SomaComPortador = " and D2.Portador like :Portador ";
+inline constexpr auto SomaPorVencimento = " and D2.Vencimento between :Inicio and :Fim ";
+inline constexpr auto SomaPorLiquidacao = " and D2.Liquidacao between :Inicio and :Fim ";
+inline constexpr auto SomaDasDuplicatas = ") ";
+inline constexpr auto SomaDoSacado = " and CR.Cnpj=:CnpjDoGrupo ";
+inline constexpr auto SomaDoVendedor =
+    " and COALESCE((Select V.Nome from Vendedor V left join ClienteVendedor CV on (V.Vendedor=CV.Vendedor) where CV.Cnpj=CR.Cnpj and "
+    "CV.Filial=Sac.Filial Order By V.Vendedor LIMIT 1), '')=:VendedorDoGrupo ";
+inline constexpr auto EmpresasDasEmitidas = "Select Empresa,RazaoSocial from Empresa Order By Empresa";
+inline constexpr auto PortadoresDasEmitidas = "Select CodigoDaConta,Descricao from ContaBancaria Order By CodigoDaConta";
+inline constexpr auto SeriesDasEmitidas = "Select distinct(SerieDaFatura) SerieDaFatura from ContaReceber Order By SerieDaFatura";
+inline constexpr auto EstadosDasEmitidas = "Select * from Estado where Uf<>:Uf order by UF";
+
 inline constexpr std::pair<const char *, const char *> simples[] = {
+    {"EmpresasDasEmitidas", EmpresasDasEmitidas}, {"PortadoresDasEmitidas", PortadoresDasEmitidas}, {"SeriesDasEmitidas", SeriesDasEmitidas},
+    {"PortadoresDoFundo", PortadoresDoFundo},
+    {"ListaDeEmpresas", ListaDeEmpresas}, {"FiliaisDaEmpresa", FiliaisDaEmpresa}, {"TodasAsFiliais", TodasAsFiliais},
+    {"PortadoresDaEmpresa", PortadoresDaEmpresa}, {"TodosOsPortadores", TodosOsPortadores}, {"SeriesDasFaturas", SeriesDasFaturas},
+    {"DescricaoDoPortador", DescricaoDoPortador}, {"TelefoneDoCliente", TelefoneDoCliente}, {"ClienteDoRelatorioDeReceber", ClienteDoRelatorioDeReceber},
     {"ContatoDoCliente", ContatoDoCliente}, {"EnderecoDoCliente", EnderecoDoCliente}, {"Portadores", Portadores}, {"Filiais", Filiais}, {"Empresas", Empresas},
     {"ContatoDeCobranca", ContatoDeCobranca}, {"ClientesPorRazao", ClientesPorRazao},
     {"ClientesPorFantasia", ClientesPorFantasia}, {"ClientesPorBaseDoCnpj", ClientesPorBaseDoCnpj}, {"ClientesPorCnpj", ClientesPorCnpj}, {"NomeDoCliente", NomeDoCliente}, {"ProdutosDoExtrato", ProdutosDoExtrato},
