@@ -44,4 +44,13 @@ QString razaoSocialDaFilial02NaRelacao(const QString &caminhoDoIni)
     return ini.readString(QStringLiteral("RelacaoDeEntrega"), QStringLiteral("RazaoSocialDaFilial02")).trimmed();
 }
 
+// The delivery-list summaries and occurrence reports.
+bool freteCarreteiroNoResumoDeRelacoes(const QString &n) { return n.trimmed() == QLatin1String("ZANQUESA"); }
+
+QString clienteComFretePelaNota(const QString &caminhoDoIni)
+{
+    const os::IniFile ini(caminhoDoIni.isEmpty() ? shell::caminhoDoHostIni() : caminhoDoIni);
+    return ini.readString(QStringLiteral("Ocorrencias"), QStringLiteral("ClienteComFretePelaNota")).trimmed();
+}
+
 } // namespace cv::delivery::instalacao

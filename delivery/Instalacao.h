@@ -59,4 +59,12 @@ bool serie002NaOcorrencia(const QString &nomeFantasia);
 // The pickup series "B-1" at branch "02" in place of "COLETA" (name trimmed).
 bool serieB1NaColetaDaOcorrencia(const QString &nomeFantasia, const QString &filial);
 
+// The delivery-list summaries and occurrence reports.
+// The summary's freight column shows the carrier's freight of the tariffs (name trimmed).
+bool freteCarreteiroNoResumoDeRelacoes(const QString &nomeFantasia);
+// The paying client whose re-deliveries are priced at 6.5 % of the invoice value, by its CNPJ: a
+// setting of the installation, `[Ocorrencias] ClienteComFretePelaNota` in Host.Ini (`caminhoDoIni`,
+// or the installation's), empty (nobody) until set.
+QString clienteComFretePelaNota(const QString &caminhoDoIni = {});
+
 } // namespace cv::delivery::instalacao
