@@ -37,6 +37,27 @@ struct Somas {
     }
 };
 
+// The branch's address, read again only when the page's branch changes.
+class EnderecoDaPagina {
+public:
+    explicit EnderecoDaPagina(const std::function<EnderecoDaFilial(const QString &)> &leitura) : m_leitura(leitura) {}
+    const EnderecoDaFilial &de(const QString &filial)
+    {
+        if (!m_lido || filial != m_filial) {
+            m_endereco = m_leitura(filial);
+            m_filial = filial;
+            m_lido = true;
+        }
+        return m_endereco;
+    }
+
+private:
+    const std::function<EnderecoDaFilial(const QString &)> &m_leitura;
+    QString m_filial;
+    EnderecoDaFilial m_endereco;
+    bool m_lido = false;
+};
+
 void cabecalhoDaFilial(print::TextJob &job, const EnderecoDaFilial &e, int centro)
 {
     job.print(1, 1, e.razaoSocial.left(30));
@@ -88,13 +109,9 @@ void imprimeResumoDeRelacoes(print::TextJob &job, const data::DataPacket &relaco
         job.printNumber(lin, colunaDoValor, QLatin1String(mascaraDoValor), s.valor);
         job.printNumber(lin, 125, QStringLiteral("###,##0.00"), s.frete);
     };
-    QString filialLida;
-    EnderecoDaFilial e;
+    EnderecoDaPagina enderecos(endereco);
     const auto cabecalho = [&](const QString &filial) {
-        if (filial != filialLida) {
-            e = endereco(filial);
-            filialLida = filial;
-        }
+        const EnderecoDaFilial &e = enderecos.de(filial);
         cabecalhoDaFilial(job, e, 67);
         job.print(3, 1, e.bairro + u'-' + e.cidade.left(30) + u'-' + e.uf);
         job.print(4, 1, e.cep);
@@ -187,13 +204,9 @@ int imprimeResumoPorCliente(print::TextJob &job, const data::DataPacket &relacoe
         job.printNumber(lin, 111, QStringLiteral("###,##0.00"), s.valor);
         job.printNumber(lin, 125, QStringLiteral("###,##0.00"), s.frete);
     };
-    QString filialLida;
-    EnderecoDaFilial e;
+    EnderecoDaPagina enderecos(endereco);
     const auto cabecalho = [&](const QString &filial) {
-        if (filial != filialLida) {
-            e = endereco(filial);
-            filialLida = filial;
-        }
+        const EnderecoDaFilial &e = enderecos.de(filial);
         cabecalhoDaFilial(job, e, 68);
         job.print(3, 1, e.cidade + u'-' + e.uf);
         job.print(3, 50, QStringLiteral("PERIODO DE ") + text::dateToStr(p.inicio) + QStringLiteral(" ATE ") + text::dateToStr(p.fim));

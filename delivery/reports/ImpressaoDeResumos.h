@@ -4,6 +4,7 @@
 // read the rows, hand them in with what the layout asks back, and close the job.
 
 #include "delivery/reports/ConsultasDeResumos.h"
+#include "delivery/reports/LinhaDoPacote.h"
 #include "platform/data/DataPacket.h"
 #include "platform/print/TextJob.h"
 
@@ -12,27 +13,7 @@
 
 namespace cv::delivery::resumos {
 
-// A row of a packet read by field name: trimmed texts, numbers, moments.
-class LinhaDoPacote {
-public:
-    LinhaDoPacote(const data::DataPacket &p, const data::Row &r) : m_p(p), m_r(r) {}
-    QVariant valor(const char *campo) const
-    {
-        const int i = m_p.indexOf(QLatin1String(campo));
-        return i < 0 ? QVariant() : m_r.value(i);
-    }
-    QString texto(const char *campo) const { return valor(campo).toString().trimmed(); }
-    double numero(const char *campo) const { return valor(campo).toDouble(); }
-    QDateTime momento(const char *campo) const
-    {
-        const QVariant v = valor(campo);
-        return v.isNull() ? QDateTime() : v.toDateTime();
-    }
-
-private:
-    const data::DataPacket &m_p;
-    const data::Row &m_r;
-};
+using delivery::LinhaDoPacote;
 
 // The page heading's address of a branch (EnderecoDaFilial).
 struct EnderecoDaFilial {

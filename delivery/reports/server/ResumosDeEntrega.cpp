@@ -87,8 +87,7 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
         return;
     cv::db::Transaction tx(c);
     const QString remetente = s("47.318.295/0001-61"), destinatario = s("33.445.566/0001-86");
-    cv::db::insertIfMissing(c, s("CLIENTE"), {s("Cnpj")}, {s("Cnpj"), s("RazaoSocial"), s("Fantasia"), s("Cidade"), s("Uf")},
-                            {destinatario, s("MERCADO DESTINO DEMONSTRACAO LTDA"), s("DESTINO DEMO"), s("SAO PAULO"), s("SP")});
+    // both clients are the demo's own (the proof-of-delivery shipper and the invoice road's Campinas client)
     struct Codigo {
         const char *codigo, *descricao, *responsavel, *tipo, *restringir, *sistema;
     };
