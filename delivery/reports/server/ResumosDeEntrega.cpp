@@ -1,6 +1,6 @@
 // The daily occurrence report's methods and providers, the proof-of-delivery adjustment's
 // provider, and the demo rows the departure, summary and occurrence reports walk: two lists of
-// today on the demo truck (one printed, one written off with its stored totals), bills with three
+// today on a truck of their own (one printed, one written off with its stored totals), bills with three
 // invoices, and occurrences posted through the printed list with the carrier and with the client
 // answering, besides a normal delivery that is never counted.
 #include "appserver/DbService.h"
@@ -97,7 +97,7 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
         cv::db::insertIfMissing(c, s("Ocorrencia"), {s("SerieDaOcorrencia"), s("CodigoDaOcorrencia")},
                                 {s("SerieDaOcorrencia"), s("CodigoDaOcorrencia"), s("Descricao"), s("Ambiente"), s("PagarEntrega"),
                                  s("RestringirCarregamento"), s("Responsavel"), s("TipoDeOcorrencia"), s("Sistema")},
-                                {s("001"), s(k.codigo), s(k.descricao), s("ENTREGA"), s("NAO"), s(k.restringir), s(k.responsavel),
+                                {s("009"), s(k.codigo), s(k.descricao), s("ENTREGA"), s("NAO"), s(k.restringir), s(k.responsavel),
                                  s(k.tipo), k.sistema ? QVariant(s(k.sistema)) : QVariant()});
     const QDate hoje = QDate::currentDate();
     const QDateTime emissao(hoje, QTime(0, 0));
@@ -123,13 +123,14 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
                      " Peso, ValorDaNota) values (:FilialLancamento, :Controle, :Remetente, :Nota, '1', '01', 1, 10, 100)"),
                    chave + Params{{s("Remetente"), remetente}, {s("Nota"), QStringLiteral("%1%2").arg(s(k.controle).right(4)).arg(n, 2, 10, QChar(u'0'))}});
     }
-    // a printed list of three bills and a written-off one whose stored totals were counted at write-off
-    const auto numero = [&] { return QStringLiteral("%1").arg(cv::db::nextNumber(c, s("RelacaoDeEntrega.01.REC")), 8, 10, QLatin1Char('0')); };
+    // a printed list of three bills and a written-off one whose stored totals were counted at write-off, in
+    // a series and on a plate of their own, so the entry screens' numbering and per-vehicle limits stay the demo's
+    const auto numero = [&] { return QStringLiteral("%1").arg(cv::db::nextNumber(c, s("RelacaoDeEntrega.01.RES")), 8, 10, QLatin1Char('0')); };
     const QString impressa = numero(), baixada = numero();
     for (const auto &[lista, situacao] : {std::pair{impressa, s("DOCUMENTO IMPRESSO")}, std::pair{baixada, s("BAIXADA")}})
         c.exec(s("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Proprietario, TitularRPA,"
                  " CodigoTabelaPagto, TipoDeVeiculo, Situacao, Usuario, Descricao, NomeDoMotorista, CtrcNotas, Entregas, Volumes, Peso,"
-                 " ValorDaNota, Frete) values ('01', 'REC', :N, :E, 'ABC-1234', '111.444.777-35', '11.444.777/0001-61',"
+                 " ValorDaNota, Frete) values ('01', 'RES', :N, :E, 'DEM-1500', '111.444.777-35', '11.444.777/0001-61',"
                  " '111.444.777-35', '001', '002', :S, 'MASTER', 'CAMINHAO TOCO', 'JOSE DA SILVA', :CtrcNotas, :Entregas, :Volumes,"
                  " :Peso, :Valor, :Frete)"),
                {{s("N"), lista}, {s("E"), emissao, FieldType::DateTime}, {s("S"), situacao},
@@ -142,7 +143,7 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
     for (const auto &[lista, controle] : {std::pair{impressa, "000000015001"}, std::pair{impressa, "000000015002"},
                                           std::pair{impressa, "000000015003"}, std::pair{baixada, "000000015004"}})
         c.exec(s("Insert into RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) values"
-                 " ('01', 'REC', :N, '01', :C)"),
+                 " ('01', 'RES', :N, '01', :C)"),
                {{s("N"), lista}, {s("C"), s(controle)}});
     // posted through the printed list this morning: the carrier's damage and the client's absence
     // wait for a solution, the normal delivery of the third bill is solved
@@ -154,12 +155,12 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
                              Lancado{"000000015003", "0000015003", "SOLUCIONADA"}}) {
         const bool aberta = QLatin1String(o.situacao) == QLatin1String("AGUARDANDO SOLUCAO");
         c.exec(s("Insert into ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, DataDaOcorrencia, SerieDaOcorrencia,"
-                 " CodigoDaOcorrencia, SituacaoDaOcorrencia, Solucionada, DataDeLancamento) values ('01', :L, '01', :C, :D, '001', :K,"
+                 " CodigoDaOcorrencia, SituacaoDaOcorrencia, Solucionada, DataDeLancamento) values ('01', :L, '01', :C, :D, '009', :K,"
                  " :S, :Sol, :D)"),
                {{s("L"), s(o.controle)}, {s("C"), s(o.controle)}, {s("D"), QDateTime(hoje, QTime(10, 0)), FieldType::DateTime},
                 {s("K"), s(o.codigo)}, {s("S"), s(o.situacao)}, {s("Sol"), aberta ? s("NAO") : s("SIM")}});
         c.exec(s("Insert into ConhecimentoOcorrenciaRE (FilialLancamento, Controle, Filial, Serie, RelacaoDeEntrega, FilialOcorrencia,"
-                 " Lancamento) values ('01', :C, '01', 'REC', :N, '01', :C)"),
+                 " Lancamento) values ('01', :C, '01', 'RES', :N, '01', :C)"),
                {{s("C"), s(o.controle)}, {s("N"), impressa}});
     }
     tx.commit();
