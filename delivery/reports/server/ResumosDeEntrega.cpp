@@ -9,7 +9,6 @@
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
-#include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
 #include "delivery/reports/ConsultasDeResumos.h"
@@ -125,8 +124,8 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
     }
     // a printed list of three bills and a written-off one whose stored totals were counted at write-off, in
     // a series and on a plate of their own, so the entry screens' numbering and per-vehicle limits stay the demo's
-    const auto numero = [&] { return QStringLiteral("%1").arg(cv::db::nextNumber(c, s("RelacaoDeEntrega.01.RES")), 8, 10, QLatin1Char('0')); };
-    const QString impressa = numero(), baixada = numero();
+    // numbers apart from every other demo list's, which the tests pick by number alone
+    const QString impressa = s("00015001"), baixada = s("00015002");
     for (const auto &[lista, situacao] : {std::pair{impressa, s("DOCUMENTO IMPRESSO")}, std::pair{baixada, s("BAIXADA")}})
         c.exec(s("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Proprietario, TitularRPA,"
                  " CodigoTabelaPagto, TipoDeVeiculo, Situacao, Usuario, Descricao, NomeDoMotorista, CtrcNotas, Entregas, Volumes, Peso,"
