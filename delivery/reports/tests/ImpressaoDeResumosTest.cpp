@@ -7,7 +7,6 @@
 #include "tests/support/PrintQString.h"
 
 #include <gtest/gtest.h>
-#include <iostream>
 
 using namespace cv;
 using namespace cv::delivery::resumos;
@@ -28,11 +27,7 @@ data::DataPacket pacote(const QStringList &campos, const QList<data::Row> &linha
 
 QStringList paginaDe(const print::TextJob &job, int pagina)
 {
-    const QStringList g = print::textGrid(job.document().pages.value(pagina), job.document().settings);
-    if (qEnvironmentVariableIsSet("DUMP"))
-        for (int i = 0; i < 40 && i < g.size(); ++i)
-            std::cerr << (i + 1) << "|" << g[i].toStdString() << "|\n";
-    return g;
+    return print::textGrid(job.document().pages.value(pagina), job.document().settings);
 }
 
 int linhaCom(const QStringList &g, const QString &t)
