@@ -84,9 +84,14 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
     const Params primeira{{s("FilialLancamento"), s("01")}, {s("Controle"), s("000000015001")}};
     if (!c.scalar(s("Select 1 from CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"), primeira).isNull())
         return;
+    // both clients are the demo's own: the proof-of-delivery shipper, found by its name, and the invoice
+    // road's Campinas client
+    const QString remetente =
+        c.scalar(s("Select Cnpj from CLIENTE where RazaoSocial='COMPROVANTES DEMONSTRACAO LTDA'")).toString().trimmed();
+    const QString destinatario = s("33.445.566/0001-86");
+    if (remetente.isEmpty())
+        return;
     cv::db::Transaction tx(c);
-    const QString remetente = s("47.318.295/0001-61"), destinatario = s("33.445.566/0001-86");
-    // both clients are the demo's own (the proof-of-delivery shipper and the invoice road's Campinas client)
     struct Codigo {
         const char *codigo, *descricao, *responsavel, *tipo, *restringir, *sistema;
     };
@@ -112,7 +117,7 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
         c.exec(s("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento,"
                  " Conhecimento, DataDeCadastro, DataDeEmissao, PrevisaoDeEntrega, CnpjRemetente, CnpjDestinatario,"
                  " CnpjResponsavelPeloFrete, CifFob, Peso, ValorDaNota, FreteTotal, Volumes, Usuario, SituacaoDaImpressaoDoCtrc)"
-                 " values (:FilialLancamento, :Controle, '01', '01', '01', 'UNI', :Numero, :Emissao, :Emissao, :Emissao, :Remetente,"
+                 " values (:FilialLancamento, :Controle, '01', '01', '02', 'UNI', :Numero, :Emissao, :Emissao, :Emissao, :Remetente,"
                  " :Destinatario, :Remetente, 'CIF', 35.25, :Valor, :Frete, 5, 'MASTER', 'DOCUMENTO IMPRESSO')"),
                chave + Params{{s("Numero"), s(k.controle).right(8)}, {s("Emissao"), emissao, FieldType::DateTime},
                               {s("Remetente"), remetente}, {s("Destinatario"), destinatario},
@@ -122,14 +127,15 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
                      " Peso, ValorDaNota) values (:FilialLancamento, :Controle, :Remetente, :Nota, '1', '01', 1, 10, 100)"),
                    chave + Params{{s("Remetente"), remetente}, {s("Nota"), QStringLiteral("%1%2").arg(s(k.controle).right(4)).arg(n, 2, 10, QChar(u'0'))}});
     }
-    // a printed list of three bills and a written-off one whose stored totals were counted at write-off, in
-    // a series and on a plate of their own, so the entry screens' numbering and per-vehicle limits stay the demo's
+    // branch 02 delivers them: a printed list of three bills and a written-off one whose stored totals were
+    // counted at write-off, in a series and on a plate of their own, so the entry screens' numbering and
+    // per-vehicle limits stay the demo's; the occurrences were posted at branch 01
     // numbers apart from every other demo list's, which the tests pick by number alone
     const QString impressa = s("00015001"), baixada = s("00015002");
     for (const auto &[lista, situacao] : {std::pair{impressa, s("DOCUMENTO IMPRESSO")}, std::pair{baixada, s("BAIXADA")}})
         c.exec(s("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Proprietario, TitularRPA,"
                  " CodigoTabelaPagto, TipoDeVeiculo, Situacao, Usuario, Descricao, NomeDoMotorista, CtrcNotas, Entregas, Volumes, Peso,"
-                 " ValorDaNota, Frete) values ('01', 'RES', :N, :E, 'DEM-1500', '111.444.777-35', '11.444.777/0001-61',"
+                 " ValorDaNota, Frete) values ('02', 'RES', :N, :E, 'DEM-1500', '111.444.777-35', '11.444.777/0001-61',"
                  " '111.444.777-35', '001', '002', :S, 'MASTER', 'CAMINHAO TOCO', 'JOSE DA SILVA', :CtrcNotas, :Entregas, :Volumes,"
                  " :Peso, :Valor, :Frete)"),
                {{s("N"), lista}, {s("E"), emissao, FieldType::DateTime}, {s("S"), situacao},
@@ -142,7 +148,7 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
     for (const auto &[lista, controle] : {std::pair{impressa, "000000015001"}, std::pair{impressa, "000000015002"},
                                           std::pair{impressa, "000000015003"}, std::pair{baixada, "000000015004"}})
         c.exec(s("Insert into RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) values"
-                 " ('01', 'RES', :N, '01', :C)"),
+                 " ('02', 'RES', :N, '01', :C)"),
                {{s("N"), lista}, {s("C"), s(controle)}});
     // posted through the printed list this morning: the carrier's damage and the client's absence
     // wait for a solution, the normal delivery of the third bill is solved
@@ -159,7 +165,7 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
                {{s("L"), s(o.controle)}, {s("C"), s(o.controle)}, {s("D"), QDateTime(hoje, QTime(10, 0)), FieldType::DateTime},
                 {s("K"), s(o.codigo)}, {s("S"), s(o.situacao)}, {s("Sol"), aberta ? s("NAO") : s("SIM")}});
         c.exec(s("Insert into ConhecimentoOcorrenciaRE (FilialLancamento, Controle, Filial, Serie, RelacaoDeEntrega, FilialOcorrencia,"
-                 " Lancamento) values ('01', :C, '01', 'RES', :N, '01', :C)"),
+                 " Lancamento) values ('01', :C, '02', 'RES', :N, '01', :C)"),
                {{s("C"), s(o.controle)}, {s("N"), impressa}});
     }
     tx.commit();

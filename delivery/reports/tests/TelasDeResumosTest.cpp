@@ -36,7 +36,6 @@ using namespace cv::delivery;
 namespace {
 
 const QDate kDia(2030, 1, 15);
-const QString kRemetenteDemo = QStringLiteral("47.318.295/0001-61");
 
 class TelasDeResumos : public ::testing::Test {
 protected:
@@ -91,6 +90,14 @@ protected:
         return 0;
     }
     void exec(const QString &sql, const data::Params &p = {}) { f->connection()->exec(sql, p); }
+    // the proof-of-delivery shipper of the demo, whose bills the summaries' demo rows are
+    QString remetenteDemo()
+    {
+        return f->connection()
+            ->scalar(QStringLiteral("Select Cnpj from CLIENTE where RazaoSocial='COMPROVANTES DEMONSTRACAO LTDA'"))
+            .toString()
+            .trimmed();
+    }
     // A vehicle of the test's own and four lists of one day far from the demo's: two printed and
     // one written off on it, one printed on a plate without a vehicle.
     void semeiaSaidas()
@@ -242,6 +249,8 @@ TEST_F(TelasDeResumos, ResumosDaDemonstracaoComTotaisGuardadosEVivos)
     auto t = tela<TForm_ResumoDeRelacaoDeEntregas>();
     EXPECT_EQ(t->ComboBox_Filial->currentText().left(3), QStringLiteral("01 "));
     EXPECT_EQ(t->ComboBox_Filial->itemText(t->ComboBox_Filial->count() - 1), QStringLiteral("TODAS"));
+    // the demo's summary lists are branch 02's
+    t->ComboBox_Filial->setCurrentIndex(t->ComboBox_Filial->count() - 1);
     t->Imprimir();
     ASSERT_EQ(impressos.size(), 1) << mensagens.texts().join(u'\n').toStdString();
     const QStringList g = grade();
@@ -258,9 +267,10 @@ TEST_F(TelasDeResumos, ResumosDaDemonstracaoComTotaisGuardadosEVivos)
     auto c = tela<TForm_ResumoRelacaoEntregas>();
     c->Imprimir();
     EXPECT_EQ(mensagens.texts().last(), QStringLiteral("Movimento nao encontrado para este periodo"));
-    c->escolheCliente(kRemetenteDemo);
+    c->escolheCliente(remetenteDemo());
     EXPECT_EQ(c->DBEdit_RazaoSocial->text(), QStringLiteral("COMPROVANTES DEMONSTRACAO LTDA"));
     c->CheckBox_Analitico->setChecked(true);
+    c->ComboBox_Filial->setCurrentIndex(c->ComboBox_Filial->count() - 1);
     c->Imprimir();
     ASSERT_EQ(impressos.size(), 2) << mensagens.texts().join(u'\n').toStdString();
     const QStringList a = grade(1);
@@ -331,10 +341,10 @@ TEST_F(TelasDeResumos, PendentesEReentregasDaDemonstracao)
     test::TemporaryHome pasta;
     QFile ini(pasta.path() + QStringLiteral("/Host.Ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(("[Ocorrencias]\r\nClienteComFretePelaNota=" + kRemetenteDemo + "\r\n").toLatin1());
+    ini.write(("[Ocorrencias]\r\nClienteComFretePelaNota=" + remetenteDemo() + "\r\n").toLatin1());
     ini.close();
     auto c = tela<TForm_RelatorioOcorrenciaPorCliente>();
-    c->escolheCliente(kRemetenteDemo);
+    c->escolheCliente(remetenteDemo());
     c->Imprimir();
     ASSERT_EQ(impressos.size(), 2) << mensagens.texts().join(u'\n').toStdString();
     g = grade(1);
