@@ -81,8 +81,12 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
     if (!cv::db::isDemoDatabase(c))
         return;
     const auto s = [](const char *t) { return QString::fromUtf8(t); };
-    const Params primeira{{s("FilialLancamento"), s("01")}, {s("Controle"), s("000000015001")}};
-    if (!c.scalar(s("Select 1 from CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"), primeira).isNull())
+    // once: a later start finds any of its rows (tests clear some tables and start the server again)
+    const int semeados = c.scalar(s("Select (Select Count(*) from CONHECIMENTO where FilialLancamento='01' and Controle='000000015001')"
+                                    " + (Select Count(*) from RELACAODEENTREGA where Filial='02' and Serie='RES')"
+                                    " + (Select Count(*) from OCORRENCIA where SerieDaOcorrencia='009' and CodigoDaOcorrencia='0000015001')"))
+                             .toInt();
+    if (semeados > 0)
         return;
     // both clients are the demo's own: the proof-of-delivery shipper, found by its name, and the invoice
     // road's Campinas client
