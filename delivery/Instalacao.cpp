@@ -46,5 +46,13 @@ QString razaoSocialDaFilial02NaRelacao(const QString &caminhoDoIni)
 
 bool ordemDeCadastroNoDeposito(const QString &n) { return n == QLatin1String("ZEMBA"); }
 bool cidadeDeEntregaNoDeposito(const QString &n) { return n == QLatin1String("CABRUNEL"); }
+// The delivery-list summaries and occurrence reports.
+bool freteCarreteiroNoResumoDeRelacoes(const QString &n) { return n.trimmed() == QLatin1String("ZANQUESA"); }
+
+QString clienteComFretePelaNota(const QString &caminhoDoIni)
+{
+    const os::IniFile ini(caminhoDoIni.isEmpty() ? shell::caminhoDoHostIni() : caminhoDoIni);
+    return ini.readString(QStringLiteral("Ocorrencias"), QStringLiteral("ClienteComFretePelaNota")).trimmed();
+}
 
 } // namespace cv::delivery::instalacao

@@ -66,5 +66,12 @@ bool ordemDeCadastroNoDeposito(const QString &nomeFantasia);
 // The deposit list's columns with the registration date, the delivery city and the bill number
 // at the end (name as stored).
 bool cidadeDeEntregaNoDeposito(const QString &nomeFantasia);
+// The delivery-list summaries and occurrence reports.
+// The summary's freight column shows the carrier's freight of the tariffs (name trimmed).
+bool freteCarreteiroNoResumoDeRelacoes(const QString &nomeFantasia);
+// The paying client whose re-deliveries are priced at 6.5 % of the invoice value, by its CNPJ: a
+// setting of the installation, `[Ocorrencias] ClienteComFretePelaNota` in Host.Ini (`caminhoDoIni`,
+// or the installation's), empty (nobody) until set.
+QString clienteComFretePelaNota(const QString &caminhoDoIni = {});
 
 } // namespace cv::delivery::instalacao

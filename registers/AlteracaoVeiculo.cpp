@@ -80,18 +80,25 @@ QString TForm_AlteracaoVeiculo::ArquivoTxt()
     return QDir(os::installFolder()).filePath(QStringLiteral("Relatório de Saídas.TXT"));
 }
 
+bool TForm_AlteracaoVeiculo::GravaTxt(const QByteArray &conteudo)
+{
+    QFile f(ArquivoTxt());
+    QDir().mkpath(QFileInfo(f).absolutePath());
+    // the message says the file is there only when it was written
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(conteudo) == conteudo.size() && f.flush()) {
+        ui::showMessage(QStringLiteral("TXT Gerado na Pasta C:\\Carrovelox 3.0"));
+        return true;
+    }
+    ui::showMessage(QStringLiteral("Não foi possível gravar ") + f.fileName());
+    return false;
+}
+
 void TForm_AlteracaoVeiculo::ImprimirClick()
 {
     const QDate inicio = QDate::fromString(Edit_Inicio->value(), QStringLiteral("dd/MM/yyyy"));
     const QDate fim = QDate::fromString(Edit_Fim->value(), QStringLiteral("dd/MM/yyyy"));
     const int tipo = ComboBox_Tipo->currentIndex(), ativo = ComboBox_Ativo->currentIndex();
-    data::Params p{data::Param{QStringLiteral("EmissaoInicio"), QDateTime(inicio, QTime(0, 0)), data::FieldType::DateTime},
-                   data::Param{QStringLiteral("EmissanFim"), QDateTime(fim, QTime(0, 0)), data::FieldType::DateTime},
-                   data::Param{QStringLiteral("Situacao"), QStringLiteral("DOCUMENTO IMPRESSO")}};
-    if (tipo < 2)
-        p.append(data::Param{QStringLiteral("ProprioParticular"), tipo == 0 ? QStringLiteral("PROPRIO") : QStringLiteral("PARTICULAR")});
-    if (ativo < 2)
-        p.append(data::Param{QStringLiteral("VeiculoAtivo"), ativo == 0 ? QStringLiteral("SIM") : QStringLiteral("NAO")});
+    const data::Params p = ParametrosDeSaidas(inicio, fim, {QStringLiteral("DOCUMENTO IMPRESSO")}, tipo, ativo);
     shell::MostraProcessa(QStringLiteral("Aguarde...Pesquisando Saídas!"));
     data::DataPacket saidas;
     try {
@@ -132,15 +139,8 @@ void TForm_AlteracaoVeiculo::ImprimirClick()
                            {cfg.RazaoSocial, QStringList{cfg.TipoDeEndereco.trimmed(), cfg.Endereco.trimmed(), cfg.Numero.trimmed()}.join(u' '),
                             cfg.Cidade.trimmed() + u'-' + cfg.Uf.trimmed(), ComboBox_Ordem->currentText(), ComboBox_Tipo->currentText(), inicio, fim},
                            [this](int n) { ProgressBar->setValue(n); });
-    if (CheckBox_SalvarTxt->isChecked()) {
-        QFile f(ArquivoTxt());
-        QDir().mkpath(QFileInfo(f).absolutePath());
-        // the message says the file is there only when it was written
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(print::plainText(job.document())) >= 0 && f.flush())
-            ui::showMessage(QStringLiteral("TXT Gerado na Pasta C:\\Carrovelox 3.0"));
-        else
-            ui::showMessage(QStringLiteral("Não foi possível gravar ") + f.fileName());
-    }
+    if (CheckBox_SalvarTxt->isChecked())
+        GravaTxt(print::plainText(job.document()));
     job.close();
 }
 

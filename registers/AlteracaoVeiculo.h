@@ -29,6 +29,8 @@ public:
     void ImprimirClick();
     // Where the text file goes.
     static QString ArquivoTxt();
+    // Writes it anew and says so; a failure is told as one.
+    static bool GravaTxt(const QByteArray &conteudo);
 
 private:
     remote::ConnectionBroker *m_operacional;

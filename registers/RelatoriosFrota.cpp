@@ -127,14 +127,50 @@ QString SqlRelatorioSaidas(int ordenacao, int tipo, int ativo)
         "Count(*) QtdeSaida from RelacaoDeEntrega RE left join Veiculo V on (RE.Placa=V.Placa) left join MotoristaProprietario MP on "
         "(V.Motorista=MP.CnpjCpf) left join VeiculoTipo VT on (V.Tipo=VT.Tipo) left join VeiculoMarca VM on (V.Marca=VM.Marca) where "
         "RE.Emissao>=:EmissaoInicio and RE.Emissao<=:EmissanFim and RE.Situacao=:Situacao ");
-    if (tipo == 0 || tipo == 1)
-        sql += QStringLiteral(" and V.ProprioParticular=:ProprioParticular ");
-    if (ativo == 0 || ativo == 1)
-        sql += QStringLiteral(" and V.VeiculoAtivo=:VeiculoAtivo ");
+    sql += CondicoesDeSaidas(tipo, ativo);
     sql += QStringLiteral(" group by V.UltimaAlteracao,V.Usuario,MP.UltimaAlteracao,MP.Usuario,RE.Placa,V.Motorista,V.VeiculoAtivo,V.ProprioParticular,"
                           "MP.Nome,MP.Telefone,Mp.Celular,VT.Descricao, VM.Descricao ");
     static const char *const ordens[] = {" Order by QtdeSaida ", " Order by MP.Nome ", " Order by RE.Placa "};
     return sql + QLatin1String(ordens[qBound(0, ordenacao, 2)]);
+}
+
+QString CondicoesDeSaidas(int tipo, int ativo)
+{
+    QString sql;
+    if (tipo == 0 || tipo == 1)
+        sql += QStringLiteral(" and V.ProprioParticular=:ProprioParticular ");
+    if (ativo == 0 || ativo == 1)
+        sql += QStringLiteral(" and V.VeiculoAtivo=:VeiculoAtivo ");
+    return sql;
+}
+
+data::Params ParametrosDeSaidas(const QDate &inicio, const QDate &fim, const QStringList &situacoes, int tipo, int ativo)
+{
+    data::Params p{Param{QStringLiteral("EmissaoInicio"), QDateTime(inicio, QTime(0, 0)), data::FieldType::DateTime},
+                   Param{QStringLiteral("EmissanFim"), QDateTime(fim, QTime(23, 59, 59, 999)), data::FieldType::DateTime}};
+    for (qsizetype i = 0; i < situacoes.size(); ++i)
+        p.append(Param{i == 0 ? QStringLiteral("Situacao") : QStringLiteral("Situacao%1").arg(i + 1), situacoes[i]});
+    if (tipo == 0 || tipo == 1)
+        p.append(Param{QStringLiteral("ProprioParticular"), tipo == 0 ? QStringLiteral("PROPRIO") : QStringLiteral("PARTICULAR")});
+    if (ativo == 0 || ativo == 1)
+        p.append(Param{QStringLiteral("VeiculoAtivo"), ativo == 0 ? QStringLiteral("SIM") : QStringLiteral("NAO")});
+    return p;
+}
+
+void CabecalhoDeSaidas(print::TextJob &job, const OpcoesRelatorioSaidas &o, const QString &titulo, const QString &rotuloDaPagina,
+                       int colunaDaPagina, int estilo)
+{
+    job.print(1, 1, o.razaoSocial.trimmed(), estilo);
+    job.print(1, 40, titulo, estilo);
+    job.print(1, colunaDaPagina, rotuloDaPagina, estilo);
+    job.print(1, 130, QStringLiteral("%1").arg(job.currentPage(), 3, 10, QLatin1Char('0')), estilo);
+    job.print(2, 1, o.endereco);
+    job.print(2, 40, QStringLiteral("ORDE DE SAIDA - ") + o.ordenacao, estilo);
+    job.print(3, 1, o.cidadeUf);
+    job.print(3, 40, QStringLiteral("TIPO DE VEICULO - ") + o.tipoDeVeiculo, estilo);
+    job.print(3, 99, QStringLiteral("PERIODO -  ") + o.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" A ")
+                         + o.fim.toString(QStringLiteral("dd/MM/yyyy")), estilo);
+    job.print(4, 1, QString(132, u'-'), estilo);
 }
 
 void ImprimeRelatorioSaidas(print::TextJob &job, const DataPacket &saidas, const OpcoesRelatorioSaidas &o,
@@ -142,17 +178,8 @@ void ImprimeRelatorioSaidas(print::TextJob &job, const DataPacket &saidas, const
 {
     const QString regua(132, u'-');
     const auto cabecalho = [&] {
-        job.print(1, 1, o.razaoSocial.trimmed());
-        job.print(1, 40, QStringLiteral("RELATÓRIO QUANTIDADE DE SAIDA POR VEICULO - ENTREGAS (RE)"));
-        job.print(1, 107, QStringLiteral("PAGINA........: "));
-        job.print(1, 130, QStringLiteral("%1").arg(job.currentPage(), 3, 10, QLatin1Char('0')));
-        job.print(2, 1, o.endereco);
-        job.print(2, 40, QStringLiteral("ORDE DE SAIDA - ") + o.ordenacao);
-        job.print(3, 1, o.cidadeUf);
-        job.print(3, 40, QStringLiteral("TIPO DE VEICULO - ") + o.tipoDeVeiculo);
-        job.print(3, 99, QStringLiteral("PERIODO -  ") + o.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" A ")
-                             + o.fim.toString(QStringLiteral("dd/MM/yyyy")));
-        job.print(4, 1, regua);
+        CabecalhoDeSaidas(job, o, QStringLiteral("RELATÓRIO QUANTIDADE DE SAIDA POR VEICULO - ENTREGAS (RE)"),
+                          QStringLiteral("PAGINA........: "), 107, 0);
         job.print(5, 52, QStringLiteral("VEICULO"));
         job.print(5, 88, QStringLiteral("MOTORISTA"));
         job.print(6, 1, QStringLiteral("PLACA     CPF            MOTORISTA                 ALTERACAO            USUARIO         ALTERACAO            USUARIO          SAIDAS"));

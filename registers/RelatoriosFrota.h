@@ -3,8 +3,11 @@
 // per-vehicle work of the advanced search. No widgets: the screens run the queries, hand the rows
 // in and close the job.
 
+#include "platform/data/Provider.h"
+
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -31,8 +34,19 @@ struct OpcoesRelatorioSaidas {
     QDate inicio, fim;
 };
 // Query text for the choices: ordering 0 quantity, 1 driver's name, 2 plate; tipo 0 own, 1 aggregated,
-// 2 all; ativo 0 active, 1 inactive, 2 all. The parameters go in `params`.
+// 2 all; ativo 0 active, 1 inactive, 2 all. The parameters come from ParametrosDeSaidas.
 QString SqlRelatorioSaidas(int ordenacao, int tipo, int ativo);
+
+// What every departures report shares, the fleet's and the delivery lists': the conditions of
+// the vehicle kind and of the active state (-1: not asked), and the parameters of the period
+// (the whole final day), of the list states and of those conditions.
+QString CondicoesDeSaidas(int tipo, int ativo);
+data::Params ParametrosDeSaidas(const QDate &inicio, const QDate &fim, const QStringList &situacoes, int tipo, int ativo);
+// The page heading's lines 1 to 4: the title at 40 and the page label at `colunaDaPagina` with
+// the number ("000") at 130, the address, order, city, vehicle kind and period, the rule; the
+// lines other than the address's in `estilo`.
+void CabecalhoDeSaidas(print::TextJob &job, const OpcoesRelatorioSaidas &o, const QString &titulo, const QString &rotuloDaPagina,
+                       int colunaDaPagina, int estilo);
 void ImprimeRelatorioSaidas(print::TextJob &job, const data::DataPacket &saidas, const OpcoesRelatorioSaidas &o,
                             const std::function<void(int)> &progresso = {});
 

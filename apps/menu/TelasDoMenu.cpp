@@ -1,5 +1,9 @@
 #include "apps/menu/TelasDoMenu.h"
 
+#include "delivery/reports/RelatorioDeSaidas.h"
+#include "delivery/reports/ResumoDeOcorrencia.h"
+#include "delivery/reports/ResumoDeRelacaoDeEntregas.h"
+
 #include "billing/manutencao/TelasDaManutencao.h"
 #include "billing/ImpressaoDeFaturas.h"
 #include "billing/BoletoEmPdf.h"
@@ -163,6 +167,10 @@ void registraTelasDoMenu()
     cv::delivery::registraTelaDeEficienciaPorFilial();
     cv::delivery::registraTelasDeComprovantes();
     cv::delivery::registraTelasDoDeposito();
+    // the vehicle departures, the delivery-list summaries and the occurrence reports
+    cv::delivery::registraTelasDeSaidas();
+    cv::delivery::registraTelasDeResumoDeRelacoes();
+    cv::delivery::registraTelasDeOcorrenciasDoPeriodo();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();

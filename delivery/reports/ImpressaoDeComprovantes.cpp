@@ -1,5 +1,6 @@
 #include "delivery/reports/ImpressaoDeComprovantes.h"
 
+#include "delivery/reports/LinhaDoPacote.h"
 #include "platform/data/DataPacket.h"
 #include "platform/print/TextJob.h"
 #include "platform/text/DateFormat.h"
@@ -16,30 +17,14 @@ QString inteiro(double n) { return text::formatFloat(u"0", n); }
 QString data(const QDateTime &d) { return d.isValid() ? text::dateTimeToStr(d) : QString(); }
 
 // Reads a selection's row by column name, as the screens' datasets would.
-class Linha {
+class Linha : public LinhaDoPacote {
 public:
-    Linha(const data::DataPacket &p, const data::Row &r) : m_p(p), m_r(r) {}
-    QVariant valor(const char *campo) const
-    {
-        const int i = m_p.indexOf(QLatin1String(campo));
-        return i < 0 ? QVariant() : m_r.value(i);
-    }
-    QString texto(const char *campo) const { return valor(campo).toString().trimmed(); }
-    double numero(const char *campo) const { return valor(campo).toDouble(); }
-    QDateTime momento(const char *campo) const
-    {
-        const QVariant v = valor(campo);
-        return v.isNull() ? QDateTime() : v.toDateTime();
-    }
+    using LinhaDoPacote::LinhaDoPacote;
     ClienteDoComprovante cliente() const
     {
         return {texto("Cnpj"),   texto("RazaoSocial"), texto("TipoDeEndereco"), texto("Endereco"), texto("Numero"),
                 texto("Bairro"), texto("Cidade"),      texto("UF"),             texto("Inscricao")};
     }
-
-private:
-    const data::DataPacket &m_p;
-    const data::Row &m_r;
 };
 
 template <typename T, typename F> QList<T> linhas(const data::DataPacket &p, F &&f)

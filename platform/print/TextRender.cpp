@@ -2,6 +2,7 @@
 
 #include "platform/print/PrintEncoding.h"
 #include "platform/print/TextJob.h"
+#include "platform/text/CodePage850.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -185,16 +186,31 @@ QByteArray escpBytes(const TextDocument &doc)
     return out;
 }
 
-QByteArray plainText(const TextDocument &doc)
+QByteArray plainText(const TextDocument &doc) { return plainText(doc, PlainTextOptions{}); }
+
+QByteArray plainText(const TextDocument &doc, const PlainTextOptions &o)
 {
     const Accents a = doc.settings.accents == Accents::Keep ? Accents::Keep : Accents::WithoutAccents;
     QByteArray out;
     for (qsizetype p = 0; p < doc.pages.size(); ++p) {
-        if (p > 0)
+        if (p > 0 && o.formFeed)
             out += '\f';
-        const QStringList grid = textGrid(doc.pages[p], doc.settings);
-        for (const QString &line : grid) {
-            out += encodeForPrinter(line, a);
+        QStringList lines;
+        if (o.cutAtEachWrite) {
+            for (const TextCell &c : doc.pages[p].cells) {
+                while (lines.size() < c.line)
+                    lines.append(QString());
+                QString &l = lines[c.line - 1];
+                l = l.left(c.column - 1).leftJustified(c.column - 1, u' ') + c.text;
+            }
+        } else {
+            lines = textGrid(doc.pages[p], doc.settings);
+        }
+        if (o.fillPages)
+            while (lines.size() < doc.settings.lines)
+                lines.append(QString());
+        for (const QString &line : lines) {
+            out += o.codePage == CodePage::Oem850 ? text::toCodePage850(line) : encodeForPrinter(line, a);
             out += "\r\n";
         }
     }

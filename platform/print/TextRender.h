@@ -30,6 +30,19 @@ QByteArray escpBytes(const TextDocument &doc);
 // Windows-1252 (or without accents when the job asks for that).
 QByteArray plainText(const TextDocument &doc);
 
+enum class CodePage { Windows1252, Oem850 };
+struct PlainTextOptions {
+    // As a text printer's export writes it: each write fills its line with blanks up to the
+    // column before it, cutting what stood from there on, and its text follows. Otherwise the
+    // grid, later writes over earlier ones.
+    bool cutAtEachWrite = false;
+    bool fillPages = false;     // every page written to the job's line count
+    bool formFeed = true;       // "\f" between pages
+    // Oem850 keeps the accented letters in the OEM code page; Windows1252 follows the job.
+    CodePage codePage = CodePage::Windows1252;
+};
+QByteArray plainText(const TextDocument &doc, const PlainTextOptions &options);
+
 // Size of the form in millimetres: columns of the default pitch by lines of the spacing,
 // widened/lengthened for writes past the last column or line.
 QSizeF textPageSizeMm(const TextPage &page, const TextSettings &settings);

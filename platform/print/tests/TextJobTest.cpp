@@ -2,6 +2,7 @@
 #include "platform/print/TextRender.h"
 
 #include "tests/support/PrintQString.h"
+#include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -228,6 +229,32 @@ TEST_F(TextJobFixture, PlainTextFileSeparatesPagesWithFormFeed)
     j.newPage();
     j.print(2, 1, "DOIS");
     EXPECT_EQ(plainText(j.document()), QByteArray("  UM\r\n\r\n\fDOIS\r\n").replace("\fDOIS", "\f\r\nDOIS"));
+}
+
+TEST_F(TextJobFixture, TextPrinterFileCutsAtEachWriteAndFillsPages)
+{
+    TextSettings st;
+    st.lines = 4;
+    st.columns = 20;
+    st.pitch = Pitch::S17cpp;
+    TextJob j(st);
+    j.open();
+    j.print(1, 1, QString::fromUtf8("RELATÇRIO"), Bold);
+    j.print(1, 15, "P");
+    j.print(3, 1, "AB XXXXX");
+    j.print(3, 4, "123");
+    j.newPage();
+    j.print(1, 4, "FIM");
+    PlainTextOptions o;
+    o.cutAtEachWrite = true;
+    o.fillPages = true;
+    o.formFeed = false;
+    o.codePage = CodePage::Oem850;
+    QFile esperado(cv::test::sourceDir() + QStringLiteral("/platform/print/tests/golden/texto-de-impressora.txt"));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plainText(j.document(), o).toHex(' '), esperado.readAll().toHex(' '));
+    // the grid keeps what a later write leaves standing; the default file is unchanged
+    EXPECT_TRUE(plainText(j.document()).contains("AB 123XX\r\n"));
 }
 
 TEST_F(TextJobFixture, RawOutputToFileAndQueueFailures)
