@@ -78,24 +78,18 @@ ListaDeDivergencias::ListaDeDivergencias() : m_dono(new QObject)
 {
     ClientDataSet_CTRCaFaturar = new ClientDataSet(m_dono);
     ClientDataSet_CTRCaFaturar->setObjectName(QStringLiteral("ClientDataSet_CTRCaFaturar"));
-    QList<data::FieldDef> &d = ClientDataSet_CTRCaFaturar->fieldDefs();
-    const auto col = [&](const char *nome, FieldType t, int tamanho = 0) {
-        data::FieldDef x;
-        x.name = QLatin1String(nome);
-        x.type = t;
-        x.size = tamanho;
-        d << x;
+    struct Coluna {
+        const char *nome;
+        FieldType tipo;
+        int tamanho;
     };
-    col("FilialLancamento", FieldType::FixedChar, 2);
-    col("Controle", FieldType::FixedChar, 12);
-    col("Conhecimento", FieldType::String, 12);
-    col("FreteTotal", FieldType::Currency);
-    col("Frete_SUR", FieldType::Currency);
-    col("Diferenca", FieldType::Currency);
-    col("CnpjResponsavelPeloFrete", FieldType::String, 20);
-    col("Vezes", FieldType::Float);
-    col("SerieDaFatura", FieldType::String, 3);
-    col("Fatura", FieldType::String, 8);
+    static const Coluna colunas[] = {{"FilialLancamento", FieldType::FixedChar, 2}, {"Controle", FieldType::FixedChar, 12},
+                                     {"Conhecimento", FieldType::String, 12},      {"FreteTotal", FieldType::Currency, 0},
+                                     {"Frete_SUR", FieldType::Currency, 0},       {"Diferenca", FieldType::Currency, 0},
+                                     {"CnpjResponsavelPeloFrete", FieldType::String, 20}, {"Vezes", FieldType::Float, 0},
+                                     {"SerieDaFatura", FieldType::String, 3},     {"Fatura", FieldType::String, 8}};
+    for (const Coluna &c : colunas)
+        ClientDataSet_CTRCaFaturar->fieldDefs() << data::FieldDef{QLatin1String(c.nome), c.tipo, c.tamanho};
     ClientDataSet_CTRCaFaturar->createDataSet();
     for (const char *n : {"FreteTotal", "Frete_SUR", "Diferenca"})
         ClientDataSet_CTRCaFaturar->fieldByName(QLatin1String(n))->setDisplayFormat(QStringLiteral("###,###,##0.00"));
