@@ -1,6 +1,7 @@
 #include "finance/accounts/Comum.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/ui/DataNavigator.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "shell/DiversosTela.h"
 
@@ -30,6 +31,19 @@ bool teclaDaTela(QWidget *tela, QKeyEvent *e)
         return true;
     }
     return false;
+}
+
+bool teclaDoNavegador(QKeyEvent *e, ui::DataNavigator *navegador, data::ClientDataSet *ds)
+{
+    switch (e->key()) {
+    case Qt::Key_F5: navegador->click(ui::DataNavigator::Insert); return true;
+    case Qt::Key_F6: navegador->click(ui::DataNavigator::Post); return true;
+    case Qt::Key_F7: navegador->click(ui::DataNavigator::Cancel); return true;
+    case Qt::Key_F8: navegador->click(ui::DataNavigator::Delete); return true;
+    case Qt::Key_F10: protegido([ds] { ds->prior(); }); return true;
+    case Qt::Key_F11: protegido([ds] { ds->next(); }); return true;
+    default: return false;
+    }
 }
 
 } // namespace cv::finance::contas::comum

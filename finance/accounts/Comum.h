@@ -11,6 +11,7 @@ class QObject;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; }
+namespace cv::ui { class DataNavigator; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::finance::contas::comum {
@@ -36,5 +37,8 @@ data::ClientDataSet *novoConjunto(QObject *dono, remote::ConnectionBroker *conex
 
 // The keys every screen of the trees answers: Escape closes it, Ctrl+K captures it. True when handled.
 bool teclaDaTela(QWidget *tela, QKeyEvent *e);
+// F5 to F8 press the navigator's insert, save, cancel and delete; F10 and F11 move `ds` back and
+// forward. True when handled.
+bool teclaDoNavegador(QKeyEvent *e, ui::DataNavigator *navegador, data::ClientDataSet *ds);
 
 } // namespace cv::finance::contas::comum

@@ -362,16 +362,7 @@ void TForm_ContaCentroDeCusto::Copiar()
 
 void TForm_ContaCentroDeCusto::keyPressEvent(QKeyEvent *e)
 {
-    switch (e->key()) {
-    case Qt::Key_F5: DBNavigator->click(ui::DataNavigator::Insert); return;
-    case Qt::Key_F6: DBNavigator->click(ui::DataNavigator::Post); return;
-    case Qt::Key_F7: DBNavigator->click(ui::DataNavigator::Cancel); return;
-    case Qt::Key_F8: DBNavigator->click(ui::DataNavigator::Delete); return;
-    case Qt::Key_F10: protegido([this] { ClientDataSet_Contas->prior(); }); return;
-    case Qt::Key_F11: protegido([this] { ClientDataSet_Contas->next(); }); return;
-    default: break;
-    }
-    if (!teclaDaTela(this, e))
+    if (!contas::comum::teclaDoNavegador(e, DBNavigator, ClientDataSet_Contas) && !teclaDaTela(this, e))
         QWidget::keyPressEvent(e);
 }
 

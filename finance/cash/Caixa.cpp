@@ -321,21 +321,32 @@ void TForm_Caixa::garanteEdicao()
         ClientDataSet_Caixa->edit();
 }
 
+namespace {
+
+// The chosen account or cost centre into the entry with its chart number and description.
+void poeContaNoCaixa(ClientDataSet *caixa, remote::ConnectionBroker *financeiro, const QString &id, const char *sqlDaConta,
+                     const char *campo, const char *campoConta, const char *campoDescricao)
+{
+    ClientDataSet ds;
+    ds.setRemoteServer(financeiro);
+    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    ds.setCommandText(QLatin1String(sqlDaConta));
+    ds.setParam(QStringLiteral("P0"), id.trimmed());
+    ds.open();
+    caixa->fieldByName(QLatin1String(campo))->setValue(id.trimmed());
+    caixa->fieldByName(QLatin1String(campoConta))->setValue(campoDoCaixa(&ds, "Conta"));
+    caixa->fieldByName(QLatin1String(campoDescricao))->setValue(campoDoCaixa(&ds, "Descricao"));
+}
+
+} // namespace
+
 void TForm_Caixa::PoePlanoDeContas(const QString &id)
 {
     if (id.trimmed().isEmpty())
         return;
     protegido([&] {
         garanteEdicao();
-        ClientDataSet ds;
-        ds.setRemoteServer(m_financeiro);
-        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        ds.setCommandText(QLatin1String(sql::ContaDoPlano));
-        ds.setParam(QStringLiteral("P0"), id.trimmed());
-        ds.open();
-        ClientDataSet_Caixa->fieldByName(QStringLiteral("Conta"))->setValue(id.trimmed());
-        ClientDataSet_Caixa->fieldByName(QStringLiteral("ContaPC"))->setValue(campoDoCaixa(&ds, "Conta"));
-        ClientDataSet_Caixa->fieldByName(QStringLiteral("DescricaoPC"))->setValue(campoDoCaixa(&ds, "Descricao"));
+        poeContaNoCaixa(ClientDataSet_Caixa, m_financeiro, id, sql::ContaDoPlano, "Conta", "ContaPC", "DescricaoPC");
     });
 }
 
@@ -345,15 +356,7 @@ void TForm_Caixa::PoeCentroDeCusto(const QString &id)
         return;
     protegido([&] {
         garanteEdicao();
-        ClientDataSet ds;
-        ds.setRemoteServer(m_financeiro);
-        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        ds.setCommandText(QLatin1String(sql::ContaDoCentro));
-        ds.setParam(QStringLiteral("P0"), id.trimmed());
-        ds.open();
-        ClientDataSet_Caixa->fieldByName(QStringLiteral("CentroDeCusto"))->setValue(id.trimmed());
-        ClientDataSet_Caixa->fieldByName(QStringLiteral("ContaCC"))->setValue(campoDoCaixa(&ds, "Conta"));
-        ClientDataSet_Caixa->fieldByName(QStringLiteral("DescricaoCC"))->setValue(campoDoCaixa(&ds, "Descricao"));
+        poeContaNoCaixa(ClientDataSet_Caixa, m_financeiro, id, sql::ContaDoCentro, "CentroDeCusto", "ContaCC", "DescricaoCC");
     });
 }
 
@@ -507,16 +510,7 @@ void TForm_Caixa::habilita()
 
 void TForm_Caixa::keyPressEvent(QKeyEvent *e)
 {
-    switch (e->key()) {
-    case Qt::Key_F5: DBNavigator->click(ui::DataNavigator::Insert); return;
-    case Qt::Key_F6: DBNavigator->click(ui::DataNavigator::Post); return;
-    case Qt::Key_F7: DBNavigator->click(ui::DataNavigator::Cancel); return;
-    case Qt::Key_F8: DBNavigator->click(ui::DataNavigator::Delete); return;
-    case Qt::Key_F10: protegido([this] { ClientDataSet_Caixa->prior(); }); return;
-    case Qt::Key_F11: protegido([this] { ClientDataSet_Caixa->next(); }); return;
-    default: break;
-    }
-    if (!teclaDaTela(this, e))
+    if (!contas::comum::teclaDoNavegador(e, DBNavigator, ClientDataSet_Caixa) && !teclaDaTela(this, e))
         QWidget::keyPressEvent(e);
 }
 
