@@ -1,5 +1,5 @@
 #pragma once
-// Plays the part of the component that sends NF-e batches: signs each NF-e with the test
+// Stands in for the component that sends NF-e batches: signs each NF-e with the test
 // certificate (checked against its layout's schema and with xmlsec1 before it goes), posts
 // the batch to the loopback tax authority through the shared SOAP client, writes the sending
 // log with the log writer and the index files ("env-lot=" + the log's name) under the receipt
