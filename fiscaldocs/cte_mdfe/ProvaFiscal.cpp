@@ -74,6 +74,14 @@ const ModeloDaProva &modeloDoMDFe()
     return m;
 }
 
+const ModeloDaProva &modeloDaNFe()
+{
+    static const ModeloDaProva m{QStringLiteral("http://www.portalfiscal.inf.br/nfe"), QStringLiteral("NFe"),
+                                 QStringLiteral("infNFe"), QStringLiteral("protNFe"), QStringLiteral("chNFe"),
+                                 QStringLiteral("NF-e")};
+    return m;
+}
+
 namespace {
 
 // The parsed XML, or why not.

@@ -12,7 +12,7 @@ namespace cv::fiscal {
 // Where the proof looks, per kind of document.
 struct ModeloDaProva {
     QString espaco;       // namespace of the document
-    QString documento;    // "CTe", "MDFe": also the prefix of the Id
+    QString documento;    // "CTe", "MDFe", "NFe": also the prefix of the Id
     QString informacoes;  // "infCte", "infMDFe"
     QString protocolo;    // "protCTe", "protMDFe"
     QString chave;        // "chCTe", "chMDFe"
@@ -20,6 +20,7 @@ struct ModeloDaProva {
 };
 const ModeloDaProva &modeloDoCTe();
 const ModeloDaProva &modeloDoMDFe();
+const ModeloDaProva &modeloDaNFe();
 
 struct ProvaDeAutorizacao {
     bool valida = false;

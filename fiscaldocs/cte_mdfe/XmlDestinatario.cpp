@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace cv::fiscal {
 
@@ -40,6 +41,79 @@ QStringList nos(Utilitarios &u, const QString &xml, const QString &xpath, const 
 
 }  // namespace
 
+// ---- shared by every kind of document ------------------------------------------------
+
+QString ArquivoNaPasta(const QString &pasta, const QString &nome)
+{
+    if (pasta.isEmpty())
+        return nome;
+    return QDir(semBarraInvertida(pasta)).filePath(nome);
+}
+
+LogLido LerLogDoComponente(const QString &log, const QString &pasta)
+{
+    Utilitarios u;
+    const QString caminho = semBarraInvertida(log);
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:/"));
+    if (QDir::isAbsolutePath(caminho) || drive.match(caminho).hasMatch()) {
+        if (!QFileInfo(caminho).isFile())
+            return {{}, true};
+        return {u.ReadText(caminho), false};
+    }
+    const QString nome = QFileInfo(caminho).fileName();
+    if (!nome.isEmpty() && !pasta.isEmpty() && !log.contains(QLatin1Char('<'))) {
+        const QString dir = QDir::isAbsolutePath(semBarraInvertida(pasta)) ? semBarraInvertida(pasta) : u.NormalizePath(pasta);
+        const QString candidato = QDir(dir).filePath(nome);
+        if (QFileInfo(candidato).isFile())
+            return {u.ReadText(candidato), false};
+    }
+    return {log, false};
+}
+
+QString LogDeEnvioDoIndiceDoLote(const QString &pastaXml, const QString &pastaLog, const QString &numero)
+{
+    const QString indice = ArquivoNaPasta(pastaXml, numero);
+    if (!QFileInfo(indice).isFile())
+        return {};
+    TfdStringList linhas;
+    linhas.LoadFromFile(indice);
+    // The log's file name only: an index never points outside the log folder.
+    const QString log = QFileInfo(semBarraInvertida(Utilitarios().NameValue(linhas.Text(), QStringLiteral("env-lot")))).fileName();
+    return ArquivoNaPasta(pastaLog, log);
+}
+
+void ApagarIndiceDoLote(const QString &pastaXml, const QString &numero)
+{
+    const QString indice = ArquivoNaPasta(pastaXml, numero);
+    if (QFileInfo(indice).isFile())
+        QFile::remove(indice);
+}
+
+QStringList ProtocolosDoModelo(const QString &xml, const ModeloDaProva &modelo, const QString &elemento)
+{
+    Utilitarios u;
+    return nos(u, xml, QStringLiteral(".//p:%1").arg(elemento.isEmpty() ? modelo.protocolo : elemento),
+               QStringLiteral("xmlns:p=\"%1\"").arg(modelo.espaco));
+}
+
+QStringList ChavesDoModeloPorStatus(const QString &xml, int status, const ModeloDaProva &modelo)
+{
+    QStringList chaves;
+    for (const QString &no : ProtocolosDoModelo(xml, modelo)) {
+        bool ok = false;
+        if (ValorDaTag(QStringLiteral("cStat"), no).toInt(&ok) == status && ok)
+            chaves << ValorDaTag(modelo.chave, no);
+    }
+    return chaves;
+}
+
+void GravarTextoEmLinhas(const QString &arquivo, const QString &texto)
+{
+    TfdStringList linhas;
+    linhas.SetText(texto);
+    linhas.SaveToFile(arquivo);
+}
+
 // ---- TfdCTeXMLLogs -------------------------------------------------------------------
 
 QString TfdCTeXMLLogs::LerLog(const QString &arquivo)
@@ -59,26 +133,15 @@ QString TfdCTeXMLLogs::textoDoLog(const QString &log)
 
 QString TfdCTeXMLLogs::CarregarLog(const QString &arquivo, const QString &diretorio)
 {
-    const QString caminho = semBarraInvertida(arquivo);
-    if (QDir::isAbsolutePath(caminho)) {
-        if (!QFileInfo(caminho).isFile())
-            throw EfdCTeLoadLogCancelamento(QStringLiteral(u"Arquivo de Log %1 não existe.").arg(arquivo));
-        return m_utilitarios.ReadText(caminho);
+    LogLido lido;
+    try {
+        lido = LerLogDoComponente(arquivo, diretorio);
+    } catch (const UtilitariosError &e) {
+        throw EfdCTeLoadLogCancelamento(QString::fromUtf8(e.what()));
     }
-    const QString nome = QFileInfo(caminho).fileName();
-    if (!nome.isEmpty() && !diretorio.isEmpty()) {
-        QString pasta;
-        try {
-            pasta = QDir::isAbsolutePath(semBarraInvertida(diretorio)) ? semBarraInvertida(diretorio)
-                                                                        : m_utilitarios.NormalizePath(diretorio);
-        } catch (const UtilitariosError &e) {
-            throw EfdCTeLoadLogCancelamento(QString::fromUtf8(e.what()));
-        }
-        const QString candidato = QDir(pasta).filePath(nome);
-        if (QFileInfo(candidato).isFile())
-            return m_utilitarios.ReadText(candidato);
-    }
-    return arquivo;
+    if (lido.ausente)
+        throw EfdCTeLoadLogCancelamento(QStringLiteral(u"Arquivo de Log %1 não existe.").arg(arquivo));
+    return lido.texto;
 }
 
 QString TfdCTeXMLLogs::ExtrairDocumento(const QString &chave, const QString &log)
@@ -134,20 +197,14 @@ void TfdCTeXMLLogs::ListarInfCte(const QString &log, TfdStringStream &saida)
 
 void TfdCTeXMLLogs::ListarChavesPorStatus(const QString &log, int status, QStringList &lista)
 {
-    for (const QString &no : nos(m_utilitarios, LerLog(log), QStringLiteral(".//tec:protCTe"), kTec)) {
-        bool ok = false;
-        if (ValorDaTag(QStringLiteral("cStat"), no).toInt(&ok) == status && ok)
-            lista << ValorDaTag(QStringLiteral("chCTe"), no);
-    }
+    lista << ChavesDoModeloPorStatus(LerLog(log), status, modeloDoCTe());
 }
 
 // ---- TfdCTeXmlTomadorServico ---------------------------------------------------------
 
 QString TfdCTeXmlTomadorServico::naPasta(const QString &pasta, const QString &nome) const
 {
-    if (pasta.isEmpty())
-        return nome;
-    return QDir(semBarraInvertida(pasta)).filePath(nome);
+    return ArquivoNaPasta(pasta, nome);
 }
 
 void TfdCTeXmlTomadorServico::Gerar(const QString &numero)
@@ -178,26 +235,14 @@ void TfdCTeXmlTomadorServico::Gerar(const QString &numero)
 
 QString TfdCTeXmlTomadorServico::LogDeEnvioDoIndice(const QString &numero)
 {
-    const QString indice = naPasta(m_diretorioXml, numero);
-    if (!QFileInfo(indice).isFile())
-        return {};
-    TfdStringList linhas;
     try {
-        linhas.LoadFromFile(indice);
+        return LogDeEnvioDoIndiceDoLote(m_diretorioXml, m_diretorioLog, numero);
     } catch (const std::runtime_error &e) {
         throw EfdCTeXmlTomadorServico(QString::fromUtf8(e.what()));
     }
-    // The log's file name only: an index never points outside the log folder.
-    const QString log = QFileInfo(semBarraInvertida(m_utilitarios.NameValue(linhas.Text(), QStringLiteral("env-lot")))).fileName();
-    return naPasta(m_diretorioLog, log);
 }
 
-void TfdCTeXmlTomadorServico::ApagarIndice(const QString &numero)
-{
-    const QString indice = naPasta(m_diretorioXml, numero);
-    if (QFileInfo(indice).isFile())
-        QFile::remove(indice);
-}
+void TfdCTeXmlTomadorServico::ApagarIndice(const QString &numero) { ApagarIndiceDoLote(m_diretorioXml, numero); }
 
 QString TfdCTeXmlTomadorServico::DocumentoEnviado(const QString &chave)
 {
@@ -260,10 +305,8 @@ void TfdCTeXmlTomadorServico::SalvarXml(const QString &xml)
 {
     if (m_arquivoXml.isEmpty())
         return;
-    TfdStringList linhas;
-    linhas.SetText(xml);
     try {
-        linhas.SaveToFile(m_arquivoXml);
+        GravarTextoEmLinhas(m_arquivoXml, xml);
     } catch (const std::runtime_error &e) {
         throw EfdCTeXmlTomadorServico(QString::fromUtf8(e.what()));
     }

@@ -8,12 +8,38 @@
 // - File names come from numbers that must be digits only: a receipt or key never names a
 //   path outside DiretorioXml, and an index file names its log by file name only, inside
 //   DiretorioLog.
+#include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
 #include "fiscaldocs/cte_mdfe/UtilitariosCTe.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace cv::fiscal {
+
+// ---- what every kind of document's recipient files share -----------------------------
+
+// A log passed as a full path, as a bare file name in `pasta`, or as its content. A full path
+// that names no file leaves `texto` empty and sets `ausente`; a relative `pasta` that leaves
+// the installation raises UtilitariosError.
+struct LogLido {
+    QString texto;
+    bool ausente = false;
+};
+LogLido LerLogDoComponente(const QString &log, const QString &pasta);
+// The sending log named by the index file `numero` in `pastaXml` ("env-lot=" + the log's
+// file name, kept inside `pastaLog`); empty without index file. std::runtime_error when the
+// index cannot be read.
+QString LogDeEnvioDoIndiceDoLote(const QString &pastaXml, const QString &pastaLog, const QString &numero);
+void ApagarIndiceDoLote(const QString &pastaXml, const QString &numero);
+QString ArquivoNaPasta(const QString &pasta, const QString &nome);
+// The markup of every protocol element of the model, in document order; none for a text
+// that is not XML.
+QStringList ProtocolosDoModelo(const QString &xml, const ModeloDaProva &modelo, const QString &elemento = {});
+// The keys of the protocols whose cStat is `status`, in document order.
+QStringList ChavesDoModeloPorStatus(const QString &xml, int status, const ModeloDaProva &modelo);
+// A text written as lines ended by CR LF, in UTF-8; std::runtime_error on failure.
+void GravarTextoEmLinhas(const QString &arquivo, const QString &texto);
+
 
 class TfdCTeXMLLogs
 {
