@@ -102,6 +102,7 @@ public:
     // Validating string field.
     void AdicionarValoresPermitidos(const QString &text);
     QString ValoresPermitidos() const { return m_allowed.join(QLatin1Char('\n')); }
+    const QStringList &ListaDeValoresPermitidos() const { return m_allowed; }
     void ValidarConteudo() const;
 
 private:

@@ -118,6 +118,9 @@ void TfdXMLDataSetNFe::carregarDicionario()
         if (nfeEditando(p.get()))
             p->cancel();
     SetMestreDetalhe(false);
+    m_campos.clear();
+    m_camposDaParte.clear();
+    m_porNome.clear();
     m_partes.clear();
     if (!QFileInfo(m_dicionario).isFile())
         throw EfdDataSetFileNotFoundException::CreateFmt(QStringLiteral("Arquivo:  %s não encontrado."),
@@ -164,6 +167,17 @@ void TfdXMLDataSetNFe::carregarDicionario()
         p->beforeInsert = [this, p](cv::data::ClientDataSet &) { AntesDeIncluir(p); };
         p->onNewRecord = [this, p](cv::data::ClientDataSet &) { AposIncluir(p); };
         p->beforePost = [this, p](cv::data::ClientDataSet &) { ValidarRegistro(p); };
+        if (!m_porNome.contains(p->objectName()))   // the first of a name, as listed
+            m_porNome.insert(p->objectName(), p);
+        auto &daParte = m_camposDaParte[p];
+        for (int i = 0; i < p->xsdFieldCount(); ++i) {
+            // By the name as written and lower-cased: most callers ask with the dictionary's case.
+            for (const QString &chave : {p->xsdField(i)->name(), p->xsdField(i)->name().toLower()}) {
+                daParte.insert(chave, p->xsdField(i));
+                if (!m_campos.contains(chave))
+                    m_campos.insert(chave, p->xsdField(i));
+            }
+        }
         m_partes.push_back(std::move(parte));
     }
     if (m_mestreDetalhe)
@@ -192,25 +206,30 @@ void TfdXMLDataSetNFe::SetMestreDetalhe(bool ligado)
 TXmlDataSetNFe *TfdXMLDataSetNFe::Parte(const QString &nome) const
 {
     const QString n = nome.toUpper();
-    for (const auto &p : m_partes)
-        if (p->objectName() == n)
-            return p.get();
+    if (TXmlDataSetNFe *p = m_porNome.value(n))
+        return p;
     throw EfdDataSetException::CreateFmt(QStringLiteral("Parte %s não encontrada."), {n}, DiretorioLogErro);
 }
 
 TfdNFeXMLField *TfdXMLDataSetNFe::Campo(const QString &nome) const
 {
-    for (const auto &p : m_partes)
-        if (XsdField *f = p->findXsdField(nome))
-            return f;
+    if (XsdField *f = m_campos.value(nome))
+        return f;
+    if (XsdField *f = m_campos.value(nome.toLower()))
+        return f;
     throw EfdDataSetFieldNotFoundException::CreateFmt(QStringLiteral("Campo %s não encontrado"), {nome},
                                                       DiretorioLogErro);
 }
 
 TfdNFeXMLField *TfdXMLDataSetNFe::campoDaParte(const TXmlDataSetNFe *parte, const QString &campo) const
 {
-    if (XsdField *f = parte->findXsdField(campo))
-        return f;
+    const auto i = m_camposDaParte.constFind(parte);
+    if (i != m_camposDaParte.constEnd()) {
+        if (XsdField *f = i->value(campo))
+            return f;
+        if (XsdField *f = i->value(campo.toLower()))
+            return f;
+    }
     throw EfdDataSetFieldNotFoundException::CreateFmt(QStringLiteral("Campo %s não encontrado"), {campo},
                                                       DiretorioLogErro);
 }
@@ -292,9 +311,7 @@ void TfdXMLDataSetNFe::ValidarRegistro(TXmlDataSetNFe *parte)
         if (valor.trimmed().isEmpty() && f->Requerido)
             throw EfdDataSetException::CreateFmt(QStringLiteral("O Campo [%s] referente a [%s] deve ser preenchido.%s"),
                                                  {f->name(), rotulo, dica}, DiretorioLogErro);
-        const QStringList permitidos = f->ValoresPermitidos().isEmpty()
-                                           ? QStringList()
-                                           : f->ValoresPermitidos().split(QLatin1Char('\n'));
+        const QStringList &permitidos = f->ListaDeValoresPermitidos();
         if (!permitidos.isEmpty() && !valor.isEmpty() && !permitidos.contains(valor, Qt::CaseInsensitive))
             throw EfdDataSetException::CreateFmt(QStringLiteral("Conteúdo %s é inválido para o campo %s [%s].%s"),
                                                  {valor, f->name(), rotulo, dica});

@@ -83,6 +83,10 @@ protected:
 private:
     void carregarDicionario();
     std::vector<std::unique_ptr<TXmlDataSetNFe>> m_partes;
+    // Lower-case ids: of the document (the first part that has it) and of each part.
+    QHash<QString, TfdNFeXMLField *> m_campos;
+    QHash<QString, TXmlDataSetNFe *> m_porNome;
+    QHash<const TXmlDataSetNFe *, QHash<QString, TfdNFeXMLField *>> m_camposDaParte;
     QHash<QString, int> m_contadores;
     QString m_dicionario;
     bool m_mestreDetalhe = false;
