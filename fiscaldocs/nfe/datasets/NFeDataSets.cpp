@@ -517,6 +517,12 @@ QString TfdDS_pl008a::ConverterAuto()
     return out + QLatin1String("</infNFe>");
 }
 
+QString TfdDS_pl008a::registro(QChar parte, const QString &tag)
+{
+    letra(parte)->TagXml = tag;
+    return ConverterParte(letra(parte));
+}
+
 QString TfdDS_pl008a::todos(const QString &parte, const QString &tag)
 {
     TXmlDataSetNFe *p = Parte(parte);
@@ -615,17 +621,9 @@ QString TfdDS_pl008a::ConvPartE()
            + QLatin1String("</dest>");
 }
 
-QString TfdDS_pl008a::ConvPartF()
-{
-    letra(QLatin1Char('F'))->TagXml = QStringLiteral("retirada");
-    return ConverterParte(letra(QLatin1Char('F')));
-}
+QString TfdDS_pl008a::ConvPartF() { return registro(QLatin1Char('F'), QStringLiteral("retirada")); }
 
-QString TfdDS_pl008a::ConvPartG()
-{
-    letra(QLatin1Char('G'))->TagXml = QStringLiteral("entrega");
-    return ConverterParte(letra(QLatin1Char('G')));
-}
+QString TfdDS_pl008a::ConvPartG() { return registro(QLatin1Char('G'), QStringLiteral("entrega")); }
 
 QString TfdDS_pl008a::ConvAutXML()
 {
@@ -709,11 +707,7 @@ QString TfdDS_pl008a::ConvDetExport()
     return out;
 }
 
-QString TfdDS_pl008a::ConvPartJ()
-{
-    letra(QLatin1Char('J'))->TagXml = QStringLiteral("veicProd");
-    return ConverterParte(letra(QLatin1Char('J')));
-}
+QString TfdDS_pl008a::ConvPartJ() { return registro(QLatin1Char('J'), QStringLiteral("veicProd")); }
 
 QString TfdDS_pl008a::ConvPartK() { return todos("K", "med"); }
 QString TfdDS_pl008a::ConvPartL() { return todos("L", "arma"); }
@@ -837,26 +831,10 @@ QString TfdDS_pl008a::ConvPartO()
     return {};
 }
 
-QString TfdDS_pl008a::ConvPartP()
-{
-    letra(QLatin1Char('P'))->TagXml = QStringLiteral("II");
-    return ConverterParte(letra(QLatin1Char('P')));
-}
-QString TfdDS_pl008a::ConvPartR()
-{
-    letra(QLatin1Char('R'))->TagXml = QStringLiteral("PISST");
-    return ConverterParte(letra(QLatin1Char('R')));
-}
-QString TfdDS_pl008a::ConvPartT()
-{
-    letra(QLatin1Char('T'))->TagXml = QStringLiteral("COFINSST");
-    return ConverterParte(letra(QLatin1Char('T')));
-}
-QString TfdDS_pl008a::ConvPartU()
-{
-    letra(QLatin1Char('U'))->TagXml = QStringLiteral("ISSQN");
-    return ConverterParte(letra(QLatin1Char('U')));
-}
+QString TfdDS_pl008a::ConvPartP() { return registro(QLatin1Char('P'), QStringLiteral("II")); }
+QString TfdDS_pl008a::ConvPartR() { return registro(QLatin1Char('R'), QStringLiteral("PISST")); }
+QString TfdDS_pl008a::ConvPartT() { return registro(QLatin1Char('T'), QStringLiteral("COFINSST")); }
+QString TfdDS_pl008a::ConvPartU() { return registro(QLatin1Char('U'), QStringLiteral("ISSQN")); }
 
 // The 33 codes: 1-2 by rate, 3 by quantity, 4-9 not taxed, the rest other operations.
 QString TfdDS_pl008a::pisCofins(QChar letra_, const QString &grupo)
@@ -955,29 +933,20 @@ QString TfdDS_pl008a::ConvPartY()
     return nfeEnvolver("cobr", out);
 }
 
-QString TfdDS_pl008a::ConvObsCont()
+QString TfdDS_pl008a::observacoes(const QString &parte, const QString &campo, const QString &texto, const QString &tag)
 {
-    TXmlDataSetNFe *p = Parte("OBSCONT");
+    TXmlDataSetNFe *p = Parte(parte);
     QString out;
     for (p->first(); !p->eof(); p->next()) {
-        const QString c = ConverterCampoDaParte(p, "xCampo_Z05"), t = ConverterCampoDaParte(p, "xTexto_Z06");
+        const QString c = ConverterCampoDaParte(p, campo), t = ConverterCampoDaParte(p, texto);
         if (!c.isEmpty() && !t.isEmpty())
-            out += QStringLiteral("<obsCont %1>%2</obsCont>").arg(c, t);
+            out += QStringLiteral("<%1 %2>%3</%1>").arg(tag, c, t);
     }
     return out;
 }
 
-QString TfdDS_pl008a::ConvObsFisco()
-{
-    TXmlDataSetNFe *p = Parte("OBSFISCO");
-    QString out;
-    for (p->first(); !p->eof(); p->next()) {
-        const QString c = ConverterCampoDaParte(p, "xCampo_Z08"), t = ConverterCampoDaParte(p, "xTexto_Z09");
-        if (!c.isEmpty() && !t.isEmpty())
-            out += QStringLiteral("<obsFisco %1>%2</obsFisco>").arg(c, t);
-    }
-    return out;
-}
+QString TfdDS_pl008a::ConvObsCont() { return observacoes("OBSCONT", "xCampo_Z05", "xTexto_Z06", "obsCont"); }
+QString TfdDS_pl008a::ConvObsFisco() { return observacoes("OBSFISCO", "xCampo_Z08", "xTexto_Z09", "obsFisco"); }
 
 QString TfdDS_pl008a::ConvProcRef() { return todos("PROCREF", "procRef"); }
 

@@ -176,7 +176,9 @@ protected:
     QStringList AddDataSetsListaItemNFe() const override;
 
 private:
+    QString registro(QChar parte, const QString &tag);
     QString todos(const QString &parte, const QString &tag);
+    QString observacoes(const QString &parte, const QString &campo, const QString &texto, const QString &tag);
     QString pisCofins(QChar letra, const QString &grupo);
 };
 class TfdDS_pl008b : public TfdDS_pl008a {};
