@@ -625,15 +625,7 @@ QString TfdDS_pl008a::ConvPartF() { return registro(QLatin1Char('F'), QStringLit
 
 QString TfdDS_pl008a::ConvPartG() { return registro(QLatin1Char('G'), QStringLiteral("entrega")); }
 
-QString TfdDS_pl008a::ConvAutXML()
-{
-    TXmlDataSetNFe *p = Parte("AUTXML");
-    p->TagXml.clear();
-    QString out;
-    for (p->first(); !p->eof(); p->next())
-        out += nfeEnvolver("autXML", ConverterParte(p));
-    return out;
-}
+QString TfdDS_pl008a::ConvAutXML() { return todos("AUTXML", "autXML"); }
 
 QString TfdDS_pl008a::ConvPartItens()
 {
@@ -686,15 +678,7 @@ QString TfdDS_pl008a::ConvPartDI()
     return out;
 }
 
-QString TfdDS_pl008a::ConvPartAdi()
-{
-    TXmlDataSetNFe *p = Parte("ADI");
-    p->TagXml.clear();
-    QString out;
-    for (p->first(); !p->eof(); p->next())
-        out += nfeEnvolver("adi", ConverterParte(p));
-    return out;
-}
+QString TfdDS_pl008a::ConvPartAdi() { return todos("ADI", "adi"); }
 
 QString TfdDS_pl008a::ConvDetExport()
 {
