@@ -159,7 +159,7 @@ void TfdXMLDataSetNFe::carregarDicionario()
         parte->CampoMestre = elo.attribute(QStringLiteral("masterfield"));
         parte->CampoChave = elo.attribute(QStringLiteral("keyfield"));
         parte->finish();
-        // A size-0 field takes any text; the platform gives it 255.
+        // Invisible fields (handles, keys, what no writer names) are never written.
         for (int i = 0; i < parte->xsdFieldCount(); ++i)
             if (auto *pf = parte->xsdField(i)->field())
                 pf->setVisible(parte->xsdField(i)->Visivel);
