@@ -16,33 +16,6 @@ namespace {
 
 const xmlChar *convXml(const QByteArray &bytes) { return reinterpret_cast<const xmlChar *>(bytes.constData()); }
 
-// One pass, so "&amp;lt;" becomes "&lt;" and is not decoded twice.
-QString convDecodeEntitiesOnce(const QString &text)
-{
-    if (!text.contains(QLatin1Char('&')))
-        return text;
-    static const std::pair<QLatin1String, QChar> entities[] = {
-        {QLatin1String("&amp;"), QLatin1Char('&')},   {QLatin1String("&lt;"), QLatin1Char('<')},
-        {QLatin1String("&gt;"), QLatin1Char('>')},    {QLatin1String("&quot;"), QLatin1Char('"')},
-        {QLatin1String("&apos;"), QLatin1Char('\'')},
-    };
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        bool done = false;
-        if (text.at(i) == QLatin1Char('&'))
-            for (const auto &[entity, ch] : entities)
-                if (QStringView(text).mid(i).startsWith(entity)) {
-                    out += ch;
-                    i += entity.size();
-                    done = true;
-                    break;
-                }
-        if (!done)
-            out += text.at(i++);
-    }
-    return out;
-}
 
 bool convIsCData(const QString &v)
 {
@@ -87,6 +60,34 @@ bool convIsValueField(const XsdField *f)
 }
 
 }  // namespace
+
+// One pass, so "&amp;lt;" becomes "&lt;" and is not decoded twice.
+QString DecodificarEntidadesUmaVez(const QString &text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    static const std::pair<QLatin1String, QChar> entities[] = {
+        {QLatin1String("&amp;"), QLatin1Char('&')},   {QLatin1String("&lt;"), QLatin1Char('<')},
+        {QLatin1String("&gt;"), QLatin1Char('>')},    {QLatin1String("&quot;"), QLatin1Char('"')},
+        {QLatin1String("&apos;"), QLatin1Char('\'')},
+    };
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        bool done = false;
+        if (text.at(i) == QLatin1Char('&'))
+            for (const auto &[entity, ch] : entities)
+                if (QStringView(text).mid(i).startsWith(entity)) {
+                    out += ch;
+                    i += entity.size();
+                    done = true;
+                    break;
+                }
+        if (!done)
+            out += text.at(i++);
+    }
+    return out;
+}
 
 // --- base ------------------------------------------------------------------------------------
 
@@ -410,7 +411,7 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
                                   : ((indexedXPath ? *indexedXPath : IndexedXPath(dataSet)) + caminho->rest).split(QLatin1Char('/'));
     const QString raw = field->field() ? field->field()->asString() : QString();
     const bool cdata = m_variant == XsdVariant::MDFe && convIsCData(raw);
-    const QString value = cdata || !e.DecodeEntitiesOnce ? raw : convDecodeEntitiesOnce(raw);
+    const QString value = cdata || !e.DecodeEntitiesOnce ? raw : DecodificarEntidadesUmaVez(raw);
 
     const auto unknown = [this]() { raise(QStringLiteral("Erro desconhecido na geração do XML")); };
     QString q, qp;

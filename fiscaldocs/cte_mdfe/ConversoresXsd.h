@@ -32,6 +32,9 @@ class ClientDataSet;
 
 namespace cv::fiscal {
 
+// The predefined entities of `text` decoded in one pass, so "&amp;lt;" gives "&lt;".
+QString DecodificarEntidadesUmaVez(const QString &text);
+
 // ftDatabase has a converter only in the MDF-e variant; ftRec has none.
 enum class XsdFileType { ftTx2, ftRec, ftXml, ftDatabase };
 

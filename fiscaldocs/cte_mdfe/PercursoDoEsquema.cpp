@@ -54,8 +54,10 @@ void DefinicoesDoEsquema::carregar(const QString &arquivo)
 
 void PercursoDoEsquema::percorrer(const QString &raiz) { elemento(m_defs.elemento(raiz), QString()); }
 
-void PercursoDoEsquema::elemento(Node el, const QString &pai)
+void PercursoDoEsquema::elemento(Node el, const QString &pai, bool obrigatorio)
 {
+    if (el.attribute(QStringLiteral("minOccurs")) == QLatin1String("0"))
+        obrigatorio = false;
     if (el.hasAttribute(QStringLiteral("ref"))) {
         const QString ref = el.attribute(QStringLiteral("ref"));
         if (m_regra.pulaReferencia(ref, pai))
@@ -73,8 +75,10 @@ void PercursoDoEsquema::elemento(Node el, const QString &pai)
         grupos.append(nome);
 
     Node tipo;
+    QString pronto;
     if (el.hasAttribute(QStringLiteral("type"))) {
-        tipo = m_defs.tipo(el.attribute(QStringLiteral("type")));
+        pronto = el.attribute(QStringLiteral("type"));
+        tipo = m_defs.tipo(pronto);
     } else {
         for (const Node &c : el.childElements())
             if (c.localName() == QLatin1String("complexType") || c.localName() == QLatin1String("simpleType"))
@@ -82,25 +86,36 @@ void PercursoDoEsquema::elemento(Node el, const QString &pai)
     }
     if (tipo.isNull() || tipo.localName() == QLatin1String("simpleType")) {
         campos.append(numerado + QLatin1Char('=') + caminho);
+        folhas.push_back({caminho, false, tipo, tipo.isNull() ? pronto : QString(), obrigatorio});
     } else {
         for (const Node &c : tipo.childElements())
             if (c.localName() == QLatin1String("attribute")) {
                 const QString a = c.attribute(QStringLiteral("name"));
                 campos.append(m_regra.nomeDe(a) + QLatin1Char('=') + caminho + QStringLiteral("/@") + a);
+                Node t;
+                for (const Node &d : c.childElements())
+                    if (d.localName() == QLatin1String("simpleType"))
+                        t = d;
+                const QString ta = c.attribute(QStringLiteral("type"));
+                if (t.isNull() && !ta.isEmpty())
+                    t = m_defs.tipo(ta);
+                folhas.push_back({caminho + QStringLiteral("/@") + a, true, t, t.isNull() ? ta : QString(),
+                                  obrigatorio && c.attribute(QStringLiteral("use")) == QLatin1String("required")});
             }
-        particula(tipo, caminho);
+        particula(tipo, caminho, obrigatorio);
     }
     m_regra.sai();
 }
 
-void PercursoDoEsquema::particula(const Node &no, const QString &caminho)
+void PercursoDoEsquema::particula(const Node &no, const QString &caminho, bool obrigatorio)
 {
     for (const Node &c : no.childElements()) {
         const QString k = c.localName();
         if (k == QLatin1String("element"))
-            elemento(c, caminho);
+            elemento(c, caminho, obrigatorio);
         else if (k == QLatin1String("sequence") || k == QLatin1String("choice") || k == QLatin1String("all"))
-            particula(c, caminho);
+            particula(c, caminho,
+                      obrigatorio && k != QLatin1String("choice") && c.attribute(QStringLiteral("minOccurs")) != QLatin1String("0"));
         // xs:any (an MDF-e's modal inside infModal) is walked by its own part.
     }
 }

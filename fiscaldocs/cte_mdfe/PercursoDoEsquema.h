@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace cv::fiscal {
 
@@ -59,10 +60,22 @@ public:
     QStringList campos;
     // The root and every element that repeats, in the order met (a name may come again).
     QStringList grupos;
+    // Every field met, in the order of `campos`: its path, whether it is an attribute, its simple
+    // type (null for a built-in one) and whether it is required at every level from the root and
+    // outside every choice.
+    struct Folha
+    {
+        QString caminho;
+        bool atributo = false;
+        cv::xml::Node tipo;
+        QString tipoPronto;   // the built-in type's name, when `tipo` is null
+        bool obrigatoria = false;
+    };
+    std::vector<Folha> folhas;
 
 private:
-    void elemento(cv::xml::Node el, const QString &pai);
-    void particula(const cv::xml::Node &no, const QString &caminho);
+    void elemento(cv::xml::Node el, const QString &pai, bool obrigatorio = true);
+    void particula(const cv::xml::Node &no, const QString &caminho, bool obrigatorio);
 
     const DefinicoesDoEsquema &m_defs;
     RegraDeNumeracao &m_regra;

@@ -107,6 +107,8 @@ XsdClientDataSet::XsdClientDataSet(XsdVariant variant, QObject *parent)
 
 QString XsdClientDataSet::handleFieldName() const
 {
+    if (m_variant == XsdVariant::NFe)
+        return QStringLiteral("handle");
     return m_variant == XsdVariant::CTe ? QStringLiteral("HANDLE") : QStringLiteral("XSDDS_ID");
 }
 
@@ -140,6 +142,7 @@ void XsdClientDataSet::finish()
     for (const auto &f : m_fields) {
         cv::data::FieldDef def;
         def.name = f->name();
+        def.required = f->Requerido;
         switch (f->kind()) {
         case XsdField::Kind::String:
         case XsdField::Kind::Link:

@@ -23,7 +23,7 @@
 
 namespace cv::fiscal {
 
-enum class XsdVariant { CTe, MDFe };
+enum class XsdVariant { CTe, MDFe, NFe };
 
 // --- exceptions: no log line ---------------------------------------------------------------
 class EfdXSDException : public EfdException
@@ -93,12 +93,16 @@ public:
     bool Bidirecional = false;
     QString Dica;
     QString DisplayLabel;
+    // NF-e dictionary fields: element or attribute, the dictionary's "rec", required and written.
+    QString TipoNo, Rec;
+    bool Requerido = false, Visivel = true;
     // The dataset whose handle a handle field copies into a new record.
     XsdClientDataSet *LinkedDataSet = nullptr;
 
     // Validating string field.
     void AdicionarValoresPermitidos(const QString &text);
     QString ValoresPermitidos() const { return m_allowed.join(QLatin1Char('\n')); }
+    const QStringList &ListaDeValoresPermitidos() const { return m_allowed; }
     void ValidarConteudo() const;
 
 private:
