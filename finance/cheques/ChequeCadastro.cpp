@@ -1,6 +1,8 @@
 #include "finance/cheques/ChequeCadastro.h"
 
 #include "finance/accounts/Comum.h"
+#include "finance/cheques/CadastroChequeTaloes.h"
+#include "finance/cheques/Cheques.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "finance/cheques/ConsultasDosCheques.h"
 #include "platform/data/ClientDataSet.h"
@@ -964,17 +966,10 @@ void TForm_ChequeCadastro::AdicionarImagem(const QString &arquivo)
     ClientDataSet *ch = ClientDataSet_Cadastro;
     if (!ch->active() || ch->isEmpty())
         return;
-    const QString sufixo = QFileInfo(arquivo).suffix().toLower();
-    QImageReader leitor(arquivo, sufixo == QLatin1String("jpg") || sufixo == QLatin1String("jpeg") ? QByteArray("JPEG") : QByteArray());
-    const QImage lida = leitor.read();
-    if (lida.isNull())
-        return ui::showMessage(leitor.errorString());
-    // one bit per pixel, monochrome, as the scanned cheques are kept
-    const QImage mono = lida.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
-    QByteArray bmp;
-    QBuffer b(&bmp);
-    b.open(QIODevice::WriteOnly);
-    mono.save(&b, "BMP");
+    QString erro;
+    const QByteArray bmp = fotoDoCheque(arquivo, &erro);
+    if (bmp.isEmpty())
+        return ui::showMessage(erro);
     protegido([&] {
         if (!ch->isEditing())
             ch->edit();
@@ -1041,6 +1036,8 @@ bool TForm_ChequeCadastro::handleKey(int key, Qt::KeyboardModifiers modifiers)
 void registraTelasDosCheques()
 {
     ui::registerScreen(QStringLiteral("TForm_ChequeCadastro"), [] { return new TForm_ChequeCadastro; });
+    ui::registerScreen(QStringLiteral("TForm_Cheques"), [] { return new TForm_Cheques; });
+    ui::registerScreen(QStringLiteral("TForm_CadastroChequeTaloes"), [] { return new TForm_CadastroChequeTaloes; });
 }
 
 } // namespace cv::finance::cheques

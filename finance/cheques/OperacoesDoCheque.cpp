@@ -8,6 +8,10 @@
 #include "shell/Config.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QInputDialog>
 
 namespace cv::finance::cheques {
@@ -16,6 +20,25 @@ using data::ClientDataSet;
 
 namespace {
 QString u8o(const char *s) { return QString::fromUtf8(s); }
+}
+
+QByteArray fotoDoCheque(const QString &arquivo, QString *erro)
+{
+    const QString sufixo = QFileInfo(arquivo).suffix().toLower();
+    QImageReader leitor(arquivo, sufixo == QLatin1String("jpg") || sufixo == QLatin1String("jpeg") ? QByteArray("JPEG") : QByteArray());
+    const QImage lida = leitor.read();
+    if (lida.isNull()) {
+        if (erro)
+            *erro = leitor.errorString();
+        return {};
+    }
+    // one bit per pixel, monochrome, as the scanned cheques are kept
+    const QImage mono = lida.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
+    QByteArray bmp;
+    QBuffer b(&bmp);
+    b.open(QIODevice::WriteOnly);
+    mono.save(&b, "BMP");
+    return bmp;
 }
 
 OperacoesDoCheque::OperacoesDoCheque(ClientDataSet *registro, remote::ConnectionBroker *faturamento, bool emissao)

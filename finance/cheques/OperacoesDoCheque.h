@@ -16,6 +16,11 @@ namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::finance::cheques {
 
+// A picture file as the cheques keep it in Foto: ".jpg"/".jpeg" (any case) read as JPEG, others as
+// they are, then one bit per pixel, monochrome, as BMP. Empty, with the reader's reason in `erro`,
+// when the file cannot be read.
+QByteArray fotoDoCheque(const QString &arquivo, QString *erro);
+
 class OperacoesDoCheque {
 public:
     // `registro`: the cheque dataset; `emissao` true for the issue screen's spellings.

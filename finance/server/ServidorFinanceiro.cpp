@@ -13,6 +13,7 @@
 #include "finance/server/ContasAPagar.h"
 #include "finance/server/Manutencao.h"
 #include "finance/server/PlanoDeContas.h"
+#include "finance/server/TaloesDeCheque.h"
 #include "platform/remote/ServerIdentities.h"
 
 #include <QLoggingCategory>
@@ -211,6 +212,14 @@ QVariant cancelarCheque(appserver::CallContext &ctx, appserver::CallArgs &a)
                     [&](db::Connection &c, const auto &q) { finance::server::cancelaCheque(c, q, a.integer(0), a.text(1), novo); });
 }
 
+// MarcaChequeImpresso(ContaBancaria, Cheque [, var motivo]): the cheque print's mark, called only
+// after the cheque's job went out (marcaChequeImpresso).
+QVariant marcaChequeImpresso(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 2, "MarcaChequeImpresso",
+                   [&](db::Connection &c, const auto &q) { finance::server::marcaChequeImpresso(c, q, a.text(0), a.integer(1)); });
+}
+
 // The demo's chart (mask "0.00.000") and cost centres, document types, the cash accounts of
 // branches 01 and 02 and two suppliers; the bank and wallet accounts are billing's demo.
 void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
@@ -371,19 +380,23 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
         server.methods().add(financeiro, QLatin1String(nome), manutencao, metodo);
     const MethodRight cheques = MethodRight::menu(finance::server::telasDosCheques());
     for (const auto &[nome, metodo] : std::initializer_list<std::pair<const char *, appserver::MethodHandler>>{
-             {"NovoCheque", novoCheque}, {"DeleteCheque", deleteCheque}, {"CancelarCheque", cancelarCheque}})
+             {"NovoCheque", novoCheque}, {"DeleteCheque", deleteCheque}, {"CancelarCheque", cancelarCheque},
+             {"MarcaChequeImpresso", marcaChequeImpresso}})
         server.methods().add(financeiro, QLatin1String(nome), cheques, metodo);
     if (!database)
         return;
     database->providers(financeiro).add(finance::server::provedorCP());
     database->providers(financeiro).add(finance::server::provedorCheque());
     database->addTableRule(finance::server::regraDosCheques());
+    database->providers(financeiro).add(finance::server::provedorChequeTaloes());
+    database->addTableRule(finance::server::regraDosTaloes());
     finance::server::registraPlanoDeContas(database->providers(financeiro));
     for (const db::TableRule &r : finance::server::regrasDoPlanoDeContas())
         database->addTableRule(r);
     database->addTableRule(finance::server::regraDoContasAPagar());
     auto c = database->database().acquire();
     semeiaDemonstracaoDoFinanceiro(*c);
+    finance::server::semeiaChequesDaEmissao(*c);
 }
 
 } // namespace
