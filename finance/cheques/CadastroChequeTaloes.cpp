@@ -99,6 +99,9 @@ TForm_CadastroChequeTaloes::TForm_CadastroChequeTaloes(remote::ConnectionBroker 
         d->setCalendarPopup(true);
     }
     Panel_Filtro->addWidget(periodo);
+    Panel_Filtro->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Panel_Filtro->setMinimumWidth(320);
+    filtros->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     fl->addWidget(Panel_Filtro);
     Button_PesquisarTaloes = doTalao(new QPushButton(QStringLiteral("Pesquisar"), filtros), "Button_PesquisarTaloes");
     fl->addWidget(Button_PesquisarTaloes);
@@ -110,7 +113,10 @@ TForm_CadastroChequeTaloes::TForm_CadastroChequeTaloes(remote::ConnectionBroker 
                                                {"ChequeFinal", "Final", 70}, {"UltimoCheque", "Último", 70}, {"Ativo", "Ativo", 45},
                                                {"Data", "Data", 90}, {"Usuario", "Usuário", 90}, {"Observacao", "Observação", 200}},
                                               "DBGrid_Pesquisa", gridPage());
-    gridPage()->layout()->addWidget(DBGrid_Pesquisa);
+    if (auto *v = qobject_cast<QBoxLayout *>(gridPage()->layout()))
+        v->addWidget(DBGrid_Pesquisa, 1);
+    else
+        gridPage()->layout()->addWidget(DBGrid_Pesquisa);
 
     // --- record page --------------------------------------------------------------------------
     auto *registro = doTalao(new QWidget(editPage()), "Panel_Talao");
@@ -150,6 +156,7 @@ TForm_CadastroChequeTaloes::TForm_CadastroChequeTaloes(remote::ConnectionBroker 
         *l = doTalao(new QLabel(registro), nome);
         (*l)->setFrameShape(QFrame::Panel);
         (*l)->setMinimumWidth(90);
+        (*l)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         contas->addWidget(*l);
     }
     contas->addStretch(1);

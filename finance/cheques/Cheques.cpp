@@ -129,6 +129,10 @@ TForm_Cheques::TForm_Cheques(remote::ConnectionBroker *faturamento, QWidget *par
     ClientDataSet_Pesquisa = data::conjuntoNomeado(this, "ClientDataSet_Pesquisa", nullptr, nullptr);
     ClientDataSet_Cheque = data::conjuntoNomeado(this, "ClientDataSet_Cheque", m_faturamento, sql::ProviderCheque);
     ClientDataSet_Cheque->setCommandText(QLatin1String(sql::Cheque) + QLatin1String(sql::PorIdCheque));
+    ClientDataSet_Cheque->afterOpen = [](ClientDataSet &ds) {
+        if (data::Field *v = ds.findField(QStringLiteral("Valor")))
+            v->setDisplayFormat(QStringLiteral("#,##0.00"));
+    };
     ClientDataSet *pagamentos = data::conjuntoAninhado(ClientDataSet_Cheque, "ClientDataSet_ChequeConta", "SQLDataSet_ChequeConta");
     ClientDataSet *historico = data::conjuntoAninhado(ClientDataSet_Cheque, "ClientDataSet_ChequeObservacao", "SQLDataSet_ChequeObservacao");
     m_operacoes = std::make_unique<OperacoesDoCheque>(ClientDataSet_Cheque, m_faturamento, true);
@@ -181,6 +185,7 @@ TForm_Cheques::TForm_Cheques(remote::ConnectionBroker *faturamento, QWidget *par
                           "DEVOLVIDO 2ª VEZ", "SUSTADO", "TROCADO"})
         ComboBox_Situacao->addItem(u8e(s));
     ComboBox_Filial = rotulado(filtros, consulta, "Filial", nomeado(new QComboBox, "ComboBox_Filial"));
+    ComboBox_Filial->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Button_Pesquisar = nomeado(new QPushButton(QStringLiteral("&Pesquisar"), consulta), "Button_Pesquisar");
     filtros->addWidget(Button_Pesquisar);
     filtros->addStretch(1);
@@ -392,6 +397,8 @@ void TForm_Cheques::mostraConta()
     Edit_Banco->setText(textoDaEmissao(ClientDataSet_Contas, "Banco"));
     Edit_Agencia->setText(textoDaEmissao(ClientDataSet_Contas, "Agencia"));
     Edit_ContaCorrente->setText(textoDaEmissao(ClientDataSet_Contas, "ContaCorrente"));
+    for (QLineEdit *e : {Edit_Banco, Edit_Agencia, Edit_ContaCorrente})
+        e->setCursorPosition(0);
 }
 
 FiltroDaEmissao TForm_Cheques::filtro() const

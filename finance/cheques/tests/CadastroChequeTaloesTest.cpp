@@ -195,6 +195,14 @@ TEST_F(CadastroChequeTaloes, theRangeAndActiveBookChecks)
     EXPECT_EQ(db->scalar(s("Select ChequeFinal from ChequeTaloes where ChequeInicial=150")).toInt(), 155);
     tela->button(s("ToolButton_Proximo"))->click();
     EXPECT_EQ(tela->ClientDataSet_Cadastro->fieldByName(s("ChequeInicial"))->asInteger(), 161);
+    if (qEnvironmentVariableIsSet("CV_SHOTS")) {
+        tela->resize(1000, 480);
+        tela->pageControl()->setCurrentIndex(0);
+        tela->grab().save(qEnvironmentVariable("CV_SHOTS") + s("/taloes-consulta.png"));
+        tela->pageControl()->setCurrentIndex(1);
+        tela->grab().save(qEnvironmentVariable("CV_SHOTS") + s("/taloes-cadastro.png"));
+        tela->pageControl()->setCurrentIndex(0);
+    }
     EXPECT_FALSE(tela->button(s("ToolButton_Proximo"))->isEnabled());
     // the other search modes and their checks
     tela->ComboBox_PesquisarPor->setCurrentIndex(2);

@@ -33,6 +33,12 @@ using data::ClientDataSet;
 namespace {
 
 QString s(const char *t) { return QString::fromUtf8(t); }
+// CV_SHOTS keeps a picture of the screen where a developer looks at it.
+void foto(QWidget *w, const char *nome)
+{
+    if (qEnvironmentVariableIsSet("CV_SHOTS"))
+        w->grab().save(qEnvironmentVariable("CV_SHOTS") + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
+}
 data::Param p(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
 
 TEST(PesquisaDaEmissao, notClearedSendsItsConditionTwiceAndAnyStateAsTheParameter)
@@ -245,6 +251,8 @@ TEST_F(Cheques, printFromTheSearchMarksTheMarkedRowsAndSelectAll)
     tela->Pesquisar();
     marca(41);
     marca(43);
+    tela->resize(1150, 520);
+    foto(tela, "cheques-consulta");
     tela->ToolButton_Imprimir->click();
     EXPECT_EQ(trabalhos, 2);
     EXPECT_EQ(ajustes, 1);
@@ -298,6 +306,8 @@ TEST_F(Cheques, aStatusChangeFromTheMaintenancePage)
     tela->Memo_Motivo->setPlainText(s("EXTRAVIADO"));
     ui::RecordingMessageSink sink;
     tela->Button_Acao->click();
+    tela->resize(1150, 520);
+    foto(tela, "cheques-manutencao");
     EXPECT_EQ(sink.texts(), QStringList{s("Alteração efetuada com sucesso!")});
     EXPECT_EQ(situacao(61), s("SUSTADO"));
     const QString linha = db->scalar(s("Select Observacao from ChequeObservacao")).toString();
