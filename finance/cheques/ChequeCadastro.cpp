@@ -963,42 +963,19 @@ void TForm_ChequeCadastro::Deletar()
 
 void TForm_ChequeCadastro::AdicionarImagem(const QString &arquivo)
 {
-    ClientDataSet *ch = ClientDataSet_Cadastro;
-    if (!ch->active() || ch->isEmpty())
-        return;
-    QString erro;
-    const QByteArray bmp = fotoDoCheque(arquivo, &erro);
-    if (bmp.isEmpty())
-        return ui::showMessage(erro);
-    protegido([&] {
-        if (!ch->isEditing())
-            ch->edit();
-        ch->fieldByName(QStringLiteral("Foto"))->setValue(bmp);
-    });
+    m_operacoes->AdicionaImagem(arquivo);
     mostraFoto();
 }
 
 void TForm_ChequeCadastro::RemoverImagem()
 {
-    ClientDataSet *ch = ClientDataSet_Cadastro;
-    if (!ch->active() || ch->isEmpty())
-        return;
-    protegido([&] {
-        if (!ch->isEditing())
-            ch->edit();
-        ch->fieldByName(QStringLiteral("Foto"))->clear();
-    });
+    m_operacoes->RemoveImagem();
     mostraFoto();
 }
 
 void TForm_ChequeCadastro::mostraFoto()
 {
-    const data::Field *f = ClientDataSet_Cadastro->active() && !ClientDataSet_Cadastro->isEmpty()
-                               ? ClientDataSet_Cadastro->findField(QStringLiteral("Foto"))
-                               : nullptr;
-    QImage i;
-    if (f && !f->isNull())
-        i.loadFromData(f->asBytes());
+    const QImage i = m_operacoes->imagem();
     Image_Foto->setPixmap(i.isNull() ? QPixmap() : QPixmap::fromImage(i).scaled(Image_Foto->size(), Qt::KeepAspectRatio));
 }
 

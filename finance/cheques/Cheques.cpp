@@ -3,6 +3,7 @@
 #include "finance/accounts/Comum.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "finance/cheques/ConsultasDosCheques.h"
+#include "finance/payables/CompensacaoDeCheques.h"
 #include "finance/payables/ContaPagarPagamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
-#include "shell/Processa.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -417,20 +417,7 @@ FiltroDaEmissao TForm_Cheques::filtro() const
     return f;
 }
 
-// The rows read become the list with the client's mark, unmarked.
-void TForm_Cheques::carregaPesquisa(ClientDataSet &lido)
-{
-    data::DataPacket p = lido.data();
-    data::FieldDef marca;
-    marca.name = QStringLiteral("Selecionado");
-    marca.type = data::FieldType::Boolean;
-    p.fields << marca;
-    for (data::Row &r : p.rows)
-        r << false;
-    ClientDataSet_Pesquisa->close();
-    ClientDataSet_Pesquisa->setData(std::move(p));
-    ClientDataSet_Pesquisa->fieldByName(QStringLiteral("Valor"))->setDisplayFormat(QStringLiteral("#,##0.00"));
-}
+void TForm_Cheques::carregaPesquisa(ClientDataSet &lido) { pagamento::carregaChequesComMarca(ClientDataSet_Pesquisa, lido); }
 
 void TForm_Cheques::Pesquisar()
 {
@@ -485,22 +472,7 @@ void TForm_Cheques::Localizar()
     DBGrid_Pesquisa->setFocus();
 }
 
-void TForm_Cheques::SelecionarTodos(bool marcar)
-{
-    ClientDataSet *l = ClientDataSet_Pesquisa;
-    if (!l->active())
-        return;
-    shell::MostraProcessa(u8e("Aguarde pesquisando cheques!"), l->recordCount());
-    for (l->first(); !l->eof(); l->next()) {
-        l->edit();
-        l->fieldByName(QStringLiteral("Selecionado"))->setAsBoolean(marcar);
-        l->post();
-        if (shell::TForm_Processa *w = shell::Form_Processa())
-            w->stepIt();
-    }
-    shell::FechaProcessa();
-    l->first();
-}
+void TForm_Cheques::SelecionarTodos(bool marcar) { pagamento::marcaTodosOsCheques(ClientDataSet_Pesquisa, marcar); }
 
 void TForm_Cheques::AbreCheque()
 {
@@ -584,41 +556,19 @@ void TForm_Cheques::ExecutaAcao()
 
 void TForm_Cheques::AdicionarImagem(const QString &arquivo)
 {
-    ClientDataSet *ch = ClientDataSet_Cheque;
-    if (!ch->active() || ch->isEmpty())
-        return;
-    QString erro;
-    const QByteArray bmp = fotoDoCheque(arquivo, &erro);
-    if (bmp.isEmpty())
-        return ui::showMessage(erro);
-    protegido([&] {
-        if (!ch->isEditing())
-            ch->edit();
-        ch->fieldByName(QStringLiteral("Foto"))->setValue(bmp);
-    });
+    m_operacoes->AdicionaImagem(arquivo);
     mostraFoto();
 }
 
 void TForm_Cheques::RemoverImagem()
 {
-    ClientDataSet *ch = ClientDataSet_Cheque;
-    if (!ch->active() || ch->isEmpty())
-        return;
-    protegido([&] {
-        if (!ch->isEditing())
-            ch->edit();
-        ch->fieldByName(QStringLiteral("Foto"))->clear();
-    });
+    m_operacoes->RemoveImagem();
     mostraFoto();
 }
 
 void TForm_Cheques::mostraFoto()
 {
-    const data::Field *f = ClientDataSet_Cheque->active() && !ClientDataSet_Cheque->isEmpty() ? ClientDataSet_Cheque->findField(QStringLiteral("Foto"))
-                                                                                               : nullptr;
-    QImage i;
-    if (f && !f->isNull())
-        i.loadFromData(f->asBytes());
+    const QImage i = m_operacoes->imagem();
     Image_Foto->setPixmap(i.isNull() ? QPixmap() : QPixmap::fromImage(i).scaled(Image_Foto->size(), Qt::KeepAspectRatio));
 }
 
