@@ -206,15 +206,28 @@ int ImpressaoDeCheque::ImprimeCheques(const QString &portador, const QString &co
         return 0;
     }
     int impressos = 0;
+    // the set-up's choice (printer, or PDF file) holds for every job of the call
+    print::TextSettings ajustes = ajustesDoCheque();
+    int trabalho = 0;
     // one job; true when it went out and the cheque was marked
     const auto imprimeUm = [&](const ChequeImpresso &c, bool comAjuste, bool *cancelado) {
-        print::TextJob job(ajustesDoCheque());
+        print::TextJob job(ajustes);
         job.open();
-        if (comAjuste && !job.setup()) {
-            job.abandon();
-            *cancelado = true;
-            return false;
+        if (comAjuste) {
+            if (!job.setup()) {
+                job.abandon();
+                *cancelado = true;
+                return false;
+            }
+            ajustes = job.settings();
+        } else if (!ajustes.pdfFile.isEmpty()) {
+            // a PDF per cheque, so a later job never writes over an earlier one
+            QString base = ajustes.pdfFile;
+            if (base.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+                base.chop(4);
+            job.settings().pdfFile = base + QLatin1Char('-') + QString::number(trabalho + 1) + QStringLiteral(".pdf");
         }
+        ++trabalho;
         ImprimeLayoutDoCheque(job, banco, c, config);
         if (job.closeAndTell() == print::TextJob::Outcome::NotPrinted)
             return false;

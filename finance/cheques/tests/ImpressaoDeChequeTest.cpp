@@ -183,8 +183,9 @@ protected:
             db->exec(s("Delete from ") + QLatin1String(t));
         db->exec(s("Insert into CONTABANCARIA (CodigoDaConta, Tipo, Descricao, Banco, Empresa, Filial) values ('009', 'BANCO', 'SEM FORMULARIO', "
                    "'999', '01', '01')"));
-        previoSetup = print::setTextSetupHook([this](print::TextSettings &) {
+        previoSetup = print::setTextSetupHook([this](print::TextSettings &t) {
             ++ajustes;
+            t.systemPrinter = s("MATRICIAL-TESOURARIA");
             return aceitaAjuste;
         });
         previaSaida = print::setTextOutputHook([this](const print::TextDocument &d) {
@@ -284,6 +285,8 @@ TEST_F(ImprimeCheques, threeMarkedChequesGiveThreeJobsAfterOneSetup)
         EXPECT_EQ(trabalhos[i].settings.pitch, print::Pitch::S17cpp);
         EXPECT_EQ(trabalhos[i].settings.lpi, print::LinesPerInch::Oito);
         EXPECT_FALSE(trabalhos[i].settings.preview.enabled);
+        // the printer chosen before the first cheque prints them all
+        EXPECT_EQ(trabalhos[i].settings.systemPrinter, s("MATRICIAL-TESOURARIA"));
         EXPECT_EQ(print::documentGrid(trabalhos[i]).value(0).mid(88).trimmed(), QString::number(valores[i]) + s(",00"));
     }
     EXPECT_EQ(situacao(201), s("CHEQUE IMPRESSO"));
