@@ -3,6 +3,7 @@
 #include "finance/accounts/Comum.h"
 #include "finance/cheques/CadastroChequeTaloes.h"
 #include "finance/cheques/Cheques.h"
+#include "finance/cheques/RelatorioDeCheques.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "finance/cheques/ConsultasDosCheques.h"
 #include "platform/data/ClientDataSet.h"
@@ -1015,6 +1016,7 @@ void registraTelasDosCheques()
     ui::registerScreen(QStringLiteral("TForm_ChequeCadastro"), [] { return new TForm_ChequeCadastro; });
     ui::registerScreen(QStringLiteral("TForm_Cheques"), [] { return new TForm_Cheques; });
     ui::registerScreen(QStringLiteral("TForm_CadastroChequeTaloes"), [] { return new TForm_CadastroChequeTaloes; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioDeCheques"), [] { return new TForm_RelatorioDeCheques; });
 }
 
 } // namespace cv::finance::cheques

@@ -136,6 +136,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         // the written cheques' print and later states
         {"0733", "0730", "Financeiro", "Emissão de Cheques", "001.073.003", "Form_Cheques"},
         {"0734", "0730", "Financeiro", "Cadastro de Talões de Cheques", "001.073.004", "Form_CadastroChequeTaloes"},
+        {"0735", "0730", "Financeiro", "Relatório de Cheques", "001.073.005", "Form_RelatorioDeCheques"},
         {"0402", "0400", "Financeiro", "Geração de Faturas", "001.002", "Form_GerarFatura"},
         {"0416", "0400", "Financeiro", "Manutenção de Fatura", "001.016", "Form_ManutencoaDeFatura"},
         {"0417", "0400", "Financeiro", "Recebimento de Faturas", "001.017", "Form_BaixaDeFaturasNovo"},
