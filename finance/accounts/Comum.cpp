@@ -32,4 +32,10 @@ bool teclaDaTela(QWidget *tela, QKeyEvent *e)
     return false;
 }
 
+QString textoDoCampo(const data::ClientDataSet *ds, const char *campo)
+{
+    const data::Field *f = ds && ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(campo)) : nullptr;
+    return f ? f->asString().trimmed() : QString();
+}
+
 } // namespace cv::finance::contas::comum

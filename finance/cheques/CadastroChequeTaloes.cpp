@@ -25,23 +25,15 @@
 
 namespace cv::finance::cheques {
 
+using contas::comum::nomeado;
 using contas::comum::protegido;
+using contas::comum::textoDoCampo;
 using data::ClientDataSet;
 namespace sqlt = consultas;
 
 namespace {
 
 QString u8t(const char *s) { return QString::fromUtf8(s); }
-QString textoDoTalao(const ClientDataSet *ds, const char *campo)
-{
-    const data::Field *f = ds && ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(campo)) : nullptr;
-    return f ? f->asString().trimmed() : QString();
-}
-template <class W> W *doTalao(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
 
 } // namespace
 
@@ -67,29 +59,29 @@ TForm_CadastroChequeTaloes::TForm_CadastroChequeTaloes(remote::ConnectionBroker 
     // --- search page -------------------------------------------------------------------------
     grid()->hide();
     Panel_Pesquisa->hide();
-    auto *filtros = doTalao(new QWidget(gridPage()), "Panel_Filtros");
+    auto *filtros = nomeado(new QWidget(gridPage()), "Panel_Filtros");
     auto *fl = new QHBoxLayout(filtros);
     fl->addWidget(new QLabel(QStringLiteral("Pesquisar Por"), filtros));
-    ComboBox_PesquisarPor = doTalao(new QComboBox(filtros), "ComboBox_PesquisarPor");
+    ComboBox_PesquisarPor = nomeado(new QComboBox(filtros), "ComboBox_PesquisarPor");
     for (const char *modo : {"Filial de Destino", "Nro do Talão", "Nro do Cheque", "Período"})
         ComboBox_PesquisarPor->addItem(u8t(modo));
     fl->addWidget(ComboBox_PesquisarPor);
-    Panel_Filtro = doTalao(new QStackedWidget(filtros), "Panel_Filtro");
-    Edit_FilialDestinoPesquisa = doTalao(new QLineEdit(Panel_Filtro), "Edit_FilialDestinoPesquisa");
+    Panel_Filtro = nomeado(new QStackedWidget(filtros), "Panel_Filtro");
+    Edit_FilialDestinoPesquisa = nomeado(new QLineEdit(Panel_Filtro), "Edit_FilialDestinoPesquisa");
     Panel_Filtro->addWidget(Edit_FilialDestinoPesquisa);
     auto *numero = new QWidget(Panel_Filtro);
     auto *nl = new QHBoxLayout(numero);
     nl->setContentsMargins(0, 0, 0, 0);
-    Label_Numero = doTalao(new QLabel(u8t("Número do Talão"), numero), "Label_Numero");
-    Edit_Numero = doTalao(new QLineEdit(numero), "Edit_Numero");
+    Label_Numero = nomeado(new QLabel(u8t("Número do Talão"), numero), "Label_Numero");
+    Edit_Numero = nomeado(new QLineEdit(numero), "Edit_Numero");
     nl->addWidget(Label_Numero);
     nl->addWidget(Edit_Numero);
     Panel_Filtro->addWidget(numero);
     auto *periodo = new QWidget(Panel_Filtro);
     auto *pl = new QHBoxLayout(periodo);
     pl->setContentsMargins(0, 0, 0, 0);
-    DateEdit_De = doTalao(new QDateEdit(periodo), "DateEdit_De");
-    DateEdit_Ate = doTalao(new QDateEdit(periodo), "DateEdit_Ate");
+    DateEdit_De = nomeado(new QDateEdit(periodo), "DateEdit_De");
+    DateEdit_Ate = nomeado(new QDateEdit(periodo), "DateEdit_Ate");
     pl->addWidget(new QLabel(QStringLiteral("De"), periodo));
     pl->addWidget(DateEdit_De);
     pl->addWidget(new QLabel(u8t("Até"), periodo));
@@ -103,7 +95,7 @@ TForm_CadastroChequeTaloes::TForm_CadastroChequeTaloes(remote::ConnectionBroker 
     Panel_Filtro->setMinimumWidth(320);
     filtros->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     fl->addWidget(Panel_Filtro);
-    Button_PesquisarTaloes = doTalao(new QPushButton(QStringLiteral("Pesquisar"), filtros), "Button_PesquisarTaloes");
+    Button_PesquisarTaloes = nomeado(new QPushButton(QStringLiteral("Pesquisar"), filtros), "Button_PesquisarTaloes");
     fl->addWidget(Button_PesquisarTaloes);
     fl->addStretch(1);
     gridPage()->layout()->addWidget(filtros);
@@ -119,7 +111,7 @@ TForm_CadastroChequeTaloes::TForm_CadastroChequeTaloes(remote::ConnectionBroker 
         gridPage()->layout()->addWidget(DBGrid_Pesquisa);
 
     // --- record page --------------------------------------------------------------------------
-    auto *registro = doTalao(new QWidget(editPage()), "Panel_Talao");
+    auto *registro = nomeado(new QWidget(editPage()), "Panel_Talao");
     editPage()->layout()->addWidget(registro);
     auto *g = new QGridLayout(registro);
     int linha = 0;
@@ -135,25 +127,25 @@ TForm_CadastroChequeTaloes::TForm_CadastroChequeTaloes(remote::ConnectionBroker 
     caixa("Talão", "IDTalao", true);
     caixa("Filial", "FilialSigla", true);
     caixa("Usuário", "Usuario", true);
-    auto *data = doTalao(new ui::DBDateEdit(registro), "DBDateEdit_Data");
+    auto *data = nomeado(new ui::DBDateEdit(registro), "DBDateEdit_Data");
     data->setDataField(t, QStringLiteral("Data"));
     g->addWidget(new QLabel(QStringLiteral("Data"), registro), linha, 0);
     g->addWidget(data, linha++, 1);
     ui::DBEdit *inicial = caixa("Cheque Inicial", "ChequeInicial");
     caixa("Cheque Final", "ChequeFinal");
     ui::DBEdit *destino = caixa("Filial Destino", "FilialDestino");
-    Label_FilialDestino = doTalao(new QLabel(registro), "Label_FilialDestino");
+    Label_FilialDestino = nomeado(new QLabel(registro), "Label_FilialDestino");
     g->addWidget(Label_FilialDestino, linha - 1, 2);
     caixa("Observação", "Observacao");
     g->addWidget(new QLabel(QStringLiteral("Conta Corrente"), registro), linha, 0);
     auto *contas = new QHBoxLayout;
-    Button_ContaAnterior = doTalao(new QPushButton(QStringLiteral("<"), registro), "Button_ContaAnterior");
-    Button_ContaProxima = doTalao(new QPushButton(QStringLiteral(">"), registro), "Button_ContaProxima");
+    Button_ContaAnterior = nomeado(new QPushButton(QStringLiteral("<"), registro), "Button_ContaAnterior");
+    Button_ContaProxima = nomeado(new QPushButton(QStringLiteral(">"), registro), "Button_ContaProxima");
     contas->addWidget(Button_ContaAnterior);
     contas->addWidget(Button_ContaProxima);
     for (auto [l, nome] : {std::pair{&Label_Banco, "Label_Banco"}, std::pair{&Label_Agencia, "Label_Agencia"}, std::pair{&Label_Conta, "Label_Conta"},
                            std::pair{&Label_DescricaoConta, "Label_DescricaoConta"}}) {
-        *l = doTalao(new QLabel(registro), nome);
+        *l = nomeado(new QLabel(registro), nome);
         (*l)->setFrameShape(QFrame::Panel);
         (*l)->setMinimumWidth(90);
         (*l)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -162,7 +154,7 @@ TForm_CadastroChequeTaloes::TForm_CadastroChequeTaloes(remote::ConnectionBroker 
     contas->addStretch(1);
     g->addLayout(contas, linha++, 1, 1, 2);
     caixa("Último cheque utilizado", "UltimoCheque");
-    auto *ativo = doTalao(new ui::DBComboBox(registro), "DBComboBox_Ativo");
+    auto *ativo = nomeado(new ui::DBComboBox(registro), "DBComboBox_Ativo");
     ativo->addItems({QStringLiteral("SIM"), QStringLiteral("NAO")});
     ativo->setDataField(t, QStringLiteral("Ativo"));
     g->addWidget(new QLabel(QStringLiteral("Ativo"), registro), linha, 0);
@@ -198,7 +190,7 @@ TForm_CadastroChequeTaloes::TForm_CadastroChequeTaloes(remote::ConnectionBroker 
     escolheModo();
 }
 
-QString TForm_CadastroChequeTaloes::campoDoTalao(const char *nome) const { return textoDoTalao(ClientDataSet_Cadastro, nome); }
+QString TForm_CadastroChequeTaloes::campoDoTalao(const char *nome) const { return textoDoCampo(ClientDataSet_Cadastro, nome); }
 
 void TForm_CadastroChequeTaloes::showEvent(QShowEvent *e)
 {
@@ -295,10 +287,10 @@ void TForm_CadastroChequeTaloes::posicionaConta()
 void TForm_CadastroChequeTaloes::mostraConta()
 {
     const ClientDataSet *c = ClientDataSet_Contas;
-    Label_Banco->setText(textoDoBanco(textoDoTalao(c, "Banco"), textoDoTalao(c, "DigitoDoBanco"), QString()).trimmed());
-    Label_Agencia->setText(textoComDigito(textoDoTalao(c, "Agencia"), textoDoTalao(c, "DigitoDaAgencia")));
-    Label_Conta->setText(textoComDigito(textoDoTalao(c, "ContaCorrente"), textoDoTalao(c, "DigitoDaContaCorrente")));
-    Label_DescricaoConta->setText(textoDoTalao(c, "Descricao"));
+    Label_Banco->setText(textoDoBanco(textoDoCampo(c, "Banco"), textoDoCampo(c, "DigitoDoBanco"), QString()).trimmed());
+    Label_Agencia->setText(textoComDigito(textoDoCampo(c, "Agencia"), textoDoCampo(c, "DigitoDaAgencia")));
+    Label_Conta->setText(textoComDigito(textoDoCampo(c, "ContaCorrente"), textoDoCampo(c, "DigitoDaContaCorrente")));
+    Label_DescricaoConta->setText(textoDoCampo(c, "Descricao"));
 }
 
 void TForm_CadastroChequeTaloes::habilitaSetas()
@@ -329,7 +321,7 @@ void TForm_CadastroChequeTaloes::moveConta(int passo)
             ClientDataSet_Cadastro->edit();
             habilitaBotoes(false);
         }
-        ClientDataSet_Cadastro->fieldByName(QStringLiteral("ContaBancaria"))->setAsString(textoDoTalao(c, "CodigoDaConta"));
+        ClientDataSet_Cadastro->fieldByName(QStringLiteral("ContaBancaria"))->setAsString(textoDoCampo(c, "CodigoDaConta"));
     });
     mostraConta();
 }
@@ -341,7 +333,7 @@ void TForm_CadastroChequeTaloes::Novo()
         ClientDataSet_Contas->close();
         ClientDataSet_Contas->open();
         const shell::TConfig &c = shell::Config();
-        t->fieldByName(QStringLiteral("ContaBancaria"))->setAsString(textoDoTalao(ClientDataSet_Contas, "CodigoDaConta"));
+        t->fieldByName(QStringLiteral("ContaBancaria"))->setAsString(textoDoCampo(ClientDataSet_Contas, "CodigoDaConta"));
         t->fieldByName(QStringLiteral("Filial"))->setAsString(c.Filial.trimmed());
         t->fieldByName(QStringLiteral("FilialSigla"))->setAsString((c.Filial.trimmed() + QLatin1Char(' ') + c.Sigla.trimmed()).left(9));
         t->fieldByName(QStringLiteral("Usuario"))->setAsString(c.Login.trimmed());
@@ -394,10 +386,10 @@ bool TForm_CadastroChequeTaloes::Confirmar()
             outros.open();
             QList<TalaoDeCheques> lista;
             for (outros.first(); !outros.eof(); outros.next())
-                lista << TalaoDeCheques{outros.fieldByName(QStringLiteral("IDTalao"))->asLargeInt(), textoDoTalao(&outros, "Ativo"),
+                lista << TalaoDeCheques{outros.fieldByName(QStringLiteral("IDTalao"))->asLargeInt(), textoDoCampo(&outros, "Ativo"),
                                         outros.fieldByName(QStringLiteral("ChequeInicial"))->asLargeInt(),
                                         outros.fieldByName(QStringLiteral("ChequeFinal"))->asLargeInt(), outros.fieldByName(QStringLiteral("Data"))->asDate(),
-                                        textoDoTalao(&outros, "Usuario")};
+                                        textoDoCampo(&outros, "Usuario")};
             const data::Field *id = t->findField(QStringLiteral("IDTalao"));
             recusa = confereTalao({id && !id->isNull() ? id->asLargeInt() : 0, campoDoTalao("Ativo"), t->fieldByName(QStringLiteral("ChequeInicial"))->asLargeInt(),
                                    t->fieldByName(QStringLiteral("ChequeFinal"))->asLargeInt(), QDate(), QString()},

@@ -37,23 +37,15 @@
 
 namespace cv::finance::cheques {
 
+using contas::comum::nomeado;
 using contas::comum::protegido;
+using contas::comum::textoDoCampo;
 using data::ClientDataSet;
 namespace sql = consultas;
 
 namespace {
 
 QString u8e(const char *s) { return QString::fromUtf8(s); }
-QString textoDaEmissao(const ClientDataSet *ds, const char *campo)
-{
-    const data::Field *f = ds && ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(campo)) : nullptr;
-    return f ? f->asString().trimmed() : QString();
-}
-template <class W> W *nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
 QDateEdit *dataDaEmissao(QWidget *pai, const char *nome)
 {
     auto *d = nomeado(new QDateEdit(pai), nome);
@@ -303,7 +295,7 @@ TForm_Cheques::TForm_Cheques(remote::ConnectionBroker *faturamento, QWidget *par
         f.open();
         ComboBox_Filial->addItem(QStringLiteral("TODAS FILIAIS"));
         for (f.first(); !f.eof(); f.next())
-            ComboBox_Filial->addItem(textoDaEmissao(&f, "Filial") + QLatin1Char(' ') + textoDaEmissao(&f, "Sigla"));
+            ComboBox_Filial->addItem(textoDoCampo(&f, "Filial") + QLatin1Char(' ') + textoDoCampo(&f, "Sigla"));
     });
     mostraConta();
     const auto periodo = [this](bool ligado) {
@@ -390,13 +382,13 @@ TForm_Cheques::TForm_Cheques(remote::ConnectionBroker *faturamento, QWidget *par
 
 TForm_Cheques::~TForm_Cheques() = default;
 
-QString TForm_Cheques::textoDoCheque(const char *campo) const { return textoDaEmissao(ClientDataSet_Cheque, campo); }
+QString TForm_Cheques::textoDoCheque(const char *campo) const { return textoDoCampo(ClientDataSet_Cheque, campo); }
 
 void TForm_Cheques::mostraConta()
 {
-    Edit_Banco->setText(textoDaEmissao(ClientDataSet_Contas, "Banco"));
-    Edit_Agencia->setText(textoDaEmissao(ClientDataSet_Contas, "Agencia"));
-    Edit_ContaCorrente->setText(textoDaEmissao(ClientDataSet_Contas, "ContaCorrente"));
+    Edit_Banco->setText(textoDoCampo(ClientDataSet_Contas, "Banco"));
+    Edit_Agencia->setText(textoDoCampo(ClientDataSet_Contas, "Agencia"));
+    Edit_ContaCorrente->setText(textoDoCampo(ClientDataSet_Contas, "ContaCorrente"));
     for (QLineEdit *e : {Edit_Banco, Edit_Agencia, Edit_ContaCorrente})
         e->setCursorPosition(0);
 }
@@ -405,7 +397,7 @@ FiltroDaEmissao TForm_Cheques::filtro() const
 {
     FiltroDaEmissao f;
     f.numero = Edit_NumeroCheque->text();
-    f.conta = textoDaEmissao(ClientDataSet_Contas, "CodigoDaConta");
+    f.conta = textoDoCampo(ClientDataSet_Contas, "CodigoDaConta");
     f.periodo = CheckBox_Periodo->isChecked();
     f.inicial = DateEdit_Inicial->date();
     f.final_ = DateEdit_Final->date();
@@ -454,7 +446,7 @@ void TForm_Cheques::Localizar()
             lido.setProviderName(QStringLiteral("DataSetProvider_Geral"));
             lido.setCommandText(QLatin1String(sql::ChequeDaCompensacaoPorNumero));
             lido.setParam(QStringLiteral("Cheque"), n);
-            lido.setParam(QStringLiteral("ContaBancaria"), textoDaEmissao(ClientDataSet_Contas, "CodigoDaConta"));
+            lido.setParam(QStringLiteral("ContaBancaria"), textoDoCampo(ClientDataSet_Contas, "CodigoDaConta"));
             lido.open();
             carregaPesquisa(lido);
         });
@@ -506,7 +498,7 @@ void TForm_Cheques::Imprimir()
         if (!l->active() || l->isEmpty())
             return;
         protegido([&] {
-            m_impressao->ImprimeCheques(textoDaEmissao(l, "Portador"), textoDaEmissao(l, "CodigoDaConta"), l,
+            m_impressao->ImprimeCheques(textoDoCampo(l, "Portador"), textoDoCampo(l, "CodigoDaConta"), l,
                                         l->fieldByName(QStringLiteral("BomPara"))->asDate(), l->fieldByName(QStringLiteral("DataDeLancamento"))->asDate(),
                                         l->fieldByName(QStringLiteral("Cheque"))->asLargeInt(), l->fieldByName(QStringLiteral("Valor"))->asFloat());
         });

@@ -25,23 +25,15 @@
 
 namespace cv::finance::cheques {
 
+using contas::comum::nomeado;
 using contas::comum::protegido;
+using contas::comum::textoDoCampo;
 using data::ClientDataSet;
 using print::ReportItem;
 
 namespace {
 
 QString u8r(const char *s) { return QString::fromUtf8(s); }
-QString textoDoRelatorio(const ClientDataSet *ds, const char *campo)
-{
-    const data::Field *f = ds && ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(campo)) : nullptr;
-    return f ? f->asString().trimmed() : QString();
-}
-template <class W> W *doRelatorio(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
 const QString kTotal = QStringLiteral("#,###,###0.00");
 bool foraDoTotal(const QString &situacao)
 {
@@ -190,16 +182,16 @@ TForm_RelatorioDeCheques::TForm_RelatorioDeCheques(remote::ConnectionBroker *fat
     raiz->addLayout(g);
     int l = 0;
     g->addWidget(new QLabel(QStringLiteral("Filial"), this), l, 0);
-    ComboBox_Filial = doRelatorio(new QComboBox(this), "ComboBox_Filial");
+    ComboBox_Filial = nomeado(new QComboBox(this), "ComboBox_Filial");
     g->addWidget(ComboBox_Filial, l++, 1, 1, 3);
-    CheckBox_FiltrarConta = doRelatorio(new QCheckBox(u8r("Filtrar conta bancária"), this), "CheckBox_FiltrarConta");
+    CheckBox_FiltrarConta = nomeado(new QCheckBox(u8r("Filtrar conta bancária"), this), "CheckBox_FiltrarConta");
     g->addWidget(CheckBox_FiltrarConta, l++, 0, 1, 2);
     auto *contas = new QHBoxLayout;
-    Button_ContaAnterior = doRelatorio(new QPushButton(QStringLiteral("<"), this), "Button_ContaAnterior");
-    Button_ContaProxima = doRelatorio(new QPushButton(QStringLiteral(">"), this), "Button_ContaProxima");
-    Edit_Banco = doRelatorio(new QLineEdit(this), "Edit_Banco");
-    Edit_Agencia = doRelatorio(new QLineEdit(this), "Edit_Agencia");
-    Edit_ContaCorrente = doRelatorio(new QLineEdit(this), "Edit_ContaCorrente");
+    Button_ContaAnterior = nomeado(new QPushButton(QStringLiteral("<"), this), "Button_ContaAnterior");
+    Button_ContaProxima = nomeado(new QPushButton(QStringLiteral(">"), this), "Button_ContaProxima");
+    Edit_Banco = nomeado(new QLineEdit(this), "Edit_Banco");
+    Edit_Agencia = nomeado(new QLineEdit(this), "Edit_Agencia");
+    Edit_ContaCorrente = nomeado(new QLineEdit(this), "Edit_ContaCorrente");
     Edit_Banco->setMinimumWidth(260);
     for (QWidget *w : std::initializer_list<QWidget *>{Button_ContaAnterior, Button_ContaProxima, Edit_Banco, Edit_Agencia, Edit_ContaCorrente})
         contas->addWidget(w);
@@ -208,8 +200,8 @@ TForm_RelatorioDeCheques::TForm_RelatorioDeCheques(remote::ConnectionBroker *fat
     g->addLayout(contas, l++, 0, 1, 4);
     g->addWidget(new QLabel(u8r(" Número do Cheque "), this), l, 0);
     auto *numeros = new QHBoxLayout;
-    Edit_ChequeInicial = doRelatorio(new QLineEdit(QStringLiteral("00000000"), this), "Edit_ChequeInicial");
-    Edit_ChequeFinal = doRelatorio(new QLineEdit(QStringLiteral("99999999"), this), "Edit_ChequeFinal");
+    Edit_ChequeInicial = nomeado(new QLineEdit(QStringLiteral("00000000"), this), "Edit_ChequeInicial");
+    Edit_ChequeFinal = nomeado(new QLineEdit(QStringLiteral("99999999"), this), "Edit_ChequeFinal");
     numeros->addWidget(new QLabel(u8r("Inícial"), this));
     numeros->addWidget(Edit_ChequeInicial);
     numeros->addWidget(new QLabel(QStringLiteral("Final"), this));
@@ -218,9 +210,9 @@ TForm_RelatorioDeCheques::TForm_RelatorioDeCheques(remote::ConnectionBroker *fat
     const QDate hoje = QDate::currentDate();
     const auto periodoDoRelatorio = [&](QCheckBox *&marca, const char *nomeMarca, const char *titulo, QDateEdit *&inicio, const char *nomeInicio,
                                         QDateEdit *&fim, const char *nomeFim) {
-        marca = doRelatorio(new QCheckBox(u8r(titulo), this), nomeMarca);
-        inicio = doRelatorio(new QDateEdit(QDate(hoje.year(), hoje.month(), 1), this), nomeInicio);
-        fim = doRelatorio(new QDateEdit(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()), this), nomeFim);
+        marca = nomeado(new QCheckBox(u8r(titulo), this), nomeMarca);
+        inicio = nomeado(new QDateEdit(QDate(hoje.year(), hoje.month(), 1), this), nomeInicio);
+        fim = nomeado(new QDateEdit(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()), this), nomeFim);
         g->addWidget(marca, l, 0);
         g->addWidget(new QLabel(u8r("Início"), this), l, 1);
         g->addWidget(inicio, l, 2);
@@ -241,16 +233,16 @@ TForm_RelatorioDeCheques::TForm_RelatorioDeCheques(remote::ConnectionBroker *fat
     periodoDoRelatorio(CheckBox_BomPara, "CheckBox_BomPara", "Bom Para", DateEdit_BomParaInicio, "DateEdit_BomParaInicio", DateEdit_BomParaFim,
                        "DateEdit_BomParaFim");
     g->addWidget(new QLabel(u8r("Situação"), this), l, 0);
-    ComboBox_Situacao = doRelatorio(new QComboBox(this), "ComboBox_Situacao");
+    ComboBox_Situacao = nomeado(new QComboBox(this), "ComboBox_Situacao");
     for (const char *s : {"TODAS", "CHEQUE IMPRESSO", "AGUARDANDO IMPRESSAO", "COMPENSADO", "CHEQUE CANCELADO", "DEVOLVIDO 1ª VEZ", "DEVOLVIDO 2ª VEZ",
                           "SUSTADO", "TROCADO"})
         ComboBox_Situacao->addItem(u8r(s));
     g->addWidget(ComboBox_Situacao, l++, 1, 1, 3);
-    CheckBox_NaoCompensados = doRelatorio(new QCheckBox(u8r("Mostrar somente os cheques não compensados"), this), "CheckBox_NaoCompensados");
-    CheckBox_NaoCadastrados = doRelatorio(new QCheckBox(u8r("Mostrar lista de cheques não cadastrados"), this), "CheckBox_NaoCadastrados");
+    CheckBox_NaoCompensados = nomeado(new QCheckBox(u8r("Mostrar somente os cheques não compensados"), this), "CheckBox_NaoCompensados");
+    CheckBox_NaoCadastrados = nomeado(new QCheckBox(u8r("Mostrar lista de cheques não cadastrados"), this), "CheckBox_NaoCadastrados");
     g->addWidget(CheckBox_NaoCompensados, l++, 0, 1, 4);
     g->addWidget(CheckBox_NaoCadastrados, l++, 0, 1, 4);
-    Button_Imprimir = doRelatorio(new QPushButton(QStringLiteral("Imprimir"), this), "Button_Imprimir");
+    Button_Imprimir = nomeado(new QPushButton(QStringLiteral("Imprimir"), this), "Button_Imprimir");
     raiz->addWidget(Button_Imprimir, 0, Qt::AlignRight);
     raiz->addStretch(1);
 
@@ -262,7 +254,7 @@ TForm_RelatorioDeCheques::TForm_RelatorioDeCheques(remote::ConnectionBroker *fat
         f.setCommandText(QLatin1String(consultas::Filiais));
         f.open();
         for (f.first(); !f.eof(); f.next())
-            ComboBox_Filial->addItem(textoDoRelatorio(&f, "Filial") + QLatin1Char(' ') + textoDoRelatorio(&f, "Sigla"));
+            ComboBox_Filial->addItem(textoDoCampo(&f, "Filial") + QLatin1Char(' ') + textoDoCampo(&f, "Sigla"));
     });
     for (QCheckBox *c : {CheckBox_FiltrarConta, CheckBox_NaoCompensados, CheckBox_NaoCadastrados})
         connect(c, &QCheckBox::toggled, this, &TForm_RelatorioDeCheques::aplicaMarcas);
@@ -295,9 +287,9 @@ void TForm_RelatorioDeCheques::showEvent(QShowEvent *e)
 void TForm_RelatorioDeCheques::mostraConta()
 {
     const ClientDataSet *c = ClientDataSet_Contas;
-    Edit_Banco->setText(textoDoBanco(textoDoRelatorio(c, "Banco"), textoDoRelatorio(c, "DigitoDoBanco"), textoDoRelatorio(c, "Descricao")).left(50));
-    Edit_Agencia->setText(textoComDigito(textoDoRelatorio(c, "Agencia"), textoDoRelatorio(c, "DigitoDaAgencia")).left(50));
-    Edit_ContaCorrente->setText(textoComDigito(textoDoRelatorio(c, "ContaCorrente"), textoDoRelatorio(c, "DigitoDaContaCorrente")).left(50));
+    Edit_Banco->setText(textoDoBanco(textoDoCampo(c, "Banco"), textoDoCampo(c, "DigitoDoBanco"), textoDoCampo(c, "Descricao")).left(50));
+    Edit_Agencia->setText(textoComDigito(textoDoCampo(c, "Agencia"), textoDoCampo(c, "DigitoDaAgencia")).left(50));
+    Edit_ContaCorrente->setText(textoComDigito(textoDoCampo(c, "ContaCorrente"), textoDoCampo(c, "DigitoDaContaCorrente")).left(50));
     for (QLineEdit *e : {Edit_Banco, Edit_Agencia, Edit_ContaCorrente})
         e->setCursorPosition(0);
 }
@@ -332,7 +324,7 @@ QVariantList TForm_RelatorioDeCheques::argumentos() const
     const QString filial = ComboBox_Filial->currentText() == QLatin1String("TODAS FILIAIS") ? QString() : ComboBox_Filial->currentText().left(2);
     const QString situacao = ComboBox_Situacao->currentText() == QLatin1String("TODAS") ? QString() : ComboBox_Situacao->currentText();
     return {filial,
-            textoDoRelatorio(ClientDataSet_Contas, "CodigoDaConta"),
+            textoDoCampo(ClientDataSet_Contas, "CodigoDaConta"),
             Edit_ChequeInicial->text().trimmed().toLongLong(),
             Edit_ChequeFinal->text().trimmed().toLongLong(),
             CheckBox_NaoCompensados->isChecked(),
