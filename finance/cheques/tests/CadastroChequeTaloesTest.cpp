@@ -217,6 +217,18 @@ TEST_F(CadastroChequeTaloes, theRangeAndActiveBookChecks)
     sink.clear();
     tela->Pesquisar();
     EXPECT_EQ(sink.texts(), QStringList{s("Nenhum Talão de Cheques foi encontrado com o filtro aplicado!")});
+    // deleting asks and sends the deletion at once
+    tela->Edit_Numero->setText(s("170"));
+    tela->Pesquisar();
+    sink.clear();
+    sink.answerNo();
+    tela->Deletar();
+    EXPECT_EQ(taloes(), 2);
+    sink.answerYes();
+    tela->Deletar();
+    EXPECT_EQ(sink.texts(), (QStringList{s("Deseja excluir este Talão de Cheques?"), s("Deseja excluir este Talão de Cheques?")}));
+    EXPECT_EQ(taloes(), 1);
+    EXPECT_EQ(db->scalar(s("Select ChequeInicial from ChequeTaloes")).toInt(), 150);
 }
 
 TEST_F(CadastroChequeTaloes, twoWorkstationsSavingOverlappingBooksAtOnceOneIsRefused)
