@@ -23,4 +23,6 @@ bool logoNoCompromisso(const shell::TConfig &c)
     return nomes.contains(c.NomeFantasia.trimmed());
 }
 
+bool chequesDaPorvendil(const shell::TConfig &c) { return c.NomeFantasia.trimmed().startsWith(QLatin1String("PORVENDIL")); }
+
 } // namespace cv::finance::instalacao

@@ -11,4 +11,8 @@ bool lancaReciboNoContasAPagar(const shell::TConfig &c);
 // name, exact).
 bool logoNoCompromisso(const shell::TConfig &c);
 
+// The cheque print uses its own form for banks "341"/"422" and prints no cheque of bank "237" (trimmed name, prefix
+// "PORVENDIL").
+bool chequesDaPorvendil(const shell::TConfig &c);
+
 } // namespace cv::finance::instalacao

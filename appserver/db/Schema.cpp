@@ -265,9 +265,10 @@ const QList<RuledTable> &ruledTables()
         l += tables({"Caixa", "CaixaCentroDeCusto"}, w({"DataSetProvider_Caixa"}));
         // cheques: the server's IDCheque and states through the cheque provider's guards
         l += tables({"Cheque", "ChequeConta", "ChequeFatura", "ChequeObservacao"}, w({"DataSetProvider_Cheque"}));
-        // cheque books and the cash closing: the server's until their screens' providers name
-        // themselves here
-        l += tables({"ChequeTaloes", "ControleDeCaixaDinheiro"}, {});
+        // the cash closing: the server's until its screen's provider names itself here
+        l += tables({"ControleDeCaixaDinheiro"}, {});
+        // cheque books: through their register's provider, whose guard keeps the ranges apart
+        l += tables({"ChequeTaloes"}, w({"DataSetProvider_ChequeTaloes"}));
         // the chart of accounts, cost centres and what hangs on them: each by its register's provider
         l += tables({"PlanoDeContas"}, w({"DataSetProvider_PlanoDeContas"}));
         l += tables({"CentroDeCusto"}, w({"DataSetProvider_CentroDeCusto"}));

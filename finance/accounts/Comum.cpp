@@ -46,4 +46,10 @@ bool teclaDoNavegador(QKeyEvent *e, ui::DataNavigator *navegador, data::ClientDa
     }
 }
 
+QString textoDoCampo(const data::ClientDataSet *ds, const char *campo)
+{
+    const data::Field *f = ds && ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(campo)) : nullptr;
+    return f ? f->asString().trimmed() : QString();
+}
+
 } // namespace cv::finance::contas::comum

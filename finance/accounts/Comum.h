@@ -35,6 +35,16 @@ void protegido(F &&f)
 // A dataset of `dono` on `provider` of the broker, with its text.
 data::ClientDataSet *novoConjunto(QObject *dono, remote::ConnectionBroker *conexao, const char *nome, const char *provider, const char *sql);
 
+// The trimmed text of a field of the dataset's current row; empty when it is closed or empty or
+// has no such field.
+QString textoDoCampo(const data::ClientDataSet *ds, const char *campo);
+// `w` under its component name, for screens that build their widgets in place.
+template <class W> W *nomeado(W *w, const char *nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
 // The keys every screen of the trees answers: Escape closes it, Ctrl+K captures it. True when handled.
 bool teclaDaTela(QWidget *tela, QKeyEvent *e);
 // F5 to F8 press the navigator's insert, save, cancel and delete; F10 and F11 move `ds` back and

@@ -1,6 +1,9 @@
 #include "finance/cheques/ChequeCadastro.h"
 
 #include "finance/accounts/Comum.h"
+#include "finance/cheques/CadastroChequeTaloes.h"
+#include "finance/cheques/Cheques.h"
+#include "finance/cheques/RelatorioDeCheques.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "finance/cheques/ConsultasDosCheques.h"
 #include "platform/data/ClientDataSet.h"
@@ -961,49 +964,19 @@ void TForm_ChequeCadastro::Deletar()
 
 void TForm_ChequeCadastro::AdicionarImagem(const QString &arquivo)
 {
-    ClientDataSet *ch = ClientDataSet_Cadastro;
-    if (!ch->active() || ch->isEmpty())
-        return;
-    const QString sufixo = QFileInfo(arquivo).suffix().toLower();
-    QImageReader leitor(arquivo, sufixo == QLatin1String("jpg") || sufixo == QLatin1String("jpeg") ? QByteArray("JPEG") : QByteArray());
-    const QImage lida = leitor.read();
-    if (lida.isNull())
-        return ui::showMessage(leitor.errorString());
-    // one bit per pixel, monochrome, as the scanned cheques are kept
-    const QImage mono = lida.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
-    QByteArray bmp;
-    QBuffer b(&bmp);
-    b.open(QIODevice::WriteOnly);
-    mono.save(&b, "BMP");
-    protegido([&] {
-        if (!ch->isEditing())
-            ch->edit();
-        ch->fieldByName(QStringLiteral("Foto"))->setValue(bmp);
-    });
+    m_operacoes->AdicionaImagem(arquivo);
     mostraFoto();
 }
 
 void TForm_ChequeCadastro::RemoverImagem()
 {
-    ClientDataSet *ch = ClientDataSet_Cadastro;
-    if (!ch->active() || ch->isEmpty())
-        return;
-    protegido([&] {
-        if (!ch->isEditing())
-            ch->edit();
-        ch->fieldByName(QStringLiteral("Foto"))->clear();
-    });
+    m_operacoes->RemoveImagem();
     mostraFoto();
 }
 
 void TForm_ChequeCadastro::mostraFoto()
 {
-    const data::Field *f = ClientDataSet_Cadastro->active() && !ClientDataSet_Cadastro->isEmpty()
-                               ? ClientDataSet_Cadastro->findField(QStringLiteral("Foto"))
-                               : nullptr;
-    QImage i;
-    if (f && !f->isNull())
-        i.loadFromData(f->asBytes());
+    const QImage i = m_operacoes->imagem();
     Image_Foto->setPixmap(i.isNull() ? QPixmap() : QPixmap::fromImage(i).scaled(Image_Foto->size(), Qt::KeepAspectRatio));
 }
 
@@ -1041,6 +1014,9 @@ bool TForm_ChequeCadastro::handleKey(int key, Qt::KeyboardModifiers modifiers)
 void registraTelasDosCheques()
 {
     ui::registerScreen(QStringLiteral("TForm_ChequeCadastro"), [] { return new TForm_ChequeCadastro; });
+    ui::registerScreen(QStringLiteral("TForm_Cheques"), [] { return new TForm_Cheques; });
+    ui::registerScreen(QStringLiteral("TForm_CadastroChequeTaloes"), [] { return new TForm_CadastroChequeTaloes; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioDeCheques"), [] { return new TForm_RelatorioDeCheques; });
 }
 
 } // namespace cv::finance::cheques

@@ -91,6 +91,12 @@ inline constexpr auto ChequeDaCompensacaoPorNumero =
     "BomPara, Ch.Situacao, CB.CodigoDaConta, Ch.DataDeCompensacao  from Cheque Ch  left join ContaBancaria CB on "
     "(CB.CodigoDaConta = Ch.ContaBancaria)  where Ch.Cheque = :Cheque and Ch.ContaBancaria like :ContaBancaria ";
 
+// The issue screen's search: the compensation's text with these parts, in the Part's order.
+inline constexpr auto EmissaoUsuario = " AND Ch.Usuario = :Usuario ";
+inline constexpr auto EmissaoNaoCompensados = " AND Ch.Situacao = 'CHEQUE IMPRESSO' and DataDeCompensacao is null";
+inline constexpr auto EmissaoSituacao = " AND Ch.Situacao = :SituacaoEscolhida ";
+inline constexpr auto EmissaoSemCompensacao = " and DataDeCompensacao is null ";
+
 // The server's cheque methods.
 inline constexpr auto ChequeDoServidor =
     "Select IDCheque, ContaBancaria, Cheque, DataDeLancamento, Vencimento, DataDeCompensacao, Portador, Valor, Situacao, ChequeTipo, "
@@ -130,5 +136,11 @@ inline constexpr auto ValorDoRecebimento =
 inline constexpr auto ApagaCheque = "Delete from Cheque where IDCheque=:IDCheque";
 inline constexpr auto ApagaVinculosCP = "Delete from ChequeConta where IDCheque=:IDCheque";
 inline constexpr auto ApagaHistorico = "Delete from ChequeObservacao where IdCheque=:IDCheque";
+
+// The print's mark and the cheque books' last number.
+inline constexpr auto ChequeImpresso = "Update Cheque set Situacao='CHEQUE IMPRESSO' where IDCheque=:IDCheque";
+inline constexpr auto SobeUltimoCheque =
+    "Update ChequeTaloes set UltimoCheque=:Cheque where Ativo='SIM' and FilialDestino=:Filial and ContaBancaria=:ContaBancaria and "
+    "ChequeInicial <= :Cheque and ChequeFinal >= :Cheque and Coalesce(UltimoCheque, 0) < :Cheque";
 
 } // namespace cv::finance::cheques::consultas

@@ -1,5 +1,7 @@
 #include "finance/cheques/OperacoesDoCheque.h"
 
+#include "finance/accounts/Comum.h"
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -8,6 +10,10 @@
 #include "shell/Config.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QInputDialog>
 
 namespace cv::finance::cheques {
@@ -16,6 +22,25 @@ using data::ClientDataSet;
 
 namespace {
 QString u8o(const char *s) { return QString::fromUtf8(s); }
+}
+
+QByteArray fotoDoCheque(const QString &arquivo, QString *erro)
+{
+    const QString sufixo = QFileInfo(arquivo).suffix().toLower();
+    QImageReader leitor(arquivo, sufixo == QLatin1String("jpg") || sufixo == QLatin1String("jpeg") ? QByteArray("JPEG") : QByteArray());
+    const QImage lida = leitor.read();
+    if (lida.isNull()) {
+        if (erro)
+            *erro = leitor.errorString();
+        return {};
+    }
+    // one bit per pixel, monochrome, as the scanned cheques are kept
+    const QImage mono = lida.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
+    QByteArray bmp;
+    QBuffer b(&bmp);
+    b.open(QIODevice::WriteOnly);
+    mono.save(&b, "BMP");
+    return bmp;
 }
 
 OperacoesDoCheque::OperacoesDoCheque(ClientDataSet *registro, remote::ConnectionBroker *faturamento, bool emissao)
@@ -48,6 +73,41 @@ QString OperacoesDoCheque::campo(const char *nome) const
 QString OperacoesDoCheque::banco() const { return textoDoBanco(campo("Banco"), campo("DigitoDoBanco"), campo("Descricao")); }
 QString OperacoesDoCheque::agencia() const { return textoComDigito(campo("Agencia"), campo("DigitoDaAgencia")); }
 QString OperacoesDoCheque::conta() const { return textoComDigito(campo("ContaCorrente"), campo("DigitoDaContaCorrente")); }
+
+void OperacoesDoCheque::AdicionaImagem(const QString &arquivo)
+{
+    if (!m_registro->active() || m_registro->isEmpty())
+        return;
+    QString erro;
+    const QByteArray bmp = fotoDoCheque(arquivo, &erro);
+    if (bmp.isEmpty())
+        return ui::showMessage(erro);
+    contas::comum::protegido([&] {
+        if (!m_registro->isEditing())
+            m_registro->edit();
+        m_registro->fieldByName(QStringLiteral("Foto"))->setValue(bmp);
+    });
+}
+
+void OperacoesDoCheque::RemoveImagem()
+{
+    if (!m_registro->active() || m_registro->isEmpty())
+        return;
+    contas::comum::protegido([&] {
+        if (!m_registro->isEditing())
+            m_registro->edit();
+        m_registro->fieldByName(QStringLiteral("Foto"))->clear();
+    });
+}
+
+QImage OperacoesDoCheque::imagem() const
+{
+    const data::Field *f = m_registro->active() && !m_registro->isEmpty() ? m_registro->findField(QStringLiteral("Foto")) : nullptr;
+    QImage i;
+    if (f && !f->isNull())
+        i.loadFromData(f->asBytes());
+    return i;
+}
 
 void OperacoesDoCheque::IncluiHistoricoDoCheque(const QString &observacao, const QString &tipo)
 {

@@ -7,6 +7,7 @@
 #include "finance/cheques/RegrasDosCheques.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -15,6 +16,11 @@ namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::finance::cheques {
+
+// A picture file as the cheques keep it in Foto: ".jpg"/".jpeg" (any case) read as JPEG, others as
+// they are, then one bit per pixel, monochrome, as BMP. Empty, with the reader's reason in `erro`,
+// when the file cannot be read.
+QByteArray fotoDoCheque(const QString &arquivo, QString *erro);
 
 class OperacoesDoCheque {
 public:
@@ -27,6 +33,12 @@ public:
 
     // Appends a history line to the nested history (not sent: it goes with the cheque).
     void IncluiHistoricoDoCheque(const QString &observacao, const QString &tipo);
+
+    // The image page: "Adicionar" stores the file as fotoDoCheque makes it (edit mode first; a file
+    // that cannot be read is told), "Remover" empties Foto; both do nothing on an empty register.
+    void AdicionaImagem(const QString &arquivo);
+    void RemoveImagem();
+    QImage imagem() const;   // the stored picture; null without one
 
     // Runs the action with the motive. True when something was changed on the server (the screen
     // then reopens the cheque).

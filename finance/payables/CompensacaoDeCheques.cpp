@@ -55,8 +55,7 @@ QStringList CompensacaoDeCheques::carregaListas()
     return filiais;
 }
 
-// The rows read become the list with the client's mark, unmarked.
-void CompensacaoDeCheques::carrega(ClientDataSet &lido)
+void carregaChequesComMarca(ClientDataSet *lista, ClientDataSet &lido)
 {
     data::DataPacket p = lido.data();
     data::FieldDef marca;
@@ -65,11 +64,29 @@ void CompensacaoDeCheques::carrega(ClientDataSet &lido)
     p.fields << marca;
     for (data::Row &r : p.rows)
         r << false;
-    ClientDataSet_ChequesConsulta->close();
-    ClientDataSet_ChequesConsulta->setFiltered(false);
-    ClientDataSet_ChequesConsulta->setData(std::move(p));
-    ClientDataSet_ChequesConsulta->fieldByName(QStringLiteral("Valor"))->setDisplayFormat(QStringLiteral("#,##0.00"));
+    lista->close();
+    lista->setFiltered(false);
+    lista->setData(std::move(p));
+    lista->fieldByName(QStringLiteral("Valor"))->setDisplayFormat(QStringLiteral("#,##0.00"));
 }
+
+void marcaTodosOsCheques(ClientDataSet *l, bool sim)
+{
+    if (!l->active())
+        return;
+    shell::MostraProcessa(u8k("Aguarde pesquisando cheques!"), l->recordCount());
+    for (l->first(); !l->eof(); l->next()) {
+        l->edit();
+        l->fieldByName(QStringLiteral("Selecionado"))->setAsBoolean(sim);
+        l->post();
+        if (shell::TForm_Processa *w = shell::Form_Processa())
+            w->stepIt();
+    }
+    shell::FechaProcessa();
+    l->first();
+}
+
+void CompensacaoDeCheques::carrega(ClientDataSet &lido) { carregaChequesComMarca(ClientDataSet_ChequesConsulta, lido); }
 
 int CompensacaoDeCheques::pesquisa(const Pesquisa &p)
 {
@@ -152,22 +169,7 @@ void CompensacaoDeCheques::clica(bool naMarca)
         m_lista.incluiDoCheque(fl, ct, ord);
 }
 
-void CompensacaoDeCheques::selecionaTodos(bool sim)
-{
-    ClientDataSet *l = ClientDataSet_ChequesConsulta;
-    if (!l->active())
-        return;
-    shell::MostraProcessa(u8k("Aguarde pesquisando cheques!"), l->recordCount());
-    for (l->first(); !l->eof(); l->next()) {
-        l->edit();
-        l->fieldByName(QStringLiteral("Selecionado"))->setAsBoolean(sim);
-        l->post();
-        if (shell::TForm_Processa *w = shell::Form_Processa())
-            w->stepIt();
-    }
-    shell::FechaProcessa();
-    l->first();
-}
+void CompensacaoDeCheques::selecionaTodos(bool sim) { marcaTodosOsCheques(ClientDataSet_ChequesConsulta, sim); }
 
 bool CompensacaoDeCheques::retira()
 {

@@ -16,6 +16,12 @@ namespace cv::finance::pagamento {
 
 class ListaDePagamento;
 
+// The cheque lists with the client's mark Selecionado, shared by the screens that mark cheques:
+// the rows read go into `lista` unmarked; every mark set to `sim` behind the wait window "Aguarde
+// pesquisando cheques!", back on the first row.
+void carregaChequesComMarca(data::ClientDataSet *lista, data::ClientDataSet &lido);
+void marcaTodosOsCheques(data::ClientDataSet *lista, bool sim);
+
 class CompensacaoDeCheques {
 public:
     CompensacaoDeCheques(ListaDePagamento &lista, remote::ConnectionBroker *faturamento, data::ProviderConnection *licenca);

@@ -2,6 +2,7 @@
 
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
 #include "billing/server/ManutencaoDaFatura.h"
 #include "finance/cheques/ConsultasDosCheques.h"
 #include "finance/cheques/RegrasDosCheques.h"
@@ -50,7 +51,7 @@ QVariant depoisNoDelta(const data::DeltaRow &r, int i)
 
 // The guards of a cheque's delta, on the stored rows: a cancelled cheque takes no change; a
 // workstation never deletes a cheque (DeleteCheque does) nor sets "CHEQUE CANCELADO" or
-// "CHEQUE DESVINCULADO"; "COMPENSADO" comes only with its date and leaves only for "CHEQUE
+// "CHEQUE DESVINCULADO", nor marks a waiting cheque printed (MarcaChequeImpresso does); "COMPENSADO" comes only with its date and leaves only for "CHEQUE
 // IMPRESSO" without it; its issuer is the server's; the amount of a linked cheque and the payable links are MASTER's; a
 // "SISTEMA" history line is changed by MASTER alone; a number already on the account is
 // refused with the constraint's name, which the register looks for.
@@ -81,6 +82,9 @@ void guardaDoCheque(db::Connection &c, const data::Delta &delta, const db::Provi
             if (depois != antes) {
                 if (eh(depois, sit::Cancelado) || eh(depois, sit::Desvinculado) || eh(depois, sit::Recebido))
                     negaCheque(QString::fromUtf8("Situação %1 é gravada pelo servidor").arg(depois));
+                // a cheque waiting for its print is marked printed by the print alone, once it went out
+                if (eh(antes, sit::AguardandoImpressao) && eh(depois, sit::Impresso))
+                    negaCheque(QString::fromUtf8("O cheque é marcado CHEQUE IMPRESSO pela sua impressão"));
                 if (eh(antes, sit::Compensado) && !(eh(depois, sit::Impresso) && !comData))
                     negaCheque(QString::fromUtf8("Cheque compensado só volta a CHEQUE IMPRESSO pelo estorno da baixa"));
             }
@@ -174,6 +178,16 @@ db::TableRule regraDosCheques()
     db::TableRule regra;
     regra.tables = {QStringLiteral("Cheque"), QStringLiteral("ChequeConta"), QStringLiteral("ChequeFatura"), QStringLiteral("ChequeObservacao")};
     regra.writers = {QLatin1String(sqlc::ProviderCheque)};
+    // a written cheque typed on the register uses its branch's book up to its number
+    regra.follow = [](db::Connection &c, const QString &tabela, UpdateKind kind, Params &valores, const db::ProviderWriter &) {
+        if (kind != UpdateKind::Insert || tabela.compare(QLatin1String("Cheque"), Qt::CaseInsensitive) != 0)
+            return QString();
+        const QVariant filial = data::paramValue(valores, QLatin1StringView("Filial")), conta = data::paramValue(valores, QLatin1StringView("ContaBancaria")),
+                       numero = data::paramValue(valores, QLatin1StringView("Cheque")), tipoDoCheque = data::paramValue(valores, QLatin1StringView("ChequeTipo"));
+        if (t(tipoDoCheque) != QLatin1String(cheques::tipo::Receber) && numero.toLongLong() > 0)
+            sobeUltimoCheque(c, t(filial), t(conta), numero.toLongLong());
+        return QString();
+    };
     return regra;
 }
 
@@ -192,6 +206,7 @@ qint64 novoCheque(db::Connection &c, const QuemNoCheque &q, qint64 idCheque, con
                                                                       pp("Usuario", q.usuario.trimmed().left(15))});
     const qint64 novo = c.scalar(texto(sqlc::IdDoNumero), {pp("ContaBancaria", v.conta), pp("Cheque", n, FieldType::Integer)}).toLongLong();
     const Params mover = doCheque(idCheque) << pp("Novo", novo, FieldType::Integer);
+    sobeUltimoCheque(c, t(c.scalar(QStringLiteral("Select Filial from Cheque where IDCheque=:IDCheque"), doCheque(novo))), v.conta, n);
     c.exec(texto(sqlc::MoveVinculosCP), mover);
     c.exec(texto(sqlc::MoveVinculosCR), mover);
     historicoDoCheque(c, idCheque, QString::fromUtf8("CHEQUE SUBSTITUÍDO PELO CHEQUE %1 EM: %2 PELO USUÁRIO: %3").arg(n).arg(quando(q), q.usuario.trimmed()),
@@ -278,6 +293,55 @@ qint64 cancelaCheque(db::Connection &c, const QuemNoCheque &q, qint64 idCheque, 
     historicoDoCheque(c, idCheque, cheques::historicoDaAcao(QStringLiteral("CANCELADO"), q.agora, q.usuario, motivo), cheques::tipo::Usuario, q.usuario);
     c.exec(texto(sqlc::ChequeCancelado), doCheque(idCheque));
     return novo;
+}
+
+void marcaChequeImpresso(db::Connection &c, const QuemNoCheque &q, const QString &conta, qint64 numero)
+{
+    const qint64 id = c.scalar(texto(sqlc::IdDoNumero), {pp("ContaBancaria", conta.trimmed()), pp("Cheque", numero, FieldType::Integer)}).toLongLong();
+    if (id <= 0)
+        recusa(QString::fromUtf8("Cheque %1 não encontrado na conta %2").arg(numero).arg(conta.trimmed()));
+    const ChequeGravado v = leCheque(c, id);
+    const bool reimpressao = eh(v.situacao, sit::Impresso);
+    if (!reimpressao && !eh(v.situacao, sit::AguardandoImpressao))
+        recusa(QString::fromUtf8("O cheque %1 está %2 e não é marcado como impresso.").arg(numero).arg(v.situacao));
+    if (!reimpressao)
+        c.exec(texto(sqlc::ChequeImpresso), doCheque(id));
+    historicoDoCheque(c, id,
+                      QString::fromUtf8("%1 EM: %2 PELO USUÁRIO: %3").arg(QLatin1String(reimpressao ? "CHEQUE REIMPRESSO" : "CHEQUE IMPRESSO"), quando(q), q.usuario.trimmed()),
+                      cheques::tipo::Sistema, q.usuario);
+}
+
+void semeiaChequesDaEmissao(db::Connection &c)
+{
+    if (!db::isDemoDatabase(c) || c.scalar(QStringLiteral("Select Count(*) from ContaBancaria where CodigoDaConta='002'")).toInt() == 0)
+        return;
+    db::Transaction tx(c);
+    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    if (c.scalar(QStringLiteral("Select Count(*) from ChequeTaloes where FilialDestino='01' and ContaBancaria='002'")).toInt() == 0)
+        c.exec(QStringLiteral("Insert into ChequeTaloes (Filial, ChequeInicial, ChequeFinal, FilialDestino, ContaBancaria, Data, Usuario, "
+                              "Observacao, Ativo, UltimoCheque) values ('01', 100, 150, '01', '002', :D, 'MASTER', 'TALAO DA MATRIZ', 'SIM', 102)"),
+               {pp("D", hoje, FieldType::DateTime)});
+    struct Demo { int numero; const char *portador; double valor; int bomParaEmDias; };
+    static const Demo demos[] = {
+        {103, "TRANSPORTADORA IRMAOS RIBEIRO LTDA", 2345.67, 0},
+        {104, "OFICINA DIESEL DO TREVO LTDA", 780.0, 15},
+    };
+    for (const Demo &d : demos) {
+        if (c.scalar(texto(sqlc::NumeroNaConta), {pp("ContaBancaria", QStringLiteral("002")), pp("Cheque", d.numero, FieldType::Integer)}).toInt() > 0)
+            continue;
+        c.exec(QStringLiteral("Insert into Cheque (ContaBancaria, Cheque, DataDeLancamento, Vencimento, Portador, Valor, Situacao, ChequeTipo, "
+                              "ChequeBanco, ChequeAgencia, ChequeDigitoAgencia, ChequeConta, ChequeDigitoConta, Filial, Usuario) values ('002', :N, "
+                              ":D, :V, :P, :Valor, 'AGUARDANDO IMPRESSAO', 'PAGAR', '237', '1234', '5', '0012345', '6', '01', 'MASTER')"),
+               {pp("N", d.numero, FieldType::Integer), pp("D", hoje, FieldType::DateTime), pp("V", hoje.addDays(d.bomParaEmDias), FieldType::DateTime),
+                pp("P", QLatin1String(d.portador)), pp("Valor", d.valor, FieldType::Float)});
+        sobeUltimoCheque(c, QStringLiteral("01"), QStringLiteral("002"), d.numero);
+    }
+    tx.commit();
+}
+
+void sobeUltimoCheque(db::Connection &c, const QString &filial, const QString &conta, qint64 numero)
+{
+    c.exec(texto(sqlc::SobeUltimoCheque), {pp("Cheque", numero, FieldType::Integer), pp("Filial", filial.trimmed()), pp("ContaBancaria", conta.trimmed())});
 }
 
 } // namespace cv::finance::server

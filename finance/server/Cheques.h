@@ -40,4 +40,18 @@ void deleteCheque(db::Connection &c, qint64 idCheque);
 // and "CHEQUE CANCELADO". Returns the new IDCheque of a re-issue, 0 otherwise.
 qint64 cancelaCheque(db::Connection &c, const QuemNoCheque &q, qint64 idCheque, const QString &motivo, const QString &novoNumero);
 
+// The print's mark (MarcaChequeImpresso), called once a cheque's job went out: "AGUARDANDO
+// IMPRESSAO" becomes "CHEQUE IMPRESSO" with the "SISTEMA" line "CHEQUE IMPRESSO EM: ..."; a cheque
+// already printed keeps its state and gets "CHEQUE REIMPRESSO EM: ..."; any other state is
+// refused (a cancelled, cleared or returned cheque is not made printed again).
+void marcaChequeImpresso(db::Connection &c, const QuemNoCheque &q, const QString &conta, qint64 numero);
+
+// A written cheque stored or re-issued moves UltimoCheque of the active book of its branch and
+// account whose range holds the number up to that number, never back.
+void sobeUltimoCheque(db::Connection &c, const QString &filial, const QString &conta, qint64 numero);
+
+// The demo's cheques waiting for their print on the bank account "002" and branch 01's cheque book
+// of that account, once each.
+void semeiaChequesDaEmissao(db::Connection &c);
+
 } // namespace cv::finance::server

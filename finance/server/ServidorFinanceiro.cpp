@@ -13,6 +13,8 @@
 #include "finance/server/ContasAPagar.h"
 #include "finance/server/Manutencao.h"
 #include "finance/server/PlanoDeContas.h"
+#include "finance/server/RelatorioDeCheques.h"
+#include "finance/server/TaloesDeCheque.h"
 #include "platform/remote/ServerIdentities.h"
 
 #include <QLoggingCategory>
@@ -211,6 +213,39 @@ QVariant cancelarCheque(appserver::CallContext &ctx, appserver::CallArgs &a)
                     [&](db::Connection &c, const auto &q) { finance::server::cancelaCheque(c, q, a.integer(0), a.text(1), novo); });
 }
 
+// MarcaChequeImpresso(ContaBancaria, Cheque [, var motivo]): the cheque print's mark, called only
+// after the cheque's job went out (marcaChequeImpresso).
+QVariant marcaChequeImpresso(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return corrige(ctx, a, 2, "MarcaChequeImpresso",
+                   [&](db::Connection &c, const auto &q) { finance::server::marcaChequeImpresso(c, q, a.text(0), a.integer(1)); });
+}
+
+// ConsultaCheques(filial, conta, inicial, final, só não compensados, lançamento de/até, compensação
+// de/até, bom para de/até, situação, "", não cadastrados, filtra conta): the cheque report's
+// packet (consultaCheques says what each argument selects). Dates are short-date texts read as
+// day/month/year; an empty one leaves its period out.
+QVariant consultaChequesDoRelatorio(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const auto dia = [&](qsizetype i) { return QDate::fromString(a.text(i).trimmed(), QStringLiteral("dd/MM/yyyy")); };
+    finance::server::FiltroDoRelatorioDeCheques f;
+    f.filial = a.text(0);
+    f.conta = a.text(1);
+    f.chequeInicial = a.integer(2);
+    f.chequeFinal = a.integer(3);
+    f.soNaoCompensados = a.value(4).toBool();
+    f.lancamentoDe = dia(5);
+    f.lancamentoAte = dia(6);
+    f.compensacaoDe = dia(7);
+    f.compensacaoAte = dia(8);
+    f.bomParaDe = dia(9);
+    f.bomParaAte = dia(10);
+    f.situacao = a.text(11);
+    f.naoCadastrados = a.value(13).toBool();
+    f.filtraConta = a.value(14).toBool();
+    return QVariant::fromValue(finance::server::consultaCheques(ctx.db(), f));
+}
+
 // The demo's chart (mask "0.00.000") and cost centres, document types, the cash accounts of
 // branches 01 and 02 and two suppliers; the bank and wallet accounts are billing's demo.
 void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
@@ -371,19 +406,25 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
         server.methods().add(financeiro, QLatin1String(nome), manutencao, metodo);
     const MethodRight cheques = MethodRight::menu(finance::server::telasDosCheques());
     for (const auto &[nome, metodo] : std::initializer_list<std::pair<const char *, appserver::MethodHandler>>{
-             {"NovoCheque", novoCheque}, {"DeleteCheque", deleteCheque}, {"CancelarCheque", cancelarCheque}})
+             {"NovoCheque", novoCheque}, {"DeleteCheque", deleteCheque}, {"CancelarCheque", cancelarCheque},
+             {"MarcaChequeImpresso", marcaChequeImpresso}})
         server.methods().add(financeiro, QLatin1String(nome), cheques, metodo);
+    server.methods().add(financeiro, QStringLiteral("ConsultaCheques"), MethodRight::menu({QStringLiteral("Form_RelatorioDeCheques")}),
+                         consultaChequesDoRelatorio);
     if (!database)
         return;
     database->providers(financeiro).add(finance::server::provedorCP());
     database->providers(financeiro).add(finance::server::provedorCheque());
     database->addTableRule(finance::server::regraDosCheques());
+    database->providers(financeiro).add(finance::server::provedorChequeTaloes());
+    database->addTableRule(finance::server::regraDosTaloes());
     finance::server::registraPlanoDeContas(database->providers(financeiro));
     for (const db::TableRule &r : finance::server::regrasDoPlanoDeContas())
         database->addTableRule(r);
     database->addTableRule(finance::server::regraDoContasAPagar());
     auto c = database->database().acquire();
     semeiaDemonstracaoDoFinanceiro(*c);
+    finance::server::semeiaChequesDaEmissao(*c);
 }
 
 } // namespace

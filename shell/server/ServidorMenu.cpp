@@ -133,6 +133,10 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0730", "0400", "Financeiro", "Cheques", "001.073", ""},
         {"0731", "0730", "Financeiro", "Cadastro de Cheques", "001.073.001", "Form_ChequeCadastro"},
         {"0732", "0730", "Financeiro", "Compensação de Cheques", "001.073.002", "Form_ContaPagarPagamento"},
+        // the written cheques' print and later states
+        {"0733", "0730", "Financeiro", "Emissão de Cheques", "001.073.003", "Form_Cheques"},
+        {"0734", "0730", "Financeiro", "Cadastro de Talões de Cheques", "001.073.004", "Form_CadastroChequeTaloes"},
+        {"0735", "0730", "Financeiro", "Relatório de Cheques", "001.073.005", "Form_RelatorioDeCheques"},
         {"0402", "0400", "Financeiro", "Geração de Faturas", "001.002", "Form_GerarFatura"},
         {"0416", "0400", "Financeiro", "Manutenção de Fatura", "001.016", "Form_ManutencoaDeFatura"},
         {"0417", "0400", "Financeiro", "Recebimento de Faturas", "001.017", "Form_BaixaDeFaturasNovo"},
