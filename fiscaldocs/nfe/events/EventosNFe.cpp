@@ -196,4 +196,39 @@ void TfdEventos::AssinarEventos(const QString &eventos, QString &assinados)
     assinados = resultado;
 }
 
+QString TfdEventos::codigoDaUF() const
+{
+    const QString prefixo = UF() + QLatin1Char('=');
+    for (const QString &par : m_codigosUF)
+        if (par.startsWith(prefixo))
+            return par.mid(prefixo.size());
+    return {};
+}
+
+QString TfdEventos::MontarEnvelopeEvento(const QString &corpo)
+{
+    return cv::text::format(CarregarTemplateEvento(QStringLiteral("envio.soap")), {codigoDaUF(), corpo});
+}
+
+QString TfdEventos::MontarEnvelopeConsultaNF(const QString &pedido)
+{
+    const QString uf = TfdEventosXMLUtils::ValorDaTagEvento(QStringLiteral("chNFe"), pedido).left(2);
+    return cv::text::format(CarregarTemplateEvento(QStringLiteral("pedido_consultanf.soap")), {uf, pedido});
+}
+
+QString TfdEventos::MontarEnvelopeConsultaDest(const QString &corpo)
+{
+    return cv::text::format(CarregarTemplateEvento(QStringLiteral("consulta_dest.soap")), {codigoDaUF(), corpo});
+}
+
+QString TfdEventos::MontarEnvelopeConsultaDFe(const QString &corpo)
+{
+    return cv::text::format(CarregarTemplateEvento(QStringLiteral("consulta_dfe.soap")), {corpo});
+}
+
+QString TfdEventos::MontarEnvelopeDownloadNFe(const QString &corpo)
+{
+    return cv::text::format(CarregarTemplateEvento(QStringLiteral("evento_downloadNFe.soap")), {codigoDaUF(), corpo});
+}
+
 }  // namespace cv::fiscal::nfe

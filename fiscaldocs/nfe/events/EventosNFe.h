@@ -86,8 +86,16 @@ public:
     virtual void AssinarEventos(const QString &eventos, QString &assinados);
     virtual QString TipoEvento() = 0;
 
+    // ---- envelopes (cUF from the state-code list; empty for an unknown state) -------------
+    virtual QString MontarEnvelopeEvento(const QString &corpo);
+    virtual QString MontarEnvelopeConsultaNF(const QString &pedido);
+    virtual QString MontarEnvelopeConsultaDest(const QString &corpo);
+    virtual QString MontarEnvelopeConsultaDFe(const QString &corpo);
+    virtual QString MontarEnvelopeDownloadNFe(const QString &corpo);
+
 private:
     QString secaoDoModo() const;
+    QString codigoDaUF() const;
 
     TfdAssinadorNFe *m_assinador;
     cv::fiscal::Utilitarios *m_utilitarios;

@@ -247,4 +247,36 @@ TEST_F(EventosNFeTest, SigningAndValidationFailures)
     EXPECT_EQ(assinados, QStringLiteral("antes"));
 }
 
+TEST_F(EventosNFeTest, EnvelopesCarryTheStateCodeAndTheBodyInTheirPlaces)
+{
+    const QString corpo = QStringLiteral("<corpo>1</corpo>");
+    struct Caso
+    {
+        std::function<QString()> montar;
+        QString cabecalho;   // empty: the envelope has no header
+        QString espaco;
+    };
+    const Caso casos[] = {
+        {[&] { return m_eventos.MontarEnvelopeEvento(corpo); }, QStringLiteral("<cUF>35</cUF>"), QStringLiteral("RecepcaoEvento")},
+        {[&] { return m_eventos.MontarEnvelopeConsultaDest(corpo); }, QStringLiteral("<cUF>35</cUF>"), QStringLiteral("NfeConsultaDest")},
+        {[&] { return m_eventos.MontarEnvelopeDownloadNFe(corpo); }, QStringLiteral("<cUF>35</cUF>"), QStringLiteral("NfeDownloadNF")},
+        {[&] { return m_eventos.MontarEnvelopeConsultaDFe(corpo); }, {}, QStringLiteral("NFeDistribuicaoDFe")},
+    };
+    for (const Caso &c : casos) {
+        const QString envelope = c.montar();
+        SCOPED_TRACE(envelope.toStdString());
+        EXPECT_TRUE(envelope.contains(QStringLiteral("<nfeDadosMsg") + (c.cabecalho.isEmpty() ? QString() : QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/") + c.espaco + QStringLiteral("\"")) + QStringLiteral(">") + corpo));
+        EXPECT_TRUE(envelope.contains(QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/") + c.espaco));
+        EXPECT_EQ(envelope.contains(QStringLiteral("<cUF>35</cUF>")), !c.cabecalho.isEmpty());
+        EXPECT_TRUE(m_utilitarios.IsXml(envelope));
+    }
+    // The situation query takes its state from the key it asks about.
+    const QString pedido = QStringLiteral("<consSitNFe><chNFe>43140512345678000195550010000001231000045674</chNFe></consSitNFe>");
+    const QString consulta = m_eventos.MontarEnvelopeConsultaNF(pedido);
+    EXPECT_TRUE(consulta.contains(QStringLiteral("<cUF>43</cUF>")));
+    EXPECT_TRUE(consulta.contains(pedido));
+    m_eventos.SetUF(QStringLiteral("XX"));
+    EXPECT_TRUE(m_eventos.MontarEnvelopeEvento(corpo).contains(QStringLiteral("<cUF></cUF>")));
+}
+
 }  // namespace
