@@ -137,30 +137,9 @@ void TfdEventos::IdDoEvento(const QString &chave, const QString &tipoEvento, con
     id = QStringLiteral("ID") + tipoEvento + chave + seq;
 }
 
-QString TfdEventos::CompactarAssinatura(const QString &xml)
-{
-    QString out = xml;
-    for (const QString &tag : {QStringLiteral("KeyInfo"), QStringLiteral("SignatureValue")}) {
-        const QString antigo = ValorDaTag(tag, out);
-        if (antigo.isEmpty())
-            continue;
-        QString limpo = antigo;
-        while (limpo.contains(QLatin1String("  ")))
-            limpo.remove(QLatin1String("  "));
-        out.replace(antigo, limpo, Qt::CaseInsensitive);
-    }
-    return out;
-}
+QString TfdEventos::CompactarAssinatura(const QString &xml) { return CompactarTextoDaAssinatura(xml); }
 
-QString TfdEventos::LimparXmlEvento(const QString &xml)
-{
-    QString out = CompactarAssinatura(xml);
-    const QString declaracao = QStringLiteral("<?xml version=\"1.0\"?>");
-    if (const qsizetype at = out.indexOf(declaracao); at >= 0)
-        out.remove(at, declaracao.size());
-    out.remove(QStringLiteral("\r\n"));
-    return out;
-}
+QString TfdEventos::LimparXmlEvento(const QString &xml) { return SemDeclaracaoNemQuebras(CompactarAssinatura(xml)); }
 
 // ---- TfdCTeEventos -------------------------------------------------------------------
 

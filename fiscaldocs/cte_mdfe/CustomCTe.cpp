@@ -166,12 +166,22 @@ QString TfdCustomCTe::ArquivoServidoresProd()
 os::IniFile &TfdCustomCTe::ServersIni()
 {
     const QString arquivo = m_ambiente == TAmbienteKind::akProducao ? ArquivoServidoresProd() : ArquivoServidoresHom();
-    const QString nomeCompleto = TfdCTEUtils::ResolverCaminho(pastaDoCaminhoDaBase(arquivo)) + nomeDoCaminhoDaBase(arquivo);
-    if (!QFileInfo(nomeCompleto).isFile())
+    QString nomeCompleto;
+    os::IniFile *lista = ListaDeServidores(m_serversIni, arquivo, nomeCompleto);
+    if (!lista)
         throw EfdCTeFileNotFoundException(QStringLiteral(u"O arquivo de servidores informado não existe: %1").arg(nomeCompleto));
-    if (!m_serversIni || m_serversIni->path() != nomeCompleto)
-        m_serversIni = std::make_unique<os::IniFile>(nomeCompleto);
-    return *m_serversIni;
+    return *lista;
+}
+
+os::IniFile *TfdCustomCTe::ListaDeServidores(std::unique_ptr<os::IniFile> &aberta, const QString &arquivo,
+                                             QString &nomeCompleto)
+{
+    nomeCompleto = TfdCTEUtils::ResolverCaminho(pastaDoCaminhoDaBase(arquivo)) + nomeDoCaminhoDaBase(arquivo);
+    if (!QFileInfo(nomeCompleto).isFile())
+        return nullptr;
+    if (!aberta || aberta->path() != nomeCompleto)
+        aberta = std::make_unique<os::IniFile>(nomeCompleto);
+    return aberta.get();
 }
 
 os::IniFile &TfdCustomCTe::ConfigINI()
@@ -233,7 +243,11 @@ QString TfdCustomCTe::CarregarTemplate(const QString &arquivo)
 
 QString TfdCustomCTe::CaminhoDoTemplate(const QString &versao, const QString &uf, const QString &nome)
 {
-    const QString pasta = DiretorioTemplates() + versao + QLatin1Char('\\');
+    return CaminhoDoTemplateNaPasta(DiretorioTemplates() + versao + QLatin1Char('\\'), uf, nome);
+}
+
+QString TfdCustomCTe::CaminhoDoTemplateNaPasta(const QString &pasta, const QString &uf, const QString &nome)
+{
     const QString doEstado = TfdCTEUtils::ResolverCaminho(pasta + uf + QLatin1Char('\\') + nome);
     if (QFileInfo(doEstado).isFile())
         return doEstado;

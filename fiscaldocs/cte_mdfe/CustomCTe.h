@@ -95,6 +95,10 @@ public:
     void SetDiretorioLog(const QString &pasta) { m_diretorioLog = pasta; }
     // The server list of the current environment; EfdCTeFileNotFoundException when missing.
     os::IniFile &ServersIni();
+    // The list `arquivo` names (its folder resolved), kept open in `aberta` while the name
+    // is unchanged; null when the file does not exist. `nomeCompleto` gets the path.
+    static os::IniFile *ListaDeServidores(std::unique_ptr<os::IniFile> &aberta, const QString &arquivo,
+                                          QString &nomeCompleto);
     bool IgnoreInvalidCertificates() const { return m_ignoreInvalidCertificates; }
     void SetIgnoreInvalidCertificates(bool ignorar) { m_ignoreInvalidCertificates = ignorar; }
     bool ConexaoSegura() const { return m_conexaoSegura; }
@@ -138,6 +142,8 @@ public:
     QString CarregarTemplate(const QString &arquivo);
     // The state's own copy of a template when there is one, else the version's common file.
     QString CaminhoDoTemplate(const QString &versao, const QString &uf, const QString &nome);
+    // The same search under a version folder given whole (the NF-e's templates folder).
+    static QString CaminhoDoTemplateNaPasta(const QString &pastaDaVersao, const QString &uf, const QString &nome);
     void DispararOnLog(const QString &nome, const QString &id, const QString &arquivo);
     void ValidarXmlPorPasta(const QString &xml);
     void ValidarXml(const QString &xml, const QString &namespaceUri, const QString &esquema);

@@ -110,6 +110,31 @@ void IncluirBarraFinal(QString &caminho)
 
 QString TrocarAcentos(const QString &texto) { return Utilitarios().RemoveAccents(texto, kComAcento); }
 
+QString SemDeclaracaoNemQuebras(const QString &xml)
+{
+    QString out = xml;
+    const QString declaracao = QStringLiteral("<?xml version=\"1.0\"?>");
+    if (const qsizetype at = out.indexOf(declaracao); at >= 0)
+        out.remove(at, declaracao.size());
+    out.remove(QStringLiteral("\r\n"));
+    return out;
+}
+
+QString CompactarTextoDaAssinatura(const QString &xml)
+{
+    QString out = xml;
+    for (const QString &tag : {QStringLiteral("KeyInfo"), QStringLiteral("SignatureValue")}) {
+        const QString antigo = ValorDaTag(tag, out);
+        if (antigo.isEmpty())
+            continue;
+        QString limpo = antigo;
+        while (limpo.contains(QLatin1String("  ")))
+            limpo.remove(QLatin1String("  "));
+        out.replace(antigo, limpo, Qt::CaseInsensitive);
+    }
+    return out;
+}
+
 QString DiretorioDaAplicacao()
 {
     const QString folder = comBarraFinal(QDir::toNativeSeparators(cv::os::installFolder()));

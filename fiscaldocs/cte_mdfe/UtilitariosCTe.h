@@ -63,6 +63,10 @@ QString DecodificarEntidades(const QString &texto);
 // Texto keeps only its escaped piece; the result is that piece decoded (empty when there
 // is no "&lt;", and Texto is then left alone).
 QString ExtrairXmlEscapado(QString &texto);
+// The first declaration written exactly as <?xml version="1.0"?> and every CR-LF pair removed.
+QString SemDeclaracaoNemQuebras(const QString &xml);
+// The KeyInfo and SignatureValue texts without their pairs of blanks, wherever they recur.
+QString CompactarTextoDaAssinatura(const QString &xml);
 QDateTime XsdDateTimeParaDateTime(const QString &texto);   // local time; a zone is ignored
 
 // ---- TfdCTEUtils -------------------------------------------------------------------

@@ -274,6 +274,14 @@ bool ValorNaTolerancia(double valor, double referencia, double tolerancia)
     return referencia - tolerancia <= valor && valor <= referencia + tolerancia;
 }
 
+QStringList ParesCodigoUF()
+{
+    QStringList pares;
+    for (const ParDeUF &par : kCodigosUF)
+        pares << QLatin1String(par.uf) + QLatin1Char('=') + QLatin1String(par.codigo);
+    return pares;
+}
+
 QString CodigoUF(const QString &uf)
 {
     for (const ParDeUF &par : kCodigosUF)

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace cv::fiscal::nfe {
 
@@ -56,6 +57,7 @@ bool ValidaGTIN(const QString &codigo);
 bool SomenteZeros(const QString &texto);
 bool ValorNaTolerancia(double valor, double referencia, double tolerancia);
 QString CodigoUF(const QString &uf);   // letter case ignored; empty for an unknown state
+QStringList ParesCodigoUF();           // the 28 "UF=code" pairs, in CodigoUF's order
 
 // ---- enumeration texts ---------------------------------------------------------------
 QString VersaoManualToStr(TVersaoManual versao);
