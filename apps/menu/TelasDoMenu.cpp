@@ -62,6 +62,7 @@
 #include "finance/accounts/TelasDasContas.h"
 #include "finance/cheques/ChequeCadastro.h"
 #include "finance/cash/TelasDoCaixa.h"
+#include "finance/reports/TelasDosRelatorios.h"
 #include "finance/payables/ContaPagar.h"
 #include "finance/payables/ContaPagarPagamento.h"
 #include "finance/payables/Manutencao.h"
@@ -186,6 +187,7 @@ void registraTelasDoMenu()
     cv::finance::manutencao::registraTelaDaManutencao();
     cv::finance::cheques::registraTelasDosCheques();
     cv::finance::caixa::registraTelasDoCaixa();
+    cv::finance::relatorios::registraTelasDosRelatorios();
     cv::billing::registraTelaEnvioFaturaEmail();
     // the bank drivers the boleto screens, prints and files ask for
     cv::collection::registraBancos();

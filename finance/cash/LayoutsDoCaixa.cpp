@@ -8,12 +8,10 @@ namespace cv::finance::caixa {
 
 namespace {
 
-struct Titulo { const char *texto; int coluna; };
-
 // The page and the helper both layouts draw with, and the header of lines 3 to 7.
 class FolhaDoCaixa {
 public:
-    FolhaDoCaixa(const DadosDoRelatorio &d, const char *titulo, std::initializer_list<Titulo> colunas)
+    FolhaDoCaixa(const DadosDoRelatorio &d, const char *titulo, std::initializer_list<TituloDaColuna> colunas)
         : m_d(d), m_colunas(colunas)
     {
         doc.setup = print::PageSetup::a4();
@@ -24,19 +22,8 @@ public:
     }
     void cabecalho()
     {
-        ++m_pagina;
-        imp.DefineFonte(QStringLiteral("Courier New"));
-        imp.DefineTamanhoDaFonte(6);
-        imp.DefineCorDaFonte(Qt::black);
-        imp.Imprime(m_d.razaoSocial.trimmed(), 3, 7);
-        imp.ImprimeNegrito(QString::fromUtf8("RELATÓRIO DE MOVIMENTO DE CAIXA"), 3, 87);
-        imp.Imprime(QString::fromUtf8("Página.:   ") + QString::number(m_pagina), 3, 190);
-        imp.Imprime(QStringLiteral("Emitido em ") + dia(m_d.emissao), 4, 7);
-        imp.Imprime(QString::fromUtf8("Período de : ") + dia(m_d.inicio) + QString::fromUtf8(" até ") + dia(m_d.fim), 4, 35);
-        imp.LinhaHorizontal(true, 5, 7, 204);
-        for (const Titulo &t : m_colunas)
-            imp.Imprime(QLatin1String(t.texto), 6, t.coluna);
-        imp.LinhaHorizontal(true, 7, 7, 204);
+        CabecalhoDaGrade(imp, m_d.razaoSocial, QString::fromUtf8("RELATÓRIO DE MOVIMENTO DE CAIXA"), ++m_pagina, m_d.emissao, m_d.inicio,
+                         m_d.fim, m_colunas);
     }
     void novaPagina() { imp.NovaPagina(); }
     void valor(double v, int linha, int coluna) { imp.ImprimeValor(QStringLiteral("#,##0.00"), 10, linha, coluna, v); }
@@ -49,7 +36,7 @@ public:
 
 private:
     const DadosDoRelatorio &m_d;
-    QList<Titulo> m_colunas;
+    QList<TituloDaColuna> m_colunas;
     std::unique_ptr<print::Canvas> m_canvas;
     int m_pagina = 0;
 };
@@ -72,6 +59,24 @@ void valoresDaLinha(FolhaDoCaixa &f, const LinhaDoRelatorio &l, int linha)
 }
 
 } // namespace
+
+void CabecalhoDaGrade(shell::TImpressao &imp, const QString &razaoSocial, const QString &titulo, int pagina, const QDate &emissao,
+                      const QDate &inicio, const QDate &fim, const QList<TituloDaColuna> &colunas)
+{
+    const auto dia = [](const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+    imp.DefineFonte(QStringLiteral("Courier New"));
+    imp.DefineTamanhoDaFonte(6);
+    imp.DefineCorDaFonte(Qt::black);
+    imp.Imprime(razaoSocial.trimmed(), 3, 7);
+    imp.ImprimeNegrito(titulo, 3, 87);
+    imp.Imprime(QString::fromUtf8("Página.:   ") + QString::number(pagina), 3, 190);
+    imp.Imprime(QStringLiteral("Emitido em ") + dia(emissao), 4, 7);
+    imp.Imprime(QString::fromUtf8("Período de : ") + dia(inicio) + QString::fromUtf8(" até ") + dia(fim), 4, 35);
+    imp.LinhaHorizontal(true, 5, 7, 204);
+    for (const TituloDaColuna &t : colunas)
+        imp.Imprime(QString::fromUtf8(t.texto), 6, t.coluna);
+    imp.LinhaHorizontal(true, 7, 7, 204);
+}
 
 print::PageDocument RelatorioDeCaixa(const DadosDoRelatorio &d)
 {

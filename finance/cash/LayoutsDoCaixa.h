@@ -10,6 +10,8 @@
 #include <QString>
 #include <optional>
 
+namespace cv::shell { class TImpressao; }
+
 namespace cv::finance::caixa {
 
 struct LinhaDoRelatorio {
@@ -27,6 +29,12 @@ struct DadosDoRelatorio {
 };
 
 cv::print::PageDocument RelatorioDeCaixa(const DadosDoRelatorio &d);
+
+// The heading of lines 3 to 7 the finance grid reports share: company, bold title at column 87,
+// page number, emission date and period, and the column captions between two rules.
+struct TituloDaColuna { const char *texto; int coluna; };
+void CabecalhoDaGrade(cv::shell::TImpressao &imp, const QString &razaoSocial, const QString &titulo, int pagina, const QDate &emissao,
+                      const QDate &inicio, const QDate &fim, const QList<TituloDaColuna> &colunas);
 cv::print::PageDocument RelatorioCaixaCentroDeCustos(const DadosDoRelatorio &d);
 
 inline constexpr auto TituloRelatorioDeCaixa = "Relatorio de Movimento de Caixa";

@@ -165,6 +165,9 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0743", "0740", "Financeiro", "Fechamento do Caixa", "001.080.003", "Form_CaixaFechamento"},
         {"0744", "0740", "Financeiro", "Relatório de Caixa", "001.080.004", "Form_RelatorioDeCaixa"},
         {"0745", "0740", "Financeiro", "Relatório de Caixa pôr Centro de Custos", "001.080.005", "Form_RelatorioCaixaCentroDeCustos"},
+        // the payables reports
+        {"0760", "0400", "Financeiro", "Relatórios de Contas a Pagar", "001.090", ""},
+        {"0761", "0760", "Financeiro", "Relatório de Centro de Custo por Conta Financeira", "001.090.001", "Form_RelatarioCentroCustoConta"},
         {"0449", "0440", "Financeiro", "Substituir Responsável pelo Pagamento do Frete", "001.040.009", "Form_ResponsavelPeloFrete"},
         {"0450", "0440", "Financeiro", "Relatorio de Clientes Bloqueados", "001.040.010", "Form_ClientesBloqueados"},
         {"0451", "0400", "Financeiro", "Envio de Fatura & Boleto por e-mail", "001.041", "Form_EnvioFaturaEmail"},

@@ -8,6 +8,7 @@
 #include "finance/payables/ContaPagar.h"
 #include "finance/payables/ContaPagarFormaDePagamento.h"
 #include "finance/payables/ContaPagarPagamento.h"
+#include "finance/reports/RelatarioCentroCustoConta.h"
 #include "finance/payables/ListaDePagamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -208,6 +209,21 @@ TEST_F(EstradaDoPagamento, DoLancamentoAoFechamentoDoCaixa)
             textos << i.text.trimmed();
     EXPECT_TRUE(textos.contains(QStringLiteral("18/12/2026")));
     EXPECT_TRUE(textos.contains(QStringLiteral("50,00"))) << textos.join(QLatin1Char('|')).toStdString();
+
+    // both payments, each once, under the payables' cost centre and account (the bank one too: the
+    // report reads every debit of the branch), and no sum after the only cost centre
+    cv::finance::relatorios::TForm_RelatarioCentroCustoConta porCentro(financeiro(), &f->broker(remote::identity::Licenca));
+    porCentro.DateEdit_Inicio->setDate(kHojeDaEstrada);
+    porCentro.DateEdit_Fim->setDate(kHojeDaEstrada);
+    ASSERT_TRUE(porCentro.ComboBox_Filial->currentText().startsWith(QLatin1String("01")));
+    const auto pagas = porCentro.MontaRelatorio();
+    ASSERT_TRUE(pagas.has_value()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    QStringList rateios;
+    for (const print::PageItem &i : pagas->pages.value(0).items)
+        if (i.kind == print::PageItem::Kind::Text && std::lround(i.rectMm.left()) == 191 && std::lround(i.rectMm.top() / 4.0) > 7)
+            rateios << i.text.trimmed();
+    rateios.sort();
+    EXPECT_EQ(rateios, (QStringList{QStringLiteral("100,00"), QStringLiteral("50,00")}));
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+#include "finance/reports/LayoutCentroCustoConta.h"
+
+#include "finance/cash/Dinheiro.h"
+#include "finance/cash/LayoutsDoCaixa.h"
+#include "platform/print/Report.h"
+#include "shell/Impressao.h"
+
+#include <memory>
+
+namespace cv::finance::relatorios {
+
+namespace {
+
+QString diaCCC(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+} // namespace
+
+print::PageDocument RelatorioCentroCustoConta(const DadosCentroCustoConta &d)
+{
+    using caixa::deDezMilesimos;
+    using caixa::emDezMilesimos;
+    print::PageDocument doc;
+    doc.setup = print::PageSetup::a4();
+    doc.setup.marginsMm = {0, 0, 0, 0};
+    doc.setup.title = QString::fromUtf8(TituloCentroCustoConta);
+    auto canvas = std::make_unique<print::Canvas>(doc);
+    shell::TImpressao imp;
+    imp.DefineSistema(canvas.get());
+    int pagina = 0;
+    const auto cabecalho = [&] {
+        caixa::CabecalhoDaGrade(imp, d.razaoSocial, QString::fromUtf8("RELATÓRIO DE CENTRO DE CUSTO POR CONTA FINANCEIRA"), ++pagina,
+                                d.emissao, d.inicio, d.fim,
+                                {{"FILIAL", 7}, {"CENTRO CUSTO", 25}, {"CONTA", 46}, {"FORNECEDOR", 97}, {"LIQUIDAÇÃO", 165}, {"RATEIO", 197}});
+    };
+    const auto valor = [&](double v, int linha) { imp.ImprimeValor(QStringLiteral("#,##0.00"), 10, linha, 191, v); };
+
+    const qsizetype n = d.linhas.size();
+    qsizetype i = 0;
+    qint64 soma = 0;
+    QString contaAnterior, centroAnterior, filialAnterior;
+    cabecalho();
+    int L = 8;
+    while (i < n && L <= 67) {
+        const QString filial = d.linhas[i].filialRateio;
+        imp.Imprime(QStringLiteral("FILIAL - ") + filial, L, 7);
+        ++L;
+        while (i < n && d.linhas[i].filialRateio == filial && L <= 67) {
+            const LinhaCentroCustoConta &primeira = d.linhas[i];
+            if (L != 9) {
+                imp.LinhaHorizontal(true, L, 165, 204);
+                valor(deDezMilesimos(soma), L + 1);
+                L += 2;
+                soma = 0;
+            } else if (primeira.centroDeCusto != centroAnterior || filial != filialAnterior) {
+                // a cost centre opening a page sums only its own rows
+                soma = 0;
+            }
+            const QString centro = primeira.centroDeCusto;
+            imp.Imprime(centro.trimmed() + QStringLiteral(" - ") + primeira.descricaoCentro.left(30), L, 25);
+            ++L;
+            while (i < n && d.linhas[i].filialRateio == filial && d.linhas[i].centroDeCusto == centro && L <= 67) {
+                const LinhaCentroCustoConta &l = d.linhas[i];
+                if (l.conta != contaAnterior)
+                    imp.Imprime(l.conta.trimmed() + QStringLiteral(" - ") + l.descricaoConta.left(30), L, 46);
+                imp.Imprime(l.fornecedor.left(30), L, 97);
+                imp.Imprime(diaCCC(l.liquidacao), L, 165);
+                valor(l.valor, L);
+                soma += emDezMilesimos(l.valor);
+                contaAnterior = l.conta;
+                centroAnterior = centro;
+                filialAnterior = filial;
+                ++i;
+                ++L;
+            }
+        }
+        if (i < n && L > 67) {
+            imp.NovaPagina();
+            cabecalho();
+            L = 8;
+        }
+    }
+    return doc;
+}
+
+} // namespace cv::finance::relatorios

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace cv::finance::relatorios {
+void registraTelasDosRelatorios();
+}
