@@ -2,7 +2,9 @@
 
 #include "finance/accounts/ContaCentroDeCusto.h"
 #include "finance/cash/Caixa.h"
+#include "finance/cash/CaixaExtrato.h"
 #include "finance/cash/CaixaFechamento.h"
+#include "finance/cash/ExtratoGeral.h"
 #include "finance/cash/RelatorioDeCaixa.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -16,6 +18,8 @@ void registraTelasDoCaixa()
     registerScreen(QStringLiteral("TForm_CaixaFechamento"), [] { return new TForm_CaixaFechamento; });
     registerScreen(QStringLiteral("TForm_RelatorioDeCaixa"), [] { return new TForm_RelatorioDeCaixa; });
     registerScreen(QStringLiteral("TForm_RelatorioCaixaCentroDeCustos"), [] { return new TForm_RelatorioCaixaCentroDeCustos; });
+    registerScreen(QStringLiteral("TForm_CaixaExtrato"), [] { return new TForm_CaixaExtrato; });
+    registerScreen(QStringLiteral("TForm_ExtratoGeral"), [] { return new TForm_ExtratoGeral; });
 }
 
 } // namespace cv::finance::caixa

@@ -161,6 +161,9 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0743", "0740", "Financeiro", "Fechamento do Caixa", "001.080.003", "Form_CaixaFechamento"},
         {"0744", "0740", "Financeiro", "Relatório de Caixa", "001.080.004", "Form_RelatorioDeCaixa"},
         {"0745", "0740", "Financeiro", "Relatório de Caixa pôr Centro de Custos", "001.080.005", "Form_RelatorioCaixaCentroDeCustos"},
+        // the bank statement with its daily balances and the synthetic cash flow
+        {"0750", "0740", "Financeiro", "Extrato Bancário", "001.080.006", "Form_CaixaExtrato"},
+        {"0751", "0740", "Financeiro", "Fluxo de Caixa (Sintético)", "001.080.007", "Form_ExtratoGeral"},
         {"0449", "0440", "Financeiro", "Substituir Responsável pelo Pagamento do Frete", "001.040.009", "Form_ResponsavelPeloFrete"},
         {"0450", "0440", "Financeiro", "Relatorio de Clientes Bloqueados", "001.040.010", "Form_ClientesBloqueados"},
         {"0451", "0400", "Financeiro", "Envio de Fatura & Boleto por e-mail", "001.041", "Form_EnvioFaturaEmail"},
