@@ -6,6 +6,7 @@
 #include "finance/cash/CaixaFechamento.h"
 #include "finance/cash/ExtratoGeral.h"
 #include "finance/cash/RelatorioDeCaixa.h"
+#include "finance/cash/TransferenciaEmpresa.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::finance::caixa {
@@ -20,6 +21,7 @@ void registraTelasDoCaixa()
     registerScreen(QStringLiteral("TForm_RelatorioCaixaCentroDeCustos"), [] { return new TForm_RelatorioCaixaCentroDeCustos; });
     registerScreen(QStringLiteral("TForm_CaixaExtrato"), [] { return new TForm_CaixaExtrato; });
     registerScreen(QStringLiteral("TForm_ExtratoGeral"), [] { return new TForm_ExtratoGeral; });
+    registerScreen(QStringLiteral("TForm_TransferenciaEmpresa"), [] { return new TForm_TransferenciaEmpresa; });
 }
 
 } // namespace cv::finance::caixa

@@ -12,6 +12,7 @@
 #include "finance/cash/server/ExtratoBancario.h"
 #include "finance/cash/server/FechamentoDoCaixa.h"
 #include "finance/cash/server/ProvedorDoCaixa.h"
+#include "finance/cash/server/Transferencia.h"
 #include "finance/server/ContasAPagar.h"
 #include "platform/remote/ServerIdentities.h"
 
@@ -66,6 +67,20 @@ QVariant acertoDeSaldoRemoto(appserver::CallContext &ctx, appserver::CallArgs &a
     }
 }
 
+// TransferenciaDeValores(origem, destino, filial, 4 x "", data, valor, login, "", tipo, "TED")
+// -> True; a refusal writes nothing and reaches the screen as its message.
+QVariant transferenciaRemota(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    cx::Transferencia t{a.text(0), a.text(1), a.text(2), cx::diaDaTransferencia(a.value(7)), a.value(8).toDouble(), a.text(11), a.text(12),
+                        ctx.session().user().login, ctx.clock().now().date()};
+    try {
+        cx::transfereValores(ctx.db(), t);
+    } catch (const finance::server::ErroDoFinanceiro &e) {
+        throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
+    }
+    return true;
+}
+
 void registraServidorDoCaixa(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
@@ -79,6 +94,8 @@ void registraServidorDoCaixa(appserver::Server &server, appserver::DbService *da
                          acertoExtratoRemoto);
     server.methods().add(financeiro, QLatin1String(cx::MetodoAcertoDeSaldoExtrato), MethodRight::logins({QStringLiteral("MASTER")}),
                          acertoDeSaldoRemoto);
+    server.methods().add(financeiro, QLatin1String(cx::MetodoTransferenciaDeValores), MethodRight::menu({QLatin1String(cx::TelaTransferencia)}),
+                         transferenciaRemota);
     if (!database)
         return;
     database->providers(financeiro).add(cx::provedorDoCaixa());

@@ -7,6 +7,7 @@
 #include "finance/cash/ExtratoGeral.h"
 #include "finance/server/ContasAPagar.h"
 #include "platform/office/Spreadsheet.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/MessageSink.h"
@@ -168,6 +169,7 @@ TEST_F(Extrato, OSaldoDoDiaAnteriorVemPrimeiroSemDataEOsTotaisSaemComPonto)
     // the program's separators are the screens' own still
     EXPECT_EQ(QLocale(), antes);
     EXPECT_EQ(text::formatFloat(u"#,##0.00", 1234.5), QStringLiteral("1.234,50"));
+    print::exportPdf(rel->Prepara(), test::binDir() + QStringLiteral("/shots/ExtratoBancarioRelatorio.pdf"));
     foto(t.get(), "CaixaExtrato");
 }
 
@@ -272,7 +274,9 @@ TEST_F(Extrato, OFluxoSinteticoPorConta)
         {QStringLiteral("2.01"), {QStringLiteral("SAIDAS"), 120.0}},
         {QString(), {QString(), 45.0}}};
     EXPECT_EQ(porConta, esperado);
-    const QStringList l = textos(t.Relatorio()->Prepara());
+    auto rel = t.Relatorio();
+    const QStringList l = textos(rel->Prepara());
+    print::exportPdf(rel->Prepara(), test::binDir() + QStringLiteral("/shots/FluxoDeCaixaSintetico.pdf"));
     const auto depois = [&](const char *rotulo) { return l.value(l.indexOf(QLatin1String(rotulo)) + 1); };
     EXPECT_EQ(depois("Receita"), QStringLiteral("1000.00"));
     EXPECT_EQ(depois("Despesa"), QStringLiteral("120.00"));
