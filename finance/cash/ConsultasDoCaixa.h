@@ -80,4 +80,24 @@ inline constexpr auto SaldoDoDiaAnterior =
     "Select ClienteFornecedorTransacao,SaldoDiario from Caixa where ContaCaixa=:ContaCaixa and Data=:Data and "
     "OrdemDeLancamento=:OrdemDeLancamento";
 
+// The bank statement's daily balance rows (server).
+inline constexpr auto ContaBancariaExiste = "Select Count(*) from ContaBancaria where CodigoDaConta=:CodigoDaConta";
+inline constexpr auto MovimentosDoExtrato =
+    "Select Data, Debito, Credito, Filial from Caixa where ContaCaixa=:ContaCaixa and Data>=:Inicio and Data<:Fim and "
+    "OrdemDeLancamento<>'9999999999' and OrdemDeLancamento<>'999999' and OrdemDeLancamento<>'000000' "
+    "order by Data, OrdemDeLancamento, Controle";
+inline constexpr auto SaldosDiariosDoExtrato =
+    "Select Data, Filial, Controle from Caixa where ContaCaixa=:ContaCaixa and OrdemDeLancamento='9999999999' and Data>=:Inicio and "
+    "Data<:Fim";
+inline constexpr auto GravaSaldoDiario =
+    "Update Caixa set SaldoDiario=:Valor where ContaCaixa=:ContaCaixa and Filial=:Filial and Controle=:Controle";
+inline constexpr auto NovoSaldoDiario =
+    "Insert Into Caixa (ContaCaixa, Filial, Controle, OrdemDeLancamento, Data, ClienteFornecedorTransacao, SaldoDiario, Sistema) "
+    "Values (:ContaCaixa, :Filial, :Controle, '9999999999', :Data, 'SALDO DO DIA', :Valor, 'SIM')";
+inline constexpr auto ZeraSaldosDoPeriodo =
+    "UpDate Caixa set SaldoDiario=0 where ContaCaixa=:ContaCaixa and OrdemDeLancamento='9999999999' and Data>=:Inicio and Data<:Fim";
+inline constexpr auto SaldoDesdeODia =
+    "UpDate Caixa Set SaldoDiario=:Valor where ContaCaixa=:ContaCaixa and Data>=:Inicio and Data<:Fim and "
+    "OrdemDeLancamento='9999999999'";
+
 } // namespace cv::finance::caixa::consultas

@@ -2,8 +2,11 @@
 
 #include "finance/accounts/ContaCentroDeCusto.h"
 #include "finance/cash/Caixa.h"
+#include "finance/cash/CaixaExtrato.h"
 #include "finance/cash/CaixaFechamento.h"
+#include "finance/cash/ExtratoGeral.h"
 #include "finance/cash/RelatorioDeCaixa.h"
+#include "finance/cash/TransferenciaEmpresa.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::finance::caixa {
@@ -16,6 +19,9 @@ void registraTelasDoCaixa()
     registerScreen(QStringLiteral("TForm_CaixaFechamento"), [] { return new TForm_CaixaFechamento; });
     registerScreen(QStringLiteral("TForm_RelatorioDeCaixa"), [] { return new TForm_RelatorioDeCaixa; });
     registerScreen(QStringLiteral("TForm_RelatorioCaixaCentroDeCustos"), [] { return new TForm_RelatorioCaixaCentroDeCustos; });
+    registerScreen(QStringLiteral("TForm_CaixaExtrato"), [] { return new TForm_CaixaExtrato; });
+    registerScreen(QStringLiteral("TForm_ExtratoGeral"), [] { return new TForm_ExtratoGeral; });
+    registerScreen(QStringLiteral("TForm_TransferenciaEmpresa"), [] { return new TForm_TransferenciaEmpresa; });
 }
 
 } // namespace cv::finance::caixa

@@ -9,8 +9,10 @@
 #include "appserver/Clock.h"
 #include "finance/accounts/ConsultasDaAssociacao.h"
 #include "finance/cash/server/ContasDeOperacao.h"
+#include "finance/cash/server/ExtratoBancario.h"
 #include "finance/cash/server/FechamentoDoCaixa.h"
 #include "finance/cash/server/ProvedorDoCaixa.h"
+#include "finance/cash/server/Transferencia.h"
 #include "finance/server/ContasAPagar.h"
 #include "platform/remote/ServerIdentities.h"
 
@@ -44,6 +46,41 @@ QVariant insereContaRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
     }
 }
 
+// AcertoExtratoBancario(conta, data, saldo) -> the balance at the server's day; the statement
+// does not use the answer.
+QVariant acertoExtratoRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    try {
+        return cx::acertoExtratoBancario(ctx.db(), a.text(0), cx::diaDoArgumento(a.value(1)), a.value(2).toDouble(), ctx.clock().now().date());
+    } catch (const finance::server::ErroDoFinanceiro &e) {
+        throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
+    }
+}
+
+// AcertoDeSaldoExtrato(conta, inicio, fim, saldo) -> the closing balance.
+QVariant acertoDeSaldoRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    try {
+        return cx::acertoDeSaldoExtrato(ctx.db(), a.text(0), cx::diaDoArgumento(a.value(1)), cx::diaDoArgumento(a.value(2)), a.value(3).toDouble());
+    } catch (const finance::server::ErroDoFinanceiro &e) {
+        throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
+    }
+}
+
+// TransferenciaDeValores(origem, destino, filial, 4 x "", data, valor, login, "", tipo, "TED")
+// -> True; a refusal writes nothing and reaches the screen as its message.
+QVariant transferenciaRemota(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    cx::Transferencia t{a.text(0), a.text(1), a.text(2), cx::diaDaTransferencia(a.value(7)), a.value(8).toDouble(), a.text(11), a.text(12),
+                        ctx.session().user().login, ctx.clock().now().date()};
+    try {
+        cx::transfereValores(ctx.db(), t);
+    } catch (const finance::server::ErroDoFinanceiro &e) {
+        throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
+    }
+    return true;
+}
+
 void registraServidorDoCaixa(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
@@ -53,6 +90,12 @@ void registraServidorDoCaixa(appserver::Server &server, appserver::DbService *da
     namespace sqla = finance::contas::associacao;
     server.methods().add(financeiro, QLatin1String(sqla::MetodoInsereConta), MethodRight::menu({QLatin1String(sqla::TelaContaCentroDeCusto)}),
                          insereContaRemoto);
+    server.methods().add(financeiro, QLatin1String(cx::MetodoAcertoExtratoBancario), MethodRight::menu({QLatin1String(cx::TelaExtrato)}),
+                         acertoExtratoRemoto);
+    server.methods().add(financeiro, QLatin1String(cx::MetodoAcertoDeSaldoExtrato), MethodRight::logins({QStringLiteral("MASTER")}),
+                         acertoDeSaldoRemoto);
+    server.methods().add(financeiro, QLatin1String(cx::MetodoTransferenciaDeValores), MethodRight::menu({QLatin1String(cx::TelaTransferencia)}),
+                         transferenciaRemota);
     if (!database)
         return;
     database->providers(financeiro).add(cx::provedorDoCaixa());
