@@ -72,7 +72,8 @@ QVariant acertoDeSaldoRemoto(appserver::CallContext &ctx, appserver::CallArgs &a
 QVariant transferenciaRemota(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     cx::Transferencia t{a.text(0), a.text(1), a.text(2), cx::diaDaTransferencia(a.value(7)), a.value(8).toDouble(), a.text(11), a.text(12),
-                        ctx.session().user().login, ctx.clock().now().date()};
+                        ctx.session().user().login, ctx.clock().now().date(), ctx.session().user().level,
+                        ctx.session().user().branch};
     try {
         cx::transfereValores(ctx.db(), t);
     } catch (const finance::server::ErroDoFinanceiro &e) {

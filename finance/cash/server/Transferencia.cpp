@@ -35,6 +35,9 @@ void transfereValores(db::Connection &c, const Transferencia &t)
         recusa(QString::fromUtf8("Data da transferência posterior à data do servidor."));
     if (filial.isEmpty())
         recusa(QString::fromUtf8("Filial da transferência não informada."));
+    // the branch came from the workstation: as the closing, a user below level 3 moves only his own
+    if (t.nivel.trimmed() < QLatin1String("3") && filial != t.filialDaSessao.trimmed())
+        recusa(QString::fromUtf8("Somente contas da filial %1 podem ser movimentadas por este usuário.").arg(t.filialDaSessao.trimmed()));
     for (const QString &conta : {origem, destino})
         if (c.scalar(texto(sql::ContaBancariaExiste), {pp("CodigoDaConta", conta)}).toInt() == 0)
             recusa(QString::fromUtf8("Conta %1 não cadastrada.").arg(conta));

@@ -26,6 +26,7 @@ struct Transferencia {
     QString tipoDeTransacao, tipoDeConta;
     QString usuario;   // the session's login
     QDate hoje;        // the server's day
+    QString nivel, filialDaSessao;   // the session's: below level "3" only its own branch
 };
 
 // Throws finance::server::ErroDoFinanceiro with the user's message to refuse.

@@ -2,6 +2,8 @@
 // and one credit through the cash book, and the refusals that write nothing and say why.
 #include "appserver/db/Database.h"
 #include "finance/cash/TransferenciaEmpresa.h"
+#include "finance/cash/server/Transferencia.h"
+#include "finance/server/ContasAPagar.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
@@ -127,6 +129,23 @@ TEST_F(Transferencia, AsRecusasNadaEscrevemEDizemPorque)
     EXPECT_FALSE(t->Transferir());
     EXPECT_EQ(mensagens.texts().value(1), QString::fromUtf8("Transferência não efetuada.\rConta 092 não cadastrada."));
     EXPECT_EQ(movimentos(), 0);
+}
+
+// The branch travels from the workstation: a user below level 3 cannot move another branch's accounts.
+TEST_F(Transferencia, OutraFilialSoAcimaDoNivelTres)
+{
+    namespace cxs = cv::finance::caixa::server;
+    const auto pede = [&](const char *nivel) {
+        cxs::Transferencia p{QStringLiteral("091"), QStringLiteral("092"), QStringLiteral("02"), kHoje, 10.0, QStringLiteral("TED"),
+                             QStringLiteral("BANCO"), QStringLiteral("JOAO"), kHoje, QLatin1String(nivel), QStringLiteral("01")};
+        db::Transaction tx(*db);
+        cxs::transfereValores(*db, p);
+        tx.commit();
+    };
+    EXPECT_THROW(pede("1"), cv::finance::server::ErroDoFinanceiro);
+    EXPECT_EQ(movimentos(), 0);
+    EXPECT_NO_THROW(pede("3"));
+    EXPECT_EQ(movimentos(), 2);
 }
 
 } // namespace
