@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace cv::fiscal::nfe {
@@ -122,6 +124,185 @@ const std::vector<DicParte> &dicPartes310()
     return p;
 }
 
+// Layout 2.00: the ids of the published 2.00 table (references under "B", fuel under "L1").
+const std::vector<DicParte> &dicPartes200()
+{
+    static const std::vector<DicParte> p = {
+        {"A", "", {"@"}, {}, {"versao_A02", "Id_A03!"}},
+        {"B", "", {"ide"}, {"ide/NFref"},
+         {"cUF_B02", "cNF_B03", "natOp_B04", "indPag_B05", "mod_B06", "serie_B07", "nNF_B08", "dEmi_B09",
+          "dSaiEnt_B10", "hSaiEnt_B10a", "tpNF_B11", "cMunFG_B12", "tpImp_B21", "tpEmis_B22", "cDV_B23!",
+          "tpAmb_B24", "finNFe_B25", "procEmi_B26", "verProc_B27", "dhCont_B28", "xJust_B29"}},
+        {"NREF", "B", {"ide/NFref"}, {},
+         {"refNFe_B13", "refNF/cUF_B15", "refNF/AAMM_B16", "refNF/CNPJ_B17", "refNF/mod_B18", "refNF/serie_B19",
+          "refNF/nNF_B20", "refNFP/cUF_B20b", "refNFP/AAMM_B20c", "refNFP/CNPJ_B20d", "refNFP/CPF_B20e",
+          "refNFP/IE_B20f", "refNFP/mod_B20g", "refNFP/serie_B20h", "refNFP/nNF_B20ha", "refCTe_B20i",
+          "refECF/mod_B20k", "refECF/nECF_B20l", "refECF/nCOO_B20m"}},
+        {"C", "", {"emit"}, {},
+         {"CNPJ_C02", "CPF_C02a", "xNome_C03", "xFant_C04", "xLgr_C06", "nro_C07", "xCpl_C08", "xBairro_C09",
+          "cMun_C10", "xMun_C11", "UF_C12", "CEP_C13", "cPais_C14", "xPais_C15", "fone_C16", "IE_C17", "IEST_C18",
+          "IM_C19", "CNAE_C20", "CRT_C21"}},
+        {"D", "", {"avulsa"}, {}, {}},
+        {"E", "", {"dest"}, {},
+         {"CNPJ_E02", "CPF_E03", "xNome_E04", "xLgr_E06", "nro_E07", "xCpl_E08", "xBairro_E09", "cMun_E10",
+          "xMun_E11", "UF_E12", "CEP_E13", "cPais_E14", "xPais_E15", "fone_E16", "IE_E17", "ISUF_E18",
+          "email_E19"}},
+        {"F", "", {"retirada"}, {}, {}},
+        {"G", "", {"entrega"}, {}, {}},
+        {"H", "", {"det/@nItem"}, {}, {"nItem_H02"}},
+        {"I", "H", {"det/prod"},
+         {"det/prod/DI", "det/prod/veicProd", "det/prod/med", "det/prod/arma", "det/prod/comb"},
+         {"cProd_I02", "cEAN_I03", "xProd_I04", "NCM_I05", "EXTIPI_I06", "CFOP_I08", "uCom_I09", "qCom_I10",
+          "vUnCom_I10a", "vProd_I11", "cEANTrib_I12", "uTrib_I13", "qTrib_I14", "vUnTrib_I14a", "vFrete_I15",
+          "vSeg_I16", "vDesc_I17", "vOutro_I17a", "indTot_I17b", "xPed_I30", "nItemPed_I31", "nFCI_I70"}},
+        {"DI", "H", {"det/prod/DI"}, {"det/prod/DI/adi"}, {}},
+        {"ADI", "DI", {"det/prod/DI/adi"}, {}, {}},
+        {"J", "H", {"det/prod/veicProd"}, {}, {}},
+        {"K", "H", {"det/prod/med"}, {}, {}},
+        {"L", "H", {"det/prod/arma"}, {}, {}},
+        {"L1", "H", {"det/prod/comb"}, {},
+         {"cProdANP_L102", "CODIF_L103", "qTemp_L104", "UFCons_L120", "qBCProd_L106", "vAliqProd_L107",
+          "vCIDE_L108"}},
+        {"M", "H", {"det/imposto/vTotTrib"}, {}, {"vTotTrib_M02"}},
+        {"N", "H", {"det/imposto/ICMS"}, {},
+         {"orig_N11", "CST_N12", "CSOSN_N12a", "modBC_N13", "pRedBC_N14", "vBC_N15", "pICMS_N16", "vICMS_N17",
+          "modBCST_N18", "pMVAST_N19", "pRedBCST_N20", "vBCST_N21", "pICMSST_N22", "vICMSST_N23", "UFST_N24",
+          "pBCOp_N25", "vBCSTRet_N26", "vICMSSTRet_N27", "motDesICMS_N28", "pCredSN_N29", "vCredICMSSN_N30",
+          "vBCSTDest_N31", "vICMSSTDest_N32"}},
+        {"O", "H", {"det/imposto/IPI"}, {},
+         {"clEnq_O02", "CNPJProd_O03", "cSelo_O04", "qSelo_O05", "cEnq_O06", "CST_O09", "vBC_O10", "qUnid_O11",
+          "vUnid_O12", "pIPI_O13", "vIPI_O14"}},
+        {"P", "H", {"det/imposto/II"}, {}, {}},
+        {"Q", "H", {"det/imposto/PIS"}, {},
+         {"CST_Q06", "vBC_Q07", "pPIS_Q08", "vPIS_Q09", "qBCProd_Q10", "vAliqProd_Q11"}},
+        {"R", "H", {"det/imposto/PISST"}, {}, {}},
+        {"S", "H", {"det/imposto/COFINS"}, {},
+         {"CST_S06", "vBC_S07", "pCOFINS_S08", "qBCProd_S09", "vAliqProd_S10", "vCOFINS_S11"}},
+        {"T", "H", {"det/imposto/COFINSST"}, {}, {}},
+        {"U", "H", {"det/imposto/ISSQN"}, {}, {}},
+        {"V", "H", {"det/infAdProd"}, {}, {"infAdProd_V01"}},
+        {"W", "", {"total"}, {},
+         {"ICMSTot/vBC_W03", "ICMSTot/vICMS_W04", "vBCST_W05", "vST_W06", "vProd_W07", "vFrete_W08", "vSeg_W09",
+          "vDesc_W10", "vII_W11", "vIPI_W12", "ICMSTot/vPIS_W13", "ICMSTot/vCOFINS_W14", "vOutro_W15", "vNF_W16",
+          "vTotTrib_W16a", "vServ_W18", "ISSQNtot/vBC_W19", "vISS_W20", "ISSQNtot/vPIS_W21",
+          "ISSQNtot/vCOFINS_W22", "vRetPIS_W24", "vRetCOFINS_W25", "vRetCSLL_W26", "vBCIRRF_W27", "vIRRF_W28",
+          "vBCRetPrev_W29", "vRetPrev_W30"}},
+        {"X", "", {"transp"}, {"transp/reboque", "transp/vol"},
+         {"modFrete_X02", "transporta/CNPJ_X04", "transporta/CPF_X05", "xNome_X06", "transporta/IE_X07",
+          "xEnder_X08", "transporta/xMun_X09", "transporta/UF_X10", "vServ_X12", "vBCRet_X13", "pICMSRet_X14",
+          "vICMSRet_X15", "CFOP_X16", "cMunFG_X17", "placa_X19", "veicTransp/UF_X20", "RNTC_X21", "vagao_X25a",
+          "balsa_X25b"}},
+        {"REBOQUE", "X", {"transp/reboque"}, {}, {}},
+        {"VOL", "X", {"transp/vol"}, {"transp/vol/lacres"}, {}},
+        {"LACRE", "VOL", {"transp/vol/lacres"}, {}, {}},
+        {"Y", "", {"cobr/fat"}, {}, {"nFat_Y03", "vOrig_Y04", "vDesc_Y05", "vLiq_Y06"}},
+        {"DUP", "Y", {"cobr/dup"}, {}, {"nDup_Y08", "dVenc_Y09", "vDup_Y10"}},
+        {"Z", "", {"infAdic", "exporta", "compra"}, {"infAdic/obsCont", "infAdic/obsFisco", "infAdic/procRef"},
+         {"infAdFisco_Z02", "infCpl_Z03", "UFEmbarq_ZA02", "xLocEmbarq_ZA03", "xNEmp_ZB02", "compra/xPed_ZB03",
+          "xCont_ZB04"}},
+        {"OBSCONT", "Z", {"infAdic/obsCont"}, {}, {"xCampo_Z05", "xTexto_Z06"}},
+        {"OBSFISCO", "Z", {"infAdic/obsFisco"}, {}, {"xCampo_Z08", "xTexto_Z09"}},
+        {"PROCREF", "Z", {"infAdic/procRef"}, {}, {}},
+        {"CANA", "", {"cana"}, {"cana/forDia", "cana/deduc"},
+         {"safra_ZC02", "ref_ZC03", "qTotMes_ZC07", "qTotAnt_ZC08", "qTotGer_ZC09", "vFor_ZC13", "vTotDed_ZC14",
+          "vLiqFor_ZC15"}},
+        {"FORDIA", "CANA", {"cana/forDia"}, {}, {"dia_ZC05", "qtde_ZC06"}},
+        {"DEDUC", "CANA", {"cana/deduc"}, {}, {}},
+        {"MANAGER", "", {}, {}, {}},
+    };
+    return p;
+}
+
+// Layout 1.10: the first table's ids; fuel carries its own ICMS groups, and part "M" has no field
+// (the layout has no item tax total).
+const std::vector<DicParte> &dicPartes110()
+{
+    static const std::vector<DicParte> p = {
+        {"A", "", {"@"}, {}, {"versao_A02", "Id_A03!"}},
+        {"B", "", {"ide"}, {"ide/NFref"},
+         {"cUF_B02", "cNF_B03", "natOp_B04", "indPag_B05", "mod_B06", "serie_B07", "nNF_B08", "dEmi_B09",
+          "dSaiEnt_B10", "tpNF_B11", "cMunFG_B12", "tpImp_B21", "tpEmis_B22", "cDV_B23!", "tpAmb_B24",
+          "finNFe_B25", "procEmi_B26", "verProc_B27"}},
+        {"NREF", "B", {"ide/NFref"}, {},
+         {"refNFe_B13", "cUF_B15", "AAMM_B16", "CNPJ_B17", "mod_B18", "serie_B19", "nNF_B20"}},
+        {"C", "", {"emit"}, {},
+         {"CNPJ_C02", "CPF_C02a", "xNome_C03", "xFant_C04", "xLgr_C06", "nro_C07", "xCpl_C08", "xBairro_C09",
+          "cMun_C10", "xMun_C11", "UF_C12", "CEP_C13", "cPais_C14", "xPais_C15", "fone_C16", "IE_C17", "IEST_C18",
+          "IM_C19", "CNAE_C20"}},
+        {"D", "", {"avulsa"}, {}, {}},
+        {"E", "", {"dest"}, {},
+         {"CNPJ_E02", "CPF_E03", "xNome_E04", "xLgr_E06", "nro_E07", "xCpl_E08", "xBairro_E09", "cMun_E10",
+          "xMun_E11", "UF_E12", "CEP_E13", "cPais_E14", "xPais_E15", "fone_E16", "IE_E17", "ISUF_E18"}},
+        {"F", "", {"retirada"}, {}, {}},
+        {"G", "", {"entrega"}, {}, {}},
+        {"H", "", {"det/@nItem"}, {}, {"nItem_H02"}},
+        {"I", "H", {"det/prod"},
+         {"det/prod/DI", "det/prod/veicProd", "det/prod/med", "det/prod/arma", "det/prod/comb"},
+         {"cProd_I02", "cEAN_I03", "xProd_I04", "NCM_I05", "EXTIPI_I06", "CFOP_I08", "uCom_I09",
+          "qCom_I10", "vUnCom_I10a", "vProd_I11", "cEANTrib_I12", "uTrib_I13", "qTrib_I14", "vUnTrib_I14a",
+          "vFrete_I15", "vSeg_I16", "vDesc_I17"}},
+        {"DI", "H", {"det/prod/DI"}, {"det/prod/DI/adi"}, {}},
+        {"ADI", "DI", {"det/prod/DI/adi"}, {}, {}},
+        {"J", "H", {"det/prod/veicProd"}, {}, {}},
+        {"K", "H", {"det/prod/med"}, {}, {}},
+        {"L", "H", {"det/prod/arma"}, {}, {}},
+        {"L1", "H", {"det/prod/comb"}, {},
+         {"cProdANP_L102", "CODIF_L103", "qTemp_L104", "qBCProd_L106", "vAliqProd_L107", "vCIDE_L108",
+          "vBCICMS_L110", "ICMSComb/vICMS_L111", "vBCICMSST_L112", "ICMSComb/vICMSST_L113", "vBCICMSSTDest_L115",
+          "vICMSSTDest_L116", "vBCICMSSTCons_L118", "vICMSSTCons_L119", "UFCons_L120"}},
+        {"M", "H", {}, {}, {}},
+        {"N", "H", {"det/imposto/ICMS"}, {},
+         {"orig_N11", "CST_N12", "modBC_N13", "pRedBC_N14", "vBC_N15", "pICMS_N16", "vICMS_N17", "modBCST_N18",
+          "pMVAST_N19", "pRedBCST_N20", "vBCST_N21", "pICMSST_N22", "vICMSST_N23"}},
+        {"O", "H", {"det/imposto/IPI"}, {},
+         {"clEnq_O02", "CNPJProd_O03", "cSelo_O04", "qSelo_O05", "cEnq_O06", "CST_O09", "vBC_O10", "qUnid_O11",
+          "vUnid_O12", "pIPI_O13", "vIPI_O14"}},
+        {"P", "H", {"det/imposto/II"}, {}, {}},
+        {"Q", "H", {"det/imposto/PIS"}, {},
+         {"CST_Q06", "vBC_Q07", "pPIS_Q08", "vPIS_Q09", "qBCProd_Q10", "vAliqProd_Q11"}},
+        {"R", "H", {"det/imposto/PISST"}, {}, {}},
+        {"S", "H", {"det/imposto/COFINS"}, {},
+         {"CST_S06", "vBC_S07", "pCOFINS_S08", "qBCProd_S09", "vAliqProd_S10", "vCOFINS_S11"}},
+        {"T", "H", {"det/imposto/COFINSST"}, {}, {}},
+        {"U", "H", {"det/imposto/ISSQN"}, {}, {}},
+        {"V", "H", {"det/infAdProd"}, {}, {"infAdProd_V01"}},
+        {"W", "", {"total"}, {},
+         {"ICMSTot/vBC_W03", "ICMSTot/vICMS_W04", "vBCST_W05", "vST_W06", "vProd_W07", "vFrete_W08", "vSeg_W09",
+          "vDesc_W10", "vII_W11", "vIPI_W12", "ICMSTot/vPIS_W13", "ICMSTot/vCOFINS_W14", "vOutro_W15", "vNF_W16",
+          "vServ_W18", "ISSQNtot/vBC_W19", "vISS_W20", "ISSQNtot/vPIS_W21", "ISSQNtot/vCOFINS_W22",
+          "vRetPIS_W24", "vRetCOFINS_W25", "vRetCSLL_W26", "vBCIRRF_W27", "vIRRF_W28", "vBCRetPrev_W29",
+          "vRetPrev_W30"}},
+        {"X", "", {"transp"}, {"transp/reboque", "transp/vol"},
+         {"modFrete_X02", "transporta/CNPJ_X04", "transporta/CPF_X05", "xNome_X06", "transporta/IE_X07",
+          "xEnder_X08", "transporta/xMun_X09", "transporta/UF_X10", "vServ_X12", "vBCRet_X13", "pICMSRet_X14",
+          "vICMSRet_X15", "CFOP_X16", "cMunFG_X17", "placa_X19", "veicTransp/UF_X20", "RNTC_X21"}},
+        {"REBOQUE", "X", {"transp/reboque"}, {}, {}},
+        {"VOL", "X", {"transp/vol"}, {"transp/vol/lacres"}, {}},
+        {"LACRE", "VOL", {"transp/vol/lacres"}, {}, {}},
+        {"Y", "", {"cobr/fat"}, {}, {"nFat_Y03", "vOrig_Y04", "vDesc_Y05", "vLiq_Y06"}},
+        {"DUP", "Y", {"cobr/dup"}, {}, {"nDup_Y08", "dVenc_Y09", "vDup_Y10"}},
+        {"Z", "", {"infAdic", "exporta", "compra"}, {"infAdic/obsCont", "infAdic/obsFisco", "infAdic/procRef"},
+         {"infAdFisco_Z02", "infCpl_Z03", "UFEmbarq_ZA02", "xLocEmbarq_ZA03", "xNEmp_ZB02", "compra/xPed_ZB03",
+          "xCont_ZB04"}},
+        {"OBSCONT", "Z", {"infAdic/obsCont"}, {}, {"xCampo_Z05", "xTexto_Z06"}},
+        {"OBSFISCO", "Z", {"infAdic/obsFisco"}, {}, {"xCampo_Z08", "xTexto_Z09"}},
+        {"PROCREF", "Z", {"infAdic/procRef"}, {}, {}},
+        {"MANAGER", "", {}, {}, {}},
+    };
+    return p;
+}
+
+const std::vector<DicParte> &dicPartesDoLayout(const QString &versao)
+{
+    if (versao == QLatin1String("1.10"))
+        return dicPartes110();
+    if (versao == QLatin1String("2.00"))
+        return dicPartes200();
+    if (versao == QLatin1String("3.10"))
+        return dicPartes310();
+    throw EfdNFeVersaoEsquemaException(QStringLiteral("Layout %1 sem dicionário").arg(versao));
+}
+
 bool dicDentro(const QString &caminho, const QString &raiz)
 {
     if (raiz == QLatin1String("@"))
@@ -193,6 +374,60 @@ QString dicEscapar(const QString &t)
     return s;
 }
 
+// The fields of a part in an order that keeps, within every group of the schema, the order of
+// its elements: one order for the alternatives of a choice, the earlier one winning a conflict
+// (ICMS20's pRedBC before vBC over ICMS90's vBC before pRedBC). Ties go to the field met first.
+class DicOrdem
+{
+public:
+    void depois(int a, int b)
+    {
+        if (a < 0 || a == b || alcanca(b, a))
+            return;
+        m_arestas.emplace_back(a, b);
+    }
+    std::vector<int> ordenar(int n) const
+    {
+        std::vector<int> entradas(size_t(n), 0), out;
+        for (const auto &[a, b] : m_arestas)
+            ++entradas[size_t(b)];
+        std::vector<bool> feito(size_t(n), false);
+        for (int k = 0; k < n; ++k) {
+            int escolhido = -1;
+            for (int i = 0; i < n && escolhido < 0; ++i)
+                if (!feito[size_t(i)] && entradas[size_t(i)] == 0)
+                    escolhido = i;
+            feito[size_t(escolhido)] = true;
+            out.push_back(escolhido);
+            for (const auto &[a, b] : m_arestas)
+                if (a == escolhido)
+                    --entradas[size_t(b)];
+        }
+        return out;
+    }
+
+private:
+    bool alcanca(int de, int para) const
+    {
+        std::vector<int> pilha = {de};
+        std::vector<int> vistos;
+        while (!pilha.empty()) {
+            const int x = pilha.back();
+            pilha.pop_back();
+            if (x == para)
+                return true;
+            if (std::find(vistos.begin(), vistos.end(), x) != vistos.end())
+                continue;
+            vistos.push_back(x);
+            for (const auto &[a, b] : m_arestas)
+                if (a == x)
+                    pilha.push_back(b);
+        }
+        return false;
+    }
+    std::vector<std::pair<int, int>> m_arestas;
+};
+
 struct DicParteFeita
 {
     const DicParte *def;
@@ -201,8 +436,7 @@ struct DicParteFeita
 
 std::vector<DicParteFeita> dicMontar(const QString &pastaEsquemas, const QString &versao)
 {
-    if (versao != QLatin1String("3.10"))
-        throw EfdNFeVersaoEsquemaException(QStringLiteral("Layout %1 sem dicionário").arg(versao));
+    const std::vector<DicParte> &tabela = dicPartesDoLayout(versao);
     DefinicoesDoEsquema defs(pastaEsquemas, QStringLiteral("nfe_v%1.xsd").arg(versao), false,
                              [](const QString &m) { throw EfdNFeException(m); });
     DicRegraNFe regra;
@@ -211,9 +445,12 @@ std::vector<DicParteFeita> dicMontar(const QString &pastaEsquemas, const QString
     const QString raiz = QStringLiteral("NFe/infNFe/");
 
     std::vector<DicParteFeita> out;
-    for (const DicParte &p : dicPartes310()) {
+    for (const DicParte &p : tabela) {
         DicParteFeita feita{&p, {}};
         int posicao = 0;
+        // Each field after the one met before it, unless that contradicts an earlier group.
+        DicOrdem ordem;
+        int anterior = -1;
         for (const PercursoDoEsquema::Folha &folha : walk.folhas) {
             if (!folha.caminho.startsWith(raiz))
                 continue;
@@ -250,6 +487,9 @@ std::vector<DicParteFeita> dicMontar(const QString &pastaEsquemas, const QString
                          && c.id.section(QLatin1Char('_'), 0, 0) == tag)
                     existente = &c;
             if (existente) {
+                const int indice = int(existente - feita.campos.data());
+                ordem.depois(anterior, indice);
+                anterior = indice;
                 // Alternatives of one field: any value of any of them, the largest size.
                 existente->obrigatorio = existente->obrigatorio && folha.obrigatoria;
                 existente->tamanho = (existente->tamanho == 0 || fac.tamanho == 0) ? 0 : qMax(existente->tamanho, fac.tamanho);
@@ -275,7 +515,13 @@ std::vector<DicParteFeita> dicMontar(const QString &pastaEsquemas, const QString
             c.id = c.nosso ? tag + QLatin1Char('_') + QLatin1String(p.nome) + QString::number(posicao).rightJustified(2, QLatin1Char('0'))
                            : id;
             feita.campos.push_back(c);
+            ordem.depois(anterior, int(feita.campos.size()) - 1);
+            anterior = int(feita.campos.size()) - 1;
         }
+        std::vector<DicCampo> ordenados;
+        for (int i : ordem.ordenar(int(feita.campos.size())))
+            ordenados.push_back(feita.campos[size_t(i)]);
+        feita.campos = std::move(ordenados);
         out.push_back(std::move(feita));
     }
     return out;
@@ -283,15 +529,15 @@ std::vector<DicParteFeita> dicMontar(const QString &pastaEsquemas, const QString
 
 }  // namespace
 
-QStringList VersoesDoDicionarioNFe() { return {QStringLiteral("3.10")}; }
+QStringList VersoesDoDicionarioNFe() { return {QStringLiteral("1.10"), QStringLiteral("2.00"), QStringLiteral("3.10")}; }
 
-QString PastaDoDicionarioNFe(const QString &versao)
+QStringList PastasDoDicionarioNFe(const QString &versao)
 {
     if (versao == QLatin1String("1.10"))
-        return QStringLiteral("vm30");
+        return {QStringLiteral("vm30")};
     if (versao == QLatin1String("2.00"))
-        return QStringLiteral("vm50");
-    return QStringLiteral("vm50a");
+        return {QStringLiteral("vm40"), QStringLiteral("vm50")};
+    return {QStringLiteral("vm50a")};
 }
 
 QString GerarDicionarioNFe(const QString &pastaEsquemas, const QString &versao)

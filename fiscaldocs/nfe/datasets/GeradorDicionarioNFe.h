@@ -8,9 +8,10 @@
 
 namespace cv::fiscal::nfe {
 
-// The layouts that have a dictionary ("3.10") and the templates folder each one ships in.
+// The layouts that have a dictionary ("1.10", "2.00", "3.10") and the templates folders each one
+// ships in: one per manual version of the layout ("vm40" and "vm50" for 2.00).
 QStringList VersoesDoDicionarioNFe();
-QString PastaDoDicionarioNFe(const QString &versao);   // "vm50a"
+QStringList PastasDoDicionarioNFe(const QString &versao);
 
 // The dictionary text of a layout from the folder that holds its schemas (NFe_<layout>).
 QString GerarDicionarioNFe(const QString &pastaEsquemas, const QString &versao);

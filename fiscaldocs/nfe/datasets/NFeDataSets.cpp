@@ -484,46 +484,29 @@ void TfdNFeCustomDataSet::Salvar()
     State = DataSetState::Browse;
 }
 
-// --- layout 3.10 -------------------------------------------------------------------------------
+QString TfdNFeCustomDataSet::Envolver(const QString &tag, const QString &texto) { return nfeEnvolver(tag, texto); }
+QString TfdNFeCustomDataSet::Sempre(const QString &tag, const QString &texto) { return nfeSempre(tag, texto); }
 
-QStringList TfdDS_pl008a::AddDataSetsListaNFE() const
+// --- writing shared by every layout (the writers of layout 1.10 that later ones keep) --------------
+
+QStringList TfdDS_pl005a::AddDataSetsListaNFE() const
 {
-    return {"A", "B", "C", "D", "E", "F", "G", "AUTXML", "X", "W", "Y", "Z", "REBOQUE", "VOL", "LACRE", "PROCREF",
-            "OBSCONT", "MANAGER", "CANA"};
+    return {"A", "B", "C", "D", "E", "F", "G", "X", "W", "Y", "Z", "REBOQUE", "VOL", "LACRE", "PROCREF", "OBSCONT",
+            "MANAGER"};
 }
 
-QStringList TfdDS_pl008a::AddDataSetsListaItemNFe() const
+QStringList TfdDS_pl005a::AddDataSetsListaItemNFe() const
 {
-    return {"H", "I", "NVE", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "UB", "V", "DI", "ADI",
-            "DETEXPORT", "EXPORTIND", "L1", "L2"};
+    return {"H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "DI", "ADI", "L1"};
 }
 
-QString TfdDS_pl008a::ConverterAuto()
-{
-    SetMestreDetalhe(true);
-    QString out = ConvPartA();
-    out += ConvPartB();
-    out += ConvPartC();
-    out += ConvPartD();
-    out += ConvPartE();
-    out += ConvPartF();
-    out += ConvPartG();
-    out += ConvAutXML();
-    out += ConvPartItens();
-    out += ConvPartW();
-    out += ConvPartX();
-    out += ConvPartY();
-    out += ConvPartZ();
-    return out + QLatin1String("</infNFe>");
-}
-
-QString TfdDS_pl008a::registro(QChar parte, const QString &tag)
+QString TfdDS_pl005a::registro(QChar parte, const QString &tag)
 {
     letra(parte)->TagXml = tag;
     return ConverterParte(letra(parte));
 }
 
-QString TfdDS_pl008a::todos(const QString &parte, const QString &tag)
+QString TfdDS_pl005a::todos(const QString &parte, const QString &tag)
 {
     TXmlDataSetNFe *p = Parte(parte);
     if (!tag.isNull())
@@ -534,138 +517,40 @@ QString TfdDS_pl008a::todos(const QString &parte, const QString &tag)
     return out;
 }
 
-QString TfdDS_pl008a::ConvPartA()
+QString TfdDS_pl005a::chaveEInicio(const char *dataEmissao, bool chaveAntiga)
 {
     TXmlDataSetNFe *a = letra(QLatin1Char('A')), *b = letra(QLatin1Char('B'));
     b->first();
     if (!nfeEditando(a))
         a->edit();
-    const QString chave = GeraChaveNFe(Campo("dhEmi_B09")->field()->asString(), Campo("cUF_B02")->field()->asString(),
-                                       Campo("CNPJ_C02")->field()->asString(), Campo("mod_B06")->field()->asString(),
-                                       Campo("serie_B07")->field()->asString(), Campo("nNF_B08")->field()->asString(),
-                                       Campo("tpEmis_B22")->field()->asString(), Campo("cNF_B03")->field()->asString());
+    auto texto = [this](const char *id) { return Campo(QLatin1String(id))->field()->asString(); };
+    const QString data = texto(dataEmissao);
+    const QString chave =
+        chaveAntiga ? GeraChaveNFeManual3(data, texto("cUF_B02"), texto("CNPJ_C02"), texto("mod_B06"),
+                                          texto("serie_B07"), texto("nNF_B08"), texto("cNF_B03"))
+                    : GeraChaveNFe(data, texto("cUF_B02"), texto("CNPJ_C02"), texto("mod_B06"), texto("serie_B07"),
+                                   texto("nNF_B08"), texto("tpEmis_B22"), texto("cNF_B03"));
     campoDaParte(a, "Id_A03")->field()->setAsString(QStringLiteral("NFe") + chave);
     a->post();
     if (!nfeEditando(b))
         b->edit();
     auto *cnf = campoDaParte(b, "cNF_B03")->field();
-    cnf->setAsString(cnf->asString().rightJustified(8, QLatin1Char('0')));
+    cnf->setAsString(cnf->asString().rightJustified(chaveAntiga ? 9 : 8, QLatin1Char('0')));
     campoDaParte(b, "cDV_B23")->field()->setAsString(chave.right(1));
     b->post();
     return QStringLiteral("<infNFe %1 %2>").arg(ConverterCampoDaParte(a, "Id_A03"), ConverterCampoDaParte(a, "versao_A02"));
 }
 
-QString TfdDS_pl008a::ConvPartB()
-{
-    TXmlDataSetNFe *b = letra(QLatin1Char('B'));
-    if (b->isEmpty())
-        throw EfdNFeDataSetException(
-            QStringLiteral("Parte B - Identificaçãcão da Nota Fiscal eletrônica não foi preenchida."), DiretorioLogErro);
-    return QLatin1String("<ide>")
-           + ConverterCamposDaParte(b, {"cUF_B02", "cNF_B03", "natOp_B04", "indPag_B05", "mod_B06", "serie_B07",
-                                        "nNF_B08", "dhEmi_B09", "dhSaiEnt_B10", "tpNF_B11", "idDest_B11a", "cMunFG_B12"})
-           + ConverterCamposDaParte(b, {"tpImp_B21", "tpEmis_B22", "cDV_B23", "tpAmb_B24", "finNFe_B25",
-                                        "indFinal_B25a", "indPres_B25b", "procEmi_B26", "verProc_B27", "dhCont_B28",
-                                        "xJust_B29"})
-           + ConvPartRef() + QLatin1String("</ide>");
-}
-
-QString TfdDS_pl008a::ConvPartRef()
-{
-    TXmlDataSetNFe *r = Parte("NREF");
-    QString out;
-    for (r->first(); !r->eof(); r->next()) {
-        QString ref;
-        if (!r->texto("refNFe_BA02").isEmpty())
-            ref = ConverterCampoDaParte(r, "refNFe_BA02");
-        if (ref.isEmpty())
-            ref = nfeEnvolver("refNF", ConverterCamposDaParte(r, {"cUF_BA04", "AAMM_BA05", "CNPJ_BA06", "mod_BA07",
-                                                                  "serie_BA08", "nNF_BA09"}));
-        if (ref.isEmpty())
-            ref = nfeEnvolver("refNFP", ConverterCamposDaParte(r, {"cUF_BA11", "AAMM_BA12", "CNPJ_BA13", "CPF_BA14",
-                                                                   "IE_BA15", "mod_BA16", "serie_BA17", "nNF_BA18"}));
-        if (ref.isEmpty())
-            ref = ConverterCampoDaParte(r, "refCTe_BA19");
-        if (ref.isEmpty())
-            ref = nfeEnvolver("refECF", ConverterCamposDaParte(r, {"mod_BA21", "nECF_BA22", "nCOO_BA23"}));
-        if (!ref.isEmpty())
-            out += nfeSempre("NFref", ref);
-    }
-    return out;
-}
-
-QString TfdDS_pl008a::ConvPartC()
-{
-    TXmlDataSetNFe *c = letra(QLatin1Char('C'));
-    return QLatin1String("<emit>") + ConverterCamposDaParte(c, {"CNPJ_C02", "CPF_C02a", "xNome_C03", "xFant_C04"})
-           + nfeSempre("enderEmit", ConverterCamposDaParte(c, {"xLgr_C06", "nro_C07", "xCpl_C08", "xBairro_C09",
-                                                              "cMun_C10", "xMun_C11", "UF_C12", "CEP_C13", "cPais_C14",
-                                                              "xPais_C15", "fone_C16"}))
-           + ConverterCamposDaParte(c, {"IE_C17", "IEST_C18", "IM_C19", "CNAE_C20", "CRT_C21"}) + QLatin1String("</emit>");
-}
-
-QString TfdDS_pl008a::ConvPartD()
+QString TfdDS_pl005a::ConvPartD()
 {
     letra(QLatin1Char('D'))->TagXml = QStringLiteral("avulsa");
     return ConverterTemplate(QStringLiteral("@d(*)"));
 }
 
-QString TfdDS_pl008a::ConvPartE()
-{
-    TXmlDataSetNFe *e = letra(QLatin1Char('E'));
-    return QLatin1String("<dest>") + ConverterCamposDaParte(e, {"CNPJ_E02", "CPF_E03", "idEstrangeiro_E03a", "xNome_E04"})
-           + nfeSempre("enderDest", ConverterCamposDaParte(e, {"xLgr_E06", "nro_E07", "xCpl_E08", "xBairro_E09",
-                                                              "cMun_E10", "xMun_E11", "UF_E12", "CEP_E13", "cPais_E14",
-                                                              "xPais_E15", "fone_E16"}))
-           + ConverterCamposDaParte(e, {"indIEDest_E16a", "IE_E17", "ISUF_E18", "IM_E18a", "email_E19"})
-           + QLatin1String("</dest>");
-}
+QString TfdDS_pl005a::ConvPartF() { return registro(QLatin1Char('F'), QStringLiteral("retirada")); }
+QString TfdDS_pl005a::ConvPartG() { return registro(QLatin1Char('G'), QStringLiteral("entrega")); }
 
-QString TfdDS_pl008a::ConvPartF() { return registro(QLatin1Char('F'), QStringLiteral("retirada")); }
-
-QString TfdDS_pl008a::ConvPartG() { return registro(QLatin1Char('G'), QStringLiteral("entrega")); }
-
-QString TfdDS_pl008a::ConvAutXML() { return todos("AUTXML", "autXML"); }
-
-QString TfdDS_pl008a::ConvPartItens()
-{
-    TXmlDataSetNFe *h = letra(QLatin1Char('H'));
-    QString out;
-    for (h->first(); !h->eof(); h->next()) {
-        out += ConverterTemplate(QStringLiteral("<det @h(nItem_H02)>"));
-        out += ConvPartI();
-        out += QLatin1String("<imposto>");
-        out += ConvPartM() + ConvPartN() + ConvPartO() + ConvPartP() + ConvPartU() + ConvPartQ() + ConvPartR()
-               + ConvPartS() + ConvPartT();
-        out += QLatin1String("</imposto>");
-        out += ConvPartUB() + ConvPartV() + QLatin1String("</det>");
-    }
-    return out;
-}
-
-QString TfdDS_pl008a::ConvPartI()
-{
-    TXmlDataSetNFe *i = letra(QLatin1Char('I'));
-    return QLatin1String("<prod>") + ConverterCamposDaParte(i, {"cProd_I02", "cEAN_I03", "xProd_I04", "NCM_I05"})
-           + ConvPartNVE()
-           + ConverterCamposDaParte(i, {"EXTIPI_I06", "CFOP_I08", "uCom_I09", "qCom_I10", "vUnCom_I10a", "vProd_I11",
-                                        "cEANTrib_I12", "uTrib_I13", "qTrib_I14", "vUnTrib_I14a", "vFrete_I15",
-                                        "vSeg_I16", "vDesc_I17", "vOutro_I17a", "indTot_I17b"})
-           + ConvPartDI() + ConvDetExport() + ConverterCamposDaParte(i, {"xPed_I60", "nItemPed_I61", "nFCI_I70"})
-           + ConvPartJ() + ConvPartK() + ConvPartL() + ConvPartL1() + ConvPartL2() + QLatin1String("</prod>");
-}
-
-QString TfdDS_pl008a::ConvPartNVE()
-{
-    TXmlDataSetNFe *p = Parte("NVE");
-    QString out;
-    for (p->first(); !p->eof(); p->next())
-        if (!p->texto("NVE_105a").isEmpty())
-            out += ConverterCampoDaParte(p, "NVE_105a");
-    return out;
-}
-
-QString TfdDS_pl008a::ConvPartDI()
+QString TfdDS_pl005a::ConvPartDI()
 {
     TXmlDataSetNFe *p = Parte("DI");
     p->TagXml.clear();
@@ -678,154 +563,18 @@ QString TfdDS_pl008a::ConvPartDI()
     return out;
 }
 
-QString TfdDS_pl008a::ConvPartAdi() { return todos("ADI", "adi"); }
+QString TfdDS_pl005a::ConvPartAdi() { return todos("ADI", "adi"); }
+QString TfdDS_pl005a::ConvPartJ() { return registro(QLatin1Char('J'), QStringLiteral("veicProd")); }
+QString TfdDS_pl005a::ConvPartK() { return todos("K", "med"); }
+QString TfdDS_pl005a::ConvPartL() { return todos("L", "arma"); }
+QString TfdDS_pl005a::ConvPartP() { return registro(QLatin1Char('P'), QStringLiteral("II")); }
+QString TfdDS_pl005a::ConvPartR() { return registro(QLatin1Char('R'), QStringLiteral("PISST")); }
+QString TfdDS_pl005a::ConvPartT() { return registro(QLatin1Char('T'), QStringLiteral("COFINSST")); }
+QString TfdDS_pl005a::ConvPartU() { return registro(QLatin1Char('U'), QStringLiteral("ISSQN")); }
+QString TfdDS_pl005a::ConvPartV() { return ConverterParte(letra(QLatin1Char('V'))); }
 
-QString TfdDS_pl008a::ConvDetExport()
+QString TfdDS_pl005a::pisCofins(QChar letra_, const QString &grupo, const QStringList &codigos, int ultimoNT)
 {
-    TXmlDataSetNFe *d = Parte("DETEXPORT"), *e = Parte("EXPORTIND");
-    e->TagXml = QStringLiteral("exportInd");
-    d->TagXml.clear();
-    QString out;
-    for (d->first(); !d->eof(); d->next())
-        out += nfeEnvolver("detExport", ConverterParte(d) + ConverterParte(e));
-    return out;
-}
-
-QString TfdDS_pl008a::ConvPartJ() { return registro(QLatin1Char('J'), QStringLiteral("veicProd")); }
-
-QString TfdDS_pl008a::ConvPartK() { return todos("K", "med"); }
-QString TfdDS_pl008a::ConvPartL() { return todos("L", "arma"); }
-
-QString TfdDS_pl008a::ConvPartL1()
-{
-    TXmlDataSetNFe *p = Parte("L1");
-    return nfeEnvolver("comb", ConverterCamposDaParte(p, {"cProdANP_LA02", "pMixGN_LA03", "CODIF_LA04", "qTemp_LA05",
-                                                          "UFCons_LA06"})
-                                   + nfeEnvolver("CIDE", ConverterCamposDaParte(p, {"qBCProd_LA08", "vAliqProd_LA09",
-                                                                                    "vCIDE_LA10"})));
-}
-
-QString TfdDS_pl008a::ConvPartL2()
-{
-    TXmlDataSetNFe *p = Parte("L2");
-    return p->texto("nRECOPI_LB01").isEmpty() ? QString() : ConverterCampoDaParte(p, "nRECOPI_LB01");
-}
-
-QString TfdDS_pl008a::ConvPartM() { return ConverterCampoDaParte(letra(QLatin1Char('M')), "vTotTrib_M02"); }
-
-namespace {
-
-struct NfeGrupoIcms
-{
-    const char *codigo;
-    const char *elemento;
-    QStringList campos;
-};
-
-const QStringList kNfeIcmsStCampos = {"modBCST_N18", "pMVAST_N19", "pRedBCST_N20", "vBCST_N21", "pICMSST_N22",
-                                      "vICMSST_N23"};
-
-const std::vector<NfeGrupoIcms> &nfeGruposCst310()
-{
-    static const std::vector<NfeGrupoIcms> g = {
-        {"00", "ICMS00", {"orig_N11", "CST_N12", "modBC_N13", "vBC_N15", "pICMS_N16", "vICMS_N17"}},
-        {"10", "ICMS10", QStringList{"orig_N11", "CST_N12", "modBC_N13", "vBC_N15", "pICMS_N16", "vICMS_N17"} + kNfeIcmsStCampos},
-        {"20", "ICMS20", {"orig_N11", "CST_N12", "modBC_N13", "pRedBC_N14", "vBC_N15", "pICMS_N16", "vICMS_N17",
-                          "vICMSDeson_N27a", "motDesICMS_N28"}},
-        {"30", "ICMS30", QStringList{"orig_N11", "CST_N12"} + kNfeIcmsStCampos + QStringList{"vICMSDeson_N27a", "motDesICMS_N28"}},
-        {"40", "ICMS40", {"orig_N11", "CST_N12", "vICMS_N17", "vICMSDeson_N27a", "motDesICMS_N28"}},
-        {"41", "ICMS40", {"orig_N11", "CST_N12", "vICMS_N17", "vICMSDeson_N27a", "motDesICMS_N28"}},
-        {"50", "ICMS40", {"orig_N11", "CST_N12", "vICMS_N17", "vICMSDeson_N27a", "motDesICMS_N28"}},
-        {"51", "ICMS51", {"orig_N11", "CST_N12", "modBC_N13", "pRedBC_N14", "vBC_N15", "pICMS_N16", "vICMSOp_N16a",
-                          "pDif_N16b", "vICMSDif_N16c", "vICMS_N17"}},
-        {"60", "ICMS60", {"orig_N11", "CST_N12", "vBCSTRet_N26", "vICMSSTRet_N27"}},
-        {"70", "ICMS70", QStringList{"orig_N11", "CST_N12", "modBC_N13", "pRedBC_N14", "vBC_N15", "pICMS_N16",
-                                     "vICMS_N17"} + kNfeIcmsStCampos + QStringList{"vICMSDeson_N27a", "motDesICMS_N28"}},
-        {"90", "ICMS90", QStringList{"orig_N11", "CST_N12", "modBC_N13", "vBC_N15", "pRedBC_N14", "pICMS_N16",
-                                     "vICMS_N17"} + kNfeIcmsStCampos + QStringList{"vICMSDeson_N27a", "motDesICMS_N28"}},
-    };
-    return g;
-}
-
-const std::vector<NfeGrupoIcms> &nfeGruposCsosn()
-{
-    static const std::vector<NfeGrupoIcms> g = {
-        {"101", "ICMSSN101", {"orig_N11", "CSOSN_N12a", "pCredSN_N29", "vCredICMSSN_N30"}},
-        {"102", "ICMSSN102", {"orig_N11", "CSOSN_N12a"}},
-        {"103", "ICMSSN102", {"orig_N11", "CSOSN_N12a"}},
-        {"300", "ICMSSN102", {"orig_N11", "CSOSN_N12a"}},
-        {"400", "ICMSSN102", {"orig_N11", "CSOSN_N12a"}},
-        {"201", "ICMSSN201", QStringList{"orig_N11", "CSOSN_N12a"} + kNfeIcmsStCampos + QStringList{"pCredSN_N29", "vCredICMSSN_N30"}},
-        {"202", "ICMSSN202", QStringList{"orig_N11", "CSOSN_N12a"} + kNfeIcmsStCampos},
-        {"203", "ICMSSN202", QStringList{"orig_N11", "CSOSN_N12a"} + kNfeIcmsStCampos},
-        {"500", "ICMSSN500", {"orig_N11", "CSOSN_N12a", "vBCSTRet_N26", "vICMSSTRet_N27"}},
-        {"900", "ICMSSN900", QStringList{"orig_N11", "CSOSN_N12a", "modBC_N13", "vBC_N15", "pRedBC_N14", "pICMS_N16",
-                                         "vICMS_N17"} + kNfeIcmsStCampos + QStringList{"pCredSN_N29", "vCredICMSSN_N30"}},
-    };
-    return g;
-}
-
-const NfeGrupoIcms *nfeGrupoDe(const std::vector<NfeGrupoIcms> &grupos, const QString &codigo)
-{
-    for (const NfeGrupoIcms &g : grupos)
-        if (codigo == QLatin1String(g.codigo))
-            return &g;
-    return nullptr;
-}
-
-}  // namespace
-
-QString TfdDS_pl008a::ConvPartN()
-{
-    TXmlDataSetNFe *n = letra(QLatin1Char('N'));
-    const QString cst = n->texto("CST_N12");
-    QString out;
-    if (const NfeGrupoIcms *g = nfeGrupoDe(nfeGruposCst310(), cst)) {
-        if (cst == QLatin1String("41")
-            && !(n->texto("vBCSTRet_N26").isEmpty() && n->texto("vICMSSTRet_N27").isEmpty()
-                 && n->texto("vBCSTDest_N31").isEmpty()))
-            out = nfeSempre("ICMSST", ConverterCamposDaParte(n, {"orig_N11", "CST_N12", "vBCSTRet_N26", "vICMSSTRet_N27",
-                                                                 "vBCSTDest_N31", "vICMSSTDest_N32"}));
-        else
-            out = nfeSempre(QLatin1String(g->elemento), ConverterCamposDaParte(n, g->campos));
-    }
-    if ((cst == QLatin1String("10") || cst == QLatin1String("90")) && !n->texto("UFST_N24").isEmpty())
-        out = nfeSempre("ICMSPart",
-                        ConverterCamposDaParte(n, QStringList{"orig_N11", "CST_N12", "modBC_N13", "vBC_N15", "pRedBC_N14",
-                                                              "pICMS_N16", "vICMS_N17"}
-                                                      + kNfeIcmsStCampos + QStringList{"pBCOp_N25", "UFST_N24"}));
-    if (const NfeGrupoIcms *g = nfeGrupoDe(nfeGruposCsosn(), n->texto("CSOSN_N12a")))
-        out = nfeSempre(QLatin1String(g->elemento), ConverterCamposDaParte(n, g->campos));
-    return nfeEnvolver("ICMS", out);
-}
-
-QString TfdDS_pl008a::ConvPartO()
-{
-    TXmlDataSetNFe *o = letra(QLatin1Char('O'));
-    static const QStringList tributados = {"00", "49", "50", "99"};
-    static const QStringList naoTributados = {"01", "02", "03", "04", "05", "51", "52", "53", "54", "55"};
-    const QString cst = o->texto("CST_O09");
-    const QString cabeca = ConverterCamposDaParte(o, {"clEnq_O02", "CNPJProd_O03", "cSelo_O04", "qSelo_O05", "cEnq_O06"});
-    if (tributados.contains(cst))
-        return nfeSempre("IPI", cabeca + nfeSempre("IPITrib", ConverterCamposDaParte(o, {"CST_O09", "vBC_O10", "pIPI_O13",
-                                                                                         "qUnid_O11", "vUnid_O12",
-                                                                                         "vIPI_O14"})));
-    if (naoTributados.contains(cst))
-        return nfeSempre("IPI", cabeca + nfeSempre("IPINT", ConverterCampoDaParte(o, "CST_O09")));
-    return {};
-}
-
-QString TfdDS_pl008a::ConvPartP() { return registro(QLatin1Char('P'), QStringLiteral("II")); }
-QString TfdDS_pl008a::ConvPartR() { return registro(QLatin1Char('R'), QStringLiteral("PISST")); }
-QString TfdDS_pl008a::ConvPartT() { return registro(QLatin1Char('T'), QStringLiteral("COFINSST")); }
-QString TfdDS_pl008a::ConvPartU() { return registro(QLatin1Char('U'), QStringLiteral("ISSQN")); }
-
-// The 33 codes: 1-2 by rate, 3 by quantity, 4-9 not taxed, the rest other operations.
-QString TfdDS_pl008a::pisCofins(QChar letra_, const QString &grupo)
-{
-    static const QStringList codigos = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "49", "50",
-                                        "51", "52", "53", "54", "55", "56", "60", "61", "62", "63", "64",
-                                        "65", "66", "67", "70", "71", "72", "73", "74", "75", "98", "99"};
     const QChar l = letra_.toLower();
     const bool pis = grupo == QLatin1String("PIS");
     const QString cst = letra(letra_)->texto(pis ? "CST_Q06" : "CST_S06");
@@ -839,54 +588,37 @@ QString TfdDS_pl008a::pisCofins(QChar letra_, const QString &grupo)
             dentro = t("<PISAliq>@#(CST_Q06)@#(VBC_Q07)@#(PPIS_Q08)@#(VPIS_Q09)</PISAliq>");
         else if (pos == 3)
             dentro = t("<PISQtde>@#(CST_Q06)@#(QBCPROD_Q10)@#(VALIQPROD_Q11)@#(VPIS_Q09)</PISQtde>");
-        else if (pos >= 4 && pos <= 9)
+        else if (pos >= 4 && pos <= ultimoNT)
             dentro = t("<PISNT>@#(CST_Q06)</PISNT>");
-        else if (pos >= 10)
+        else if (pos > ultimoNT)
             dentro = t("<PISOutr>@#(CST_Q06)@#(VBC_Q07)@#(PPIS_Q08)@#(QBCPROD_Q10)@#(VALIQPROD_Q11)@#(VPIS_Q09)</PISOutr>");
     } else {
         if (pos >= 1 && pos <= 2)
             dentro = t("<COFINSAliq>@#(CST_S06)@#(VBC_S07)@#(PCOFINS_S08)@#(VCOFINS_S11)</COFINSAliq>");
         else if (pos == 3)
             dentro = t("<COFINSQtde>@#(CST_S06)@#(QBCPROD_S09)@#(VALIQPROD_S10)@#(VCOFINS_S11)</COFINSQtde>");
-        else if (pos >= 4 && pos <= 9)
+        else if (pos >= 4 && pos <= ultimoNT)
             dentro = t("<COFINSNT>@#(CST_S06)</COFINSNT>");
-        else if (pos >= 10)
+        else if (pos > ultimoNT)
             dentro = t("<COFINSOutr>@#(CST_S06)@#(VBC_S07)@#(PCOFINS_S08)@#(QBCPROD_S09)@#(VALIQPROD_S10)@#(VCOFINS_S11)"
                        "</COFINSOutr>");
     }
     return nfeSempre(grupo, dentro);
 }
 
-QString TfdDS_pl008a::ConvPartQ() { return pisCofins(QLatin1Char('Q'), QStringLiteral("PIS")); }
-QString TfdDS_pl008a::ConvPartS() { return pisCofins(QLatin1Char('S'), QStringLiteral("COFINS")); }
-
-QString TfdDS_pl008a::ConvPartUB()
+QString TfdDS_pl005a::total(const QString &icmsTot, const QStringList &issqn)
 {
-    TXmlDataSetNFe *p = Parte("UB");
-    return nfeEnvolver("impostoDevol", ConverterCampoDaParte(p, "pDevol_UA02")
-                                           + nfeEnvolver("IPI", ConverterCampoDaParte(p, "vIPIDevol_UA04")));
-}
-
-QString TfdDS_pl008a::ConvPartV() { return ConverterParte(letra(QLatin1Char('V'))); }
-
-QString TfdDS_pl008a::ConvPartW()
-{
-    QString issqn, ret;
-    for (const char *c : {"vServ_W18", "vBC_W19", "vISS_W20", "vPIS_W21", "vCOFINS_W22", "dCompet_W22a",
-                          "vDeducao_W22b", "vOutro_W22c", "vDescIncond_W22d", "vDescCond_W22e", "vISSRet_W22f",
-                          "cRegTrib_W22g"})
-        issqn += ConverterCampo(Campo(QLatin1String(c)));
+    QString iss, ret;
+    for (const QString &c : issqn)
+        iss += ConverterCampo(Campo(c));
     for (const char *c : {"vRetPIS_W24", "vRetCOFINS_W25", "vRetCSLL_W26", "vBCIRRF_W27", "vIRRF_W28",
                           "vBCRetPrev_W29", "vRetPrev_W30"})
         ret += ConverterCampo(Campo(QLatin1String(c)));
-    return ConverterTemplate(QStringLiteral(
-               "<total><ICMSTot>@w(vBC_W03)@w(vICMS_W04)@w(vICMSDeson_W04a)@w(vBCST_W05)@w(vST_W06)@w(vProd_W07)"
-               "@w(vFrete_W08)@w(vSeg_W09)@w(vDesc_W10)@w(vII_W11)@w(vIPI_W12)@w(vPIS_W13)@w(vCOFINS_W14)"
-               "@w(vOutro_W15)@w(vNF_W16)@w(vTotTrib_W16a)</ICMSTot>"))
-           + nfeEnvolver("ISSQNtot", issqn) + nfeEnvolver("retTrib", ret) + QLatin1String("</total>");
+    return ConverterTemplate(icmsTot) + nfeEnvolver("ISSQNtot", iss) + nfeEnvolver("retTrib", ret)
+           + QLatin1String("</total>");
 }
 
-QString TfdDS_pl008a::ConvPartX()
+QString TfdDS_pl005a::transporte(const QString &aposReboques)
 {
     QString out = ConverterTemplate(QStringLiteral("<transp>@x(modFrete_X02)"));
     out += nfeEnvolver("transporta", ConverterTemplate(QStringLiteral(
@@ -895,8 +627,7 @@ QString TfdDS_pl008a::ConvPartX()
                                         "@x(vServ_X12)@x(vBCRet_X13)@x(pICMSRet_X14)@x(vICMSRet_X15)@x(CFOP_X16)@x(cMunFG_X17)")));
     out += nfeEnvolver("veicTransp", ConverterTemplate(QStringLiteral("@x(placa_X19)@x(UF_X20)@x(RNTC_X21)")));
     out += todos("REBOQUE", "reboque");
-    out += ConverterTemplate(QStringLiteral("@x(vagao_X25a)"));
-    out += ConverterTemplate(QStringLiteral("@x(balsa_X25b)"));
+    out += aposReboques;
     TXmlDataSetNFe *vol = Parte("VOL");
     vol->TagXml.clear();
     for (vol->first(); !vol->eof(); vol->next()) {
@@ -908,7 +639,14 @@ QString TfdDS_pl008a::ConvPartX()
     return out + QLatin1String("</transp>");
 }
 
-QString TfdDS_pl008a::ConvPartY()
+int TfdDS_pl005a::tipoDeIpi(const QString &cst)
+{
+    static const QStringList tributados = {"00", "49", "50", "99"};
+    static const QStringList naoTributados = {"01", "02", "03", "04", "05", "51", "52", "53", "54", "55"};
+    return tributados.contains(cst) ? 1 : naoTributados.contains(cst) ? 2 : 0;
+}
+
+QString TfdDS_pl005a::ConvPartY()
 {
     TXmlDataSetNFe *y = letra(QLatin1Char('Y')), *dup = Parte("DUP");
     QString out = nfeEnvolver("fat", ConverterCamposDaParte(y, {"nFat_Y03", "vOrig_Y04", "vDesc_Y05", "vLiq_Y06"}));
@@ -917,7 +655,7 @@ QString TfdDS_pl008a::ConvPartY()
     return nfeEnvolver("cobr", out);
 }
 
-QString TfdDS_pl008a::observacoes(const QString &parte, const QString &campo, const QString &texto, const QString &tag)
+QString TfdDS_pl005a::observacoes(const QString &parte, const QString &campo, const QString &texto, const QString &tag)
 {
     TXmlDataSetNFe *p = Parte(parte);
     QString out;
@@ -929,43 +667,20 @@ QString TfdDS_pl008a::observacoes(const QString &parte, const QString &campo, co
     return out;
 }
 
-QString TfdDS_pl008a::ConvObsCont() { return observacoes("OBSCONT", "xCampo_Z05", "xTexto_Z06", "obsCont"); }
-QString TfdDS_pl008a::ConvObsFisco() { return observacoes("OBSFISCO", "xCampo_Z08", "xTexto_Z09", "obsFisco"); }
+QString TfdDS_pl005a::ConvObsCont() { return observacoes("OBSCONT", "xCampo_Z05", "xTexto_Z06", "obsCont"); }
+QString TfdDS_pl005a::ConvObsFisco() { return observacoes("OBSFISCO", "xCampo_Z08", "xTexto_Z09", "obsFisco"); }
+QString TfdDS_pl005a::ConvProcRef() { return todos("PROCREF", "procRef"); }
 
-QString TfdDS_pl008a::ConvProcRef() { return todos("PROCREF", "procRef"); }
-
-QString TfdDS_pl008a::ConvExporta()
-{
-    return nfeEnvolver("exporta",
-                       ConverterTemplate(QStringLiteral("@z(UFSaidaPais_ZA02)@z(xLocExporta_ZA03)@z(xLocDespacho_ZA04)")));
-}
-
-QString TfdDS_pl008a::ConvCompra()
+QString TfdDS_pl005a::ConvCompra()
 {
     return nfeEnvolver("compra", ConverterTemplate(QStringLiteral("@z(xNEmp_ZB02)@z(xPed_ZB03)@z(xCont_ZB04)")));
 }
 
-QString TfdDS_pl008a::ConvPartZ()
+QString TfdDS_pl005a::ConvPartZ()
 {
     return nfeEnvolver("infAdic", ConverterTemplate(QStringLiteral("@z(infAdFisco_Z02)@z(infCpl_Z03)")) + ConvObsCont()
                                       + ConvObsFisco() + ConvProcRef())
-           + ConvExporta() + ConvCompra() + ConvCana();
-}
-
-QString TfdDS_pl008a::ConvCana()
-{
-    TXmlDataSetNFe *c = Parte("CANA"), *f = Parte("FORDIA");
-    f->TagXml = QStringLiteral("forDia");
-    QString dias;
-    for (f->first(); !f->eof(); f->next()) {
-        const QString q = ConverterCampoDaParte(f, "qtde_ZC06");
-        if (!q.isEmpty())
-            dias += QStringLiteral("<forDia %1>%2</forDia>").arg(ConverterCampoDaParte(f, "dia_ZC05"), q);
-    }
-    return nfeEnvolver("cana", ConverterCamposDaParte(c, {"safra_ZC02", "ref_ZC03"}) + dias
-                                   + ConverterCamposDaParte(c, {"qTotMes_ZC07", "qTotAnt_ZC08", "qTotGer_ZC09"})
-                                   + todos("DEDUC", "deduc")
-                                   + ConverterCamposDaParte(c, {"vFor_ZC13", "vTotDed_ZC14", "vLiqFor_ZC15"}));
+           + ConvExporta() + ConvCompra();
 }
 
 // --- component ---------------------------------------------------------------------------------
@@ -973,6 +688,25 @@ QString TfdDS_pl008a::ConvCana()
 std::unique_ptr<TfdNFeCustomDataSet> CriarDocumentoNFe(TVersaoEsquema versao)
 {
     switch (versao) {
+    case TVersaoEsquema::pl_005a: return std::make_unique<TfdDS_pl005a>();
+    case TVersaoEsquema::pl_005b: return std::make_unique<TfdDS_pl005b>();
+    case TVersaoEsquema::pl_005c: return std::make_unique<TfdDS_pl005c>();
+    case TVersaoEsquema::pl_005d: return std::make_unique<TfdDS_pl005d>();
+    case TVersaoEsquema::pl_005f: return std::make_unique<TfdDS_pl005f>();
+    case TVersaoEsquema::pl_006e: return std::make_unique<TfdDS_pl006e>();
+    case TVersaoEsquema::pl_006f: return std::make_unique<TfdDS_pl006f>();
+    case TVersaoEsquema::pl_006g: return std::make_unique<TfdDS_pl006g>();
+    case TVersaoEsquema::pl_006i: return std::make_unique<TfdDS_pl006i>();
+    case TVersaoEsquema::pl_006j: return std::make_unique<TfdDS_pl006j>();
+    case TVersaoEsquema::pl_006m: return std::make_unique<TfdDS_pl006m>();
+    case TVersaoEsquema::pl_006n: return std::make_unique<TfdDS_pl006n>();
+    case TVersaoEsquema::pl_006p: return std::make_unique<TfdDS_pl006p>();
+    case TVersaoEsquema::pl_006q: return std::make_unique<TfdDS_pl006q>();
+    case TVersaoEsquema::pl_006r: return std::make_unique<TfdDS_pl006r>();
+    case TVersaoEsquema::pl_006s: return std::make_unique<TfdDS_pl006s>();
+    case TVersaoEsquema::pl_006t: return std::make_unique<TfdDS_pl006t>();
+    case TVersaoEsquema::pl_006u: return std::make_unique<TfdDS_pl006u>();
+    case TVersaoEsquema::pl_006v: return std::make_unique<TfdDS_pl006v>();
     case TVersaoEsquema::pl_008a: return std::make_unique<TfdDS_pl008a>();
     case TVersaoEsquema::pl_008b: return std::make_unique<TfdDS_pl008b>();
     case TVersaoEsquema::pl_008c: return std::make_unique<TfdDS_pl008c>();
@@ -980,12 +714,14 @@ std::unique_ptr<TfdNFeCustomDataSet> CriarDocumentoNFe(TVersaoEsquema versao)
     case TVersaoEsquema::pl_008e: return std::make_unique<TfdDS_pl008e>();
     case TVersaoEsquema::pl_008f: return std::make_unique<TfdDS_pl008f>();
     default:
-        throw EfdNFeVersaoEsquemaException(QStringLiteral("Versão de esquema %1 ainda não suportada pelos datasets.")
+        throw EfdNFeVersaoEsquemaException(QStringLiteral("Versão de esquema %1 não suportada pelos datasets.")
                                                .arg(VersaoEsquemaToStr(versao)));
     }
 }
 
-TfdNFeDataSets::TfdNFeDataSets() : m_doc(std::make_unique<TfdDS_pl008a>()) {}
+// The package read back is the one of the object held, so a dictionary named before any package
+// loads into a layout 2.00 document as the constructor's does.
+TfdNFeDataSets::TfdNFeDataSets() : m_doc(CriarDocumentoNFe(m_versao)) {}
 
 void TfdNFeDataSets::SetVersaoEsquema(TVersaoEsquema versao)
 {

@@ -114,6 +114,9 @@ public:
 
 protected:
     void CriarPartes() override;
+    // An element around a text; `Envolver` gives nothing for an empty text.
+    static QString Envolver(const QString &tag, const QString &texto);
+    static QString Sempre(const QString &tag, const QString &texto);
     virtual QStringList AddDataSetsListaNFE() const = 0;
     virtual QStringList AddDataSetsListaItemNFe() const = 0;
     void checarDicionario() const;
@@ -123,63 +126,169 @@ private:
     QList<TXmlDataSetNFe *> m_listaNFe, m_listaItem;
 };
 
-// Layout 3.10 (packages pl_008a to pl_008f).
-class TfdDS_pl008a : public TfdNFeCustomDataSet
+// Layout 1.10 (packages pl_005a to pl_005f): the writing shared by every package and the group
+// writers of the first layout. Later layouts replace the writers they change.
+class TfdDS_pl005a : public TfdNFeCustomDataSet
 {
 public:
     QString ConverterAuto() override;
 
-    QString ConvPartA();
-    QString ConvPartB();
-    QString ConvPartRef();
-    QString ConvPartC();
-    QString ConvPartD();
-    QString ConvPartE();
-    QString ConvPartF();
-    QString ConvPartG();
-    QString ConvAutXML();
-    QString ConvPartItens();
-    QString ConvPartI();
-    QString ConvPartNVE();
-    QString ConvPartDI();
-    QString ConvPartAdi();
-    QString ConvDetExport();
-    QString ConvPartJ();
-    QString ConvPartK();
-    QString ConvPartL();
-    QString ConvPartL1();
-    QString ConvPartL2();
-    QString ConvPartM();
-    QString ConvPartN();
-    QString ConvPartO();
-    QString ConvPartP();
-    QString ConvPartQ();
-    QString ConvPartR();
-    QString ConvPartS();
-    QString ConvPartT();
-    QString ConvPartU();
-    QString ConvPartUB();
-    QString ConvPartV();
-    QString ConvPartW();
-    QString ConvPartX();
-    QString ConvPartY();
-    QString ConvPartZ();
-    QString ConvObsCont();
-    QString ConvObsFisco();
-    QString ConvProcRef();
-    QString ConvExporta();
-    QString ConvCompra();
-    QString ConvCana();
+    virtual QString ConvPartA();
+    virtual QString ConvPartB();
+    virtual QString ConvPartC();
+    virtual QString ConvPartE();
+    virtual QString ConvPartD();
+    virtual QString ConvPartF();
+    virtual QString ConvPartG();
+    virtual QString ConvPartItens();
+    virtual QString ConvPartJ();
+    virtual QString ConvPartK();
+    virtual QString ConvPartL();
+    virtual QString ConvPartL1();
+    virtual QString ConvPartN();
+    virtual QString ConvPartO();
+    virtual QString ConvPartP();
+    virtual QString ConvPartQ();
+    virtual QString ConvPartR();
+    virtual QString ConvPartS();
+    virtual QString ConvPartT();
+    virtual QString ConvPartU();
+    virtual QString ConvPartV();
+    virtual QString ConvPartI();
+    virtual QString ConvPartW();
+    virtual QString ConvPartX();
+    virtual QString ConvPartY();
+    virtual QString ConvPartZ();
+    virtual QString ConvPartRef();
+    virtual QString ConvICMSComb(TXmlDataSetNFe *combustivel);
+    virtual QString ConvPartDI();
+    virtual QString ConvPartAdi();
+    virtual QString ConvCompra();
+    virtual QString ConvExporta();
+    virtual QString ConvProcRef();
+    virtual QString ConvObsCont();
+    virtual QString ConvObsFisco();
 
 protected:
     QStringList AddDataSetsListaNFE() const override;
     QStringList AddDataSetsListaItemNFe() const override;
 
-private:
+    // The access key into "Id_A03" and "cDV_B23", "cNF_B03" padded, and the infNFe start tag:
+    // the old key (nine-digit code) or the new one (emission type, eight-digit code).
+    QString chaveEInicio(const char *dataEmissao, bool chaveAntiga);
     QString registro(QChar parte, const QString &tag);
     QString todos(const QString &parte, const QString &tag);
     QString observacoes(const QString &parte, const QString &campo, const QString &texto, const QString &tag);
-    QString pisCofins(QChar letra, const QString &grupo);
+    // PIS or COFINS by the code's position in the list: 1-2 by rate, 3 by quantity, up to
+    // `ultimoNT` not taxed, the rest other operations; an unknown code gives the empty group.
+    QString pisCofins(QChar letra, const QString &grupo, const QStringList &codigos, int ultimoNT);
+    // The total with its ICMSTot template and the ISSQNtot fields of the layout.
+    QString total(const QString &icmsTot, const QStringList &issqn);
+    // The volumes and the groups before them; `aposReboques` goes between the trailers and the volumes.
+    QString transporte(const QString &aposReboques);
+    // The IPI kind of a code: 1 taxed, 2 not taxed, 0 none (no IPI written).
+    static int tipoDeIpi(const QString &cst);
+};
+class TfdDS_pl005b : public TfdDS_pl005a {};
+class TfdDS_pl005c : public TfdDS_pl005b
+{
+public:
+    QString ConvPartN() override;
+    QString ConvICMSComb(TXmlDataSetNFe *combustivel) override;
+};
+class TfdDS_pl005d : public TfdDS_pl005c {};
+class TfdDS_pl005f : public TfdDS_pl005d
+{
+public:
+    QString ConvPartQ() override;
+    QString ConvPartS() override;
+};
+
+// Layout 2.00 (packages pl_006e to pl_006v).
+class TfdDS_pl006e : public TfdDS_pl005d
+{
+public:
+    QString ConvPartA() override;
+    QString ConvPartB() override;
+    QString ConvPartC() override;
+    QString ConvPartE() override;
+    QString ConvPartItens() override;
+    QString ConvPartL1() override;
+    QString ConvPartN() override;
+    QString ConvPartI() override;
+    QString ConvPartO() override;
+    QString ConvPartX() override;
+    QString ConvPartZ() override;
+    QString ConvPartRef() override;
+    QString ConvCana();
+    QString ConvPartM();
+
+protected:
+    QStringList AddDataSetsListaNFE() const override;
+    struct GrupoIcms
+    {
+        const char *codigo;
+        const char *elemento;
+        QStringList campos;
+    };
+    // The ICMS of part "N": the CST group of the table (ICMSST for 41 with ST values, ICMSPart
+    // for 10 and 90 with the ST state), replaced by the CSOSN group; nothing for unknown codes.
+    QString icmsPorTabela(const std::vector<GrupoIcms> &cst);
+    QString itens(bool totalTributos, const std::function<QString()> &devolucao);
+};
+class TfdDS_pl006f : public TfdDS_pl006e {};
+class TfdDS_pl006g : public TfdDS_pl006f
+{
+public:
+    QString ConvPartQ() override;
+    QString ConvPartS() override;
+};
+class TfdDS_pl006i : public TfdDS_pl006g {};
+class TfdDS_pl006j : public TfdDS_pl006i {};
+class TfdDS_pl006m : public TfdDS_pl006j {};
+class TfdDS_pl006n : public TfdDS_pl006m {};
+class TfdDS_pl006p : public TfdDS_pl006n {};
+class TfdDS_pl006q : public TfdDS_pl006p {};
+class TfdDS_pl006r : public TfdDS_pl006q
+{
+public:
+    QString ConvPartItens() override;
+    QString ConvPartW() override;
+};
+class TfdDS_pl006s : public TfdDS_pl006r
+{
+public:
+    QString ConvPartI() override;
+};
+class TfdDS_pl006t : public TfdDS_pl006s {};
+class TfdDS_pl006u : public TfdDS_pl006t {};
+class TfdDS_pl006v : public TfdDS_pl006u {};
+
+// Layout 3.10 (packages pl_008a to pl_008f).
+class TfdDS_pl008a : public TfdDS_pl006s
+{
+public:
+    QString ConverterAuto() override;
+
+    QString ConvPartA() override;
+    QString ConvPartB() override;
+    QString ConvPartRef() override;
+    QString ConvPartE() override;
+    QString ConvAutXML();
+    QString ConvPartItens() override;
+    QString ConvPartI() override;
+    QString ConvPartNVE();
+    QString ConvDetExport();
+    QString ConvPartL1() override;
+    QString ConvPartL2();
+    QString ConvPartN() override;
+    QString ConvPartW() override;
+    QString ConvExporta() override;
+    virtual QString ConvPartUB();
+
+protected:
+    QStringList AddDataSetsListaNFE() const override;
+    QStringList AddDataSetsListaItemNFe() const override;
 };
 class TfdDS_pl008b : public TfdDS_pl008a {};
 class TfdDS_pl008c : public TfdDS_pl008b {};
@@ -187,8 +296,7 @@ class TfdDS_pl008d : public TfdDS_pl008c {};
 class TfdDS_pl008e : public TfdDS_pl008d {};
 class TfdDS_pl008f : public TfdDS_pl008e {};
 
-// The document object of a schema package; the packages of the layouts 1.10 and 2.00 are
-// refused with EfdNFeVersaoEsquemaException until their writers exist.
+// The document object of a schema package.
 std::unique_ptr<TfdNFeCustomDataSet> CriarDocumentoNFe(TVersaoEsquema versao);
 
 // The component the issuing screens place on their forms.
@@ -221,7 +329,7 @@ public:
     TfdNFeCustomDataSet &documento() { return *m_doc; }
 
 private:
-    TVersaoEsquema m_versao = TVersaoEsquema::pl_005a;
+    TVersaoEsquema m_versao = TVersaoEsquema::pl_006f;
     QString m_log;
     std::unique_ptr<TfdNFeCustomDataSet> m_doc;
 };

@@ -165,54 +165,83 @@ TEST(NFeDicionarioTest, LoadingRulesOfTheDictionary)
 
 TEST(NFeDicionarioTest, GeneratedDictionaryIsTheShippedOneAndMatchesTheSchema)
 {
-    QFile f(kDicionario310);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(GerarDicionarioNFe(kEsquemas310, QStringLiteral("3.10")), QString::fromUtf8(f.readAll()));
-    QFile r(QStringLiteral(":/nfe/Templates/vm50a/Conversor/NFeDataSets.xml"));
-    EXPECT_TRUE(r.exists());
-
-    // Every id the writer names exists; every field's tag is a node of the schema at its path.
-    QFile src(QStringLiteral(CV_NFE_TEMPLATES "/../NFeDataSets.cpp"));
-    ASSERT_TRUE(src.open(QIODevice::ReadOnly));
-    const QString codigo = QString::fromUtf8(src.readAll());
-    TfdDS_pl008a d;
-    d.SetXMLDicionario(kDicionario310);
-    static const QRegularExpression idRe(QStringLiteral("\"([A-Za-z]+_[A-Z0-9]+[a-z]?)\"|\\(([A-Za-z]+_[A-Z0-9]+[a-z]?)\\)"));
-    int vistos = 0;
-    for (auto m = idRe.globalMatch(codigo); m.hasNext();) {
-        const auto x = m.next();
-        const QString id = x.captured(1).isEmpty() ? x.captured(2) : x.captured(1);
-        EXPECT_NO_THROW(d.Campo(id)) << qPrintable(id);
-        ++vistos;
-    }
-    EXPECT_GT(vistos, 250);
-
-    const cv::xml::Document xsd = cv::xml::Document::parseFile(kEsquemas310 + QStringLiteral("/leiauteNFe_v3.10.xsd"));
-    const cv::xml::Document dic = cv::xml::Document::parseFile(kDicionario310);
+    // Each layout: its folders, the writers its packages run, the least ids and fields expected.
+    struct Layout { const char *versao; QStringList pastas, fontes; int ids, campos; };
+    const Layout layouts[] = {
+        {"1.10", {"vm30"}, {"NFeDataSets.cpp", "NFeDataSets110.cpp"}, 200, 250},
+        {"2.00", {"vm40", "vm50"}, {"NFeDataSets.cpp", "NFeDataSetsDesde200.cpp", "NFeDataSets200.cpp"}, 250, 300},
+        {"3.10", {"vm50a"}, {"NFeDataSets.cpp", "NFeDataSetsDesde200.cpp", "NFeDataSets310.cpp"}, 250, 300},
+    };
     const cv::xml::Namespaces ns = {{QStringLiteral("xs"), QStringLiteral("http://www.w3.org/2001/XMLSchema")}};
-    int campos = 0;
-    for (const cv::xml::Node &campo : dic.select(QStringLiteral("//campo[@display]"))) {
-        const QString caminho = campo.attribute(QStringLiteral("display"));
-        // infNFe's local element, then each step as a child element (or attribute) anywhere below
-        // the previous one's definition or named type; named types are followed by name.
-        QStringList passos = caminho.split(QLatin1Char('/'));
-        const QString ultimo = passos.takeLast();
-        const QString tag = campo.attribute(QStringLiteral("nome")).section(QLatin1Char('_'), 0, 0);
-        EXPECT_EQ(QString(ultimo).remove(QLatin1Char('@')), tag) << qPrintable(caminho);
-        QString xp = QStringLiteral("//xs:element[@name='infNFe']");
-        for (const QString &p : passos)
-            xp += QStringLiteral("//xs:element[@name='%1']").arg(p);
-        const bool atributo = ultimo.startsWith(QLatin1Char('@'));
-        const QString folha = atributo ? QStringLiteral("//xs:attribute[@name='%1']").arg(ultimo.mid(1))
-                                       : QStringLiteral("//xs:element[@name='%1']").arg(ultimo);
-        // Named complex types (TIpi, TEndereco, ...) hold the rest of the path.
-        const bool achou = !xsd.select(xp + folha, ns).isEmpty()
-                           || !xsd.select(QStringLiteral("//xs:complexType[@name]") + folha, ns).isEmpty();
-        EXPECT_TRUE(achou) << qPrintable(caminho);
-        EXPECT_EQ(campo.attribute(QStringLiteral("tpnode")), atributo ? "atributo" : "elemento") << qPrintable(caminho);
-        ++campos;
+    for (const Layout &l : layouts) {
+        SCOPED_TRACE(l.versao);
+        const QString versao = QLatin1String(l.versao);
+        const QString esquemas = QStringLiteral(CV_NFE_ESQUEMAS "/NFe_") + versao;
+        const QString gerado = GerarDicionarioNFe(esquemas, versao);
+        for (const QString &pasta : l.pastas) {
+            QFile f(QStringLiteral(CV_NFE_TEMPLATES "/%1/Conversor/NFeDataSets.xml").arg(pasta));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(pasta);
+            EXPECT_EQ(gerado, QString::fromUtf8(f.readAll())) << qPrintable(pasta);
+            EXPECT_TRUE(QFile::exists(QStringLiteral(":/nfe/Templates/%1/Conversor/NFeDataSets.xml").arg(pasta)));
+        }
+        const QString dicionario = QStringLiteral(CV_NFE_TEMPLATES "/%1/Conversor/NFeDataSets.xml").arg(l.pastas.first());
+
+        // Every id the layout's writers name exists.
+        TfdXMLDataSetNFe d;
+        d.SetXMLDicionario(dicionario);
+        static const QRegularExpression idRe(
+            QStringLiteral("\"([A-Za-z]+_[A-Z0-9]+[a-z]?)\"|\\(([A-Za-z]+_[A-Z0-9]+[a-z]?)\\)"));
+        int vistos = 0;
+        for (const QString &fonte : l.fontes) {
+            QFile src(QStringLiteral(CV_NFE_TEMPLATES "/../") + fonte);
+            ASSERT_TRUE(src.open(QIODevice::ReadOnly)) << qPrintable(fonte);
+            const QString codigo = QString::fromUtf8(src.readAll());
+            for (auto m = idRe.globalMatch(codigo); m.hasNext();) {
+                const auto x = m.next();
+                const QString id = x.captured(1).isEmpty() ? x.captured(2) : x.captured(1);
+                EXPECT_NO_THROW(d.Campo(id)) << qPrintable(fonte) << " " << qPrintable(id);
+                ++vistos;
+            }
+        }
+        EXPECT_GT(vistos, l.ids);
+
+        // Every field's tag is a node of the schema at its path.
+        const cv::xml::Document xsd =
+            cv::xml::Document::parseFile(esquemas + QStringLiteral("/leiauteNFe_v%1.xsd").arg(versao));
+        const cv::xml::Document dic = cv::xml::Document::parseFile(dicionario);
+        int campos = 0;
+        for (const cv::xml::Node &campo : dic.select(QStringLiteral("//campo[@display]"))) {
+            const QString caminho = campo.attribute(QStringLiteral("display"));
+            // infNFe's local element, then each step as a child element (or attribute) anywhere below
+            // the previous one's definition or named type; named types are followed by name.
+            QStringList passos = caminho.split(QLatin1Char('/'));
+            const QString ultimo = passos.takeLast();
+            const QString tag = campo.attribute(QStringLiteral("nome")).section(QLatin1Char('_'), 0, 0);
+            EXPECT_EQ(QString(ultimo).remove(QLatin1Char('@')), tag) << qPrintable(caminho);
+            QString xp = QStringLiteral("//xs:element[@name='infNFe']");
+            for (const QString &p : passos)
+                xp += QStringLiteral("//xs:element[@name='%1']").arg(p);
+            const bool atributo = ultimo.startsWith(QLatin1Char('@'));
+            const QString folha = atributo ? QStringLiteral("//xs:attribute[@name='%1']").arg(ultimo.mid(1))
+                                           : QStringLiteral("//xs:element[@name='%1']").arg(ultimo);
+            // Named complex types (TIpi, TEndereco, ...) hold the rest of the path.
+            const bool achou = !xsd.select(xp + folha, ns).isEmpty()
+                               || !xsd.select(QStringLiteral("//xs:complexType[@name]") + folha, ns).isEmpty();
+            EXPECT_TRUE(achou) << qPrintable(caminho);
+            EXPECT_EQ(campo.attribute(QStringLiteral("tpnode")), atributo ? "atributo" : "elemento") << qPrintable(caminho);
+            ++campos;
+        }
+        EXPECT_GT(campos, l.campos);
     }
-    EXPECT_GT(campos, 300);
+
+    // Within a part that joins alternatives, each group keeps its own order: ICMS20's pRedBC
+    // comes before vBC (the earlier group wins over ICMS90's vBC before pRedBC).
+    const QString n110 = GerarDicionarioNFe(QStringLiteral(CV_NFE_ESQUEMAS "/NFe_1.10"), QStringLiteral("1.10"));
+    const qsizetype modBC = n110.indexOf("\"modBC_N13\""), pRedBC = n110.indexOf("\"pRedBC_N14\""),
+                    vBC = n110.indexOf("\"vBC_N15\"");
+    EXPECT_TRUE(modBC > 0 && modBC < pRedBC && pRedBC < vBC);
+    EXPECT_THROW(GerarDicionarioNFe(QStringLiteral(CV_NFE_ESQUEMAS "/NFe_3.10"), QStringLiteral("4.00")),
+                 EfdNFeVersaoEsquemaException);
 }
 
 // --- datasets ------------------------------------------------------------------------------------
@@ -304,7 +333,8 @@ TEST_F(NFeDataSetsTest, DocumentsItemsAndHandles)
     } catch (const EfdNfeDataSetConfigException &e) {
         EXPECT_EQ(e.message(), "Arquivo Estrutura do XML não configurado.");
     }
-    EXPECT_THROW(vazio.SetVersaoEsquema(TVersaoEsquema::pl_006f), EfdNFeVersaoEsquemaException);
+    vazio.SetVersaoEsquema(TVersaoEsquema::pl_006f);
+    EXPECT_NE(dynamic_cast<TfdDS_pl006f *>(&vazio.documento()), nullptr);
 }
 
 TEST_F(NFeDataSetsTest, RuleSetsRunAroundTheWriterAndTheLogFolderIsMade)

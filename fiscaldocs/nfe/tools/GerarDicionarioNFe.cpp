@@ -22,13 +22,14 @@ int main(int argc, char **argv)
         for (const QString &versao : cv::fiscal::nfe::VersoesDoDicionarioNFe()) {
             const QString texto = cv::fiscal::nfe::GerarDicionarioNFe(
                 QDir(args[1]).filePath(QStringLiteral("NFe_") + versao), versao);
-            const QString pasta = QDir(args[2]).filePath(cv::fiscal::nfe::PastaDoDicionarioNFe(versao)
-                                                         + QStringLiteral("/Conversor"));
-            QDir().mkpath(pasta);
-            QFile f(QDir(pasta).filePath(QStringLiteral("NFeDataSets.xml")));
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto.toUtf8()) < 0) {
-                std::fprintf(stderr, "%s: %s\n", qPrintable(f.fileName()), qPrintable(f.errorString()));
-                return 1;
+            for (const QString &vm : cv::fiscal::nfe::PastasDoDicionarioNFe(versao)) {
+                const QString pasta = QDir(args[2]).filePath(vm + QStringLiteral("/Conversor"));
+                QDir().mkpath(pasta);
+                QFile f(QDir(pasta).filePath(QStringLiteral("NFeDataSets.xml")));
+                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texto.toUtf8()) < 0) {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(f.fileName()), qPrintable(f.errorString()));
+                    return 1;
+                }
             }
         }
     } catch (const cv::fiscal::nfe::EfdException &e) {
