@@ -160,6 +160,49 @@ TEST(NFeLayoutsComponenteTest, PackagesAndTheDefaultObject)
     }
 }
 
+// The ids the rule sets of each manual read are pinned in the dictionaries of their layout.
+TEST(NFeLayoutsDicionarioTest, IdsTheRulesReadExist)
+{
+    cv::test::TemporaryHome home;
+    const QStringList regras200 = {
+        "cDV_B23", "cEAN_I03", "cEANTrib_I12", "CFOP_I08", "cMun_C10", "cMun_E10", "cMun_F07", "cMun_G07",
+        "cMunFG_B12", "cMunFG_U05", "cMunFG_X17", "CNPJ_B17", "CNPJ_B20d", "CNPJ_C02", "CNPJ_E02", "CNPJ_F02",
+        "CNPJ_G02", "CNPJ_X04", "cPais_E14", "CPF_B20e", "CPF_C02a", "CPF_E03", "CPF_F02a", "CPF_G02a", "CPF_X05",
+        "cProdANP_L102", "CRT_C21", "CSOSN_N12a", "CST_N12", "cUF_B02", "cUF_B15", "dEmi_B09", "dhCont_B28",
+        "dSaiEnt_B10", "finNFe_B25", "hSaiEnt_B10a", "ID_A03", "IE_B20f", "IE_C17", "IE_E17", "IE_X07", "IM_C19",
+        "ISUF_E18", "mod_B18", "mod_B20g", "mod_B20k", "modFrete_X02", "motDesICMS_N28", "NCM_I05", "nCOO_B20m",
+        "nECF_B20l", "nNF_B20", "nNF_B20ha", "orig_N11", "pICMS_N16", "procEmi_B26", "refCTe_B20i", "refNFe_B13",
+        "serie_B07", "serie_B19", "serie_B20h", "tpEmis_B22", "tpNF_B11", "UF_C12", "UF_E12", "UF_F09", "UF_G09",
+        "UF_X10", "UFCons_L120", "UFEmbarq_ZA02", "vBC_N15", "vICMS_N17", "vTotTrib_W16a", "xJust_B29",
+        "xLocEmbarq_ZA03"};
+    const QStringList regras310 = {
+        "cDV_B23", "cEAN_I03", "cEANTrib_I12", "CFOP_I08", "chNFe_I54", "cMun_C10", "cMun_E10", "cMun_F07",
+        "cMun_G07", "cMunFG_B12", "cMunFG_U05", "cMunFG_X17", "CNPJ_BA06", "CNPJ_BA13", "CNPJ_C02", "CNPJ_E02",
+        "CNPJ_F02", "CNPJ_G02", "CNPJ_I23d", "CNPJ_X04", "cPais_E14", "CPF_BA14", "CPF_C02a", "CPF_E03", "CPF_F02a",
+        "CPF_G02a", "CPF_X05", "cProdANP_LA02", "CRT_C21", "CSOSN_N12a", "CST_N12", "CST_Q06", "CST_S06", "cUF_B02",
+        "dhCont_B28", "dhEmi_B09", "dhSaiEnt_B10", "finNFe_B25", "finNfe_B25", "ID_A03", "idDest_B11a",
+        "idEstrangeiro_E03a", "IE_C17", "IE_E17", "IE_X07", "IM_C19", "indFinal_B25a", "indIEDest_E16a",
+        "indPres_B25b", "ISUF_E18", "mod_B06", "modFrete_X02", "motDesICMS_N28", "NCM_I05", "nDraw_I29a",
+        "nDraw_I51", "nRECOPI_LB01", "orig_N11", "pCOFINS_S08", "pDif_N16b", "pICMS_N16", "pMixGN_LA03", "pPIS_Q08",
+        "procEmi_B26", "qBCProd_Q10", "qBCProd_S09", "refCTe_BA19", "refNFe_BA02", "serie_B07", "tpEmis_B22",
+        "tpImp_B21", "tpIntermedio_I23c", "tpNF_B11", "tpViaTransp_I23a", "UF_C12", "UF_E12", "uf_E12", "UF_F09",
+        "UF_G09", "UF_X10", "UFCons_LA06", "UFSaidaPais_ZA02", "UFTerceiro_I23e", "vAFRMM_I23b", "vAliqProd_Q11",
+        "vAliqProd_S10", "vBC_N15", "vBC_Q07", "vBC_S07", "vCOFINS_S11", "vDeducao_U07", "vDeducao_W22b",
+        "vDescCond_U10", "vDescCond_W22e", "vDescIncond_U09", "vDescIncond_W22d", "vICMS_N17", "vICMSDeson_N27a",
+        "vICMSDeson_W04a", "vICMSDif_N16c", "vICMSOp_N16a", "vISSRet_U11", "vISSRet_W22f", "vNF_W16", "vOutro_U08",
+        "vOutro_W22c", "vPIS_Q09", "vTotTrib_W16a", "xJust_B29", "xLocDespacho_ZA04", "xLocExporta_ZA03",
+        "xNEmp_ZB02", "xNome_E04"};
+    const std::pair<TVersaoEsquema, const QStringList *> casos[] = {
+        {TVersaoEsquema::pl_006e, &regras200}, {TVersaoEsquema::pl_006s, &regras200}, {TVersaoEsquema::pl_008f, &regras310}};
+    for (const auto &[pacote, ids] : casos) {
+        TfdNFeDataSets c;
+        c.SetVersaoEsquema(pacote);
+        c.SetXMLDicionario(dicionarioDe(pacote));
+        for (const QString &id : *ids)
+            EXPECT_NO_THROW(c.Campo(id)) << int(pacote) << " " << qPrintable(id);
+    }
+}
+
 // --- layout 1.10 ------------------------------------------------------------------------------------
 
 TEST_F(NFeLayoutsTest, Layout110IcmsGroupsPisAndReferences)
@@ -375,11 +418,11 @@ std::vector<Valores> itensComuns(bool v110)
     const Valores st60 = v110 ? Valores{{"vBCST_N21", "1.00"}, {"vICMSST_N23", "0.18"}}
                               : Valores{{"vBCSTRet_N26", "1.00"}, {"vICMSSTRet_N27", "0.18"}};
     // A service line: layout 1.10 still asks for its ICMS, 2.00 has ISSQN in place of ICMS.
-    const Valores iss = v110 ? mais(kIcms00, {{"vBC_U01", "150.00"}, {"vAliq_U02", "5.00"}, {"vISSQN_U03", "7.50"},
-                                              {"cMunFG_U04", "3550308"}, {"cListServ_U05", "1401"}})
-                             : Valores{{"CST_N12", ""}, {"vBC_U01", "150.00"}, {"vAliq_U02", "5.00"},
-                                       {"vISSQN_U03", "7.50"}, {"cMunFG_U04", "3550308"}, {"cListServ_U05", "1401"},
-                                       {"cSitTrib_U06", "N"}};
+    const Valores iss = v110 ? mais(kIcms00, {{"vBC_U02", "150.00"}, {"vAliq_U03", "5.00"}, {"vISSQN_U04", "7.50"},
+                                              {"cMunFG_U05", "3550308"}, {"cListServ_U06", "1401"}})
+                             : Valores{{"CST_N12", ""}, {"vBC_U02", "150.00"}, {"vAliq_U03", "5.00"},
+                                       {"vISSQN_U04", "7.50"}, {"cMunFG_U05", "3550308"}, {"cListServ_U06", "1401"},
+                                       {"cSitTrib_U07", "N"}};
     return {
         mais(mais(kBase, {{"CST_N12", "00"}}), {{"cEnq_O06", "999"}, {"CST_O09", "50"}, {"vBC_O10", "150.00"},
                                                 {"pIPI_O13", "10.00"}, {"vIPI_O14", "15.00"}}),
@@ -396,7 +439,7 @@ std::vector<Valores> itensComuns(bool v110)
                             {"xLocDesemb_DI03", "SANTOS"}, {"UFDesemb_DI04", "SP"},
                             {"dDesemb_DI05", v110 ? "2009-05-02" : "2014-05-02"}, {"cExportador_DI06", "EXP1"},
                             {"nAdicao_ADI01", "1"}, {"nSeqAdic_ADI02", "1"}, {"cFabricante_ADI03", "FAB1"},
-                            {"vBC_P01", "100.00"}, {"vDespAdu_P02", "1.00"}, {"vII_P03", "10.00"}, {"vIOF_P04", "0.50"}}),
+                            {"vBC_P02", "100.00"}, {"vDespAdu_P03", "1.00"}, {"vII_P04", "10.00"}, {"vIOF_P05", "0.50"}}),
              {}),
         mais(iss, {{"CST_Q06", "03"}, {"qBCProd_Q10", "1.0000"}, {"vAliqProd_Q11", "1.0000"},
                                   {"vPIS_Q09", "1.00"}, {"CST_S06", "03"}, {"qBCProd_S09", "1.0000"},
