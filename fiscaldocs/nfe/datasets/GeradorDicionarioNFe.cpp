@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,9 @@ struct DicParte
     QStringList caminhos, fora, ids;
 };
 
-const std::vector<DicParte> &dicPartes310()
+// The parts alike in every layout, in dictionary order. A pin whose tag the layout lacks is not
+// used, so one entry serves the three layouts (the 1.10 retirada has no CPF, 3.10's ISSQN no cSitTrib).
+const std::vector<DicParte> &dicPartesComuns()
 {
     static const std::vector<DicParte> p = {
         {"A", "", {"@"}, {}, {"versao_A02", "Id_A03!"}},
@@ -92,7 +95,7 @@ const std::vector<DicParte> &dicPartes310()
         {"T", "H", {"det/imposto/COFINSST"}, {}, {}},
         {"U", "H", {"det/imposto/ISSQN"}, {},
          {"vBC_U02", "vAliq_U03", "vISSQN_U04", "cMunFG_U05", "cListServ_U06", "vDeducao_U07", "vOutro_U08",
-          "vDescIncond_U09", "vDescCond_U10", "vISSRet_U11"}},
+          "vDescIncond_U09", "vDescCond_U10", "vISSRet_U11", "cSitTrib_U07"}},
         {"UB", "H", {"det/impostoDevol"}, {}, {"pDevol_UA02", "vIPIDevol_UA04"}},
         {"V", "H", {"det/infAdProd"}, {}, {"infAdProd_V01"}},
         {"W", "", {"total"}, {},
@@ -114,7 +117,7 @@ const std::vector<DicParte> &dicPartes310()
         {"DUP", "Y", {"cobr/dup"}, {}, {"nDup_Y08", "dVenc_Y09", "vDup_Y10"}},
         {"Z", "", {"infAdic", "exporta", "compra"}, {"infAdic/obsCont", "infAdic/obsFisco", "infAdic/procRef"},
          {"infAdFisco_Z02", "infCpl_Z03", "UFSaidaPais_ZA02", "xLocExporta_ZA03", "xLocDespacho_ZA04",
-          "xNEmp_ZB02", "compra/xPed_ZB03", "xCont_ZB04"}},
+          "UFEmbarq_ZA02", "xLocEmbarq_ZA03", "xNEmp_ZB02", "compra/xPed_ZB03", "xCont_ZB04"}},
         {"OBSCONT", "Z", {"infAdic/obsCont"}, {}, {"xCampo_Z05", "xTexto_Z06"}},
         {"OBSFISCO", "Z", {"infAdic/obsFisco"}, {}, {"xCampo_Z08", "xTexto_Z09"}},
         {"PROCREF", "Z", {"infAdic/procRef"}, {}, {}},
@@ -128,11 +131,11 @@ const std::vector<DicParte> &dicPartes310()
     return p;
 }
 
-// Layout 2.00: the ids of the published 2.00 table (references under "B", fuel under "L1").
+// What a layout names its own way: identification, references, product and fuel, which share
+// their tags between layouts under other ids.
 const std::vector<DicParte> &dicPartes200()
 {
     static const std::vector<DicParte> p = {
-        {"A", "", {"@"}, {}, {"versao_A02", "Id_A03!"}},
         {"B", "", {"ide"}, {"ide/NFref"},
          {"cUF_B02", "cNF_B03", "natOp_B04", "indPag_B05", "mod_B06", "serie_B07", "nNF_B08", "dEmi_B09",
           "dSaiEnt_B10", "hSaiEnt_B10a", "tpNF_B11", "cMunFG_B12", "tpImp_B21", "tpEmis_B22", "cDV_B23!",
@@ -142,170 +145,76 @@ const std::vector<DicParte> &dicPartes200()
           "refNF/nNF_B20", "refNFP/cUF_B20b", "refNFP/AAMM_B20c", "refNFP/CNPJ_B20d", "refNFP/CPF_B20e",
           "refNFP/IE_B20f", "refNFP/mod_B20g", "refNFP/serie_B20h", "refNFP/nNF_B20ha", "refCTe_B20i",
           "refECF/mod_B20k", "refECF/nECF_B20l", "refECF/nCOO_B20m"}},
-        {"C", "", {"emit"}, {},
-         {"CNPJ_C02", "CPF_C02a", "xNome_C03", "xFant_C04", "xLgr_C06", "nro_C07", "xCpl_C08", "xBairro_C09",
-          "cMun_C10", "xMun_C11", "UF_C12", "CEP_C13", "cPais_C14", "xPais_C15", "fone_C16", "IE_C17", "IEST_C18",
-          "IM_C19", "CNAE_C20", "CRT_C21"}},
-        {"D", "", {"avulsa"}, {}, {}},
-        {"E", "", {"dest"}, {},
-         {"CNPJ_E02", "CPF_E03", "xNome_E04", "xLgr_E06", "nro_E07", "xCpl_E08", "xBairro_E09", "cMun_E10",
-          "xMun_E11", "UF_E12", "CEP_E13", "cPais_E14", "xPais_E15", "fone_E16", "IE_E17", "ISUF_E18",
-          "email_E19"}},
-        {"F", "", {"retirada"}, {}, {"CNPJ_F02", "CPF_F02a"}},
-        {"G", "", {"entrega"}, {}, {"CNPJ_G02", "CPF_G02a"}},
-        {"H", "", {"det/@nItem"}, {}, {"nItem_H02"}},
         {"I", "H", {"det/prod"},
          {"det/prod/DI", "det/prod/veicProd", "det/prod/med", "det/prod/arma", "det/prod/comb"},
          {"cProd_I02", "cEAN_I03", "xProd_I04", "NCM_I05", "EXTIPI_I06", "CFOP_I08", "uCom_I09", "qCom_I10",
           "vUnCom_I10a", "vProd_I11", "cEANTrib_I12", "uTrib_I13", "qTrib_I14", "vUnTrib_I14a", "vFrete_I15",
           "vSeg_I16", "vDesc_I17", "vOutro_I17a", "indTot_I17b", "xPed_I30", "nItemPed_I31", "nFCI_I70"}},
-        {"DI", "H", {"det/prod/DI"}, {"det/prod/DI/adi"}, {}},
-        {"ADI", "DI", {"det/prod/DI/adi"}, {}, {}},
-        {"J", "H", {"det/prod/veicProd"}, {}, {}},
-        {"K", "H", {"det/prod/med"}, {}, {}},
-        {"L", "H", {"det/prod/arma"}, {}, {}},
         {"L1", "H", {"det/prod/comb"}, {},
          {"cProdANP_L102", "CODIF_L103", "qTemp_L104", "UFCons_L120", "qBCProd_L106", "vAliqProd_L107",
           "vCIDE_L108"}},
-        {"M", "H", {"det/imposto/vTotTrib"}, {}, {"vTotTrib_M02"}},
-        {"N", "H", {"det/imposto/ICMS"}, {},
-         {"orig_N11", "CST_N12", "CSOSN_N12a", "modBC_N13", "pRedBC_N14", "vBC_N15", "pICMS_N16", "vICMS_N17",
-          "modBCST_N18", "pMVAST_N19", "pRedBCST_N20", "vBCST_N21", "pICMSST_N22", "vICMSST_N23", "UFST_N24",
-          "pBCOp_N25", "vBCSTRet_N26", "vICMSSTRet_N27", "motDesICMS_N28", "pCredSN_N29", "vCredICMSSN_N30",
-          "vBCSTDest_N31", "vICMSSTDest_N32"}},
-        {"O", "H", {"det/imposto/IPI"}, {},
-         {"clEnq_O02", "CNPJProd_O03", "cSelo_O04", "qSelo_O05", "cEnq_O06", "CST_O09", "vBC_O10", "qUnid_O11",
-          "vUnid_O12", "pIPI_O13", "vIPI_O14"}},
-        {"P", "H", {"det/imposto/II"}, {}, {"vBC_P02", "vDespAdu_P03", "vII_P04", "vIOF_P05"}},
-        {"Q", "H", {"det/imposto/PIS"}, {},
-         {"CST_Q06", "vBC_Q07", "pPIS_Q08", "vPIS_Q09", "qBCProd_Q10", "vAliqProd_Q11"}},
-        {"R", "H", {"det/imposto/PISST"}, {}, {}},
-        {"S", "H", {"det/imposto/COFINS"}, {},
-         {"CST_S06", "vBC_S07", "pCOFINS_S08", "qBCProd_S09", "vAliqProd_S10", "vCOFINS_S11"}},
-        {"T", "H", {"det/imposto/COFINSST"}, {}, {}},
-        {"U", "H", {"det/imposto/ISSQN"}, {},
-         {"vBC_U02", "vAliq_U03", "vISSQN_U04", "cMunFG_U05", "cListServ_U06", "cSitTrib_U07"}},
-        {"V", "H", {"det/infAdProd"}, {}, {"infAdProd_V01"}},
-        {"W", "", {"total"}, {},
-         {"ICMSTot/vBC_W03", "ICMSTot/vICMS_W04", "vBCST_W05", "vST_W06", "vProd_W07", "vFrete_W08", "vSeg_W09",
-          "vDesc_W10", "vII_W11", "vIPI_W12", "ICMSTot/vPIS_W13", "ICMSTot/vCOFINS_W14", "vOutro_W15", "vNF_W16",
-          "vTotTrib_W16a", "vServ_W18", "ISSQNtot/vBC_W19", "vISS_W20", "ISSQNtot/vPIS_W21",
-          "ISSQNtot/vCOFINS_W22", "vRetPIS_W24", "vRetCOFINS_W25", "vRetCSLL_W26", "vBCIRRF_W27", "vIRRF_W28",
-          "vBCRetPrev_W29", "vRetPrev_W30"}},
-        {"X", "", {"transp"}, {"transp/reboque", "transp/vol"},
-         {"modFrete_X02", "transporta/CNPJ_X04", "transporta/CPF_X05", "xNome_X06", "transporta/IE_X07",
-          "xEnder_X08", "transporta/xMun_X09", "transporta/UF_X10", "vServ_X12", "vBCRet_X13", "pICMSRet_X14",
-          "vICMSRet_X15", "CFOP_X16", "cMunFG_X17", "placa_X19", "veicTransp/UF_X20", "RNTC_X21", "vagao_X25a",
-          "balsa_X25b"}},
-        {"REBOQUE", "X", {"transp/reboque"}, {}, {}},
-        {"VOL", "X", {"transp/vol"}, {"transp/vol/lacres"}, {}},
-        {"LACRE", "VOL", {"transp/vol/lacres"}, {}, {}},
-        {"Y", "", {"cobr/fat"}, {}, {"nFat_Y03", "vOrig_Y04", "vDesc_Y05", "vLiq_Y06"}},
-        {"DUP", "Y", {"cobr/dup"}, {}, {"nDup_Y08", "dVenc_Y09", "vDup_Y10"}},
-        {"Z", "", {"infAdic", "exporta", "compra"}, {"infAdic/obsCont", "infAdic/obsFisco", "infAdic/procRef"},
-         {"infAdFisco_Z02", "infCpl_Z03", "UFEmbarq_ZA02", "xLocEmbarq_ZA03", "xNEmp_ZB02", "compra/xPed_ZB03",
-          "xCont_ZB04"}},
-        {"OBSCONT", "Z", {"infAdic/obsCont"}, {}, {"xCampo_Z05", "xTexto_Z06"}},
-        {"OBSFISCO", "Z", {"infAdic/obsFisco"}, {}, {"xCampo_Z08", "xTexto_Z09"}},
-        {"PROCREF", "Z", {"infAdic/procRef"}, {}, {}},
-        {"CANA", "", {"cana"}, {"cana/forDia", "cana/deduc"},
-         {"safra_ZC02", "ref_ZC03", "qTotMes_ZC07", "qTotAnt_ZC08", "qTotGer_ZC09", "vFor_ZC13", "vTotDed_ZC14",
-          "vLiqFor_ZC15"}},
-        {"FORDIA", "CANA", {"cana/forDia"}, {}, {"dia_ZC05", "qtde_ZC06"}},
-        {"DEDUC", "CANA", {"cana/deduc"}, {}, {}},
-        {"MANAGER", "", {}, {}, {}},
     };
     return p;
 }
 
-// Layout 1.10: the first table's ids; fuel carries its own ICMS groups, and part "M" has no field
-// (the layout has no item tax total).
 const std::vector<DicParte> &dicPartes110()
 {
     static const std::vector<DicParte> p = {
-        {"A", "", {"@"}, {}, {"versao_A02", "Id_A03!"}},
         {"B", "", {"ide"}, {"ide/NFref"},
          {"cUF_B02", "cNF_B03", "natOp_B04", "indPag_B05", "mod_B06", "serie_B07", "nNF_B08", "dEmi_B09",
           "dSaiEnt_B10", "tpNF_B11", "cMunFG_B12", "tpImp_B21", "tpEmis_B22", "cDV_B23!", "tpAmb_B24",
           "finNFe_B25", "procEmi_B26", "verProc_B27"}},
         {"NREF", "B", {"ide/NFref"}, {},
          {"refNFe_B13", "cUF_B15", "AAMM_B16", "CNPJ_B17", "mod_B18", "serie_B19", "nNF_B20"}},
-        {"C", "", {"emit"}, {},
-         {"CNPJ_C02", "CPF_C02a", "xNome_C03", "xFant_C04", "xLgr_C06", "nro_C07", "xCpl_C08", "xBairro_C09",
-          "cMun_C10", "xMun_C11", "UF_C12", "CEP_C13", "cPais_C14", "xPais_C15", "fone_C16", "IE_C17", "IEST_C18",
-          "IM_C19", "CNAE_C20"}},
-        {"D", "", {"avulsa"}, {}, {}},
-        {"E", "", {"dest"}, {},
-         {"CNPJ_E02", "CPF_E03", "xNome_E04", "xLgr_E06", "nro_E07", "xCpl_E08", "xBairro_E09", "cMun_E10",
-          "xMun_E11", "UF_E12", "CEP_E13", "cPais_E14", "xPais_E15", "fone_E16", "IE_E17", "ISUF_E18"}},
-        {"F", "", {"retirada"}, {}, {"CNPJ_F02"}},
-        {"G", "", {"entrega"}, {}, {"CNPJ_G02"}},
-        {"H", "", {"det/@nItem"}, {}, {"nItem_H02"}},
         {"I", "H", {"det/prod"},
          {"det/prod/DI", "det/prod/veicProd", "det/prod/med", "det/prod/arma", "det/prod/comb"},
          {"cProd_I02", "cEAN_I03", "xProd_I04", "NCM_I05", "EXTIPI_I06", "CFOP_I08", "uCom_I09",
           "qCom_I10", "vUnCom_I10a", "vProd_I11", "cEANTrib_I12", "uTrib_I13", "qTrib_I14", "vUnTrib_I14a",
           "vFrete_I15", "vSeg_I16", "vDesc_I17"}},
-        {"DI", "H", {"det/prod/DI"}, {"det/prod/DI/adi"}, {}},
-        {"ADI", "DI", {"det/prod/DI/adi"}, {}, {}},
-        {"J", "H", {"det/prod/veicProd"}, {}, {}},
-        {"K", "H", {"det/prod/med"}, {}, {}},
-        {"L", "H", {"det/prod/arma"}, {}, {}},
         {"L1", "H", {"det/prod/comb"}, {},
          {"cProdANP_L102", "CODIF_L103", "qTemp_L104", "qBCProd_L106", "vAliqProd_L107", "vCIDE_L108",
           "vBCICMS_L110", "ICMSComb/vICMS_L111", "vBCICMSST_L112", "ICMSComb/vICMSST_L113", "vBCICMSSTDest_L115",
           "vICMSSTDest_L116", "vBCICMSSTCons_L118", "vICMSSTCons_L119", "UFCons_L120"}},
-        {"M", "H", {}, {}, {}},
-        {"N", "H", {"det/imposto/ICMS"}, {},
-         {"orig_N11", "CST_N12", "modBC_N13", "pRedBC_N14", "vBC_N15", "pICMS_N16", "vICMS_N17", "modBCST_N18",
-          "pMVAST_N19", "pRedBCST_N20", "vBCST_N21", "pICMSST_N22", "vICMSST_N23"}},
-        {"O", "H", {"det/imposto/IPI"}, {},
-         {"clEnq_O02", "CNPJProd_O03", "cSelo_O04", "qSelo_O05", "cEnq_O06", "CST_O09", "vBC_O10", "qUnid_O11",
-          "vUnid_O12", "pIPI_O13", "vIPI_O14"}},
-        {"P", "H", {"det/imposto/II"}, {}, {"vBC_P02", "vDespAdu_P03", "vII_P04", "vIOF_P05"}},
-        {"Q", "H", {"det/imposto/PIS"}, {},
-         {"CST_Q06", "vBC_Q07", "pPIS_Q08", "vPIS_Q09", "qBCProd_Q10", "vAliqProd_Q11"}},
-        {"R", "H", {"det/imposto/PISST"}, {}, {}},
-        {"S", "H", {"det/imposto/COFINS"}, {},
-         {"CST_S06", "vBC_S07", "pCOFINS_S08", "qBCProd_S09", "vAliqProd_S10", "vCOFINS_S11"}},
-        {"T", "H", {"det/imposto/COFINSST"}, {}, {}},
-        {"U", "H", {"det/imposto/ISSQN"}, {}, {"vBC_U02", "vAliq_U03", "vISSQN_U04", "cMunFG_U05", "cListServ_U06"}},
-        {"V", "H", {"det/infAdProd"}, {}, {"infAdProd_V01"}},
-        {"W", "", {"total"}, {},
-         {"ICMSTot/vBC_W03", "ICMSTot/vICMS_W04", "vBCST_W05", "vST_W06", "vProd_W07", "vFrete_W08", "vSeg_W09",
-          "vDesc_W10", "vII_W11", "vIPI_W12", "ICMSTot/vPIS_W13", "ICMSTot/vCOFINS_W14", "vOutro_W15", "vNF_W16",
-          "vServ_W18", "ISSQNtot/vBC_W19", "vISS_W20", "ISSQNtot/vPIS_W21", "ISSQNtot/vCOFINS_W22",
-          "vRetPIS_W24", "vRetCOFINS_W25", "vRetCSLL_W26", "vBCIRRF_W27", "vIRRF_W28", "vBCRetPrev_W29",
-          "vRetPrev_W30"}},
-        {"X", "", {"transp"}, {"transp/reboque", "transp/vol"},
-         {"modFrete_X02", "transporta/CNPJ_X04", "transporta/CPF_X05", "xNome_X06", "transporta/IE_X07",
-          "xEnder_X08", "transporta/xMun_X09", "transporta/UF_X10", "vServ_X12", "vBCRet_X13", "pICMSRet_X14",
-          "vICMSRet_X15", "CFOP_X16", "cMunFG_X17", "placa_X19", "veicTransp/UF_X20", "RNTC_X21"}},
-        {"REBOQUE", "X", {"transp/reboque"}, {}, {}},
-        {"VOL", "X", {"transp/vol"}, {"transp/vol/lacres"}, {}},
-        {"LACRE", "VOL", {"transp/vol/lacres"}, {}, {}},
-        {"Y", "", {"cobr/fat"}, {}, {"nFat_Y03", "vOrig_Y04", "vDesc_Y05", "vLiq_Y06"}},
-        {"DUP", "Y", {"cobr/dup"}, {}, {"nDup_Y08", "dVenc_Y09", "vDup_Y10"}},
-        {"Z", "", {"infAdic", "exporta", "compra"}, {"infAdic/obsCont", "infAdic/obsFisco", "infAdic/procRef"},
-         {"infAdFisco_Z02", "infCpl_Z03", "UFEmbarq_ZA02", "xLocEmbarq_ZA03", "xNEmp_ZB02", "compra/xPed_ZB03",
-          "xCont_ZB04"}},
-        {"OBSCONT", "Z", {"infAdic/obsCont"}, {}, {"xCampo_Z05", "xTexto_Z06"}},
-        {"OBSFISCO", "Z", {"infAdic/obsFisco"}, {}, {"xCampo_Z08", "xTexto_Z09"}},
-        {"PROCREF", "Z", {"infAdic/procRef"}, {}, {}},
-        {"MANAGER", "", {}, {}, {}},
     };
     return p;
 }
 
+struct DicLayout
+{
+    QStringList partes;
+    const std::vector<DicParte> *proprias;
+};
+
+// The parts of each layout, in order: 2.00 adds sugar cane, 3.10 the authorised readers, NVE,
+// export details, RECOPI and returned goods.
 const std::vector<DicParte> &dicPartesDoLayout(const QString &versao)
 {
+    static const QStringList mais200 = {"CANA", "FORDIA", "DEDUC"};
+    static const QStringList so310 = {"AUTXML", "NVE", "DETEXPORT", "EXPORTIND", "L2", "UB"};
+    static std::map<QString, std::vector<DicParte>> feitos;
+    auto i = feitos.find(versao);
+    if (i != feitos.end())
+        return i->second;
+    const std::vector<DicParte> *proprias = nullptr;
     if (versao == QLatin1String("1.10"))
-        return dicPartes110();
-    if (versao == QLatin1String("2.00"))
-        return dicPartes200();
-    if (versao == QLatin1String("3.10"))
-        return dicPartes310();
-    throw EfdNFeVersaoEsquemaException(QStringLiteral("Layout %1 sem dicionário").arg(versao));
+        proprias = &dicPartes110();
+    else if (versao == QLatin1String("2.00"))
+        proprias = &dicPartes200();
+    else if (versao != QLatin1String("3.10"))
+        throw EfdNFeVersaoEsquemaException(QStringLiteral("Layout %1 sem dicionário").arg(versao));
+    std::vector<DicParte> out;
+    for (const DicParte &c : dicPartesComuns()) {
+        const QString nome = QLatin1String(c.nome);
+        if ((proprias && so310.contains(nome)) || (versao == QLatin1String("1.10") && mais200.contains(nome)))
+            continue;
+        const DicParte *escolhida = &c;
+        if (proprias)
+            for (const DicParte &x : *proprias)
+                if (nome == QLatin1String(x.nome))
+                    escolhida = &x;
+        out.push_back(*escolhida);
+    }
+    return feitos.emplace(versao, std::move(out)).first->second;
 }
 
 bool dicDentro(const QString &caminho, const QString &raiz)

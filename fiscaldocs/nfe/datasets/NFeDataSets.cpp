@@ -541,6 +541,61 @@ QString TfdDS_pl005a::chaveEInicio(const char *dataEmissao, bool chaveAntiga)
     return QStringLiteral("<infNFe %1 %2>").arg(ConverterCampoDaParte(a, "Id_A03"), ConverterCampoDaParte(a, "versao_A02"));
 }
 
+QString TfdDS_pl005a::ConverterAuto()
+{
+    SetMestreDetalhe(true);
+    QString out = ConvPartA();
+    out += ConvPartB();
+    out += ConvPartC();
+    out += ConvPartD();
+    out += ConvPartE();
+    out += ConvPartF();
+    out += ConvPartG();
+    out += ConvAutXML();
+    out += ConvPartItens();
+    out += ConvPartW();
+    out += ConvPartX();
+    out += ConvPartY();
+    out += ConvPartZ();
+    return out + QLatin1String("</infNFe>");
+}
+
+QString TfdDS_pl005a::ide(const QStringList &antes, const QStringList &depois, bool referenciasNoFim)
+{
+    TXmlDataSetNFe *b = letra(QLatin1Char('B'));
+    if (b->isEmpty())
+        throw EfdNFeDataSetException(
+            QStringLiteral("Parte B - Identificaçãcão da Nota Fiscal eletrônica não foi preenchida."), DiretorioLogErro);
+    const QString a = ConverterCamposDaParte(b, antes), d = ConverterCamposDaParte(b, depois);
+    return QLatin1String("<ide>") + (referenciasNoFim ? a + d + ConvPartRef() : a + ConvPartRef() + d)
+           + QLatin1String("</ide>");
+}
+
+QString TfdDS_pl005a::destinatario(const QStringList &antes, const QStringList &depois)
+{
+    TXmlDataSetNFe *e = letra(QLatin1Char('E'));
+    return QLatin1String("<dest>") + ConverterCamposDaParte(e, antes)
+           + nfeSempre("enderDest", ConverterCamposDaParte(e, {"xLgr_E06", "nro_E07", "xCpl_E08", "xBairro_E09",
+                                                              "cMun_E10", "xMun_E11", "UF_E12", "CEP_E13", "cPais_E14",
+                                                              "xPais_E15", "fone_E16"}))
+           + ConverterCamposDaParte(e, depois) + QLatin1String("</dest>");
+}
+
+QString TfdDS_pl005a::det(const std::function<QString()> &impostos, const std::function<QString()> &depois)
+{
+    TXmlDataSetNFe *h = letra(QLatin1Char('H'));
+    QString out;
+    for (h->first(); !h->eof(); h->next()) {
+        out += ConverterTemplate(QStringLiteral("<det @h(nItem_H02)>"));
+        out += ConvPartI();
+        out += QLatin1String("<imposto>") + impostos() + QLatin1String("</imposto>");
+        if (depois)
+            out += depois();
+        out += ConvPartV() + QLatin1String("</det>");
+    }
+    return out;
+}
+
 QString TfdDS_pl005a::ConvPartD()
 {
     letra(QLatin1Char('D'))->TagXml = QStringLiteral("avulsa");

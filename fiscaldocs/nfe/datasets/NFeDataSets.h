@@ -168,10 +168,18 @@ public:
     virtual QString ConvProcRef();
     virtual QString ConvObsCont();
     virtual QString ConvObsFisco();
+    // No group of authorised readers before layout 3.10.
+    virtual QString ConvAutXML() { return {}; }
 
 protected:
     QStringList AddDataSetsListaNFE() const override;
     QStringList AddDataSetsListaItemNFe() const override;
+
+    // ide with the references after the fields `antes` (or after all of them).
+    QString ide(const QStringList &antes, const QStringList &depois, bool referenciasNoFim);
+    QString destinatario(const QStringList &antes, const QStringList &depois);
+    // One det per record of "H": the product, the taxes, what follows them, the additional text.
+    QString det(const std::function<QString()> &impostos, const std::function<QString()> &depois);
 
     // The access key into "Id_A03" and "cDV_B23", "cNF_B03" padded, and the infNFe start tag:
     // the old key (nine-digit code) or the new one (emission type, eight-digit code).
@@ -234,6 +242,9 @@ protected:
     // The ICMS of part "N": the CST group of the table (ICMSST for 41 with ST values, ICMSPart
     // for 10 and 90 with the ST state), replaced by the CSOSN group; nothing for unknown codes.
     QString icmsPorTabela(const std::vector<GrupoIcms> &cst);
+    // The first kind that gives text: NF-e key, paper invoice, producer's invoice, CT-e key, coupon.
+    QString referencias(const char *chave, const QStringList &nf, const QStringList &nfp, const char *cte,
+                        const QStringList &ecf);
     QString itens(bool totalTributos, const std::function<QString()> &devolucao);
 };
 class TfdDS_pl006f : public TfdDS_pl006e {};
@@ -268,13 +279,11 @@ class TfdDS_pl006v : public TfdDS_pl006u {};
 class TfdDS_pl008a : public TfdDS_pl006s
 {
 public:
-    QString ConverterAuto() override;
-
     QString ConvPartA() override;
     QString ConvPartB() override;
     QString ConvPartRef() override;
     QString ConvPartE() override;
-    QString ConvAutXML();
+    QString ConvAutXML() override;
     QString ConvPartItens() override;
     QString ConvPartI() override;
     QString ConvPartNVE();

@@ -3,39 +3,13 @@
 
 namespace cv::fiscal::nfe {
 
-QString TfdDS_pl005a::ConverterAuto()
-{
-    SetMestreDetalhe(true);
-    QString out = ConvPartA();
-    out += ConvPartB();
-    out += ConvPartC();
-    out += ConvPartD();
-    out += ConvPartE();
-    out += ConvPartF();
-    out += ConvPartG();
-    out += ConvPartItens();
-    out += ConvPartW();
-    out += ConvPartX();
-    out += ConvPartY();
-    out += ConvPartZ();
-    return out + QLatin1String("</infNFe>");
-}
-
 QString TfdDS_pl005a::ConvPartA() { return chaveEInicio("dEmi_B09", true); }
 
 QString TfdDS_pl005a::ConvPartB()
 {
-    TXmlDataSetNFe *b = letra(QLatin1Char('B'));
-    if (b->isEmpty())
-        throw EfdNFeDataSetException(
-            QStringLiteral("Parte B - Identificaçãcão da Nota Fiscal eletrônica não foi preenchida."), DiretorioLogErro);
-    return QLatin1String("<ide>")
-           + ConverterCamposDaParte(b, {"cUF_B02", "cNF_B03", "natOp_B04", "indPag_B05", "mod_B06", "serie_B07",
-                                        "nNF_B08", "dEmi_B09", "dSaiEnt_B10", "tpNF_B11", "cMunFG_B12"})
-           + ConvPartRef()
-           + ConverterCamposDaParte(b, {"tpImp_B21", "tpEmis_B22", "cDV_B23", "tpAmb_B24", "finNFe_B25", "procEmi_B26",
-                                        "verProc_B27"})
-           + QLatin1String("</ide>");
+    return ide({"cUF_B02", "cNF_B03", "natOp_B04", "indPag_B05", "mod_B06", "serie_B07", "nNF_B08", "dEmi_B09",
+                "dSaiEnt_B10", "tpNF_B11", "cMunFG_B12"},
+               {"tpImp_B21", "tpEmis_B22", "cDV_B23", "tpAmb_B24", "finNFe_B25", "procEmi_B26", "verProc_B27"}, false);
 }
 
 // A record without the key of an NF-e is a paper invoice, written even when empty.
@@ -62,30 +36,13 @@ QString TfdDS_pl005a::ConvPartC()
         "@c(IEST_C18)@c(IM_C19)@c(CNAE_C20)</emit>"));
 }
 
-QString TfdDS_pl005a::ConvPartE()
-{
-    TXmlDataSetNFe *e = letra(QLatin1Char('E'));
-    return QLatin1String("<dest>") + ConverterCamposDaParte(e, {"CNPJ_E02", "CPF_E03", "xNome_E04"})
-           + Sempre("enderDest", ConverterCamposDaParte(e, {"xLgr_E06", "nro_E07", "xCpl_E08", "xBairro_E09", "cMun_E10",
-                                                           "xMun_E11", "UF_E12", "CEP_E13", "cPais_E14", "xPais_E15",
-                                                           "fone_E16"}))
-           + ConverterCamposDaParte(e, {"IE_E17", "ISUF_E18"}) + QLatin1String("</dest>");
-}
+QString TfdDS_pl005a::ConvPartE() { return destinatario({"CNPJ_E02", "CPF_E03", "xNome_E04"}, {"IE_E17", "ISUF_E18"}); }
 
 QString TfdDS_pl005a::ConvPartItens()
 {
-    TXmlDataSetNFe *h = letra(QLatin1Char('H'));
-    QString out;
-    for (h->first(); !h->eof(); h->next()) {
-        out += ConverterTemplate(QStringLiteral("<det @h(nItem_H02)>"));
-        out += ConvPartI();
-        out += QLatin1String("<imposto>");
-        out += ConvPartN() + ConvPartO() + ConvPartP() + ConvPartQ() + ConvPartR() + ConvPartS() + ConvPartT()
-               + ConvPartU();
-        out += QLatin1String("</imposto>");
-        out += ConvPartV() + QLatin1String("</det>");
-    }
-    return out;
+    return det([this] { return ConvPartN() + ConvPartO() + ConvPartP() + ConvPartQ() + ConvPartR() + ConvPartS()
+                               + ConvPartT() + ConvPartU(); },
+               {});
 }
 
 // The product fields in the dictionary's order.

@@ -7,52 +7,23 @@ QString TfdDS_pl006e::ConvPartA() { return chaveEInicio("dEmi_B09", false); }
 
 QString TfdDS_pl006e::ConvPartB()
 {
-    TXmlDataSetNFe *b = letra(QLatin1Char('B'));
-    if (b->isEmpty())
-        throw EfdNFeDataSetException(
-            QStringLiteral("Parte B - Identificaçãcão da Nota Fiscal eletrônica não foi preenchida."), DiretorioLogErro);
-    return QLatin1String("<ide>")
-           + ConverterCamposDaParte(b, {"cUF_B02", "cNF_B03", "natOp_B04", "indPag_B05", "mod_B06", "serie_B07",
-                                        "nNF_B08", "dEmi_B09", "dSaiEnt_B10", "hSaiEnt_B10a", "tpNF_B11", "cMunFG_B12"})
-           + ConvPartRef()
-           + ConverterCamposDaParte(b, {"tpImp_B21", "tpEmis_B22", "cDV_B23", "tpAmb_B24", "finNFe_B25", "procEmi_B26",
-                                        "verProc_B27", "dhCont_B28", "xJust_B29"})
-           + QLatin1String("</ide>");
+    return ide({"cUF_B02", "cNF_B03", "natOp_B04", "indPag_B05", "mod_B06", "serie_B07", "nNF_B08", "dEmi_B09",
+                "dSaiEnt_B10", "hSaiEnt_B10a", "tpNF_B11", "cMunFG_B12"},
+               {"tpImp_B21", "tpEmis_B22", "cDV_B23", "tpAmb_B24", "finNFe_B25", "procEmi_B26", "verProc_B27",
+                "dhCont_B28", "xJust_B29"},
+               false);
 }
 
-// The first kind that gives text: NF-e key, paper invoice, producer's invoice, CT-e key, coupon.
 QString TfdDS_pl006e::ConvPartRef()
 {
-    TXmlDataSetNFe *r = Parte("NREF");
-    QString out;
-    for (r->first(); !r->eof(); r->next()) {
-        QString ref;
-        if (!r->texto("refNFe_B13").isEmpty())
-            ref = ConverterCampoDaParte(r, "refNFe_B13");
-        if (ref.isEmpty())
-            ref = Envolver("refNF", ConverterCamposDaParte(r, {"cUF_B15", "AAMM_B16", "CNPJ_B17", "mod_B18", "serie_B19",
-                                                               "nNF_B20"}));
-        if (ref.isEmpty())
-            ref = Envolver("refNFP", ConverterCamposDaParte(r, {"cUF_B20b", "AAMM_B20c", "CNPJ_B20d", "CPF_B20e",
-                                                                "IE_B20f", "mod_B20g", "serie_B20h", "nNF_B20ha"}));
-        if (ref.isEmpty())
-            ref = ConverterCampoDaParte(r, "refCTe_B20i");
-        if (ref.isEmpty())
-            ref = Envolver("refECF", ConverterCamposDaParte(r, {"mod_B20k", "nECF_B20l", "nCOO_B20m"}));
-        if (!ref.isEmpty())
-            out += Sempre("NFref", ref);
-    }
-    return out;
+    return referencias("refNFe_B13", {"cUF_B15", "AAMM_B16", "CNPJ_B17", "mod_B18", "serie_B19", "nNF_B20"},
+                       {"cUF_B20b", "AAMM_B20c", "CNPJ_B20d", "CPF_B20e", "IE_B20f", "mod_B20g", "serie_B20h", "nNF_B20ha"},
+                       "refCTe_B20i", {"mod_B20k", "nECF_B20l", "nCOO_B20m"});
 }
 
 QString TfdDS_pl006e::ConvPartE()
 {
-    TXmlDataSetNFe *e = letra(QLatin1Char('E'));
-    return QLatin1String("<dest>") + ConverterCamposDaParte(e, {"CNPJ_E02", "CPF_E03", "xNome_E04"})
-           + Sempre("enderDest", ConverterCamposDaParte(e, {"xLgr_E06", "nro_E07", "xCpl_E08", "xBairro_E09", "cMun_E10",
-                                                           "xMun_E11", "UF_E12", "CEP_E13", "cPais_E14", "xPais_E15",
-                                                           "fone_E16"}))
-           + ConverterCamposDaParte(e, {"IE_E17", "ISUF_E18", "email_E19"}) + QLatin1String("</dest>");
+    return destinatario({"CNPJ_E02", "CPF_E03", "xNome_E04"}, {"IE_E17", "ISUF_E18", "email_E19"});
 }
 
 QString TfdDS_pl006e::ConvPartItens() { return itens(false, {}); }

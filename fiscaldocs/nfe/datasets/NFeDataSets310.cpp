@@ -15,75 +15,29 @@ QStringList TfdDS_pl008a::AddDataSetsListaItemNFe() const
             "DETEXPORT", "EXPORTIND", "L1", "L2"};
 }
 
-QString TfdDS_pl008a::ConverterAuto()
-{
-    SetMestreDetalhe(true);
-    QString out = ConvPartA();
-    out += ConvPartB();
-    out += ConvPartC();
-    out += ConvPartD();
-    out += ConvPartE();
-    out += ConvPartF();
-    out += ConvPartG();
-    out += ConvAutXML();
-    out += ConvPartItens();
-    out += ConvPartW();
-    out += ConvPartX();
-    out += ConvPartY();
-    out += ConvPartZ();
-    return out + QLatin1String("</infNFe>");
-}
-
 QString TfdDS_pl008a::ConvPartA() { return chaveEInicio("dhEmi_B09", false); }
 
 QString TfdDS_pl008a::ConvPartB()
 {
-    TXmlDataSetNFe *b = letra(QLatin1Char('B'));
-    if (b->isEmpty())
-        throw EfdNFeDataSetException(
-            QStringLiteral("Parte B - Identificaçãcão da Nota Fiscal eletrônica não foi preenchida."), DiretorioLogErro);
-    return QLatin1String("<ide>")
-           + ConverterCamposDaParte(b, {"cUF_B02", "cNF_B03", "natOp_B04", "indPag_B05", "mod_B06", "serie_B07",
-                                        "nNF_B08", "dhEmi_B09", "dhSaiEnt_B10", "tpNF_B11", "idDest_B11a", "cMunFG_B12"})
-           + ConverterCamposDaParte(b, {"tpImp_B21", "tpEmis_B22", "cDV_B23", "tpAmb_B24", "finNFe_B25",
-                                        "indFinal_B25a", "indPres_B25b", "procEmi_B26", "verProc_B27", "dhCont_B28",
-                                        "xJust_B29"})
-           + ConvPartRef() + QLatin1String("</ide>");
+    return ide({"cUF_B02", "cNF_B03", "natOp_B04", "indPag_B05", "mod_B06", "serie_B07", "nNF_B08", "dhEmi_B09",
+                "dhSaiEnt_B10", "tpNF_B11", "idDest_B11a", "cMunFG_B12"},
+               {"tpImp_B21", "tpEmis_B22", "cDV_B23", "tpAmb_B24", "finNFe_B25", "indFinal_B25a", "indPres_B25b",
+                "procEmi_B26", "verProc_B27", "dhCont_B28", "xJust_B29"},
+               true);
 }
 
+// Each record starts with an empty reference.
 QString TfdDS_pl008a::ConvPartRef()
 {
-    TXmlDataSetNFe *r = Parte("NREF");
-    QString out;
-    for (r->first(); !r->eof(); r->next()) {
-        QString ref;
-        if (!r->texto("refNFe_BA02").isEmpty())
-            ref = ConverterCampoDaParte(r, "refNFe_BA02");
-        if (ref.isEmpty())
-            ref = Envolver("refNF", ConverterCamposDaParte(r, {"cUF_BA04", "AAMM_BA05", "CNPJ_BA06", "mod_BA07",
-                                                                  "serie_BA08", "nNF_BA09"}));
-        if (ref.isEmpty())
-            ref = Envolver("refNFP", ConverterCamposDaParte(r, {"cUF_BA11", "AAMM_BA12", "CNPJ_BA13", "CPF_BA14",
-                                                                   "IE_BA15", "mod_BA16", "serie_BA17", "nNF_BA18"}));
-        if (ref.isEmpty())
-            ref = ConverterCampoDaParte(r, "refCTe_BA19");
-        if (ref.isEmpty())
-            ref = Envolver("refECF", ConverterCamposDaParte(r, {"mod_BA21", "nECF_BA22", "nCOO_BA23"}));
-        if (!ref.isEmpty())
-            out += Sempre("NFref", ref);
-    }
-    return out;
+    return referencias("refNFe_BA02", {"cUF_BA04", "AAMM_BA05", "CNPJ_BA06", "mod_BA07", "serie_BA08", "nNF_BA09"},
+                       {"cUF_BA11", "AAMM_BA12", "CNPJ_BA13", "CPF_BA14", "IE_BA15", "mod_BA16", "serie_BA17", "nNF_BA18"},
+                       "refCTe_BA19", {"mod_BA21", "nECF_BA22", "nCOO_BA23"});
 }
 
 QString TfdDS_pl008a::ConvPartE()
 {
-    TXmlDataSetNFe *e = letra(QLatin1Char('E'));
-    return QLatin1String("<dest>") + ConverterCamposDaParte(e, {"CNPJ_E02", "CPF_E03", "idEstrangeiro_E03a", "xNome_E04"})
-           + Sempre("enderDest", ConverterCamposDaParte(e, {"xLgr_E06", "nro_E07", "xCpl_E08", "xBairro_E09",
-                                                              "cMun_E10", "xMun_E11", "UF_E12", "CEP_E13", "cPais_E14",
-                                                              "xPais_E15", "fone_E16"}))
-           + ConverterCamposDaParte(e, {"indIEDest_E16a", "IE_E17", "ISUF_E18", "IM_E18a", "email_E19"})
-           + QLatin1String("</dest>");
+    return destinatario({"CNPJ_E02", "CPF_E03", "idEstrangeiro_E03a", "xNome_E04"},
+                        {"indIEDest_E16a", "IE_E17", "ISUF_E18", "IM_E18a", "email_E19"});
 }
 
 QString TfdDS_pl008a::ConvPartI()

@@ -55,23 +55,36 @@ QString TfdDS_pl006e::ConvCana()
 
 QString TfdDS_pl006e::ConvPartM() { return ConverterCampoDaParte(letra(QLatin1Char('M')), "vTotTrib_M02"); }
 
-// One det per record of "H": the taxes with ISSQN before PIS, the returned goods after them.
+// The taxes with ISSQN before PIS, the returned goods after them.
 QString TfdDS_pl006e::itens(bool totalTributos, const std::function<QString()> &devolucao)
 {
-    TXmlDataSetNFe *h = letra(QLatin1Char('H'));
+    return det(
+        [this, totalTributos] {
+            return (totalTributos ? ConvPartM() : QString()) + ConvPartN() + ConvPartO() + ConvPartP() + ConvPartU()
+                   + ConvPartQ() + ConvPartR() + ConvPartS() + ConvPartT();
+        },
+        devolucao);
+}
+
+QString TfdDS_pl006e::referencias(const char *chave, const QStringList &nf, const QStringList &nfp, const char *cte,
+                                  const QStringList &ecf)
+{
+    TXmlDataSetNFe *r = Parte("NREF");
     QString out;
-    for (h->first(); !h->eof(); h->next()) {
-        out += ConverterTemplate(QStringLiteral("<det @h(nItem_H02)>"));
-        out += ConvPartI();
-        out += QLatin1String("<imposto>");
-        if (totalTributos)
-            out += ConvPartM();
-        out += ConvPartN() + ConvPartO() + ConvPartP() + ConvPartU() + ConvPartQ() + ConvPartR() + ConvPartS()
-               + ConvPartT();
-        out += QLatin1String("</imposto>");
-        if (devolucao)
-            out += devolucao();
-        out += ConvPartV() + QLatin1String("</det>");
+    for (r->first(); !r->eof(); r->next()) {
+        QString ref;
+        if (!r->texto(QLatin1String(chave)).isEmpty())
+            ref = ConverterCampoDaParte(r, QLatin1String(chave));
+        if (ref.isEmpty())
+            ref = Envolver("refNF", ConverterCamposDaParte(r, nf));
+        if (ref.isEmpty())
+            ref = Envolver("refNFP", ConverterCamposDaParte(r, nfp));
+        if (ref.isEmpty())
+            ref = ConverterCampoDaParte(r, QLatin1String(cte));
+        if (ref.isEmpty())
+            ref = Envolver("refECF", ConverterCamposDaParte(r, ecf));
+        if (!ref.isEmpty())
+            out += Sempre("NFref", ref);
     }
     return out;
 }

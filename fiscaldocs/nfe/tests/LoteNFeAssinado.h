@@ -3,6 +3,7 @@
 // signed with the test certificate, and the batch as enviNFe. A signed NF-e is also written
 // into the folder CV_XML_OUT names, when set.
 #include "fiscaldocs/cte_mdfe/Assinador.h"
+#include "platform/xml/SchemaCache.h"
 #include "tests/support/TestPki.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace cv::test {
 
@@ -46,6 +48,30 @@ inline QString enviNFeDoLote(const QStringList &lote, const QString &versao)
         x += nfe;
     }
     return x + QStringLiteral("</enviNFe>");
+}
+
+// What would keep a batch of layout `versao` from the tax authority: its first NF-e signed and
+// checked against the layout's nfe schema, the batch against enviNFe, the signature by xmlsec1.
+// Empty when everything passes.
+inline QStringList falhasDoLoteAssinado(const QStringList &lote, const QString &versao, const QString &pastaEsquemas)
+{
+    QStringList out;
+    auto valida = [&out](const QString &xml, const QString &esquema) {
+        for (const auto &e : cv::xml::SchemaCache::instance().validate(xml.toUtf8(), esquema))
+            out << QStringLiteral("%1 %2: %3").arg(esquema.section(QLatin1Char('/'), -1)).arg(e.line).arg(e.message);
+    };
+    const QString assinada = nfeAssinadaDoLote(lote.first());
+    valida(assinada, QStringLiteral("%1/nfe_v%2.xsd").arg(pastaEsquemas, versao));
+    valida(enviNFeDoLote(lote, versao), QStringLiteral("%1/enviNFe_v%2.xsd").arg(pastaEsquemas, versao));
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("nfe.xml")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(assinada.toUtf8()) < 0)
+        return out << f.errorString();
+    f.close();
+    QString saida;
+    if (!xmlsecVerifies(f.fileName(), QStringLiteral("infNFe"), testPki().caPem, &saida))
+        out << QStringLiteral("xmlsec1: ") + saida;
+    return out;
 }
 
 }  // namespace cv::test

@@ -568,14 +568,6 @@ std::vector<Prova> provas()
     return {p110, p200};
 }
 
-QStringList errosDoEsquemaNFe(const QString &xml, const QString &esquema)
-{
-    QStringList out;
-    for (const auto &e : cv::xml::SchemaCache::instance().validate(xml.toUtf8(), esquema))
-        out << QStringLiteral("%1: %2").arg(e.line).arg(e.message);
-    return out;
-}
-
 }  // namespace
 
 TEST_F(NFeLayoutsTest, SignedDocumentsOfLayouts110And200ValidateAndVerify)
@@ -595,22 +587,9 @@ TEST_F(NFeLayoutsTest, SignedDocumentsOfLayouts110And200ValidateAndVerify)
 
         documento({{}}, [this] { por(c, "nNF_B08", "124"); });
         ASSERT_EQ(c.LoteNFe().size(), 2);
-        const QString pasta = QStringLiteral(CV_NFE_ESQUEMAS "/NFe_%1/").arg(QLatin1String(p.layout));
-        const QString assinada = cv::test::nfeAssinadaDoLote(c.LoteNFe().first());
-        const QStringList erros = errosDoEsquemaNFe(assinada, pasta + QStringLiteral("nfe_v%1.xsd").arg(QLatin1String(p.layout)));
-        EXPECT_TRUE(erros.isEmpty()) << qPrintable(erros.join(QLatin1Char('\n')));
-        const QStringList errosDoLote =
-            errosDoEsquemaNFe(cv::test::enviNFeDoLote(c.LoteNFe(), QLatin1String(p.layout)),
-                              pasta + QStringLiteral("enviNFe_v%1.xsd").arg(QLatin1String(p.layout)));
-        EXPECT_TRUE(errosDoLote.isEmpty()) << qPrintable(errosDoLote.join(QLatin1Char('\n')));
-        QTemporaryDir dir;
-        const QString arquivo = dir.filePath("nfe.xml");
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(assinada.toUtf8());
-        f.close();
-        QString saida;
-        EXPECT_TRUE(cv::test::xmlsecVerifies(arquivo, "infNFe", cv::test::testPki().caPem, &saida)) << qPrintable(saida);
+        const QStringList falhas = cv::test::falhasDoLoteAssinado(
+            c.LoteNFe(), QLatin1String(p.layout), QStringLiteral(CV_NFE_ESQUEMAS "/NFe_%1").arg(QLatin1String(p.layout)));
+        EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(QLatin1Char('\n')));
         c.LoteNFe().clear();
     }
 }

@@ -82,14 +82,6 @@ QString entre(const QString &xml, const QString &abre, const QString &fecha)
     return j < 0 ? QString() : xml.mid(i, j - i + fecha.size());
 }
 
-QStringList errosDoEsquema(const QString &xml, const QString &esquema)
-{
-    QStringList out;
-    for (const auto &e : cv::xml::SchemaCache::instance().validate(xml.toUtf8(), esquema))
-        out << QStringLiteral("%1: %2").arg(e.line).arg(e.message);
-    return out;
-}
-
 void escrever(const QString &arquivo, const QString &texto)
 {
     QFile f(arquivo);
@@ -639,15 +631,6 @@ TEST_F(NFeDataSetsTest, SignedDocumentsValidateAgainstTheSchema)
     // A second document for the batch, of another number.
     documento({{}}, [this] { por(c, "nNF_B08", "124"); });
     ASSERT_EQ(c.LoteNFe().size(), 2);
-    const QString assinada = cv::test::nfeAssinadaDoLote(c.LoteNFe().first());
-    const QStringList erros = errosDoEsquema(assinada, kEsquemas310 + "/nfe_v3.10.xsd");
-    EXPECT_TRUE(erros.isEmpty()) << qPrintable(erros.join(QLatin1Char('\n')));
-    const QStringList errosDoLote =
-        errosDoEsquema(cv::test::enviNFeDoLote(c.LoteNFe(), "3.10"), kEsquemas310 + "/enviNFe_v3.10.xsd");
-    EXPECT_TRUE(errosDoLote.isEmpty()) << qPrintable(errosDoLote.join(QLatin1Char('\n')));
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath("nfe.xml");
-    escrever(arquivo, assinada);
-    QString saida;
-    EXPECT_TRUE(cv::test::xmlsecVerifies(arquivo, "infNFe", cv::test::testPki().caPem, &saida)) << qPrintable(saida);
+    const QStringList falhas = cv::test::falhasDoLoteAssinado(c.LoteNFe(), "3.10", kEsquemas310);
+    EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(QLatin1Char('\n')));
 }
