@@ -20,6 +20,16 @@ inline void por(cv::fiscal::nfe::TfdNFeDataSets &c, const Valores &vs)
         por(c, id, v);
 }
 
+// One record of a repeating part per entry, the last one saved.
+inline void registros(cv::fiscal::nfe::TfdNFeDataSets &c, const char *parte, const std::vector<Valores> &lista)
+{
+    for (const Valores &r : lista) {
+        c.documento().IncluirParte(QLatin1String(parte));
+        por(c, r);
+    }
+    c.documento().SalvarParte(QLatin1String(parte));
+}
+
 inline const Valores kCabecalho = {
     {"versao_A02", "3.10"}, {"cUF_B02", "35"}, {"cNF_B03", "4567"}, {"natOp_B04", "VENDA"}, {"indPag_B05", "0"},
     {"mod_B06", "55"}, {"serie_B07", "1"}, {"nNF_B08", "123"}, {"dhEmi_B09", "2014-05-20T10:00:00-03:00"},

@@ -372,18 +372,12 @@ TEST_F(NFeLayoutsTest, Layout200IcmsPisTotalsAndReferences)
     // A reference with an NF-e key and a paper invoice number: the key only; each kind in turn.
     pacote(TVersaoEsquema::pl_006s);
     const QString xml = documento({{}}, [this] {
-        TfdNFeCustomDataSet &d = c.documento();
-        const Valores refs[] = {
+        cv::test::registros(c, "NREF", {
             {{"refNFe_B13", "35140512345678000195550010000001231000045674"}, {"nNF_B20", "10"}},
             {{"cUF_B20b", "35"}, {"AAMM_B20c", "1404"}, {"CPF_B20e", "12345678909"}, {"IE_B20f", "ISENTO"},
              {"mod_B20g", "04"}, {"serie_B20h", "0"}, {"nNF_B20ha", "5"}},
             {{"refCTe_B20i", "35140512345678000195570010000001231000045670"}},
-        };
-        for (const Valores &r : refs) {
-            d.IncluirParte("NREF");
-            por(c, r);
-        }
-        d.SalvarParte("NREF");
+        });
     });
     EXPECT_TRUE(xml.contains("<NFref><refNFe>35140512345678000195550010000001231000045674</refNFe></NFref><NFref><refNFP>"
                              "<cUF>35</cUF>"))
@@ -535,7 +529,7 @@ std::vector<Prova> provas()
     p200.itens.insert(p200.itens.end(), mais200.begin(), mais200.end());
     p200.documento = [](TfdNFeDataSets &c) {
         TfdNFeCustomDataSet &d = c.documento();
-        const Valores refs[] = {
+        cv::test::registros(c, "NREF", {
             {{"refNFe_B13", "35140512345678000195550010000001231000045674"}},
             {{"cUF_B15", "35"}, {"AAMM_B16", "1404"}, {"CNPJ_B17", "12345678000195"}, {"mod_B18", "01"},
              {"serie_B19", "1"}, {"nNF_B20", "10"}},
@@ -543,12 +537,7 @@ std::vector<Prova> provas()
              {"mod_B20g", "04"}, {"serie_B20h", "0"}, {"nNF_B20ha", "5"}},
             {{"refCTe_B20i", "35140512345678000195570010000001231000045670"}},
             {{"mod_B20k", "2D"}, {"nECF_B20l", "1"}, {"nCOO_B20m", "123"}},
-        };
-        for (const Valores &r : refs) {
-            d.IncluirParte("NREF");
-            por(c, r);
-        }
-        d.SalvarParte("NREF");
+        });
         documentoComum(c);
         por(c, {{"safra_ZC02", "2013/2014"}, {"ref_ZC03", "05/2014"}, {"qTotMes_ZC07", "10.0000000000"},
                 {"qTotAnt_ZC08", "5.0000000000"}, {"qTotGer_ZC09", "15.0000000000"}, {"vFor_ZC13", "100.00"},

@@ -566,7 +566,7 @@ TEST_F(NFeDataSetsTest, SignedDocumentsValidateAgainstTheSchema)
     };
     const QString xml = documento(itens, [this] {
         TfdNFeCustomDataSet &d = c.documento();
-        const Valores refs[] = {
+        cv::test::registros(c, "NREF", {
             {{"refNFe_BA02", "35140512345678000195550010000001231000045674"}},
             {{"cUF_BA04", "35"}, {"AAMM_BA05", "1404"}, {"CNPJ_BA06", "12345678000195"}, {"mod_BA07", "01"},
              {"serie_BA08", "1"}, {"nNF_BA09", "10"}},
@@ -574,12 +574,7 @@ TEST_F(NFeDataSetsTest, SignedDocumentsValidateAgainstTheSchema)
              {"mod_BA16", "04"}, {"serie_BA17", "0"}, {"nNF_BA18", "5"}},
             {{"refCTe_BA19", "35140512345678000195570010000001231000045670"}},
             {{"mod_BA21", "2D"}, {"nECF_BA22", "1"}, {"nCOO_BA23", "123"}},
-        };
-        for (const Valores &r : refs) {
-            d.IncluirParte("NREF");
-            por(c, r);
-        }
-        d.SalvarParte("NREF");
+        });
         for (const char *cnpj : {"11222333000181", "12345678000195"}) {
             d.IncluirParte("AUTXML");
             por(c, "CNPJ_AUTXML01", cnpj);
