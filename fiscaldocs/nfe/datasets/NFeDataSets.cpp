@@ -239,9 +239,28 @@ void TfdXMLDataSetNFe::DefinirTexto(TfdNFeXMLField *campo, const QString &texto)
     campo->field()->setAsString(campo->size() > 0 ? texto.left(campo->size()) : texto);
 }
 
+// A detail's pending record belongs to the master record it was entered under: it is saved (or
+// dropped when empty) before the master moves to a new record, and left pending it could no longer
+// be reached.
+void TfdXMLDataSetNFe::FecharDetalhes(const TXmlDataSetNFe *mestre)
+{
+    for (const auto &d : m_partes) {
+        if (d.get() == mestre || d->NomeParteMestre.compare(mestre->objectName(), Qt::CaseInsensitive) != 0)
+            continue;
+        FecharDetalhes(d.get());
+        if (nfeEditando(d.get())) {
+            if (ParteTemConteudo(d.get()))
+                d->post();
+            else
+                d->cancel();
+        }
+    }
+}
+
 void TfdXMLDataSetNFe::IncluirParte(const QString &nome)
 {
     TXmlDataSetNFe *p = Parte(nome);
+    FecharDetalhes(p);
     if (nfeEditando(p)) {
         if (ParteTemConteudo(p))
             p->post();

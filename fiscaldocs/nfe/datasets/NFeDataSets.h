@@ -78,6 +78,7 @@ protected:
     void ValidarRegistro(TXmlDataSetNFe *parte);
     void AntesDeIncluir(TXmlDataSetNFe *parte);
     void AposIncluir(TXmlDataSetNFe *parte);
+    void FecharDetalhes(const TXmlDataSetNFe *mestre);
     TfdNFeXMLField *campoDaParte(const TXmlDataSetNFe *parte, const QString &campo) const;
 
 private:

@@ -203,6 +203,29 @@ TEST(NFeLayoutsDicionarioTest, IdsTheRulesReadExist)
     }
 }
 
+// A seal left pending when the next volume is added stays with its own volume, and the new volume
+// starts without seals: a value set there is refused, not written into memory no record holds.
+TEST_F(NFeLayoutsTest, PendingDetailsStayWithTheirMaster)
+{
+    pacote(TVersaoEsquema::pl_006s);
+    const QString xml = documento({{}}, [this] {
+        TfdNFeCustomDataSet &d = c.documento();
+        por(c, {{"qVol_VOL01", "2"}, {"nLacre_LACRE01", "L1"}});
+        d.IncluirParte("LACRE");
+        por(c, "nLacre_LACRE01", "L2");
+        d.IncluirParte("VOL");
+        por(c, "qVol_VOL01", "1");
+        EXPECT_THROW(por(c, "nLacre_LACRE01", "L3"), std::exception);
+        d.IncluirParte("LACRE");
+        por(c, "nLacre_LACRE01", "L3");
+        d.SalvarParte("LACRE");
+        d.SalvarParte("VOL");
+    });
+    EXPECT_TRUE(xml.contains("<vol><qVol>2</qVol><lacres><nLacre>L1</nLacre></lacres><lacres><nLacre>L2</nLacre>"
+                             "</lacres></vol><vol><qVol>1</qVol><lacres><nLacre>L3</nLacre></lacres></vol>"))
+        << qPrintable(entre(xml, "<transp>", "</transp>"));
+}
+
 // --- layout 1.10 ------------------------------------------------------------------------------------
 
 TEST_F(NFeLayoutsTest, Layout110IcmsGroupsPisAndReferences)
