@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 namespace cv::collection::componente {
@@ -28,19 +29,30 @@ QString soDigitos(const QString &s)
     return r;
 }
 
-// "1234567-8": the number's digits and what follows the dash.
+// "1234567-8": the number's digits and what follows the dash. A mask filled short leaves the
+// place after the dash blank ("1234567 - "): then the last digit is the check digit.
 std::pair<QString, QString> numeroEDigito(const QString &s)
 {
     const qsizetype traco = s.lastIndexOf(u'-');
     if (traco < 0)
         return {soDigitos(s), QString()};
-    return {soDigitos(s.left(traco)), s.mid(traco + 1).trimmed()};
+    const QString digito = s.mid(traco + 1).trimmed();
+    if (digito.isEmpty() && soDigitos(s).size() > 1)
+        return {soDigitos(s).chopped(1), soDigitos(s).right(1)};
+    return {soDigitos(s.left(traco)), digito};
+}
+
+// "&nbsp " without its semicolon, as the screen writes it, is a blank to a browser.
+QString comEntidades(QString html)
+{
+    static const QRegularExpression semPontoEVirgula(QStringLiteral("&nbsp(?!;)"), QRegularExpression::CaseInsensitiveOption);
+    return html.replace(semPontoEVirgula, QStringLiteral("&nbsp;"));
 }
 
 // The payer's texts arrive with the screen's HTML spacing; the engine's layout prints plain text.
 QString textoSimples(const QString &html)
 {
-    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+    return QTextDocumentFragment::fromHtml(comEntidades(html)).toPlainText().simplified();
 }
 
 Data diaDoTexto(const QString &s)
@@ -199,7 +211,8 @@ print::PageDocument ContaCorrente::Paginas()
                 // the body and the instruction box print the screen's HTML
                 if (item.name == QLatin1String("txtInstrucoes") || item.name == QLatin1String("txtInstrucoes2")) {
                     item.kind = print::PageItem::Kind::RichText;
-                    item.text = item.name == QLatin1String("txtInstrucoes") ? d.PadroesBoleto.Demonstrativo : d.PadroesBoleto.InstrucoesCaixa;
+                    item.text = comEntidades(item.name == QLatin1String("txtInstrucoes") ? d.PadroesBoleto.Demonstrativo
+                                                                                          : d.PadroesBoleto.InstrucoesCaixa);
                     item.font.family = QStringLiteral("Times New Roman");
                     item.font.pointSize = 6;
                 }

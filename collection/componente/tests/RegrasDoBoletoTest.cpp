@@ -42,6 +42,12 @@ QList<ConhecimentoDoDemonstrativo> conhecimentos(int n)
 
 int conta(const QString &h, const QString &o) { return int(h.count(o)); }
 
+QString textoDaPagina(const print::Page &p, const char *nome)
+{
+    const print::PageItem *i = p.find(QLatin1String(nome));
+    return i ? i->text : QStringLiteral("<nenhum>");
+}
+
 } // namespace
 
 TEST(Demonstrativo, anInvoiceWithoutBillsGivesTheBillHeaderZeroTotalsAnd24Breaks)
@@ -284,6 +290,8 @@ TEST_F(ComponenteDeBoletos, aFirstPrintLaysTheNumberAtTheMaskWithTheDriversDigit
     ASSERT_NE(corpo, nullptr);
     EXPECT_EQ(corpo->kind, print::PageItem::Kind::RichText);
     EXPECT_EQ(corpo->text, QStringLiteral("<b>DETALHE</b>"));
+    // the payer's HTML spacing does not print as text
+    EXPECT_EQ(textoDaPagina(p, "txtSacadoNome2"), QStringLiteral("LOJAS REUNIDAS LTDA"));
     // the whole page moves down by the top margin
     ContaCorrente semMargem{QStringLiteral("237")};
     configuraComponente(semMargem, conta237(), QStringLiteral("7"), QString(), QString());

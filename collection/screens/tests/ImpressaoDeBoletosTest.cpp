@@ -115,7 +115,7 @@ TEST_F(ImpressaoDeBoletos, aFirstPrintTakesOneNumberAndWritesBackAfterItsLastPag
     EXPECT_EQ(textoDe(p1, "txtValorDocumento2"), QStringLiteral("0,00"));
     EXPECT_EQ(textoDe(p2, "txtValorDocumento2"), QStringLiteral("480,00"));
     EXPECT_TRUE(p1.find(QStringLiteral("txtInstrucoes"))->text.contains(QStringLiteral(" Continua....... ")));
-    EXPECT_TRUE(p2.find(QStringLiteral("txtInstrucoes"))->text.contains(QStringLiteral(" TOTAIS - CTRC(s): &nbsp &nbsp 34")));
+    EXPECT_TRUE(p2.find(QStringLiteral("txtInstrucoes"))->text.contains(QStringLiteral(" TOTAIS - CTRC(s): &nbsp; &nbsp; 34")));
     EXPECT_EQ(t->ProgressBar_Fatura->value(), 0);
 
     // the second duplicata's PDF: the detail rows as text and the engine's bar code
@@ -291,4 +291,43 @@ TEST_F(ImpressaoDeBoletos, aRefusedMarkingLeavesNothingMarkedAndRemovesTheFile)
     t->dxBarButton_GeraArquivoRemessaClick();
     EXPECT_EQ(mensagens.texts(),
               QStringList{QString::fromUtf8("Erro em seqüência de arquivo de remessa. Problema na tabela remessa banco")});
+}
+
+// The demo out of the box: its boleto account prints its waiting duplicata and writes the
+// remittance of it.
+TEST_F(ImpressaoDeBoletos, theDemoAccountPrintsItsDuplicataAndWritesItsRemittance)
+{
+    CV_REQUIRE_ENGINE();
+    const QString fatura = v("Select Min(Fatura) from CONTARECEBERDUPLICATA where Portador='002' and "
+                             "SituacaoImpressaoBloqueto='AGUARDANDO IMPRESSAO'");
+    ASSERT_FALSE(fatura.isEmpty());
+    auto t = std::make_unique<TForm_ImpressaoDeBoletos>(&f->broker(remote::identity::Faturamento), &f->broker(remote::identity::Licenca));
+    t->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(t->ClientDataSet_Conta->locate(QStringLiteral("CodigoDaConta"), QStringLiteral("002")));
+    t->ClientDataSet_ContaAfterScroll();
+    t->BitBtn_PesquisarClick();
+    ASSERT_GE(t->ClientDataSet_Fatura->recordCount(), 1);
+    t->dxBarButton_ImprimirClick();
+    EXPECT_EQ(mensagens.texts(), QStringList());
+    ASSERT_GE(paginasImpressas.size(), 1);
+    EXPECT_EQ(v("Select SituacaoImpressaoBloqueto from CONTARECEBERDUPLICATA where Portador='002' and Fatura='" + fatura + "'"),
+              QStringLiteral("BLOQUETO IMPRESSO"));
+    const QString capturas = qEnvironmentVariable("CARROVELOX_CAPTURAS");
+    if (!capturas.isEmpty())
+        print::exportPdf(paginasImpressas.first(), QDir(capturas).filePath(QStringLiteral("BoletoDaDemo.pdf")));
+
+    const QString pasta = capturas.isEmpty() ? home.filePath(QStringLiteral("demo")) : capturas;
+    QDir().mkpath(pasta);
+    t->escolheArquivoDeRemessa = [&](const QString &nome) { return QDir(pasta).filePath(QFileInfo(nome).fileName()); };
+    t->ComboBox_Selecionar->setCurrentIndex(3);
+    t->Edit_FaturaInicial->setText(fatura);
+    t->Edit_FaturaFinal->setText(fatura);
+    t->Edit_Serie->setText(QStringLiteral("F01"));
+    t->BitBtn_PesquisarClick();
+    ASSERT_EQ(t->ClientDataSet_Remessa->recordCount(), 1);
+    t->dxBarButton_GeraArquivoRemessaClick();
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Arquivo de Remessa gerado com sucesso!")});
+    const QString nome = QStringLiteral("REMESSA202612191405") + v("Select NumeroDaRemessa from RemessaBanco where CodigoDaConta='002'")
+                         + QStringLiteral(".TXT");
+    EXPECT_TRUE(QFile::exists(QDir(pasta).filePath(nome))) << nome.toStdString();
 }
