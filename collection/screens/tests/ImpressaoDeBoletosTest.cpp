@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QPixmap>
 
 using namespace cv;
 using namespace cv::collection;
@@ -117,6 +118,10 @@ TEST_F(ImpressaoDeBoletos, aFirstPrintTakesOneNumberAndWritesBackAfterItsLastPag
     EXPECT_TRUE(p1.find(QStringLiteral("txtInstrucoes"))->text.contains(QStringLiteral(" Continua....... ")));
     EXPECT_TRUE(p2.find(QStringLiteral("txtInstrucoes"))->text.contains(QStringLiteral(" TOTAIS - CTRC(s): &nbsp; &nbsp; 34")));
     EXPECT_EQ(t->ProgressBar_Fatura->value(), 0);
+    // the company's logo waits in the installation folder; a code that is not two digits names no file
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("Logotipo01.bmp"))));
+    EXPECT_EQ(t->arquivoDoLogotipo(QStringLiteral("../01")), QString());
+    EXPECT_EQ(t->arquivoDoLogotipo(QStringLiteral("99")), QString());   // no such company, no logo
 
     // the second duplicata's PDF: the detail rows as text and the engine's bar code
     const QString pdf = home.filePath(QStringLiteral("boleto-do-componente.pdf"));
@@ -307,12 +312,16 @@ TEST_F(ImpressaoDeBoletos, theDemoAccountPrintsItsDuplicataAndWritesItsRemittanc
     t->ClientDataSet_ContaAfterScroll();
     t->BitBtn_PesquisarClick();
     ASSERT_GE(t->ClientDataSet_Fatura->recordCount(), 1);
+    const QString capturas = qEnvironmentVariable("CARROVELOX_CAPTURAS");
+    if (!capturas.isEmpty()) {
+        t->show();
+        t->grab().save(QDir(capturas).filePath(QStringLiteral("ImpressaoDeBoletos.png")));
+    }
     t->dxBarButton_ImprimirClick();
     EXPECT_EQ(mensagens.texts(), QStringList());
     ASSERT_GE(paginasImpressas.size(), 1);
     EXPECT_EQ(v("Select SituacaoImpressaoBloqueto from CONTARECEBERDUPLICATA where Portador='002' and Fatura='" + fatura + "'"),
               QStringLiteral("BLOQUETO IMPRESSO"));
-    const QString capturas = qEnvironmentVariable("CARROVELOX_CAPTURAS");
     if (!capturas.isEmpty())
         print::exportPdf(paginasImpressas.first(), QDir(capturas).filePath(QStringLiteral("BoletoDaDemo.pdf")));
 
