@@ -1,5 +1,5 @@
 #pragma once
-// Our stand-in for the outside boleto component ("CobreBemX.ContaCorrente") behind the members
+// Our stand-in for the outside boleto component (its ContaCorrente object) behind the members
 // the boleto screen uses: the account set-up, its documents, the print calls and the remittance
 // file. Underneath it is our own engine: the bank's driver gives the nosso número's check digit,
 // the bar code and typeable line; the band engine prints one page per document; the driver's
