@@ -29,6 +29,7 @@
 #include "collection/screens/DespesasBancaria.h"
 #include "collection/screens/CadastrosDoBanco.h"
 #include "collection/screens/ImpressaoDeBloquetos.h"
+#include "collection/screens/ImpressaoDeBoletos.h"
 #include "collection/screens/RetornoBanco.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "billoflading/ConhecimentoConsulta.h"
@@ -203,6 +204,7 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_ManifestoDeViagemFaturamento"),
                            [] { return new cv::billing::TForm_ManifestoDeViagemFaturamento; });
     cv::collection::screens::registraTelasDeCobranca();
+    cv::collection::screens::registraTelaDeBoletos();
     cv::ui::registerScreen(QStringLiteral("TForm_RetornoBanco"), [] { return new cv::collection::screens::TForm_RetornoBanco; });
     // the bank expenses report
     cv::collection::screens::registraTelaDeDespesasBancaria();

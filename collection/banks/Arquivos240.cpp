@@ -524,6 +524,7 @@ const Remessa240 kRemessa001{"001", "BANCO DO BRASIL", true, false, "0", true, f
 const Remessa240 kRemessa104{"104", "Caixa Econ. Federal", false, true, "4", true, false, Remessa240::Digito::Mod11};
 const Remessa240 kRemessa041{"041", "BANRISUL", false, true, "4", false, true, Remessa240::Digito::Mod11Ajustado};
 const Remessa240 kRemessa748{"748", "SICREDI", false, false, "0", false, false, Remessa240::Digito::Nenhum};
+const Remessa240 kRemessa008{"008", "Banco Santander", false, false, "0", true, false, Remessa240::Digito::Nenhum};
 
 const Retorno240 kRetorno104{"104", "Caixa Econ. Federal", false, true, false, false, ocorrenciaCNAB240,
                              Retorno240::Motivos::Texto};

@@ -46,6 +46,9 @@ struct Retorno240 {
 };
 
 extern const Remessa240 kRemessa001, kRemessa104, kRemessa041, kRemessa748;
+// Bank 008 on the FEBRABAN frame: no driver of ours writes it; the boleto component's
+// "FEBRABAN240" remittance does.
+extern const Remessa240 kRemessa008;
 extern const Retorno240 kRetorno104, kRetorno041, kRetorno748, kRetorno008;
 
 bool gerarRemessaCNAB240(const Remessa240 &banco, TbolCobranca &cobranca, QStringList &linhas);

@@ -315,6 +315,30 @@ const shell::TConfig &TbolCobranca::Sessao() const
     return Contexto.Sessao ? *Contexto.Sessao : nenhuma;
 }
 
+void gravaLinhasDaRemessa(const QString &NomeArquivo, const QStringList &linhas, TLayoutArquivo escrito)
+{
+    if (const int largura = larguraDoLayout(escrito)) {
+        for (qsizetype i = 0; i < linhas.size(); ++i)
+            if (linhas[i].size() != largura)
+                throw ErroDeCobranca(
+                    QString::fromUtf8("Arquivo remessa não gerado: a linha %1 tem %2 caracteres e o layout %3 pede %4")
+                        .arg(i + 1)
+                        .arg(linhas[i].size())
+                        .arg(QLatin1String(nomeDoLayout(escrito)))
+                        .arg(largura));
+    }
+    QByteArray bytes;
+    for (const QString &l : linhas) {
+        bytes += text::toWindows1252(l);
+        bytes += "\r\n";
+    }
+    // Written beside the target and renamed over it, so a failure leaves the old file whole.
+    QSaveFile arquivo(NomeArquivo);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+        throw ErroDeCobranca(
+            QString::fromUtf8("Não foi possível gravar o arquivo remessa %1: %2").arg(NomeArquivo, arquivo.errorString()));
+}
+
 bool TbolCobranca::GerarRemessa()
 {
     if (Titulos.Count() == 0)
@@ -336,26 +360,7 @@ bool TbolCobranca::GerarRemessa()
         else if (linhas[0].size() == larguraDoLayout(TLayoutArquivo::laCNAB240))
             escrito = TLayoutArquivo::laCNAB240;
     }
-    if (const int largura = larguraDoLayout(escrito)) {
-        for (qsizetype i = 0; i < linhas.size(); ++i)
-            if (linhas[i].size() != largura)
-                throw ErroDeCobranca(
-                    QString::fromUtf8("Arquivo remessa não gerado: a linha %1 tem %2 caracteres e o layout %3 pede %4")
-                        .arg(i + 1)
-                        .arg(linhas[i].size())
-                        .arg(QLatin1String(nomeDoLayout(escrito)))
-                        .arg(largura));
-    }
-    QByteArray bytes;
-    for (const QString &l : linhas) {
-        bytes += text::toWindows1252(l);
-        bytes += "\r\n";
-    }
-    // Written beside the target and renamed over it, so a failure leaves the old file whole.
-    QSaveFile arquivo(NomeArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        throw ErroDeCobranca(
-            QString::fromUtf8("Não foi possível gravar o arquivo remessa %1: %2").arg(NomeArquivo, arquivo.errorString()));
+    gravaLinhasDaRemessa(NomeArquivo, linhas, escrito);
     return true;
 }
 

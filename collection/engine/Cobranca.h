@@ -42,6 +42,10 @@ public:
     QStringList GerarRelatorio() const;
 };
 
+// The file step of GerarRemessa: every line of the layout's width (else the engine's message),
+// Windows-1252 with CR LF, replacing NomeArquivo only once all of it was written.
+void gravaLinhasDaRemessa(const QString &NomeArquivo, const QStringList &linhas, TLayoutArquivo layout);
+
 // The listing's text of an occurrence kind.
 QString textoDaOcorrencia(TTipoOcorrencia tipo);
 

@@ -43,7 +43,9 @@ enum class ImageFit { Stretch, Center, Zoom };   // Zoom keeps the proportion in
 enum class CodeKind { Code128, Interleaved2of5, Ean13, QrCode };
 
 struct PageItem {
-    enum class Kind { Text, Line, Rect, Image, Code, Chart };
+    // RichText: `text` is HTML laid out in the box's width (font sizes in px count 1/96 inch),
+    // the same on screen, printer and PDF; what passes the box's height is cut.
+    enum class Kind { Text, Line, Rect, Image, Code, Chart, RichText };
     Kind kind = Kind::Text;
     QRectF rectMm;              // Line: from topLeft to bottomRight
     QString text;               // Text; Code: the data

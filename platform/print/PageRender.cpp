@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -146,6 +147,28 @@ void paintImage(QPainter &p, QRectF r, const PageItem &item)
     p.drawImage(dst, item.image);
 }
 
+// Laid out at 96 units per inch whatever the device, then scaled to the box, so a page breaks
+// its lines alike in the preview, on paper and in the PDF.
+void paintRichText(QPainter &p, const QRectF &r, const PageItem &item)
+{
+    constexpr double unitsPerMm = 96.0 / 25.4;
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    QFont base(resolveFontFamily(item.font.family));
+    base.setPixelSize(std::max(1, int(std::lround(item.font.pointSize * 96.0 / 72.0))));
+    doc.setDefaultFont(base);
+    doc.setHtml(item.text);
+    const double widthUnits = item.rectMm.width() * unitsPerMm;
+    const double heightUnits = item.rectMm.height() * unitsPerMm;
+    doc.setTextWidth(widthUnits);
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.translate(r.topLeft());
+    p.scale(r.width() / widthUnits, r.height() / heightUnits);
+    doc.drawContents(&p, QRectF(0, 0, widthUnits, heightUnits));
+    p.restore();
+}
+
 } // namespace
 
 void paintPage(QPainter &p, const QRectF &target, const Page &page, const PageSetup &setup)
@@ -197,6 +220,10 @@ void paintPage(QPainter &p, const QRectF &target, const Page &page, const PageSe
         case PageItem::Kind::Chart:
             if (item.chart)
                 office::paintChart(*item.chart, p, r);
+            break;
+        case PageItem::Kind::RichText:
+            if (item.rectMm.width() > 0 && item.rectMm.height() > 0)
+                paintRichText(p, r, item);
             break;
         }
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -187,4 +189,55 @@ TEST(Pdf, ChartPrintsIntoAReport)
     const QString text = run("pdftotext", {pdf, "-"});
     for (const char *label : {"Cotacoes por mes", "Janeiro", "Fevereiro", "Marco", "Fechadas"})
         EXPECT_TRUE(text.contains(label)) << label << " in " << text.toStdString();
+}
+
+// An HTML item keeps to its box: its words land inside it in the PDF, bold and table cells
+// are laid out (not printed as tags), and what passes the box's height is cut.
+TEST(Pdf, RichTextLaysOutInItsBox)
+{
+    QTemporaryDir dir;
+    PageDocument doc;
+    doc.setup = PageSetup::a4();
+    Page page;
+    PageItem html;
+    html.kind = PageItem::Kind::RichText;
+    html.rectMm = QRectF(20, 30, 100, 20);
+    html.font.pointSize = 8;
+    html.text = QStringLiteral("<html><body><table><tr><td>CTRC</td><td align=\"right\">FRETE</td></tr>"
+                               "<tr><td><b>000000123</b></td><td align=\"right\">1.234,56</td></tr></table>")
+                + QStringLiteral("<br>").repeated(40) + QStringLiteral("ESCONDIDO</body></html>");
+    page.items.append(html);
+    doc.pages.append(page);
+    const QString pdf = exportPdf(doc, dir.filePath("rico.pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    const QList<Word> ws = words(pdf);
+    constexpr double ptPorMm = 72.0 / 25.4;
+    for (const char *palavra : {"CTRC", "FRETE", "000000123", "1.234,56"}) {
+        const Word *w = find(ws, QLatin1String(palavra));
+        ASSERT_NE(w, nullptr) << palavra;
+        EXPECT_GE(w->xMin, 20 * ptPorMm - 1) << palavra;
+        EXPECT_LE(w->xMax, 120 * ptPorMm + 1) << palavra;
+        EXPECT_GE(w->yMin, 30 * ptPorMm - 1) << palavra;
+        EXPECT_LE(w->yMax, 50 * ptPorMm + 1) << palavra;
+    }
+    EXPECT_EQ(find(ws, "<b>000000123</b>"), nullptr);
+    EXPECT_EQ(find(ws, "ESCONDIDO"), nullptr);
+    // the second cell is right of the first, the second row under the first
+    EXPECT_GT(find(ws, "FRETE")->xMin, find(ws, "CTRC")->xMax);
+    EXPECT_GT(find(ws, "000000123")->yMin, find(ws, "CTRC")->yMin);
+
+    // the same page painted on a screen-sized image breaks its lines alike: the ink sits in the box
+    QImage img(595, 842, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    paintPage(painter, QRectF(0, 0, img.width(), img.height()), doc.pages[0], doc.setup);
+    painter.end();
+    const double k = img.width() / 210.0;
+    int dentro = 0, fora = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                ++(QRectF(20 * k - 1, 30 * k - 1, 100 * k + 2, 20 * k + 2).contains(x, y) ? dentro : fora);
+    EXPECT_GT(dentro, 50);
+    EXPECT_EQ(fora, 0);
 }
