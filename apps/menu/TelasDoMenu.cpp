@@ -30,6 +30,7 @@
 #include "collection/screens/CadastrosDoBanco.h"
 #include "collection/screens/ImpressaoDeBloquetos.h"
 #include "collection/screens/RetornoBanco.h"
+#include "collection/screens/RemessaBanco.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -207,6 +208,7 @@ void registraTelasDoMenu()
     // the bank expenses report
     cv::collection::screens::registraTelaDeDespesasBancaria();
     cv::collection::screens::registraCadastrosDoBanco();
+    cv::collection::screens::registraTelaRemessaBanco();
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;
