@@ -84,7 +84,8 @@ void contaDaFactoringDaDemo(db::Connection &c)
     db::insertIfMissing(c, QStringLiteral("RemessaBanco"), {QStringLiteral("CodigoDaConta"), QStringLiteral("TipoDeOperacao")},
                         {QStringLiteral("CodigoDaConta"), QStringLiteral("TipoDeOperacao"), QStringLiteral("NumeroDaRemessa"),
                          QStringLiteral("FormatoNumeroSequencial"), QStringLiteral("ExtensaoDoArquivo")},
-                        {QStringLiteral("003"), QStringLiteral("REMESSA"), QStringLiteral("0000001"), QStringLiteral("01"), QStringLiteral("REM")});
+                        // its own day counter: both accounts write into the bank's one folder, and a shared name would overwrite
+                        {QStringLiteral("003"), QStringLiteral("REMESSA"), QStringLiteral("0000001"), QStringLiteral("51"), QStringLiteral("REM")});
 }
 
 // Two invoices of the demo's payer on the factoring bearer, each with one bill whose CT-e is stored.

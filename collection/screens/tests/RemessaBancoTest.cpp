@@ -342,7 +342,8 @@ TEST_F(RemessaBanco, theFactoringPackageCarriesExactlyTheFilesOfThisRun)
             << corpo.toStdString();
 
         QList<QPair<QString, QByteArray>> arquivos = cte::teste::anexosDaMensagem(sessoes[0].data);
-        QTemporaryDir leitura;
+        QTemporaryDir leitura(QStringLiteral("/tmp/remessa-banco-XXXXXX"));
+        leitura.setAutoRemove(qEnvironmentVariableIsEmpty("CV_REMESSA_MANTER"));
         if (compacta) {
             ASSERT_EQ(arquivos.size(), 1);
             EXPECT_EQ(arquivos[0].first, QStringLiteral("cte_faturas.zip"));
