@@ -5,6 +5,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
 #include "billing/server/RazaoNoBanco.h"
+#include "registers/server/MenuDoModulo.h"
 #include "shell/DigitoVerificador.h"
 #include "shell/Formatacao.h"
 
@@ -158,12 +159,8 @@ void semeiaTransferenciaDaDemo(appserver::Server &, appserver::DbService *databa
     if (!db::isDemoDatabase(c))
         return;
     db::Transaction tx(c);
-    const QString titulo = QString::fromUtf8("Transferência de Movimento para Bancos");
-    db::insertIfMissing(c, QStringLiteral("Menu"), {QStringLiteral("Id")},
-                        {QStringLiteral("Id"), QStringLiteral("Parent"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoMenu"),
-                         QStringLiteral("Comentario"), QStringLiteral("Conta"), QStringLiteral("Form")},
-                        {QStringLiteral("0433"), QStringLiteral("0400"), QStringLiteral("Financeiro"), titulo, titulo, QStringLiteral("001.033"),
-                         QStringLiteral("Form_RemessaBanco")});
+    registers::server::SemeiaMenuDoModulo(
+        c, "Financeiro", {{"0433", "0400", "Transferência de Movimento para Bancos", "001.033", "Form_RemessaBanco"}});
     // the demo branch mails through a server on this machine, as the other demo senders do
     c.exec(QStringLiteral("Update FILIAL set Smtp='127.0.0.1', Porta=25, ExigeConexaoSegura='NAO' where Filial='01' and "
                           "Coalesce(Smtp, '')=''"));
