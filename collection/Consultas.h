@@ -175,3 +175,34 @@ inline constexpr auto SomenteDespesas =
 inline constexpr auto DespesasOrdem = "Order by CRDRR.Empresa,CRDRR.Fatura,CRDRR.SerieDaFatura,CRDRR.Ordem,CRDRR.Linha";
 
 }  // namespace cv::collection::consultas
+
+namespace cv::collection::consultas {
+
+// The bank movement transfer: the boleto accounts (one row per settings row, through the
+// accounts' provider), the remittance selection of one company and series (the mode's condition
+// of the remittance window follows), the CT-e of an invoice range (a bill once per duplicata of
+// its invoice) and the spreadsheet's rows.
+inline constexpr auto PortadoresDaTransferencia =
+    "Select Cta.Banco, Cta.CodigoDaConta, Cta.Empresa, Cta.Filial, Cta.Tipo, Cta.Descricao, Blq.Sequencia, Blq.Carteira, Blq.Aceite, "
+    "Cta.EmailFactoring From CONTABANCARIA Cta join CONTABANCARIABLOQUETO Blq on (Blq.CodigoDaConta=Cta.CodigoDaConta) where "
+    "Cta.Tipo='BANCO' Order By Cta.CodigoDaConta, Blq.Sequencia";
+inline constexpr auto TransferenciaDaEmpresa = "and CRD.Empresa=:Empresa and CRD.SerieDaFatura=:Serie ";
+
+inline constexpr auto CTesDaTransferencia =
+    "Select C.Dacte, C.XML_CTe, C.VersaoManualCTe, C.Conhecimento From Conhecimento C join ContaReceberConhecimento CRC on "
+    "(CRC.FilialLancamento=C.FilialLancamento and CRC.Controle=C.Controle) join ContaReceberDuplicata CRD on "
+    "(CRD.Empresa=CRC.Empresa and CRD.SerieDaFatura=CRC.SerieDaFatura and CRD.Fatura=CRC.Fatura) where CRC.Empresa=:Empresa and "
+    "CRC.SerieDaFatura=:SerieDaFatura and CRC.Fatura between :Fatura1 and :Fatura2 and C.XML_CTe is not null and "
+    "CRD.Portador=:Portador Order By CRC.Fatura, C.Conhecimento";
+
+inline constexpr auto PlanilhaDaTransferencia =
+    "Select Cli.RazaoSocial, Cli.Cnpj, CtaRec.Empresa, CtaRec.Fatura, CtaRec.SerieDaFatura, CtaRec.Cadastro, CtaRec.Emissao, "
+    "CtaRecDup.Ordem, CtaRecDup.Vencimento, CtaRecDup.ValorDaDuplicata, CtaRecDup.Portador, Cli.TipoDeEndereco, Cli.Endereco, "
+    "Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Uf, Cli.Cep From ContaReceber CtaRec left join Cliente Cli on (Cli.Cnpj=CtaRec.Cnpj) "
+    "left join ContaReceberDuplicata CtaRecDup on (CtaRecDup.Empresa=CtaRec.Empresa and CtaRecDup.Fatura=CtaRec.Fatura and "
+    "CtaRecDup.SerieDaFatura=CtaRec.SerieDaFatura) where CtaRec.Fatura between :FaturaInicial and :FaturaFinal and CtaRec.Empresa "
+    "like :Empresa and CtaRec.SerieDaFatura like :SerieDaFatura and CtaRecDup.GeraRemessa like '%%%' and "
+    "CtaRec.SituacaoDaFatura='ATIVA' and CtaRec.ValorDaFatura>0 and CtaRecDup.SituacaoDaDuplicata='ABERTA' and "
+    "CtaRecDup.Portador=:Portador Order By CtaRec.Empresa, CtaRec.Fatura, CtaRecDup.Ordem";
+
+}  // namespace cv::collection::consultas

@@ -81,6 +81,9 @@ struct VarianteDoDacte {
     bool semEsperaNaPrevia100 = false;
     bool retrato104NoPasso5 = false;
     bool quebraNaCopia = false;
+    // Only "vm104" and "vm200" set the folders and the templates; any other version keeps the
+    // component as placed (the empty orientation still gives the 2.00 portrait).
+    bool soVersoes104e200 = false;
 };
 
 // Which screen sets vm104, which steps run, which template wins, and what its actions refuse.
@@ -96,6 +99,10 @@ const VarianteDoDacte kVariantes[] = {
      true, true, true},
     // the invoice e-mail: the common steps by the branch's version and orientation, nothing refused or marked
     {TelaDoDacte::EnvioFaturaEmail, true, false, TVersaoManualCTe::vm104, false, false, false, false, false, false},
+    // the bank movement transfer: the common steps by the branch's version and orientation, only
+    // for versions 1.04 and 2.00, nothing refused or marked
+    {TelaDoDacte::RemessaBanco, true, false, TVersaoManualCTe::vm104, false, false, false, false, false, false, false, false, false,
+     false, false, false, true},
 };
 
 const VarianteDoDacte &varianteDoDacte(TelaDoDacte tela)
@@ -226,11 +233,11 @@ void preparaDacte(fiscal::TfdCTe &cte, TelaDoDacte tela, const SessaoDoDacte &se
     if (tela == TelaDoDacte::GerenciaXML) {
         tresAjustesDoDacte(cte);
         s.ModeloRetrato = naInstalacaoDacte(kRetrato104);
-    } else if (versao.isEmpty()) {
+    } else if (versao.isEmpty() && !v.soVersoes104e200) {
         tresAjustesDoDacte(cte);
         s.ModeloRetrato = naInstalacaoDacte(kRetrato200);
     }
-    if (versao == QLatin1String("vm103")) {
+    if (versao == QLatin1String("vm103") && !v.soVersoes104e200) {
         tresAjustesDoDacte(cte);
         s.ModeloRetrato = naInstalacaoDacte(kRetrato103);
     } else if (versao == QLatin1String("vm104") || versao == QLatin1String("vm200")) {
@@ -268,6 +275,12 @@ int pedeCopiasDoDacte(const QString &recusa)
         return 0;
     }
     return copias < 1 ? 0 : copias;
+}
+
+QString gravaCopiaDoXml(const QString &pasta, const QString &chave, const QString &xml)
+{
+    const QString arquivo = QDir(pasta).filePath(chave + QStringLiteral("-cte.xml"));
+    return QDir().mkpath(pasta) && gravaTextoDaCopia(arquivo, xml) ? arquivo : QString();
 }
 
 QString arquivoPdfDoCTe(const QString &numero)
@@ -410,8 +423,8 @@ bool AcoesDoDacte::copiaDoXml(data::ClientDataSet &linha)
     // The copy and the message name the same folder: the installation's "Contador".
     const QString pasta = QDir(os::installFolder()).filePath(QStringLiteral("Contador"));
     const QString chave = campoDaLinha(linha, "DACTE");
-    const QString arquivo = QDir(pasta).filePath(chave + QStringLiteral("-cte.xml"));
-    bool gravou = QDir().mkpath(pasta) && gravaTextoDaCopia(arquivo, campoDaLinha(linha, "XML_CTe") + fim);
+    const QString arquivo = gravaCopiaDoXml(pasta, chave, campoDaLinha(linha, "XML_CTe") + fim);
+    bool gravou = !arquivo.isEmpty();
     if (gravou && cancelado)
         gravou = gravaTextoDaCopia(QDir(pasta).filePath(chave + QStringLiteral("_Cancelado-cte.xml")),
                                    campoDaLinha(linha, "XML_CTeCancelada") + fim);
@@ -440,6 +453,14 @@ QString AcoesDoDacte::exportaPdf(data::ClientDataSet &linha)
     // An old file of the same number must not pass for this export.
     QFile::remove(arquivo);
     return renderiza(OpDacteExportacao, xmlDaLinha(linha, varianteDoDacte(m_tela).xmlComoGuardado), arquivo, QString()) ? arquivo : QString();
+}
+
+bool AcoesDoDacte::exportaPdfPara(const QString &xml, const QString &versaoManualCTe, const QString &arquivo)
+{
+    aplicaVersaoDaLinha(m_cte, versaoManualCTe);
+    // an old file of the same name must not pass for this export
+    QFile::remove(arquivo);
+    return renderiza(OpDacteExportacao, fiscal::FormatarXml(xml), arquivo, QString());
 }
 
 bool AcoesDoDacte::gerarPdf(data::ClientDataSet &linha)

@@ -21,7 +21,7 @@ namespace cv::cte {
 
 // The screens that render the DACTE; each differs in its set-up and in its actions' refusals.
 enum class TelaDoDacte { ImpressaoDoDacte, Contador, Tomador, Email, GerenciaXML, GerenciadorXMLePDF, Cancelamento, OutrasFuncoes,
-                         EnvioFaturaEmail };
+                         EnvioFaturaEmail, RemessaBanco };
 
 // What the set-up and the actions read of the session.
 struct SessaoDoDacte {
@@ -39,6 +39,10 @@ void aplicaVersaoDaLinha(fiscal::TfdCTe &cte, const QString &versaoManualCTe);
 // The copies asked for a DACTE print (caption "Quantidade Cópias do CT-e", default "0"): a text
 // that is not a whole number shows `recusa`; 0 when nothing is to print (below 1 says nothing).
 int pedeCopiasDoDacte(const QString &recusa);
+
+// The stored XML of a CT-e written as `pasta` + key + "-cte.xml" (the folder made first), as
+// the copy for the accountant writes it; the file's path, empty when it could not be written.
+QString gravaCopiaDoXml(const QString &pasta, const QString &chave, const QString &xml);
 
 // The installation's "PDF_CTe" folder (created with its parents) and a CT-e's PDF in it.
 QString arquivoPdfDoCTe(const QString &numero);
@@ -65,6 +69,10 @@ public:
     // The row's PDF written without refusals or questions (the e-mail attachment): the file
     // name, empty when the export failed (nothing shown).
     QString exportaPdf(data::ClientDataSet &linha);
+
+    // The DACTE of an XML exported to `arquivo` (the XML's layout version applied first), without
+    // refusals or questions; false when nothing was written (ultimoErro says why).
+    bool exportaPdfPara(const QString &xml, const QString &versaoManualCTe, const QString &arquivo);
 
     // The print mark: a row awaiting print is marked printed on the server (CTeImpresso) and
     // in the screen's dataset (posted, not sent). The actions make it after a rendering that

@@ -31,6 +31,7 @@
 #include "collection/screens/ImpressaoDeBloquetos.h"
 #include "collection/screens/ImpressaoDeBoletos.h"
 #include "collection/screens/RetornoBanco.h"
+#include "collection/screens/RemessaBanco.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -209,6 +210,7 @@ void registraTelasDoMenu()
     // the bank expenses report
     cv::collection::screens::registraTelaDeDespesasBancaria();
     cv::collection::screens::registraCadastrosDoBanco();
+    cv::collection::screens::registraTelaRemessaBanco();
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

@@ -50,7 +50,8 @@ QString textoDoEmail(const data::DataPacket &p, int linha, const char *campo)
     return {};
 }
 
-// The session branch's SMTP account and sender, the secret read here and nowhere else.
+} // namespace
+
 void contaDaFilialDoEmail(db::Connection &c, const QString &filialDaSessao, EnvioDoCTe &envio, const QDateTime &agora)
 {
     net::MailMessage &m = envio.mensagem;
@@ -71,8 +72,6 @@ void contaDaFilialDoEmail(db::Connection &c, const QString &filialDaSessao, Envi
     m.organization = m.fromName;
     m.date = agora;
 }
-
-} // namespace
 
 db::ProviderDef providerDeCTeEmail()
 {

@@ -38,6 +38,12 @@ struct EnvioDoCTe {
 };
 EnvioDoCTe montaEmailDoCTe(db::Connection &c, const QString &filialDaSessao, const EmailDoCTe &email, const QDateTime &agora);
 
+// The session branch's SMTP account (its FILIAL row, TLS by ExigeConexaoSegura, the password of
+// FilialSegredoCTe) and sender (the branch's address, the company's name) into `envio`: the one
+// read of that secret, for every server that sends through the branch's account. RemoteError
+// "not-found" for a branch that does not exist.
+void contaDaFilialDoEmail(db::Connection &c, const QString &filialDaSessao, EnvioDoCTe &envio, const QDateTime &agora);
+
 // Files already made by a screen (XMLs, PDFs, a zip) e-mailed to the accountant of a branch or
 // to a service taker. The recipient is never the caller's free text: the accountant's address
 // is the branch's EmailContador, the taker's must be one of its "E-MAIL CTE" contacts.

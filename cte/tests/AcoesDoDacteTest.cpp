@@ -131,6 +131,10 @@ TEST_F(AcoesDoDacteTest, theSetUpFollowsTheScreenTheLayoutVersionAndThePrintKind
          TVersaoManualCTe::vm104},
         {"other functions: vm104 as placed with vm103", TelaDoDacte::OutrasFuncoes, "vm103", "Retrato", "1.03/DACTE/Retrato.rtm",
          TVersaoManualCTe::vm104},
+        {"transfer: vm200 landscape", TelaDoDacte::RemessaBanco, "vm200", "Paisagem", "2.00/DACTE/Paisagem.rtm", TVersaoManualCTe::vm104},
+        {"transfer: vm104 without print kind", TelaDoDacte::RemessaBanco, "vm104", "", "2.00/DACTE/Retrato.rtm", TVersaoManualCTe::vm104},
+        {"transfer: vm103 takes only the empty kind's portrait", TelaDoDacte::RemessaBanco, "vm103", "", "2.00/DACTE/Retrato.rtm",
+         TVersaoManualCTe::vm104},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -142,6 +146,11 @@ TEST_F(AcoesDoDacteTest, theSetUpFollowsTheScreenTheLayoutVersionAndThePrintKind
         EXPECT_EQ(cte.DacteSettings().QtdeCopias, 1);
         EXPECT_EQ(cte.DacteSettings().FraseHomologacao, QStringLiteral("SEM VALOR FISCAL"));
     }
+    // the transfer sets folders and templates only for 1.04 and 2.00: a 1.03 portrait keeps the component's own
+    fiscal::TfdCTe comoColocado, transferencia;
+    preparaDacte(transferencia, TelaDoDacte::RemessaBanco, {QStringLiteral("vm103"), QStringLiteral("Retrato"), QString()});
+    EXPECT_EQ(transferencia.DacteSettings().ModeloRetrato, comoColocado.DacteSettings().ModeloRetrato);
+    EXPECT_EQ(transferencia.DiretorioTemplates(), comoColocado.DiretorioTemplates());
 }
 
 TEST_F(AcoesDoDacteTest, theTemplateChosenIsTheLayoutRenderedAndAMissingLogoFailsNothing)

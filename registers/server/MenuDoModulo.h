@@ -15,6 +15,9 @@ struct LinhaDeMenu {
 // rows a user renamed or moved stay as they are. Runs inside the caller's transaction.
 void SemeiaMenuOperacional(db::Connection &c, std::initializer_list<LinhaDeMenu> linhas);
 
+// The same into another module (its name as the Menu table keeps it, "Financeiro").
+void SemeiaMenuDoModulo(db::Connection &c, const char *modulo, std::initializer_list<LinhaDeMenu> linhas);
+
 // The same, only on the demo company's database and in a transaction of its own.
 void SemeiaMenuDeDemonstracao(db::Connection &c, std::initializer_list<LinhaDeMenu> linhas);
 
