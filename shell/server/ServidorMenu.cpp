@@ -172,6 +172,9 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0750", "0740", "Financeiro", "Extrato Bancário", "001.080.006", "Form_CaixaExtrato"},
         {"0751", "0740", "Financeiro", "Fluxo de Caixa (Sintético)", "001.080.007", "Form_ExtratoGeral"},
         {"0752", "0740", "Financeiro", "Transferência entre Contas da Empresa", "001.080.008", "Form_TransferenciaEmpresa"},
+        // each branch's box of paper money
+        {"0753", "0740", "Financeiro", "Lançamento no Caixa - Dinheiro", "001.080.009", "Form_LancamentoDeCaixaDinheiro"},
+        {"0754", "0740", "Financeiro", "Relatório de Movimento de Caixa", "001.080.010", "Form_RelatorioDeMovimentoDeCaixa"},
         {"0449", "0440", "Financeiro", "Substituir Responsável pelo Pagamento do Frete", "001.040.009", "Form_ResponsavelPeloFrete"},
         {"0450", "0440", "Financeiro", "Relatorio de Clientes Bloqueados", "001.040.010", "Form_ClientesBloqueados"},
         {"0451", "0400", "Financeiro", "Envio de Fatura & Boleto por e-mail", "001.041", "Form_EnvioFaturaEmail"},
