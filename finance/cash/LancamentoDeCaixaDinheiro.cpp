@@ -208,10 +208,7 @@ TForm_LancamentoDeCaixaDinheiro::TForm_LancamentoDeCaixaDinheiro(remote::Connect
         if (ClientDataSet_Lancamentos->isEditing())
             SaiDoValor();
     });
-    connect(DBEdit_Observacao, &ui::DBEdit::editingFinished, this, [this] {
-        if (ClientDataSet_Lancamentos->isEditing())
-            Confirmar();
-    });
+    DBEdit_Observacao->installEventFilter(this);
     connect(ClientDataSet_Lancamentos, &ClientDataSet::stateChanged, this, [this] { habilita(); });
     connect(ClientDataSet_Lancamentos, &ClientDataSet::scrolled, this, [this] { habilita(); });
 
@@ -274,6 +271,8 @@ bool TForm_LancamentoDeCaixaDinheiro::NovoLancamento(const QString &codigo)
         c->append();
         const auto poe = [&](const char *campo, const QVariant &v) { c->fieldByName(QLatin1String(campo))->setValue(v); };
         poe("Filial", shell::Config().Filial);
+        // a placeholder: the server gives the serial from its counter
+        poe("Lancamento", QTime::currentTime().toString(QStringLiteral("HHmmsszzz")));
         poe("CodigoDoLancamento", codigo);
         poe("Descricao", campoDoDinheiro(t, "Descricao"));
         poe("DebitoCredito", campoDoDinheiro(t, "DebitoCredito"));
@@ -370,6 +369,20 @@ void TForm_LancamentoDeCaixaDinheiro::Imprimir()
         }
         shell::FechaProcessa();
     });
+}
+
+bool TForm_LancamentoDeCaixaDinheiro::eventFilter(QObject *o, QEvent *e)
+{
+    // leaving "Observação" confirms a movement the user went there for
+    if (o == DBEdit_Observacao && e->type() == QEvent::FocusIn)
+        m_naObservacao = ClientDataSet_Lancamentos->isEditing();
+    if (o == DBEdit_Observacao && e->type() == QEvent::FocusOut) {
+        const bool confirma = m_naObservacao && ClientDataSet_Lancamentos->isEditing();
+        m_naObservacao = false;
+        if (confirma)
+            QMetaObject::invokeMethod(this, [this] { Confirmar(); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void TForm_LancamentoDeCaixaDinheiro::keyPressEvent(QKeyEvent *e)

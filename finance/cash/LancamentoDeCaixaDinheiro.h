@@ -64,8 +64,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    bool m_naObservacao = false;
     enum class Passo { Segue, Abandona, Para };
     Passo conferenciaDoValor();
     void abreLista();
