@@ -10,6 +10,7 @@
 #include "finance/cash/server/CaixaDinheiro.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataNavigator.h"
 #include "platform/ui/MessageSink.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QPushButton>
 #include <QToolButton>
 #include <QDoubleSpinBox>
@@ -160,6 +162,8 @@ TEST_F(CaixaDinheiro, OSaldoCorreSobreOsMovimentosEOServidorNumeraEData)
     EXPECT_EQ(e->ClientDataSet_Lancamentos->recordCount(), 3);
     e->ClientDataSet_Lancamentos->first();
     EXPECT_EQ(e->ClientDataSet_Lancamentos->fieldByName(QStringLiteral("Lancamento"))->asString().trimmed(), QStringLiteral("000000000003"));
+    QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+    e->grab().save(test::binDir() + QStringLiteral("/shots/LancamentoDeCaixaDinheiro.png"));
 }
 
 TEST_F(CaixaDinheiro, ASaidaAcimaDoSaldoERecusadaEIgualAoSaldoAceita)
@@ -413,6 +417,8 @@ TEST_F(CaixaDinheiro, AListaDeMovimentoEOQueSeImprime)
     print::setTextOutputHook(antes);
     print::setTextPreviewHook(previa);
     ASSERT_FALSE(impressos.isEmpty());
+    QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+    print::writeTextPdf(impressos[0], test::binDir() + QStringLiteral("/shots/CaixaDinheiro.pdf"));
     bool achou = false;
     for (const print::TextCell &c : impressos[0].pages.value(0).cells)
         achou = achou || (c.line == 9 && c.column == 81 && c.text == QStringLiteral("NA FILIAL 01"));
