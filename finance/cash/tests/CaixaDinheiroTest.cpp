@@ -5,6 +5,7 @@
 #include "appserver/DbService.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Providers.h"
+#include "finance/cash/CaixaExtrato.h"
 #include "finance/cash/LancamentoDeCaixaDinheiro.h"
 #include "finance/cash/RelatorioDeMovimentoDeCaixa.h"
 #include "finance/cash/server/CaixaDinheiro.h"
@@ -20,6 +21,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QPushButton>
@@ -423,6 +425,35 @@ TEST_F(CaixaDinheiro, AListaDeMovimentoEOQueSeImprime)
     for (const print::TextCell &c : impressos[0].pages.value(0).cells)
         achou = achou || (c.line == 9 && c.column == 81 && c.text == QStringLiteral("NA FILIAL 01"));
     EXPECT_TRUE(achou);
+}
+
+// The demo's bank account "002" shows an opening balance and movements with their daily balances.
+TEST(CaixaDaDemo, OExtratoDaConta002TemMovimento)
+{
+    CV_REQUIRE_ENGINE();
+    test::BancoDoTeste banco{"cvdinheirodemo_"};
+    test::ServerFixture f(banco.opcoes);
+    ui::RecordingMessageSink mensagens;
+    shell::Config().Login = QStringLiteral("MASTER");
+    shell::Config().Filial = QStringLiteral("01");
+    TForm_CaixaExtrato e(&f.broker(remote::identity::Licenca), &f.broker(remote::identity::Faturamento));
+    e.show();
+    QApplication::processEvents();
+    e.ComboBox_Conta->setCurrentIndex(e.ComboBox_Conta->findText(QStringLiteral("002"), Qt::MatchStartsWith));
+    ASSERT_EQ(e.Conta(), QStringLiteral("002"));
+    e.DateEdit_Inicio->setDate(QDate::currentDate().addDays(-20));
+    e.DateEdit_Fim->setDate(QDate::currentDate());
+    ASSERT_TRUE(e.Pesquisa()) << mensagens.texts().join(u'|').toStdString();
+    int movimentos = 0, saldos = 0;
+    const data::DataPacket &x = e.Extrato();
+    const int ordem = x.indexOf(QStringLiteral("OrdemDeLancamento"));
+    ASSERT_GE(ordem, 0);
+    for (const data::Row &r : x.rows)
+        ++(r.value(ordem).toString().trimmed() == QLatin1String("9999999999") ? saldos : movimentos);
+    EXPECT_EQ(movimentos, 5);
+    EXPECT_EQ(saldos, 5);   // one closing balance per day with movements
+    QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+    e.grab().save(test::binDir() + QStringLiteral("/shots/ExtratoDaDemo.png"));
 }
 
 } // namespace
