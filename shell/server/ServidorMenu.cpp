@@ -165,6 +165,10 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0743", "0740", "Financeiro", "Fechamento do Caixa", "001.080.003", "Form_CaixaFechamento"},
         {"0744", "0740", "Financeiro", "Relatório de Caixa", "001.080.004", "Form_RelatorioDeCaixa"},
         {"0745", "0740", "Financeiro", "Relatório de Caixa pôr Centro de Custos", "001.080.005", "Form_RelatorioCaixaCentroDeCustos"},
+        // the cash-flow reports
+        {"0780", "0400", "Financeiro", "Fluxo de Caixa", "001.092", ""},
+        {"0783", "0780", "Financeiro", "Relatorio de Fluxo de Caixa Anual", "001.092.003", "Form_CaixaAnual"},
+        {"0784", "0780", "Financeiro", "Demonstrativo Gráfico de Fluxo de Caixa Anual", "001.092.004", "Form_DemoGrafigoFluxo"},
         // the payables reports
         {"0760", "0400", "Financeiro", "Relatórios de Contas a Pagar", "001.090", ""},
         {"0761", "0760", "Financeiro", "Relatório de Centro de Custo por Conta Financeira", "001.090.001", "Form_RelatarioCentroCustoConta"},
