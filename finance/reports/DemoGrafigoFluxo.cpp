@@ -135,10 +135,13 @@ void TForm_DemoGrafigoFluxo::desenha()
     novo->setObjectName(QStringLiteral("Chart"));
     if (Chart) {
         m_lay->replaceWidget(Chart, novo);
+        Chart->hide();
         Chart->deleteLater();
     } else {
         m_lay->addWidget(novo, 1);
     }
+    // a child made after the screen is shown stays hidden until told
+    novo->show();
     Chart = novo;
 }
 

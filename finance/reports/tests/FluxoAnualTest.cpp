@@ -276,6 +276,9 @@ TEST_F(FluxoAnual, OGraficoDoAno)
     t.CheckBox_3D->setChecked(false);
     EXPECT_FALSE(t.Grafico().threeD);
     EXPECT_EQ(t.Grafico().series[2].values.value(2), -500.0);
+    ASSERT_NE(t.Chart, nullptr);
+    EXPECT_TRUE(t.Chart->isVisible());
+    QApplication::processEvents();
     QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
     t.grab().save(test::binDir() + QStringLiteral("/shots/DemoGrafigoFluxo.png"));
 }
