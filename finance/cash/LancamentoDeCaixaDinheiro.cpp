@@ -359,15 +359,9 @@ void TForm_LancamentoDeCaixaDinheiro::habilita()
 void TForm_LancamentoDeCaixaDinheiro::Imprimir()
 {
     protegido([this] {
-        shell::MostraProcessa(u8("Aguarde...Gerando o Relatório!"));
-        try {
-            ImprimeCaixaDinheiro(true, ComboBox_Filial->currentText().left(2), DateTimePicker_Inicio->date(), DateTimePicker_Fim->date(), m_licenca,
-                                 m_acesso);
-        } catch (...) {
-            shell::FechaProcessa();
-            throw;
-        }
-        shell::FechaProcessa();
+        const shell::ProcessaNoEscopo espera(u8("Aguarde...Gerando o Relatório!"));
+        ImprimeCaixaDinheiro(true, ComboBox_Filial->currentText().left(2), DateTimePicker_Inicio->date(), DateTimePicker_Fim->date(), m_licenca,
+                             m_acesso);
     });
 }
 

@@ -125,14 +125,8 @@ bool TForm_RelatorioDeMovimentoDeCaixa::Pesquisar()
 void TForm_RelatorioDeMovimentoDeCaixa::Imprimir()
 {
     protegido([this] {
-        shell::MostraProcessa(u8("Agaurde...Gerando o Relatório!"));
-        try {
-            ImprimeCaixaDinheiro(true, shell::Config().Filial, DateTimePicker_Inicio->date(), DateTimePicker_Fim->date(), m_licenca, m_acesso);
-        } catch (...) {
-            shell::FechaProcessa();
-            throw;
-        }
-        shell::FechaProcessa();
+        const shell::ProcessaNoEscopo espera(u8("Agaurde...Gerando o Relatório!"));
+        ImprimeCaixaDinheiro(true, shell::Config().Filial, DateTimePicker_Inicio->date(), DateTimePicker_Fim->date(), m_licenca, m_acesso);
     });
 }
 

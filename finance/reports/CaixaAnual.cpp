@@ -185,16 +185,12 @@ TForm_CaixaAnual::TForm_CaixaAnual(remote::ConnectionBroker *financeiro, QWidget
 bool TForm_CaixaAnual::Pesquisa()
 {
     data::ClientDataSet *ds = ClientDataSet_Anual;
-    shell::MostraProcessa(u8("Aguarde! Pesquisando Movimento."));
-    try {
+    {
+        const shell::ProcessaNoEscopo espera(u8("Aguarde! Pesquisando Movimento."));
         ds->close();
         ds->setParam(QStringLiteral("Ano"), ComboBox_Ano->currentText().trimmed().toInt());
         ds->open();
-    } catch (...) {
-        shell::FechaProcessa();
-        throw;
     }
-    shell::FechaProcessa();
     for (const shell::ColunaDaPlanilha &k : ColunasDoAnual)
         if (*k.formato)
             if (data::Field *f = ds->findField(QLatin1String(k.campo)))

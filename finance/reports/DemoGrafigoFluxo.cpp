@@ -116,16 +116,10 @@ TForm_DemoGrafigoFluxo::TForm_DemoGrafigoFluxo(remote::ConnectionBroker *finance
 void TForm_DemoGrafigoFluxo::GeraGrafico()
 {
     protegido([this] {
-        shell::MostraProcessa(u8("Aguarde! Gerando o Gráfico."));
-        try {
-            m_figuras = leFigurasDoFluxo(m_financeiro, ComboBox_Ano->currentText());
-        } catch (...) {
-            shell::FechaProcessa();
-            throw;
-        }
+        const shell::ProcessaNoEscopo espera(u8("Aguarde! Gerando o Gráfico."));
+        m_figuras = leFigurasDoFluxo(m_financeiro, ComboBox_Ano->currentText());
         m_grafico = graficoDoFluxo(ComboBox_Ano->currentText(), m_figuras, CheckBox_3D->isChecked());
         desenha();
-        shell::FechaProcessa();
     });
 }
 
