@@ -167,6 +167,8 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0745", "0740", "Financeiro", "Relatório de Caixa pôr Centro de Custos", "001.080.005", "Form_RelatorioCaixaCentroDeCustos"},
         // the cash-flow reports
         {"0780", "0400", "Financeiro", "Fluxo de Caixa", "001.092", ""},
+        {"0781", "0780", "Financeiro", "Relatorio de Fluxo de Caixa (Futuro)", "001.092.001", "Form_CaixaFluxo"},
+        {"0782", "0780", "Financeiro", "Relatorio de Fluxo de Caixa (Consolidado)", "001.092.002", "Form_ReceitaDespesa"},
         {"0783", "0780", "Financeiro", "Relatorio de Fluxo de Caixa Anual", "001.092.003", "Form_CaixaAnual"},
         {"0784", "0780", "Financeiro", "Demonstrativo Gráfico de Fluxo de Caixa Anual", "001.092.004", "Form_DemoGrafigoFluxo"},
         // the payables reports
