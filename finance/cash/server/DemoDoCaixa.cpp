@@ -44,13 +44,15 @@ void semeiaCaixaDaDemo(appserver::Server &, appserver::DbService *database)
         const QDate hoje = QDate::currentDate(), inicio = hoje.addDays(-20);
         c->exec(QStringLiteral("Update ContaBancaria set SaldoInicial=:Saldo, DataSaldoInicial=:Data where CodigoDaConta='002'"),
                 {dinheiro("Saldo", 5000.0), dia("Data", inicio)});
-        struct Movimento { int dias; double debito, credito; const char *historico; };
+        // with the demo chart's accounts and the head office's cost centre, so the cash-flow
+        // reports have them too
+        struct Movimento { int dias; double debito, credito; const char *historico, *conta; };
         static const Movimento movimentos[] = {
-            {-15, 0, 1850.0, "RECEBIMENTO DE FRETE"},
-            {-12, 420.5, 0, "PAGAMENTO DE COMBUSTIVEL"},
-            {-8, 0, 3200.0, "RECEBIMENTO DE FATURA"},
-            {-5, 1300.0, 0, "PAGAMENTO DE ALUGUEL"},
-            {-2, 260.0, 0, "MATERIAL DE ESCRITORIO"},
+            {-15, 0, 1850.0, "RECEBIMENTO DE FRETE", "0012"},
+            {-12, 420.5, 0, "PAGAMENTO DE COMBUSTIVEL", "0006"},
+            {-8, 0, 3200.0, "RECEBIMENTO DE FATURA", "0012"},
+            {-5, 1300.0, 0, "PAGAMENTO DE ALUGUEL", "0004"},
+            {-2, 260.0, 0, "MATERIAL DE ESCRITORIO", "0003"},
         };
         for (const Movimento &m : movimentos) {
             finance::server::MovimentoDeCaixa x;
@@ -61,6 +63,8 @@ void semeiaCaixaDaDemo(appserver::Server &, appserver::DbService *database)
             x.credito = m.credito;
             x.historico = QLatin1String(m.historico);
             x.historico1 = QLatin1String(m.historico);
+            x.conta = QLatin1String(m.conta);
+            x.centroDeCusto = QStringLiteral("0003");
             x.usuario = QStringLiteral("SISTEMA");
             finance::server::lancaNoCaixa(*c, x);
         }

@@ -283,4 +283,13 @@ TEST_F(FluxoAnual, OGraficoDoAno)
     t.grab().save(test::binDir() + QStringLiteral("/shots/DemoGrafigoFluxo.png"));
 }
 
+// The demo's cash book gives the chart and the yearly report something to show.
+TEST_F(FluxoAnual, ODemoTemFluxoNoAno)
+{
+    const QDate d = QDate::currentDate().addDays(-2);   // the demo's stationery payment
+    const FigurasDoFluxo x = leFigurasDoFluxo(&f->broker(remote::identity::Faturamento), QString::number(d.year()));
+    EXPECT_GE(x.despesa[d.month() - 1], 260.0);
+    EXPECT_FALSE(anual(d.year()).rows.isEmpty());
+}
+
 } // namespace
