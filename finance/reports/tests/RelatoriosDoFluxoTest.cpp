@@ -193,6 +193,8 @@ TEST(RelatoriosDoFluxo, OsNoveMembros)
         auto r = relatorio(c.futuro, c.modelo, dados[i] ? *dados[i] : detalhe);
         ASSERT_TRUE(r);
         const QStringList l = textosDoFluxo(r->Prepara());
+        QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+        print::exportPdf(r->QuickRep().document(), test::binDir() + QStringLiteral("/shots/FluxoDeCaixaMembro%1.pdf").arg(i + 1));
         EXPECT_TRUE(l.contains(QString::fromUtf8(c.titulo)));
         EXPECT_TRUE(l.contains(c.futuro ? QStringLiteral("(FUTURO)") : QStringLiteral("(CONSOLIDADO)")));
         EXPECT_TRUE(l.contains(QString::fromUtf8(c.cabeca)));
