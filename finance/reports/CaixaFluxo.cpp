@@ -26,7 +26,8 @@ using namespace cv::finance::contas::comum;
 
 namespace {
 
-constexpr auto CentrosDoFluxo = "Select Id,Descricao from CentroDeCusto order by Id";
+// the tree's root "0000" left out, as the chart's: the first item, "0001", is every cost centre
+constexpr auto CentrosDoFluxo = "Select Id,Descricao from CentroDeCusto where Id<>'0000' order by Id";
 constexpr auto ContasDoFluxo = "Select Id, Parent, Conta, ContaReduzida, Descricao from PlanoDeContas where Id<>'0000' order by Conta";
 enum PapelDaConta { PapelConta = Qt::UserRole, PapelReduzida, PapelDescricao };
 

@@ -250,8 +250,7 @@ TEST_F(SelecaoNaTela, ATelaDoFuturoEDoConsolidado)
     t.show();
     QApplication::processEvents();
     EXPECT_EQ(t.windowTitle(), QStringLiteral("Relatorio de Fluxo de Caixa (Futuro)"));
-    EXPECT_EQ(t.ComboBox_CentroDeCusto->currentIndex(), 0);
-    EXPECT_GE(t.ComboBox_CentroDeCusto->findText(QStringLiteral("0001 ADMINISTRACAO")), 0);
+    EXPECT_EQ(t.ComboBox_CentroDeCusto->currentText(), QStringLiteral("0001 ADMINISTRACAO"));
     EXPECT_EQ(t.ComboBox_Modelo->count(), 5);
     EXPECT_EQ(t.Label_Conta->text(), QStringLiteral("TODAS"));
     EXPECT_FALSE(t.TreeView_Contas->isEnabled());
@@ -279,6 +278,18 @@ TEST_F(SelecaoNaTela, ATelaDoFuturoEDoConsolidado)
     EXPECT_FALSE(c.Pesquisa());
     EXPECT_TRUE(mensagens.texts().isEmpty());
     EXPECT_EQ(t.ComboBox_ReceitaDespesa, nullptr);
+
+    // the demo's cash book through the screen to the report
+    c.ComboBox_Modelo->setCurrentIndex(0);
+    c.DateEdit_Inicio->setDate(QDate::currentDate().addDays(-20));
+    c.DateEdit_Fim->setDate(QDate::currentDate());
+    ASSERT_TRUE(c.Pesquisa()) << mensagens.texts().join(u'|').toStdString();
+    EXPECT_EQ(c.ClientDataSet_Relatorio->recordCount(), 5);
+    auto r = c.Relatorio();
+    ASSERT_TRUE(r);
+    const QList<ItemLido> itens = itensDoFluxo(r->Prepara());
+    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("TOTAL GERAL")).mid(1), (QStringList{"5050.00", "1980.50"}));
+    EXPECT_EQ(r->Linhas().rows.size(), 5);
 }
 
 } // namespace
