@@ -119,12 +119,7 @@ TForm_LancamentoDeCaixaDinheiro::TForm_LancamentoDeCaixaDinheiro(remote::Connect
 
     auto *lay = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    const auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        barra->addWidget(b);
-        return b;
-    };
+    const auto botao = [&](const char *nome, const QString &texto) { return botaoDaBarra(this, barra, nome, texto); };
     Button_Novo = botao("BitBtn_Novo", QStringLiteral("&Novo F5"));
     Button_Confirmar = botao("BitBtn_Confirmar", QStringLiteral("&Confirmar F6 "));
     Button_Fechar = botao("BitBtn_Fechar", QStringLiteral("&Fechar"));
@@ -172,14 +167,8 @@ TForm_LancamentoDeCaixaDinheiro::TForm_LancamentoDeCaixaDinheiro(remote::Connect
     auto *relatorio = new QGroupBox(u8("Relatório"), this);
     relatorio->setObjectName(QStringLiteral("Panel_Relatorio"));
     auto *lr = new QHBoxLayout(relatorio);
-    DateTimePicker_Inicio = new QDateEdit(QDate::currentDate(), relatorio);
-    DateTimePicker_Inicio->setObjectName(QStringLiteral("DateTimePicker_Inicio"));
-    DateTimePicker_Fim = new QDateEdit(QDate::currentDate(), relatorio);
-    DateTimePicker_Fim->setObjectName(QStringLiteral("DateTimePicker_Fim"));
-    for (QDateEdit *e : {DateTimePicker_Inicio, DateTimePicker_Fim}) {
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        e->setCalendarPopup(true);
-    }
+    DateTimePicker_Inicio = seletorDeData(relatorio, "DateTimePicker_Inicio");
+    DateTimePicker_Fim = seletorDeData(relatorio, "DateTimePicker_Fim");
     ComboBox_Filial = new QComboBox(relatorio);
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
     Button_Imprimir = new QPushButton(QStringLiteral("Imprimir"), relatorio);

@@ -54,24 +54,13 @@ TForm_RelatorioDeMovimentoDeCaixa::TForm_RelatorioDeMovimentoDeCaixa(remote::Con
                                         this);
     DBNavigator->setObjectName(QStringLiteral("DBNavigator"));
     barra->addWidget(DBNavigator);
-    DateTimePicker_Inicio = new QDateEdit(QDate::currentDate(), this);
-    DateTimePicker_Inicio->setObjectName(QStringLiteral("DateTimePicker_Inicio"));
-    DateTimePicker_Fim = new QDateEdit(QDate::currentDate(), this);
-    DateTimePicker_Fim->setObjectName(QStringLiteral("DateTimePicker_Fim"));
-    for (QDateEdit *e : {DateTimePicker_Inicio, DateTimePicker_Fim}) {
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        e->setCalendarPopup(true);
-    }
+    DateTimePicker_Inicio = seletorDeData(this, "DateTimePicker_Inicio");
+    DateTimePicker_Fim = seletorDeData(this, "DateTimePicker_Fim");
     barra->addWidget(new QLabel(u8("Período de "), this));
     barra->addWidget(DateTimePicker_Inicio);
     barra->addWidget(new QLabel(u8("até"), this));
     barra->addWidget(DateTimePicker_Fim);
-    const auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        barra->addWidget(b);
-        return b;
-    };
+    const auto botao = [&](const char *nome, const QString &texto) { return botaoDaBarra(this, barra, nome, texto); };
     Button_OK = botao("BitBtn_OK", QStringLiteral("OK"));
     Button_Imprimir = botao("BitBtn_Imprimir", QStringLiteral("Imprimi"));
     Button_Fechar = botao("BitBtn_Fechar", QStringLiteral("&Fechar"));

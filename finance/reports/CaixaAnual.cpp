@@ -151,12 +151,7 @@ TForm_CaixaAnual::TForm_CaixaAnual(remote::ConnectionBroker *financeiro, QWidget
     ClientDataSet_Anual = novoConjunto(this, m_financeiro, "ClientDataSet_Anual", "DataSetProvider_Geral", consultas::FluxoDeCaixaAnual);
     auto *lay = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    const auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        barra->addWidget(b);
-        return b;
-    };
+    const auto botao = [&](const char *nome, const QString &texto) { return botaoDaBarra(this, barra, nome, texto); };
     Button_Imprimir = botao("ToolButton_Imprimir", QStringLiteral("Imprimir"));
     Button_Planilha = botao("ToolButton_Planilha", QStringLiteral("Gerar Planilha Ecxel"));
     Button_Ajuda = botao("ToolButton_Ajuda", QStringLiteral("Ajuda"));

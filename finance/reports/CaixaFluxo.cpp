@@ -41,12 +41,7 @@ TForm_SelecaoDoFluxo::TForm_SelecaoDoFluxo(bool futuro, remote::ConnectionBroker
     ClientDataSet_Relatorio = novoConjunto(this, m_financeiro, "ClientDataSet_Relatorio", "DataSetProvider_Geral", "");
     auto *lay = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    const auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        barra->addWidget(b);
-        return b;
-    };
+    const auto botao = [&](const char *nome, const QString &texto) { return botaoDaBarra(this, barra, nome, texto); };
     Button_Imprimir = botao("ToolButton_Imprimir", QStringLiteral("Imprimir"));
     Button_Ajuda = botao("ToolButton_Ajuda", QStringLiteral("Ajuda"));
     Button_Fechar = botao("ToolButton_Fechar", QStringLiteral("&Fechar"));
@@ -57,14 +52,8 @@ TForm_SelecaoDoFluxo::TForm_SelecaoDoFluxo(bool futuro, remote::ConnectionBroker
     ComboBox_CentroDeCusto->setObjectName(QStringLiteral("ComboBox_CentroDeCusto"));
     campos->addRow(QStringLiteral("Centro de Custo"), ComboBox_CentroDeCusto);
     auto *periodo = new QHBoxLayout;
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate(), this);
-    DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(QDate::currentDate(), this);
-    DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
-    for (QDateEdit *e : {DateEdit_Inicio, DateEdit_Fim}) {
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        e->setCalendarPopup(true);
-    }
+    DateEdit_Inicio = seletorDeData(this, "DateEdit_Inicio");
+    DateEdit_Fim = seletorDeData(this, "DateEdit_Fim");
     periodo->addWidget(DateEdit_Inicio);
     periodo->addWidget(new QLabel(u8("até"), this));
     periodo->addWidget(DateEdit_Fim);

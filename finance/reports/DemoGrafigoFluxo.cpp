@@ -80,12 +80,7 @@ TForm_DemoGrafigoFluxo::TForm_DemoGrafigoFluxo(remote::ConnectionBroker *finance
     resize(1000, 620);
     m_lay = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    const auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        barra->addWidget(b);
-        return b;
-    };
+    const auto botao = [&](const char *nome, const QString &texto) { return botaoDaBarra(this, barra, nome, texto); };
     Button_Imprimir = botao("ToolButton_Imprimir", QStringLiteral("Imprimir"));
     Button_Ajuda = botao("ToolButton_Ajuda", QStringLiteral("Ajuda"));
     Button_Fechar = botao("ToolButton_Fechar", QStringLiteral("&Fechar"));
