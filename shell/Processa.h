@@ -38,4 +38,12 @@ TForm_Processa *Form_Processa();
 void MostraProcessa(const QString &Mensagem, int Maximo = 0);
 void FechaProcessa();
 
+// The wait window for a scope: closed also when the work throws.
+struct ProcessaNoEscopo {
+    explicit ProcessaNoEscopo(const QString &mensagem) { MostraProcessa(mensagem); }
+    ~ProcessaNoEscopo() { FechaProcessa(); }
+    ProcessaNoEscopo(const ProcessaNoEscopo &) = delete;
+    ProcessaNoEscopo &operator=(const ProcessaNoEscopo &) = delete;
+};
+
 } // namespace cv::shell

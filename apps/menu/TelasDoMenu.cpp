@@ -65,6 +65,7 @@
 #include "finance/cheques/ChequeCadastro.h"
 #include "finance/cash/TelasDoCaixa.h"
 #include "finance/reports/TelasDosRelatorios.h"
+#include "finance/reports/TelasDoFluxo.h"
 #include "finance/payables/ContaPagar.h"
 #include "finance/payables/ContaPagarPagamento.h"
 #include "finance/payables/Manutencao.h"
@@ -190,6 +191,7 @@ void registraTelasDoMenu()
     cv::finance::cheques::registraTelasDosCheques();
     cv::finance::caixa::registraTelasDoCaixa();
     cv::finance::relatorios::registraTelasDosRelatorios();
+    cv::finance::relatorios::registraTelasDoFluxo();
     cv::billing::registraTelaEnvioFaturaEmail();
     // the bank drivers the boleto screens, prints and files ask for
     cv::collection::registraBancos();

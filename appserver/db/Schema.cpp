@@ -265,8 +265,9 @@ const QList<RuledTable> &ruledTables()
         l += tables({"Caixa", "CaixaCentroDeCusto"}, w({"DataSetProvider_Caixa"}));
         // cheques: the server's IDCheque and states through the cheque provider's guards
         l += tables({"Cheque", "ChequeConta", "ChequeFatura", "ChequeObservacao"}, w({"DataSetProvider_Cheque"}));
-        // the cash closing: the server's until its screen's provider names itself here
-        l += tables({"ControleDeCaixaDinheiro"}, {});
+        // each branch's box of paper money: its movements through the box's provider, whose rule
+        // numbers them and keeps the running balance
+        l += tables({"ControleDeCaixaDinheiro"}, w({"DataSetProvider_ControleDeCaixaDinheiro"}));
         // cheque books: through their register's provider, whose guard keeps the ranges apart
         l += tables({"ChequeTaloes"}, w({"DataSetProvider_ChequeTaloes"}));
         // the chart of accounts, cost centres and what hangs on them: each by its register's provider

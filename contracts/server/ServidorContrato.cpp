@@ -213,13 +213,6 @@ QVariant cancelaContratoDeFreteRemoto(CallContext &ctx, CallArgs &a)
     return cv::contracts::server::cancelaContratoDeFrete(ctx.db(), a.text(0), a.text(1));
 }
 
-// SaldoAtualCaixaDinheiro(Filial): the cash book is finance's and not built yet; until it is,
-// the installation that checks its cash before printing a contract is told so, and prints nothing.
-QVariant saldoAtualCaixaDinheiroIndisponivel(CallContext &, CallArgs &)
-{
-    throw cv::data::RemoteError(QStringLiteral("refused"), QString::fromUtf8(cv::contracts::server::MsgSaldoDeCaixaIndisponivel));
-}
-
 void registraServidorContrato(cv::appserver::Server &server, cv::appserver::DbService *database)
 {
     using namespace cv::contracts::server;
@@ -229,8 +222,6 @@ void registraServidorContrato(cv::appserver::Server &server, cv::appserver::DbSe
                          geraContaPagarContratoFrete);
     server.methods().add(operacional, QStringLiteral("CancelaContratoDeFrete"), MethodRight::menu(telasDoContrato()),
                          cancelaContratoDeFreteRemoto);
-    server.methods().add(QLatin1String(cv::remote::identity::Comercial.progId), QStringLiteral("SaldoAtualCaixaDinheiro"),
-                         MethodRight::menu(telasDoContrato()), saldoAtualCaixaDinheiroIndisponivel);
     if (!database)
         return;
     database->providers(operacional).add(providerDeContratoDeFrete());

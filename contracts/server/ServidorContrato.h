@@ -28,6 +28,4 @@ db::TableRule regraDoContrato();
 
 inline constexpr auto SerieDaRelacaoDeEntrega = "REC";
 
-inline constexpr auto MsgSaldoDeCaixaIndisponivel = "O saldo de caixa em dinheiro ainda não está disponível neste servidor.";
-
 } // namespace cv::contracts::server

@@ -908,15 +908,6 @@ TEST_F(ContratoDaRelacao, semDiariaNaTabelaZeroERecusadoPelaFaixa)
 
 class ContratoDoCliente : public TelaDoContrato {
 protected:
-    void SetUp() override
-    {
-        TelaDoContrato::SetUp();
-        if (!f || !comCaixa)
-            return;
-        f->server().methods().add(QLatin1String(remote::identity::Comercial.progId), QStringLiteral("SaldoAtualCaixaDinheiro"),
-                                  appserver::MethodRight::anyUser(),
-                                  [this](appserver::CallContext &, appserver::CallArgs &) { return QVariant(saldoDoCaixa); });
-    }
     TForm_ContratoDeFreteVRK *pelaPesquisa(const char *contrato)
     {
         auto *t = abre<TForm_ContratoDeFreteVRK>();
@@ -927,23 +918,40 @@ protected:
         t->CarregaContratoSelecionado();
         return t;
     }
-    double saldoDoCaixa = 0;
-    bool comCaixa = true;   // false: the server's own answer, before finance brings the cash book
+    // A deposit in the session branch's box of paper money, stored through the box's provider
+    // (kind "201" of the demo: money put in).
+    void depositaNoCaixa(double valor)
+    {
+        data::ClientDataSet ds;
+        ds.setRemoteServer(&f->broker(remote::identity::Comercial));
+        ds.setProviderName(QStringLiteral("DataSetProvider_ControleDeCaixaDinheiro"));
+        ds.setCommandText(QStringLiteral("Select * from ControleDeCaixaDinheiro CCD where CCD.Filial='99'"));
+        QStringList recusas;
+        ds.onReconcileError = [&](data::ReconcileEvent &ev) {
+            recusas << ev.error.message;
+            return data::ReconcileAction::Abort;
+        };
+        ds.open();
+        ds.append();
+        ds.fieldByName(QStringLiteral("Filial"))->setValue(QStringLiteral("01"));
+        ds.fieldByName(QStringLiteral("Lancamento"))->setValue(QStringLiteral("NOVO"));
+        ds.fieldByName(QStringLiteral("CodigoDoLancamento"))->setValue(QStringLiteral("201"));
+        ds.fieldByName(QStringLiteral("Credito"))->setValue(valor);
+        ds.fieldByName(QStringLiteral("Debito"))->setValue(0.0);
+        ds.post();
+        ASSERT_EQ(ds.applyUpdates(0), 0) << recusas.join(u'|').toStdString();
+    }
 };
 
-class ContratoSemCaixa : public ContratoDoCliente {
-protected:
-    ContratoSemCaixa() { comCaixa = false; }
-};
-
-TEST_F(ContratoSemCaixa, aVrkSemSaldoDeCaixaNoServidorOuveOPorqueENadaImprime)
+TEST_F(ContratoDoCliente, aVrkComOCaixaVazioOuveOSaldoENadaImprime)
 {
     shell::Config().NomeFantasia = QStringLiteral("VRK TRANSPORTES");
     viagem("00000001", "EMITIDA", "000000000050");
     contratoGravado("000000000050", "AGUARDANDO IMPRESSAO");
+    exec("UPDATE ContratoDeFreteLancamento SET Debito=800 WHERE CodigoDoLancamento='002'");
     QPointer<TForm_ContratoDeFreteVRK> t = pelaPesquisa("50");
     t->BitBtn_Impressao->click();
-    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("O saldo de caixa em dinheiro ainda não está disponível neste servidor.")});
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Seu Saldo de Caixa não é suficiente para esta operação, Saldo Atual é de R$ 0")});
     EXPECT_EQ(previas, 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ContaPagar"), 0);
     EXPECT_EQ(texto("SELECT Situacao FROM ContratoDeFrete"), "AGUARDANDO IMPRESSAO");
@@ -965,7 +973,7 @@ TEST_F(ContratoDoCliente, oCaixaDaVrkPagaOsDebitosGravados)
     contratoGravado("000000000050", "AGUARDANDO IMPRESSAO");
     exec("UPDATE ContratoDeFreteLancamento SET Debito=800 WHERE CodigoDoLancamento='002'");
 
-    saldoDoCaixa = 500;
+    ASSERT_NO_FATAL_FAILURE(depositaNoCaixa(500));
     QPointer<TForm_ContratoDeFreteVRK> t = pelaPesquisa("50");
     t->BitBtn_Impressao->click();
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Seu Saldo de Caixa não é suficiente para esta operação, Saldo Atual é de R$ 500")});
@@ -974,7 +982,7 @@ TEST_F(ContratoDoCliente, oCaixaDaVrkPagaOsDebitosGravados)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(t.isNull());   // the screen stays open
 
-    saldoDoCaixa = 800;
+    ASSERT_NO_FATAL_FAILURE(depositaNoCaixa(300));
     sink.clear();
     t->BitBtn_Impressao->click();
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();

@@ -5,7 +5,10 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "shell/DiversosTela.h"
 
+#include <QDateEdit>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 namespace cv::finance::contas::comum {
@@ -18,6 +21,23 @@ data::ClientDataSet *novoConjunto(QObject *dono, remote::ConnectionBroker *conex
     ds->setProviderName(QLatin1String(provider));
     ds->setCommandText(u8(sql));
     return ds;
+}
+
+QPushButton *botaoDaBarra(QWidget *tela, QHBoxLayout *barra, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, tela);
+    b->setObjectName(QLatin1String(nome));
+    barra->addWidget(b);
+    return b;
+}
+
+QDateEdit *seletorDeData(QWidget *pai, const char *nome)
+{
+    auto *e = new QDateEdit(QDate::currentDate(), pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    e->setCalendarPopup(true);
+    return e;
 }
 
 bool teclaDaTela(QWidget *tela, QKeyEvent *e)

@@ -6,8 +6,11 @@
 #include <QString>
 #include <exception>
 
+class QDateEdit;
+class QHBoxLayout;
 class QKeyEvent;
 class QObject;
+class QPushButton;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; }
@@ -44,6 +47,11 @@ template <class W> W *nomeado(W *w, const char *nome)
     w->setObjectName(QLatin1String(nome));
     return w;
 }
+
+// A toolbar button of `tela` under its component name, added to `barra`.
+QPushButton *botaoDaBarra(QWidget *tela, QHBoxLayout *barra, const char *nome, const QString &texto);
+// A period picker under its component name: today, "dd/MM/yyyy", with its calendar.
+QDateEdit *seletorDeData(QWidget *pai, const char *nome);
 
 // The keys every screen of the trees answers: Escape closes it, Ctrl+K captures it. True when handled.
 bool teclaDaTela(QWidget *tela, QKeyEvent *e);

@@ -70,11 +70,6 @@ QString daConta(const data::DataPacket &p, const char *campo)
 }
 QVariant diaDoExtrato(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
 
-// The wait window, closed also when the server refuses.
-struct EsperaDoExtrato {
-    explicit EsperaDoExtrato(const QString &texto) { shell::MostraProcessa(texto); }
-    ~EsperaDoExtrato() { shell::FechaProcessa(); }
-};
 
 } // namespace
 
@@ -227,13 +222,13 @@ bool TForm_CaixaExtrato::Pesquisa()
     const data::DataPacket saldo = leExtrato(m_licenca, SaldoInicialDaConta, {{"CodigoDaConta", conta}});
     const int iSaldo = saldo.indexOf(QStringLiteral("SaldoInicial"));
     if (!saldo.rows.isEmpty() && iSaldo >= 0 && !saldo.rows.first().value(iSaldo).isNull()) {
-        const EsperaDoExtrato espera(u8("Aguarde...Pesquisando Extratos"));
+        const shell::ProcessaNoEscopo espera(u8("Aguarde...Pesquisando Extratos"));
         const QVariant desde = saldo.rows.first().value(saldo.indexOf(QStringLiteral("DataSaldoInicial")));
         m_financeiro->appServer().call(QLatin1String(server::MetodoAcertoExtratoBancario),
                                        {conta, desde.toDateTime().date(), saldo.rows.first().value(iSaldo).toDouble()});
     }
     {
-        const EsperaDoExtrato espera(u8("Aguarde! Pesquisando Extratos."));
+        const shell::ProcessaNoEscopo espera(u8("Aguarde! Pesquisando Extratos."));
         m_extrato = leExtrato(m_licenca, MovimentoDoExtrato,
                               {{"ContaCaixa", conta}, {"Inicio", diaDoExtrato(inicio)}, {"Fim", diaDoExtrato(fim)},
                                {"UltimoSaldo", diaDoExtrato(inicio.addDays(-1))}, {"OrdemDeLancamento", QLatin1String(server::OrdemSaldoDiario)}});

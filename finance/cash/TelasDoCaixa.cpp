@@ -5,7 +5,9 @@
 #include "finance/cash/CaixaExtrato.h"
 #include "finance/cash/CaixaFechamento.h"
 #include "finance/cash/ExtratoGeral.h"
+#include "finance/cash/LancamentoDeCaixaDinheiro.h"
 #include "finance/cash/RelatorioDeCaixa.h"
+#include "finance/cash/RelatorioDeMovimentoDeCaixa.h"
 #include "finance/cash/TransferenciaEmpresa.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -22,6 +24,8 @@ void registraTelasDoCaixa()
     registerScreen(QStringLiteral("TForm_CaixaExtrato"), [] { return new TForm_CaixaExtrato; });
     registerScreen(QStringLiteral("TForm_ExtratoGeral"), [] { return new TForm_ExtratoGeral; });
     registerScreen(QStringLiteral("TForm_TransferenciaEmpresa"), [] { return new TForm_TransferenciaEmpresa; });
+    registerScreen(QStringLiteral("TForm_LancamentoDeCaixaDinheiro"), [] { return new TForm_LancamentoDeCaixaDinheiro; });
+    registerScreen(QStringLiteral("TForm_RelatorioDeMovimentoDeCaixa"), [] { return new TForm_RelatorioDeMovimentoDeCaixa; });
 }
 
 } // namespace cv::finance::caixa

@@ -165,6 +165,12 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0743", "0740", "Financeiro", "Fechamento do Caixa", "001.080.003", "Form_CaixaFechamento"},
         {"0744", "0740", "Financeiro", "Relatório de Caixa", "001.080.004", "Form_RelatorioDeCaixa"},
         {"0745", "0740", "Financeiro", "Relatório de Caixa pôr Centro de Custos", "001.080.005", "Form_RelatorioCaixaCentroDeCustos"},
+        // the cash-flow reports
+        {"0780", "0400", "Financeiro", "Fluxo de Caixa", "001.092", ""},
+        {"0781", "0780", "Financeiro", "Relatorio de Fluxo de Caixa (Futuro)", "001.092.001", "Form_CaixaFluxo"},
+        {"0782", "0780", "Financeiro", "Relatorio de Fluxo de Caixa (Consolidado)", "001.092.002", "Form_ReceitaDespesa"},
+        {"0783", "0780", "Financeiro", "Relatorio de Fluxo de Caixa Anual", "001.092.003", "Form_CaixaAnual"},
+        {"0784", "0780", "Financeiro", "Demonstrativo Gráfico de Fluxo de Caixa Anual", "001.092.004", "Form_DemoGrafigoFluxo"},
         // the payables reports
         {"0760", "0400", "Financeiro", "Relatórios de Contas a Pagar", "001.090", ""},
         {"0761", "0760", "Financeiro", "Relatório de Centro de Custo por Conta Financeira", "001.090.001", "Form_RelatarioCentroCustoConta"},
@@ -172,6 +178,9 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0750", "0740", "Financeiro", "Extrato Bancário", "001.080.006", "Form_CaixaExtrato"},
         {"0751", "0740", "Financeiro", "Fluxo de Caixa (Sintético)", "001.080.007", "Form_ExtratoGeral"},
         {"0752", "0740", "Financeiro", "Transferência entre Contas da Empresa", "001.080.008", "Form_TransferenciaEmpresa"},
+        // each branch's box of paper money
+        {"0753", "0740", "Financeiro", "Lançamento no Caixa - Dinheiro", "001.080.009", "Form_LancamentoDeCaixaDinheiro"},
+        {"0754", "0740", "Financeiro", "Relatório de Movimento de Caixa", "001.080.010", "Form_RelatorioDeMovimentoDeCaixa"},
         {"0449", "0440", "Financeiro", "Substituir Responsável pelo Pagamento do Frete", "001.040.009", "Form_ResponsavelPeloFrete"},
         {"0450", "0440", "Financeiro", "Relatorio de Clientes Bloqueados", "001.040.010", "Form_ClientesBloqueados"},
         {"0451", "0400", "Financeiro", "Envio de Fatura & Boleto por e-mail", "001.041", "Form_EnvioFaturaEmail"},

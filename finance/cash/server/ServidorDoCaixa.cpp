@@ -8,6 +8,8 @@
 #include "appserver/Session.h"
 #include "appserver/Clock.h"
 #include "finance/accounts/ConsultasDaAssociacao.h"
+#include "contracts/server/ServidorContrato.h"
+#include "finance/cash/server/CaixaDinheiro.h"
 #include "finance/cash/server/ContasDeOperacao.h"
 #include "finance/cash/server/ExtratoBancario.h"
 #include "finance/cash/server/FechamentoDoCaixa.h"
@@ -82,6 +84,13 @@ QVariant transferenciaRemota(appserver::CallContext &ctx, appserver::CallArgs &a
     return true;
 }
 
+// SaldoAtualCaixaDinheiro(filial) -> the branch's box balance, for its screens and for the
+// freight-contract screens that check it before printing.
+QVariant saldoAtualCaixaDinheiroRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return cx::saldoAtualCaixaDinheiro(ctx.db(), a.text(0));
+}
+
 void registraServidorDoCaixa(appserver::Server &server, appserver::DbService *database)
 {
     using appserver::MethodRight;
@@ -97,8 +106,16 @@ void registraServidorDoCaixa(appserver::Server &server, appserver::DbService *da
                          acertoDeSaldoRemoto);
     server.methods().add(financeiro, QLatin1String(cx::MetodoTransferenciaDeValores), MethodRight::menu({QLatin1String(cx::TelaTransferencia)}),
                          transferenciaRemota);
+    // each branch's box of paper money, on the commercial identity
+    const QString comercial = QLatin1String(remote::identity::Comercial.progId);
+    server.methods().add(comercial, QLatin1String(cx::MetodoSaldoAtualCaixaDinheiro),
+                         MethodRight::menu(QStringList{QLatin1String(cx::TelaLancamentoDeCaixaDinheiro), QLatin1String(cx::TelaMovimentoDeCaixa)}
+                                           + contracts::server::telasDoContrato()),
+                         saldoAtualCaixaDinheiroRemoto);
     if (!database)
         return;
+    database->providers(comercial).add(cx::provedorDoCaixaDinheiro());
+    database->addTableRule(cx::regraDoCaixaDinheiro());
     database->providers(financeiro).add(cx::provedorDoCaixa());
     database->addTableRule(cx::regraDoCaixa());
     database->providers(financeiro).add(cx::provedorDasAssociacoes());

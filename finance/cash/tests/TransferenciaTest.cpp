@@ -42,6 +42,7 @@ protected:
         t->show();
         QApplication::processEvents();
         t->DateEdit_Data->setDate(kHoje);
+        semente = db->scalar(QStringLiteral("Select Count(*) from Caixa")).toInt();
     }
     void TearDown() override
     {
@@ -55,7 +56,9 @@ protected:
         t->ComboBox_Destino->setCurrentIndex(t->ComboBox_Destino->findText(QLatin1String(destino), Qt::MatchStartsWith));
         t->Edit_Valor->setValue(valor);
     }
-    int movimentos() { return db->scalar(QStringLiteral("Select Count(*) from Caixa")).toInt(); }
+    // the movements this test wrote, whatever the demo keeps on its own accounts
+    int movimentos() { return db->scalar(QStringLiteral("Select Count(*) from Caixa")).toInt() - semente; }
+    int semente = 0;
 
     test::BancoDoTeste banco{"cvtransf_"};
     std::unique_ptr<test::ServerFixture> f;
@@ -76,8 +79,9 @@ TEST_F(Transferencia, UmDebitoNaOrigemEUmCreditoNoDestino)
                                              "Conta 092-CARTEIRA-Banco 000-Conta 0"),
                            QString::fromUtf8("Transferência efeuada com sucesso...")}));
     const data::DataPacket p = db->query(QStringLiteral("Select ContaCaixa, Filial, Debito, Credito, Data, TipoDeConta, TipoDeTransacao, "
-                                                        "Usuario from Caixa order by ContaCaixa"));
+                                                        "Usuario from Caixa where ContaCaixa in ('091', '092') order by ContaCaixa"));
     ASSERT_EQ(p.rows.size(), 2);
+    EXPECT_EQ(movimentos(), 2);   // and nothing on another account
     const auto v = [&](int linha, int coluna) { return p.rows[linha].value(coluna); };
     EXPECT_EQ(v(0, 0).toString().trimmed(), QStringLiteral("091"));
     EXPECT_DOUBLE_EQ(v(0, 2).toDouble(), 500.0);

@@ -43,6 +43,7 @@ protected:
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         f->setClock(QDateTime(kHoje, QTime(9, 0)));
         c = f->connection();
+        semente = c->scalar(QStringLiteral("Select Count(*) from Caixa")).toInt();
     }
     void TearDown() override
     {
@@ -87,7 +88,9 @@ protected:
                        r.value(5).toString().trimmed()};
         return l;
     }
-    int linhas() { return c->scalar(QStringLiteral("Select Count(*) from Caixa")).toInt(); }
+    // the rows this test wrote: the demo's own movements on other accounts stay out
+    int linhas() { return c->scalar(QStringLiteral("Select Count(*) from Caixa")).toInt() - semente; }
+    int semente = 0;
     // Each expected balance row: date, history, order, amount and whether it stands in Debito.
     struct Esperado { QDate data; const char *historico, *ordem; double valor; bool debito; };
     void confere(const QList<Esperado> &esperados)
