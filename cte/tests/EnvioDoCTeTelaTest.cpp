@@ -399,7 +399,8 @@ TEST_F(EnvioNaTela, aCertificateExpiredBeforeTheServersDateStopsAndTheExpiryDayI
     EXPECT_TRUE(sefaz.requests().isEmpty());
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CTeNumeroGerado")).toInt(), 0);
 
-    f->setClock(QDateTime(validade, QTime(8, 0)));
+    // the start of the expiry day: the certificate ends at the time of day the test PKI was made
+    f->setClock(QDateTime(validade, QTime(0, 0)));
     sefaz.setPendingQueries(0);
     envia();
     EXPECT_TRUE(mensagens.textos.isEmpty()) << mensagens.textos.join(u'|').toStdString();
