@@ -134,7 +134,8 @@ void faturasDaFactoringDaDemo(db::Connection &c)
         cte.destinatario = razao.trimmed().isEmpty() ? QStringLiteral("CLIENTE DEMONSTRACAO") : razao.trimmed();
         cte.valor = f.valor;
         cte.emissao = agora;
-        const QString controle = QStringLiteral("99%1").arg(n, 10, 10, QLatin1Char('0'));
+        // a control range of its own: tests build bills from 99 on
+        const QString controle = QStringLiteral("0000000097%1").arg(n, 2, 10, QLatin1Char('0'));
         c.exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
                               "Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, CifFob, Volumes, Peso, ValorDaNota, "
                               "FreteTotal, DataDeEmissao, XML_CTe, DACTE, VersaoManualCTe, CodigoDoErroCte, SituacaoDaImpressaoDoCtrc) values "

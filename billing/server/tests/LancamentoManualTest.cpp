@@ -253,7 +253,7 @@ TEST_F(LancamentoManual, twoWorkstationsSendingTheSameProvisionalNumberGetTwoNum
     b.first();
     EXPECT_EQ(a.fieldByName("Fatura")->asString().trimmed(), QStringLiteral("00000002"));
     EXPECT_EQ(b.fieldByName("Fatura")->asString().trimmed(), QStringLiteral("00000003"));
-    EXPECT_EQ(texto(QStringLiteral("Select count(*) from CONTARECEBERDUPLICATA where Fatura='00000003'")), QStringLiteral("1"));
+    EXPECT_EQ(texto(QStringLiteral("Select count(*) from CONTARECEBERDUPLICATA where Fatura='00000003' and SerieDaFatura='M01'")), QStringLiteral("1"));
     EXPECT_EQ(texto(QStringLiteral("Select count(*) from CONTARECEBER where Fatura='12345678'")), QStringLiteral("0"));
 }
 
