@@ -293,7 +293,7 @@ class PgConnection : public ConnectionBase {
 public:
     // `clientSide`: the companion that logs in as the restricted role and runs client SQL only.
     explicit PgConnection(std::shared_ptr<Shared> s, bool clientSide = false)
-        : ConnectionBase(std::move(s))
+        : ConnectionBase(std::move(s)), m_isClient(clientSide)
     {
         const QString url = clientSide ? clientUrl() : shared->url;
         m_conn = PQconnectdb(url.toUtf8().constData());
@@ -498,6 +498,7 @@ public:
         const auto st = PQresultStatus(r.r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
             throw errorFrom(m_conn, r.r);
+        forgetStatements();
         if (m_inTx && sql.contains(QLatin1String("SAVEPOINT"), Qt::CaseInsensitive))
             followSavepoints(sql);
     }
@@ -550,9 +551,85 @@ public:
         QList<const char *> ptrs;
         for (int i = 0; i < values.size(); ++i)
             ptrs.append(nulls[i] ? nullptr : (values[i].isNull() ? "" : values[i].constData()));
-        return PQexecParams(m_conn, text.toUtf8().constData(), int(values.size()),
+        const QByteArray utf8 = text.toUtf8();
+        QByteArray key;
+        PGresult *refused = nullptr;
+        const QByteArray *name = preparedFor(utf8, prep, types, key, refused);
+        if (refused)
+            return refused;
+        if (name) {
+            PGresult *res = PQexecPrepared(m_conn, name->constData(), int(values.size()), ptrs.constData(),
+                                           lengths.constData(), formats.constData(), 0);
+            // a table of the plan changed its columns under it (another connection's DDL): the
+            // plan is dropped, and the text runs unprepared when no transaction was lost by it
+            const char *state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+            if (!state || qstrcmp(state, "0A000") != 0)
+                return res;
+            m_staleStatements.append(m_statements.take(key).name);
+            if (PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+                return res;
+            PQclear(res);
+        }
+        return PQexecParams(m_conn, utf8.constData(), int(values.size()),
                             reinterpret_cast<const Oid *>(types.constData()), ptrs.constData(),
                             lengths.constData(), formats.constData(), 0);
+    }
+
+    // Statements of the server's own methods prepared once per connection, by text and parameter
+    // types: a method that runs the same few statements for every line of a file parses and
+    // plans each once. Client SQL (the companion, which DISCARD ALL resets) is not kept: its
+    // texts are the screens' and seldom repeat. nullptr: run the text unprepared, or, with
+    // `refused` set, the server's answer to a text it would not prepare.
+    const QByteArray *preparedFor(const QByteArray &utf8, const sql::Prepared &prep, const QList<unsigned> &types, QByteArray &key,
+                                  PGresult *&refused)
+    {
+        static const QStringList preparable = {QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+                                               QStringLiteral("DELETE"), QStringLiteral("WITH"), QStringLiteral("VALUES")};
+        if (m_isClient || prep.statements != 1 || !preparable.contains(prep.firstKeyword)
+            || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+            return nullptr;
+        while (!m_staleStatements.isEmpty())
+            PQclear(PQexec(m_conn, ("DEALLOCATE " + m_staleStatements.takeLast()).constData()));
+        key = utf8;
+        key.append('\0').append(reinterpret_cast<const char *>(types.constData()), types.size() * qsizetype(sizeof(unsigned)));
+        auto it = m_statements.find(key);
+        if (it != m_statements.end()) {
+            it->lastUse = ++m_statementUse;
+            return &it->name;
+        }
+        if (m_statements.size() >= kStatementsKept) {
+            auto oldest = m_statements.begin();
+            for (auto i = m_statements.begin(); i != m_statements.end(); ++i)
+                if (i->lastUse < oldest->lastUse)
+                    oldest = i;
+            Result d(PQexec(m_conn, ("DEALLOCATE " + oldest->name).constData()));
+            if (PQresultStatus(d.r) != PGRES_COMMAND_OK)
+                return nullptr;
+            m_statements.erase(oldest);
+        }
+        KeptStatement k{"cv_st_" + QByteArray::number(++m_statementSerial), ++m_statementUse};
+        Result r(PQprepare(m_conn, k.name.constData(), utf8.constData(), int(types.size()),
+                           reinterpret_cast<const Oid *>(types.constData())));
+        // a text the server refuses: its error is the statement's, as running it would give
+        if (PQresultStatus(r.r) != PGRES_COMMAND_OK) {
+            refused = std::exchange(r.r, nullptr);
+            return nullptr;
+        }
+        return &m_statements.insert(key, k)->name;
+    }
+
+    // After DDL a kept plan may read a table whose columns changed: they are all made again.
+    void forgetStatements()
+    {
+        if (m_statements.isEmpty())
+            return;
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+            return;   // the failed script's rollback comes first; the names stay valid meanwhile
+        Result d(PQexec(m_conn, "DEALLOCATE ALL"));
+        if (PQresultStatus(d.r) == PGRES_COMMAND_OK) {
+            m_statements.clear();
+            m_staleStatements.clear();
+        }
     }
 
     // Client SQL: refused outright when it is not a plain query or data change, then run under
@@ -751,6 +828,15 @@ public:
 
     PGconn *m_conn = nullptr;
     bool m_inTx = false;
+    bool m_isClient = false;
+    struct KeptStatement {
+        QByteArray name;
+        quint64 lastUse = 0;
+    };
+    static constexpr qsizetype kStatementsKept = 256;
+    QHash<QByteArray, KeptStatement> m_statements;   // by text and parameter types
+    QByteArrayList m_staleStatements;                // to deallocate once the transaction allows
+    quint64 m_statementUse = 0, m_statementSerial = 0;
     std::unique_ptr<PgConnection> m_client;
     QStringList m_savepoints;   // open in the owner's transaction, outermost first
     std::shared_ptr<CancelSet> m_cancel = std::make_shared<CancelSet>();
