@@ -46,10 +46,17 @@ void writeOpenResult(QCborMap &reply, const QByteArray &packet, bool more, qint6
     reply[key("c")] = cursor;
 }
 
-data::OpenResult readOpenResult(const QCborMap &reply)
+data::OpenResult readOpenResult(const QCborMap &reply, bool packed)
 {
     data::OpenResult r;
-    r.packet = data::decodePacket(reply.value(key("pk")).taggedValue().toByteArray());
+    const QByteArray bytes = reply.value(key("pk")).taggedValue().toByteArray();
+    auto rows = packed ? std::make_shared<data::PackedRows>() : nullptr;
+    if (rows && data::decodePackedRows(bytes, *rows)) {
+        r.packet.fields = rows->fields;
+        r.packed = std::move(rows);
+    } else {
+        r.packet = data::decodePacket(bytes);
+    }
     r.more = reply.value(key("more")).toBool();
     r.cursor = reply.value(key("c")).toInteger();
     return r;

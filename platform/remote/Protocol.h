@@ -31,7 +31,8 @@ const QCborMap &checkReply(const QCborMap &reply);
 void writeOpenResult(QCborMap &reply, const data::OpenResult &r);
 // The same with the packet already as its CBOR bytes (PacketStream's form).
 void writeOpenResult(QCborMap &reply, const QByteArray &packet, bool more, qint64 cursor);
-data::OpenResult readOpenResult(const QCborMap &reply);
+// `packed`: the rows left in their packet (OpenResult::packed) where the packet allows it.
+data::OpenResult readOpenResult(const QCborMap &reply, bool packed = false);
 
 // A login ticket names a client's login; its key, handed only to the connection the ticket was
 // issued on, proves the holder. Another connection presents the ticket with the key's answer to
