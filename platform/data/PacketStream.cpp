@@ -849,6 +849,7 @@ private:
 
 namespace {
 constexpr qsizetype kRoomKept = 16 * 1024 * 1024;
+constexpr qsizetype kFrameRoom = 256;
 }
 
 struct PacketWriter::Buffer {
@@ -915,10 +916,12 @@ QByteArray PacketWriter::finish(const QList<FieldDef> &fields)
     // them); the packet is put together in one allocation of its size, and the rows' buffer
     // keeps its room for the next packet of a writer that is kept.
     const qsizetype rows = m_b->out.used();
-    QByteArray out(head.size() + rows, Qt::Uninitialized);
-    memcpy(out.data(), head.constData(), size_t(head.size()));
+    QByteArray out(kFrameRoom + head.size() + rows, Qt::Uninitialized);
+    memcpy(out.data() + kFrameRoom, head.constData(), size_t(head.size()));
     if (rows > 0)
-        memcpy(out.data() + head.size(), m_b->bytes.constData(), size_t(rows));
+        memcpy(out.data() + kFrameRoom + head.size(), m_b->bytes.constData(), size_t(rows));
+    // the room stays in front of the bytes, for the head of the frame that carries them
+    out.remove(0, kFrameRoom);
     m_b->out.rewind();
     // a connection that once sent a huge packet does not hold its room for good
     if (m_b->bytes.size() > kRoomKept)

@@ -1,6 +1,7 @@
 #include "platform/remote/Protocol.h"
 
 #include "platform/data/PacketStream.h"
+#include "platform/remote/Frame.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
@@ -44,6 +45,17 @@ void writeOpenResult(QCborMap &reply, const QByteArray &packet, bool more, qint6
     reply[key("pk")] = QCborValue(QCborKnownTags::EncodedCbor, packet);
     reply[key("more")] = more;
     reply[key("c")] = cursor;
+}
+
+QByteArray encodeOpenFrame(QCborMap reply, QByteArray packet, bool more, qint64 cursor, bool compress)
+{
+    if (compress) {
+        writeOpenResult(reply, packet, more, cursor);
+        return encodeFrame(reply, true);
+    }
+    reply[key("more")] = more;
+    reply[key("c")] = cursor;
+    return encodeFrameWithCbor(reply, key("pk"), std::move(packet));
 }
 
 data::OpenResult readOpenResult(const QCborMap &reply, bool packed)

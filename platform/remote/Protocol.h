@@ -31,6 +31,10 @@ const QCborMap &checkReply(const QCborMap &reply);
 void writeOpenResult(QCborMap &reply, const data::OpenResult &r);
 // The same with the packet already as its CBOR bytes (PacketStream's form).
 void writeOpenResult(QCborMap &reply, const QByteArray &packet, bool more, qint64 cursor);
+// The frame of a successful open or fetch whose packet is already its CBOR bytes: `reply`'s entries
+// (writeOpenResult's but the packet's) and the packet, which is not copied again when the frame
+// is not compressed.
+QByteArray encodeOpenFrame(QCborMap reply, QByteArray packet, bool more, qint64 cursor, bool compress);
 // `packed`: the rows left in their packet (OpenResult::packed) where the packet allows it.
 data::OpenResult readOpenResult(const QCborMap &reply, bool packed = false);
 
