@@ -277,6 +277,10 @@ public:
     int aheadLeft() const { return m_ahead ? PQntuples(m_ahead) - m_aheadRow : 0; }
     bool fetchAhead(int count);   // false at the end
     void dropAhead();
+    // The next chunk asked for before the rows of this one are written, so the database makes
+    // it meanwhile; its answer is read before the connection does anything else.
+    void sendNext(int count);
+    void takeSent();
 
     PgConnection *m_conn;
     QString m_name;
@@ -287,6 +291,10 @@ public:
     PGresult *m_ahead = nullptr;
     int m_aheadRow = 0;
     qsizetype m_widest = 0;   // bytes of the widest row written, to size the next chunk
+    bool m_sent = false;            // a FETCH of m_sentCount rows sent, its answer not read
+    int m_sentCount = 0;
+    PGresult *m_next = nullptr;     // the answer to it, read
+    int m_nextCount = 0;
 };
 
 class PgConnection : public ConnectionBase {
@@ -845,6 +853,8 @@ public:
 
 PgCursor::~PgCursor()
 {
+    takeSent();
+    PQclear(m_next);
     dropAhead();
     if (!m_name.isEmpty() && m_conn->m_conn && PQstatus(m_conn->m_conn) == CONNECTION_OK) {
         if (PQtransactionStatus(m_conn->m_conn) != PQTRANS_INERROR)
@@ -862,10 +872,20 @@ QList<Row> PgCursor::fetch(int count)
         return rows;
     }
     QList<Row> ahead;
-    if (m_ahead) {
-        // rows a packet left in the chunk it stopped in come first
+    takeSent();
+    // rows a packet left in the chunk it stopped in come first, then the chunk asked for ahead
+    while (m_ahead || m_next) {
+        if (!m_ahead) {
+            m_ahead = std::exchange(m_next, nullptr);
+            if (PQresultStatus(m_ahead) != PGRES_TUPLES_OK) {
+                Result failed(std::exchange(m_ahead, nullptr));
+                throw errorFrom(m_conn->m_conn, failed.r);
+            }
+            if (PQntuples(m_ahead) < m_nextCount)
+                m_end = true;
+        }
         const int take = count < 0 ? aheadLeft() : qMin(count, aheadLeft());
-        ahead = PgConnection::rowsOf(m_ahead, m_fields, m_aheadRow, m_aheadRow + take);
+        ahead += PgConnection::rowsOf(m_ahead, m_fields, m_aheadRow, m_aheadRow + take);
         m_aheadRow += take;
         if (aheadLeft() == 0)
             dropAhead();
@@ -892,12 +912,42 @@ void PgCursor::dropAhead()
     m_aheadRow = 0;
 }
 
+void PgCursor::sendNext(int count)
+{
+    if (m_sent || m_next || m_end)
+        return;
+    if (PQsendQuery(m_conn->m_conn, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_name).toUtf8().constData())) {
+        m_sent = true;
+        m_sentCount = count;
+    }
+}
+
+void PgCursor::takeSent()
+{
+    if (!m_sent)
+        return;
+    m_sent = false;
+    // the answer, then the end of it: the connection is free again
+    PGresult *r = PQgetResult(m_conn->m_conn);
+    while (PGresult *more = PQgetResult(m_conn->m_conn))
+        PQclear(more);
+    PQclear(m_next);
+    m_next = r;
+    m_nextCount = m_sentCount;
+}
+
 bool PgCursor::fetchAhead(int count)
 {
     dropAhead();
-    if (m_end)
+    takeSent();
+    if (m_next) {
+        // the chunk asked for ahead, whatever its size
+        count = m_nextCount;
+    } else if (m_end) {
         return false;
-    Result r(PQexec(m_conn->m_conn, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_name).toUtf8().constData()));
+    }
+    Result r(m_next ? std::exchange(m_next, nullptr)
+                    : PQexec(m_conn->m_conn, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_name).toUtf8().constData()));
     if (PQresultStatus(r.r) != PGRES_TUPLES_OK)
         throw errorFrom(m_conn->m_conn, r.r);
     if (PQntuples(r.r) < count)
@@ -919,18 +969,30 @@ bool PgCursor::hasMoreRows()
 // would write those values, with no QVariant or QString made on the way.
 int PgCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap)
 {
+    // whatever happens, the chunk asked for ahead is read before the connection is used again
+    struct TakeSent {
+        PgCursor *c;
+        ~TakeSent() { c->takeSent(); }
+    } takeSent{this};
     const int m = int(m_fields.size());
     int written = 0;
+    // chunks small enough that a wide row does not hold megabytes in one result
+    const auto chunkFor = [&](qsizetype room, int rows) {
+        qsizetype chunk = m_widest > 0 ? room / m_widest : 16;
+        chunk = std::clamp<qsizetype>(chunk, 1, 10000);
+        if (count >= 0)
+            chunk = qMin<qsizetype>(chunk, count - rows);
+        return int(chunk);
+    };
     while ((count < 0 || written < count) && (written == 0 || w.size() <= byteCap)) {
         if (aheadLeft() == 0) {
-            // chunks small enough that a wide row does not hold megabytes in one result
-            const qsizetype room = byteCap - w.size();
-            qsizetype chunk = m_widest > 0 ? room / m_widest : 16;
-            chunk = std::clamp<qsizetype>(chunk, 1, 10000);
-            if (count >= 0)
-                chunk = qMin<qsizetype>(chunk, count - written);
-            if (!fetchAhead(int(chunk)))
+            if (!fetchAhead(chunkFor(byteCap - w.size(), written)))
                 break;
+            // the next chunk of this packet, when it will take one, is made while this is written
+            const int after = written + aheadLeft();
+            const qsizetype room = byteCap - w.size() - qsizetype(aheadLeft()) * m_widest;
+            if (m_widest > 0 && room > m_widest && (count < 0 || after < count))
+                sendNext(chunkFor(room, after));
         }
         const int i = m_aheadRow++;
         const qsizetype before = w.size();
