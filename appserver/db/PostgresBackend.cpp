@@ -583,6 +583,17 @@ public:
                             lengths.constData(), formats.constData(), 0);
     }
 
+    // The common dialect read into PostgreSQL's once per text and connection.
+    sql::Prepared readText(const QString &sql)
+    {
+        auto it = m_texts.constFind(sql);
+        if (it != m_texts.cend())
+            return *it;
+        if (m_texts.size() >= kStatementsKept)
+            m_texts.clear();
+        return *m_texts.insert(sql, sql::prepare(sql, Backend::PostgreSQL));
+    }
+
     // Statements of the server's own methods prepared once per connection, by text and parameter
     // types: a method that runs the same few statements for every line of a file parses and
     // plans each once. Client SQL (the companion, which DISCARD ALL resets) is not kept: its
@@ -784,7 +795,7 @@ public:
 
     cv::data::DataPacket query(const QString &sql, const cv::data::Params &params, Access access) override
     {
-        const sql::Prepared prep = sql::prepare(sql, Backend::PostgreSQL);
+        const sql::Prepared prep = readText(sql);
         return guarded(access, prep, [&](PgConnection &c) {
             Result r(c.run(prep.text, prep, params));
             const auto st = PQresultStatus(r.r);
@@ -799,7 +810,7 @@ public:
 
     qint64 exec(const QString &sql, const cv::data::Params &params, Access access) override
     {
-        const sql::Prepared prep = sql::prepare(sql, Backend::PostgreSQL);
+        const sql::Prepared prep = readText(sql);
         return guarded(access, prep, [&](PgConnection &c) {
             Result r(c.run(prep.text, prep, params));
             const auto st = PQresultStatus(r.r);
@@ -811,7 +822,7 @@ public:
 
     std::unique_ptr<Cursor> openCursor(const QString &sql, const cv::data::Params &params, Access access) override
     {
-        const sql::Prepared prep = sql::prepare(sql, Backend::PostgreSQL);
+        const sql::Prepared prep = readText(sql);
         if (access == Access::Client)
             checkClient(prep);
         if (prep.firstKeyword != QLatin1String("SELECT") && prep.firstKeyword != QLatin1String("WITH")
@@ -844,6 +855,7 @@ public:
     static constexpr qsizetype kStatementsKept = 256;
     QHash<QByteArray, KeptStatement> m_statements;   // by text and parameter types
     QByteArrayList m_staleStatements;                // to deallocate once the transaction allows
+    QHash<QString, sql::Prepared> m_texts;
     quint64 m_statementUse = 0, m_statementSerial = 0;
     std::unique_ptr<PgConnection> m_client;
     QStringList m_savepoints;   // open in the owner's transaction, outermost first

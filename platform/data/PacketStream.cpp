@@ -353,11 +353,7 @@ public:
             throw Unsupported();
         bool haveRows = false;
         for (quint64 i = 0; i < h.arg; ++i) {
-            count();
-            const Head k = head();
-            if (k.major != 3 || k.arg != 1 || m_p >= m_end)
-                throw Unsupported();
-            const char key = *m_p++;
+            const char key = entryKey();
             if (key == 'f' && !haveRows) {
                 const char *start = m_p;
                 skip(0);
@@ -412,11 +408,7 @@ public:
             throw Unsupported();
         DataPacket p;
         for (quint64 i = 0; i < h.arg; ++i) {
-            count();
-            const Head k = head();
-            if (k.major != 3 || k.arg != 1 || m_p >= m_end)
-                throw Unsupported();
-            const char key = *m_p++;
+            const char key = entryKey();
             if (key == 'f') {
                 const char *start = m_p;
                 skip(0);
@@ -468,6 +460,16 @@ private:
         m_items += n;
         if (m_limits.maxItems >= 0 && m_items > m_limits.maxItems)
             throw Unsupported();
+    }
+
+    // The one-letter key of a packet's map entry.
+    char entryKey()
+    {
+        count();
+        const Head k = head();
+        if (k.major != 3 || k.arg != 1 || m_p >= m_end)
+            throw Unsupported();
+        return *m_p++;
     }
 
     // Steps over one item.
