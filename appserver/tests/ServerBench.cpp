@@ -357,6 +357,9 @@ void ClientHeap(benchmark::State &state)
     remote::ConnectionBroker &b = e.fixture->broker();
     qsizetype wire = 0;
     backendPacket(*e.fixture->connection(), &wire);
+    // the server shares the process: an open first, so what the server keeps (its packet
+    // writer's room, the engine's cache) is there before the client's heap is measured
+    openInto(b, kSelect);
     double heap = 0;
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
