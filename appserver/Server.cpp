@@ -178,7 +178,12 @@ private:
     void reply(QCborMap r, const QCborValue &id)
     {
         r[key("id")] = id;
-        m_link.write(remote::encodeFrame(r, m_compress));
+        // an open's packet goes into its frame without another copy of its rows
+        if (!m_packet.isNull() && r.value(key("ok")).toBool())
+            m_link.write(remote::proto::encodeOpenFrame(r, std::exchange(m_packet, QByteArray()), m_packetMore, m_packetCursor, m_compress));
+        else
+            m_link.write(remote::encodeFrame(r, m_compress));
+        m_packet = QByteArray();
     }
 
     void handle(const QCborMap &m)
@@ -194,6 +199,7 @@ private:
             return;
         }
         QCborMap r;
+        m_packet = QByteArray();
         // A statement the client no longer waits for is stopped, not left to hold the database.
         std::shared_ptr<void> watch;
         if (m_session->hasDatabase())
@@ -352,8 +358,10 @@ private:
         bool more = false;
         qint64 cursor = 0;
         if (db::ProviderSession *ps = m_session->database().providerSession()) {
-            const db::ProviderSession::WirePacket res = ps->openForWire(req);
-            remote::proto::writeOpenResult(r, res.bytes, res.more, res.cursor);
+            db::ProviderSession::WirePacket res = ps->openForWire(req);
+            m_packet = std::move(res.bytes);
+            m_packetMore = res.more;
+            m_packetCursor = res.cursor;
             more = res.more;
             cursor = res.cursor;
         } else {
@@ -376,8 +384,10 @@ private:
         const int n = int(m.value(key("n")).toInteger(-1));
         QCborMap r = remote::proto::okReply();
         if (db::ProviderSession *ps = m_session->database().providerSession()) {
-            const db::ProviderSession::WirePacket res = ps->fetchMoreForWire(provider, cursor, n);
-            remote::proto::writeOpenResult(r, res.bytes, res.more, res.cursor);
+            db::ProviderSession::WirePacket res = ps->fetchMoreForWire(provider, cursor, n);
+            m_packet = std::move(res.bytes);
+            m_packetMore = res.more;
+            m_packetCursor = res.cursor;
         } else {
             remote::proto::writeOpenResult(r, m_session->database().providers().fetchMore(provider, cursor, n));
         }
@@ -407,6 +417,10 @@ private:
     remote::FrameReader m_reader;
     std::unique_ptr<Session> m_session;
     QSet<qint64> m_preLoginCursors;
+    // The packet of the open or fetch being answered, written into the reply's frame by reply().
+    QByteArray m_packet;
+    bool m_packetMore = false;
+    qint64 m_packetCursor = 0;
     bool m_compress = false;
     bool m_broken = false;
     bool m_loggedIn = false;

@@ -277,6 +277,10 @@ public:
     int aheadLeft() const { return m_ahead ? PQntuples(m_ahead) - m_aheadRow : 0; }
     bool fetchAhead(int count);   // false at the end
     void dropAhead();
+    // The next chunk asked for before the rows of this one are written, so the database makes
+    // it meanwhile; its answer is read before the connection does anything else.
+    void sendNext(int count);
+    void takeSent();
 
     PgConnection *m_conn;
     QString m_name;
@@ -287,13 +291,17 @@ public:
     PGresult *m_ahead = nullptr;
     int m_aheadRow = 0;
     qsizetype m_widest = 0;   // bytes of the widest row written, to size the next chunk
+    bool m_sent = false;            // a FETCH of m_sentCount rows sent, its answer not read
+    int m_sentCount = 0;
+    PGresult *m_next = nullptr;     // the answer to it, read
+    int m_nextCount = 0;
 };
 
 class PgConnection : public ConnectionBase {
 public:
     // `clientSide`: the companion that logs in as the restricted role and runs client SQL only.
     explicit PgConnection(std::shared_ptr<Shared> s, bool clientSide = false)
-        : ConnectionBase(std::move(s))
+        : ConnectionBase(std::move(s)), m_isClient(clientSide)
     {
         const QString url = clientSide ? clientUrl() : shared->url;
         m_conn = PQconnectdb(url.toUtf8().constData());
@@ -498,6 +506,7 @@ public:
         const auto st = PQresultStatus(r.r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
             throw errorFrom(m_conn, r.r);
+        forgetStatements();
         if (m_inTx && sql.contains(QLatin1String("SAVEPOINT"), Qt::CaseInsensitive))
             followSavepoints(sql);
     }
@@ -550,9 +559,96 @@ public:
         QList<const char *> ptrs;
         for (int i = 0; i < values.size(); ++i)
             ptrs.append(nulls[i] ? nullptr : (values[i].isNull() ? "" : values[i].constData()));
-        return PQexecParams(m_conn, text.toUtf8().constData(), int(values.size()),
+        const QByteArray utf8 = text.toUtf8();
+        QByteArray key;
+        PGresult *refused = nullptr;
+        const QByteArray *name = preparedFor(utf8, prep, types, key, refused);
+        if (refused)
+            return refused;
+        if (name) {
+            PGresult *res = PQexecPrepared(m_conn, name->constData(), int(values.size()), ptrs.constData(),
+                                           lengths.constData(), formats.constData(), 0);
+            // a table of the plan changed its columns under it (another connection's DDL): the
+            // plan is dropped, and the text runs unprepared when no transaction was lost by it
+            const char *state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+            if (!state || qstrcmp(state, "0A000") != 0)
+                return res;
+            m_staleStatements.append(m_statements.take(key).name);
+            if (PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+                return res;
+            PQclear(res);
+        }
+        return PQexecParams(m_conn, utf8.constData(), int(values.size()),
                             reinterpret_cast<const Oid *>(types.constData()), ptrs.constData(),
                             lengths.constData(), formats.constData(), 0);
+    }
+
+    // The common dialect read into PostgreSQL's once per text and connection.
+    sql::Prepared readText(const QString &sql)
+    {
+        auto it = m_texts.constFind(sql);
+        if (it != m_texts.cend())
+            return *it;
+        if (m_texts.size() >= kStatementsKept)
+            m_texts.clear();
+        return *m_texts.insert(sql, sql::prepare(sql, Backend::PostgreSQL));
+    }
+
+    // Statements of the server's own methods prepared once per connection, by text and parameter
+    // types: a method that runs the same few statements for every line of a file parses and
+    // plans each once. Client SQL (the companion, which DISCARD ALL resets) is not kept: its
+    // texts are the screens' and seldom repeat. nullptr: run the text unprepared, or, with
+    // `refused` set, the server's answer to a text it would not prepare.
+    const QByteArray *preparedFor(const QByteArray &utf8, const sql::Prepared &prep, const QList<unsigned> &types, QByteArray &key,
+                                  PGresult *&refused)
+    {
+        static const QStringList preparable = {QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+                                               QStringLiteral("DELETE"), QStringLiteral("WITH"), QStringLiteral("VALUES")};
+        if (m_isClient || prep.statements != 1 || !preparable.contains(prep.firstKeyword)
+            || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+            return nullptr;
+        while (!m_staleStatements.isEmpty())
+            PQclear(PQexec(m_conn, ("DEALLOCATE " + m_staleStatements.takeLast()).constData()));
+        key = utf8;
+        key.append('\0').append(reinterpret_cast<const char *>(types.constData()), types.size() * qsizetype(sizeof(unsigned)));
+        auto it = m_statements.find(key);
+        if (it != m_statements.end()) {
+            it->lastUse = ++m_statementUse;
+            return &it->name;
+        }
+        if (m_statements.size() >= kStatementsKept) {
+            auto oldest = m_statements.begin();
+            for (auto i = m_statements.begin(); i != m_statements.end(); ++i)
+                if (i->lastUse < oldest->lastUse)
+                    oldest = i;
+            Result d(PQexec(m_conn, ("DEALLOCATE " + oldest->name).constData()));
+            if (PQresultStatus(d.r) != PGRES_COMMAND_OK)
+                return nullptr;
+            m_statements.erase(oldest);
+        }
+        KeptStatement k{"cv_st_" + QByteArray::number(++m_statementSerial), ++m_statementUse};
+        Result r(PQprepare(m_conn, k.name.constData(), utf8.constData(), int(types.size()),
+                           reinterpret_cast<const Oid *>(types.constData())));
+        // a text the server refuses: its error is the statement's, as running it would give
+        if (PQresultStatus(r.r) != PGRES_COMMAND_OK) {
+            refused = std::exchange(r.r, nullptr);
+            return nullptr;
+        }
+        return &m_statements.insert(key, k)->name;
+    }
+
+    // After DDL a kept plan may read a table whose columns changed: they are all made again.
+    void forgetStatements()
+    {
+        if (m_statements.isEmpty())
+            return;
+        if (PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+            return;   // the failed script's rollback comes first; the names stay valid meanwhile
+        Result d(PQexec(m_conn, "DEALLOCATE ALL"));
+        if (PQresultStatus(d.r) == PGRES_COMMAND_OK) {
+            m_statements.clear();
+            m_staleStatements.clear();
+        }
     }
 
     // Client SQL: refused outright when it is not a plain query or data change, then run under
@@ -699,7 +795,7 @@ public:
 
     cv::data::DataPacket query(const QString &sql, const cv::data::Params &params, Access access) override
     {
-        const sql::Prepared prep = sql::prepare(sql, Backend::PostgreSQL);
+        const sql::Prepared prep = readText(sql);
         return guarded(access, prep, [&](PgConnection &c) {
             Result r(c.run(prep.text, prep, params));
             const auto st = PQresultStatus(r.r);
@@ -714,7 +810,7 @@ public:
 
     qint64 exec(const QString &sql, const cv::data::Params &params, Access access) override
     {
-        const sql::Prepared prep = sql::prepare(sql, Backend::PostgreSQL);
+        const sql::Prepared prep = readText(sql);
         return guarded(access, prep, [&](PgConnection &c) {
             Result r(c.run(prep.text, prep, params));
             const auto st = PQresultStatus(r.r);
@@ -726,7 +822,7 @@ public:
 
     std::unique_ptr<Cursor> openCursor(const QString &sql, const cv::data::Params &params, Access access) override
     {
-        const sql::Prepared prep = sql::prepare(sql, Backend::PostgreSQL);
+        const sql::Prepared prep = readText(sql);
         if (access == Access::Client)
             checkClient(prep);
         if (prep.firstKeyword != QLatin1String("SELECT") && prep.firstKeyword != QLatin1String("WITH")
@@ -751,6 +847,16 @@ public:
 
     PGconn *m_conn = nullptr;
     bool m_inTx = false;
+    bool m_isClient = false;
+    struct KeptStatement {
+        QByteArray name;
+        quint64 lastUse = 0;
+    };
+    static constexpr qsizetype kStatementsKept = 256;
+    QHash<QByteArray, KeptStatement> m_statements;   // by text and parameter types
+    QByteArrayList m_staleStatements;                // to deallocate once the transaction allows
+    QHash<QString, sql::Prepared> m_texts;
+    quint64 m_statementUse = 0, m_statementSerial = 0;
     std::unique_ptr<PgConnection> m_client;
     QStringList m_savepoints;   // open in the owner's transaction, outermost first
     std::shared_ptr<CancelSet> m_cancel = std::make_shared<CancelSet>();
@@ -759,6 +865,8 @@ public:
 
 PgCursor::~PgCursor()
 {
+    takeSent();
+    PQclear(m_next);
     dropAhead();
     if (!m_name.isEmpty() && m_conn->m_conn && PQstatus(m_conn->m_conn) == CONNECTION_OK) {
         if (PQtransactionStatus(m_conn->m_conn) != PQTRANS_INERROR)
@@ -776,10 +884,20 @@ QList<Row> PgCursor::fetch(int count)
         return rows;
     }
     QList<Row> ahead;
-    if (m_ahead) {
-        // rows a packet left in the chunk it stopped in come first
+    takeSent();
+    // rows a packet left in the chunk it stopped in come first, then the chunk asked for ahead
+    while (m_ahead || m_next) {
+        if (!m_ahead) {
+            m_ahead = std::exchange(m_next, nullptr);
+            if (PQresultStatus(m_ahead) != PGRES_TUPLES_OK) {
+                Result failed(std::exchange(m_ahead, nullptr));
+                throw errorFrom(m_conn->m_conn, failed.r);
+            }
+            if (PQntuples(m_ahead) < m_nextCount)
+                m_end = true;
+        }
         const int take = count < 0 ? aheadLeft() : qMin(count, aheadLeft());
-        ahead = PgConnection::rowsOf(m_ahead, m_fields, m_aheadRow, m_aheadRow + take);
+        ahead += PgConnection::rowsOf(m_ahead, m_fields, m_aheadRow, m_aheadRow + take);
         m_aheadRow += take;
         if (aheadLeft() == 0)
             dropAhead();
@@ -806,12 +924,42 @@ void PgCursor::dropAhead()
     m_aheadRow = 0;
 }
 
+void PgCursor::sendNext(int count)
+{
+    if (m_sent || m_next || m_end)
+        return;
+    if (PQsendQuery(m_conn->m_conn, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_name).toUtf8().constData())) {
+        m_sent = true;
+        m_sentCount = count;
+    }
+}
+
+void PgCursor::takeSent()
+{
+    if (!m_sent)
+        return;
+    m_sent = false;
+    // the answer, then the end of it: the connection is free again
+    PGresult *r = PQgetResult(m_conn->m_conn);
+    while (PGresult *more = PQgetResult(m_conn->m_conn))
+        PQclear(more);
+    PQclear(m_next);
+    m_next = r;
+    m_nextCount = m_sentCount;
+}
+
 bool PgCursor::fetchAhead(int count)
 {
     dropAhead();
-    if (m_end)
+    takeSent();
+    if (m_next) {
+        // the chunk asked for ahead, whatever its size
+        count = m_nextCount;
+    } else if (m_end) {
         return false;
-    Result r(PQexec(m_conn->m_conn, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_name).toUtf8().constData()));
+    }
+    Result r(m_next ? std::exchange(m_next, nullptr)
+                    : PQexec(m_conn->m_conn, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(count).arg(m_name).toUtf8().constData()));
     if (PQresultStatus(r.r) != PGRES_TUPLES_OK)
         throw errorFrom(m_conn->m_conn, r.r);
     if (PQntuples(r.r) < count)
@@ -833,18 +981,30 @@ bool PgCursor::hasMoreRows()
 // would write those values, with no QVariant or QString made on the way.
 int PgCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap)
 {
+    // whatever happens, the chunk asked for ahead is read before the connection is used again
+    struct TakeSent {
+        PgCursor *c;
+        ~TakeSent() { c->takeSent(); }
+    } takeSent{this};
     const int m = int(m_fields.size());
     int written = 0;
+    // chunks small enough that a wide row does not hold megabytes in one result
+    const auto chunkFor = [&](qsizetype room, int rows) {
+        qsizetype chunk = m_widest > 0 ? room / m_widest : 16;
+        chunk = std::clamp<qsizetype>(chunk, 1, 10000);
+        if (count >= 0)
+            chunk = qMin<qsizetype>(chunk, count - rows);
+        return int(chunk);
+    };
     while ((count < 0 || written < count) && (written == 0 || w.size() <= byteCap)) {
         if (aheadLeft() == 0) {
-            // chunks small enough that a wide row does not hold megabytes in one result
-            const qsizetype room = byteCap - w.size();
-            qsizetype chunk = m_widest > 0 ? room / m_widest : 16;
-            chunk = std::clamp<qsizetype>(chunk, 1, 10000);
-            if (count >= 0)
-                chunk = qMin<qsizetype>(chunk, count - written);
-            if (!fetchAhead(int(chunk)))
+            if (!fetchAhead(chunkFor(byteCap - w.size(), written)))
                 break;
+            // the next chunk of this packet, when it will take one, is made while this is written
+            const int after = written + aheadLeft();
+            const qsizetype room = byteCap - w.size() - qsizetype(aheadLeft()) * m_widest;
+            if (m_widest > 0 && room > m_widest && (count < 0 || after < count))
+                sendNext(chunkFor(room, after));
         }
         const int i = m_aheadRow++;
         const qsizetype before = w.size();

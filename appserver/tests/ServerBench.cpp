@@ -11,10 +11,12 @@
 #include "appserver/DbService.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/PacketStream.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/Protocol.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QCoreApplication>
@@ -28,7 +30,9 @@
 #include <ctime>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 using namespace cv;
 
@@ -353,6 +357,9 @@ void ClientHeap(benchmark::State &state)
     remote::ConnectionBroker &b = e.fixture->broker();
     qsizetype wire = 0;
     backendPacket(*e.fixture->connection(), &wire);
+    // the server shares the process: an open first, so what the server keeps (its packet
+    // writer's room, the engine's cache) is there before the client's heap is measured
+    openInto(b, kSelect);
     double heap = 0;
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
@@ -364,6 +371,56 @@ void ClientHeap(benchmark::State &state)
     state.counters["heap_MB"] = heap / state.iterations() / 1e6;
     state.counters["wire_MB"] = wire / 1e6;
     state.counters["heap/wire"] = heap / state.iterations() / double(wire);
+}
+
+// The server's heap at its peak during one open of every row, over what it held before: the rows
+// from the cursor into packets and each packet into its reply frame, as the server's connection
+// does, each frame let go once it is written (the socket's share is the kernel's). Sampled from
+// another thread. A fresh session's first open ("first") grows its packet writer's room; a kept
+// session's ("kept") reuses it. The goal is a peak within 2 packets of the idle server.
+void ServerPeak(benchmark::State &state)
+{
+    if (skipWithoutPg(state))
+        return;
+    auto c = engine(state.range(0)).fixture->connection();
+    const auto registry = std::make_shared<db::ProviderRegistry>();
+    double first = 0, kept = 0, packet = 0;
+    for (auto _ : state) {
+        db::ProviderSession ps(*c, registry);
+        for (double *peakOf : {&first, &kept}) {
+            const size_t idle = mallinfo2().uordblks;
+            std::atomic<bool> stop{false};
+            std::atomic<size_t> peak{idle};
+            std::thread sampler([&] {
+                while (!stop.load()) {
+                    const size_t used = mallinfo2().uordblks;
+                    if (used > peak.load())
+                        peak.store(used);
+                    std::this_thread::sleep_for(std::chrono::microseconds(20));
+                }
+            });
+            auto res = ps.openForWire(request(kSelect));
+            for (;;) {
+                packet = qMax(packet, double(res.bytes.size()));
+                QByteArray frame = remote::proto::encodeOpenFrame(remote::proto::okReply(), std::move(res.bytes), res.more,
+                                                                  res.cursor, false);
+                benchmark::DoNotOptimize(frame.constData());
+                frame = QByteArray();
+                if (!res.more)
+                    break;
+                res = ps.fetchMoreForWire(QStringLiteral("DataSetProvider_Geral"), res.cursor, -1);
+            }
+            stop.store(true);
+            sampler.join();
+            *peakOf += double(peak.load()) - double(idle);
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["packet_MB"] = packet / 1e6;
+    state.counters["peak_MB:first"] = first / n / 1e6;
+    state.counters["peak_MB:kept"] = kept / n / 1e6;
+    state.counters["peak/packet:first"] = first / n / packet;
+    state.counters["peak/packet:kept"] = kept / n / packet;
 }
 
 void Screen(benchmark::State &state)
@@ -402,6 +459,7 @@ BENCHMARK(Backend)->Apply(engineArgs)->Unit(benchmark::kMillisecond)->MinTime(1.
 BENCHMARK(OpenOverLoopback)->Apply(engineArgs)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Ratios)->Apply(engineArgs)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(ClientHeap)->Apply(engineArgs)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ServerPeak)->Apply(engineArgs)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Screen)->Apply(engineArgs)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Compressed)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

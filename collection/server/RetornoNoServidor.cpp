@@ -116,16 +116,15 @@ struct OcorrenciasDoArquivo {
 void gravaRetorno(db::Connection &c, const DetalheDoRetorno &d, const QString &banco, const QString &conta, const QString &nomeArquivo,
                   const Quem &quem)
 {
-    const qint64 linha = c.scalar(QStringLiteral("Select Coalesce(Max(Linha), 0) + 1 from CONTARECEBERDUPLICATAREMRET where "
-                                                 "Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:Serie and Ordem=:Ordem"),
-                                  chaveDe(d))
-                             .toLongLong();
+    // the next line of the duplicata taken in the insert itself: one statement per detail less
     c.exec(QStringLiteral("Insert into CONTARECEBERDUPLICATAREMRET (Empresa, Fatura, SerieDaFatura, Ordem, Linha, CodigoDaConta, "
                           "Banco, CodigoDaOcorrencia, TipoDeOcorrencia, DataDaOcorrencia, DebitoCreditoEmConta, DataDeProcessamento, "
                           "Usuario, ValorDaDespesa, OutrasDespesas, Iof, CodigoRejeicao1, CodigoRejeicao2, CodigoRejeicao3, "
-                          "NomeArquivo) values (:Empresa, :Fatura, :Serie, :Ordem, :Linha, :Conta, :Banco, :Codigo, 'RETORNO', "
-                          ":Data, :Credito, :Agora, :Usuario, :Tarifa, :Outras, :Iof, :M1, :M2, :M3, :Nome)"),
-           chaveDe(d) + Params{par("Linha", linha), par("Conta", conta), par("Banco", banco), par("Codigo", d.ocorrencia),
+                          "NomeArquivo) Select :Empresa, :Fatura, :Serie, :Ordem, Coalesce(Max(Linha), 0) + 1, :Conta, :Banco, :Codigo, "
+                          "'RETORNO', :Data, :Credito, :Agora, :Usuario, :Tarifa, :Outras, :Iof, :M1, :M2, :M3, :Nome from "
+                          "CONTARECEBERDUPLICATAREMRET where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:Serie and "
+                          "Ordem=:Ordem"),
+           chaveDe(d) + Params{par("Conta", conta), par("Banco", banco), par("Codigo", d.ocorrencia),
                                diaDoRetorno("Data", d.dataDaOcorrencia), diaDoRetorno("Credito", d.dataDoCredito),
                                Param{QStringLiteral("Agora"), quem.agora, FieldType::DateTime}, par("Usuario", quem.login),
                                par("Tarifa", d.tarifa), par("Outras", d.outrasDespesas), par("Iof", d.iof), par("M1", d.motivos[0]),

@@ -1,5 +1,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Expression.h"
+#include "platform/data/PacketStream.h"
 #include "platform/data/WallTime.h"
 
 #include "platform/text/DateFormat.h"
@@ -17,17 +18,53 @@ namespace cv::data {
 
 // A row as the dataset keeps it: data values (by data-field slot) followed by the calculated
 // and look-up values, the values as read, and the detail rows of its nested fields.
+// Rows of one packet left in its bytes until each is first read; the bytes go once every row
+// of the packet has been read.
+struct PackedSource {
+    QByteArray bytes;
+    int dataSlots = 0, totalSlots = 0;
+    qsizetype left = 0;
+};
+
 struct Record {
     qint64 id = 0;
     UpdateStatus status = UpdateStatus::Unmodified;
     bool calcValid = false;
-    Row values;
-    Row original;
     QHash<int, std::shared_ptr<Store>> nested;   // by nested field slot
+    // The row's values (and as read from the server), made from its packet on first use.
+    Row &values() const
+    {
+        if (packed)
+            unpack();
+        return m_values;
+    }
+    Row &original() const
+    {
+        if (packed)
+            unpack();
+        return m_original;
+    }
+    void unpack() const
+    {
+        Row row = unpackRow(packed, source->bytes.constData() + source->bytes.size());
+        row.resize(source->dataSlots);
+        m_original = row;
+        if (source->totalSlots > source->dataSlots)
+            row.resize(source->totalSlots);
+        m_values = std::move(row);
+        packed = nullptr;
+        if (--source->left == 0)
+            source->bytes = QByteArray();
+    }
+    mutable Row m_values;
+    mutable Row m_original;
+    mutable const char *packed = nullptr;   // the row in source's bytes, not yet read
+    PackedSource *source = nullptr;
 };
 
 // The rows of one dataset (or of one master row's nested field). Clones share it.
 struct Store {
+    std::vector<std::unique_ptr<PackedSource>> packets;   // before the rows that point into them
     std::vector<std::unique_ptr<Record>> rows;      // in arrival order
     std::vector<std::unique_ptr<Record>> deleted;   // logged deletions
     std::shared_ptr<qint64> ids;                    // shared by a master and its nested rows
@@ -72,9 +109,9 @@ const Store::ByValue &Store::rowsByValue(int slot)
     byValue.rows.clear();
     for (const auto &r : rows) {
         qint64 n = 0;
-        if (slot < r->values.size() && r->values[slot].isNull())
+        if (slot < r->values().size() && r->values()[slot].isNull())
             continue;   // a null is equal to no whole number
-        if (slot >= r->values.size() || !wholeNumber(r->values[slot], n)) {
+        if (slot >= r->values().size() || !wholeNumber(r->values()[slot], n)) {
             byValue.usable = false;
             byValue.rows.clear();
             break;
@@ -244,6 +281,7 @@ struct ClientDataSet::Private {
     void attachStore(std::shared_ptr<Store> s);
     std::shared_ptr<Store> nestedStoreOf(Record *r, int slot);
     void loadRows(std::shared_ptr<Store> s, QList<Row> &&rows);
+    void loadPacked(const std::shared_ptr<Store> &s, PackedRows &&packed);
     void bindFields(const QList<FieldDef> &defs);
     void markAggregatesDirty() { for (auto &a : aggregates) a.dirty = true; }
     void parseFilter();
@@ -482,7 +520,7 @@ void Field::setValue(const QVariant &v)
     if (m_kind != FieldKind::Data) {
         if (ds.m_state != DataSetState::CalcFields || !d.readRecord)
             throw DataSetError(QStringLiteral("O campo '%1' não pode ser alterado").arg(m_def.name));
-        d.readRecord->values[m_slot] = v;
+        d.readRecord->values()[m_slot] = v;
         return;
     }
     if (!ds.isEditing())
@@ -491,7 +529,7 @@ void Field::setValue(const QVariant &v)
         throw DataSetError(QStringLiteral("O campo '%1' não pode ser alterado").arg(m_def.name));
     Record *r = d.current();
     const QVariant nv = convertIn(v);
-    QVariant &slot = r->values[m_slot];
+    QVariant &slot = r->values()[m_slot];
     const QVariant previous = slot;
     slot = nv;
     d.store->touch();
@@ -499,7 +537,7 @@ void Field::setValue(const QVariant &v)
         try {
             onValidate(*this);
         } catch (...) {
-            r->values[m_slot] = previous;
+            r->values()[m_slot] = previous;
             throw;
         }
     }
@@ -549,9 +587,9 @@ void Field::setText(const QString &s)
 QVariant Field::oldValue() const
 {
     Record *r = m_dataSet->d->active();
-    if (!r || m_kind != FieldKind::Data || r->original.isEmpty())
+    if (!r || m_kind != FieldKind::Data || r->original().isEmpty())
         return {};
-    return r->original.value(m_slot);
+    return r->original().value(m_slot);
 }
 
 ClientDataSet *Field::nestedDataSet()
@@ -626,7 +664,7 @@ QVariant ClientDataSet::Private::recordValue(Record *r, int slot)
 {
     if (slot >= dataSlots && !r->calcValid)
         calc(r);
-    return r->values.value(slot);
+    return r->values().value(slot);
 }
 
 void ClientDataSet::Private::calc(Record *r)
@@ -635,10 +673,10 @@ void ClientDataSet::Private::calc(Record *r)
     if (totalSlots == dataSlots)
         return;
     // rows of a nested packet come with their data values only
-    if (r->values.size() < totalSlots)
-        r->values.resize(totalSlots);
+    if (r->values().size() < totalSlots)
+        r->values().resize(totalSlots);
     for (int i = dataSlots; i < totalSlots; ++i)
-        r->values[i] = QVariant();
+        r->values()[i] = QVariant();
     Record *savedRead = readRecord;
     const DataSetState savedState = q->m_state;
     readRecord = r;
@@ -651,7 +689,7 @@ void ClientDataSet::Private::calc(Record *r)
             for (Field *k : q->fieldList(f->keyFields))
                 keys << recordValue(r, k->m_slot);
             const QVariant key = keys.size() == 1 ? keys.first() : QVariant(keys);
-            r->values[f->m_slot] = f->lookupDataSet->lookup(f->lookupKeyFields, key, f->lookupResultField);
+            r->values()[f->m_slot] = f->lookupDataSet->lookup(f->lookupKeyFields, key, f->lookupResultField);
         }
         if (q->onCalcFields)
             q->onCalcFields(*q);
@@ -670,7 +708,7 @@ bool ClientDataSet::Private::lessThan(const std::vector<SortKey> &keys, Record *
     for (const SortKey &k : keys) {
         int c;
         if (k.slot < dataSlots)   // no QVariant copies on the hot path
-            c = expr::compareValues(std::as_const(a->values).at(k.slot), std::as_const(b->values).at(k.slot), k.ci);
+            c = expr::compareValues(std::as_const(a->values()).at(k.slot), std::as_const(b->values()).at(k.slot), k.ci);
         else
             c = expr::compareValues(self->recordValue(a, k.slot), self->recordValue(b, k.slot), k.ci);
         if (c != 0)
@@ -752,7 +790,7 @@ void ClientDataSet::Private::sortView(const std::vector<SortKey> &keys)
                 c.any[i] = recordValue(view[i], slot);
         }
         const auto valueOf = [&](int i) -> const QVariant & {
-            return stored ? std::as_const(view[i]->values).at(slot) : c.any[size_t(i)];
+            return stored ? std::as_const(view[i]->values()).at(slot) : c.any[size_t(i)];
         };
         unsigned seen = 0;
         for (int i = 0; i < n; ++i) {
@@ -1040,8 +1078,8 @@ static std::shared_ptr<Store> storeOfPacket(const DataPacket &p, const QList<Fie
                 rec->nested.insert(i, storeOfPacket(v.value<DataPacket>(), fields[i].nestedFields.get(), ids));
             v = QVariant();
         }
-        rec->values = nr;
-        rec->original = std::move(nr);
+        rec->values() = nr;
+        rec->original() = std::move(nr);
         ns->rows.push_back(std::move(rec));
         ns->touch();
     }
@@ -1072,13 +1110,36 @@ void ClientDataSet::Private::loadRows(std::shared_ptr<Store> s, QList<Row> &&row
             }
             v = QVariant();
         }
-        r->original = row;
+        r->original() = row;
         if (totalSlots > dataSlots)
             row.resize(totalSlots);
-        r->values = std::move(row);
+        r->values() = std::move(row);
         s->rows.push_back(std::move(r));
         s->touch();
     }
+}
+
+// Rows of a plain packet (no nested fields) stay in its bytes until each is read.
+void ClientDataSet::Private::loadPacked(const std::shared_ptr<Store> &s, PackedRows &&packed)
+{
+    if (packed.rows.empty())
+        return;
+    auto src = std::make_unique<PackedSource>();
+    src->bytes = std::move(packed.bytes);
+    src->dataSlots = dataSlots;
+    src->totalSlots = totalSlots;
+    src->left = qsizetype(packed.rows.size());
+    const char *base = src->bytes.constData();
+    s->rows.reserve(s->rows.size() + packed.rows.size());
+    for (const quint32 at : packed.rows) {
+        auto r = std::make_unique<Record>();
+        r->id = s->nextId();
+        r->packed = base + at;
+        r->source = src.get();
+        s->rows.push_back(std::move(r));
+    }
+    s->packets.push_back(std::move(src));
+    s->touch();
 }
 
 QList<FieldDef> ClientDataSet::Private::dataDefs() const
@@ -1417,10 +1478,10 @@ void ClientDataSet::open()
         if (!p.value.isNull())
             p.type = typeOfValue(p.value, p.type);
     req.packetRecords = m_packetRecords;
-    OpenResult res = m_remote->open(req);
+    OpenResult res = m_remote->openPacked(req);
     m_more = res.more;
     m_cursor = res.cursor;
-    setData(std::move(res.packet));
+    openRows(std::move(res.packet), std::move(res.packed));
     if (afterOpen)
         afterOpen(*this);
     d->afterMove(true);
@@ -1469,6 +1530,11 @@ void ClientDataSet::setData(const DataPacket &packet)
 
 void ClientDataSet::setData(DataPacket &&packet)
 {
+    openRows(std::move(packet), nullptr);
+}
+
+void ClientDataSet::openRows(DataPacket &&packet, std::shared_ptr<PackedRows> packed)
+{
     if (active())
         close();
     for (ClientDataSet *detail : std::as_const(d->nestedDetails))
@@ -1481,6 +1547,8 @@ void ClientDataSet::setData(DataPacket &&packet)
     s->ids = std::make_shared<qint64>(0);
     d->store = s;
     d->loadRows(s, std::move(packet.rows));
+    if (packed)
+        d->loadPacked(s, std::move(*packed));
     s->users.push_back(this);
     m_state = DataSetState::Browse;
     m_modified = false;
@@ -1527,7 +1595,7 @@ void ClientDataSet::close()
             }
         } else if (Record *r = d->current()) {
             for (int i = 0; i < d->editBackup.size(); ++i)
-                r->values[i] = d->editBackup[i];
+                r->values()[i] = d->editBackup[i];
             if (d->store)
                 d->store->touch();
         }
@@ -1581,16 +1649,18 @@ int ClientDataSet::getNextPacket()
     if (!active() || !m_more || !m_remote)
         return 0;
     checkBrowseMode();
-    OpenResult res = m_remote->fetchMore(m_provider, m_cursor, m_packetRecords);
+    OpenResult res = m_remote->fetchMorePacked(m_provider, m_cursor, m_packetRecords);
     m_more = res.more;
     if (res.cursor)
         m_cursor = res.cursor;
-    const int n = int(res.packet.rows.size());
+    const int n = int(res.packed ? res.packed->rows.size() : res.packet.rows.size());
     if (n == 0)
         return 0;
     Record *keep = d->current();
     const int before = int(d->view.size());
     d->loadRows(d->store, std::move(res.packet.rows));
+    if (res.packed)
+        d->loadPacked(d->store, std::move(*res.packed));
     d->rebuildView(keep);
     m_eof = false;
     if (!d->quiet()) {
@@ -1612,6 +1682,7 @@ void ClientDataSet::emptyDataSet()
     d->store->rows.clear();
     d->store->touch();
     d->store->deleted.clear();
+    d->store->packets.clear();
     d->rebuildView(nullptr);
     m_eof = m_bof = true;
     if (!d->quiet())
@@ -1660,7 +1731,7 @@ DataPacket ClientDataSet::data() const
     std::function<void(const Store &, const QList<FieldDef> &, QList<Row> &)> dump;
     dump = [&](const Store &s, const QList<FieldDef> &defs, QList<Row> &out) {
         for (const auto &r : s.rows) {
-            Row row = r->values.mid(0, defs.size());
+            Row row = r->values().mid(0, defs.size());
             row.resize(defs.size());
             for (int i = 0; i < defs.size(); ++i) {
                 if (defs[i].type != FieldType::Nested)
@@ -1761,7 +1832,7 @@ void ClientDataSet::doInsert(bool atEnd)
     auto r = std::make_unique<Record>();
     r->id = d->store->nextId();
     r->status = UpdateStatus::Inserted;
-    r->values.resize(d->totalSlots);
+    r->values().resize(d->totalSlots);
     Record *raw = r.get();
     d->store->rows.push_back(std::move(r));
     d->store->touch();
@@ -1806,7 +1877,7 @@ void ClientDataSet::edit()
     if (beforeEdit)
         beforeEdit(*this);
     Record *r = d->current();
-    d->editBackup = r->values.mid(0, d->dataSlots);
+    d->editBackup = r->values().mid(0, d->dataSlots);
     m_state = DataSetState::Edit;
     m_modified = false;
     if (!d->quiet())
@@ -1828,33 +1899,33 @@ void ClientDataSet::post()
         if (f->m_kind != FieldKind::Data || !f->required() || f->m_def.type == FieldType::AutoInc
             || f->m_def.type == FieldType::Nested)
             continue;
-        if (r->values[f->m_slot].isNull())
+        if (r->values()[f->m_slot].isNull())
             throw DataSetError(QStringLiteral("O campo '%1' precisa ter um valor").arg(f->displayLabel()), f->fieldName());
     }
     // A key of blanks or of a mask's punctuation alone names no row.
     for (const auto &f : m_fields) {
         if (f->m_kind != FieldKind::Data || !f->isKey() || !isTextType(f->m_def.type))
             continue;
-        const QVariant &v = r->values[f->m_slot];
+        const QVariant &v = r->values()[f->m_slot];
         if (!v.isNull() && !hasLetterOrDigit(v.toString()))
             throw DataSetError(QStringLiteral("O campo '%1' precisa ter um valor").arg(f->displayLabel()), f->fieldName());
     }
     if (m_state == DataSetState::Insert) {
         if (!m_logChanges) {
             r->status = UpdateStatus::Unmodified;
-            r->original = r->values.mid(0, d->dataSlots);
+            r->original() = r->values().mid(0, d->dataSlots);
         }
     } else {
         bool same = true;
-        if (r->original.isEmpty())
+        if (r->original().isEmpty())
             same = false;
         else
             for (int i = 0; i < d->dataSlots && same; ++i)
-                if (expr::compareValues(r->values[i], r->original[i], false) != 0
-                    || r->values[i].isNull() != r->original[i].isNull())
+                if (expr::compareValues(r->values()[i], r->original()[i], false) != 0
+                    || r->values()[i].isNull() != r->original()[i].isNull())
                     same = false;
         if (!m_logChanges)
-            r->original = r->values.mid(0, d->dataSlots);
+            r->original() = r->values().mid(0, d->dataSlots);
         else if (r->status == UpdateStatus::Unmodified && !same)
             r->status = UpdateStatus::Modified;
         else if (r->status == UpdateStatus::Modified && same)
@@ -1919,7 +1990,7 @@ void ClientDataSet::cancel()
             emit rowsRemoved(pos, 1);
     } else {
         for (int i = 0; i < d->editBackup.size(); ++i)
-            r->values[i] = d->editBackup[i];
+            r->values()[i] = d->editBackup[i];
         d->store->touch();
         r->calcValid = false;
     }
@@ -1952,7 +2023,7 @@ void ClientDataSet::remove()
     if (m_state == DataSetState::Edit) {
         Record *r = d->current();
         for (int i = 0; i < d->editBackup.size(); ++i)
-            r->values[i] = d->editBackup[i];
+            r->values()[i] = d->editBackup[i];
         d->store->touch();
         m_state = DataSetState::Browse;
         d->editBackup.clear();
@@ -2513,8 +2584,8 @@ bool hasNestedChanges(const Record &r)
 
 void revert(Record &r)
 {
-    for (int i = 0; i < r.original.size() && i < r.values.size(); ++i)
-        r.values[i] = r.original[i];
+    for (int i = 0; i < r.original().size() && i < r.values().size(); ++i)
+        r.values()[i] = r.original()[i];
     r.status = UpdateStatus::Unmodified;
     r.calcValid = false;
 }
@@ -2544,7 +2615,7 @@ void mergeStore(Store &s, int dataSlots)
     s.deleted.clear();
     for (auto &r : s.rows) {
         r->status = UpdateStatus::Unmodified;
-        r->original = r->values.mid(0, dataSlots > 0 ? dataSlots : r->original.size());
+        r->original() = r->values().mid(0, dataSlots > 0 ? dataSlots : r->original().size());
         for (auto &ns : r->nested)
             if (ns)
                 mergeStore(*ns, -1);
@@ -2659,7 +2730,7 @@ Delta ClientDataSet::Private::buildDelta(const Store &s, const QList<FieldDef> &
                     DeltaRow row;
                     row.rowId = int(dr->id);
                     row.kind = UpdateKind::Delete;
-                    row.oldValues = dr->original;
+                    row.oldValues = dr->original();
                     row.details = nestedDeltas(*dr, nestedDefs, true);
                     byId.insert(dr->id, {it.value().get(), dr.get()});
                     nd.rows << row;
@@ -2687,22 +2758,22 @@ Delta ClientDataSet::Private::buildDelta(const Store &s, const QList<FieldDef> &
         switch (r->status) {
         case UpdateStatus::Inserted:
             row.kind = UpdateKind::Insert;
-            row.newValues = r->values.mid(0, n);
+            row.newValues = r->values().mid(0, n);
             break;
         case UpdateStatus::Modified:
             row.kind = UpdateKind::Modify;
-            row.oldValues = r->original;
-            row.newValues = r->values.mid(0, n);
+            row.oldValues = r->original();
+            row.newValues = r->values().mid(0, n);
             row.changed.resize(n);
             for (int i = 0; i < n; ++i)
                 row.changed.setBit(i, defs[i].type != FieldType::Nested
-                                          && (expr::compareValues(r->values[i], r->original.value(i), false) != 0
-                                              || r->values[i].isNull() != r->original.value(i).isNull()));
+                                          && (expr::compareValues(r->values()[i], r->original().value(i), false) != 0
+                                              || r->values()[i].isNull() != r->original().value(i).isNull()));
             break;
         default:
             row.kind = UpdateKind::Unmodified;
-            row.oldValues = r->original;
-            row.newValues = r->values.mid(0, n);
+            row.oldValues = r->original();
+            row.newValues = r->values().mid(0, n);
             row.changed.resize(n);
             break;
         }
@@ -2713,7 +2784,7 @@ Delta ClientDataSet::Private::buildDelta(const Store &s, const QList<FieldDef> &
         DeltaRow row;
         row.rowId = int(r->id);
         row.kind = UpdateKind::Delete;
-        row.oldValues = r->original;
+        row.oldValues = r->original();
         row.details = nestedDeltas(*r, defs, true);
         byId.insert(r->id, {const_cast<Store *>(&s), r.get()});
         out.rows << row;
@@ -2799,9 +2870,9 @@ int ClientDataSet::applyUpdates(int maxErrors)
                 if (a && a->values.size() == width)
                     for (int i = 0; i < width; ++i)
                         if (levelDefs[i].type != FieldType::Nested)
-                            r->values[i] = a->values[i];
+                            r->values()[i] = a->values[i];
                 r->status = UpdateStatus::Unmodified;
-                r->original = r->values.mid(0, width);
+                r->original() = r->values().mid(0, width);
                 r->calcValid = false;
             }
         };
@@ -2822,9 +2893,9 @@ int ClientDataSet::applyUpdates(int maxErrors)
         ev.kind = e.kind;
         ev.error = e;
         if (e.kind != UpdateKind::Delete)
-            ev.newValues = r->values.mid(0, levelDefs.size());
+            ev.newValues = r->values().mid(0, levelDefs.size());
         if (e.kind != UpdateKind::Insert)
-            ev.oldValues = r->original;
+            ev.oldValues = r->original();
         ev.dataSet = this;
         // The handler sees the row through the dataset that holds it.
         if (e.path.isEmpty()) {
@@ -2857,17 +2928,17 @@ int ClientDataSet::applyUpdates(int maxErrors)
         switch (action) {
         case ReconcileAction::Merge:
             if (!e.current.isEmpty())
-                r->original = e.current.mid(0, r->original.isEmpty() ? e.current.size() : r->original.size());
+                r->original() = e.current.mid(0, r->original().isEmpty() ? e.current.size() : r->original().size());
             break;
         case ReconcileAction::Correct:
-            for (int i = 0; i < ev.newValues.size() && i < levelDefs.size() && i < r->values.size(); ++i) {
+            for (int i = 0; i < ev.newValues.size() && i < levelDefs.size() && i < r->values().size(); ++i) {
                 if (levelDefs[i].type == FieldType::Nested)
                     continue;
                 Field conv(this, levelDefs[i], FieldKind::Data);
                 try {
-                    r->values[i] = conv.convertIn(ev.newValues[i]);
+                    r->values()[i] = conv.convertIn(ev.newValues[i]);
                 } catch (const DataSetError &) {
-                    r->values[i] = ev.newValues[i];
+                    r->values()[i] = ev.newValues[i];
                 }
             }
             r->calcValid = false;
@@ -2878,9 +2949,9 @@ int ClientDataSet::applyUpdates(int maxErrors)
                 if (r == keep)
                     keep = nullptr;
                 if (action == ReconcileAction::Refresh && !e.current.isEmpty()) {
-                    r->values = e.current;
-                    r->values.resize(std::max(r->values.size(), qsizetype(levelDefs.size())));
-                    r->original = e.current;
+                    r->values() = e.current;
+                    r->values().resize(std::max(r->values().size(), qsizetype(levelDefs.size())));
+                    r->original() = e.current;
                     r->status = UpdateStatus::Unmodified;
                 } else {
                     removeRecord(s, r);
@@ -2902,9 +2973,9 @@ int ClientDataSet::applyUpdates(int maxErrors)
                             keep = nullptr;
                         removeRecord(s, r);   // gone from the server
                     } else {
-                        for (int i = 0; i < e.current.size() && i < r->values.size(); ++i)
-                            r->values[i] = e.current[i];
-                        r->original = e.current;
+                        for (int i = 0; i < e.current.size() && i < r->values().size(); ++i)
+                            r->values()[i] = e.current[i];
+                        r->original() = e.current;
                     }
                 }
             }

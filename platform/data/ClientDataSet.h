@@ -349,6 +349,7 @@ signals:
 private:
     friend class Field;
     void doInsert(bool atEnd);
+    void openRows(DataPacket &&packet, std::shared_ptr<PackedRows> packed);   // packed rows after the packet's
     struct Private;
     std::unique_ptr<Private> d;
 

@@ -342,6 +342,62 @@ public:
 
     FastReader(const QByteArray &cbor, const PacketLimits &limits)
         : m_p(cbor.constData()), m_end(cbor.constData() + cbor.size()), m_limits(limits) {}
+    FastReader(const char *p, const char *end) : m_p(p), m_end(end) {}
+
+    // The fields and where each row starts, every value checked as value() would read it.
+    void packed(PackedRows &out)
+    {
+        const char *base = m_p;
+        const Head h = head();
+        if (h.major != 5)
+            throw Unsupported();
+        bool haveRows = false;
+        for (quint64 i = 0; i < h.arg; ++i) {
+            const char key = entryKey();
+            if (key == 'f' && !haveRows) {
+                const char *start = m_p;
+                skip(0);
+                out.fields = fieldDefsFromCbor(QCborValue::fromCbor(QByteArray::fromRawData(start, m_p - start)));
+                count(out.fields.size());
+                for (const FieldDef &f : std::as_const(out.fields))
+                    if (f.type == FieldType::Nested)
+                        throw Unsupported();
+            } else if (key == 'r' && !haveRows) {
+                haveRows = true;
+                const Head r = head();
+                if (r.major != 4)
+                    throw Unsupported();
+                out.rows.reserve(size_t(qMin<quint64>(r.arg, 1u << 20)));
+                for (quint64 row = 0; row < r.arg; ++row) {
+                    count();
+                    if (m_p - base > std::numeric_limits<quint32>::max())
+                        throw Unsupported();
+                    out.rows.push_back(quint32(m_p - base));
+                    const Head a = head();
+                    if (a.major != 4)
+                        throw Unsupported();
+                    for (quint64 col = 0; col < a.arg; ++col) {
+                        count();
+                        checkValue();
+                    }
+                }
+            } else {
+                throw Unsupported();
+            }
+        }
+    }
+
+    Row row()
+    {
+        const Head r = head();
+        if (r.major != 4)
+            throw Unsupported();
+        Row values;
+        values.reserve(qsizetype(qMin<quint64>(r.arg, 4096)));
+        for (quint64 col = 0; col < r.arg; ++col)
+            values.append(value());
+        return values;
+    }
 
     DataPacket packet()
     {
@@ -352,11 +408,7 @@ public:
             throw Unsupported();
         DataPacket p;
         for (quint64 i = 0; i < h.arg; ++i) {
-            count();
-            const Head k = head();
-            if (k.major != 3 || k.arg != 1 || m_p >= m_end)
-                throw Unsupported();
-            const char key = *m_p++;
+            const char key = entryKey();
             if (key == 'f') {
                 const char *start = m_p;
                 skip(0);
@@ -408,6 +460,16 @@ private:
         m_items += n;
         if (m_limits.maxItems >= 0 && m_items > m_limits.maxItems)
             throw Unsupported();
+    }
+
+    // The one-letter key of a packet's map entry.
+    char entryKey()
+    {
+        count();
+        const Head k = head();
+        if (k.major != 3 || k.arg != 1 || m_p >= m_end)
+            throw Unsupported();
+        return *m_p++;
     }
 
     // Steps over one item.
@@ -476,6 +538,38 @@ private:
             last.n = n;
         }
         return last.text;
+    }
+
+    // What value() takes, stepped over; a nested packet is not for the packed form.
+    void checkValue()
+    {
+        const Head h = head();
+        switch (h.major) {
+        case 0:
+        case 1:
+            if (h.arg > quint64(std::numeric_limits<qint64>::max()))
+                throw Unsupported();
+            return;
+        case 2:
+        case 3: string(h); return;
+        case 6: {
+            const QCborTag tag = QCborTag(h.arg);
+            if (tag != packet_tag::DateTime && tag != packet_tag::Date && tag != packet_tag::Time)
+                throw Unsupported();
+            const Head t = head();
+            if (t.major != 3)
+                throw Unsupported();
+            string(t);
+            return;
+        }
+        case 7:
+            if ((h.info >= 20 && h.info <= 23) || (h.info >= 25 && h.info <= 27))
+                return;
+            break;
+        default:
+            break;
+        }
+        throw Unsupported();
     }
 
     QVariant value()
@@ -757,6 +851,7 @@ private:
 
 namespace {
 constexpr qsizetype kRoomKept = 16 * 1024 * 1024;
+constexpr qsizetype kFrameRoom = 256;
 }
 
 struct PacketWriter::Buffer {
@@ -823,10 +918,12 @@ QByteArray PacketWriter::finish(const QList<FieldDef> &fields)
     // them); the packet is put together in one allocation of its size, and the rows' buffer
     // keeps its room for the next packet of a writer that is kept.
     const qsizetype rows = m_b->out.used();
-    QByteArray out(head.size() + rows, Qt::Uninitialized);
-    memcpy(out.data(), head.constData(), size_t(head.size()));
+    QByteArray out(kFrameRoom + head.size() + rows, Qt::Uninitialized);
+    memcpy(out.data() + kFrameRoom, head.constData(), size_t(head.size()));
     if (rows > 0)
-        memcpy(out.data() + head.size(), m_b->bytes.constData(), size_t(rows));
+        memcpy(out.data() + kFrameRoom + head.size(), m_b->bytes.constData(), size_t(rows));
+    // the room stays in front of the bytes, for the head of the frame that carries them
+    out.remove(0, kFrameRoom);
     m_b->out.rewind();
     // a connection that once sent a huge packet does not hold its room for good
     if (m_b->bytes.size() > kRoomKept)
@@ -851,6 +948,34 @@ QByteArray encodePacket(const DataPacket &p)
         writePacket(w, p);
     }
     return out;
+}
+
+bool decodePackedRows(const QByteArray &cbor, PackedRows &out, const PacketLimits &limits)
+{
+    out = PackedRows();
+    try {
+        FastReader(cbor, limits).packed(out);
+    } catch (const FastReader::Unsupported &) {
+        out = PackedRows();
+        return false;
+    }
+    out.bytes = cbor;
+    return true;
+}
+
+Row unpackRow(const char *at, const char *end)
+{
+    try {
+        return FastReader(at, end).row();
+    } catch (const FastReader::Unsupported &) {
+        // decodePackedRows checked every value of the row
+        throw RemoteError(QStringLiteral("protocol"), QStringLiteral("Data packet refused: malformed row"));
+    }
+}
+
+Row unpackRow(const PackedRows &p, quint32 at)
+{
+    return unpackRow(p.bytes.constData() + at, p.bytes.constData() + p.bytes.size());
 }
 
 DataPacket decodePacket(const QByteArray &cbor, const PacketLimits &limits)

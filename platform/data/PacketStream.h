@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <memory>
+#include <vector>
 
 namespace cv::data {
 
@@ -64,5 +65,21 @@ struct PacketLimits {
 
 // Throws RemoteError("protocol") on a malformed packet or one over the limits.
 DataPacket decodePacket(const QByteArray &cbor, const PacketLimits &limits = {});
+
+// A packet's rows left in its bytes: each row is read into values only when it is first needed,
+// so an open of many rows holds about their bytes on the wire instead of a value per column.
+struct PackedRows {
+    QByteArray bytes;
+    QList<FieldDef> fields;
+    std::vector<quint32> rows;   // where each row's array starts in `bytes`
+};
+
+// The packet as packed rows, every row checked as decodePacket would read it; false for a packet
+// the packed form does not take (nested packets, the general reader's forms, a malformed one),
+// which decodePacket then reads or refuses.
+bool decodePackedRows(const QByteArray &cbor, PackedRows &out, const PacketLimits &limits = {});
+// The values of the row at `at` of packed rows.
+Row unpackRow(const PackedRows &p, quint32 at);
+Row unpackRow(const char *at, const char *end);
 
 } // namespace cv::data

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <stdexcept>
 
 namespace cv::data {
@@ -60,10 +61,15 @@ struct OpenRequest {
     int packetRecords = -1;  // -1: every row; N: the first N, the rest through fetchMore
 };
 
+struct PackedRows;
+
 struct OpenResult {
     DataPacket packet;
     bool more = false;       // rows remain on the server for fetchMore
     qint64 cursor = 0;       // the server's handle for fetchMore
+    // From openPacked/fetchMorePacked: the rows left in their packet (packet.rows empty, its
+    // fields set), where the connection could.
+    std::shared_ptr<PackedRows> packed;
 };
 
 class ProviderConnection {
@@ -72,6 +78,13 @@ public:
     // Each may throw RemoteError.
     virtual OpenResult open(const OpenRequest &request) = 0;
     virtual OpenResult fetchMore(const QString &provider, qint64 cursor, int packetRecords) = 0;
+    // The same for a caller that takes packed rows (a client dataset); a connection that has
+    // none gives the rows as values.
+    virtual OpenResult openPacked(const OpenRequest &request) { return open(request); }
+    virtual OpenResult fetchMorePacked(const QString &provider, qint64 cursor, int packetRecords)
+    {
+        return fetchMore(provider, cursor, packetRecords);
+    }
     // Applies a delta in one transaction. maxErrors: -1 applies what it can and reports every
     // refused row; 0 rolls back on the first refusal; N rolls back once more than N are refused.
     virtual ApplyResult applyUpdates(const QString &provider, const Delta &delta, int maxErrors) = 0;

@@ -22,7 +22,10 @@ void ConnectionBroker::close()
 }
 AppServer ConnectionBroker::appServer() { return socket().appServer(); }
 
-data::OpenResult ConnectionBroker::open(const data::OpenRequest &request)
+data::OpenResult ConnectionBroker::open(const data::OpenRequest &request) { return openRows(request, false); }
+data::OpenResult ConnectionBroker::openPacked(const data::OpenRequest &request) { return openRows(request, true); }
+
+data::OpenResult ConnectionBroker::openRows(const data::OpenRequest &request, bool packed)
 {
     QCborMap m;
     m[proto::key("op")] = QLatin1String(proto::OpOpen);
@@ -30,17 +33,26 @@ data::OpenResult ConnectionBroker::open(const data::OpenRequest &request)
     m[proto::key("q")] = request.commandText;
     m[proto::key("pa")] = data::toCbor(request.params);
     m[proto::key("n")] = request.packetRecords;
-    return proto::readOpenResult(socket().request(m));
+    return proto::readOpenResult(socket().request(m), packed);
 }
 
 data::OpenResult ConnectionBroker::fetchMore(const QString &provider, qint64 cursor, int packetRecords)
+{
+    return fetchRows(provider, cursor, packetRecords, false);
+}
+data::OpenResult ConnectionBroker::fetchMorePacked(const QString &provider, qint64 cursor, int packetRecords)
+{
+    return fetchRows(provider, cursor, packetRecords, true);
+}
+
+data::OpenResult ConnectionBroker::fetchRows(const QString &provider, qint64 cursor, int packetRecords, bool packed)
 {
     QCborMap m;
     m[proto::key("op")] = QLatin1String(proto::OpFetch);
     m[proto::key("p")] = provider;
     m[proto::key("c")] = cursor;
     m[proto::key("n")] = packetRecords;
-    return proto::readOpenResult(socket().request(m));
+    return proto::readOpenResult(socket().request(m), packed);
 }
 
 data::ApplyResult ConnectionBroker::applyUpdates(const QString &provider, const data::Delta &delta, int maxErrors)

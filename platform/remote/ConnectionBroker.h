@@ -26,10 +26,14 @@ public:
 
     data::OpenResult open(const data::OpenRequest &request) override;
     data::OpenResult fetchMore(const QString &provider, qint64 cursor, int packetRecords) override;
+    data::OpenResult openPacked(const data::OpenRequest &request) override;
+    data::OpenResult fetchMorePacked(const QString &provider, qint64 cursor, int packetRecords) override;
     data::ApplyResult applyUpdates(const QString &provider, const data::Delta &delta, int maxErrors) override;
 
 private:
     SocketConnection &socket();
+    data::OpenResult openRows(const data::OpenRequest &request, bool packed);
+    data::OpenResult fetchRows(const QString &provider, qint64 cursor, int packetRecords, bool packed);
     SocketConnection *m_connection = nullptr;
 };
 

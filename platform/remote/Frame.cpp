@@ -112,6 +112,51 @@ bool interceptorIsCompressor(const QString &name, const QString &guid, bool *kno
     return isCompressor;
 }
 
+namespace {
+void appendCborHead(QByteArray &out, quint8 major, quint64 v)
+{
+    char b[9];
+    int n = 1;
+    const char m = char(major << 5);
+    if (v < 24) {
+        b[0] = char(m | char(v));
+    } else if (v <= 0xff) {
+        b[0] = char(m | 24);
+        b[1] = char(v);
+        n = 2;
+    } else if (v <= 0xffff) {
+        b[0] = char(m | 25);
+        qToBigEndian(quint16(v), b + 1);
+        n = 3;
+    } else if (v <= 0xffffffffu) {
+        b[0] = char(m | 26);
+        qToBigEndian(quint32(v), b + 1);
+        n = 5;
+    } else {
+        b[0] = char(m | 27);
+        qToBigEndian(v, b + 1);
+        n = 9;
+    }
+    out.append(b, n);
+}
+} // namespace
+
+QByteArray encodeFrameWithCbor(const QCborMap &message, const QString &key, QByteArray cbor)
+{
+    QByteArray head(5, '\0');
+    appendCborHead(head, 5, quint64(message.size() + 1));
+    for (auto it = message.cbegin(); it != message.cend(); ++it) {
+        head += it.key().toCbor();
+        head += it.value().toCbor();
+    }
+    head += QCborValue(key).toCbor();
+    appendCborHead(head, 6, quint64(QCborKnownTags::EncodedCbor));
+    appendCborHead(head, 2, quint64(cbor.size()));
+    cbor.prepend(head);
+    qToBigEndian(quint32(cbor.size() - 4), cbor.data());
+    return cbor;
+}
+
 QByteArray encodeFrame(const QCborMap &message, bool compress)
 {
     if (!compress) {

@@ -34,6 +34,10 @@ bool interceptorIsCompressor(const QString &name, const QString &guid, bool *kno
 // Encodes one frame. Bodies under a small size travel uncompressed even when asked, since
 // deflating them only grows them.
 QByteArray encodeFrame(const QCborMap &message, bool compress);
+// An uncompressed frame of `message` with one more entry, `key`, holding `cbor` as embedded CBOR.
+// The frame's head is written in front of `cbor`'s own bytes, in place where they left room for
+// it, so a packet of rows is not copied into the frame.
+QByteArray encodeFrameWithCbor(const QCborMap &message, const QString &key, QByteArray cbor);
 
 // Splits a byte stream into frames.
 class FrameReader {

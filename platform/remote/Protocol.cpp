@@ -1,6 +1,7 @@
 #include "platform/remote/Protocol.h"
 
 #include "platform/data/PacketStream.h"
+#include "platform/remote/Frame.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
@@ -46,10 +47,28 @@ void writeOpenResult(QCborMap &reply, const QByteArray &packet, bool more, qint6
     reply[key("c")] = cursor;
 }
 
-data::OpenResult readOpenResult(const QCborMap &reply)
+QByteArray encodeOpenFrame(QCborMap reply, QByteArray packet, bool more, qint64 cursor, bool compress)
+{
+    if (compress) {
+        writeOpenResult(reply, packet, more, cursor);
+        return encodeFrame(reply, true);
+    }
+    reply[key("more")] = more;
+    reply[key("c")] = cursor;
+    return encodeFrameWithCbor(reply, key("pk"), std::move(packet));
+}
+
+data::OpenResult readOpenResult(const QCborMap &reply, bool packed)
 {
     data::OpenResult r;
-    r.packet = data::decodePacket(reply.value(key("pk")).taggedValue().toByteArray());
+    const QByteArray bytes = reply.value(key("pk")).taggedValue().toByteArray();
+    auto rows = packed ? std::make_shared<data::PackedRows>() : nullptr;
+    if (rows && data::decodePackedRows(bytes, *rows)) {
+        r.packet.fields = rows->fields;
+        r.packed = std::move(rows);
+    } else {
+        r.packet = data::decodePacket(bytes);
+    }
     r.more = reply.value(key("more")).toBool();
     r.cursor = reply.value(key("c")).toInteger();
     return r;

@@ -31,7 +31,12 @@ const QCborMap &checkReply(const QCborMap &reply);
 void writeOpenResult(QCborMap &reply, const data::OpenResult &r);
 // The same with the packet already as its CBOR bytes (PacketStream's form).
 void writeOpenResult(QCborMap &reply, const QByteArray &packet, bool more, qint64 cursor);
-data::OpenResult readOpenResult(const QCborMap &reply);
+// The frame of a successful open or fetch whose packet is already its CBOR bytes: `reply`'s entries
+// (writeOpenResult's but the packet's) and the packet, which is not copied again when the frame
+// is not compressed.
+QByteArray encodeOpenFrame(QCborMap reply, QByteArray packet, bool more, qint64 cursor, bool compress);
+// `packed`: the rows left in their packet (OpenResult::packed) where the packet allows it.
+data::OpenResult readOpenResult(const QCborMap &reply, bool packed = false);
 
 // A login ticket names a client's login; its key, handed only to the connection the ticket was
 // issued on, proves the holder. Another connection presents the ticket with the key's answer to

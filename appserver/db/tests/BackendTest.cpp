@@ -379,3 +379,73 @@ TEST_F(DbBackend, RowsWrittenIntoPacketsAreTheRowsFetched)
     EXPECT_EQ(cur->fetch(-1), all.rows.mid(1));
     EXPECT_FALSE(cur->hasMoreRows());
 }
+
+// The server's statements run many times over on one connection (PostgreSQL keeps them
+// prepared): a statement rolled back with its transaction, one refused inside a transaction,
+// a table whose columns change between runs, and more texts than are kept all read as a
+// statement run for the first time would.
+TEST_F(DbBackend, StatementsRunAgainReadAsTheFirstTime)
+{
+    const QString insert = QStringLiteral("insert into Menu (Id, DescricaoDoMenu) values (:Id, :D)");
+    const QString count = QStringLiteral("select count(*) from Menu where Id >= :De");
+    {
+        Transaction tx(*conn);
+        conn->exec(insert, {P(QStringLiteral("Id"), QStringLiteral("9001")), P(QStringLiteral("D"), QStringLiteral("A"))});
+        EXPECT_EQ(conn->scalar(count, {P(QStringLiteral("De"), QStringLiteral("9"))}).toInt(), 1);
+    }
+    EXPECT_EQ(conn->scalar(count, {P(QStringLiteral("De"), QStringLiteral("9"))}).toInt(), 0);
+    conn->exec(insert, {P(QStringLiteral("Id"), QStringLiteral("9001")), P(QStringLiteral("D"), QStringLiteral("A"))});
+    EXPECT_EQ(conn->scalar(count, {P(QStringLiteral("De"), QStringLiteral("9"))}).toInt(), 1);
+
+    // a text refused inside a transaction gives its own error, and the next time too
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Transaction tx(*conn);
+        try {
+            conn->exec(QStringLiteral("insert into Menu (Id, ColunaQueNaoHa) values ('9002', 1)"));
+            FAIL() << "unknown column accepted";
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String("ColunaQueNaoHa"), Qt::CaseInsensitive)) << qPrintable(e.message());
+        }
+        try {
+            conn->exec(insert, {P(QStringLiteral("Id"), QStringLiteral("9001")), P(QStringLiteral("D"), QStringLiteral("B"))});
+            FAIL() << "duplicate key accepted";
+        } catch (const DbError &e) {
+            if (backend() == Backend::SQLite)
+                EXPECT_EQ(e.code(), QStringLiteral("key-violation"));   // PostgreSQL: the transaction is already lost
+        }
+    }
+    {
+        Transaction tx(*conn);
+        try {
+            conn->exec(insert, {P(QStringLiteral("Id"), QStringLiteral("9001")), P(QStringLiteral("D"), QStringLiteral("B"))});
+            FAIL() << "duplicate key accepted";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("key-violation"));
+        }
+    }
+
+    // the columns of a table change between two runs of one text
+    const QString all = QStringLiteral("select * from TesteColunas");
+    conn->execScript(QStringLiteral("CREATE TABLE TesteColunas (A INTEGER)"));
+    conn->exec(QStringLiteral("insert into TesteColunas (A) values (1)"));
+    EXPECT_EQ(conn->query(all).fields.size(), 1);
+    conn->execScript(QStringLiteral("ALTER TABLE TesteColunas ADD COLUMN B INTEGER"));
+    EXPECT_EQ(conn->query(all).fields.size(), 2);
+    if (backend() == Backend::PostgreSQL) {
+        // (SQLite describes a statement from the schema its connection last read, which another
+        // connection's change reaches only once a statement has run)
+        {
+            auto other = db->acquire();
+            other->execScript(QStringLiteral("ALTER TABLE TesteColunas ADD COLUMN C VARCHAR(10)"));
+        }
+        const auto p = conn->query(all);
+        ASSERT_EQ(p.fields.size(), 3);
+        EXPECT_EQ(p.fields[2].name.toUpper(), QStringLiteral("C"));
+    }
+
+    // more distinct texts than any connection keeps, then the first ones again
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 300; ++i)
+            ASSERT_EQ(conn->scalar(QStringLiteral("select %1 + :N").arg(i), {P(QStringLiteral("N"), 1)}).toInt(), i + 1) << i;
+}

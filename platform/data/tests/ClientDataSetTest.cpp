@@ -1260,3 +1260,74 @@ TEST(NestedLevels, rowsTwoLevelsDownAreReadAndTheirChangesTravelUp)
     EXPECT_EQ(dv.rows[0].details[0].second.rows[0].kind, UpdateKind::Modify);
     EXPECT_EQ(tabela.data().rows[0][1].value<DataPacket>().rows[1][1].value<DataPacket>().rows[0][0].toString(), QStringLiteral("00010"));
 }
+
+// Rows left in their packet's bytes until read (as the wire's connection hands them over) read,
+// sort, change, travel in the delta and revert as rows handed over as values; a packet taken
+// in pieces too.
+TEST(ClientDataSetPacked, rowsLeftInThePacketBehaveAsRowsGivenAsValues)
+{
+    FakeProvider packedServer, valueServer;
+    valueServer.packedRows = false;
+    for (FakeProvider *s : {&packedServer, &valueServer})
+        s->tables[QStringLiteral("Clientes")] = clients();
+    ClientDataSet packed, values;
+    for (auto [ds, s] : {std::pair{&packed, &packedServer}, std::pair{&values, &valueServer}}) {
+        ds->setRemoteServer(s);
+        ds->setProviderName(QStringLiteral("Clientes"));
+        ds->setPacketRecords(2);
+        ds->open();
+        while (ds->getNextPacket() > 0) {}
+    }
+    EXPECT_EQ(packedServer.packedPackets, 3);
+    EXPECT_EQ(valueServer.packedPackets, 0);
+    const auto same = [&](const char *step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(packed.data(), values.data());
+        EXPECT_EQ(packed.recordCount(), values.recordCount());
+        EXPECT_EQ(packed.changeCount(), values.changeCount());
+        packed.first();
+        values.first();
+        for (; !values.eof(); packed.next(), values.next())
+            for (int i = 0; i < values.fieldCount(); ++i) {
+                EXPECT_EQ(packed.field(i)->value(), values.field(i)->value()) << i;
+                EXPECT_EQ(packed.field(i)->oldValue(), values.field(i)->oldValue()) << i;
+            }
+        EXPECT_TRUE(packed.eof());
+    };
+    same("opened");
+    for (ClientDataSet *ds : {&packed, &values})
+        ds->setIndexFieldNames(QStringLiteral("Nome DESC"));
+    same("sorted");
+    for (ClientDataSet *ds : {&packed, &values}) {
+        ds->first();
+        ds->next();
+        ds->edit();
+        ds->fieldByName(QStringLiteral("Nome"))->setValue(QStringLiteral("MUDADO"));
+        ds->post();
+        ds->next();
+        ds->remove();
+    }
+    same("changed");
+    EXPECT_EQ(packedServer.opens.size(), 1);
+    for (ClientDataSet *ds : {&packed, &values}) {
+        ds->setIndexFieldNames(QString());
+        ds->cancelUpdates();
+    }
+    same("reverted");
+    for (ClientDataSet *ds : {&packed, &values}) {
+        ds->first();
+        ds->edit();
+        ds->fieldByName(QStringLiteral("Valor"))->setValue(1.5);
+        ds->post();
+        EXPECT_EQ(ds->applyUpdates(0), 0);
+    }
+    same("applied");
+    ASSERT_EQ(packedServer.deltas.size(), 1);
+    ASSERT_EQ(valueServer.deltas.size(), 1);
+    EXPECT_EQ(packedServer.deltas[0].rows.size(), 1);
+    EXPECT_EQ(packedServer.deltas[0].rows[0].oldValues, valueServer.deltas[0].rows[0].oldValues);
+    EXPECT_EQ(packedServer.deltas[0].rows[0].newValues, valueServer.deltas[0].rows[0].newValues);
+    for (ClientDataSet *ds : {&packed, &values})
+        ds->emptyDataSet();
+    same("emptied");
+}

@@ -3,6 +3,7 @@
 // fields, optimistic conflicts on the changed fields, server-assigned AutoInc keys, refusals
 // on demand, and the maxErrors transaction rule.
 
+#include "platform/data/PacketStream.h"
 #include "platform/data/Provider.h"
 
 #include <functional>
@@ -41,6 +42,16 @@ public:
         return res;
     }
 
+    // As the wire's connection gives them: the rows left in the packet's bytes, when they travel
+    // as they are (tests whose rows hold what the wire changes open them as values).
+    bool packedRows = true;
+    int packedPackets = 0;   // packets handed over packed
+    OpenResult openPacked(const OpenRequest &request) override { return packed(open(request)); }
+    OpenResult fetchMorePacked(const QString &provider, qint64 cursor, int packetRecords) override
+    {
+        return packed(fetchMore(provider, cursor, packetRecords));
+    }
+
     OpenResult fetchMore(const QString &, qint64 cursor, int packetRecords) override
     {
         if (cursor != 7)
@@ -68,6 +79,19 @@ public:
     }
 
 private:
+    OpenResult packed(OpenResult res)
+    {
+        if (!packedRows)
+            return res;
+        auto p = std::make_shared<PackedRows>();
+        if (decodePackedRows(encodePacket(res.packet), *p) && decodePacket(encodePacket(res.packet)) == res.packet) {
+            res.packet.rows.clear();
+            res.packed = std::move(p);
+            ++packedPackets;
+        }
+        return res;
+    }
+
     QList<Row> take(int n)
     {
         QList<Row> out;

@@ -281,3 +281,57 @@ TEST(PacketStream, packetsInOtherCborFormsReadAsBefore)
     EXPECT_EQ(p.rows[0], (Row{QStringLiteral("x"), qlonglong(1)}));
     EXPECT_EQ(p.rows[1][1].toDouble(), 2.5);
 }
+
+// Rows left packed read back as decodePacket reads them, every value kind with nulls and
+// accents; a packet with nested packets, one cut short, one over its limits or in another CBOR
+// form is not taken packed (decodePacket reads or refuses it as before).
+TEST(PacketStream, packedRowsReadBackAsTheDecodedRows)
+{
+    DataPacket flat = sample();
+    flat.fields.removeLast();
+    for (Row &r : flat.rows)
+        r.removeLast();
+    flat.rows.append(Row{QStringLiteral("ÇÃO ✓"), qlonglong(std::numeric_limits<qint64>::min()), true, QDate(9999, 12, 31),
+                         QTime(12, 0), wallDateTime(QDate(1, 1, 1)), QByteArray(300, 'z')});
+    for (const DataPacket &p : {flat, DataPacket{flat.fields, {}}}) {
+        const QByteArray bytes = encodePacket(p);
+        PackedRows packed;
+        ASSERT_TRUE(decodePackedRows(bytes, packed));
+        EXPECT_EQ(packed.fields, p.fields);
+        ASSERT_EQ(qsizetype(packed.rows.size()), p.rows.size());
+        for (size_t i = 0; i < packed.rows.size(); ++i)
+            EXPECT_EQ(unpackRow(packed, packed.rows[i]), p.rows[qsizetype(i)]) << i;
+    }
+
+    const QByteArray good = encodePacket(flat);
+    PackedRows packed;
+    EXPECT_TRUE(decodePackedRows(good, packed, PacketLimits{1000, 2}));
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        PacketLimits limits;
+    } refused[] = {
+        {"nested packets", encodePacket(sample()), {}},
+        {"cut short", good.left(good.size() - 3), {}},
+        {"too many items", good, PacketLimits{10, 16}},
+        {"tree form with other heads", toCbor(DataPacket{flat.fields, {Row{QString(30, u'x')}}}).toCbor() + QByteArray(), {}},
+        {"not a map", QCborValue(42).toCbor(), {}},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.what);
+        PackedRows none;
+        if (decodePackedRows(c.bytes, none, c.limits)) {
+            // a form the fast reader takes must still read as decodePacket reads it
+            const DataPacket p = decodePacket(c.bytes);
+            ASSERT_EQ(qsizetype(none.rows.size()), p.rows.size());
+            for (size_t i = 0; i < none.rows.size(); ++i)
+                EXPECT_EQ(unpackRow(none, none.rows[i]), p.rows[qsizetype(i)]);
+        } else {
+            EXPECT_TRUE(none.rows.empty());
+        }
+    }
+    PackedRows cut;
+    EXPECT_FALSE(decodePackedRows(good.left(good.size() - 3), cut));
+    EXPECT_FALSE(decodePackedRows(encodePacket(sample()), cut));
+    EXPECT_FALSE(decodePackedRows(good, cut, PacketLimits{10, 16}));
+}

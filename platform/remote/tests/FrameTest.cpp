@@ -1,5 +1,7 @@
 #include "platform/remote/Frame.h"
 
+#include "platform/data/PacketStream.h"
+
 #include <QCborArray>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -128,4 +130,60 @@ TEST(Frame, InterceptorNamesTheCompressor)
             << c.name << " " << c.guid;
         EXPECT_EQ(known, c.known) << c.name << " " << c.guid;
     }
+}
+
+// A frame carrying embedded CBOR reads as the message with that entry, whatever the size of
+// the entry's head; the CBOR's own bytes become the frame's tail in place when they left room
+// in front of them, and are copied otherwise.
+TEST(Frame, EmbeddedCborIsTheFramesTailWithoutACopy)
+{
+    const QCborMap msg = sample(3);
+    for (const qsizetype size : {0, 10, 300, 70000}) {
+        SCOPED_TRACE(size);
+        const QByteArray cbor = QCborValue(QByteArray(size, 'x')).toCbor();
+        QByteArray roomy(512 + cbor.size(), Qt::Uninitialized);
+        memcpy(roomy.data() + 512, cbor.constData(), size_t(cbor.size()));
+        roomy.remove(0, 512);
+        const char *const rows = roomy.constData();
+        for (bool withRoom : {true, false}) {
+            const QByteArray frame = withRoom ? encodeFrameWithCbor(msg, QStringLiteral("pk"), std::move(roomy))
+                                              : encodeFrameWithCbor(msg, QStringLiteral("pk"), cbor);
+            if (withRoom)
+                EXPECT_EQ(frame.constData() + frame.size() - cbor.size(), rows);
+            FrameReader reader;
+            reader.append(frame);
+            QCborMap back;
+            ASSERT_EQ(reader.next(back), FrameReader::Status::Frame);
+            QCborMap expected = msg;
+            expected[QLatin1String("pk")] = QCborValue(QCborKnownTags::EncodedCbor, cbor);
+            EXPECT_EQ(back, expected);
+            EXPECT_EQ(back.value(QLatin1String("pk")).taggedValue().toByteArray(), cbor);
+        }
+    }
+}
+
+// The packets the server's writer finishes leave that room: the rows travel in the bytes they
+// were finished into.
+TEST(Frame, FinishedPacketsBecomeTheFramesTail)
+{
+    cv::data::PacketWriter w;
+    for (int i = 0; i < 1000; ++i) {
+        w.beginRow(2);
+        w.integer(i);
+        w.text(u"SAO PAULO");
+    }
+    QByteArray packet = w.finish({cv::data::FieldDef{QStringLiteral("Id"), cv::data::FieldType::Integer},
+                                  cv::data::FieldDef{QStringLiteral("Cidade"), cv::data::FieldType::String, 60}});
+    const QByteArray copy(packet.constData(), packet.size());
+    const char *const rows = packet.constData();
+    QCborMap msg;
+    msg[QLatin1String("ok")] = true;
+    msg[QLatin1String("id")] = 12345678;
+    const QByteArray frame = encodeFrameWithCbor(msg, QStringLiteral("pk"), std::move(packet));
+    EXPECT_EQ(frame.constData() + frame.size() - copy.size(), rows);
+    FrameReader reader;
+    reader.append(frame);
+    QCborMap back;
+    ASSERT_EQ(reader.next(back), FrameReader::Status::Frame);
+    EXPECT_EQ(cv::data::decodePacket(back.value(QLatin1String("pk")).taggedValue().toByteArray()).rows.size(), 1000);
 }
