@@ -1,0 +1,326 @@
+// The rule framework, the fix-up rules and the rules controller over a layout 3.10 document
+// filled through the layout datasets.
+#include "fiscaldocs/nfe/rules/ControladorRegrasNFe.h"
+#include "fiscaldocs/nfe/tests/NFe310DeTeste.h"
+
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace cv::fiscal::nfe;
+
+namespace {
+
+const QString kDicionarioDasRegras = QStringLiteral(CV_NFE_TEMPLATES "/vm50a/Conversor/NFeDataSets.xml");
+
+// A rule of the catalogue's shape whose test the case gives.
+class RegraDeTeste : public TfdNFeRule
+{
+public:
+    RegraDeTeste(const QString &name, const QString &mensagem, const QString &codigo, const QString &campo,
+                 std::function<bool(RegraDeTeste &)> passa)
+        : TfdNFeRule(name, mensagem, codigo, campo), m_passa(std::move(passa))
+    {
+    }
+    void Validar() override
+    {
+        TfdNFeRule::Validar();
+        ++leituras;
+        if (!m_passa(*this))
+            Rejeitar();
+    }
+    QString ler(const QString &id) const { return campo(id); }
+    int leituras = 0;
+
+private:
+    std::function<bool(RegraDeTeste &)> m_passa;
+};
+
+class ItemDeTeste : public TfdNFeTemplateItem
+{
+public:
+    ItemDeTeste(std::function<bool(ItemDeTeste &)> passa)
+        : TfdNFeTemplateItem(QStringLiteral("GI01"), QStringLiteral("Rejeição: item"), QStringLiteral("1"), QStringLiteral("CFOP_I08")),
+          m_passa(std::move(passa))
+    {
+    }
+    bool ValidarItem() override
+    {
+        ++chamadas;
+        return m_passa(*this);
+    }
+    QString cfop() const { return campoDe(Produto, QStringLiteral("CFOP_I08")); }
+    void percorrerItens() const { algumRegistro(QStringLiteral("H"), [](TXmlDataSetNFe &) { return false; }); }
+    int chamadas = 0;
+
+private:
+    std::function<bool(ItemDeTeste &)> m_passa;
+};
+
+QString mensagemDaRegra(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const EfdException &e) {
+        return e.message();
+    }
+    return QStringLiteral("no exception");
+}
+
+class RegrasNFeTest : public ::testing::Test
+{
+protected:
+    RegrasNFeTest()
+    {
+        c.SetVersaoEsquema(TVersaoEsquema::pl_008f);
+        c.SetXMLDicionario(kDicionarioDasRegras);
+    }
+    // The header and `itens` items, left unsaved (as the fix-ups find them).
+    void preencher(int itens, const cv::test::Valores &mudancas = {})
+    {
+        c.Incluir();
+        cv::test::por(c, cv::test::kCabecalho);
+        cv::test::por(c, mudancas);
+        for (int n = 1; n <= itens; ++n) {
+            c.IncluirItem();
+            cv::test::por(c, cv::test::produto(n));
+            cv::test::por(c, cv::test::kIcms00);
+            cv::test::por(c, cv::test::kPisCofins);
+            if (n == 2)
+                cv::test::por(c, "CFOP_I08", QStringLiteral("5102"));
+            c.SalvarItem();
+        }
+    }
+    QString valor(const char *id) { return c.Campo(id)->field()->asString(); }
+    cv::test::TemporaryHome m_home;
+    TfdNFeDataSets c;
+};
+
+TEST_F(RegrasNFeTest, ARejectionNamesRuleCodeMessageAndField)
+{
+    preencher(0);
+    RegraDeTeste ga03(QStringLiteral("GA03"), QStringLiteral("Rejeição: Chave de Acesso difere da cadastrada"), QStringLiteral("502"),
+                      QStringLiteral("ID_A03"), [](RegraDeTeste &) { return false; });
+    ga03.SetDataSet(&c.documento());
+    EXPECT_EQ(mensagemDaRegra([&] { ga03.Validar(); }),
+              QStringLiteral(u"[GA03]: 502 - Rejeição: Chave de Acesso difere da cadastrada.\r\nVerifique o Campo: ID_A03"));
+    EXPECT_THROW(ga03.Validar(), EfdNFeRuleException);
+
+    // A message with its own full stop shows two.
+    RegraDeTeste gb13(QStringLiteral("GB13"), QStringLiteral("Rejeição: Duplicidade."), QStringLiteral("999"),
+                      QStringLiteral("refNFe_BA02"), [](RegraDeTeste &) { return false; });
+    gb13.SetDataSet(&c.documento());
+    EXPECT_TRUE(mensagemDaRegra([&] { gb13.Validar(); }).contains(QStringLiteral("Duplicidade..\r\n")));
+
+    // Without its dataset a rule reads nothing.
+    RegraDeTeste sem(QStringLiteral("GA03"), {}, {}, {}, [](RegraDeTeste &r) { return !r.ler(QStringLiteral("nNF_B08")).isEmpty(); });
+    EXPECT_EQ(mensagemDaRegra([&] { sem.Validar(); }), QStringLiteral(u"DataSet não configurado para validação da NFe."));
+    EXPECT_EQ(sem.leituras, 0);
+    EXPECT_TRUE(sem.Enabled);
+    EXPECT_EQ(sem.VersaoManual, TVersaoManual::vm50);
+
+    // A rule reads the current record's text.
+    RegraDeTeste passa(QStringLiteral("GB07"), {}, {}, {}, [](RegraDeTeste &r) { return r.ler(QStringLiteral("nnf_b08")) == "123"; });
+    passa.SetDataSet(&c.documento());
+    EXPECT_NO_THROW(passa.Validar());
+}
+
+TEST_F(RegrasNFeTest, NumbersAreReadWithTheDecimalPoint)
+{
+    EXPECT_EQ(TfdNFeRule::ValorDoTexto({}), 0.0);
+    EXPECT_EQ(TfdNFeRule::ValorDoTexto(QStringLiteral("12.50")), 12.5);
+    EXPECT_EQ(TfdNFeRule::ValorDoTexto(QStringLiteral("-0.01")), -0.01);
+    EXPECT_THROW(TfdNFeRule::ValorDoTexto(QStringLiteral("abc")), std::invalid_argument);
+    EXPECT_THROW(TfdNFeRule::ValorDoTexto(QStringLiteral("12,50")), std::invalid_argument);
+}
+
+TEST_F(RegrasNFeTest, AnItemRuleWalksTheItemsWithTheirProducts)
+{
+    preencher(0);
+    ItemDeTeste vazio([](ItemDeTeste &) { return false; });
+    vazio.SetDataSet(&c.documento());
+    EXPECT_NO_THROW(vazio.Validar());   // no item, nothing to fail
+    EXPECT_EQ(vazio.chamadas, 0);
+
+    preencher(3);
+    QStringList vistos;
+    ItemDeTeste interestadual([&](ItemDeTeste &r) {
+        vistos << r.cfop();
+        return r.cfop().startsWith(QLatin1Char('6'));
+    });
+    interestadual.SetDataSet(&c.documento());
+    EXPECT_EQ(mensagemDaRegra([&] { interestadual.Validar(); }),
+              QStringLiteral(u"[GI01]: 1 - Rejeição: item.\r\nVerifique o Campo: CFOP_I08"));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("6102"), QStringLiteral("5102")}));   // the first failing item ends it
+
+    // A rule that walks H itself runs once.
+    ItemDeTeste umaVez([](ItemDeTeste &r) {
+        r.percorrerItens();
+        return true;
+    });
+    umaVez.SetDataSet(&c.documento());
+    EXPECT_NO_THROW(umaVez.Validar());
+    EXPECT_EQ(umaVez.chamadas, 1);
+}
+
+TEST_F(RegrasNFeTest, TheFixUpsChangeTheDocumentBeforeItIsWritten)
+{
+    struct Caso
+    {
+        const char *nome;
+        cv::test::Valores mudancas;
+        cv::test::Valores esperados;
+    };
+    const Caso casos[] = {
+        {"cNF 0 takes nNF", {{"cNF_B03", "0"}}, {{"cNF_B03", "123"}}},
+        {"cNF empty takes nNF", {{"cNF_B03", ""}}, {{"cNF_B03", "123"}}},
+        {"cNF kept", {{"cNF_B03", "1234"}}, {{"cNF_B03", "1234"}}},
+        {"verProc empty", {{"verProc_B27", ""}}, {{"verProc_B27", "1.0"}}},
+        {"verProc kept", {}, {{"verProc_B27", "Carrovelox 3.0"}}},
+        {"abroad", {{"UF_E12", "EX"}}, {{"CNPJ_E02", ""}, {"CPF_E03", "NULL"}}},
+        {"ex in lower case", {{"UF_E12", "ex"}}, {{"CNPJ_E02", "11222333000181"}, {"CPF_E03", ""}}},
+        {"a CPF drops the CNPJ", {{"CPF_E03", "12345678909"}}, {{"CNPJ_E02", "NULL"}, {"CPF_E03", "12345678909"}}},
+        {"a null CPF keeps it", {{"CPF_E03", "null"}}, {{"CNPJ_E02", "11222333000181"}}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        preencher(1, k.mudancas);
+        ExecutarRegras(c, 0);
+        for (const auto &[id, v] : k.esperados)
+            EXPECT_EQ(valor(id), v) << id;
+        c.Salvar();
+    }
+
+    // Through Salvar, with the switch on: the XML is written after them.
+    LigarRegras(c);
+    c.ValidaRegrasNegocioMorvo = true;
+    preencher(1, {{"cNF_B03", "0"}, {"CPF_E03", "12345678909"}});
+    c.Salvar();
+    const QString xml = c.LoteNFe().last();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<cNF>00000123</cNF>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<CPF>12345678909</CPF>")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("<CNPJ>11222333000181</CNPJ>")));
+}
+
+TEST_F(RegrasNFeTest, ExceptedRulesAreSkippedByCaseSensitiveSubstring)
+{
+    struct Caso
+    {
+        QString excecoes;
+        bool cNFMudou, verProcMudou;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("Morvo3"), false, true},
+        {QStringLiteral("Morvo3;Morvo4"), false, false},
+        {QStringLiteral("morvo3 MORVO4"), true, true},
+        {QStringLiteral("Morvo"), true, true},   // the whole code must occur
+        {{}, true, true},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.excecoes.toStdString());
+        preencher(1, {{"cNF_B03", "0"}, {"verProc_B27", ""}});
+        c.ExcecoesDeRegras = k.excecoes;
+        ExecutarRegras(c, 0);
+        EXPECT_EQ(valor("cNF_B03") == QLatin1String("123"), k.cNFMudou);
+        EXPECT_EQ(valor("verProc_B27") == QLatin1String("1.0"), k.verProcMudou);
+    }
+}
+
+TEST_F(RegrasNFeTest, TheThreeListsInTheManualsOrder)
+{
+    struct Caso
+    {
+        TVersaoEsquema esquema;
+        int tamanho;
+        QString primeiro, ultimo;
+    };
+    const Caso casos[] = {
+        {TVersaoEsquema::pl_006e, 91, QStringLiteral("GA03"), QStringLiteral("GI05.3")},
+        {TVersaoEsquema::pl_006j, 91, QStringLiteral("GA03"), QStringLiteral("GI05.3")},
+        {TVersaoEsquema::pl_006m, 102, QStringLiteral("GA03"), QStringLiteral("GW16b")},
+        {TVersaoEsquema::pl_008a, 158, QStringLiteral("GA03"), QStringLiteral("GW16")},
+        {TVersaoEsquema::pl_008f, 158, QStringLiteral("GA03"), QStringLiteral("GW16")},
+    };
+    for (const Caso &k : casos) {
+        const auto lista = TfdControllerRulesNFe::Lista(k.esquema);
+        ASSERT_EQ(lista.size(), k.tamanho);
+        EXPECT_EQ(lista.first().Name, k.primeiro);
+        EXPECT_EQ(lista.last().Name, k.ultimo);
+    }
+    EXPECT_TRUE(TfdControllerRulesNFe::Lista(TVersaoEsquema::pl_005c).isEmpty());
+
+    auto registro = [](TVersaoEsquema esquema, const QString &nome, int ocorrencia = 0) {
+        for (const TfdRegistroRegraNFe &r : TfdControllerRulesNFe::Lista(esquema))
+            if (r.Name == nome && ocorrencia-- == 0)
+                return r;
+        return TfdRegistroRegraNFe{};
+    };
+    struct Classe
+    {
+        TVersaoEsquema esquema;
+        QString nome;
+        int ocorrencia;
+        QString classe;
+        TVersaoManual manual;
+    };
+    const Classe classes[] = {
+        {TVersaoEsquema::pl_006e, QStringLiteral("GB09.1"), 0, QStringLiteral("TfdNFeGB09"), TVersaoManual::vm40},
+        {TVersaoEsquema::pl_006e, QStringLiteral("GC02a.1"), 0, QStringLiteral("TfdNFeGC02_a1"), TVersaoManual::vm40},
+        {TVersaoEsquema::pl_006e, QStringLiteral("GB12.1"), 0, QStringLiteral("TfdNFeGB12_1"), TVersaoManual::vm40},
+        {TVersaoEsquema::pl_006m, QStringLiteral("GW03"), 0, QStringLiteral("TfdNFeGW03_NT003_2012"), TVersaoManual::vm50},
+        {TVersaoEsquema::pl_006m, QStringLiteral("GN28.1"), 0, QStringLiteral("TfdNFeGN28_1_NT003_2012"), TVersaoManual::vm50},
+        {TVersaoEsquema::pl_006m, QStringLiteral("GB25.3"), 0, QStringLiteral("TfdNFeGB25_3_NT003_2013"), TVersaoManual::vm50},
+        {TVersaoEsquema::pl_006s, QStringLiteral("GN16"), 0, QStringLiteral("TfdNFeGN16_NT006_2013"), TVersaoManual::vm50},
+        {TVersaoEsquema::pl_006t, QStringLiteral("GN16"), 0, QStringLiteral("TfdNFeGN16_NT005_2012"), TVersaoManual::vm50},
+        {TVersaoEsquema::pl_008a, QStringLiteral("GI08.20"), 0, QStringLiteral("TfdNFeGI08_120_NT005_2013"), TVersaoManual::vm50a},
+        {TVersaoEsquema::pl_008a, QStringLiteral("GI08.8"), 0, QStringLiteral("TfdNFeGI08_8_NT005_2013"), TVersaoManual::vm50},
+        {TVersaoEsquema::pl_008a, QStringLiteral("GW16"), 0, QStringLiteral("TfdNFeGW16_NT003_2012"), TVersaoManual::vm50},
+        {TVersaoEsquema::pl_008a, QStringLiteral("GW16"), 1, QStringLiteral("TfdNFeGW16_NT005_2013"), TVersaoManual::vm50},
+        {TVersaoEsquema::pl_008a, QStringLiteral("GW04.a"), 0, QStringLiteral("TfdNFeGW04a"), TVersaoManual::vm50a},
+        {TVersaoEsquema::pl_008a, QStringLiteral("GN28_2"), 0, QStringLiteral("TfdNFeGN28_2_NT005_2013"), TVersaoManual::vm50a},
+        {TVersaoEsquema::pl_008a, QStringLiteral("GW16b"), 0, QStringLiteral("TfdNFeGW16b_NT003_2013"), TVersaoManual::vm50a},
+        {TVersaoEsquema::pl_008a, QStringLiteral("GI23d.1"), 0, QStringLiteral("TfdNFeGI23d_1"), TVersaoManual::vm50a},
+    };
+    for (const Classe &k : classes) {
+        SCOPED_TRACE(k.nome.toStdString());
+        const TfdRegistroRegraNFe r = registro(k.esquema, k.nome, k.ocorrencia);
+        EXPECT_EQ(r.Classe, k.classe);
+        EXPECT_EQ(r.VersaoManual, k.manual);
+    }
+    // The arguments one class gets per list.
+    EXPECT_EQ(registro(TVersaoEsquema::pl_006m, QStringLiteral("GB13")).FieldName, QStringLiteral("refNFe_B13"));
+    EXPECT_EQ(registro(TVersaoEsquema::pl_008a, QStringLiteral("GB13")).FieldName, QStringLiteral("refNFe_BA02"));
+    EXPECT_EQ(registro(TVersaoEsquema::pl_006e, QStringLiteral("GN12")).FieldName, QStringLiteral("CST_N12"));
+    EXPECT_EQ(registro(TVersaoEsquema::pl_008a, QStringLiteral("GN12")).FieldName, QStringLiteral("CST_N12 ou CSOSN_N12a"));
+    EXPECT_EQ(registro(TVersaoEsquema::pl_008a, QStringLiteral("GB09.1")).FieldName, QStringLiteral("dhEmi_B09"));
+    EXPECT_EQ(registro(TVersaoEsquema::pl_006e, QStringLiteral("GB22.1")).Codigo, QStringLiteral("557"));
+    const TfdRegistroRegraNFe gb221 = registro(TVersaoEsquema::pl_008a, QStringLiteral("GB22.1"));
+    EXPECT_EQ(gb221.Codigo, QStringLiteral("711"));
+    EXPECT_EQ(gb221.Mensagem, QStringLiteral(u"Rejeição: NF-e com contingência off-line "));
+    EXPECT_EQ(registro(TVersaoEsquema::pl_008a, QStringLiteral("GI08.4")).Codigo, QStringLiteral("732"));
+}
+
+TEST_F(RegrasNFeTest, TheRejectionSetRunsAfterTheXmlIsInTheBatch)
+{
+    LigarRegras(c);
+    c.ValidaRegrasNegocio = true;
+    preencher(1);
+    // A list naming a rule class this build does not hold refuses: a document is never
+    // passed unchecked.
+    const QString mensagem = mensagemDaRegra([&] { c.Salvar(); });
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Regra GA03 (TfdNFeGA03)"))) << mensagem.toStdString();
+    EXPECT_EQ(c.LoteNFe().size(), 1);
+    EXPECT_EQ(c.State(), cv::data::DataSetState::Browse);
+
+    // A package of manual 3.0 has no rejection rules; other sets register nothing.
+    TfdControllerRulesNFe controlador;
+    controlador.SetDataSet(&c.documento());
+    controlador.SetVersaoEsquema(TVersaoEsquema::pl_005c);
+    EXPECT_NO_THROW(controlador.Executar(1));
+    controlador.SetVersaoEsquema(TVersaoEsquema::pl_008a);
+    EXPECT_NO_THROW(controlador.Executar(2));
+}
+
+}  // namespace
