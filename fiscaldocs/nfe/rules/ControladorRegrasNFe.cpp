@@ -1,5 +1,7 @@
 #include "fiscaldocs/nfe/rules/ControladorRegrasNFe.h"
 
+#include "fiscaldocs/nfe/rules/CatalogoRegrasNFe.h"
+
 #include <QHash>
 
 namespace cv::fiscal::nfe {
@@ -409,9 +411,13 @@ const ArgumentoDaLista kArgumentosDasListas[] = {
 };
 
 // The rule classes of the catalogue; the fix-ups are registered by the controller itself.
-QHash<QString, TfdClasseDeRegraNFe> &catalogoDeRegrasNFe()
+const QHash<QString, TfdClasseDeRegraNFe> &catalogoDeRegrasNFe()
 {
-    static QHash<QString, TfdClasseDeRegraNFe> catalogo;
+    static const QHash<QString, TfdClasseDeRegraNFe> catalogo = [] {
+        QHash<QString, TfdClasseDeRegraNFe> c;
+        RegistrarRegrasDaIdentificacao(c);
+        return c;
+    }();
     return catalogo;
 }
 

@@ -3,6 +3,9 @@
 #include "platform/text/NumberFormat.h"
 #include "shell/Validacao.h"
 
+#include <QTimeZone>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace cv::fiscal::nfe {
@@ -137,6 +140,64 @@ void TfdNFeTemplateItem::Validar()
     for (itens->first(); !itens->eof(); itens->next())
         if (!ValidarItem())
             Rejeitar();
+}
+
+TfdNFeRegraDeTabela::TfdNFeRegraDeTabela(Falha falha, const QString &name, TVersaoManual versao, const QString &mensagem,
+                                         const QString &codigo, const QString &fieldName)
+    : TfdNFeRule(name, versao, mensagem, codigo, fieldName), m_falha(std::move(falha))
+{
+}
+
+void TfdNFeRegraDeTabela::Validar()
+{
+    TfdNFeRule::Validar();
+    if (m_falha(*this))
+        Rejeitar();
+}
+
+int TfdNFeRegraDeTabela::inteiro(const QString &texto)
+{
+    bool ok = false;
+    const int valor = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw std::invalid_argument(QStringLiteral("'%1' is not a valid integer value").arg(texto).toStdString());
+    return valor;
+}
+
+bool TfdNFeRegraDeTabela::repetido(const QString &nomeParte, const QStringList &campos) const
+{
+    QStringList vistos;
+    return algumRegistro(nomeParte, [&](TXmlDataSetNFe &p) {
+        if (campoDe(&p, campos.first()).isEmpty())
+            return false;
+        QStringList valores;
+        for (const QString &c : campos)
+            valores << campoDe(&p, c);
+        const QString chave = valores.join(QChar(0x1f));
+        if (vistos.contains(chave))
+            return true;
+        vistos << chave;
+        return false;
+    });
+}
+
+int TfdNFeRegraDeTabela::diasDesde(const QString &texto) const
+{
+    const QDateTime agora = Agora();
+    const QDateTime meiaNoite(data(texto), QTime(0, 0), agora.timeZone());
+    return int(std::abs(meiaNoite.secsTo(agora)) / 86400);
+}
+
+bool TfdNFeRegraDeTabela::maisDeCincoMinutosAFrente(const QString &dataHora) const
+{
+    HoraNFeToStr(dataHora);   // the time-of-day check and its message
+    if (dataHora.trimmed().size() != 25)
+        throw EfdNFEConvertHoraException(QStringLiteral(u"Erro na conversão de horas: hora inválida"));
+    const QDateTime momento = QDateTime::fromString(dataHora.trimmed(), Qt::ISODate);
+    if (!momento.isValid())
+        throw EfdNFEConvertHoraException(QStringLiteral(u"Erro na conversão de horas: hora inválida"));
+    // The moment itself, offsets included: 23:58 read at 00:01 of the next day is behind.
+    return Agora().secsTo(momento) / 60 > 5;
 }
 
 void TfdNFeMorvo1::Validar()

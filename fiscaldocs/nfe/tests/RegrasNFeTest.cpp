@@ -324,3 +324,194 @@ TEST_F(RegrasNFeTest, TheRejectionSetRunsAfterTheXmlIsInTheBatch)
 }
 
 }  // namespace
+
+namespace {
+
+const QString kChaveDasRegras = QStringLiteral("35140512345678000195550010000001231000045674");
+
+// The rules of a list one by one over a layout 3.10 document of the manual 5.0a list, the
+// present moment fixed at the emission.
+class RegrasDaIdentificacaoTest : public RegrasNFeTest
+{
+protected:
+    void SetUp() override { TfdNFeRule::SetRelogio([this] { return m_agora; }); }
+    void TearDown() override { TfdNFeRule::SetRelogio({}); }
+    void base(const cv::test::Valores &mudancas = {})
+    {
+        preencher(1, {{"Id_A03", "NFe" + kChaveDasRegras}, {"cDV_B23", "4"}});
+        for (const auto &[id, v] : mudancas) {
+            // The items are saved already: their part goes back to edit.
+            auto *p = static_cast<TXmlDataSetNFe *>(c.Campo(id)->owner());
+            if (p->state() == cv::data::DataSetState::Browse)
+                p->edit();
+            cv::test::por(c, id, v);
+        }
+    }
+    void referencia(const cv::test::Valores &valores)
+    {
+        c.documento().IncluirParte(QStringLiteral("NREF"));
+        cv::test::por(c, valores);
+    }
+    // The registration of that code in the list (its n-th), run alone: its message, or empty.
+    QString falha(const QString &nome, TVersaoEsquema esquema = TVersaoEsquema::pl_008f)
+    {
+        for (const TfdRegistroRegraNFe &r : TfdControllerRulesNFe::Lista(esquema)) {
+            if (r.Name != nome)
+                continue;
+            const TfdClasseDeRegraNFe *classe = ClasseDeRegraNFe(r.Classe);
+            if (!classe)
+                return QStringLiteral("(no class %1)").arg(r.Classe);
+            auto regra = classe->Criar(r.Name, r.VersaoManual, r.Mensagem, r.Codigo, r.FieldName);
+            regra->SetDataSet(&c.documento());
+            try {
+                regra->Validar();
+            } catch (const EfdNFeRuleException &e) {
+                return e.message();
+            }
+            return {};
+        }
+        return QStringLiteral("(not in the list)");
+    }
+    static QString codigoDe(const QString &mensagem)
+    {
+        const qsizetype i = mensagem.indexOf(QStringLiteral("]: "));
+        return i < 0 ? mensagem : mensagem.mid(i + 3, mensagem.indexOf(QStringLiteral(" - ")) - i - 3);
+    }
+    QDateTime m_agora = QDateTime::fromString(QStringLiteral("2014-05-20T10:00:00-03:00"), Qt::ISODate);
+};
+
+const QStringList kIdentificacaoVm50a = {
+    "GA03", "GB06", "GB06.1", "GB26.1", "GB07", "GB10.3", "GB12", "GB12.1", "GB13", "GB17", "GB20d", "GB20e", "GB20i",
+    "GB21.2", "GB22", "GB22.1", "GB22.3", "GB23", "GB25", "GB25.1", "GB25.2", "GB25.3", "GB25.4", "GB25b", "GB25.7",
+    "GB26", "GB28", "J02c", "GB09.1", "GB09.2"};
+
+TEST_F(RegrasDaIdentificacaoTest, TheBaseDocumentPassesEveryRuleOfTheGroup)
+{
+    base();
+    for (const QString &nome : kIdentificacaoVm50a)
+        EXPECT_EQ(falha(nome), QString()) << nome.toStdString();
+    // Every class of the group's rows is in the catalogue.
+    for (const char *classe : {"TfdNFeGB09", "TfdNFeGB10_2", "TfdNFeGB10a", "TfdNFeGB13a_NT003_2013", "TfdNFeGB13b_NT003_2013",
+                               "TfdNFeGB20_NT003_2013", "TfdNFeGB20ha_NT003_2013", "TfdNFeGB20ia_NT003_2013",
+                               "TfdNFeGB20m_NT003_2013", "TfdNFeGB25_3_NT003_2013", "TfdNFeJ02_c_NT003_2012"})
+        EXPECT_NE(ClasseDeRegraNFe(QLatin1String(classe)), nullptr) << classe;
+}
+
+TEST_F(RegrasDaIdentificacaoTest, EachMutationFailsItsRuleWithItsCode)
+{
+    struct Caso
+    {
+        const char *regra;
+        cv::test::Valores mudancas;
+        QString codigo;   // empty: passes
+        std::vector<cv::test::Valores> referencias = {};
+    };
+    const QString outraChave = QStringLiteral("35140599999999000191550010000001231000045670");
+    const Caso casos[] = {
+        {"GA03", {{"cDV_B23", "5"}}, QStringLiteral("502")},
+        {"GB23", {{"cDV_B23", "5"}}, {}},
+        {"GB23", {{"Id_A03", "NFe35140512345678000195550010000001231000045675"}, {"cDV_B23", "5"}}, QStringLiteral("253")},
+        {"GB06", {{"mod_B06", "65"}}, {}},
+        {"GB06", {{"mod_B06", "57"}}, QStringLiteral("765")},
+        {"GB06.1", {{"mod_B06", "65"}}, QStringLiteral("450")},
+        {"GB07", {{"serie_B07", "890"}}, QStringLiteral("266")},
+        {"GB07", {{"serie_B07", "899"}}, QStringLiteral("266")},
+        {"GB07", {{"serie_B07", "889"}}, {}},
+        {"GB07", {{"serie_B07", "900"}}, {}},
+        {"GB12", {{"cMunFG_B12", "3550309"}}, QStringLiteral("270")},
+        {"GB12.1", {{"cMunFG_B12", "3304557"}}, QStringLiteral("271")},
+        {"GB21.2", {{"tpImp_B21", "4"}}, QStringLiteral("710")},
+        {"GB22", {{"xJust_B29", "Falha de comunicacao com a SEFAZ"}}, QStringLiteral("556")},
+        {"GB22.1", {{"tpEmis_B22", "9"}}, QStringLiteral("711")},
+        {"GB22.3", {{"tpEmis_B22", "6"}}, QStringLiteral("570")},
+        {"GB25", {{"finNFe_B25", "2"}}, QStringLiteral("254")},
+        {"GB25.3", {{"finNFe_B25", "2"}}, QStringLiteral("254")},
+        {"GB25", {{"finNFe_B25", "2"}}, {}, {{{"refNFe_BA02", kChaveDasRegras}}}},
+        {"GB25.4", {{"finNFe_B25", "2"}}, {}, {{{"refNFe_BA02", kChaveDasRegras}}}},
+        {"GB25.4", {{"finNFe_B25", "2"}}, QStringLiteral("255"), {{{"refNFe_BA02", kChaveDasRegras}}, {{"refNFe_BA02", outraChave}}}},
+        {"GB25.2", {{"finNFe_B25", "2"}}, QStringLiteral("269"), {{{"refNFe_BA02", outraChave}}}},
+        {"GB25.2", {{"finNFe_B25", "1"}}, {}, {{{"refNFe_BA02", outraChave}}}},
+        {"GB13", {}, QStringLiteral("547"), {{{"refNFe_BA02", "35140512345678000195550010000001231000045675"}}}},
+        {"GB13", {}, {}, {{{"refNFe_BA02", kChaveDasRegras}}}},
+        {"GB17", {}, QStringLiteral("548"), {{{"CNPJ_BA06", "12345678000190"}}}},
+        {"GB20e", {}, QStringLiteral("550"), {{{"CPF_BA14", "12345678900"}}}},
+        {"GB25b", {{"indPres_B25b", "4"}}, QStringLiteral("794")},
+        {"GB25.7", {{"finNFe_B25", "4"}}, QStringLiteral("321")},
+        {"GB25.7", {{"finNFe_B25", "4"}, {"CFOP_I08", "5921"}}, {}},
+        {"GB26", {{"procEmi_B26", "3"}}, {}},
+        {"GB26", {{"procEmi_B26", "1"}}, QStringLiteral("451")},
+        {"GB26", {{"procEmi_B26", "2"}}, QStringLiteral("451")},
+        {"GB26", {{"procEmi_B26", ""}}, QStringLiteral("451")},
+        {"GB26.1", {{"procEmi_B26", "1"}, {"tpEmis_B22", "2"}}, QStringLiteral("370")},
+        {"GB10.3", {{"dhSaiEnt_B10", "2014-05-19T10:00:00-03:00"}}, QStringLiteral("506")},
+        {"GB10.3", {{"dhSaiEnt_B10", "2014-05-21T10:00:00-03:00"}}, {}},
+        {"GB28", {{"dhCont_B28", "2014-05-21T08:00:00-03:00"}, {"tpEmis_B22", "6"}}, QStringLiteral("558")},
+        {"GB28", {{"dhCont_B28", "2014-05-20T09:00:00-03:00"}, {"tpEmis_B22", "6"}}, {}},
+        {"J02c", {{"Id_A03", "NFe35050512345678000195550010000001231000045674"}}, QStringLiteral("615")},
+        {"J02c", {{"Id_A03", "NFe35150512345678000195550010000001231000045674"}}, QStringLiteral("615")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.regra) + " " + (k.mudancas.empty() ? "" : k.mudancas.front().first));
+        base(k.mudancas);
+        for (const cv::test::Valores &r : k.referencias)
+            referencia(r);
+        EXPECT_EQ(codigoDe(falha(QLatin1String(k.regra))), k.codigo) << falha(QLatin1String(k.regra)).toStdString();
+    }
+}
+
+TEST_F(RegrasDaIdentificacaoTest, RegisteredTextsAndTheFailuresThatTakeTheirPlace)
+{
+    base({{"tpEmis_B22", "9"}});
+    EXPECT_EQ(falha(QStringLiteral("GB22.1")),
+              QStringLiteral(u"[GB22.1]: 711 - Rejeição: NF-e com contingência off-line .\r\nVerifique o Campo: tpEmis_B22"));
+    base({{"finNFe_B25", "2"}});
+    referencia({{"refNFe_BA02", kChaveDasRegras}});
+    referencia({{"refNFe_BA02", kChaveDasRegras}});
+    EXPECT_TRUE(falha(QStringLiteral("GB25.4")).endsWith(QStringLiteral("Verifique o Campo: finNfe_B25")));
+
+    // A 43-character key raises the key's own message in place of the rejection.
+    base({{"Id_A03", "NFe3514051234567800019555001000000123100004567"}});
+    EXPECT_EQ(mensagemDaRegra([&] { falha(QStringLiteral("GA03")); }),
+              QStringLiteral(u"A Chave da NFe 35140512345678000195550010000001231000045674 deve possuir exatamente 44 dígitos.")
+                  .replace(QStringLiteral("45674"), QStringLiteral("4567")));
+    // A series that is no number.
+    base({{"serie_B07", "A1"}});
+    EXPECT_THROW(falha(QStringLiteral("GB07")), std::invalid_argument);
+}
+
+TEST_F(RegrasDaIdentificacaoTest, DaysAndMinutesAgainstThePresentMoment)
+{
+    // Forty days after the emission: late for a normal emission, not for contingency type 2.
+    m_agora = m_agora.addDays(40);
+    base({{"tpEmis_B22", "1"}});
+    EXPECT_EQ(codigoDe(falha(QStringLiteral("GB09.1"))), QStringLiteral("228"));
+    base({{"tpEmis_B22", "2"}});
+    EXPECT_EQ(falha(QStringLiteral("GB09.1")), QString());
+    m_agora = QDateTime::fromString(QStringLiteral("2014-06-19T10:00:00-03:00"), Qt::ISODate);   // 30 days
+    base();
+    EXPECT_EQ(falha(QStringLiteral("GB09.1")), QString());
+
+    // The emission moment against the present one, offsets included.
+    struct Caso
+    {
+        const char *emissao, *agora;
+        bool falha;
+    };
+    const Caso casos[] = {
+        {"2014-05-20T23:58:00-03:00", "2014-05-21T00:01:00-03:00", false},   // midnight between them
+        {"2014-05-20T10:06:00-03:00", "2014-05-20T10:00:00-03:00", true},    // six minutes ahead
+        {"2014-05-20T10:05:59-03:00", "2014-05-20T10:00:00-03:00", false},   // five minutes fifty-nine
+        {"2014-05-20T11:00:00-02:00", "2014-05-20T10:00:00-03:00", false},   // another offset, the same moment
+        {"2014-05-20T11:06:00-02:00", "2014-05-20T10:00:00-03:00", true},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.emissao);
+        m_agora = QDateTime::fromString(QLatin1String(k.agora), Qt::ISODate);
+        base({{"dhEmi_B09", QLatin1String(k.emissao)}});
+        EXPECT_EQ(codigoDe(falha(QStringLiteral("GB09.2"))), k.falha ? QStringLiteral("703") : QString());
+    }
+    base({{"dhEmi_B09", "2014-05-20"}});
+    EXPECT_THROW(falha(QStringLiteral("GB09.2")), EfdNFEConvertHoraException);
+}
+
+}  // namespace

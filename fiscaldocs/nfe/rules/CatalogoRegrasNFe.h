@@ -1,0 +1,20 @@
+#pragma once
+// How the groups of the catalogue add their classes: each group file holds its rows (class,
+// code, field, message) and their tests.
+#include "fiscaldocs/nfe/rules/ControladorRegrasNFe.h"
+
+#include <QHash>
+
+namespace cv::fiscal::nfe {
+
+inline TfdClasseDeRegraNFe::Fabrica fabricaDeRegraDeTabela(TfdNFeRegraDeTabela::Falha falha)
+{
+    return [falha](const QString &name, TVersaoManual versao, const QString &mensagem, const QString &codigo,
+                   const QString &fieldName) -> std::unique_ptr<TfdNFeRule> {
+        return std::make_unique<TfdNFeRegraDeTabela>(falha, name, versao, mensagem, codigo, fieldName);
+    };
+}
+
+void RegistrarRegrasDaIdentificacao(QHash<QString, TfdClasseDeRegraNFe> &catalogo);
+
+}  // namespace cv::fiscal::nfe
