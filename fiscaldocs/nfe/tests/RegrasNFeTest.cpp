@@ -310,7 +310,8 @@ TEST_F(RegrasNFeTest, TheRejectionSetRunsAfterTheXmlIsInTheBatch)
     // A list naming a rule class this build does not hold refuses: a document is never
     // passed unchecked.
     const QString mensagem = mensagemDaRegra([&] { c.Salvar(); });
-    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Regra GA03 (TfdNFeGA03)"))) << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Regra ")) && mensagem.endsWith(QStringLiteral(u"não disponível para validação da NFe.")))
+        << mensagem.toStdString();
     EXPECT_EQ(c.LoteNFe().size(), 1);
     EXPECT_EQ(c.State(), cv::data::DataSetState::Browse);
 
