@@ -16,5 +16,6 @@ inline TfdClasseDeRegraNFe::Fabrica fabricaDeRegraDeTabela(TfdNFeRegraDeTabela::
 }
 
 void RegistrarRegrasDaIdentificacao(QHash<QString, TfdClasseDeRegraNFe> &catalogo);
+void RegistrarRegrasDosParticipantes(QHash<QString, TfdClasseDeRegraNFe> &catalogo);
 
 }  // namespace cv::fiscal::nfe

@@ -416,6 +416,7 @@ const QHash<QString, TfdClasseDeRegraNFe> &catalogoDeRegrasNFe()
     static const QHash<QString, TfdClasseDeRegraNFe> catalogo = [] {
         QHash<QString, TfdClasseDeRegraNFe> c;
         RegistrarRegrasDaIdentificacao(c);
+        RegistrarRegrasDosParticipantes(c);
         return c;
     }();
     return catalogo;

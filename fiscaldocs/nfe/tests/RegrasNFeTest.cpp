@@ -516,3 +516,108 @@ TEST_F(RegrasDaIdentificacaoTest, DaysAndMinutesAgainstThePresentMoment)
 }
 
 }  // namespace
+
+namespace {
+
+const QStringList kParticipantesVm50a = {
+    "GC02", "GC02a", "GC02a.1", "GC10", "GC10.1", "GC17", "GD01", "GD01.2", "GE02", "GE02.1", "GE02.2", "GE03", "GE10",
+    "GE10.1", "GE10.2", "GE14", "GE14.1", "GE17", "GF02", "GF02a", "GF07", "GF07.1", "GF07.2", "GG02", "GG02a", "GG07",
+    "GG07.1", "GG07.2", "GE01", "GE03a", "GE03a.1", "GE03a.2", "GE03a.3", "GE04", "GE05", "GE12", "GE12.1", "GE12.2",
+    "GE12.3", "GE16.a", "GE17.1", "GE17.2", "GE17.3"};
+
+class RegrasDosParticipantesTest : public RegrasDaIdentificacaoTest
+{
+protected:
+    void participantes(const cv::test::Valores &mudancas = {})
+    {
+        cv::test::Valores todas = {{"cPais_E14", "1058"}};
+        todas.insert(todas.end(), mudancas.begin(), mudancas.end());
+        base(todas);
+    }
+};
+
+TEST_F(RegrasDosParticipantesTest, TheBaseDocumentPassesEveryRuleOfTheGroup)
+{
+    participantes();
+    for (const QString &nome : kParticipantesVm50a)
+        EXPECT_EQ(falha(nome), QString()) << nome.toStdString();
+}
+
+TEST_F(RegrasDosParticipantesTest, EachMutationFailsItsRuleWithItsCode)
+{
+    struct Caso
+    {
+        const char *regra;
+        cv::test::Valores mudancas;
+        QString codigo;
+        TVersaoEsquema esquema = TVersaoEsquema::pl_008f;
+    };
+    const Caso casos[] = {
+        {"GC02", {{"CNPJ_C02", "12345678000190"}}, QStringLiteral("207")},
+        {"GC02a", {{"CPF_C02a", "12345678909"}}, QStringLiteral("407")},
+        {"GC02a.1", {{"CPF_C02a", "12345678909"}}, {}},
+        {"GC02a.1", {{"CPF_C02a", "12345678900"}}, QStringLiteral("401")},
+        {"GC10", {{"cMun_C10", "3550309"}}, QStringLiteral("272")},
+        {"GC10.1", {{"cMun_C10", "3304557"}}, QStringLiteral("273")},
+        {"GC17", {{"IE_C17", ""}}, QStringLiteral("229")},
+        {"GD01", {{"xOrgao_D02", "SEFAZ"}}, QStringLiteral("403")},
+        {"GD01.2", {{"procEmi_B26", "1"}}, QStringLiteral("369")},
+        {"GE02.2", {{"CNPJ_E02", "NULL"}, {"CPF_E03", "12345678909"}}, {}},
+        {"GE02.2", {{"CNPJ_E02", "null"}, {"CPF_E03", "12345678909"}}, {}},
+        {"GE02.2", {{"CNPJ_E02", "11222333000180"}}, QStringLiteral("208")},
+        {"GE02", {{"UF_E12", "EX"}, {"CNPJ_E02", "NULL"}}, QStringLiteral("507")},
+        {"GE02.1", {{"CNPJ_E02", ""}}, QStringLiteral("508")},
+        {"GE03", {{"CPF_E03", "12345678900"}}, QStringLiteral("237")},
+        {"GE03a", {{"idDest_B11a", "3"}}, QStringLiteral("720")},
+        {"GE03a.1", {{"idEstrangeiro_E03a", "AB123"}}, QStringLiteral("721")},
+        {"GE03a.2", {{"idDest_B11a", "1"}, {"idEstrangeiro_E03a", "AB123"}}, QStringLiteral("722")},
+        {"GE03a.2", {{"idDest_B11a", "1"}, {"idEstrangeiro_E03a", "AB123"}, {"indPres_B25b", "1"}}, {}},
+        {"GE03a.3", {{"idDest_B11a", "1"}, {"idEstrangeiro_E03a", "AB123"}}, QStringLiteral("723")},
+        {"GE04", {{"xNome_E04", ""}}, QStringLiteral("724")},
+        {"GE05", {{"xLgr_E06", ""}, {"nro_E07", ""}, {"xBairro_E09", ""}, {"cMun_E10", ""}, {"xMun_E11", ""}, {"UF_E12", ""}},
+         QStringLiteral("726")},
+        {"GE05", {{"xLgr_E06", ""}, {"nro_E07", ""}}, {}},
+        {"GE10.1", {{"cMun_E10", "3550308"}}, QStringLiteral("275")},
+        {"GE10.1", {{"UF_E12", "EX"}, {"cMun_E10", "3550308"}}, {}},
+        {"GE10.2", {{"idDest_B11a", "3"}}, QStringLiteral("509")},
+        {"GE12", {{"idDest_B11a", "3"}}, QStringLiteral("727")},
+        {"GE12.1", {{"UF_E12", "EX"}}, QStringLiteral("771")},
+        {"GE12.2", {{"UF_E12", "SP"}, {"cMun_E10", "3550308"}}, QStringLiteral("772")},
+        {"GE12.3", {{"idDest_B11a", "1"}}, QStringLiteral("773")},
+        {"GE14", {{"idDest_B11a", "3"}}, QStringLiteral("510")},
+        {"GE14", {{"idDest_B11a", "3"}, {"cPais_E14", ""}}, QStringLiteral("510")},
+        {"GE14", {{"idDest_B11a", "3"}, {"cPais_E14", "0132"}}, {}},
+        {"GE14.1", {{"cPais_E14", ""}}, QStringLiteral("511")},
+        {"GE14.1", {{"cPais_E14", ""}}, QStringLiteral("511"), TVersaoEsquema::pl_006e},
+        {"GE14", {{"UF_E12", "EX"}}, QStringLiteral("510"), TVersaoEsquema::pl_006e},
+        {"GE14", {{"UF_E12", "EX"}, {"cPais_E14", ""}}, QStringLiteral("510"), TVersaoEsquema::pl_006e},
+        {"GE16.a", {{"idDest_B11a", "3"}, {"indIEDest_E16a", "1"}}, QStringLiteral("790")},
+        {"GE17", {{"UF_E12", "EX"}, {"IE_E17", "ISENTO"}}, {}},
+        {"GE17", {{"UF_E12", "EX"}, {"IE_E17", "123"}}, QStringLiteral("210")},
+        {"GE17.3", {{"UF_E12", "EX"}, {"IE_E17", "ISENTO"}}, QStringLiteral("792")},
+        {"GE17.1", {{"indIEDest_E16a", "1"}}, QStringLiteral("728")},
+        {"GE17.2", {{"indIEDest_E16a", "2"}, {"IE_E17", "123"}}, QStringLiteral("791")},
+        {"GF02", {{"CNPJ_F01", "12345678000190"}}, QStringLiteral("512")},
+        {"GF02a", {{"CPF_F02", "12345678900"}}, QStringLiteral("540")},
+        {"GF07", {{"UF_F09", "EX"}, {"cMun_F07", "3550308"}}, QStringLiteral("513")},
+        {"GF07.1", {{"cMun_F07", "1234567"}}, {}},   // no state: any municipality
+        {"GF07.1", {{"UF_F09", "SP"}, {"cMun_F07", "3550309"}}, QStringLiteral("276")},
+        {"GF07.2", {{"UF_F09", "SP"}, {"cMun_F07", "3304557"}}, QStringLiteral("277")},
+        {"GG07.1", {{"cMun_G07", "1234567"}}, {}},
+        {"GG07", {{"UF_G09", "EX"}, {"cMun_G07", "3550308"}}, QStringLiteral("515")},
+        {"GG02", {{"CNPJ_G01", "12345678000190"}}, QStringLiteral("514")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.regra) + " " + (k.mudancas.empty() ? "" : k.mudancas.front().first));
+        participantes(k.mudancas);
+        const QString m = falha(QLatin1String(k.regra), k.esquema);
+        EXPECT_EQ(codigoDe(m), k.codigo) << m.toStdString();
+    }
+
+    // A document without a recipient record.
+    participantes();
+    c.documento().Parte(QStringLiteral("E"))->cancel();
+    EXPECT_EQ(codigoDe(falha(QStringLiteral("GE01"))), QStringLiteral("719"));
+}
+
+}  // namespace
