@@ -7,11 +7,13 @@
 
 namespace cv::fiscal::nfe {
 
-inline TfdClasseDeRegraNFe::Fabrica fabricaDeRegraDeTabela(TfdNFeRegraDeTabela::Falha falha)
+// A document rule, or an item rule whose test runs for each item.
+template <class Regra = TfdNFeRegraDeTabela>
+TfdClasseDeRegraNFe::Fabrica fabricaDeRegraDeTabela(FalhaDeRegraNFe falha)
 {
     return [falha](const QString &name, TVersaoManual versao, const QString &mensagem, const QString &codigo,
                    const QString &fieldName) -> std::unique_ptr<TfdNFeRule> {
-        return std::make_unique<TfdNFeRegraDeTabela>(falha, name, versao, mensagem, codigo, fieldName);
+        return std::make_unique<Regra>(falha, name, versao, mensagem, codigo, fieldName);
     };
 }
 

@@ -6,7 +6,7 @@ namespace cv::fiscal::nfe {
 
 namespace {
 
-using R = TfdNFeRegraDeTabela;
+using R = TfdNFeRule;
 
 struct LinhaDaIdentificacao
 {
@@ -71,9 +71,9 @@ bool complementarDeOutraNota(const R &r, int (*compara)(int))
     return r.campo(QStringLiteral("finNFe_B25")) == QLatin1String("2") && compara(r.contagem(QStringLiteral("NREF")));
 }
 
-const QHash<QString, R::Falha> &testesDaIdentificacao()
+const QHash<QString, FalhaDeRegraNFe> &testesDaIdentificacao()
 {
-    static const QHash<QString, R::Falha> testes = {
+    static const QHash<QString, FalhaDeRegraNFe> testes = {
         {QStringLiteral("TfdNFeGA03"),
          [](const R &r) { return r.decodificar(chaveDoIdNFe(r)).cDV != r.campo(QStringLiteral("cDV_B23")); }},
         {QStringLiteral("TfdNFeGB06"),
@@ -259,7 +259,7 @@ void RegistrarRegrasDaIdentificacao(QHash<QString, TfdClasseDeRegraNFe> &catalog
 {
     for (const LinhaDaIdentificacao &l : kLinhasDaIdentificacao) {
         const QString classe = QString::fromLatin1(l.classe);
-        const R::Falha falha = testesDaIdentificacao().value(classe);
+        const FalhaDeRegraNFe falha = testesDaIdentificacao().value(classe);
         if (!falha)
             continue;   // a row without its test is not a rule: the lists naming it refuse
         catalogo.insert(classe, TfdClasseDeRegraNFe{QString::fromUtf16(l.mensagem), QString::fromUtf16(l.codigo),

@@ -142,7 +142,7 @@ void TfdNFeTemplateItem::Validar()
             Rejeitar();
 }
 
-TfdNFeRegraDeTabela::TfdNFeRegraDeTabela(Falha falha, const QString &name, TVersaoManual versao, const QString &mensagem,
+TfdNFeRegraDeTabela::TfdNFeRegraDeTabela(FalhaDeRegraNFe falha, const QString &name, TVersaoManual versao, const QString &mensagem,
                                          const QString &codigo, const QString &fieldName)
     : TfdNFeRule(name, versao, mensagem, codigo, fieldName), m_falha(std::move(falha))
 {
@@ -155,7 +155,13 @@ void TfdNFeRegraDeTabela::Validar()
         Rejeitar();
 }
 
-int TfdNFeRegraDeTabela::inteiro(const QString &texto)
+TfdNFeItemDeTabela::TfdNFeItemDeTabela(FalhaDeRegraNFe falha, const QString &name, TVersaoManual versao,
+                                       const QString &mensagem, const QString &codigo, const QString &fieldName)
+    : TfdNFeTemplateItem(name, versao, mensagem, codigo, fieldName), m_falha(std::move(falha))
+{
+}
+
+int TfdNFeRule::inteiro(const QString &texto)
 {
     bool ok = false;
     const int valor = texto.trimmed().toInt(&ok);
@@ -164,7 +170,7 @@ int TfdNFeRegraDeTabela::inteiro(const QString &texto)
     return valor;
 }
 
-bool TfdNFeRegraDeTabela::repetido(const QString &nomeParte, const QStringList &campos) const
+bool TfdNFeRule::repetido(const QString &nomeParte, const QStringList &campos) const
 {
     QStringList vistos;
     return algumRegistro(nomeParte, [&](TXmlDataSetNFe &p) {
@@ -181,14 +187,14 @@ bool TfdNFeRegraDeTabela::repetido(const QString &nomeParte, const QStringList &
     });
 }
 
-int TfdNFeRegraDeTabela::diasDesde(const QString &texto) const
+int TfdNFeRule::diasDesde(const QString &texto) const
 {
     const QDateTime agora = Agora();
     const QDateTime meiaNoite(data(texto), QTime(0, 0), agora.timeZone());
     return int(std::abs(meiaNoite.secsTo(agora)) / 86400);
 }
 
-bool TfdNFeRegraDeTabela::maisDeCincoMinutosAFrente(const QString &dataHora) const
+bool TfdNFeRule::maisDeCincoMinutosAFrente(const QString &dataHora) const
 {
     HoraNFeToStr(dataHora);   // the time-of-day check and its message
     if (dataHora.trimmed().size() != 25)

@@ -66,7 +66,6 @@ public:
     // that is not a number raises std::invalid_argument.
     static double ValorDoTexto(const QString &texto);
 
-protected:
     // "[Name]: Codigo - Mensagem.\r\nVerifique o Campo: FieldName", logged in the dataset's
     // error folder.
     [[noreturn]] void Rejeitar() const;
@@ -106,6 +105,18 @@ protected:
     static bool cpfValido(const QString &texto);
     // Sets a field of the document (the fix-ups), its part put in edit when it is not.
     void definir(const QString &id, const QString &texto) const;
+    // "Version 4" of the tables: the list of manual 5.0a.
+    bool versao4() const { return VersaoManual == TVersaoManual::vm50a; }
+    // A whole number; anything else raises std::invalid_argument.
+    static int inteiro(const QString &texto);
+    // Walks the part: true at the first record whose combination of these fields equals one of
+    // a record before it; records whose first field is empty are skipped and not kept.
+    bool repetido(const QString &nomeParte, const QStringList &campos) const;
+    // Whole days between the present moment and the date at midnight, without sign.
+    int diasDesde(const QString &data) const;
+    // The date-time with its offset is more than five whole minutes later than the present
+    // moment (a text that is not a 25-character date-time raises).
+    bool maisDeCincoMinutosAFrente(const QString &dataHora) const;
 
 private:
     // Only the missing-dataset error uses it: empty, the installation folder.
@@ -125,53 +136,32 @@ protected:
     TXmlDataSetNFe *Produto = nullptr;
 };
 
-// A rule of the catalogue's tables: its test says when the document fails, reading it through
-// the shorthand, which this class opens to the tables.
+// The test of a rule of the catalogue's tables: true when the document (or, for an item rule,
+// the current item) fails.
+using FalhaDeRegraNFe = std::function<bool(const TfdNFeRule &)>;
+
 class TfdNFeRegraDeTabela : public TfdNFeRule
 {
 public:
-    using Falha = std::function<bool(const TfdNFeRegraDeTabela &)>;
-    TfdNFeRegraDeTabela(Falha falha, const QString &name, TVersaoManual versao, const QString &mensagem,
+    TfdNFeRegraDeTabela(FalhaDeRegraNFe falha, const QString &name, TVersaoManual versao, const QString &mensagem,
                         const QString &codigo, const QString &fieldName);
     void Validar() override;
 
-    using TfdNFeRule::algumRegistro;
-    using TfdNFeRule::campo;
-    using TfdNFeRule::campoDaParte;
-    using TfdNFeRule::campoDe;
-    using TfdNFeRule::chaveValida;
-    using TfdNFeRule::cnpjValido;
-    using TfdNFeRule::codigoDaUF;
-    using TfdNFeRule::contagem;
-    using TfdNFeRule::cpfValido;
-    using TfdNFeRule::data;
-    using TfdNFeRule::decodificar;
-    using TfdNFeRule::dentro;
-    using TfdNFeRule::em;
-    using TfdNFeRule::gtinValido;
-    using TfdNFeRule::municipioValido;
-    using TfdNFeRule::nulo;
-    using TfdNFeRule::num;
-    using TfdNFeRule::parte;
-    using TfdNFeRule::ParteTemConteudo;
-    using TfdNFeRule::primeiroDigito;
-    using TfdNFeRule::vazio;
+private:
+    FalhaDeRegraNFe m_falha;
+};
 
-    // "Version 4" of the tables: the list of manual 5.0a.
-    bool versao4() const { return VersaoManual == TVersaoManual::vm50a; }
-    // A whole number; anything else raises std::invalid_argument.
-    static int inteiro(const QString &texto);
-    // Walks the part: true at the first record whose combination of these fields equals one of
-    // a record before it; records whose first field is empty are skipped and not kept.
-    bool repetido(const QString &nomeParte, const QStringList &campos) const;
-    // Whole days between the present moment and the date at midnight, without sign.
-    int diasDesde(const QString &data) const;
-    // The date-time with its offset is more than five whole minutes later than the present
-    // moment (a text that is not a 25-character date-time raises).
-    bool maisDeCincoMinutosAFrente(const QString &dataHora) const;
+class TfdNFeItemDeTabela : public TfdNFeTemplateItem
+{
+public:
+    TfdNFeItemDeTabela(FalhaDeRegraNFe falha, const QString &name, TVersaoManual versao, const QString &mensagem,
+                       const QString &codigo, const QString &fieldName);
+
+protected:
+    bool ValidarItem() override { return !m_falha(*this); }
 
 private:
-    Falha m_falha;
+    FalhaDeRegraNFe m_falha;
 };
 
 // The fix-up rules, created with the name alone.

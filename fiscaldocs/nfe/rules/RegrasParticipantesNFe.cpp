@@ -6,7 +6,7 @@ namespace cv::fiscal::nfe {
 
 namespace {
 
-using R = TfdNFeRegraDeTabela;
+using R = TfdNFeRule;
 
 struct LinhaDosParticipantes
 {
@@ -99,9 +99,9 @@ bool destinoDeCombustivel(const R &r, bool diferente)
     });
 }
 
-const QHash<QString, R::Falha> &testesDosParticipantes()
+const QHash<QString, FalhaDeRegraNFe> &testesDosParticipantes()
 {
-    static const QHash<QString, R::Falha> testes = {
+    static const QHash<QString, FalhaDeRegraNFe> testes = {
         {QStringLiteral("TfdNFeGC02"), [](const R &r) { return !c(r, "CNPJ_C02").isEmpty() && !R::cnpjValido(c(r, "CNPJ_C02")); }},
         {QStringLiteral("TfdNFeGC02_a"), [](const R &r) { return !c(r, "CPF_C02a").isEmpty(); }},
         {QStringLiteral("TfdNFeGC02_a1"), [](const R &r) { return !c(r, "CPF_C02a").isEmpty() && !R::cpfValido(c(r, "CPF_C02a")); }},
@@ -199,7 +199,7 @@ void RegistrarRegrasDosParticipantes(QHash<QString, TfdClasseDeRegraNFe> &catalo
 {
     for (const LinhaDosParticipantes &l : kLinhasDosParticipantes) {
         const QString classe = QString::fromLatin1(l.classe);
-        const R::Falha falha = testesDosParticipantes().value(classe);
+        const FalhaDeRegraNFe falha = testesDosParticipantes().value(classe);
         if (!falha)
             continue;
         catalogo.insert(classe, TfdClasseDeRegraNFe{QString::fromUtf16(l.mensagem), QString::fromUtf16(l.codigo),
