@@ -417,6 +417,7 @@ const QHash<QString, TfdClasseDeRegraNFe> &catalogoDeRegrasNFe()
         QHash<QString, TfdClasseDeRegraNFe> c;
         RegistrarRegrasDaIdentificacao(c);
         RegistrarRegrasDosParticipantes(c);
+        RegistrarRegrasDosItens(c);
         return c;
     }();
     return catalogo;

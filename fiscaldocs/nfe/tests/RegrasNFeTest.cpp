@@ -621,3 +621,128 @@ TEST_F(RegrasDosParticipantesTest, EachMutationFailsItsRuleWithItsCode)
 }
 
 }  // namespace
+
+namespace {
+
+const QStringList kItensVm50a = {"GI03", "GI12", "GI08", "GI08.1", "GI08.2", "GI08.5", "GI08.7", "GI08.8", "GI08.10",
+                                 "GI08.12", "GI08.13", "GN12", "GI01", "GI18", "GI50", "GL101", "GL102a", "GLB01.3",
+                                 "GN16a", "GN16c", "GN17", "GN17.10", "GN17_2", "GN28", "GN28.1", "GN28_2", "GS01_2",
+                                 "GU01", "GI05.10", "GI05.3"};
+
+class RegrasDosItensTest : public RegrasDosParticipantesTest
+{
+protected:
+    // The item's own record of the part filled, then more records after it.
+    void registros(const char *parte, const char *campo, int quantos)
+    {
+        TXmlDataSetNFe *p = c.documento().Parte(QLatin1String(parte));
+        for (int i = 0; i < quantos; ++i) {
+            if (i > 0)
+                c.documento().IncluirParte(QLatin1String(parte));
+            else if (p->state() == cv::data::DataSetState::Browse)
+                p->edit();
+            cv::test::por(c, campo, QString::number(i + 1));
+        }
+        p->post();
+    }
+};
+
+TEST_F(RegrasDosItensTest, TheBaseDocumentPassesEveryItemRuleOfTheList)
+{
+    participantes();
+    for (const QString &nome : kItensVm50a)
+        EXPECT_EQ(falha(nome), QString()) << nome.toStdString();
+}
+
+TEST_F(RegrasDosItensTest, EachMutationFailsItsRuleWithItsCode)
+{
+    struct Caso
+    {
+        const char *regra;
+        cv::test::Valores mudancas;
+        QString codigo;
+        TVersaoEsquema esquema = TVersaoEsquema::pl_008f;
+    };
+    const Caso casos[] = {
+        {"GI08", {{"CFOP_I08", "1102"}}, QStringLiteral("518")},
+        {"GI08", {{"CFOP_I08", "5102"}}, {}},
+        {"GI08.1", {{"tpNF_B11", "0"}, {"CFOP_I08", "5102"}}, QStringLiteral("519")},
+        {"GI08.2", {{"CFOP_I08", "7101"}}, QStringLiteral("520")},
+        {"GI08.5", {{"CFOP_I08", "5102"}, {"UF_E12", "SP"}}, QStringLiteral("733")},
+        {"GI08.7", {{"CFOP_I08", "3201"}}, {}},
+        {"GI08.7", {{"CFOP_I08", "3101"}}, QStringLiteral("525")},
+        {"GI08.8", {{"CFOP_I08", "7101"}}, QStringLiteral("526")},
+        {"GI08.10", {{"idDest_B11a", "1"}}, QStringLiteral("732")},
+        {"GI08.12", {{"finNFe_B25", "4"}}, QStringLiteral("327")},
+        {"GI08.12", {{"finNFe_B25", "4"}, {"CFOP_I08", "6202"}}, {}},
+        {"GI08.13", {{"CFOP_I08", "6202"}}, QStringLiteral("328")},
+        {"GI05.3", {{"NCM_I05", "00"}}, QStringLiteral("471")},
+        {"GI05.3", {{"NCM_I05", "00"}, {"finNFe_B25", "3"}}, {}},
+        {"GI05.2", {{"NCM_I05", "00"}}, QStringLiteral("777"), TVersaoEsquema::pl_006m},
+        {"GI05.2", {}, {}, TVersaoEsquema::pl_006m},
+        {"GI05.10", {{"NCM_I05", "8708"}}, QStringLiteral("777")},
+        {"GI05.10", {{"NCM_I05", "00"}}, {}},
+        {"GI03", {{"cEAN_I03", "7891234567890"}}, QStringLiteral("611")},
+        {"GI03", {{"cEAN_I03", "7891234567895"}}, {}},
+        {"GN12", {{"CFOP_I08", "7101"}}, QStringLiteral("527")},
+        {"GN12", {{"CFOP_I08", "7101"}, {"CRT_C21", "2"}}, {}},
+        {"GN12", {{"CFOP_I08", "7101"}, {"CST_N12", "41"}}, {}},
+        {"GN16a", {{"CST_N12", "51"}, {"vICMSOp_N16a", "10.00"}}, QStringLiteral("351")},
+        {"GN16a", {{"CST_N12", "51"}, {"vICMSOp_N16a", "18.90"}}, {}},
+        {"GN16c", {{"CST_N12", "51"}, {"vICMSOp_N16a", "18.00"}, {"pDif_N16b", "50.00"}, {"vICMSDif_N16c", "5.00"}},
+         QStringLiteral("352")},
+        {"GN17", {{"CST_N12", "51"}, {"vICMSOp_N16a", "18.00"}, {"vICMSDif_N16c", "9.00"}, {"vICMS_N17", "18.00"}},
+         QStringLiteral("528")},
+        {"GN17_2", {{"vICMS_N17", "16.99"}}, QStringLiteral("528")},
+        {"GN17_2", {{"vICMS_N17", "17.00"}}, {}},
+        {"GN17.10", {{"vICMS_N17", "10.00"}}, QStringLiteral("353")},
+        {"GN17.10", {{"vICMS_N17", "0"}, {"vICMSDif_N16c", "0"}}, {}},
+        {"GN28", {{"motDesICMS_N28", "7"}}, QStringLiteral("625")},
+        {"GN28", {{"motDesICMS_N28", "7"}, {"ISUF_E18", "123456789"}}, {}},
+        {"GN28.1", {{"motDesICMS_N28", "7"}}, QStringLiteral("626")},
+        {"GN28.1", {{"motDesICMS_N28", "7"}, {"CFOP_I08", "6109"}}, {}},
+        {"GN28_2", {{"motDesICMS_N28", "7"}}, QStringLiteral("626")},
+        {"GN28_2", {{"motDesICMS_N28", "7"}, {"CFOP_I08", "6651"}}, {}},
+        {"GN28.2", {{"motDesICMS_N28", "7"}}, {}, TVersaoEsquema::pl_006e},
+        {"GN28.2", {{"motDesICMS_N28", "7"}}, {}, TVersaoEsquema::pl_006m},
+        {"GL101", {{"CFOP_I08", "6656"}}, QStringLiteral("660")},
+        {"GL101", {{"CFOP_I08", "6656"}, {"cProdANP_LA02", "210203001"}}, {}},
+        {"GL102a", {{"pMixGN_LA03", "10.0000"}}, QStringLiteral("461")},
+        {"GLB01.3", {{"nRECOPI_LB01", "1234567890123456789"}}, QStringLiteral("350")},
+        {"GLB01.3", {{"nRECOPI_LB01", "12345678901234567890"}}, {}},
+        {"GS01_2", {{"CST_S06", ""}, {"vBC_S07", ""}, {"pCOFINS_S08", ""}, {"vCOFINS_S11", ""}}, QStringLiteral("748")},
+        {"GU01", {{"vBC_U01", "100.00"}}, QStringLiteral("530")},
+        {"GU01", {{"vBC_U01", "100.00"}, {"IM_C19", "12345"}}, {}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.regra) + " " + (k.mudancas.empty() ? "" : k.mudancas.front().first));
+        participantes(k.mudancas);
+        const QString m = falha(QLatin1String(k.regra), k.esquema);
+        EXPECT_EQ(codigoDe(m), k.codigo) << m.toStdString();
+    }
+}
+
+TEST_F(RegrasDosItensTest, CountedPartsOfTheItem)
+{
+    participantes();
+    registros("DI", "nDI_DI01", 101);
+    EXPECT_EQ(falha(QStringLiteral("GI01")),
+              QStringLiteral(u"[GI01]:  - Número de ocorrências da Declaração de Importação maior que 100.\r\nVerifique o Campo: "));
+    participantes();
+    registros("DI", "nDI_DI01", 100);
+    EXPECT_EQ(falha(QStringLiteral("GI01")), QString());
+    // An import item with its declaration passes whatever its CFOP.
+    participantes({{"CFOP_I08", "3101"}});
+    registros("DI", "nDI_DI01", 1);
+    EXPECT_EQ(falha(QStringLiteral("GI08.7")), QString());
+
+    // The export group only with an export CFOP.
+    participantes({{"CFOP_I08", "5101"}, {"UF_E12", "SP"}, {"idDest_B11a", "1"}});
+    registros("DETEXPORT", "nDraw_DETEXPORT01", 1);
+    EXPECT_EQ(codigoDe(falha(QStringLiteral("GI50"))), QStringLiteral("336"));
+    participantes({{"CFOP_I08", "7101"}});
+    registros("DETEXPORT", "nDraw_DETEXPORT01", 1);
+    EXPECT_EQ(falha(QStringLiteral("GI50")), QString());
+}
+
+}  // namespace
