@@ -148,6 +148,20 @@ bool todosVazios(const R &r, std::initializer_list<const char *> ids)
     return true;
 }
 
+// The fuel's state of consumption as the list's layout names it.
+QString ufDoConsumo(const R &r) { return ci(r, r.versao4() ? "UFCons_LA06" : "UFCons_L120"); }
+
+// The first item with an import CFOP whose group is not informed: its CFOP is not one of the
+// exceptions.
+bool importacaoSemGrupo(const R &r, const QString &grupo, const QStringList &excecoes)
+{
+    if (!r.algumRegistro(QStringLiteral("H"), [&](TXmlDataSetNFe &) {
+            return digitoDoCfop(r) == QLatin1String("3") && !r.ParteTemConteudo(grupo);
+        }))
+        return false;
+    return !cfopEm(r, excecoes);
+}
+
 const QStringList kCstsDoIcms = {u"00"_s, u"10"_s, u"20"_s, u"51"_s, u"70"_s, u"90"_s};
 const QStringList kCstsDoIcmsSem51 = {u"00"_s, u"10"_s, u"20"_s, u"70"_s, u"90"_s};
 
@@ -162,14 +176,37 @@ const QHash<QString, FalhaDeRegraNFe> &testesDosItens()
         {u"TfdNFeGI05_3"_s, [](const R &r) { return ehi(r, "NCM_I05", "00") && !ehi(r, "finNFe_B25", "3"); }},
         {u"TfdNFeGI05_10"_s,
          [](const R &r) {
-             return r.algumRegistro(u"I"_s, [](TXmlDataSetNFe &p) {
-                 const QString ncm = R::campoDe(&p, u"NCM_I05"_s);
+             // The products follow the items: walking H reaches every one.
+             return r.algumRegistro(u"H"_s, [&](TXmlDataSetNFe &) {
+                 const QString ncm = ci(r, "NCM_I05");
                  return ncm != QLatin1String("00") && ncm.size() != 8;
              });
          }},
         {u"TfdNFeGI08"_s, [](const R &r) { return ehi(r, "tpNF_B11", "1") && digitoEm(r, {u"1"_s, u"2"_s, u"3"_s}); }},
         {u"TfdNFeGI08_1"_s, [](const R &r) { return ehi(r, "tpNF_B11", "0") && digitoEm(r, {u"5"_s, u"6"_s, u"7"_s}); }},
         {u"TfdNFeGI08_2"_s, [](const R &r) { return digitoEm(r, {u"3"_s, u"7"_s}) && !ehi(r, "UF_E12", "EX"); }},
+        {u"TfdNFeGI08_3"_s,
+         [](const R &r) {
+             return digitoDoCfop(r) == QLatin1String("5") && ci(r, "UF_E12") != ci(r, "UF_C12") && !ci(r, "IE_E17").isEmpty()
+                    && ufDoConsumo(r) != ci(r, "UF_C12") && !ehi(r, "modFrete_X02", "9");
+         }},
+        {u"TfdNFeGI08_4"_s,
+         [](const R &r) {
+             return digitoDoCfop(r) == QLatin1String("1") && ci(r, "UF_E12") != ci(r, "UF_C12") && !ci(r, "IE_C17").isEmpty()
+                    && ufDoConsumo(r) != ci(r, "UF_C12");
+         }},
+        {u"TfdNFeGI08_9"_s,
+         [](const R &r) {
+             if (!digitoEm(r, {u"3"_s, u"7"_s}) || ehi(r, "idDest_B11a", "3"))
+                 return false;
+             return r.algumRegistro(u"I"_s, [&](TXmlDataSetNFe &) {
+                 return !ehi(r, "UFCons_LA06", "EX") && digitoDoCfop(r) != QLatin1String("7");
+             });
+         }},
+        {u"TfdNFeGI08_120_NT005_2013"_s,
+         [](const R &r) { return importacaoSemGrupo(r, u"O"_s, {u"3202"_s, u"3211"_s, u"3503"_s, u"3553"_s, u"3949"_s}); }},
+        {u"TfdNFeGI08_130_NT005_2013"_s,
+         [](const R &r) { return importacaoSemGrupo(r, u"P"_s, {u"3202"_s, u"3211"_s, u"3503"_s, u"3553"_s}); }},
         {u"TfdNFeGI08_5"_s, [](const R &r) { return !digitoEm(r, {u"1"_s, u"5"_s}) && ci(r, "UF_E12") == ci(r, "UF_C12"); }},
         {u"TfdNFeGI08_5_NT005_2013"_s,
          [](const R &r) {

@@ -88,13 +88,13 @@ bool municipioForaDoEstado(const R &r, const char *uf, const char *municipio)
 }
 
 // The fuel destinations of the products: with the first one informed, whether some product's
-// destination meets the test against the issuer's state.
+// destination meets the test against the issuer's state. The products follow the items.
 bool destinoDeCombustivel(const R &r, bool diferente)
 {
     const QString ufEmitente = c(r, "UF_C12");
     if (c(r, "UFCons_LA06").isEmpty())
         return false;
-    return r.algumRegistro(QStringLiteral("I"), [&](TXmlDataSetNFe &) {
+    return r.algumRegistro(QStringLiteral("H"), [&](TXmlDataSetNFe &) {
         return (c(r, "UFCons_LA06") != ufEmitente) == diferente;
     });
 }
@@ -149,7 +149,7 @@ const QHash<QString, FalhaDeRegraNFe> &testesDosParticipantes()
         {QStringLiteral("TfdNFeGE12_1"), [](const R &r) { return eh(r, "idDest_B11a", "2") && eh(r, "UF_E12", "EX"); }},
         {QStringLiteral("TfdNFeGE12_2"),
          [](const R &r) {
-             r.parte(QStringLiteral("I"))->first();
+             r.parte(QStringLiteral("H"))->first();
              if (!(eh(r, "idDest_B11a", "2") && c(r, "UF_E12").toUpper() == c(r, "UF_C12").toUpper()
                    && c(r, "CNPJ_E02") != c(r, "CNPJ_BA06")))
                  return false;
@@ -157,7 +157,7 @@ const QHash<QString, FalhaDeRegraNFe> &testesDosParticipantes()
          }},
         {QStringLiteral("TfdNFeGE12_3"),
          [](const R &r) {
-             r.parte(QStringLiteral("I"))->first();
+             r.parte(QStringLiteral("H"))->first();
              if (!(eh(r, "idDest_B11a", "1") && eh(r, "indFinal_B25a", "0")
                    && c(r, "UF_E12").toUpper() != c(r, "UF_C12").toUpper()))
                  return false;

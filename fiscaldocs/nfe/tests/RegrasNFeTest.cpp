@@ -627,7 +627,7 @@ namespace {
 const QStringList kItensVm50a = {"GI03", "GI12", "GI08", "GI08.1", "GI08.2", "GI08.5", "GI08.7", "GI08.8", "GI08.10",
                                  "GI08.12", "GI08.13", "GN12", "GI01", "GI18", "GI50", "GL101", "GL102a", "GLB01.3",
                                  "GN16a", "GN16c", "GN17", "GN17.10", "GN17_2", "GN28", "GN28.1", "GN28_2", "GS01_2",
-                                 "GU01", "GI05.10", "GI05.3"};
+                                 "GU01", "GI05.10", "GI05.3", "GI08.3", "GI08.4", "GI08.9", "GI08.20", "GI08.30"};
 
 class RegrasDosItensTest : public RegrasDosParticipantesTest
 {
@@ -669,6 +669,14 @@ TEST_F(RegrasDosItensTest, EachMutationFailsItsRuleWithItsCode)
         {"GI08.1", {{"tpNF_B11", "0"}, {"CFOP_I08", "5102"}}, QStringLiteral("519")},
         {"GI08.2", {{"CFOP_I08", "7101"}}, QStringLiteral("520")},
         {"GI08.5", {{"CFOP_I08", "5102"}, {"UF_E12", "SP"}}, QStringLiteral("733")},
+        {"GI08.3", {{"CFOP_I08", "5102"}, {"IE_E17", "123"}}, QStringLiteral("521")},
+        {"GI08.3", {{"CFOP_I08", "5102"}, {"IE_E17", "123"}, {"UFCons_LA06", "SP"}}, {}},
+        {"GI08.4", {{"CFOP_I08", "1102"}}, QStringLiteral("732")},
+        {"GI08.9", {{"CFOP_I08", "3101"}}, QStringLiteral("731")},
+        {"GI08.9", {{"CFOP_I08", "7101"}}, {}},
+        {"GI08.20", {{"CFOP_I08", "3101"}}, QStringLiteral("597")},
+        {"GI08.20", {{"CFOP_I08", "3202"}}, {}},
+        {"GI08.30", {{"CFOP_I08", "3101"}}, QStringLiteral("599")},
         {"GI08.7", {{"CFOP_I08", "3201"}}, {}},
         {"GI08.7", {{"CFOP_I08", "3101"}}, QStringLiteral("525")},
         {"GI08.8", {{"CFOP_I08", "7101"}}, QStringLiteral("526")},
@@ -743,6 +751,29 @@ TEST_F(RegrasDosItensTest, CountedPartsOfTheItem)
     participantes({{"CFOP_I08", "7101"}});
     registros("DETEXPORT", "nDraw_DETEXPORT01", 1);
     EXPECT_EQ(falha(QStringLiteral("GI50")), QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegrasDosItensTest, DocumentRulesWalkEveryItem)
+{
+    // The second item's NCM is short; the items are at the first one when the rule starts.
+    preencher(2, {{"Id_A03", "NFe" + kChaveDasRegras}, {"cDV_B23", "4"}, {"cPais_E14", "1058"}});
+    auto *produto = c.documento().Parte(QStringLiteral("I"));
+    produto->edit();
+    cv::test::por(c, "NCM_I05", QStringLiteral("8708"));
+    produto->post();
+    c.documento().Parte(QStringLiteral("H"))->first();
+    EXPECT_EQ(codigoDe(falha(QStringLiteral("GI05.10"))), QStringLiteral("777"));
+
+    // An internal sale to another state: the fuel destination of the issuer's state saves it.
+    for (const auto &[destino, codigo] : {std::pair{"SP", ""}, std::pair{"RJ", "773"}}) {
+        SCOPED_TRACE(destino);
+        participantes({{"idDest_B11a", "1"}, {"UFCons_LA06", QLatin1String(destino)}});
+        EXPECT_EQ(codigoDe(falha(QStringLiteral("GE12.3"))), QLatin1String(codigo));
+    }
 }
 
 }  // namespace
