@@ -318,10 +318,17 @@ TEST_F(EventosRequisicoesNFeTest, TheSituationQueryWithItsLogs)
     const QStringList respostas = logs(chave, QStringLiteral("sit"));
     ASSERT_EQ(pedidos.size(), 2);
     ASSERT_EQ(respostas.size(), 2);
-    const QString pedido = cv::test::lerArquivoNFe(pastaLog() + pedidos.last());
-    EXPECT_EQ(cv::test::errosDeEsquemaNFe(pedido, QStringLiteral("NFe_3.10/consSitNFe_v3.10.xsd")), QString());
-    EXPECT_EQ(valorNfe(pedido, QStringLiteral("/nfe:consSitNFe/nfe:tpAmb")), QStringLiteral("2"));
-    EXPECT_EQ(cv::test::lerArquivoNFe(pastaLog() + respostas.last()), retorno);
+    for (const QString &log : pedidos) {
+        const QString pedido = cv::test::lerArquivoNFe(pastaLog() + log);
+        EXPECT_EQ(cv::test::errosDeEsquemaNFe(pedido, QStringLiteral("NFe_3.10/consSitNFe_v3.10.xsd")), QString());
+        EXPECT_EQ(valorNfe(pedido, QStringLiteral("/nfe:consSitNFe/nfe:tpAmb")), QStringLiteral("2"));
+    }
+    // Names carry milliseconds without leading zeros: the answers are told apart by content.
+    QStringList conteudos;
+    for (const QString &log : respostas)
+        conteudos << cv::test::lerArquivoNFe(pastaLog() + log);
+    EXPECT_TRUE(conteudos.contains(retorno));
+    EXPECT_EQ(conteudos.filter(QStringLiteral("<cStat>217</cStat>")).size(), 1);
 }
 
 TEST_F(EventosRequisicoesNFeTest, AddresseeAndDistributionQueriesReturnTheAuthoritysAnswers)
