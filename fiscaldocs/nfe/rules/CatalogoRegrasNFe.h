@@ -20,5 +20,6 @@ TfdClasseDeRegraNFe::Fabrica fabricaDeRegraDeTabela(FalhaDeRegraNFe falha)
 void RegistrarRegrasDaIdentificacao(QHash<QString, TfdClasseDeRegraNFe> &catalogo);
 void RegistrarRegrasDosParticipantes(QHash<QString, TfdClasseDeRegraNFe> &catalogo);
 void RegistrarRegrasDosItens(QHash<QString, TfdClasseDeRegraNFe> &catalogo);
+void RegistrarRegrasDosTotais(QHash<QString, TfdClasseDeRegraNFe> &catalogo);
 
 }  // namespace cv::fiscal::nfe

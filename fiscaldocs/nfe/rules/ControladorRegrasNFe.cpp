@@ -418,6 +418,7 @@ const QHash<QString, TfdClasseDeRegraNFe> &catalogoDeRegrasNFe()
         RegistrarRegrasDaIdentificacao(c);
         RegistrarRegrasDosParticipantes(c);
         RegistrarRegrasDosItens(c);
+        RegistrarRegrasDosTotais(c);
         return c;
     }();
     return catalogo;

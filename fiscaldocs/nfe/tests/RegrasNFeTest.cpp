@@ -637,7 +637,7 @@ protected:
     {
         TXmlDataSetNFe *p = c.documento().Parte(QLatin1String(parte));
         for (int i = 0; i < quantos; ++i) {
-            if (i > 0)
+            if (i > 0 || p->isEmpty())
                 c.documento().IncluirParte(QLatin1String(parte));
             else if (p->state() == cv::data::DataSetState::Browse)
                 p->edit();
@@ -774,6 +774,76 @@ TEST_F(RegrasDosItensTest, DocumentRulesWalkEveryItem)
         participantes({{"idDest_B11a", "1"}, {"UFCons_LA06", QLatin1String(destino)}});
         EXPECT_EQ(codigoDe(falha(QStringLiteral("GE12.3"))), QLatin1String(codigo));
     }
+}
+
+}  // namespace
+
+namespace {
+
+const QStringList kTotaisVm50a = {"GX04", "GX05", "GX07", "GX17", "GY01", "GYA01", "GW03", "GW04", "GW04.a", "GW05",
+                                  "GW06", "GW07", "GW08", "GW09", "GW10", "GW12", "GW13", "GW14", "GW15", "GX04.1",
+                                  "GZA01", "GZA01.1", "GZB02", "GW16a", "GW16b"};
+
+TEST_F(RegrasDosItensTest, TotalsCarrierBillingAndExit)
+{
+    participantes();
+    for (const QString &nome : kTotaisVm50a)
+        EXPECT_EQ(falha(nome), QString()) << nome.toStdString();
+
+    struct Caso
+    {
+        const char *regra;
+        cv::test::Valores mudancas;
+        QString codigo;
+        TVersaoEsquema esquema = TVersaoEsquema::pl_008f;
+    };
+    const auto vm40 = TVersaoEsquema::pl_006e;
+    const Caso casos[] = {
+        {"GW03", {{"vBC_W03", "150.90"}}, {}, vm40},
+        {"GW03", {{"vBC_W03", "151.01"}}, QStringLiteral("531"), vm40},
+        {"GW03", {{"vBC_W03", "150.50"}}, {}},
+        {"GW03", {{"vBC_W03", "150.51"}}, QStringLiteral("531")},
+        {"GW03", {{"CST_N12", "51"}, {"vBC_W03", "0.00"}}, {}},
+        {"GW04", {{"CST_N12", "40"}, {"vICMS_W04", "0.00"}}, {}},
+        {"GW04", {{"vICMS_W04", "0.00"}}, QStringLiteral("532")},
+        {"GW07", {{"indTot_I17b", "0"}, {"vProd_W07", "0.00"}}, {}},
+        {"GW07", {{"vProd_W07", "0.00"}}, QStringLiteral("564")},
+        {"GW08", {{"vFrete_I15", "5.00"}, {"vFrete_W08", "5.01"}}, QStringLiteral("535")},
+        {"GW08", {{"vFrete_I15", "5.00"}, {"vFrete_W08", "5.00"}}, {}},
+        {"GW08", {{"vFrete_I15", "5.00"}, {"vFrete_W08", "5.01"}}, {}, vm40},
+        {"GW04.a", {{"CST_N12", "40"}, {"vICMSDeson_N27a", "5.00"}}, QStringLiteral("795")},
+        {"GW04.a", {{"CST_N12", "40"}, {"vICMSDeson_N27a", "5.00"}, {"vICMSDeson_W04a", "5.00"}}, {}},
+        {"GW16a", {{"vTotTrib_M02", "10.00"}, {"vTotTrib_W16a", "20.00"}}, QStringLiteral("685")},
+        {"GW16a", {{"vTotTrib_M02", "10.00"}}, {}},
+        {"GW16b", {{"vTotTrib_M02", "10.00"}}, QStringLiteral("685")},
+        {"GW16b", {{"vTotTrib_M02", "10.00"}, {"vTotTrib_W16a", "10.50"}}, {}},
+        {"GX04", {{"CNPJ_X04", "12345678000190"}}, QStringLiteral("542")},
+        {"GX05", {{"CPF_X05", "12345678900"}}, QStringLiteral("543")},
+        {"GX07", {{"IE_X07", "123"}}, QStringLiteral("559")},
+        {"GX17", {{"cMunFG_X17", "3550309"}}, QStringLiteral("288")},
+        {"GX04.1", {{"CFOP_I08", "5656"}}, QStringLiteral("362")},
+        {"GX04.1", {{"CFOP_I08", "5656"}, {"CNPJ_X04", "11222333000181"}}, {}},
+        {"GZA01", {{"idDest_B11a", "3"}}, QStringLiteral("355")},
+        {"GZA01", {{"idDest_B11a", "3"}, {"UFSaidaPais_ZA02", "SP"}}, {}},
+        {"GZA01.1", {{"tpNF_B11", "0"}, {"UFSaidaPais_ZA02", "SP"}}, QStringLiteral("356")},
+        {"GZA01.1", {{"idDest_B11a", "3"}, {"UFSaidaPais_ZA02", "SP"}}, {}},
+        {"GZB02", {{"motDesICMS_N28", "8"}}, QStringLiteral("359")},
+        {"GYA01", {{"nFat_Y03", "1"}}, QStringLiteral("768")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.regra) + " " + (k.mudancas.empty() ? "" : k.mudancas.front().first));
+        participantes(k.mudancas);
+        const QString m = falha(QLatin1String(k.regra), k.esquema);
+        EXPECT_EQ(codigoDe(m), k.codigo) << m.toStdString();
+    }
+
+    participantes();
+    registros("DUP", "nDup_Y08", 121);
+    EXPECT_EQ(falha(QStringLiteral("GY01")),
+              QStringLiteral(u"[GY01]:  - Número de ocorrências do Grupo da Duplicata maior que 120.\r\nVerifique o Campo: "));
+    participantes();
+    registros("DUP", "nDup_Y08", 120);
+    EXPECT_EQ(falha(QStringLiteral("GY01")), QString());
 }
 
 }  // namespace
