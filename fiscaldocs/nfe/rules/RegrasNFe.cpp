@@ -82,6 +82,15 @@ QString TfdNFeRule::campo(const QString &id) const
     return f->field() ? f->field()->asString() : QString();
 }
 
+QString TfdNFeRule::campoOu(const QString &id, const QString &anterior) const
+{
+    try {
+        return campo(id);
+    } catch (const EfdDataSetFieldNotFoundException &) {
+        return campo(anterior);
+    }
+}
+
 TXmlDataSetNFe *TfdNFeRule::parte(const QString &nome) const { return documento().Parte(nome); }
 
 QString TfdNFeRule::campoDe(const TXmlDataSetNFe *p, const QString &campo) { return p->fieldByName(campo)->asString(); }

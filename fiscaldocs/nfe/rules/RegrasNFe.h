@@ -75,6 +75,8 @@ public:
     // The text of the field of that id in whichever part defines it (current record).
     QString campo(const QString &id) const;
     TfdNFeXMLField *campoNFe(const QString &id) const;
+    // The field of `id`, or of `anterior` where the layout's dictionary still names it so.
+    QString campoOu(const QString &id, const QString &anterior) const;
     TXmlDataSetNFe *parte(const QString &nome) const;
     // A field of a part's current record, by name; a name the part lacks raises.
     QString campoDaParte(const QString &nomeParte, const QString &campo) const;

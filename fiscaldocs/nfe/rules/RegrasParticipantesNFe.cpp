@@ -72,8 +72,9 @@ bool documentoInvalido(const QString &texto, bool (*valido)(const QString &))
     return !texto.isEmpty() && !R::nulo(texto) && !valido(texto);
 }
 
-// The pickup and delivery places of layout 3.10 name their CNPJ and CPF ids one step earlier.
-QString doLocal(const R &r, const char *v4, const char *outras) { return c(r, r.versao4() ? v4 : outras); }
+// The pickup and delivery places: an older dictionary of layout 3.10 names their CNPJ and CPF
+// one step earlier.
+QString doLocal(const R &r, const char *id, const char *anterior) { return r.campoOu(QLatin1String(id), QLatin1String(anterior)); }
 
 bool municipioDoLocalInvalido(const R &r, const char *uf, const char *municipio)
 {
@@ -179,13 +180,13 @@ const QHash<QString, FalhaDeRegraNFe> &testesDosParticipantes()
         {QStringLiteral("TfdNFeGE17_1"), [](const R &r) { return eh(r, "indIEDest_E16a", "1") && c(r, "IE_E17").isEmpty(); }},
         {QStringLiteral("TfdNFeGE17_2"), [](const R &r) { return eh(r, "indIEDest_E16a", "2") && !c(r, "IE_E17").isEmpty(); }},
         {QStringLiteral("TfdNFeGE17_3"), [](const R &r) { return !c(r, "IE_E17").isEmpty() && eh(r, "UF_E12", "EX"); }},
-        {QStringLiteral("TfdNFeGF02"), [](const R &r) { return documentoInvalido(doLocal(r, "CNPJ_F01", "CNPJ_F02"), &R::cnpjValido); }},
-        {QStringLiteral("TfdNFeGF02_a"), [](const R &r) { return documentoInvalido(doLocal(r, "CPF_F02", "CPF_F02a"), &R::cpfValido); }},
+        {QStringLiteral("TfdNFeGF02"), [](const R &r) { return documentoInvalido(doLocal(r, "CNPJ_F02", "CNPJ_F01"), &R::cnpjValido); }},
+        {QStringLiteral("TfdNFeGF02_a"), [](const R &r) { return documentoInvalido(doLocal(r, "CPF_F02a", "CPF_F02"), &R::cpfValido); }},
         {QStringLiteral("TfdNFeGF07"), [](const R &r) { return eh(r, "UF_F09", "EX") && !eh(r, "cMun_F07", "9999999"); }},
         {QStringLiteral("TfdNFeGF07_1"), [](const R &r) { return municipioDoLocalInvalido(r, "UF_F09", "cMun_F07"); }},
         {QStringLiteral("TfdNFeGF07_2"), [](const R &r) { return municipioForaDoEstado(r, "UF_F09", "cMun_F07"); }},
-        {QStringLiteral("TfdNFeGG02"), [](const R &r) { return documentoInvalido(doLocal(r, "CNPJ_G01", "CNPJ_G02"), &R::cnpjValido); }},
-        {QStringLiteral("TfdNFeGG02_a"), [](const R &r) { return documentoInvalido(doLocal(r, "CPF_G02", "CPF_G02a"), &R::cpfValido); }},
+        {QStringLiteral("TfdNFeGG02"), [](const R &r) { return documentoInvalido(doLocal(r, "CNPJ_G02", "CNPJ_G01"), &R::cnpjValido); }},
+        {QStringLiteral("TfdNFeGG02_a"), [](const R &r) { return documentoInvalido(doLocal(r, "CPF_G02a", "CPF_G02"), &R::cpfValido); }},
         {QStringLiteral("TfdNFeGG07"), [](const R &r) { return eh(r, "UF_G09", "EX") && !eh(r, "cMun_G07", "9999999"); }},
         {QStringLiteral("TfdNFeGG07_1"), [](const R &r) { return municipioDoLocalInvalido(r, "UF_G09", "cMun_G07"); }},
         {QStringLiteral("TfdNFeGG07_2"), [](const R &r) { return municipioForaDoEstado(r, "UF_G09", "cMun_G07"); }},

@@ -340,13 +340,32 @@ protected:
     void base(const cv::test::Valores &mudancas = {})
     {
         preencher(1, {{"Id_A03", "NFe" + kChaveDasRegras}, {"cDV_B23", "4"}});
-        for (const auto &[id, v] : mudancas) {
+        for (const auto &[nome, v] : mudancas) {
+            const char *id = idDoDicionario(nome);
             // The items are saved already: their part goes back to edit.
             auto *p = static_cast<TXmlDataSetNFe *>(c.Campo(id)->owner());
             if (p->state() == cv::data::DataSetState::Browse)
                 p->edit();
             cv::test::por(c, id, v);
         }
+    }
+    // The id as the manual names it, or as an older dictionary of layout 3.10 does.
+    const char *idDoDicionario(const char *id)
+    {
+        static const std::pair<const char *, const char *> anteriores[] = {
+            {"CNPJ_F02", "CNPJ_F01"}, {"CPF_F02a", "CPF_F02"}, {"CNPJ_G02", "CNPJ_G01"}, {"CPF_G02a", "CPF_G02"},
+            {"nDraw_I51", "nDraw_DETEXPORT01"}, {"vBC_U02", "vBC_U01"}};
+        for (const auto &[novo, antigo] : anteriores) {
+            if (qstrcmp(id, novo) != 0)
+                continue;
+            try {
+                c.Campo(novo);
+                return novo;
+            } catch (const EfdException &) {
+                return antigo;
+            }
+        }
+        return id;
     }
     void referencia(const cv::test::Valores &valores)
     {
@@ -597,15 +616,15 @@ TEST_F(RegrasDosParticipantesTest, EachMutationFailsItsRuleWithItsCode)
         {"GE17.3", {{"UF_E12", "EX"}, {"IE_E17", "ISENTO"}}, QStringLiteral("792")},
         {"GE17.1", {{"indIEDest_E16a", "1"}}, QStringLiteral("728")},
         {"GE17.2", {{"indIEDest_E16a", "2"}, {"IE_E17", "123"}}, QStringLiteral("791")},
-        {"GF02", {{"CNPJ_F01", "12345678000190"}}, QStringLiteral("512")},
-        {"GF02a", {{"CPF_F02", "12345678900"}}, QStringLiteral("540")},
+        {"GF02", {{"CNPJ_F02", "12345678000190"}}, QStringLiteral("512")},
+        {"GF02a", {{"CPF_F02a", "12345678900"}}, QStringLiteral("540")},
         {"GF07", {{"UF_F09", "EX"}, {"cMun_F07", "3550308"}}, QStringLiteral("513")},
         {"GF07.1", {{"cMun_F07", "1234567"}}, {}},   // no state: any municipality
         {"GF07.1", {{"UF_F09", "SP"}, {"cMun_F07", "3550309"}}, QStringLiteral("276")},
         {"GF07.2", {{"UF_F09", "SP"}, {"cMun_F07", "3304557"}}, QStringLiteral("277")},
         {"GG07.1", {{"cMun_G07", "1234567"}}, {}},
         {"GG07", {{"UF_G09", "EX"}, {"cMun_G07", "3550308"}}, QStringLiteral("515")},
-        {"GG02", {{"CNPJ_G01", "12345678000190"}}, QStringLiteral("514")},
+        {"GG02", {{"CNPJ_G02", "12345678000190"}}, QStringLiteral("514")},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.regra) + " " + (k.mudancas.empty() ? "" : k.mudancas.front().first));
@@ -641,7 +660,7 @@ protected:
                 c.documento().IncluirParte(QLatin1String(parte));
             else if (p->state() == cv::data::DataSetState::Browse)
                 p->edit();
-            cv::test::por(c, campo, QString::number(i + 1));
+            cv::test::por(c, idDoDicionario(campo), QString::number(i + 1));
         }
         p->post();
     }
@@ -719,8 +738,8 @@ TEST_F(RegrasDosItensTest, EachMutationFailsItsRuleWithItsCode)
         {"GLB01.3", {{"nRECOPI_LB01", "1234567890123456789"}}, QStringLiteral("350")},
         {"GLB01.3", {{"nRECOPI_LB01", "12345678901234567890"}}, {}},
         {"GS01_2", {{"CST_S06", ""}, {"vBC_S07", ""}, {"pCOFINS_S08", ""}, {"vCOFINS_S11", ""}}, QStringLiteral("748")},
-        {"GU01", {{"vBC_U01", "100.00"}}, QStringLiteral("530")},
-        {"GU01", {{"vBC_U01", "100.00"}, {"IM_C19", "12345"}}, {}},
+        {"GU01", {{"vBC_U02", "100.00"}}, QStringLiteral("530")},
+        {"GU01", {{"vBC_U02", "100.00"}, {"IM_C19", "12345"}}, {}},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.regra) + " " + (k.mudancas.empty() ? "" : k.mudancas.front().first));
@@ -746,10 +765,10 @@ TEST_F(RegrasDosItensTest, CountedPartsOfTheItem)
 
     // The export group only with an export CFOP.
     participantes({{"CFOP_I08", "5101"}, {"UF_E12", "SP"}, {"idDest_B11a", "1"}});
-    registros("DETEXPORT", "nDraw_DETEXPORT01", 1);
+    registros("DETEXPORT", "nDraw_I51", 1);
     EXPECT_EQ(codigoDe(falha(QStringLiteral("GI50"))), QStringLiteral("336"));
     participantes({{"CFOP_I08", "7101"}});
-    registros("DETEXPORT", "nDraw_DETEXPORT01", 1);
+    registros("DETEXPORT", "nDraw_I51", 1);
     EXPECT_EQ(falha(QStringLiteral("GI50")), QString());
 }
 
