@@ -92,7 +92,8 @@ QString Utilitarios::WriteLog(const QString &xml, const QString &suffix, const Q
     if (!QDir().mkpath(dirPath))
         throw UtilitariosError(QStringLiteral("cannot create the log folder %1").arg(dirPath));
     const QDir dir(dirPath);
-    QString name = fileName.isEmpty() ? LogFileName(suffix, id) : QFileInfo(fileName).fileName();
+    // A bare name either way: an id holding a separator cannot move the log out of the folder.
+    QString name = QFileInfo(fileName.isEmpty() ? LogFileName(suffix, id) : fileName).fileName();
 
     // A clash takes the next millisecond (or, for a name not made here, a counter).
     static const QRegularExpression stamped(QStringLiteral(R"(^(\d{4}-\d\d-\d\d-\d\d-\d\d-\d\d)-(\d{1,3})(-.*)$)"));

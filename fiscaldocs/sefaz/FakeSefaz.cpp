@@ -169,6 +169,7 @@ struct FakeSefaz::Private
     int pendingQueries = 1;
     int delayMs = 0;
     QString fault;
+    int notFoundAnswers = 0;
     bool refuse = false;
     QList<Request> requests;
     qint64 receiptCounter = 0;
@@ -546,6 +547,7 @@ void FakeSefaz::setServiceStatus(int cStat) { std::lock_guard l(d->mutex); d->st
 void FakeSefaz::setPendingQueries(int count) { std::lock_guard l(d->mutex); d->pendingQueries = count; }
 void FakeSefaz::setAnswerDelayMs(int ms) { std::lock_guard l(d->mutex); d->delayMs = ms; }
 void FakeSefaz::setFault(const QString &reason) { std::lock_guard l(d->mutex); d->fault = reason; }
+void FakeSefaz::setNotFoundAnswers(int count) { std::lock_guard l(d->mutex); d->notFoundAnswers = count; }
 void FakeSefaz::addAuthorisedCte(const QString &key, const QString &protocol) { d->addAuthorised(key, protocol, false, false); }
 void FakeSefaz::addAuthorisedMdfe(const QString &key, const QString &protocol) { d->addAuthorised(key, protocol, true, false); }
 void FakeSefaz::setVoidingScript(const QList<int> &codes)
@@ -710,6 +712,10 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
         *httpStatus = status;
         return answer;
     };
+    if (d->notFoundAnswers > 0) {
+        --d->notFoundAnswers;
+        return finish("<html><body>404 Not Found</body></html>", 404);
+    }
     if (!d->fault.isEmpty())
         return finish(faultEnvelope(d->fault), 500);
     const ServiceInfo *service = infoByPath(path);

@@ -69,6 +69,7 @@ public:
     void setPendingQueries(int count);           // receipt queries answered 105 first (default 1)
     void setAnswerDelayMs(int ms);               // answer late
     void setFault(const QString &reason);        // non-empty: every answer is a SOAP Fault
+    void setNotFoundAnswers(int count);          // the next `count` requests answer HTTP 404
     void setRefuseConnections(bool refuse);      // connections closed before the handshake
     // MDF-e: the cStat of the protocols of a processed batch; 100 (default) authorises, any
     // other leaves the documents unauthorised.

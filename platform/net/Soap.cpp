@@ -142,8 +142,13 @@ QString postSoap(const SoapConnection &connection, const SoapCall &call)
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     // A fault comes with status 500; its reason says more than the status.
     const QString result = soapResult(answer, call.resultElement, call.namespaceUri);
-    if (status < 200 || status >= 300)
-        throw SoapError(SoapError::Kind::Http, QStringLiteral("Erro HTTP %1 em %2").arg(status).arg(call.url), int(status));
+    if (status < 200 || status >= 300) {
+        QString message = QStringLiteral("Erro HTTP %1 em %2").arg(status).arg(call.url);
+        // The reason as the web-service callers match it ("Not Found (404)" is tried again).
+        if (status == 404)
+            message += QStringLiteral(": Not Found (404)");
+        throw SoapError(SoapError::Kind::Http, message, int(status));
+    }
     return result;
 }
 

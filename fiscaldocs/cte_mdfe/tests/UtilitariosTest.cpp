@@ -167,6 +167,12 @@ TEST_F(UtilitariosTest, WriteLogNeverOverwritesAndReports)
     const QString silent = u.WriteLog("<c/>", "sta", "", {}, "Log");
     EXPECT_TRUE(QFileInfo::exists(silent));
     EXPECT_EQ(reported.size(), 4);
+
+    // An id that holds a separator names no other folder.
+    for (const QString &id : {QStringLiteral("../../fora"), QStringLiteral("sub/dir")}) {
+        const QString written = u.WriteLog("<d/>", "sit", id, {}, "Log");
+        EXPECT_EQ(QFileInfo(written).absolutePath(), home() + "/Log") << written.toStdString();
+    }
 }
 
 TEST_F(UtilitariosTest, ReadTextGivesFilesOrTheArgument)

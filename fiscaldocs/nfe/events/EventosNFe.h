@@ -93,7 +93,28 @@ public:
     virtual QString MontarEnvelopeConsultaDFe(const QString &corpo);
     virtual QString MontarEnvelopeDownloadNFe(const QString &corpo);
 
+    // ---- requests (answers returned as the authority sent them; judging them is the caller's)
+    virtual QString EnviarEvento(const QString &corpo);
+    // "RecepcaoEvento3" when the list defines it; tried once more after "Not Found (404)".
+    virtual QString EnviarEventoServico(const QString &corpo, const QString &servico);
+    virtual QString EnviarConsultaNF(const QString &pedido);
+    // Empty log kinds: "caneve-env" and "caneve-ret". Every failure after the batch-number
+    // check comes wrapped in one EfdNFeException.
+    void EnviarCancelamentoEvento(const QString &numeroLote, const QString &chave, const QString &eventosAssinados,
+                                  QString tipoLogEnvio, QString tipoLogRetorno, QString &retorno);
+    virtual void ConsultarNF(const QString &chave, QString &retorno);
+    // The event as sent (first of the sending log) joined with the answer's retEvento.
+    virtual void GerarXmlDestinatarioEvento(const QString &idEvento, const QString &logEnvio, QString &texto,
+                                            const QString &arquivoTemplate, const QString &arquivoDestino,
+                                            const QString &logRetorno);
+    virtual QString ConsultarNFDest(const QString &corpo);
+    virtual QString ConsultarDFe(const QString &corpo);
+    virtual QString DistribuicaoDFe(const QString &corpo);
+
 private:
+    QString chamarServicoNFe(const QString &servico, const QString &envelope, const QString &caminhoNamespace,
+                             const QString &elementoResultado, const QString &acao);
+
     QString secaoDoModo() const;
     QString codigoDaUF() const;
 
