@@ -263,6 +263,8 @@ const QList<RuledTable> &ruledTables()
         // the cash book's movements: manual entries through the cash book's provider, whose rule
         // keeps the system rows; numbers, links and system rows by the server's routines
         l += tables({"Caixa", "CaixaCentroDeCusto"}, w({"DataSetProvider_Caixa"}));
+        // a branch's operation accounts, which name its cash accounts: only their screen's provider
+        l += tables({"ContaPagarConta"}, w({"DataSetProvider_ContaPagarConta"}));
         // cheques: the server's IDCheque and states through the cheque provider's guards
         l += tables({"Cheque", "ChequeConta", "ChequeFatura", "ChequeObservacao"}, w({"DataSetProvider_Cheque"}));
         // each branch's box of paper money: its movements through the box's provider, whose rule

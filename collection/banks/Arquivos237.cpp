@@ -321,9 +321,7 @@ QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno237()
     QList<OcorrenciaDeRetorno> r;
     for (const auto &[codigo, texto] : arquivos237::kDescricoes) {
         const TTipoOcorrencia t = arquivos237::tipoDaOcorrencia(codigo.toLongLong());
-        r << OcorrenciaDeRetorno{codigo, QString::fromUtf8(texto),
-                                 t == TTipoOcorrencia::toRetornoLiquidado || t == TTipoOcorrencia::toRetornoLiquidadoEmCartorio ||
-                                     t == TTipoOcorrencia::toRetornoLiquidadoSemRegistro};
+        r << OcorrenciaDeRetorno{codigo, QString::fromUtf8(texto), ocorrenciaLiquidada(t)};
     }
     return r;
 }

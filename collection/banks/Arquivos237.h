@@ -1,5 +1,7 @@
 #pragma once
 // Bank 237's CNAB 400 remittance and return (tables 237-cnab400-remessa and -retorno).
+#include "collection/banks/OcorrenciasDeRetorno.h"
+
 #include <QStringList>
 
 namespace cv::collection {
@@ -9,10 +11,6 @@ class TbolCobranca;
 bool gerarRemessa237(TbolCobranca &cobranca, QStringList &linhas);
 bool lerRetorno237(TbolCobranca &cobranca, const QStringList &linhas);
 
-struct OcorrenciaDeRetorno {
-    QString codigo, descricao;
-    bool liquidacao = false;   // the bank paid the title
-};
 // The return occurrences the reader knows, in code order.
 QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno237();
 

@@ -1,5 +1,6 @@
 #include "collection/banks/Arquivos240.h"
 
+#include "collection/banks/OcorrenciasDeRetorno.h"
 #include "collection/banks/RegistroDeBanco.h"
 #include "collection/banks/RegrasDosBancos.h"
 #include "collection/engine/Cobranca.h"
@@ -756,6 +757,11 @@ QString textoDoCodigo(const std::map<qint64, const char *> &lista, const QString
     const qint64 n = codigo.toLongLong(&ok);
     const auto it = ok ? lista.find(n) : lista.end();
     return it == lista.end() ? QString() : QString::fromUtf8(it->second);
+}
+
+QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno008()
+{
+    return ocorrenciasDaTabela(kOcorrencias008, ocorrencia008CNAB240);
 }
 
 QString verificaOcorrenciaOriginal008(const QString &ocorrencia, TLayoutArquivo layout)

@@ -1,6 +1,7 @@
 // Bank 001, BANCO DO BRASIL: its boleto rules, its CNAB 240 remittance and its CNAB 400 files.
 #include "collection/banks/Arquivos400.h"
 #include "collection/banks/CamposDosBancos.h"
+#include "collection/banks/OcorrenciasDeRetorno.h"
 #include "collection/banks/RegistroDeBanco.h"
 
 namespace cv::collection {
@@ -167,6 +168,11 @@ const Retorno400 kRetorno{"001", "BANCO DO BRASIL", ocorrencia,
                           [](const QString &c) { return textoDoCodigo(kMotivos, c); }};
 
 }  // namespace banco001
+
+QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno001()
+{
+    return ocorrenciasDaTabela(banco001::kOcorrencias, banco001::ocorrencia);
+}
 
 void registraBanco001()
 {

@@ -2,6 +2,7 @@
 #include "collection/banks/Arquivos240.h"
 #include "collection/banks/Arquivos400.h"
 #include "collection/banks/CamposDosBancos.h"
+#include "collection/banks/OcorrenciasDeRetorno.h"
 #include "collection/banks/RegistroDeBanco.h"
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/Rotinas.h"
@@ -257,6 +258,11 @@ const Retorno400 kRetorno{"041", "BANRISUL", ocorrencia,
                           leDetalhe, " não é um arquivo de retorno de cobrança com layout CNAB400", leCabecalho, 3};
 
 }  // namespace banco041
+
+QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno041()
+{
+    return ocorrenciasDaTabela(banco041::kOcorrencias, banco041::ocorrencia);
+}
 
 void registraBanco041()
 {

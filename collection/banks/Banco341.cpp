@@ -1,6 +1,7 @@
 // Bank 341, Banco Itaú S.A.: its boleto rules and its CNAB 400 files.
 #include "collection/banks/Arquivos400.h"
 #include "collection/banks/CamposDosBancos.h"
+#include "collection/banks/OcorrenciasDeRetorno.h"
 #include "collection/banks/RegistroDeBanco.h"
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/Rotinas.h"
@@ -479,6 +480,11 @@ const Retorno400 kRetorno{"341", "Banco Itaú S.A.", ocorrencia,
                           leDetalhe, " não é um arquivo de retorno de cobrança", leCabecalho};
 
 }  // namespace banco341
+
+QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno341()
+{
+    return ocorrenciasDaTabela(banco341::kOcorrencias, banco341::ocorrencia);
+}
 
 void registraBanco341()
 {

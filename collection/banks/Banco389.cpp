@@ -1,6 +1,7 @@
 // Bank 389, Banco Mercantil Brasil: its boleto rules and its CNAB 400 files.
 #include "collection/banks/Arquivos400.h"
 #include "collection/banks/CamposDosBancos.h"
+#include "collection/banks/OcorrenciasDeRetorno.h"
 #include "collection/banks/RegistroDeBanco.h"
 #include "collection/engine/Titulo.h"
 #include "platform/text/FixedWidth.h"
@@ -144,6 +145,11 @@ const Retorno400 kRetorno{"389", "Banco Mercantil Brasil", ocorrencia,
                           [](const QString &m) { return verificaMotivo({}, m, TLayoutArquivo::laCNAB400); }, leDetalhe, " não é um arquivo de retorno de cobrança"};
 
 }  // namespace banco389
+
+QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno389()
+{
+    return ocorrenciasDaTabela(banco389::kOcorrencias, banco389::ocorrencia);
+}
 
 void registraBanco389()
 {

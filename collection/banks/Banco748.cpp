@@ -2,6 +2,7 @@
 #include "collection/banks/Arquivos240.h"
 #include "collection/banks/Arquivos400.h"
 #include "collection/banks/CamposDosBancos.h"
+#include "collection/banks/OcorrenciasDeRetorno.h"
 #include "collection/banks/RegistroDeBanco.h"
 #include "collection/engine/Rotinas.h"
 #include "collection/engine/Titulo.h"
@@ -296,6 +297,11 @@ const Retorno400 kRetorno{"748", "SICREDI", ocorrencia, [](const QString &c) { r
                           nullptr, leDetalhe};
 
 }  // namespace banco748
+
+QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno748()
+{
+    return ocorrenciasDaTabela(banco748::kOcorrencias, banco748::ocorrencia);
+}
 
 void registraBanco748()
 {

@@ -111,12 +111,14 @@ void semeiaRemessaDaDemo(db::Connection &c)
                          QStringLiteral("VarianteNomeArquivo")},
                         {QStringLiteral("002"), QStringLiteral("REMESSA"), QStringLiteral("0000001"), QStringLiteral("01"),
                          QStringLiteral("REM"), QString()});
-    // the boleto account 002 is on bank 237: its return codes, liquidations as credits
-    for (const collection::OcorrenciaDeRetorno &o : collection::ocorrenciasDeRetorno237())
-        db::insertIfMissing(c, QStringLiteral("BANCOOCORRENCIARETORNO"), {QStringLiteral("Banco"), QStringLiteral("Codigo")},
-                            {QStringLiteral("Banco"), QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("TipoRetorno")},
-                            {QStringLiteral("237"), o.codigo, shell::RemoveAcentos(o.descricao).toUpper().simplified().left(100),
-                             QLatin1String(o.liquidacao ? "C" : "I")});
+    // the return codes of every bank whose layout the return import reads (the boleto account
+    // 002 is on 237), liquidations as credits
+    for (const auto &[banco, ocorrencias] : collection::ocorrenciasDeRetornoDosBancos())
+        for (const collection::OcorrenciaDeRetorno &o : ocorrencias)
+            db::insertIfMissing(c, QStringLiteral("BANCOOCORRENCIARETORNO"), {QStringLiteral("Banco"), QStringLiteral("Codigo")},
+                                {QStringLiteral("Banco"), QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("TipoRetorno")},
+                                {banco, o.codigo, shell::RemoveAcentos(o.descricao).toUpper().simplified().left(100),
+                                 QLatin1String(o.liquidacao ? "C" : "I")});
     tx.commit();
 }
 

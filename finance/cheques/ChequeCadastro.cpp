@@ -6,6 +6,8 @@
 #include "finance/cheques/RelatorioDeCheques.h"
 #include "finance/accounts/GradeDeConsulta.h"
 #include "finance/cheques/ConsultasDosCheques.h"
+#include "finance/payables/CompensacaoDeCheques.h"
+#include "finance/payables/ContaPagarPagamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -209,10 +211,11 @@ TForm_ChequeCadastro::TForm_ChequeCadastro(remote::ConnectionBroker *faturamento
     fl->addStretch(1);
     gridPage()->layout()->addWidget(filtros);
     DBGrid_Pesquisa = contas::gradeDeConsulta(ClientDataSet_Pesquisa,
-                                              {{"Cheque", "N.º Cheque", 80}, {"Filial", "Fil", 40}, {"Portador", "Portador", 240},
+                                              {{"Selecionado", ".", 30}, {"Cheque", "N.º Cheque", 80}, {"Filial", "Fil", 40}, {"Portador", "Portador", 240},
                                                {"Valor", "Valor", 90}, {"DataDeCompensacao", "Compensação", 90},
                                                {"DataDeLancamento", "Dt Lançamento", 90}, {"Situacao", "Situação", 160}},
                                               "DBGrid_Pesquisa", gridPage());
+    pagamento::desenhaSelecao(DBGrid_Pesquisa);
     gridPage()->layout()->addWidget(DBGrid_Pesquisa);
     const auto periodo = [this](bool ligado) {
         for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final}) {
@@ -228,6 +231,11 @@ TForm_ChequeCadastro::TForm_ChequeCadastro(remote::ConnectionBroker *faturamento
             ComboBox_ContaFiltro->setCurrentIndex(-1);
     });
     connect(Button_PesquisarCheques, &QPushButton::clicked, this, &TForm_ChequeCadastro::Pesquisar);
+    // the marks serve no action of this screen
+    connect(DBGrid_Pesquisa, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.column() == 0)
+            pagamento::alternaMarcaDoCheque(ClientDataSet_Pesquisa);
+    });
     connect(Edit_NumeroCheque, &QLineEdit::editingFinished, this, &TForm_ChequeCadastro::LocalizaCheque);
 
     // --- record page ------------------------------------------------------------------------
@@ -300,6 +308,8 @@ TForm_ChequeCadastro::TForm_ChequeCadastro(remote::ConnectionBroker *faturamento
     campo(Panel_AdicionaPagamento, ap, "Sequência", Edit_SequenciaCP);
     Button_AdicionarPagamento = botaoDoCheque(Panel_AdicionaPagamento, "Button_AdicionarPagamento", "Adicionar Fatura");
     ap->addWidget(Button_AdicionarPagamento);
+    Button_ConsultarFaturaCP = botaoDoCheque(Panel_AdicionaPagamento, "Button_ConsultarFaturaCP", "Consultar Fatura");
+    ap->addWidget(Button_ConsultarFaturaCP);
     ap->addStretch(1);
     pv->addWidget(Panel_AdicionaPagamento);
     DBGrid_Pagamentos = contas::gradeDeConsulta(pagamentos,
@@ -326,6 +336,8 @@ TForm_ChequeCadastro::TForm_ChequeCadastro(remote::ConnectionBroker *faturamento
     campo(pagFat, af, "Série", Edit_Serie);
     Button_AdicionarFatura = botaoDoCheque(pagFat, "Button_AdicionarFatura", "Adicionar Fatura");
     af->addWidget(Button_AdicionarFatura);
+    Button_ConsultarFatura = botaoDoCheque(pagFat, "Button_ConsultarFatura", "Consultar Fatura");
+    af->addWidget(Button_ConsultarFatura);
     af->addStretch(1);
     fv->addLayout(af);
     DBGrid_Faturas = contas::gradeDeConsulta(faturas,
@@ -446,6 +458,11 @@ TForm_ChequeCadastro::TForm_ChequeCadastro(remote::ConnectionBroker *faturamento
     });
     connect(Button_AdicionarPagamento, &QPushButton::clicked, this, &TForm_ChequeCadastro::AdicionarPagamento);
     connect(Button_AdicionarFatura, &QPushButton::clicked, this, &TForm_ChequeCadastro::AdicionarFatura);
+    // the invoice look-up only empties its boxes; the payables' one has no action
+    connect(Button_ConsultarFatura, &QPushButton::clicked, this, [this] {
+        Edit_Fatura->clear();
+        Edit_Serie->clear();
+    });
     connect(Edit_Fatura, &QLineEdit::editingFinished, this, [this] {
         if (!Edit_Fatura->text().trimmed().isEmpty())
             protegido([this] { Edit_Fatura->setText(shell::IncrementaComZeros(Edit_Fatura->text().trimmed(), 0, 8)); });
@@ -551,11 +568,14 @@ void TForm_ChequeCadastro::Pesquisar()
     f.filial = ComboBox_FilialFiltro->currentText();
     const PesquisaMontada p = montaPesquisa(f);
     protegido([&] {
-        ClientDataSet_Pesquisa->close();
-        ClientDataSet_Pesquisa->setCommandText(p.sql);
+        ClientDataSet lido;
+        lido.setRemoteServer(m_faturamento);
+        lido.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        lido.setCommandText(p.sql);
         for (const auto &[nome, valor] : p.parametros)
-            ClientDataSet_Pesquisa->setParam(nome, valor);
-        ClientDataSet_Pesquisa->open();
+            lido.setParam(nome, valor);
+        lido.open();
+        pagamento::carregaChequesComMarca(ClientDataSet_Pesquisa, lido);
         ClientDataSet_Pesquisa->fieldByName(QStringLiteral("Valor"))->setDisplayFormat(QStringLiteral("###,##0.00"));
         if (ClientDataSet_Pesquisa->isEmpty())
             ui::showMessage(u8c("Cheque(s) não localizado(s)!"));
@@ -570,9 +590,10 @@ void TForm_ChequeCadastro::LocalizaCheque()
     const data::Field *f = ClientDataSet_Pesquisa->fieldByName(QStringLiteral("Cheque"));
     for (int i = 0; i < ClientDataSet_Pesquisa->recordCount(); ++i)
         if (ClientDataSet_Pesquisa->valueAt(i, f).toString().trimmed().startsWith(numero, Qt::CaseInsensitive)) {
-            ClientDataSet_Pesquisa->first();
-            for (int k = 0; k < i; ++k)
-                ClientDataSet_Pesquisa->next();
+            ClientDataSet_Pesquisa->setRecNo(i + 1);
+            ClientDataSet_Pesquisa->edit();
+            ClientDataSet_Pesquisa->fieldByName(QStringLiteral("Selecionado"))->setAsBoolean(true);
+            ClientDataSet_Pesquisa->post();
             Edit_NumeroCheque->clear();
             return;
         }
@@ -982,6 +1003,15 @@ void TForm_ChequeCadastro::mostraFoto()
 
 bool TForm_ChequeCadastro::handleKey(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (key == Qt::Key_Space && DBGrid_Pesquisa->hasFocus()) {
+        if (modifiers == Qt::ControlModifier || modifiers == Qt::ShiftModifier)
+            pagamento::marcaCadaCheque(ClientDataSet_Pesquisa, modifiers == Qt::ShiftModifier);
+        else if (modifiers == Qt::NoModifier)
+            pagamento::alternaMarcaDoCheque(ClientDataSet_Pesquisa);
+        else
+            return false;
+        return true;
+    }
     if (modifiers != Qt::NoModifier)
         return false;
     if (key == Qt::Key_F8) {

@@ -8,10 +8,10 @@
 // payables, the amount of a linked cheque and "SISTEMA" history lines are MASTER's, on the
 // server too.
 //
+// The search list's marks (click or Space, Ctrl+Space all, Shift+Space inverted) serve no action.
 // Three rules of the original hang on a switch the screen never sets (the number read-only for
-// other users, the number proposed from the branch's cheque book, the image required for a
-// cheque of payables): they stay off and no setting drives them, so the server method that
-// proposes the number is not built.
+// other users, the number proposed from the branch's cheque book by GetNumeroChequeFilial, the
+// image required for a cheque of payables): they stay off and no setting drives them.
 
 #include "finance/cheques/OperacoesDoCheque.h"
 #include "shell/Padrao.h"
@@ -93,7 +93,7 @@ public:
     QTableView *DBGrid_Pagamentos, *DBGrid_Faturas, *DBGrid_Historico;
     QWidget *Panel_AdicionaPagamento;
     QLineEdit *Edit_FilialCP, *Edit_DocumentoCP, *Edit_OrdemCP, *Edit_SequenciaCP, *Edit_Fatura, *Edit_Serie;
-    QPushButton *Button_AdicionarPagamento, *Button_AdicionarFatura;
+    QPushButton *Button_AdicionarPagamento, *Button_AdicionarFatura, *Button_ConsultarFaturaCP, *Button_ConsultarFatura;
     QComboBox *ComboBox_Acao;
     QStackedWidget *Panel_Manutencao;
     QPlainTextEdit *Memo_Motivo;

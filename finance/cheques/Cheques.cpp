@@ -316,12 +316,8 @@ TForm_Cheques::TForm_Cheques(remote::ConnectionBroker *faturamento, QWidget *par
     connect(Button_Localizar, &QPushButton::clicked, this, &TForm_Cheques::Localizar);
     connect(CheckBox_SelecionarTodos, &QCheckBox::clicked, this, &TForm_Cheques::SelecionarTodos);
     connect(DBGrid_Pesquisa, &QTableView::clicked, this, [this](const QModelIndex &i) {
-        if (i.column() != 0 || !ClientDataSet_Pesquisa->active() || ClientDataSet_Pesquisa->isEmpty())
-            return;
-        ClientDataSet_Pesquisa->edit();
-        data::Field *m = ClientDataSet_Pesquisa->fieldByName(QStringLiteral("Selecionado"));
-        m->setAsBoolean(!m->asBoolean());
-        ClientDataSet_Pesquisa->post();
+        if (i.column() == 0)
+            pagamento::alternaMarcaDoCheque(ClientDataSet_Pesquisa);
     });
     connect(ToolButton_Imprimir, &QToolButton::clicked, this, &TForm_Cheques::Imprimir);
     connect(ToolButton_Anterior, &QToolButton::clicked, this, [this] { Move(-1); });

@@ -142,5 +142,11 @@ inline constexpr auto ChequeImpresso = "Update Cheque set Situacao='CHEQUE IMPRE
 inline constexpr auto SobeUltimoCheque =
     "Update ChequeTaloes set UltimoCheque=:Cheque where Ativo='SIM' and FilialDestino=:Filial and ContaBancaria=:ContaBancaria and "
     "ChequeInicial <= :Cheque and ChequeFinal >= :Cheque and Coalesce(UltimoCheque, 0) < :Cheque";
+// The branch's own numbering: its active book of the account and the numbers already on the account.
+inline constexpr auto TalaoAtivoDaFilial =
+    "Select ChequeInicial, ChequeFinal, UltimoCheque from ChequeTaloes where Ativo='SIM' and FilialDestino=:Filial and "
+    "ContaBancaria=:ContaBancaria Order By ChequeInicial";
+inline constexpr auto NumerosNoTalao =
+    "Select Cheque from Cheque where ContaBancaria=:ContaBancaria and Cheque >= :Inicial and Cheque <= :Final Order By Cheque";
 
 } // namespace cv::finance::cheques::consultas

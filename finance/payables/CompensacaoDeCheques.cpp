@@ -86,6 +86,30 @@ void marcaTodosOsCheques(ClientDataSet *l, bool sim)
     l->first();
 }
 
+void alternaMarcaDoCheque(ClientDataSet *l)
+{
+    if (!l->active() || l->isEmpty())
+        return;
+    l->edit();
+    data::Field *m = l->fieldByName(QStringLiteral("Selecionado"));
+    m->setAsBoolean(!m->asBoolean());
+    l->post();
+}
+
+void marcaCadaCheque(ClientDataSet *l, bool inverte)
+{
+    if (!l->active() || l->isEmpty())
+        return;
+    const int atual = l->recNo();
+    for (l->first(); !l->eof(); l->next()) {
+        l->edit();
+        data::Field *m = l->fieldByName(QStringLiteral("Selecionado"));
+        m->setAsBoolean(!inverte || !m->asBoolean());
+        l->post();
+    }
+    l->setRecNo(atual);
+}
+
 void CompensacaoDeCheques::carrega(ClientDataSet &lido) { carregaChequesComMarca(ClientDataSet_ChequesConsulta, lido); }
 
 int CompensacaoDeCheques::pesquisa(const Pesquisa &p)

@@ -21,6 +21,10 @@ class ListaDePagamento;
 // pesquisando cheques!", back on the first row.
 void carregaChequesComMarca(data::ClientDataSet *lista, data::ClientDataSet &lido);
 void marcaTodosOsCheques(data::ClientDataSet *lista, bool sim);
+// The current row's mark turned over; every row marked, or every mark turned over (`inverte`),
+// the current row kept.
+void alternaMarcaDoCheque(data::ClientDataSet *lista);
+void marcaCadaCheque(data::ClientDataSet *lista, bool inverte);
 
 class CompensacaoDeCheques {
 public:

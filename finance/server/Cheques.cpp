@@ -11,6 +11,8 @@
 #include "finance/server/Parametros.h"
 #include "platform/text/NumberFormat.h"
 
+#include <algorithm>
+
 namespace cv::finance::server {
 
 namespace sqlc = cheques::consultas;
@@ -342,6 +344,27 @@ void semeiaChequesDaEmissao(db::Connection &c)
 void sobeUltimoCheque(db::Connection &c, const QString &filial, const QString &conta, qint64 numero)
 {
     c.exec(texto(sqlc::SobeUltimoCheque), {pp("Cheque", numero, FieldType::Integer), pp("Filial", filial.trimmed()), pp("ContaBancaria", conta.trimmed())});
+}
+
+qint64 numeroChequeFilial(db::Connection &c, const QString &filial, const QString &conta)
+{
+    const Params daConta{pp("Filial", filial.trimmed()), pp("ContaBancaria", conta.trimmed())};
+    const data::DataPacket talao = c.query(texto(sqlc::TalaoAtivoDaFilial), daConta);
+    if (talao.rows.isEmpty())
+        return 0;
+    const data::Row &r = talao.rows.first();
+    const qint64 fim = r.value(1).toLongLong();
+    qint64 n = std::max(r.value(2).isNull() ? 0 : r.value(2).toLongLong(), r.value(0).toLongLong() - 1) + 1;
+    // numbers typed by hand inside the book are passed over
+    for (const data::Row &usado : c.query(texto(sqlc::NumerosNoTalao), {pp("ContaBancaria", conta.trimmed()), pp("Inicial", n, FieldType::Integer),
+                                                                        pp("Final", fim, FieldType::Integer)})
+                                      .rows) {
+        if (usado.value(0).toLongLong() > n)
+            break;
+        if (usado.value(0).toLongLong() == n)
+            ++n;
+    }
+    return n <= fim ? n : 0;
 }
 
 } // namespace cv::finance::server

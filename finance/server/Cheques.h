@@ -50,6 +50,11 @@ void marcaChequeImpresso(db::Connection &c, const QuemNoCheque &q, const QString
 // account whose range holds the number up to that number, never back.
 void sobeUltimoCheque(db::Connection &c, const QString &filial, const QString &conta, qint64 numero);
 
+// GetNumeroChequeFilial: the next number of the branch's active book of the account, after its
+// UltimoCheque and past the numbers already on the account; 0 without such a book or with the
+// book used up.
+qint64 numeroChequeFilial(db::Connection &c, const QString &filial, const QString &conta);
+
 // The demo's cheques waiting for their print on the bank account "002" and branch 01's cheque book
 // of that account, once each.
 void semeiaChequesDaEmissao(db::Connection &c);

@@ -221,6 +221,13 @@ QVariant marcaChequeImpresso(appserver::CallContext &ctx, appserver::CallArgs &a
                    [&](db::Connection &c, const auto &q) { finance::server::marcaChequeImpresso(c, q, a.text(0), a.integer(1)); });
 }
 
+// GetNumeroChequeFilial(filial, conta) -> the branch's next cheque number of the account, 0 when
+// its books give none.
+QVariant getNumeroChequeFilial(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return QVariant::fromValue(finance::server::numeroChequeFilial(ctx.db(), a.text(0), a.text(1)));
+}
+
 // ConsultaCheques(filial, conta, inicial, final, só não compensados, lançamento de/até, compensação
 // de/até, bom para de/até, situação, "", não cadastrados, filtra conta): the cheque report's
 // packet (consultaCheques says what each argument selects). Dates are short-date texts read as
@@ -407,7 +414,7 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
     const MethodRight cheques = MethodRight::menu(finance::server::telasDosCheques());
     for (const auto &[nome, metodo] : std::initializer_list<std::pair<const char *, appserver::MethodHandler>>{
              {"NovoCheque", novoCheque}, {"DeleteCheque", deleteCheque}, {"CancelarCheque", cancelarCheque},
-             {"MarcaChequeImpresso", marcaChequeImpresso}})
+             {"MarcaChequeImpresso", marcaChequeImpresso}, {"GetNumeroChequeFilial", getNumeroChequeFilial}})
         server.methods().add(financeiro, QLatin1String(nome), cheques, metodo);
     server.methods().add(financeiro, QStringLiteral("ConsultaCheques"), MethodRight::menu({QStringLiteral("Form_RelatorioDeCheques")}),
                          consultaChequesDoRelatorio);

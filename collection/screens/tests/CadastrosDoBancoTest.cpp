@@ -15,6 +15,7 @@
 #include "shell/Erro.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
+#include "tests/support/RecusaDaGravacao.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -320,23 +321,13 @@ TEST_F(CadastrosDoBanco, OProviderPedeODireitoDaTela)
         ds.setRemoteServer(&financeiro());
         ds.setProviderName(QStringLiteral("DataSetProvider_OcorrenciaRetorno"));
         ds.setCommandText(QStringLiteral("Select * From BANCOOCORRENCIARETORNO"));
-        QString recusa;
-        ds.onReconcileError = [&recusa](data::ReconcileEvent &e) {
-            recusa = e.error.message;
-            return data::ReconcileAction::Cancel;
-        };
         ds.open();
         if (!ds.locate(QStringLiteral("Banco;Codigo"), QVariantList{QStringLiteral("237"), QStringLiteral("02")}))
             return QStringLiteral("row not served");
         ds.edit();
         ds.fieldByName(QStringLiteral("TipoRetorno"))->setValue(QStringLiteral("C"));
         ds.post();
-        try {
-            ds.applyUpdates(0);
-        } catch (const data::RemoteError &e) {
-            return e.message();
-        }
-        return recusa;
+        return test::recusaDaGravacao(ds);
     };
     EXPECT_FALSE(mudaParaCredito().isEmpty());
     EXPECT_EQ(texto(tipo), QStringLiteral("I"));

@@ -277,6 +277,8 @@ QByteArray fixture(const char *nome)
 // at all) through the same import.
 TEST_F(RetornoDoBanco, theOwnLayoutsApplyByKeyOrByNossoNumero)
 {
+    // the fixture's own texts, in place of the demo's
+    db->exec(QStringLiteral("Delete from BANCOOCORRENCIARETORNO where Banco in ('008', '001', '748')"));
     for (const auto &[b, codigo, descricao, tipo] : {std::tuple{"008", "06", "LIQUIDACAO", "C"}, std::tuple{"008", "02", "ENTRADA CONFIRMADA", "I"},
                                                      std::tuple{"001", "06", "LIQUIDACAO SIMPLES", "C"}, std::tuple{"748", "06", "LIQUIDACAO", "C"}})
         db->exec(QStringLiteral("Insert into BANCOOCORRENCIARETORNO (Banco, Codigo, Descricao, TipoRetorno) values (:B, :C, :D, :T)"),
@@ -363,6 +365,61 @@ TEST_F(RetornoDoBanco, processaRetornoBancoRecordsTheOccurrenceOnce)
     const data::DataPacket l = importa(arquivo({cabecalho(), detalhe({"00000971", "001/001", "02", 0})}));
     EXPECT_EQ(log(l), QStringLiteral("01 00000971 F01 001/001 NAO 02 - ENTRADA CONFIRMADA (JA PROCESSADA)"));
     EXPECT_EQ(db->query(QStringLiteral("Select * from CONTARECEBERDUPLICATAREMRET where Fatura='00000971'")).rows.size(), 1);
+}
+
+// The demo knows the return codes of every bank whose layout the import reads, as each bank's
+// reader names them, payments as credits; an Itaú return settles on them untouched.
+TEST_F(RetornoDoBanco, theDemoCarriesEachImportedBanksCodesAndAnItauPaymentSettles)
+{
+    struct Caso {
+        const char *banco, *codigo, *descricao, *tipo;
+    } casos[] = {
+        {"341", "06", "LIQUIDACAO NORMAL", "C"},
+        {"341", "08", "LIQUIDACAO EM CARTORIO", "C"},
+        {"341", "02", "ENTRADA CONFIRMADA", "I"},
+        {"341", "59", "BAIXA POR CREDITO EM C/C ATRAVES DO SISPAG", "I"},
+        {"041", "06", "LIQUIDACAO NORMAL", "C"},
+        {"041", "08", "BAIXA POR PAGAMENTO, LIQUIDACAO PELO SALDO", "I"},
+        {"041", "30", "COBRANCA A CREDITAR (LIQUIDACAO EM TRANSITO).", "I"},
+        {"748", "17", "LIQUIDACAO APOS BAIXA", "C"},
+        {"748", "28", "TARIFA", "I"},
+        {"389", "16", "LIQUIDADO COM CHEQUE A COMPENSAR", "C"},
+        {"389", "31", "BAIXA FRANCO DE PAGAMENTO", "I"},
+        {"001", "07", "LIQUIDACAO POR CONTA", "C"},
+        {"001", "98", "DEBITO DE CUSTAS ANTECIPADAS", "I"},
+        {"008", "17", "LIQUIDADO APOS BAIXA OU LIQUIDACAO TITULO NAO REGISTRADO", "C"},
+        {"008", "25", "PROTESTADO E BAIXADO (BAIXA POR TER SIDO PROTESTADO", "I"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(db->scalar(QStringLiteral("Select Descricao || '/' || TipoRetorno from BANCOOCORRENCIARETORNO where Banco=:B and Codigo=:C"),
+                             {p("B", QLatin1String(c.banco)), p("C", QLatin1String(c.codigo))})
+                      .toString(),
+                  QStringLiteral("%1/%2").arg(QLatin1String(c.descricao), QLatin1String(c.tipo)))
+            << c.banco << "/" << c.codigo;
+    // Itaú's reader has 62 texts; codes the reader lacks are not invented
+    EXPECT_EQ(db->scalar(QStringLiteral("Select count(*) from BANCOOCORRENCIARETORNO where Banco='341'")).toInt(), 62);
+    EXPECT_TRUE(db->scalar(QStringLiteral("Select Codigo from BANCOOCORRENCIARETORNO where Banco='341' and Codigo in ('01', '22', '99')")).isNull());
+
+    // Itaú pays valor pago less the fee: 97.50 + 2.50 settles 100.00 exactly (kind 3)
+    fatura("00000981", {100.0, 60.0});
+    const auto itau = [](const char *ordem, const char *ocorrencia, double pago) {
+        return linha({{1, "1"}, {38, "01"}, {40, "00000981"}, {48, "F01"}, {51, ordem}, {109, ocorrencia}, {111, "181226"},
+                      {176, cents(2.5)}, {189, cents(0)}, {215, cents(0)}, {254, cents(pago)}, {267, cents(0)}, {296, "191226"}});
+    };
+    const data::DataPacket r = importa(arquivo({cabecalho("341"), itau("001/002", "06", 97.5), itau("002/002", "02", 0), linha({{1, "9"}})}),
+                                       QStringLiteral("CN181201.RET"));
+    EXPECT_EQ(log(r), QStringLiteral("01 00000981 F01 001/002 SIM 06 - LIQUIDACAO NORMAL\n"
+                                     "01 00000981 F01 002/002 NAO 02 - ENTRADA CONFIRMADA"));
+    const data::DataPacket dup = db->query(QStringLiteral("Select Ordem, Saldo, SituacaoDaDuplicata from CONTARECEBERDUPLICATA where "
+                                                          "Fatura='00000981' Order By Ordem"));
+    ASSERT_EQ(dup.rows.size(), 2);
+    EXPECT_DOUBLE_EQ(dup.rows[0].value(1).toDouble(), 0.0);
+    EXPECT_EQ(dup.rows[0].value(2).toString().trimmed(), QStringLiteral("LIQUIDADA"));
+    EXPECT_DOUBLE_EQ(dup.rows[1].value(1).toDouble(), 60.0);
+    EXPECT_EQ(dup.rows[1].value(2).toString().trimmed(), QStringLiteral("ABERTA"));
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Banco from CONTARECEBERDUPLICATAREMRET where Fatura='00000981' and Ordem='002/002' and "
+                                        "TipoDeOcorrencia='RETORNO'")).toString().trimmed(),
+              QStringLiteral("341"));
 }
 
 TEST(LeituraDoRetorno, aFileWithoutHeaderIsReadGenericallyAndBradescoAdjustsThePayment)

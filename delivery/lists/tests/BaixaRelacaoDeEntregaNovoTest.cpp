@@ -181,7 +181,7 @@ TEST_F(BaixaRelacaoDeEntregaNovo, ReAgendaAColeta)
     t->ReAgendarColeta();
     EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Deseja Re-Agendar esta Coleta")});
     const data::DataPacket o = db->query(QStringLiteral("SELECT Filial, Lancamento, CodigoDaOcorrencia, SituacaoDaOcorrencia, Usuario, "
-                                                        "RelacaoDeEntrega FROM ColetaOcorrencia"));
+                                                        "RelacaoDeEntrega FROM ColetaOcorrencia WHERE Controle='000000009101'"));
     ASSERT_EQ(o.rows.size(), 1);
     EXPECT_EQ(o.rows.first().value(1).toString().trimmed().size(), 12);
     EXPECT_EQ(o.rows.first().value(2).toString().trimmed(), QStringLiteral("20"));

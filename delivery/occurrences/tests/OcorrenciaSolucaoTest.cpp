@@ -101,6 +101,8 @@ TEST_F(SolucaoDeOcorrencia, coletaMarcadaNaTela)
     const QString coleta = (*db)->scalar(QStringLiteral("SELECT Controle FROM Coleta WHERE FilialLancamento='01' AND "
                                                         "SituacaoDaColeta='AGUARDANDO COLETAR' ORDER BY Controle")).toString();
     ASSERT_FALSE(coleta.isEmpty());
+    // the test's own occurrence, in place of the demo's
+    (*db)->exec(QStringLiteral("DELETE FROM ColetaOcorrencia"));
     (*db)->exec(QStringLiteral("INSERT INTO ColetaOcorrencia (Filial, Lancamento, FilialLancamento, Controle, DataDaOcorrencia, "
                                "SerieDaOcorrencia, CodigoDaOcorrencia, SituacaoDaOcorrencia, Solucionada) VALUES ('01', '000000000077', "
                                "'01', :C, :D, '001', '0000000006', 'AGUARDANDO SOLUCAO', 'NAO')"),

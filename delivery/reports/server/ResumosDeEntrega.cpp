@@ -175,6 +175,26 @@ void semeiaResumosDeDemonstracao(cv::db::Connection &c)
     tx.commit();
 }
 
+// A pickup occurrence waiting for its solution, on the demo's printed order of yesterday, so the
+// listings and the summary show pickups too; once, by its own launch number.
+void semeiaOcorrenciaDeColetaDeDemonstracao(cv::db::Connection &c)
+{
+    if (!cv::db::isDemoDatabase(c))
+        return;
+    const auto s = [](const char *t) { return QString::fromUtf8(t); };
+    const QString controle = c.scalar(s("Select Controle from COLETA where FilialLancamento='01' and NotaFiscal='00001002'")).toString();
+    if (controle.isEmpty()
+        || c.scalar(s("Select Count(*) from OCORRENCIA where SerieDaOcorrencia='009' and CodigoDaOcorrencia='0000015002'")).toInt() == 0)
+        return;
+    cv::db::insertIfMissing(c, s("ColetaOcorrencia"), {s("Filial"), s("Lancamento")},
+                            {s("Filial"), s("Lancamento"), s("FilialLancamento"), s("Controle"), s("DataDaOcorrencia"),
+                             s("SerieDaOcorrencia"), s("CodigoDaOcorrencia"), s("SituacaoDaOcorrencia"), s("Solucionada"),
+                             s("DataDeLancamento"), s("Usuario")},
+                            {s("01"), s("000000015101"), s("01"), controle, QDateTime(QDate::currentDate(), QTime(11, 0)), s("009"),
+                             s("0000015002"), s("AGUARDANDO SOLUCAO"), s("NAO"), QDateTime(QDate::currentDate(), QTime(11, 0)),
+                             s("MASTER")});
+}
+
 void registraResumosDeEntrega(cv::appserver::Server &server, cv::appserver::DbService *database)
 {
     using cv::appserver::MethodRight;
@@ -211,6 +231,7 @@ void registraResumosDeEntrega(cv::appserver::Server &server, cv::appserver::DbSe
         provedorDoResumo(rs::ProviderConsultaMotorista, cv::db::servedFields(nullptr, {{"Placa", 10}, {"Nome", 60}})));
     auto c = database->database().acquire();
     semeiaResumosDeDemonstracao(*c);
+    semeiaOcorrenciaDeColetaDeDemonstracao(*c);
     cv::registers::server::SemeiaMenuDeDemonstracao(
         *c, {{"0340", "0000", "Saídas, Resumos e Ocorrências", "034", ""},
              {"0341", "0340", "Relatório de Saída - RE", "034.001", "Form_RelatorioDeSaidas"},

@@ -374,4 +374,29 @@ TEST_F(TelasDeResumos, ResumoDeOcorrenciasDaDemonstracao)
     EXPECT_EQ(linhaCom(g, QStringLiteral("REALIZADA NORMALMENTE")), 0);
 }
 
+// The demo's pickup occurrence, the client's absence on yesterday's printed order, waits for its
+// solution in the listing and is counted in the summary of pickups.
+TEST_F(TelasDeResumos, OcorrenciaDeColetaDaDemonstracao)
+{
+    auto p = tela<TForm_OcoSemSolucao>();
+    p->ComboBox_Tipo->setCurrentIndex(1);
+    p->Imprimir();
+    ASSERT_EQ(impressos.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    QStringList g = grade();
+    EXPECT_GT(linhaCom(g, QStringLiteral("COLETA NO PERIODO DE")), 0);
+    const int linha = linhaCom(g, QStringLiteral("DESTINATARIO AUSENTE"));
+    ASSERT_GT(linha, 0) << g.join(u'\n').toStdString();
+    EXPECT_EQ(linhaCom(g, QStringLiteral("AVARIA NA MERCADORIA")), 0);
+
+    auto r = tela<TForm_ResumoDeOcorrencia>();
+    r->ComboBox_Tipo->setCurrentIndex(1);
+    r->CheckBox_AgruparFiliais->setChecked(true);
+    EXPECT_EQ(r->modo(), resumos::ModoDoResumo::ColetasAgrupadas);
+    r->Imprimir();
+    ASSERT_EQ(impressos.size(), 2) << mensagens.texts().join(u'\n').toStdString();
+    g = grade(1);
+    EXPECT_GT(linhaCom(g, QStringLiteral("DESTINATARIO AUSENTE")), 0) << g.join(u'\n').toStdString();
+    EXPECT_EQ(linhaCom(g, QStringLiteral("AVARIA NA MERCADORIA")), 0);
+}
+
 } // namespace

@@ -180,13 +180,15 @@ TEST(BaixaDaRelacaoPeloFio, ReAgendamentoGuardaOcorrenciaSolucionadaComALista)
         erros = 1;
     }
     EXPECT_GT(erros, 0);
-    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Count(*) FROM ColetaOcorrencia")).toInt(), 0);
+    // the demo's own pickup occurrence is on another order
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Count(*) FROM ColetaOcorrencia WHERE Controle='000000009101'")).toInt(), 0);
     oco.cancelUpdates();
 
     linha(numero);
     ASSERT_EQ(oco.applyUpdates(0), 0);
     const data::DataPacket gravada =
-        c->query(QStringLiteral("SELECT Filial, Lancamento, Usuario, Solucionada, CodigoDaOcorrencia FROM ColetaOcorrencia"));
+        c->query(QStringLiteral("SELECT Filial, Lancamento, Usuario, Solucionada, CodigoDaOcorrencia FROM ColetaOcorrencia WHERE "
+                                "Controle='000000009101'"));
     ASSERT_EQ(gravada.rows.size(), 1);
     EXPECT_EQ(gravada.rows.first().value(0).toString().trimmed(), QStringLiteral("01"));
     EXPECT_EQ(gravada.rows.first().value(1).toString().trimmed(), QStringLiteral("000000000001"));

@@ -9,6 +9,7 @@
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/BancoDoTeste.h"
+#include "tests/support/RecusaDaGravacao.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -194,6 +195,41 @@ TEST_F(Associacoes, UmaExclusaoQueFalhaDeixaTudo)
     t->Deletar();
     EXPECT_EQ(quantos(QStringLiteral("Select Count(*) from ContaPagarConta where Filial='01' and Sistema='CAIXA'")), 0);
     EXPECT_EQ(quantos(QStringLiteral("Select Count(*) from ContaPagarContaCentroDeCusto where Filial='01'")), 0);
+}
+
+// The links name a branch's cash accounts: neither the generic provider nor client SQL may
+// write them; the screen's provider still does.
+TEST_F(Associacoes, SoOProvedorDaTelaGravaOsVinculos)
+{
+    const QString contas = QStringLiteral("Select count(*) from ContaPagarConta where Filial='02' and Conta='0099'");
+    const auto insere = [&](const char *provider) -> QString {
+        data::ClientDataSet ds;
+        ds.setRemoteServer(&f->broker(remote::identity::Faturamento));
+        ds.setProviderName(QLatin1String(provider));
+        ds.setCommandText(QStringLiteral("Select * From ContaPagarConta"));
+        ds.open();
+        ds.append();
+        ds.fieldByName(QStringLiteral("Filial"))->setValue(QStringLiteral("02"));
+        ds.fieldByName(QStringLiteral("Conta"))->setValue(QStringLiteral("0099"));
+        ds.fieldByName(QStringLiteral("Sistema"))->setValue(QStringLiteral("CAIXA"));
+        ds.post();
+        return test::recusaDaGravacao(ds);
+    };
+    EXPECT_FALSE(insere("DataSetProvider_Geral").isEmpty());
+    EXPECT_EQ(quantos(contas), 0);
+    for (const char *sql : {"Insert into ContaPagarConta (Filial, Conta, Sistema) values ('02', '0099', 'CAIXA')",
+                            "Update ContaPagarConta set Conta='0099' where Filial='02' and Sistema='CAIXA'",
+                            "Delete from ContaPagarConta where Filial='02'"}) {
+        data::ClientDataSet ds;
+        ds.setRemoteServer(&f->broker(remote::identity::Faturamento));
+        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        ds.setCommandText(QLatin1String(sql));
+        EXPECT_THROW(ds.open(), data::RemoteError) << sql;
+    }
+    EXPECT_EQ(quantos(contas), 0);
+    EXPECT_EQ(quantos(QStringLiteral("Select count(*) from ContaPagarConta where Filial='02' and Conta='0013' and Sistema='CAIXA'")), 1);
+    EXPECT_EQ(insere("DataSetProvider_ContaPagarConta"), QString());
+    EXPECT_EQ(quantos(contas), 1);
 }
 
 } // namespace

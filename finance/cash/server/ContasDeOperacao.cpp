@@ -26,6 +26,14 @@ db::ProviderDef provedorDasAssociacoes()
     return def;
 }
 
+db::TableRule regraDasContasDeOperacao()
+{
+    db::TableRule regra;
+    regra.tables = {QStringLiteral("ContaPagarConta")};
+    regra.writers = {QLatin1String(sqla::ProviderContaPagarConta)};
+    return regra;
+}
+
 int insereConta(db::Connection &c, const QString &item, const QString &conta, const QString &operacao, const QString &filial)
 {
     const QString origem = filial.trimmed(), k = conta.trimmed(), sistema = operacao.trimmed();

@@ -119,6 +119,7 @@ void registraServidorDoCaixa(appserver::Server &server, appserver::DbService *da
     database->providers(financeiro).add(cx::provedorDoCaixa());
     database->addTableRule(cx::regraDoCaixa());
     database->providers(financeiro).add(cx::provedorDasAssociacoes());
+    database->addTableRule(cx::regraDasContasDeOperacao());
 }
 
 } // namespace

@@ -26,7 +26,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +298,95 @@ TEST_F(ChequeCadastro, aJpegIsStoredAsAOneBitImageOfTheSameSize)
     tela->RemoverImagem();
     ASSERT_TRUE(tela->Confirmar());
     EXPECT_TRUE(db->scalar(s("Select Foto from Cheque where IDCheque=:I"), {p("I", id)}).isNull());
+}
+
+// The search list's marks by click, Space, Ctrl+Space and Shift+Space, and by locating a number;
+// none writes anything. The invoice look-up empties its boxes, the payables' one does nothing.
+TEST_F(ChequeCadastro, marksAndLookupsServeNoAction)
+{
+    for (int n : {11, 12, 13})
+        cheque(n);
+    abre();
+    tela->Pesquisar();
+    ClientDataSet *l = tela->ClientDataSet_Pesquisa;
+    ASSERT_EQ(numeros(), QStringList({s("11"), s("12"), s("13")}));
+    const auto marcas = [&] {
+        QString r;
+        for (int i = 0; i < l->recordCount(); ++i)
+            r += l->valueAt(i, l->fieldByName(s("Selecionado"))).toBool() ? u'X' : u'.';
+        return r;
+    };
+    EXPECT_EQ(marcas(), s("..."));
+    const QString antes = v("Select Count(*) || '/' || Sum(Valor) from Cheque");
+    tela->DBGrid_Pesquisa->setFocus();
+    l->setRecNo(2);
+    QTest::keyClick(tela->DBGrid_Pesquisa, Qt::Key_Space);
+    EXPECT_EQ(marcas(), s(".X."));
+    QTest::keyClick(tela->DBGrid_Pesquisa, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(marcas(), s("X.X"));
+    EXPECT_EQ(l->recNo(), 2);
+    QTest::keyClick(tela->DBGrid_Pesquisa, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(marcas(), s("XXX"));
+    EXPECT_EQ(l->recNo(), 2);
+    QTest::keyClick(tela->DBGrid_Pesquisa, Qt::Key_Space);
+    EXPECT_EQ(marcas(), s("X.X"));
+    // a click on the mark column turns the clicked row's mark over
+    const QModelIndex terceira = tela->DBGrid_Pesquisa->model()->index(2, 0);
+    tela->DBGrid_Pesquisa->scrollTo(terceira);
+    QTest::mouseClick(tela->DBGrid_Pesquisa->viewport(), Qt::LeftButton, {}, tela->DBGrid_Pesquisa->visualRect(terceira).center());
+    EXPECT_EQ(marcas(), s("X.."));
+    EXPECT_EQ(l->recNo(), 3);
+    // a located number is marked and the box cleared
+    tela->Edit_NumeroCheque->setText(s("12"));
+    tela->LocalizaCheque();
+    EXPECT_EQ(l->recNo(), 2);
+    EXPECT_EQ(marcas(), s("XX."));
+    EXPECT_TRUE(tela->Edit_NumeroCheque->text().isEmpty());
+    EXPECT_EQ(v("Select Count(*) || '/' || Sum(Valor) from Cheque"), antes);
+    EXPECT_EQ(v("Select Count(*) from ChequeObservacao"), s("0"));
+
+    tela->Edit_Fatura->setText(s("00000931"));
+    tela->Edit_Serie->setText(s("F01"));
+    tela->Button_ConsultarFatura->click();
+    EXPECT_TRUE(tela->Edit_Fatura->text().isEmpty());
+    EXPECT_TRUE(tela->Edit_Serie->text().isEmpty());
+    tela->Edit_FilialCP->setText(s("01"));
+    tela->Edit_DocumentoCP->setText(s("NF123"));
+    tela->Button_ConsultarFaturaCP->click();
+    EXPECT_EQ(tela->Edit_FilialCP->text(), s("01"));
+    EXPECT_EQ(tela->Edit_DocumentoCP->text(), s("NF123"));
+}
+
+// GetNumeroChequeFilial: the branch's active book of the account after its last number, past the
+// numbers typed on the account; 0 without a book or with the book used up.
+TEST_F(ChequeCadastro, theBranchsNextChequeNumberComesFromItsActiveBook)
+{
+    db->exec(s("Delete from ChequeTaloes"));
+    const auto talao = [&](const char *filial, const char *conta, int inicial, int final_, const char *ativo, const QVariant &ultimo) {
+        db->exec(s("Insert into ChequeTaloes (Filial, ChequeInicial, ChequeFinal, FilialDestino, ContaBancaria, Ativo, UltimoCheque) "
+                   "values ('01', :I, :F, :D, :C, :A, :U)"),
+                 {p("I", inicial), p("F", final_), p("D", s(filial)), p("C", s(conta)), p("A", s(ativo)),
+                  data::Param{s("U"), ultimo, data::FieldType::Integer}});
+    };
+    talao("01", "002", 100, 103, "SIM", 100);
+    talao("01", "002", 500, 600, "NAO", QVariant());
+    talao("02", "002", 200, 210, "SIM", QVariant());
+    const auto proximo = [&](const char *filial, const char *conta) {
+        return f->broker(remote::identity::Faturamento)
+            .appServer()
+            .call(s("GetNumeroChequeFilial"), {s(filial), s(conta)})
+            .toLongLong();
+    };
+    EXPECT_EQ(proximo("01", "002"), 101);
+    EXPECT_EQ(proximo("02", "002"), 200);   // a new book starts at its first number
+    EXPECT_EQ(proximo("03", "002"), 0);     // no book
+    EXPECT_EQ(proximo("01", "001"), 0);     // no book of that account
+    cheque(101);
+    EXPECT_EQ(proximo("01", "002"), 102);   // a number typed inside the book is passed over
+    cheque(102);
+    cheque(103);
+    EXPECT_EQ(proximo("01", "002"), 0);     // used up
+    EXPECT_EQ(v("Select UltimoCheque from ChequeTaloes where FilialDestino='01' and ChequeInicial=100"), s("100"));
 }
 
 } // namespace
