@@ -289,6 +289,20 @@ cv::xml::Node XsdConvertFactory::NoDoCaminho(TfdXPath &document, const QString &
             return {};
         }
     }
+    // Below a node already found only the last step is looked for, among that node's children:
+    // walked from the document, every field of a batch went again through the CT-e before its own.
+    // The writer makes one element of a name below a node of a path without positions, so the
+    // first match below that node is the document's first match.
+    if (m_escrevendoXml) {
+        const qsizetype barra = query.lastIndexOf(QLatin1Char('/'));
+        const auto pai = barra > 0 ? m_nos.constFind(query.left(barra)) : m_nos.constEnd();
+        bool achado = false;
+        if (pai != m_nos.constEnd() && !pai->isNull() && document.SelectSingleNodeFrom(*pai, query.mid(barra + 1), achado)) {
+            if (!achado)
+                return {};
+            return *m_nos.insert(query, document.CurrentNode());
+        }
+    }
     if (!document.SelectSingleNode(query))
         return {};
     m_nos.insert(query, document.CurrentNode());

@@ -207,7 +207,19 @@ struct ClientDataSet::Private {
     // level instead of two per level below.
     bool changedSinceMove = false;
     bool pairedScroll = false;
+    // The store and its version the view was last built from: a view built since the last change
+    // of its rows is what a rebuild would give again.
+    const Store *viewStore = nullptr;
+    quint64 viewVersion = 0;
     bool rangeIsCurrent() const;
+    // The view is what a refresh from the master would leave when that refresh takes the same
+    // rows: built since the last change of the store, the cursor on its first row, and no hook of
+    // the screen's that would expect to hear the move.
+    bool viewIsSettled() const
+    {
+        return store && store.get() == viewStore && store->version == viewVersion && cur <= 0 && q->m_bof
+               && q->m_eof == view.isEmpty() && !q->isEditing() && !q->onFilterRecord && !q->afterScroll;
+    }
     // Nested detail.
     ClientDataSet *nestedMaster = nullptr;
     QString nestedFieldName;
@@ -938,6 +950,8 @@ void ClientDataSet::Private::rebuildView(Record *keep)
     cur = keep ? int(view.indexOf(keep)) : -1;
     if (cur < 0)
         cur = view.isEmpty() ? -1 : 0;
+    viewStore = store.get();
+    viewVersion = store ? store->version : 0;
     markAggregatesDirty();
 }
 
@@ -1233,8 +1247,13 @@ bool ClientDataSet::Private::rangeIsCurrent() const
 {
     ClientDataSet *master = q->m_master;
     // Only a local range: a detail by parameters reopens as before.
-    if (!master || !master->d->pairedScroll || !rangeActive || !q->active() || (q->m_remote && !q->m_provider.isEmpty())
+    if (!master || !rangeActive || !q->active() || (q->m_remote && !q->m_provider.isEmpty())
         || q->isEditing() || cur > 0 || master->d->current() != rangeMasterRecord || rangeValues.size() != masterFields.size())
+        return false;
+    // A master that scrolled without a change of its own (first() on its first row, the writer
+    // walking it again) leaves a detail as it is when nothing changed in the detail's rows since
+    // its view was built and its cursor stands where a refresh would put it.
+    if (!master->d->pairedScroll && !viewIsSettled())
         return false;
     for (int i = 0; i < masterFields.size(); ++i) {
         Field *f = master->active() ? master->findField(masterFields[i]) : nullptr;
@@ -1276,9 +1295,14 @@ void ClientDataSet::Private::refreshFromMaster()
     }
     if (!q->active())
         return;
+    const bool semLinhas = store && store->rows.empty() && view.isEmpty() && viewIsSettled();
     rangeActive = true;
     rangeValues = values;
     rangeMasterRecord = master->d->current();
+    // A detail without a single row shows none whatever its master's row: nothing to rebuild, and
+    // nothing to tell its own details, whose master row (none) stays the same.
+    if (semLinhas)
+        return;
     rebuildView(nullptr);
     q->m_bof = true;
     q->m_eof = view.isEmpty();

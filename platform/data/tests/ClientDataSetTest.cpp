@@ -932,6 +932,82 @@ TEST(LocalDataSet, aLocalDetailFollowsEveryChangeOfItsRowsAndKeys)
     EXPECT_TRUE(notasDe(3).isEmpty());
 }
 
+// A master that scrolls without changing row, and a detail with no rows at all, leave the detail
+// as it is; everything a refresh would change must still change: the cursor back on the first
+// row, a row changed meanwhile, a row added to the empty detail, a level below, a hook's move.
+TEST(LocalDataSet, aDetailLeftAsItIsStillFollowsEveryChange)
+{
+    ClientDataSet clientes;
+    clientes.fieldDefs() = {def("Codigo", FieldType::Integer)};
+    clientes.createDataSet();
+    for (int c : {1, 2})
+        clientes.appendRecord({c});
+    ClientDataSet notas;
+    notas.fieldDefs() = {def("Nota", FieldType::Integer), def("Cliente", FieldType::Integer)};
+    notas.createDataSet();
+    for (int n = 1; n <= 4; ++n)
+        notas.appendRecord({n, 1});
+    notas.setIndexFieldNames(QStringLiteral("Cliente"));
+    notas.setMasterSource(&clientes, QStringLiteral("Codigo"));
+    ClientDataSet itens;   // below the notes, empty
+    itens.fieldDefs() = {def("Item", FieldType::Integer), def("Nota", FieldType::Integer)};
+    itens.createDataSet();
+    itens.setIndexFieldNames(QStringLiteral("Nota"));
+    itens.setMasterSource(&notas, QStringLiteral("Nota"));
+    Field *nota = notas.fieldByName(QStringLiteral("Nota"));
+
+    clientes.first();
+    notas.last();
+    EXPECT_EQ(nota->asInteger(), 4);
+    clientes.first();   // no move of its own: the detail starts again from its first row
+    EXPECT_EQ(nota->asInteger(), 1);
+    EXPECT_TRUE(notas.bof());
+    notas.next();
+    notas.next();
+    notas.next();
+    notas.next();
+    EXPECT_TRUE(notas.eof());
+    clientes.first();
+    EXPECT_FALSE(notas.eof()) << "a refresh leaves the cursor off the end";
+
+    // a row moved to the other master by another cursor of the same rows
+    ClientDataSet outro;
+    outro.cloneCursor(&notas);
+    outro.locate(QStringLiteral("Nota"), 3);
+    outro.edit();
+    outro.fieldByName(QStringLiteral("Cliente"))->setAsInteger(2);
+    outro.post();
+    clientes.first();
+    EXPECT_EQ(notas.recordCount(), 3);
+    clientes.next();
+    EXPECT_EQ(notas.recordCount(), 1);
+    EXPECT_EQ(nota->asInteger(), 3);
+
+    // the empty level below takes a row for the note on show, then follows the note's moves
+    EXPECT_TRUE(itens.isEmpty());
+    itens.append();
+    itens.fieldByName(QStringLiteral("Item"))->setAsInteger(30);
+    itens.fieldByName(QStringLiteral("Nota"))->setAsInteger(3);
+    itens.post();
+    clientes.first();
+    EXPECT_TRUE(itens.isEmpty());
+    clientes.next();
+    ASSERT_EQ(itens.recordCount(), 1);
+    EXPECT_EQ(itens.fieldByName(QStringLiteral("Item"))->asInteger(), 30);
+
+    // an empty detail whose screen hears its moves still hears each one
+    ClientDataSet vazio;
+    vazio.fieldDefs() = {def("Cliente", FieldType::Integer)};
+    vazio.createDataSet();
+    vazio.setIndexFieldNames(QStringLiteral("Cliente"));
+    vazio.setMasterSource(&clientes, QStringLiteral("Codigo"));
+    int movimentos = 0;
+    vazio.afterScroll = [&](ClientDataSet &) { ++movimentos; };
+    clientes.first();
+    clientes.next();
+    EXPECT_EQ(movimentos, 2);
+}
+
 // A filter on one whole-number field takes its rows from the same index: a row whose value
 // changes in or out of it shows at the next refilter, in arrival order.
 TEST(LocalDataSet, aFilterOnAWholeNumberFollowsChangedValues)
