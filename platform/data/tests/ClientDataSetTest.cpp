@@ -932,6 +932,47 @@ TEST(LocalDataSet, aLocalDetailFollowsEveryChangeOfItsRowsAndKeys)
     EXPECT_TRUE(notasDe(3).isEmpty());
 }
 
+// Keys copied from the master as text are indexed by the text: a text equals only the same text,
+// and every change of a key must show at the next move of the master.
+TEST(LocalDataSet, aDetailByATextKeyFollowsItsRows)
+{
+    ClientDataSet notas;
+    notas.fieldDefs() = {def("Chave", FieldType::String, 10)};
+    notas.createDataSet();
+    for (const char *c : {"A", "B", "a"})
+        notas.appendRecord({QString::fromLatin1(c)});
+    ClientDataSet itens;
+    itens.fieldDefs() = {def("Item", FieldType::Integer), def("Chave", FieldType::String, 10)};
+    itens.createDataSet();
+    for (int n = 1; n <= 12; ++n)
+        itens.appendRecord({n, n % 3 == 0 ? QStringLiteral("A") : n % 3 == 1 ? QStringLiteral("B") : QStringLiteral("a")});
+    itens.setIndexFieldNames(QStringLiteral("Chave"));
+    itens.setMasterSource(&notas, QStringLiteral("Chave"));
+    Field *item = itens.fieldByName(QStringLiteral("Item"));
+    const auto itensDe = [&](const char *c) {
+        EXPECT_TRUE(notas.locate(QStringLiteral("Chave"), QString::fromLatin1(c)));
+        QList<int> l;
+        for (itens.first(); !itens.eof(); itens.next())
+            l << item->asInteger();
+        return l;
+    };
+    EXPECT_EQ(itensDe("A"), (QList<int>{3, 6, 9, 12})) << "a text equals only the same text";
+    EXPECT_EQ(itensDe("a"), (QList<int>{2, 5, 8, 11}));
+    itens.locate(QStringLiteral("Item"), 8);
+    itens.edit();
+    itens.fieldByName(QStringLiteral("Chave"))->setValue(QStringLiteral("B"));
+    itens.post();
+    EXPECT_EQ(itensDe("a"), (QList<int>{2, 5, 11}));
+    EXPECT_EQ(itensDe("B"), (QList<int>{1, 4, 7, 8, 10}));
+    // a key emptied belongs to no master
+    itens.locate(QStringLiteral("Item"), 1);
+    itens.edit();
+    itens.fieldByName(QStringLiteral("Chave"))->clear();
+    itens.post();
+    EXPECT_EQ(itensDe("B"), (QList<int>{4, 7, 8, 10}));
+    EXPECT_EQ(itensDe("A"), (QList<int>{3, 6, 9, 12}));
+}
+
 // A master that scrolls without changing row, and a detail with no rows at all, leave the detail
 // as it is; everything a refresh would change must still change: the cursor back on the first
 // row, a row changed meanwhile, a row added to the empty detail, a level below, a hook's move.
