@@ -738,6 +738,28 @@ void TfdCTeDataSet::preencherIesVazias(XsdClientDataSet *ct)
     }
 }
 
+bool TfdCTeDataSet::parteSemValores(TfdXSDDatasetCTe *grupo)
+{
+    XsdClientDataSet *raiz = grupo->RootDataSet();
+    if (!raiz)
+        return false;
+    // The writer reaches the part's other groups only through the rows they show; a row still
+    // being typed is the writer's to post.
+    for (int i = 0; i < grupo->DataSets().Count(); ++i)
+        if (XsdClientDataSet *d = grupo->DataSets().Items(i); editandoOuInserindo(d) || (d != raiz && d->recordCount() > 0))
+            return false;
+    if (editandoOuInserindo(raiz))
+        return false;
+    for (int linha = 0; linha < raiz->recordCount(); ++linha)
+        for (int j = 0; j < raiz->xsdFieldCount(); ++j) {
+            const XsdField *f = raiz->xsdField(j);
+            if (f->kind() != XsdField::Kind::Handle && f->kind() != XsdField::Kind::Link && f->field()
+                && !raiz->valueAt(linha, f->field()).toString().isEmpty())
+                return false;
+        }
+    return true;
+}
+
 void TfdCTeDataSet::LoteCTe(QString &xml)
 {
     VerificarDataSets();
@@ -791,6 +813,9 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
         }
         return nullptr;
     };
+    // A modal part the CT-e left without a value writes its bare root, the same text each time:
+    // written once per batch instead of once per CT-e and part.
+    QHash<const TfdXSDDatasetCTe *, QString> partesVazias;
     int n = 0;
     for (ct->first(); !ct->eof(); ct->next()) {
         ++n;
@@ -798,7 +823,14 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
         for (TfdXSDDatasetCTe *g : gruposModais()) {
             const QString nome = g->RootDataSet() ? g->RootDataSet()->objectName() : QString();
             QString texto;
-            g->GetXml(texto);
+            const bool vazia = parteSemValores(g);
+            if (const auto it = vazia ? partesVazias.constFind(g) : partesVazias.constEnd(); it != partesVazias.constEnd()) {
+                texto = *it;
+            } else {
+                g->GetXml(texto);
+                if (vazia)
+                    partesVazias.insert(g, texto);
+            }
             if (nome == QLatin1String("rodo") || nome == QLatin1String("ferrov"))
                 texto.replace(ieVazia, ieEmBranco);
             else if (nome == QLatin1String("aereo"))

@@ -134,6 +134,8 @@ private:
     QString textoPorXPath(XsdClientDataSet *dataSet, const QString &xpath) const;
     void preencherChaves(XsdClientDataSet *ct);
     void preencherIesVazias(XsdClientDataSet *ct);
+    // No value in the part's root rows on show and no row in its other groups.
+    static bool parteSemValores(TfdXSDDatasetCTe *grupo);
     void indexarCampos();
     struct CampoIndexado
     {

@@ -218,6 +218,8 @@ void XsdConvertFactory::GetXml(QString &xml)
     const QString rootText = QStringLiteral("<%1%2%3/>").arg(prefix, root, declaration);
     document.LoadXml(rootText);
     m_nos.clear();
+    // a batch of 50 CT-e finds some thousands of paths: grown step by step it was rehashed often
+    m_nos.reserve(m_nosDoUltimoDocumento);
     m_documentoDosNos = &document;
     m_escrevendoXml = true;
     struct FimDaEscrita
@@ -257,6 +259,7 @@ void XsdConvertFactory::GetXml(QString &xml)
     }
     document.SelectSingleNode(QStringLiteral("*"));
     WriteDataSet(rootDataSet, document, QString());
+    m_nosDoUltimoDocumento = m_nos.size();
     m_nos.clear();
     m_documentoDosNos = nullptr;
     document.RootNode(top);
@@ -287,6 +290,20 @@ cv::xml::Node XsdConvertFactory::NoDoCaminho(TfdXPath &document, const QString &
                     && (irmao->ns == n->ns || (irmao->ns && n->ns && xmlStrEqual(irmao->ns->href, n->ns->href))))
                     return *m_nos.insert(query, Node(irmao));
             return {};
+        }
+    }
+    // Below a node already found only the last step is looked for, among that node's children:
+    // walked from the document, every field of a batch went again through the CT-e before its own.
+    // The writer makes one element of a name below a node of a path without positions, so the
+    // first match below that node is the document's first match.
+    if (m_escrevendoXml) {
+        const qsizetype barra = query.lastIndexOf(QLatin1Char('/'));
+        const auto pai = barra > 0 ? m_nos.constFind(query.left(barra)) : m_nos.constEnd();
+        bool achado = false;
+        if (pai != m_nos.constEnd() && !pai->isNull() && document.SelectSingleNodeFrom(*pai, query.mid(barra + 1), achado)) {
+            if (!achado)
+                return {};
+            return *m_nos.insert(query, document.CurrentNode());
         }
     }
     if (!document.SelectSingleNode(query))
@@ -403,12 +420,26 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
             path += c.plain.at(i);
             c.paths << path;
         }
+        c.restFromSlash = c.rest.startsWith(QLatin1Char('/'));
+        if (c.restFromSlash)
+            c.restSteps = c.rest.mid(1).split(QLatin1Char('/'));
         caminho = m_caminhosDosCampos.insert({dataSetXPath, fieldXPath}, c);
     }
     const QStringList &plain = caminho->plain;
-    const QStringList query = dataSetXPath.isEmpty()
-                                  ? plain
-                                  : ((indexedXPath ? *indexedXPath : IndexedXPath(dataSet)) + caminho->rest).split(QLatin1Char('/'));
+    QStringList query;
+    if (dataSetXPath.isEmpty()) {
+        query = plain;
+    } else if (indexedXPath && (caminho->restFromSlash || caminho->rest.isEmpty())) {
+        // the same steps as the split of the whole path, the record's part split once per record
+        if (*indexedXPath != m_indexadoDoRegistro || m_passosDoRegistro.isEmpty()) {
+            m_indexadoDoRegistro = *indexedXPath;
+            m_passosDoRegistro = indexedXPath->split(QLatin1Char('/'));
+        }
+        query = m_passosDoRegistro;
+        query += caminho->restSteps;
+    } else {
+        query = ((indexedXPath ? *indexedXPath : IndexedXPath(dataSet)) + caminho->rest).split(QLatin1Char('/'));
+    }
     const QString raw = field->field() ? field->field()->asString() : QString();
     const bool cdata = m_variant == XsdVariant::MDFe && convIsCData(raw);
     const QString value = cdata || !e.DecodeEntitiesOnce ? raw : DecodificarEntidadesUmaVez(raw);

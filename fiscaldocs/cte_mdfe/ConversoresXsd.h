@@ -112,8 +112,13 @@ private:
     {
         QStringList plain, paths;
         QString rest;
+        QStringList restSteps;   // the steps of rest after its leading "/"; empty when rest has none
+        bool restFromSlash = false;
     };
     QHash<std::pair<QString, QString>, CaminhoDoCampo> m_caminhosDosCampos;
+    // The record's indexed path and its steps, split once for all the fields of the record.
+    QString m_indexadoDoRegistro;
+    QStringList m_passosDoRegistro;
 
     XsdCustomDataset *m_xsdDataSet;
     XsdVariant m_variant;
@@ -121,6 +126,7 @@ private:
     QString m_fileName, m_fileContent;
     const TfdXPath *m_documentoDosNos = nullptr;
     QHash<QString, cv::xml::Node> m_nos;
+    qsizetype m_nosDoUltimoDocumento = 0;
     // The namespace prefix of each element path while GetXml writes (the schemas do not change
     // meanwhile); emptied when it ends, however it ends.
     QHash<QString, QString> m_prefixosDosCaminhos;

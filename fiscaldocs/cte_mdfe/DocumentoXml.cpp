@@ -176,6 +176,17 @@ bool TfdXPath::SelectSingleNode(const QString &xpath)
     return !m_currentNode.isNull();
 }
 
+bool TfdXPath::SelectSingleNodeFrom(const cv::xml::Node &from, const QString &relativePath, bool &found)
+{
+    QVarLengthArray<PassoDoCaminhoSimples, 4> passos;
+    QVarLengthArray<QByteArray, 4> uris(m_namespaces.size());
+    if (m_document.isNull() || from.isNull() || !passosDoCaminhoSimples(relativePath, m_namespaces, passos, uris))
+        return false;
+    m_currentNode = cv::xml::Node(primeiroDoCaminhoSimples(from.raw(), passos, 0));
+    found = !m_currentNode.isNull();
+    return true;
+}
+
 bool TfdXPath::SelectNodes(const QString &xpath)
 {
     m_nodeList = m_document.isNull() ? Nodes() : m_document.select(xpath, m_namespaces);

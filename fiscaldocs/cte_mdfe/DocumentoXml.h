@@ -38,6 +38,9 @@ public:
     // Evaluated from the document node; the result is kept as CurrentNode (null when
     // nothing matched). A bad expression raises cv::xml::XmlError.
     bool SelectSingleNode(const QString &xpath);
+    // The same, for a plain child path taken from `from` instead of the document; false, with
+    // nothing changed, when the path is not a plain child path (SelectSingleNode evaluates those).
+    bool SelectSingleNodeFrom(const cv::xml::Node &from, const QString &relativePath, bool &found);
     // The result is kept as NodeList; true when it holds a node.
     bool SelectNodes(const QString &xpath);
     // SelectNodes of "//*[local-name()=\"name\"]", walked on the tree instead of asking

@@ -77,11 +77,15 @@ struct Store {
     // The rows by the whole number in one data slot, in arrival order: a detail's range takes
     // its rows from here instead of looking at every row at each move of its master. Nulls are
     // left out; any other value that is no whole number makes the index unusable (`usable`).
+    // A slot that holds only texts (keys copied from the master as text) is indexed by them
+    // instead (`texts`): a text equals only the same text.
     struct ByValue {
         int slot = -1;
         quint64 version = ~quint64(0);
         bool usable = false;
+        bool texts = false;
         QHash<qint64, std::vector<Record *>> rows;
+        QHash<QString, std::vector<Record *>> textRows;
     };
     mutable ByValue byValue;
     const ByValue &rowsByValue(int slot);
@@ -106,17 +110,28 @@ const Store::ByValue &Store::rowsByValue(int slot)
     byValue.slot = slot;
     byValue.version = version;
     byValue.usable = true;
+    byValue.texts = false;
     byValue.rows.clear();
+    byValue.textRows.clear();
+    bool first = true;
     for (const auto &r : rows) {
         qint64 n = 0;
         if (slot < r->values().size() && r->values()[slot].isNull())
             continue;   // a null is equal to no whole number
-        if (slot >= r->values().size() || !wholeNumber(r->values()[slot], n)) {
+        const bool text = slot < r->values().size() && r->values()[slot].metaType().id() == QMetaType::QString;
+        if (first)
+            byValue.texts = text;
+        first = false;
+        if (slot >= r->values().size() || text != byValue.texts || (!text && !wholeNumber(r->values()[slot], n))) {
             byValue.usable = false;
             byValue.rows.clear();
+            byValue.textRows.clear();
             break;
         }
-        byValue.rows[n].push_back(r.get());
+        if (text)
+            byValue.textRows[*static_cast<const QString *>(r->values()[slot].constData())].push_back(r.get());
+        else
+            byValue.rows[n].push_back(r.get());
     }
     return byValue;
 }
@@ -244,7 +259,19 @@ struct ClientDataSet::Private {
     // level instead of two per level below.
     bool changedSinceMove = false;
     bool pairedScroll = false;
+    // The store and its version the view was last built from: a view built since the last change
+    // of its rows is what a rebuild would give again.
+    const Store *viewStore = nullptr;
+    quint64 viewVersion = 0;
     bool rangeIsCurrent() const;
+    // The view is what a refresh from the master would leave when that refresh takes the same
+    // rows: built since the last change of the store, the cursor on its first row, and no hook of
+    // the screen's that would expect to hear the move.
+    bool viewIsSettled() const
+    {
+        return store && store.get() == viewStore && store->version == viewVersion && cur <= 0 && q->m_bof
+               && q->m_eof == view.isEmpty() && !q->isEditing() && !q->onFilterRecord && !q->afterScroll;
+    }
     // Nested detail.
     ClientDataSet *nestedMaster = nullptr;
     QString nestedFieldName;
@@ -940,19 +967,31 @@ void ClientDataSet::Private::rebuildView(Record *keep)
         // value are looked at, when the store's index of that field can be used.
         int slot = -1;
         qint64 key = 0;
+        const QString *textKey = nullptr;
         if (keySlots.size() == 1 && keySlots[0] >= 0 && wholeNumber(rangeValues.value(0), key))
             slot = keySlots[0];
-        else if (!rangeActive && q->m_filtered && filterExpr && filterEqSlot >= 0) {
+        else if (keySlots.size() == 1 && keySlots[0] >= 0 && rangeValues.value(0).metaType().id() == QMetaType::QString) {
+            slot = keySlots[0];
+            textKey = static_cast<const QString *>(rangeValues[0].constData());
+        } else if (!rangeActive && q->m_filtered && filterExpr && filterEqSlot >= 0) {
             slot = filterEqSlot;
             key = filterEqValue;
         }
         bool indexed = false;
         if (slot >= 0 && slot < dataSlots && store->rows.size() > 8) {
             const Store::ByValue &index = store->rowsByValue(slot);
-            if (index.usable) {
+            // an index of texts serves a text key, one of numbers a number
+            if (index.usable && index.texts == (textKey != nullptr)) {
                 indexed = true;
-                if (const auto it = index.rows.constFind(key); it != index.rows.constEnd())
-                    for (Record *r : *it)
+                const std::vector<Record *> *found = nullptr;
+                if (textKey) {
+                    if (const auto it = index.textRows.constFind(*textKey); it != index.textRows.constEnd())
+                        found = &*it;
+                } else if (const auto it = index.rows.constFind(key); it != index.rows.constEnd()) {
+                    found = &*it;
+                }
+                if (found)
+                    for (Record *r : *found)
                         if (accepts(r, &keySlots))
                             view.push_back(r);
             }
@@ -976,6 +1015,8 @@ void ClientDataSet::Private::rebuildView(Record *keep)
     cur = keep ? int(view.indexOf(keep)) : -1;
     if (cur < 0)
         cur = view.isEmpty() ? -1 : 0;
+    viewStore = store.get();
+    viewVersion = store ? store->version : 0;
     markAggregatesDirty();
 }
 
@@ -1294,8 +1335,13 @@ bool ClientDataSet::Private::rangeIsCurrent() const
 {
     ClientDataSet *master = q->m_master;
     // Only a local range: a detail by parameters reopens as before.
-    if (!master || !master->d->pairedScroll || !rangeActive || !q->active() || (q->m_remote && !q->m_provider.isEmpty())
+    if (!master || !rangeActive || !q->active() || (q->m_remote && !q->m_provider.isEmpty())
         || q->isEditing() || cur > 0 || master->d->current() != rangeMasterRecord || rangeValues.size() != masterFields.size())
+        return false;
+    // A master that scrolled without a change of its own (first() on its first row, the writer
+    // walking it again) leaves a detail as it is when nothing changed in the detail's rows since
+    // its view was built and its cursor stands where a refresh would put it.
+    if (!master->d->pairedScroll && !viewIsSettled())
         return false;
     for (int i = 0; i < masterFields.size(); ++i) {
         Field *f = master->active() ? master->findField(masterFields[i]) : nullptr;
@@ -1337,9 +1383,14 @@ void ClientDataSet::Private::refreshFromMaster()
     }
     if (!q->active())
         return;
+    const bool semLinhas = store && store->rows.empty() && view.isEmpty() && viewIsSettled();
     rangeActive = true;
     rangeValues = values;
     rangeMasterRecord = master->d->current();
+    // A detail without a single row shows none whatever its master's row: nothing to rebuild, and
+    // nothing to tell its own details, whose master row (none) stays the same.
+    if (semLinhas)
+        return;
     rebuildView(nullptr);
     q->m_bof = true;
     q->m_eof = view.isEmpty();

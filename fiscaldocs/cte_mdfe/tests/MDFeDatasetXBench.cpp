@@ -1,8 +1,10 @@
 // Cost of building a road MDF-e through the adapter, from the first field to the batch XML,
 // by the number of CT-e keys it carries (a manifest may carry thousands, up to the layout's
-// 2,000). "us/key" should stay flat from 200 to 2,000 keys: a key must not cost more for the
-// keys before it.
+// 2,000). "us/key" should stay flat: a key must not cost more for the keys before it. Past the
+// layout's 2,000 the adapter refuses the key, so 3,000 and 30,000 keys go through the adapter's
+// own engine (the same groups and the same XML writer) below the adapter's count.
 #include "fiscaldocs/cte_mdfe/MDFeDatasetX.h"
+#include "fiscaldocs/cte_mdfe/XsdDatasetConfigurado.h"
 
 #include <QTemporaryDir>
 
@@ -11,6 +13,11 @@
 namespace {
 
 using cv::fiscal::mdfe::TfdMDFeDatasetX;
+
+QString chaveDoBench(int i)
+{
+    return QStringLiteral("3514031122233300018157001%1").arg(i, 19, 10, QLatin1Char('0'));
+}
 
 // A complete road MDF-e (the adapter refuses a required field left out) with `chaves` CT-e.
 void montar(TfdMDFeDatasetX &ds, int chaves)
@@ -42,7 +49,7 @@ void montar(TfdMDFeDatasetX &ds, int chaves)
     campos({{"cMunDescarga_46", "3509502"}, {"xMunDescarga_47", "CAMPINAS"}});
     for (int i = 0; i < chaves; ++i) {
         ds.IncluirGrupo(QStringLiteral("infCTe"));
-        ds.DefinirCampo(QStringLiteral("chCTe_49"), QStringLiteral("3514031122233300018157001%1").arg(i, 19, 10, QLatin1Char('0')));
+        ds.DefinirCampo(QStringLiteral("chCTe_49"), chaveDoBench(i));
         ds.SalvarGrupo(QStringLiteral("infCTe"));
     }
     ds.SalvarGrupo(QStringLiteral("infMunDescarga"));
@@ -66,7 +73,47 @@ void BM_MDFePeloAdaptador(benchmark::State &state)
     state.counters["us/key"] = benchmark::Counter(double(state.range(0)) * state.iterations() / 1e6,
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_MDFePeloAdaptador)->Arg(3)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MDFePeloAdaptador)->Arg(3)->Arg(300)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The keys beyond the layout's count: the document as above with 3 keys through the adapter,
+// then the remaining keys as occurrences of the adapter's infCTe group, and the batch written
+// by its engine. "us/key" at 300, 3,000 and 30,000 should stay within 1.2x of each other.
+void BM_ChavesNoMotorDoAdaptador(benchmark::State &state)
+{
+    QTemporaryDir home;
+    qputenv("CARROVELOX_HOME", home.path().toLocal8Bit());
+    TfdMDFeDatasetX ds;
+    ds.SetMappingFileName(QStringLiteral("Esquemas\\1.00\\Mapping.txt"));
+    ds.CarregarConfiguracao();
+    const int chaves = int(state.range(0));
+    for (auto _ : state) {
+        montar(ds, 3);
+        cv::fiscal::TfdXSDMDFeDataset &motor = *ds.Lote();
+        cv::fiscal::XsdClientDataSet *descarga = motor.DataSetByName(QStringLiteral("infMunDescarga"));
+        cv::fiscal::XsdClientDataSet *cte = motor.DataSetByName(QStringLiteral("infCTe"));
+        if (!descarga || !cte) {
+            state.SkipWithError("no infCTe group in the mapping");
+            return;
+        }
+        descarga->last();
+        cv::data::Field *chave = cte->fieldByName(QStringLiteral("chCTe_49"));
+        for (int i = 3; i < chaves; ++i) {
+            cte->append();
+            chave->setAsString(chaveDoBench(i));
+            cte->post();
+        }
+        QString xml;
+        motor.GetXml(xml);
+        if (xml.count(QStringLiteral("<chCTe>")) != chaves) {
+            state.SkipWithError("keys missing from the batch");
+            return;
+        }
+        benchmark::DoNotOptimize(xml);
+    }
+    state.counters["us/key"] = benchmark::Counter(double(state.range(0)) * state.iterations() / 1e6,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ChavesNoMotorDoAdaptador)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 void BM_CarregarConfiguracao(benchmark::State &state)
 {

@@ -932,6 +932,123 @@ TEST(LocalDataSet, aLocalDetailFollowsEveryChangeOfItsRowsAndKeys)
     EXPECT_TRUE(notasDe(3).isEmpty());
 }
 
+// Keys copied from the master as text are indexed by the text: a text equals only the same text,
+// and every change of a key must show at the next move of the master.
+TEST(LocalDataSet, aDetailByATextKeyFollowsItsRows)
+{
+    ClientDataSet notas;
+    notas.fieldDefs() = {def("Chave", FieldType::String, 10)};
+    notas.createDataSet();
+    for (const char *c : {"A", "B", "a"})
+        notas.appendRecord({QString::fromLatin1(c)});
+    ClientDataSet itens;
+    itens.fieldDefs() = {def("Item", FieldType::Integer), def("Chave", FieldType::String, 10)};
+    itens.createDataSet();
+    for (int n = 1; n <= 12; ++n)
+        itens.appendRecord({n, n % 3 == 0 ? QStringLiteral("A") : n % 3 == 1 ? QStringLiteral("B") : QStringLiteral("a")});
+    itens.setIndexFieldNames(QStringLiteral("Chave"));
+    itens.setMasterSource(&notas, QStringLiteral("Chave"));
+    Field *item = itens.fieldByName(QStringLiteral("Item"));
+    const auto itensDe = [&](const char *c) {
+        EXPECT_TRUE(notas.locate(QStringLiteral("Chave"), QString::fromLatin1(c)));
+        QList<int> l;
+        for (itens.first(); !itens.eof(); itens.next())
+            l << item->asInteger();
+        return l;
+    };
+    EXPECT_EQ(itensDe("A"), (QList<int>{3, 6, 9, 12})) << "a text equals only the same text";
+    EXPECT_EQ(itensDe("a"), (QList<int>{2, 5, 8, 11}));
+    itens.locate(QStringLiteral("Item"), 8);
+    itens.edit();
+    itens.fieldByName(QStringLiteral("Chave"))->setValue(QStringLiteral("B"));
+    itens.post();
+    EXPECT_EQ(itensDe("a"), (QList<int>{2, 5, 11}));
+    EXPECT_EQ(itensDe("B"), (QList<int>{1, 4, 7, 8, 10}));
+    // a key emptied belongs to no master
+    itens.locate(QStringLiteral("Item"), 1);
+    itens.edit();
+    itens.fieldByName(QStringLiteral("Chave"))->clear();
+    itens.post();
+    EXPECT_EQ(itensDe("B"), (QList<int>{4, 7, 8, 10}));
+    EXPECT_EQ(itensDe("A"), (QList<int>{3, 6, 9, 12}));
+}
+
+// A master that scrolls without changing row, and a detail with no rows at all, leave the detail
+// as it is; everything a refresh would change must still change: the cursor back on the first
+// row, a row changed meanwhile, a row added to the empty detail, a level below, a hook's move.
+TEST(LocalDataSet, aDetailLeftAsItIsStillFollowsEveryChange)
+{
+    ClientDataSet clientes;
+    clientes.fieldDefs() = {def("Codigo", FieldType::Integer)};
+    clientes.createDataSet();
+    for (int c : {1, 2})
+        clientes.appendRecord({c});
+    ClientDataSet notas;
+    notas.fieldDefs() = {def("Nota", FieldType::Integer), def("Cliente", FieldType::Integer)};
+    notas.createDataSet();
+    for (int n = 1; n <= 4; ++n)
+        notas.appendRecord({n, 1});
+    notas.setIndexFieldNames(QStringLiteral("Cliente"));
+    notas.setMasterSource(&clientes, QStringLiteral("Codigo"));
+    ClientDataSet itens;   // below the notes, empty
+    itens.fieldDefs() = {def("Item", FieldType::Integer), def("Nota", FieldType::Integer)};
+    itens.createDataSet();
+    itens.setIndexFieldNames(QStringLiteral("Nota"));
+    itens.setMasterSource(&notas, QStringLiteral("Nota"));
+    Field *nota = notas.fieldByName(QStringLiteral("Nota"));
+
+    clientes.first();
+    notas.last();
+    EXPECT_EQ(nota->asInteger(), 4);
+    clientes.first();   // no move of its own: the detail starts again from its first row
+    EXPECT_EQ(nota->asInteger(), 1);
+    EXPECT_TRUE(notas.bof());
+    notas.next();
+    notas.next();
+    notas.next();
+    notas.next();
+    EXPECT_TRUE(notas.eof());
+    clientes.first();
+    EXPECT_FALSE(notas.eof()) << "a refresh leaves the cursor off the end";
+
+    // a row moved to the other master by another cursor of the same rows
+    ClientDataSet outro;
+    outro.cloneCursor(&notas);
+    outro.locate(QStringLiteral("Nota"), 3);
+    outro.edit();
+    outro.fieldByName(QStringLiteral("Cliente"))->setAsInteger(2);
+    outro.post();
+    clientes.first();
+    EXPECT_EQ(notas.recordCount(), 3);
+    clientes.next();
+    EXPECT_EQ(notas.recordCount(), 1);
+    EXPECT_EQ(nota->asInteger(), 3);
+
+    // the empty level below takes a row for the note on show, then follows the note's moves
+    EXPECT_TRUE(itens.isEmpty());
+    itens.append();
+    itens.fieldByName(QStringLiteral("Item"))->setAsInteger(30);
+    itens.fieldByName(QStringLiteral("Nota"))->setAsInteger(3);
+    itens.post();
+    clientes.first();
+    EXPECT_TRUE(itens.isEmpty());
+    clientes.next();
+    ASSERT_EQ(itens.recordCount(), 1);
+    EXPECT_EQ(itens.fieldByName(QStringLiteral("Item"))->asInteger(), 30);
+
+    // an empty detail whose screen hears its moves still hears each one
+    ClientDataSet vazio;
+    vazio.fieldDefs() = {def("Cliente", FieldType::Integer)};
+    vazio.createDataSet();
+    vazio.setIndexFieldNames(QStringLiteral("Cliente"));
+    vazio.setMasterSource(&clientes, QStringLiteral("Codigo"));
+    int movimentos = 0;
+    vazio.afterScroll = [&](ClientDataSet &) { ++movimentos; };
+    clientes.first();
+    clientes.next();
+    EXPECT_EQ(movimentos, 2);
+}
+
 // A filter on one whole-number field takes its rows from the same index: a row whose value
 // changes in or out of it shows at the next refilter, in arrival order.
 TEST(LocalDataSet, aFilterOnAWholeNumberFollowsChangedValues)
