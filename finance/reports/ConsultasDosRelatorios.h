@@ -18,4 +18,32 @@ inline constexpr auto CentroCustoConta =
     "order by CPCC.Filial, CPCC.CentroDeCusto, CPCC.Conta, Cx.Data, Cx.Controle";
 inline constexpr auto FiliaisMenosFR = "Select Filial,Sigla from FILIAL where Filial<>:P0 Order By Filial";
 
+// The payables listings: one row per instalment with the supplier's name and the account's
+// description, then the conditions each listing adds in its order.
+inline constexpr auto ListagemContasPagar =
+    "Select CP.DataDaCompra, CP.Conta, CP.TipoDeConta, CP.Chave, CPD.Ordem, CPD.Vencimento, CPD.Valor, "
+    "(Select Cli.RazaoSocial From Cliente Cli Where Cli.Cnpj = Cp.Fornecedor) as Fornecedor, "
+    "(Select Con.Descricao From PLANODECONTAS Con Where Con.Id = CP.Conta) as NomeDaConta From CONTAPAGAR CP, CONTAPAGARDUPLICATA CPD "
+    "where (CP.FilialLancamento = CPD.FilialLancamento) and (CP.Controle = CPD.Controle)";
+inline constexpr auto ListagemContasPagas =
+    "Select CP.DataDaCompra, CP.Conta, CP.TipoDeConta, CP.Chave, CPD.Ordem, CPD.Vencimento, CPD.DataDaLiquidacao, CPD.Valor, "
+    "(Select Cli.RazaoSocial From Cliente Cli Where Cli.Cnpj = Cp.Fornecedor) as Fornecedor, "
+    "(Select Con.Descricao From PLANODECONTAS Con Where Con.Id = CP.Conta) as NomeDaConta From CONTAPAGAR CP, CONTAPAGARDUPLICATA CPD "
+    "where (CP.FilialLancamento = CPD.FilialLancamento) and (CP.Controle = CPD.Controle)";
+inline constexpr auto ListagemPeriodoDeVencimento = "(CPD.Vencimento>=:P0) and (CPD.Vencimento<=:P1)";
+inline constexpr auto ListagemPeriodoDePagamento = "(CPD.DataDaLiquidacao>=:P0) and (CPD.DataDaLiquidacao<=:P1)";
+inline constexpr auto ListagemFilial = "(CP.Filial=:P2)";
+inline constexpr auto ListagemFilialLancamento = "(CP.FilialLancamento =:P2)";
+inline constexpr auto ListagemConta = "(CP.Conta=:P3)";
+inline constexpr auto ListagemSituacao = "CPD.SituacaoDaDuplicata=:SituacaoDaDuplicata";
+inline constexpr auto ListagemOrdemPorConta = " Order By CP.Conta, CP.DataDaCompra";
+inline constexpr auto ListagemOrdemPorPagamento = " Order By CPD.DataDaLiquidacao";
+// the due-date listing sets every parameter: the widest period and "%" when nothing is chosen
+inline constexpr auto ListagemPorVencimento =
+    " and (CPD.Vencimento between :DataInicial and :DataFinal) and (CP.Filial like :FilialLancamento) and (CP.Conta like :Conta) "
+    "Order By CPD.Vencimento";
+inline constexpr auto ListagemFiliais = "Select Filial, Sigla From FILIAL where Filial <> :P0";
+inline constexpr auto ListagemFiliaisFaturamento = "Select Sigla, Filial From Filial Where Filial <> :P0";
+inline constexpr auto ListagemContasDoPlano = "Select  ID, Descricao from PLANODECONTAS where Substr(Conta,1,1)=:P0 Order By Descricao";
+
 } // namespace cv::finance::relatorios::consultas
