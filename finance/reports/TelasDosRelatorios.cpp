@@ -1,5 +1,6 @@
 #include "finance/reports/TelasDosRelatorios.h"
 
+#include "finance/reports/ContasPorPlanoDeContas.h"
 #include "finance/reports/ListagemContasPagar.h"
 #include "finance/reports/RelatarioCentroCustoConta.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -12,6 +13,8 @@ void registraTelasDosRelatorios()
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPagar"), [] { return new TForm_RelatorioContasPagar; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPagarVencto"), [] { return new TForm_RelatorioContasPagarVencto; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPaga"), [] { return new TForm_RelatorioContasPaga; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPagasPorCentroDecusto"), [] { return new TForm_RelatorioContasPagasPorCentroDecusto; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasAPagarPorCentroDecusto"), [] { return new TForm_RelatorioContasAPagarPorCentroDecusto; });
 }
 
 } // namespace cv::finance::relatorios

@@ -29,33 +29,38 @@ data::DataPacket listaDaDemoPaga(const QString &filial, const QString &controle,
 void semeiaContasPagasDaDemo(db::Connection &c)
 {
     if (!db::isDemoDatabase(c)
-        || c.scalar(QStringLiteral("Select Count(*) from ContaPagar where Chave=:C"), {data::Param{QStringLiteral("C"), QLatin1String(ChaveDaDemoPaga)}})
+        || c.scalar(QStringLiteral("Select Count(*) from ContaPagar where Chave=:C"), {data::Param{QStringLiteral("C"), QLatin1String(ContasDaDemoPagas[0].chave)}})
                    .toInt() > 0
         || c.scalar(QStringLiteral("Select Count(*) from PlanoDeContas where Id='0004'")).toInt() == 0)
         return;
     db::Transaction tx(c);
     db::insertIfMissing(c, QStringLiteral("CLIENTE"), {QStringLiteral("Cnpj")},
                         {QStringLiteral("Cnpj"), QStringLiteral("Filial"), QStringLiteral("RazaoSocial"), QStringLiteral("Fantasia")},
-                        {QStringLiteral("67.890.123/0001-10"), QStringLiteral("02"), QStringLiteral("IMOBILIARIA BOA VISTA LTDA"),
+                        {QLatin1String(FornecedorDaDemoPaga), QStringLiteral("02"), QStringLiteral("IMOBILIARIA BOA VISTA LTDA"),
                          QStringLiteral("BOA VISTA")});
     const QDate hoje = QDate::currentDate();
     // filial, type, document, supplier, account, cost centre, instalment amount, instalments,
     // purchase and first due in days from today, and the days (from each due date) the paid
     // instalments were paid
-    struct Conta { const char *filial, *tipo, *chave, *cnpj, *nome, *conta, *centro; double valor; int parcelas, compra, vencimento;
-                   QList<int> pagas; };
+    // per document of ContasDaDemoPagas: the supplier's name, account, cost centre, instalment
+    // amount, instalments, purchase and first due in days from today, and the days (from each due
+    // date) its first instalments were paid
+    struct Conta { const char *nome, *conta, *centro; double valor; int parcelas, compra, vencimento; QList<int> pagas; };
     const Conta contas[] = {
-        {"01", "NOTA FISCAL", ChaveDaDemoPaga, "45.678.901/0001-75", "PAPELARIA CENTRAL LTDA", "0003", "0003", 150.0, 3, -75, -45, {0, -2}},
-        {"01", "BOLETO", "7788", "56.789.012/0001-00", "AUTO POSTO RODOVIA LTDA", "0006", "0007", 420.5, 2, -35, -20, {1}},
-        {"02", "RECIBO", "00000001", "67.890.123/0001-10", "IMOBILIARIA BOA VISTA LTDA", "0004", "0004", 1800.0, 2, -40, -25, {0}},
-        {"02", "BOLETO", "5510", "56.789.012/0001-00", "AUTO POSTO RODOVIA LTDA", "0006", "0007", 310.0, 1, -12, 8, {}},
+        {"PAPELARIA CENTRAL LTDA", "0003", "0003", 150.0, 3, -75, -45, {0, -2}},
+        {"AUTO POSTO RODOVIA LTDA", "0006", "0007", 420.5, 2, -35, -20, {1}},
+        {"IMOBILIARIA BOA VISTA LTDA", "0004", "0004", 1800.0, 2, -40, -25, {0}},
+        {"AUTO POSTO RODOVIA LTDA", "0006", "0007", 310.0, 1, -12, 8, {}},
     };
-    for (const Conta &k : contas) {
+    static_assert(std::size(contas) == std::size(ContasDaDemoPagas));
+    for (size_t i = 0; i < std::size(contas); ++i) {
+        const Conta &k = contas[i];
+        const ContaDaDemoPaga &doc = ContasDaDemoPagas[i];
         NovaContaPagar n;
-        n.filialLancamento = n.filial = QLatin1String(k.filial);
-        n.tipoDeConta = QLatin1String(k.tipo);
-        n.chave = QLatin1String(k.chave);
-        n.fornecedor = QLatin1String(k.cnpj);
+        n.filialLancamento = n.filial = QLatin1String(doc.filial);
+        n.tipoDeConta = QLatin1String(doc.tipo);
+        n.chave = QLatin1String(doc.chave);
+        n.fornecedor = QLatin1String(doc.cnpj);
         n.diversos = QLatin1String(k.nome);
         n.valor = k.valor * k.parcelas;
         n.parcelas = k.parcelas;

@@ -62,6 +62,7 @@ protected:
     void SetUp() override
     {
         CV_REQUIRE_ENGINE();
+        banco.opcoes.contasPagasDaDemo = true;
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         f->setClock(QDateTime(QDate(2026, 4, 15), QTime(9, 0)));
         db = f->connection();
@@ -304,4 +305,26 @@ TEST_F(ListagemDeContas, NadaNoPeriodo)
     t->DateEdit_Fim->setDate(QDate(1990, 3, 31));
     EXPECT_FALSE(t->MontaRelatorio().has_value());
     EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Não há Contas a Pagar neste Período")});
+}
+
+TEST_F(ListagemDeContas, ADemoImprimeSuasContasPagasEAbertas)
+{
+    // the demo's history is dated from the workstation's day
+    const QDate hoje = QDate::currentDate();
+    auto abertas = tela<TForm_RelatorioContasPagar>();
+    const auto porConta = abertas->MontaRelatorio();
+    ASSERT_TRUE(porConta.has_value());
+    EXPECT_TRUE(naColuna(*porConta, 7).contains(QStringLiteral("0004 - ALUGUEL")));
+    EXPECT_TRUE(naColuna(*porConta, 107).contains(QStringLiteral("10231 - 003/003")));
+    auto pagas = tela<TForm_RelatorioContasPaga>();
+    pagas->DateEdit_Inicio->setDate(hoje.addDays(-90));
+    pagas->DateEdit_Fim->setDate(hoje);
+    const auto doc = pagas->MontaRelatorio();
+    ASSERT_TRUE(doc.has_value()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    const QStringList docs = naColuna(*doc, 148);
+    for (const char *d : {"10231 - 001/003", "10231 - 002/003", "7788 - 001/002", "00000001 - 001/002"})
+        EXPECT_TRUE(docs.contains(QLatin1String(d))) << d;
+    EXPECT_EQ(documentos(*doc, 148), 4);
+    EXPECT_EQ(naColuna(*doc, 187).last(), QStringLiteral("2.520,50"));
+    print::exportPdf(*doc, test::binDir() + QStringLiteral("/shots/RelatorioContasPagaDemo.pdf"));
 }
