@@ -42,8 +42,7 @@ inline constexpr auto ListagemOrdemPorPagamento = " Order By CPD.DataDaLiquidaca
 inline constexpr auto ListagemPorVencimento =
     " and (CPD.Vencimento between :DataInicial and :DataFinal) and (CP.Filial like :FilialLancamento) and (CP.Conta like :Conta) "
     "Order By CPD.Vencimento";
-inline constexpr auto ListagemFiliais = "Select Filial, Sigla From FILIAL where Filial <> :P0";
-inline constexpr auto ListagemFiliaisFaturamento = "Select Sigla, Filial From Filial Where Filial <> :P0";
+inline constexpr auto ListagemFiliaisFaturamento = "Select Sigla, Filial From Filial Where Filial <> :P0 Order By Filial";
 inline constexpr auto ListagemContasDoPlano = "Select  ID, Descricao from PLANODECONTAS where Substr(Conta,1,1)=:P0 Order By Descricao";
 
 // The payables by chart of accounts: the cash-book debits that paid a payable, one row per

@@ -4,21 +4,18 @@
 #include "finance/accounts/ConsultarConta.h"
 #include "finance/reports/ConsultasDosRelatorios.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
-#include "shell/Processa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,7 +78,7 @@ ConsultaPorPlano consultaPorPlano(PorPlano tipo, const SelecaoPorPlano &s)
 
 TForm_ContasPorPlanoDeContas::TForm_ContasPorPlanoDeContas(PorPlano tipo, remote::ConnectionBroker *licenca,
                                                            remote::ConnectionBroker *faturamento, QWidget *parent)
-    : QWidget(parent), m_tipo(tipo), m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca)),
+    : TelaDoRelatorio(parent), m_tipo(tipo), m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca)),
       m_faturamento(ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento))
 {
     const bool pagas = tipo == PorPlano::Pagas;
@@ -172,7 +169,7 @@ TForm_ContasPorPlanoDeContas::TForm_ContasPorPlanoDeContas(PorPlano tipo, remote
     connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
     protegido([this] {
         data::ClientDataSet ds;
-        conjuntoLPP(ds, m_licenca, QLatin1String(consultas::ListagemFiliais))->setParam(QStringLiteral("P0"), QStringLiteral("FR"));
+        conjuntoLPP(ds, m_licenca, QLatin1String(consultas::FiliaisMenosFR))->setParam(QStringLiteral("P0"), QStringLiteral("FR"));
         ds.open();
         const data::Field *filial = ds.fieldByName(QStringLiteral("Filial")), *sigla = ds.fieldByName(QStringLiteral("Sigla"));
         for (int i = 0; i < ds.recordCount(); ++i)
@@ -253,14 +250,7 @@ std::optional<print::PageDocument> TForm_ContasPorPlanoDeContas::MontaRelatorio(
     conjuntoLPP(ds, m_licenca, q.sql);
     for (const data::Param &p : q.params)
         ds.setParam(p.name, p.value);
-    shell::MostraProcessa(u8("Aguarde! Pesquisando Contas Pagas"));
-    try {
-        ds.open();
-    } catch (...) {
-        shell::FechaProcessa();
-        throw;
-    }
-    shell::FechaProcessa();
+    abreComEspera(ds, u8("Aguarde! Pesquisando Contas Pagas"));
     if (ds.isEmpty()) {
         ui::showMessage(u8("Sem Movimento para este Período"));
         return std::nullopt;
@@ -288,19 +278,5 @@ std::optional<print::PageDocument> TForm_ContasPorPlanoDeContas::MontaRelatorio(
     return RelatorioPorPlanoDeContas(d);
 }
 
-void TForm_ContasPorPlanoDeContas::Imprimir()
-{
-    std::optional<print::PageDocument> doc;
-    protegido([&] { doc = MontaRelatorio(); });
-    if (doc)
-        print::previewPages(*doc);
-}
-
-void TForm_ContasPorPlanoDeContas::keyPressEvent(QKeyEvent *e)
-{
-    if (teclaDaTela(this, e))
-        return;
-    QWidget::keyPressEvent(e);
-}
 
 } // namespace cv::finance::relatorios

@@ -10,9 +10,9 @@
 // the licence server's broker, every choice a parameter, and head the pages with DataDoServidor.
 
 #include "finance/reports/LayoutPorPlanoDeContas.h"
+#include "finance/reports/TelaDoRelatorio.h"
 #include "platform/data/Provider.h"
 
-#include <QWidget>
 #include <functional>
 #include <optional>
 
@@ -42,7 +42,7 @@ struct ConsultaPorPlano {
 };
 ConsultaPorPlano consultaPorPlano(PorPlano tipo, const SelecaoPorPlano &s);
 
-class TForm_ContasPorPlanoDeContas : public QWidget {
+class TForm_ContasPorPlanoDeContas : public TelaDoRelatorio {
     Q_OBJECT
 public:
     TForm_ContasPorPlanoDeContas(PorPlano tipo, cv::remote::ConnectionBroker *licenca, cv::remote::ConnectionBroker *faturamento,
@@ -63,11 +63,7 @@ public:
     void pesquisaFornecedor();
 
     SelecaoPorPlano selecao() const;
-    std::optional<cv::print::PageDocument> MontaRelatorio();
-    void Imprimir();
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
+    std::optional<cv::print::PageDocument> MontaRelatorio() override;
 
 private:
     PorPlano m_tipo;

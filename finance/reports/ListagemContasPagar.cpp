@@ -4,19 +4,16 @@
 #include "finance/accounts/ConsultarConta.h"
 #include "finance/reports/ConsultasDosRelatorios.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
-#include "shell/Processa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -75,7 +72,7 @@ ConsultaDaListagem consultaDaListagem(Listagem tipo, const SelecaoDaListagem &s)
 
 TForm_ListagemContasPagar::TForm_ListagemContasPagar(Listagem tipo, remote::ConnectionBroker *licenca,
                                                      remote::ConnectionBroker *faturamento, QWidget *parent)
-    : QWidget(parent), m_tipo(tipo), m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca)),
+    : TelaDoRelatorio(parent), m_tipo(tipo), m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca)),
       m_faturamento(ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento))
 {
     const ConfiguracaoDaListagem &cfg = configuracaoDaListagem(tipo);
@@ -145,7 +142,7 @@ void TForm_ListagemContasPagar::preencheListas()
     ComboBox_Contas->addItem(QLatin1String(TodasLCP));
     {
         data::ClientDataSet ds;
-        abre(ds, m_tipo == Listagem::PorVencimento ? consultas::ListagemFiliaisFaturamento : consultas::ListagemFiliais, QStringLiteral("FR"));
+        abre(ds, m_tipo == Listagem::PorVencimento ? consultas::ListagemFiliaisFaturamento : consultas::FiliaisMenosFR, QStringLiteral("FR"));
         // the entry begins with the branch code whatever the order of the statement's columns
         const data::Field *filial = ds.fieldByName(QStringLiteral("Filial")), *sigla = ds.fieldByName(QStringLiteral("Sigla"));
         for (int i = 0; i < ds.recordCount(); ++i)
@@ -211,14 +208,7 @@ std::optional<print::PageDocument> TForm_ListagemContasPagar::MontaRelatorio()
     ds.setCommandText(q.sql);
     for (const data::Param &p : q.params)
         ds.setParam(p.name, p.value);
-    shell::MostraProcessa(u8("Aguarde! Pesquisando Contas a Pagar"));
-    try {
-        ds.open();
-    } catch (...) {
-        shell::FechaProcessa();
-        throw;
-    }
-    shell::FechaProcessa();
+    abreComEspera(ds, u8("Aguarde! Pesquisando Contas a Pagar"));
     if (ds.isEmpty()) {
         ui::showMessage(u8("Não há Contas a Pagar neste Período"));
         return std::nullopt;
@@ -243,19 +233,5 @@ std::optional<print::PageDocument> TForm_ListagemContasPagar::MontaRelatorio()
     return ListagemContasPagar(d);
 }
 
-void TForm_ListagemContasPagar::Imprimir()
-{
-    std::optional<print::PageDocument> doc;
-    protegido([&] { doc = MontaRelatorio(); });
-    if (doc)
-        print::previewPages(*doc);
-}
-
-void TForm_ListagemContasPagar::keyPressEvent(QKeyEvent *e)
-{
-    if (teclaDaTela(this, e))
-        return;
-    QWidget::keyPressEvent(e);
-}
 
 } // namespace cv::finance::relatorios

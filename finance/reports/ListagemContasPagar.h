@@ -9,9 +9,9 @@
 // one), and head every page with DataDoServidor.
 
 #include "finance/reports/LayoutListagemContasPagar.h"
+#include "finance/reports/TelaDoRelatorio.h"
 #include "platform/data/Provider.h"
 
-#include <QWidget>
 #include <optional>
 
 class QCheckBox;
@@ -36,7 +36,7 @@ struct ConsultaDaListagem {
 };
 ConsultaDaListagem consultaDaListagem(Listagem tipo, const SelecaoDaListagem &s);
 
-class TForm_ListagemContasPagar : public QWidget {
+class TForm_ListagemContasPagar : public TelaDoRelatorio {
     Q_OBJECT
 public:
     TForm_ListagemContasPagar(Listagem tipo, cv::remote::ConnectionBroker *licenca, cv::remote::ConnectionBroker *faturamento,
@@ -50,13 +50,9 @@ public:
 
     SelecaoDaListagem selecao() const;
     // The pages of the choices; nothing when no instalment matches (said).
-    std::optional<cv::print::PageDocument> MontaRelatorio();
-    void Imprimir();
+    std::optional<cv::print::PageDocument> MontaRelatorio() override;
     // The account the look-up returned, selected in the list when it holds it.
     void selecionaConta(const QString &id);
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void preencheListas();

@@ -5,9 +5,8 @@
 
 namespace cv::finance::server {
 
-namespace {
 
-data::DataPacket listaDaDemoPaga(const QString &filial, const QString &controle, const QString &ordem, double valor)
+data::DataPacket listaDeUmaParcela(const QString &filial, const QString &controle, const QString &ordem, double principal)
 {
     using data::FieldType;
     data::DataPacket p;
@@ -20,11 +19,9 @@ data::DataPacket listaDaDemoPaga(const QString &filial, const QString &controle,
         f.size = tipo == FieldType::FixedChar ? 12 : 0;
         p.fields << f;
     }
-    p.rows << data::Row{filial, controle, ordem, QStringLiteral("SIM"), valor};
+    p.rows << data::Row{filial, controle, ordem, QStringLiteral("SIM"), principal};
     return p;
 }
-
-} // namespace
 
 void semeiaContasPagasDaDemo(db::Connection &c)
 {
@@ -73,7 +70,7 @@ void semeiaContasPagasDaDemo(db::Connection &c)
             Pagamento pg;
             pg.forma = QLatin1String(FormaDinheiro);
             pg.data = std::min(hoje, n.primeiroVencimento.addDays(30 * p + k.pagas[p]));
-            pg.lista = listaDaDemoPaga(n.filialLancamento, controle, QStringLiteral("%1/%2").arg(p + 1, 3, 10, QLatin1Char('0')).arg(k.parcelas, 3, 10, QLatin1Char('0')),
+            pg.lista = listaDeUmaParcela(n.filialLancamento, controle, QStringLiteral("%1/%2").arg(p + 1, 3, 10, QLatin1Char('0')).arg(k.parcelas, 3, 10, QLatin1Char('0')),
                                        k.valor);
             pg.filial = n.filialLancamento;
             pg.usuario = QStringLiteral("MASTER");

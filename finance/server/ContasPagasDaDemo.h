@@ -3,6 +3,10 @@
 // and cost centres, some instalments paid in cash through the pay routine (so the cash book holds
 // their payments) and the others open, for the payables reports to print out of the box.
 
+#include "platform/data/DataPacket.h"
+
+#include <QString>
+
 namespace cv::db { class Connection; }
 
 namespace cv::finance::server {
@@ -18,5 +22,8 @@ inline constexpr ContaDaDemoPaga ContasDaDemoPagas[] = {
 inline constexpr auto FornecedorDaDemoPaga = "67.890.123/0001-10";   // the supplier only the seed registers
 
 void semeiaContasPagasDaDemo(db::Connection &c);
+
+// The smallest list the pay routine takes: one instalment marked with its principal.
+cv::data::DataPacket listaDeUmaParcela(const QString &filial, const QString &controle, const QString &ordem, double principal);
 
 } // namespace cv::finance::server

@@ -23,12 +23,12 @@ struct ServerFixtureOptions {
     bool tcp = false;           // loopback TCP instead of the in-process transport
     bool compressed = false;    // sockets ask for the compression interceptor
     bool seedDemo = true;       // the demo company, branches, users and menu
-    // The demo's payables with their payments (finance/server/ContasPagasDaDemo.h): taken out
-    // unless asked for, so a test that counts the payables and cash-book rows sees its own.
-    bool contasPagasDaDemo = false;
     appserver::UserIdentity user{QStringLiteral("MASTER"), QStringLiteral("9"), QStringLiteral("01")};
     QString databaseUrl;        // an empty database to use; empty: a fresh SQLite file
     bool databasePrepared = false;   // databaseUrl already has the schema, and the demo seed when seedDemo
+    // The demo's payables with their payments (finance/server/ContasPagasDaDemo.h): taken out
+    // unless asked for, so a test that counts the payables and cash-book rows sees its own.
+    bool contasPagasDaDemo = false;
 };
 
 class ServerFixture {

@@ -4,7 +4,9 @@
 // missing and the empty period.
 #include "appserver/db/Database.h"
 #include "finance/reports/ContasPorPlanoDeContas.h"
+#include "finance/reports/tests/GradeDasPaginas.h"
 #include "finance/server/ContasAPagar.h"
+#include "finance/server/ContasPagasDaDemo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -33,15 +35,7 @@ namespace fs = cv::finance::server;
 
 namespace {
 
-QStringList colunaLPP(const print::PageDocument &doc, int coluna)
-{
-    QStringList r;
-    for (const print::Page &p : doc.pages)
-        for (const print::PageItem &i : p.items)
-            if (i.kind == print::PageItem::Kind::Text && std::lround(i.rectMm.left()) == coluna && std::lround(i.rectMm.top() / 4.0) > 8)
-                r << i.text.trimmed();
-    return r;
-}
+const auto colunaLPP = teste::naColunaDasPaginas;
 
 class PorPlanoDeContas : public ::testing::Test {
 protected:
@@ -87,21 +81,10 @@ protected:
     }
     void paga(const QString &controle, double valor, const QDate &dia)
     {
-        data::DataPacket p;
-        for (const auto &[nome, tipo] : {std::pair{"FilialLancamento", data::FieldType::FixedChar}, std::pair{"Controle", data::FieldType::FixedChar},
-                                         std::pair{"Ordem", data::FieldType::FixedChar}, std::pair{"Marcada", data::FieldType::FixedChar},
-                                         std::pair{"XValorPrincipal", data::FieldType::Float}}) {
-            data::FieldDef d;
-            d.name = QLatin1String(nome);
-            d.type = tipo;
-            d.size = tipo == data::FieldType::FixedChar ? 12 : 0;
-            p.fields << d;
-        }
-        p.rows << data::Row{QStringLiteral("01"), controle, QStringLiteral("001/001"), QStringLiteral("SIM"), valor};
         fs::Pagamento pg;
         pg.forma = QLatin1String(fs::FormaDinheiro);
         pg.data = dia;
-        pg.lista = p;
+        pg.lista = fs::listaDeUmaParcela(QStringLiteral("01"), controle, QStringLiteral("001/001"), valor);
         pg.filial = QStringLiteral("01");
         pg.usuario = QStringLiteral("MASTER");
         pg.hoje = QDate(2026, 4, 15);

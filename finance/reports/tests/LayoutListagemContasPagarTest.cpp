@@ -3,6 +3,8 @@
 // and the date listings grouped by calendar day with their own columns.
 #include "finance/reports/LayoutListagemContasPagar.h"
 
+#include "finance/reports/tests/GradeDasPaginas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,21 +15,9 @@ using namespace cv::finance::relatorios;
 
 namespace {
 
-using GradeLCP = std::map<std::pair<int, int>, QString>;
-
-GradeLCP gradeLCP(const print::Page &p)
-{
-    GradeLCP g;
-    for (const print::PageItem &i : p.items)
-        if (i.kind == print::PageItem::Kind::Text)
-            g[{int(std::lround(i.rectMm.top() / 4.0)), int(std::lround(i.rectMm.left()))}] = i.text.trimmed();
-    return g;
-}
-QString emLCP(const GradeLCP &g, int linha, int coluna)
-{
-    const auto i = g.find({linha, coluna});
-    return i == g.end() ? QStringLiteral("<nada>") : i->second;
-}
+using GradeLCP = teste::PaginaEmGrade;
+const auto gradeLCP = teste::emGrade;
+const auto emLCP = teste::naGrade;
 QList<int> linhasLCP(const GradeLCP &g, int coluna)
 {
     QList<int> r;

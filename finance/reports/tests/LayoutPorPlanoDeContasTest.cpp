@@ -3,6 +3,8 @@
 // printing the purchase date of their first row.
 #include "finance/reports/LayoutPorPlanoDeContas.h"
 
+#include "finance/reports/tests/GradeDasPaginas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,21 +15,9 @@ using namespace cv::finance::relatorios;
 
 namespace {
 
-using GradeLPP = std::map<std::pair<int, int>, QString>;
-
-GradeLPP gradeLPP(const print::Page &p)
-{
-    GradeLPP g;
-    for (const print::PageItem &i : p.items)
-        if (i.kind == print::PageItem::Kind::Text)
-            g[{int(std::lround(i.rectMm.top() / 4.0)), int(std::lround(i.rectMm.left()))}] = i.text.trimmed();
-    return g;
-}
-QString emLPP(const GradeLPP &g, int linha, int coluna)
-{
-    const auto i = g.find({linha, coluna});
-    return i == g.end() ? QStringLiteral("<nada>") : i->second;
-}
+using GradeLPP = teste::PaginaEmGrade;
+const auto gradeLPP = teste::emGrade;
+const auto emLPP = teste::naGrade;
 
 LinhaPorPlano rowLPP(const char *conta, int dia, double valor, int compra = 0)
 {

@@ -7,7 +7,9 @@
 #include "appserver/db/Schema.h"
 #include "finance/reports/ConsultasDosRelatorios.h"
 #include "finance/reports/ListagemContasPagar.h"
+#include "finance/reports/tests/GradeDasPaginas.h"
 #include "finance/server/ContasAPagar.h"
+#include "finance/server/ContasPagasDaDemo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -36,26 +38,9 @@ namespace fs = cv::finance::server;
 
 namespace {
 
-using GradeDaListagem = std::map<std::pair<int, int>, QString>;
-GradeDaListagem gradeDaListagem(const print::Page &p)
-{
-    GradeDaListagem g;
-    for (const print::PageItem &i : p.items)
-        if (i.kind == print::PageItem::Kind::Text)
-            g[{int(std::lround(i.rectMm.top() / 4.0)), int(std::lround(i.rectMm.left()))}] = i.text.trimmed();
-    return g;
-}
-
-// Every text at a column over all pages, line by line.
-QStringList naColuna(const print::PageDocument &doc, int coluna)
-{
-    QStringList r;
-    for (const print::Page &p : doc.pages)
-        for (const auto &[k, v] : gradeDaListagem(p))
-            if (k.second == coluna && k.first > 8)
-                r << v;
-    return r;
-}
+using GradeDaListagem = teste::PaginaEmGrade;
+const auto gradeDaListagem = teste::emGrade;
+const auto naColuna = teste::naColunaDasPaginas;
 
 class ListagemDeContas : public ::testing::Test {
 protected:
@@ -101,21 +86,10 @@ protected:
     }
     void paga(const char *filial, const QString &controle, const char *ordem, double valor, const QDate &dia)
     {
-        data::DataPacket p;
-        for (const auto &[nome, tipo] : {std::pair{"FilialLancamento", data::FieldType::FixedChar}, std::pair{"Controle", data::FieldType::FixedChar},
-                                         std::pair{"Ordem", data::FieldType::FixedChar}, std::pair{"Marcada", data::FieldType::FixedChar},
-                                         std::pair{"XValorPrincipal", data::FieldType::Float}}) {
-            data::FieldDef d;
-            d.name = QLatin1String(nome);
-            d.type = tipo;
-            d.size = tipo == data::FieldType::FixedChar ? 12 : 0;
-            p.fields << d;
-        }
-        p.rows << data::Row{QLatin1String(filial), controle, QLatin1String(ordem), QStringLiteral("SIM"), valor};
         fs::Pagamento pg;
         pg.forma = QLatin1String(fs::FormaDinheiro);
         pg.data = dia;
-        pg.lista = p;
+        pg.lista = fs::listaDeUmaParcela(QLatin1String(filial), controle, QLatin1String(ordem), valor);
         pg.filial = QLatin1String(filial);
         pg.usuario = QStringLiteral("MASTER");
         pg.hoje = QDate(2026, 4, 15);
