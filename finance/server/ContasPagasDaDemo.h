@@ -16,10 +16,10 @@ struct ContaDaDemoPaga { const char *filial, *tipo, *chave, *cnpj; };
 inline constexpr ContaDaDemoPaga ContasDaDemoPagas[] = {
     {"01", "NOTA FISCAL", "10231", "45.678.901/0001-75"},
     {"01", "BOLETO", "7788", "56.789.012/0001-00"},
-    {"02", "RECIBO", "00000001", "67.890.123/0001-10"},
+    {"02", "RECIBO", "00000001", "67.890.123/0001-16"},
     {"02", "BOLETO", "5510", "56.789.012/0001-00"},
 };
-inline constexpr auto FornecedorDaDemoPaga = "67.890.123/0001-10";   // the supplier only the seed registers
+inline constexpr auto FornecedorDaDemoPaga = "67.890.123/0001-16";   // the supplier only the seed registers
 
 void semeiaContasPagasDaDemo(db::Connection &c);
 
