@@ -42,11 +42,11 @@ data::ClientDataSet *conjuntoLPP(data::ClientDataSet &ds, remote::ConnectionBrok
 
 } // namespace
 
-ConsultaPorPlano consultaPorPlano(PorPlano tipo, const SelecaoPorPlano &s)
+ConsultaDoRelatorio consultaPorPlano(PorPlano tipo, const SelecaoPorPlano &s)
 {
     namespace q = consultas;
     const bool pagas = tipo == PorPlano::Pagas;
-    ConsultaPorPlano c;
+    ConsultaDoRelatorio c;
     c.sql = QLatin1String(pagas ? q::ContasPagasPorPlano : q::ContasAPagarPorPlano);
     c.params << paramLPP("Linha", QStringLiteral("001")) << paramLPP("Filial", s.filial);
     if (!pagas) {
@@ -245,11 +245,9 @@ std::optional<print::PageDocument> TForm_ContasPorPlanoDeContas::MontaRelatorio(
     d.periodo = ComboBox_Periodo ? ComboBox_Periodo->currentText() : QString();
     d.imprimeObservacao = CheckBox_Observacao->isChecked();
     d.razaoSocial = shell::Config().RazaoSocial;
-    const ConsultaPorPlano q = consultaPorPlano(m_tipo, s);
+    const ConsultaDoRelatorio q = consultaPorPlano(m_tipo, s);
     data::ClientDataSet ds;
-    conjuntoLPP(ds, m_licenca, q.sql);
-    for (const data::Param &p : q.params)
-        ds.setParam(p.name, p.value);
+    preparaConsulta(ds, m_licenca, q);
     abreComEspera(ds, u8("Aguarde! Pesquisando Contas Pagas"));
     if (ds.isEmpty()) {
         ui::showMessage(u8("Sem Movimento para este Período"));

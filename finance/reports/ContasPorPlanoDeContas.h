@@ -11,7 +11,6 @@
 
 #include "finance/reports/LayoutPorPlanoDeContas.h"
 #include "finance/reports/TelaDoRelatorio.h"
-#include "platform/data/Provider.h"
 
 #include <functional>
 #include <optional>
@@ -36,11 +35,7 @@ struct SelecaoPorPlano {
     QString codigo, contaReduzida;       // the chosen account code and its reduced code
     QString fornecedor;                  // open report: the chosen supplier's CNPJ, or empty
 };
-struct ConsultaPorPlano {
-    QString sql;
-    cv::data::Params params;
-};
-ConsultaPorPlano consultaPorPlano(PorPlano tipo, const SelecaoPorPlano &s);
+ConsultaDoRelatorio consultaPorPlano(PorPlano tipo, const SelecaoPorPlano &s);
 
 class TForm_ContasPorPlanoDeContas : public TelaDoRelatorio {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "platform/print/PageModel.h"
 #include "shell/Impressao.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -14,6 +15,9 @@
 namespace cv::print { class Canvas; }
 
 namespace cv::finance::relatorios {
+
+// A date as the grid reports print it.
+inline QString diaDaGrade(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 class GradeDoRelatorio {
 public:

@@ -6,12 +6,6 @@
 
 namespace cv::finance::relatorios {
 
-namespace {
-
-QString diaCCC(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
-} // namespace
-
 print::PageDocument RelatorioCentroCustoConta(const DadosCentroCustoConta &d)
 {
     using caixa::deDezMilesimos;
@@ -53,7 +47,7 @@ print::PageDocument RelatorioCentroCustoConta(const DadosCentroCustoConta &d)
                 if (l.conta != contaAnterior)
                     imp.Imprime(l.conta.trimmed() + QStringLiteral(" - ") + l.descricaoConta.left(30), L, 46);
                 imp.Imprime(l.fornecedor.left(30), L, 97);
-                imp.Imprime(diaCCC(l.liquidacao), L, 165);
+                imp.Imprime(diaDaGrade(l.liquidacao), L, 165);
                 valor(l.valor, L);
                 soma += emDezMilesimos(l.valor);
                 contaAnterior = l.conta;

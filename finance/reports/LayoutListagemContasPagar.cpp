@@ -20,15 +20,13 @@ const ConfiguracaoDaListagem listagensLCP[] = {
      {{"LIQUIDAÇÃO", 7}, {"FORNECEDOR", 23}, {"CONTA", 62}, {"DATA", 128}, {"NR. DOCUMENTO", 148}, {"VALOR", 194}}, 148},
 };
 
-QString diaLCP(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 // The group a row belongs to: its account, or the calendar day of its due or payment date.
 QString grupoLCP(Listagem tipo, const LinhaDaListagem &l)
 {
     switch (tipo) {
     case Listagem::PorConta: return l.conta;
-    case Listagem::PorVencimento: return diaLCP(l.vencimento);
-    case Listagem::Pagas: return diaLCP(l.liquidacao);
+    case Listagem::PorVencimento: return diaDaGrade(l.vencimento);
+    case Listagem::Pagas: return diaDaGrade(l.liquidacao);
     }
     return {};
 }
@@ -50,13 +48,13 @@ print::PageDocument ListagemContasPagar(const DadosDaListagem &d)
     const ConfiguracaoDaListagem &cfg = configuracaoDaListagem(d.tipo);
     const bool porConta = d.tipo == Listagem::PorConta;
     GradeDoRelatorio g(QString::fromUtf8(TituloDaListagemContasPagar), 7, 9, 70, [&](GradeDoRelatorio &p) {
-        p.texto(diaLCP(d.emissao), 3, 7);
+        p.texto(diaDaGrade(d.emissao), 3, 7);
         p.texto(QString::fromUtf8(cfg.titulo), 3, cfg.colunaDoTitulo);
         p.texto(QString::fromUtf8("PÁGINA.: "), 3, 183);
         p.texto(QString::number(p.pagina()), 3, 200);
         p.texto(d.razaoSocial.trimmed(), 5, 7);
         if (d.comPeriodo)
-            p.texto(QString::fromUtf8("PERÍODO DE ") + diaLCP(d.inicio) + QString::fromUtf8(" ATÉ ") + diaLCP(d.fim), 5, 149);
+            p.texto(QString::fromUtf8("PERÍODO DE ") + diaDaGrade(d.inicio) + QString::fromUtf8(" ATÉ ") + diaDaGrade(d.fim), 5, 149);
         p.regua(6, 7, 201);
         for (const TituloDaListagem &t : cfg.titulos)
             p.texto(QString::fromUtf8(t.texto), 7, t.coluna);
@@ -88,12 +86,12 @@ print::PageDocument ListagemContasPagar(const DadosDaListagem &d)
                     const LinhaDaListagem &l = d.linhas[i];
                     const QString documento = l.chave.trimmed() + QStringLiteral(" - ") + l.ordem.trimmed();
                     if (porConta) {
-                        g.texto(diaLCP(l.dataDaCompra), L, 85);
+                        g.texto(diaDaGrade(l.dataDaCompra), L, 85);
                         g.texto(documento, L, 107);
-                        g.texto(diaLCP(l.vencimento), L, 145);
+                        g.texto(diaDaGrade(l.vencimento), L, 145);
                     } else {
                         g.texto(l.conta.trimmed() + QStringLiteral(" - ") + l.nomeDaConta.trimmed().left(30), L, 62);
-                        g.texto(diaLCP(l.dataDaCompra), L, 128);
+                        g.texto(diaDaGrade(l.dataDaCompra), L, 128);
                         g.texto(documento, L, 148);
                     }
                     valor(l.valor, L);

@@ -5,12 +5,6 @@
 
 namespace cv::finance::relatorios {
 
-namespace {
-
-QString diaLPP(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
-} // namespace
-
 print::PageDocument RelatorioPorPlanoDeContas(const DadosPorPlano &d)
 {
     using caixa::deDezMilesimos;
@@ -18,7 +12,7 @@ print::PageDocument RelatorioPorPlanoDeContas(const DadosPorPlano &d)
     const bool pagas = d.tipo == PorPlano::Pagas;
     const QString titulo = QString::fromUtf8(pagas ? TituloContasPagasPorPlano : TituloContasAPagarPorPlano);
     GradeDoRelatorio g(titulo, 7, 9, 70, [&](GradeDoRelatorio &p) {
-        p.texto(diaLPP(d.emissao), 3, 7);
+        p.texto(diaDaGrade(d.emissao), 3, 7);
         p.texto(QString::fromUtf8(pagas ? "RELATÓRIO DE CONTAS PAGAS POR PLANO DE CONTAS" : "RELATÓRIO DE CONTAS A PAGAR POR PLANO DE CONTAS"), 3, 75);
         p.texto(QString::fromUtf8("PÁGINA.: "), 3, 183);
         p.texto(QString::number(p.pagina()), 3, 200);
@@ -28,10 +22,10 @@ print::PageDocument RelatorioPorPlanoDeContas(const DadosPorPlano &d)
         const QString periodo = QString::fromUtf8(" ATÉ ");
         if (pagas) {
             p.texto(plano, 5, 7);
-            p.texto(QString::fromUtf8("PERÍODO DE ") + diaLPP(d.inicio) + periodo + diaLPP(d.fim), 5, 148);
+            p.texto(QString::fromUtf8("PERÍODO DE ") + diaDaGrade(d.inicio) + periodo + diaDaGrade(d.fim), 5, 148);
         } else {
             p.texto(plano + QStringLiteral(" DA FILIAL/CENTRO DE CUSTOS ") + d.filial.trimmed(), 5, 7);
-            p.texto(QString::fromUtf8("PERÍODO ") + d.periodo.trimmed() + QStringLiteral(" DE ") + diaLPP(d.inicio) + periodo + diaLPP(d.fim), 5, 125);
+            p.texto(QString::fromUtf8("PERÍODO ") + d.periodo.trimmed() + QStringLiteral(" DE ") + diaDaGrade(d.inicio) + periodo + diaDaGrade(d.fim), 5, 125);
         }
         p.regua(6, 7, 202);
         p.texto(QLatin1String(pagas ? "PLANO DE CONTAS" : "CENTRO DE CUSTO"), 7, 7);
@@ -68,7 +62,7 @@ print::PageDocument RelatorioPorPlanoDeContas(const DadosPorPlano &d)
             ++L;
             while (i < n && d.linhas[i].conta == chave && g.cabe()) {
                 const QDate dia = d.linhas[i].dia;
-                g.texto(diaLPP(d.linhas[i].diaImpresso), L, 17);
+                g.texto(diaDaGrade(d.linhas[i].diaImpresso), L, 17);
                 while (i < n && d.linhas[i].conta == chave && d.linhas[i].dia == dia && g.cabe()) {
                     const LinhaPorPlano &l = d.linhas[i];
                     g.texto(l.historico.left(24), L, 40);

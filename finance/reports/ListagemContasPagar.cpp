@@ -37,10 +37,10 @@ data::Param diaParamLCP(const char *nome, const QDate &d)
 
 } // namespace
 
-ConsultaDaListagem consultaDaListagem(Listagem tipo, const SelecaoDaListagem &s)
+ConsultaDoRelatorio consultaDaListagem(Listagem tipo, const SelecaoDaListagem &s)
 {
     namespace q = consultas;
-    ConsultaDaListagem c;
+    ConsultaDoRelatorio c;
     if (tipo == Listagem::PorVencimento) {
         c.sql = QLatin1String(q::ListagemContasPagar) + QLatin1String(q::ListagemPorVencimento);
         c.params << diaParamLCP("DataInicial", s.periodo ? s.inicio : QDate(1900, 1, 1))
@@ -201,13 +201,9 @@ std::optional<print::PageDocument> TForm_ListagemContasPagar::MontaRelatorio()
     d.inicio = s.inicio;
     d.fim = s.fim;
     d.emissao = m_licenca->appServer().call(QStringLiteral("DataDoServidor")).toDate();
-    const ConsultaDaListagem q = consultaDaListagem(m_tipo, s);
+    const ConsultaDoRelatorio q = consultaDaListagem(m_tipo, s);
     data::ClientDataSet ds;
-    ds.setRemoteServer(m_dados);
-    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    ds.setCommandText(q.sql);
-    for (const data::Param &p : q.params)
-        ds.setParam(p.name, p.value);
+    preparaConsulta(ds, m_dados, q);
     abreComEspera(ds, u8("Aguarde! Pesquisando Contas a Pagar"));
     if (ds.isEmpty()) {
         ui::showMessage(u8("Não há Contas a Pagar neste Período"));

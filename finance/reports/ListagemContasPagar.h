@@ -10,7 +10,6 @@
 
 #include "finance/reports/LayoutListagemContasPagar.h"
 #include "finance/reports/TelaDoRelatorio.h"
-#include "platform/data/Provider.h"
 
 #include <optional>
 
@@ -30,11 +29,7 @@ struct SelecaoDaListagem {
     QDate inicio, fim;
     QString filial, conta;
 };
-struct ConsultaDaListagem {
-    QString sql;
-    cv::data::Params params;
-};
-ConsultaDaListagem consultaDaListagem(Listagem tipo, const SelecaoDaListagem &s);
+ConsultaDoRelatorio consultaDaListagem(Listagem tipo, const SelecaoDaListagem &s);
 
 class TForm_ListagemContasPagar : public TelaDoRelatorio {
     Q_OBJECT

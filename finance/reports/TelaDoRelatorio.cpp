@@ -3,6 +3,7 @@
 #include "finance/accounts/Comum.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageRender.h"
+#include "platform/remote/ConnectionBroker.h"
 #include "shell/Processa.h"
 
 #include <QKeyEvent>
@@ -22,6 +23,15 @@ void TelaDoRelatorio::keyPressEvent(QKeyEvent *e)
     if (contas::comum::teclaDaTela(this, e))
         return;
     QWidget::keyPressEvent(e);
+}
+
+void preparaConsulta(data::ClientDataSet &ds, remote::ConnectionBroker *broker, const ConsultaDoRelatorio &q)
+{
+    ds.setRemoteServer(broker);
+    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    ds.setCommandText(q.sql);
+    for (const data::Param &p : q.params)
+        ds.setParam(p.name, p.value);
 }
 
 void abreComEspera(data::ClientDataSet &ds, const QString &mensagem)

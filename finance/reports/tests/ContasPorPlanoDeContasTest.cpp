@@ -147,13 +147,9 @@ TEST_F(PorPlanoDeContas, PagasDaFilialPorContaECodigosDoCentro)
         t->pesquisaConta();
         SelecaoPorPlano s = t->selecao();
         s.contaReduzida = QLatin1String(k.reduzida);
-        const ConsultaPorPlano q = consultaPorPlano(PorPlano::Pagas, s);
+        const ConsultaDoRelatorio q = consultaPorPlano(PorPlano::Pagas, s);
         data::ClientDataSet ds;
-        ds.setRemoteServer(&f->broker(remote::identity::Licenca));
-        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        ds.setCommandText(q.sql);
-        for (const data::Param &p : q.params)
-            ds.setParam(p.name, p.value);
+        preparaConsulta(ds, &f->broker(remote::identity::Licenca), q);
         ds.open();
         QStringList achados;
         for (int i = 0; i < ds.recordCount(); ++i)

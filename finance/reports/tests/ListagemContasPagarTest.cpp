@@ -187,7 +187,7 @@ TEST_F(ListagemDeContas, PeriodoFilialEContaDaoAsQuatroCondicoes)
     t->selecionaConta(QStringLiteral("0012"));
     EXPECT_TRUE(t->ComboBox_Contas->currentText().startsWith(QStringLiteral("0012")));
     const SelecaoDaListagem s = t->selecao();
-    const ConsultaDaListagem q = consultaDaListagem(Listagem::PorConta, s);
+    const ConsultaDoRelatorio q = consultaDaListagem(Listagem::PorConta, s);
     EXPECT_TRUE(q.sql.endsWith(QStringLiteral(" and (CPD.Vencimento>=:P0) and (CPD.Vencimento<=:P1) and (CP.Filial=:P2) and (CP.Conta=:P3) and "
                                               "CPD.SituacaoDaDuplicata=:SituacaoDaDuplicata Order By CP.Conta, CP.DataDaCompra")))
         << q.sql.toStdString();
@@ -206,13 +206,9 @@ TEST_F(ListagemDeContas, PeriodoFilialEContaDaoAsQuatroCondicoes)
     // choices holding quotes and "%" go as values: nothing matches, nothing breaks
     for (Listagem tipo : {Listagem::PorConta, Listagem::PorVencimento, Listagem::Pagas}) {
         SelecaoDaListagem estranha{true, QDate(2026, 1, 1), QDate(2026, 12, 31), QStringLiteral("0'"), QStringLiteral("%'x")};
-        const ConsultaDaListagem e = consultaDaListagem(tipo, estranha);
+        const ConsultaDoRelatorio e = consultaDaListagem(tipo, estranha);
         data::ClientDataSet ds;
-        ds.setRemoteServer(&f->broker(remote::identity::Licenca));
-        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        ds.setCommandText(e.sql);
-        for (const data::Param &p : e.params)
-            ds.setParam(p.name, p.value);
+        preparaConsulta(ds, &f->broker(remote::identity::Licenca), e);
         ASSERT_NO_THROW(ds.open()) << e.sql.toStdString();
         EXPECT_TRUE(ds.isEmpty());
     }
@@ -225,7 +221,7 @@ TEST_F(ListagemDeContas, PorVencimentoSemPeriodoListaTodasAsSituacoes)
     auto t = tela<TForm_RelatorioContasPagarVencto>();
     EXPECT_EQ(t->windowTitle(), QString::fromUtf8("Relatório de Contas a Pagar Abertas (Vencimento)"));
     EXPECT_TRUE(t->ComboBox_Filial->itemText(1).startsWith(QStringLiteral("01 ")));
-    const ConsultaDaListagem q = consultaDaListagem(Listagem::PorVencimento, t->selecao());
+    const ConsultaDoRelatorio q = consultaDaListagem(Listagem::PorVencimento, t->selecao());
     ASSERT_EQ(q.params.size(), 4);
     EXPECT_EQ(q.params[0].value.toDateTime(), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
     EXPECT_EQ(q.params[1].value.toDateTime(), QDateTime(QDate(2500, 1, 1), QTime(0, 0)));
