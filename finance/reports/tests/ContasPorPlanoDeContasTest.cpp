@@ -5,6 +5,7 @@
 #include "appserver/db/Database.h"
 #include "finance/reports/ContasPorPlanoDeContas.h"
 #include "finance/reports/tests/GradeDasPaginas.h"
+#include "finance/reports/tests/ServidorDosRelatorios.h"
 #include "finance/server/ContasAPagar.h"
 #include "finance/server/ContasPagasDaDemo.h"
 #include "platform/data/ClientDataSet.h"
@@ -37,28 +38,20 @@ namespace {
 
 const auto colunaLPP = teste::naColunaDasPaginas;
 
-class PorPlanoDeContas : public ::testing::Test {
+class PorPlanoDeContas : public teste::ServidorDosRelatorios {
 protected:
+    PorPlanoDeContas() : ServidorDosRelatorios("cvporplano_") {}
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        f->setClock(QDateTime(QDate(2026, 4, 15), QTime(9, 0)));
-        db = f->connection();
-        shell::Config().Login = QStringLiteral("MASTER");
-        shell::Config().Filial = QStringLiteral("01");
-        shell::Config().RazaoSocial = QStringLiteral("TRANSPORTES DEMO LTDA");
+        ServidorDosRelatorios::SetUp();
+        if (IsSkipped())
+            return;
         // cost centres of a two-digit mask, as the report's code lengths expect
         for (const auto &[id, conta, descricao] : {std::tuple{"0091", "01.01.005", "OFICINA"}, std::tuple{"0092", "01.02.001", "PATIO"},
                                                    std::tuple{"0093", "02.01.001", "FILIAL NORTE"}})
             db->exec(QStringLiteral("Insert into CENTRODECUSTO (Id, Parent, Conta, ContaReduzida, Descricao) values (:I, '0000', :C, '', :D)"),
                      {data::Param{QStringLiteral("I"), QLatin1String(id)}, data::Param{QStringLiteral("C"), QLatin1String(conta)},
                       data::Param{QStringLiteral("D"), QLatin1String(descricao)}});
-    }
-    void TearDown() override
-    {
-        db = {};
-        f.reset();
     }
     QString conta(const char *diversos, const char *plano, const char *centro, double valor, const QDate &vencimento,
                   const char *fornecedor = "45.678.901/0001-75")
@@ -81,31 +74,16 @@ protected:
     }
     void paga(const QString &controle, double valor, const QDate &dia)
     {
-        fs::Pagamento pg;
-        pg.forma = QLatin1String(fs::FormaDinheiro);
-        pg.data = dia;
-        pg.lista = fs::listaDeUmaParcela(QStringLiteral("01"), controle, QStringLiteral("001/001"), valor);
-        pg.filial = QStringLiteral("01");
-        pg.usuario = QStringLiteral("MASTER");
-        pg.hoje = QDate(2026, 4, 15);
-        db::Transaction tx(*db);
-        fs::pagaContas(*db, pg);
-        tx.commit();
+        pagaEmDinheiro(QStringLiteral("01"), controle, QStringLiteral("001/001"), valor, dia);
     }
     template <class T> std::unique_ptr<T> tela()
     {
-        auto t = std::make_unique<T>(&f->broker(remote::identity::Licenca), &f->broker(remote::identity::Faturamento));
-        t->show();
-        QApplication::processEvents();
+        auto t = abreTela<T>();
         t->DateEdit_Inicio->setDate(QDate(2026, 3, 1));
         t->DateEdit_Fim->setDate(QDate(2026, 3, 31));
         return t;
     }
 
-    test::BancoDoTeste banco{"cvporplano_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
-    ui::RecordingMessageSink mensagens;
     int m_numero = 0;
 };
 

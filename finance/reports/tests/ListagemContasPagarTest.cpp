@@ -8,6 +8,7 @@
 #include "finance/reports/ConsultasDosRelatorios.h"
 #include "finance/reports/ListagemContasPagar.h"
 #include "finance/reports/tests/GradeDasPaginas.h"
+#include "finance/reports/tests/ServidorDosRelatorios.h"
 #include "finance/server/ContasAPagar.h"
 #include "finance/server/ContasPagasDaDemo.h"
 #include "platform/data/ClientDataSet.h"
@@ -42,26 +43,17 @@ using GradeDaListagem = teste::PaginaEmGrade;
 const auto gradeDaListagem = teste::emGrade;
 const auto naColuna = teste::naColunaDasPaginas;
 
-class ListagemDeContas : public ::testing::Test {
+class ListagemDeContas : public teste::ServidorDosRelatorios {
 protected:
+    ListagemDeContas() : ServidorDosRelatorios("cvlistcp_") { banco.opcoes.contasPagasDaDemo = true; }
     void SetUp() override
     {
-        CV_REQUIRE_ENGINE();
-        banco.opcoes.contasPagasDaDemo = true;
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        f->setClock(QDateTime(QDate(2026, 4, 15), QTime(9, 0)));
-        db = f->connection();
-        shell::Config().Login = QStringLiteral("MASTER");
-        shell::Config().Filial = QStringLiteral("01");
-        shell::Config().RazaoSocial = QStringLiteral("TRANSPORTES DEMO LTDA");
+        ServidorDosRelatorios::SetUp();
+        if (IsSkipped())
+            return;
         db::insertIfMissing(*db, QStringLiteral("CLIENTE"), {QStringLiteral("Cnpj")},
                             {QStringLiteral("Cnpj"), QStringLiteral("Filial"), QStringLiteral("RazaoSocial")},
                             {QStringLiteral("11.222.333/0001-81"), QStringLiteral("01"), QStringLiteral("O'BRIEN 100% PECAS")});
-    }
-    void TearDown() override
-    {
-        db = {};
-        f.reset();
     }
     // A payable with `parcelas` instalments of `valor`, monthly from `vencimento`; returns its Controle.
     QString conta(const char *filial, const char *fornecedor, const char *plano, double valor, const QDate &vencimento, int parcelas = 1,
@@ -86,24 +78,9 @@ protected:
     }
     void paga(const char *filial, const QString &controle, const char *ordem, double valor, const QDate &dia)
     {
-        fs::Pagamento pg;
-        pg.forma = QLatin1String(fs::FormaDinheiro);
-        pg.data = dia;
-        pg.lista = fs::listaDeUmaParcela(QLatin1String(filial), controle, QLatin1String(ordem), valor);
-        pg.filial = QLatin1String(filial);
-        pg.usuario = QStringLiteral("MASTER");
-        pg.hoje = QDate(2026, 4, 15);
-        db::Transaction tx(*db);
-        fs::pagaContas(*db, pg);
-        tx.commit();
+        pagaEmDinheiro(QLatin1String(filial), controle, QLatin1String(ordem), valor, dia);
     }
-    template <class T> std::unique_ptr<T> tela()
-    {
-        auto t = std::make_unique<T>(&f->broker(remote::identity::Licenca), &f->broker(remote::identity::Faturamento));
-        t->show();
-        QApplication::processEvents();
-        return t;
-    }
+    template <class T> std::unique_ptr<T> tela() { return abreTela<T>(); }
     QString somaDoBanco(const char *onde)
     {
         const double v = db->scalar(QStringLiteral("Select Sum(Valor) from ContaPagarDuplicata where ") + QLatin1String(onde)).toDouble();
@@ -122,10 +99,6 @@ protected:
         return n;
     }
 
-    test::BancoDoTeste banco{"cvlistcp_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
-    ui::RecordingMessageSink mensagens;
 };
 
 } // namespace
