@@ -123,3 +123,25 @@ TEST(RelatorioPorPlanoDeContas, AbertasPorCompraImprimemACompraDaPrimeiraLinhaDo
     EXPECT_EQ(emLPP(g, 13, 187), QStringLiteral("9,00"));
     EXPECT_EQ(emLPP(g, 17, 187), QStringLiteral("9,00"));
 }
+
+TEST(RelatorioPorPlanoDeContas, UmaContaQuePassaDaLinha70RepeteSeuCabecalho)
+{
+    QList<LinhaPorPlano> linhas;
+    for (int i = 0; i < 70; ++i)
+        linhas << rowLPP("0003", 5, 1.0);
+    const auto doc = RelatorioPorPlanoDeContas(dadosLPP(PorPlano::Pagas, linhas));
+    ASSERT_EQ(doc.pages.size(), 2);
+    const GradeLPP p1 = gradeLPP(doc.pages[0]), p2 = gradeLPP(doc.pages[1]);
+    EXPECT_EQ(emLPP(p1, 70, 183), QStringLiteral("1,00"));
+    for (const auto &[k, v] : p1)
+        EXPECT_NE(v, QStringLiteral("TOTAL CENTRO CUSTO")) << k.first;
+    EXPECT_EQ(emLPP(p2, 3, 200), QStringLiteral("2"));
+    EXPECT_EQ(emLPP(p2, 9, 7), QStringLiteral("1.01.0003 - PLANO 0003"));
+    EXPECT_EQ(emLPP(p2, 10, 17), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(emLPP(p2, 18, 183), QStringLiteral("1,00"));
+    EXPECT_EQ(emLPP(p2, 19, 160), QStringLiteral("TOTAL CENTRO CUSTO"));
+    EXPECT_EQ(emLPP(p2, 19, 183), QStringLiteral("70,00"));
+    EXPECT_EQ(emLPP(p2, 21, 145), QStringLiteral("Sub-Total ->"));
+    EXPECT_EQ(emLPP(p2, 23, 145), QStringLiteral("Total Geral ->"));
+    EXPECT_EQ(emLPP(p2, 23, 183), QStringLiteral("70,00"));
+}
