@@ -18,4 +18,63 @@ inline constexpr auto CentroCustoConta =
     "order by CPCC.Filial, CPCC.CentroDeCusto, CPCC.Conta, Cx.Data, Cx.Controle";
 inline constexpr auto FiliaisMenosFR = "Select Filial,Sigla from FILIAL where Filial<>:P0 Order By Filial";
 
+// The payables listings: one row per instalment with the supplier's name and the account's
+// description, then the conditions each listing adds in its order.
+inline constexpr auto ListagemContasPagar =
+    "Select CP.DataDaCompra, CP.Conta, CP.TipoDeConta, CP.Chave, CPD.Ordem, CPD.Vencimento, CPD.Valor, "
+    "(Select Cli.RazaoSocial From Cliente Cli Where Cli.Cnpj = Cp.Fornecedor) as Fornecedor, "
+    "(Select Con.Descricao From PLANODECONTAS Con Where Con.Id = CP.Conta) as NomeDaConta From CONTAPAGAR CP, CONTAPAGARDUPLICATA CPD "
+    "where (CP.FilialLancamento = CPD.FilialLancamento) and (CP.Controle = CPD.Controle)";
+inline constexpr auto ListagemContasPagas =
+    "Select CP.DataDaCompra, CP.Conta, CP.TipoDeConta, CP.Chave, CPD.Ordem, CPD.Vencimento, CPD.DataDaLiquidacao, CPD.Valor, "
+    "(Select Cli.RazaoSocial From Cliente Cli Where Cli.Cnpj = Cp.Fornecedor) as Fornecedor, "
+    "(Select Con.Descricao From PLANODECONTAS Con Where Con.Id = CP.Conta) as NomeDaConta From CONTAPAGAR CP, CONTAPAGARDUPLICATA CPD "
+    "where (CP.FilialLancamento = CPD.FilialLancamento) and (CP.Controle = CPD.Controle)";
+inline constexpr auto ListagemPeriodoDeVencimento = "(CPD.Vencimento>=:P0) and (CPD.Vencimento<=:P1)";
+inline constexpr auto ListagemPeriodoDePagamento = "(CPD.DataDaLiquidacao>=:P0) and (CPD.DataDaLiquidacao<=:P1)";
+inline constexpr auto ListagemFilial = "(CP.Filial=:P2)";
+inline constexpr auto ListagemFilialLancamento = "(CP.FilialLancamento =:P2)";
+inline constexpr auto ListagemConta = "(CP.Conta=:P3)";
+inline constexpr auto ListagemSituacao = "CPD.SituacaoDaDuplicata=:SituacaoDaDuplicata";
+inline constexpr auto ListagemOrdemPorConta = " Order By CP.Conta, CP.DataDaCompra";
+inline constexpr auto ListagemOrdemPorPagamento = " Order By CPD.DataDaLiquidacao";
+// the due-date listing sets every parameter: the widest period and "%" when nothing is chosen
+inline constexpr auto ListagemPorVencimento =
+    " and (CPD.Vencimento between :DataInicial and :DataFinal) and (CP.Filial like :FilialLancamento) and (CP.Conta like :Conta) "
+    "Order By CPD.Vencimento";
+inline constexpr auto ListagemFiliaisFaturamento = "Select Sigla, Filial From Filial Where Filial <> :P0 Order By Filial";
+inline constexpr auto ListagemContasDoPlano = "Select  ID, Descricao from PLANODECONTAS where Substr(Conta,1,1)=:P0 Order By Descricao";
+
+// The payables by chart of accounts: the cash-book debits that paid a payable, one row per
+// apportionment row, with the first remark line; and the apportioned amounts of open
+// instalments. The chosen account code is compared with the cost centre's structured code.
+inline constexpr auto ContasPagasPorPlano =
+    "Select CPD.Vencimento,CPD.DataDaLiquidacao,Cx.cpordem, CX.Debito Valor, CPCC.Conta, CPCC.CentroDeCusto, Cx.TipoDeConta, Cx.Documento, "
+    "Cx.Data, CP.Diversos Historico1, Pl.Conta As PLConta, Pl.Descricao As DescricaoPlanoDeContas, CC.Conta As CCConta, "
+    "CC.Descricao As DescricaoCentroDeCusto, CPO.Observacao From CAIXA Cx left join ContaPagar CP on (CP.FilialLancamento=Cx.CPFilial and "
+    "CP.Controle=Cx.CPControle) left join ContaPagarDuplicata CPD on (CPD.FilialLancamento=CP.FilialLancamento and CPD.Controle=CP.Controle "
+    "and CPD.FilialLancamento=Cx.CPFilial and CPD.Controle=Cx.CPControle and CPD.Ordem=Cx.CPOrdem) inner join ContaPagarCentroDeCusto CPCC on "
+    "(CPCC.Filial=Cx.CPFilial and CPCC.Controle=Cx.CPControle and CPCC.Ordem=Cx.CPOrdem and CPD.FilialLancamento=Cx.CPFilial and "
+    "CPD.Controle=Cx.CPControle) inner join PLANODECONTAS Pl on (CPCC.Conta=PL.Id) inner join CENTRODECUSTO CC on (CPCC.CentroDeCusto=CC.Id) "
+    "left join ContaPagarObservacao CPO on (Cx.CPFilial=CPO.FilialLancamento and Cx.CPControle=CPO.Controle and CPO.Linha=:Linha) "
+    "where (Cx.Filial=:Filial and Cx.Debito > 0) and (Cx.Data >= :DataInicio and Cx.Data <= :DataFim) ";
+inline constexpr auto ContasAPagarPorPlano =
+    "Select CP.TipoDeConta, CP.Chave,CP.Fornecedor,CP.DataDaCompra,CP.ValorDaCompra,CP.Diversos, CPCC.Conta,CPCC.CentroDeCusto,CPCC.Valor, "
+    "Pl.Conta As PLConta, Pl.Descricao As DescricaoPlanoDeContas, CC.Conta As CCConta, CC.Descricao As DescricaoCentroDeCusto, "
+    "CPO.Observacao, CPD.Vencimento from ContaPagar CP left join ContaPagarCentroDeCusto CPCC on (CP.FilialLancamento=CPCC.FilialLancamento "
+    "and CP.Controle=CPCC.Controle) left join ContaPagarDuplicata CPD on (CPD.FilialLancamento=CP.FilialLancamento and "
+    "CPD.Controle=CP.Controle and CPCC.Ordem=CPD.Ordem) inner join PLANODECONTAS Pl on  (CPCC.Conta=PL.Id) inner join CENTRODECUSTO CC on "
+    "(CPCC.CentroDeCusto=CC.Id) left join ContaPagarObservacao CPO on (CP.Filial=CPO.FilialLancamento and CP.Controle=CPO.Controle and "
+    "CPO.Linha=:Linha) where (CP.Filial=:Filial) and CPD.SituacaoDaDuplicata=:SituacaoDaDuplicata and ";
+inline constexpr auto PorPlanoDataDaCompra = " (CP.DataDaCompra >= :DataInicio and CP.DataDaCompra<=:DataFim) ";
+inline constexpr auto PorPlanoVencimento = " (CPD.Vencimento >= :DataInicio and CPD.Vencimento<=:DataFim) ";
+inline constexpr auto PorPlanoContaAnalitica = " and CC.Conta=:Conta";
+inline constexpr auto PorPlanoContaPrincipal = " and Substr(CC.Conta,1,2)=:ContaPrincipal";
+inline constexpr auto PorPlanoFaixaDeContas = " and CC.Conta>=:ContaInicio and CC.Conta<=:ContaFim";
+inline constexpr auto PorPlanoFornecedor = " and CP.Fornecedor=:Fornecedor ";
+inline constexpr auto PorPlanoOrdemPagas = " Order By CPCC.Conta, Cx.Data, CPCC.CentroDeCusto";
+inline constexpr auto PorPlanoOrdemAPagar = " Order By CPCC.Conta, CPD.Vencimento, CPCC.CentroDeCusto";
+inline constexpr auto PorPlanoCliente = "Select Cnpj, RazaoSocial From CLIENTE where Cnpj=:P0";
+inline constexpr auto PorPlanoDaConta = "Select Descricao,ContaReduzida from PlanoDeContas where Conta=:Conta";
+
 } // namespace cv::finance::relatorios::consultas

@@ -2,44 +2,28 @@
 
 #include "finance/cash/Dinheiro.h"
 #include "finance/cash/LayoutsDoCaixa.h"
-#include "platform/print/Report.h"
-#include "shell/Impressao.h"
-
-#include <memory>
+#include "finance/reports/GradeDoRelatorio.h"
 
 namespace cv::finance::relatorios {
-
-namespace {
-
-QString diaCCC(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
-} // namespace
 
 print::PageDocument RelatorioCentroCustoConta(const DadosCentroCustoConta &d)
 {
     using caixa::deDezMilesimos;
     using caixa::emDezMilesimos;
-    print::PageDocument doc;
-    doc.setup = print::PageSetup::a4();
-    doc.setup.marginsMm = {0, 0, 0, 0};
-    doc.setup.title = QString::fromUtf8(TituloCentroCustoConta);
-    auto canvas = std::make_unique<print::Canvas>(doc);
-    shell::TImpressao imp;
-    imp.DefineSistema(canvas.get());
-    int pagina = 0;
-    const auto cabecalho = [&] {
-        caixa::CabecalhoDaGrade(imp, d.razaoSocial, QString::fromUtf8("RELATÓRIO DE CENTRO DE CUSTO POR CONTA FINANCEIRA"), ++pagina,
+    GradeDoRelatorio grade(QString::fromUtf8(TituloCentroCustoConta), 6, 8, 67, [&](GradeDoRelatorio &g) {
+        caixa::CabecalhoDaGrade(g.imp, d.razaoSocial, QString::fromUtf8("RELATÓRIO DE CENTRO DE CUSTO POR CONTA FINANCEIRA"), g.pagina(),
                                 d.emissao, d.inicio, d.fim,
                                 {{"FILIAL", 7}, {"CENTRO CUSTO", 25}, {"CONTA", 46}, {"FORNECEDOR", 97}, {"LIQUIDAÇÃO", 165}, {"RATEIO", 197}});
-    };
-    const auto valor = [&](double v, int linha) { imp.ImprimeValor(QStringLiteral("#,##0.00"), 10, linha, 191, v); };
+    });
+    shell::TImpressao &imp = grade.imp;
+    const auto valor = [&](double v, int linha) { grade.valor(QStringLiteral("#,##0.00"), 10, linha, 191, v); };
 
     const qsizetype n = d.linhas.size();
     qsizetype i = 0;
     qint64 soma = 0;
     QString contaAnterior, centroAnterior, filialAnterior;
-    cabecalho();
-    int L = 8;
+    grade.cabecalho();
+    int &L = grade.L;
     while (i < n && L <= 67) {
         const QString filial = d.linhas[i].filialRateio;
         imp.Imprime(QStringLiteral("FILIAL - ") + filial, L, 7);
@@ -63,7 +47,7 @@ print::PageDocument RelatorioCentroCustoConta(const DadosCentroCustoConta &d)
                 if (l.conta != contaAnterior)
                     imp.Imprime(l.conta.trimmed() + QStringLiteral(" - ") + l.descricaoConta.left(30), L, 46);
                 imp.Imprime(l.fornecedor.left(30), L, 97);
-                imp.Imprime(diaCCC(l.liquidacao), L, 165);
+                imp.Imprime(diaDaGrade(l.liquidacao), L, 165);
                 valor(l.valor, L);
                 soma += emDezMilesimos(l.valor);
                 contaAnterior = l.conta;
@@ -73,13 +57,10 @@ print::PageDocument RelatorioCentroCustoConta(const DadosCentroCustoConta &d)
                 ++L;
             }
         }
-        if (i < n && L > 67) {
-            imp.NovaPagina();
-            cabecalho();
-            L = 8;
-        }
+        if (i < n && !grade.cabe())
+            grade.novaPagina();
     }
-    return doc;
+    return grade.paginas();
 }
 
 } // namespace cv::finance::relatorios

@@ -3,19 +3,16 @@
 #include "finance/accounts/Comum.h"
 #include "finance/reports/ConsultasDosRelatorios.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
-#include "shell/Processa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,7 +23,7 @@ using namespace cv::finance::contas::comum;
 
 TForm_RelatarioCentroCustoConta::TForm_RelatarioCentroCustoConta(remote::ConnectionBroker *financeiro, remote::ConnectionBroker *licenca,
                                                                  QWidget *parent)
-    : QWidget(parent), m_financeiro(ou(financeiro, shell::dmConexao().ConnectionBroker_Faturamento)),
+    : TelaDoRelatorio(parent), m_financeiro(ou(financeiro, shell::dmConexao().ConnectionBroker_Faturamento)),
       m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca))
 {
     setObjectName(QStringLiteral("Form_RelatarioCentroCustoConta"));
@@ -97,14 +94,7 @@ std::optional<print::PageDocument> TForm_RelatarioCentroCustoConta::MontaRelator
     ds.setParam(QStringLiteral("Filial"), ComboBox_Filial->currentText().left(2));
     ds.setParam(QStringLiteral("DataInicio"), QDateTime(d.inicio, QTime(0, 0)));
     ds.setParam(QStringLiteral("DataFim"), QDateTime(d.fim, QTime(0, 0)));
-    shell::MostraProcessa(u8("Aguarde! Pesquisando Contas Liquidadas"));
-    try {
-        ds.open();
-    } catch (...) {
-        shell::FechaProcessa();
-        throw;
-    }
-    shell::FechaProcessa();
+    abreComEspera(ds, u8("Aguarde! Pesquisando Contas Liquidadas"));
     if (ds.isEmpty()) {
         ui::showMessage(u8("Não há Movimento para os Dados Informado!"));
         return std::nullopt;
@@ -129,19 +119,5 @@ std::optional<print::PageDocument> TForm_RelatarioCentroCustoConta::MontaRelator
     return RelatorioCentroCustoConta(d);
 }
 
-void TForm_RelatarioCentroCustoConta::Imprimir()
-{
-    std::optional<print::PageDocument> doc;
-    protegido([&] { doc = MontaRelatorio(); });
-    if (doc)
-        print::previewPages(*doc);
-}
-
-void TForm_RelatarioCentroCustoConta::keyPressEvent(QKeyEvent *e)
-{
-    if (teclaDaTela(this, e))
-        return;
-    QWidget::keyPressEvent(e);
-}
 
 } // namespace cv::finance::relatorios

@@ -5,8 +5,8 @@
 // Form_RelatarioCentroCustoConta.
 
 #include "finance/reports/LayoutCentroCustoConta.h"
+#include "finance/reports/TelaDoRelatorio.h"
 
-#include <QWidget>
 #include <optional>
 
 class QCheckBox;
@@ -18,7 +18,7 @@ namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::finance::relatorios {
 
-class TForm_RelatarioCentroCustoConta : public QWidget {
+class TForm_RelatarioCentroCustoConta : public TelaDoRelatorio {
     Q_OBJECT
 public:
     explicit TForm_RelatarioCentroCustoConta(cv::remote::ConnectionBroker *financeiro = nullptr,
@@ -30,11 +30,7 @@ public:
     QPushButton *ToolButton_Imprimir = nullptr, *ToolButton_Fechar = nullptr;
 
     // The pages of the chosen branch and period; nothing when the period has no movement (said).
-    std::optional<cv::print::PageDocument> MontaRelatorio();
-    void Imprimir();
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
+    std::optional<cv::print::PageDocument> MontaRelatorio() override;
 
 private:
     cv::remote::ConnectionBroker *m_financeiro, *m_licenca;

@@ -1,5 +1,7 @@
 #include "finance/reports/TelasDosRelatorios.h"
 
+#include "finance/reports/ContasPorPlanoDeContas.h"
+#include "finance/reports/ListagemContasPagar.h"
 #include "finance/reports/RelatarioCentroCustoConta.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -8,6 +10,11 @@ namespace cv::finance::relatorios {
 void registraTelasDosRelatorios()
 {
     cv::ui::registerScreen(QStringLiteral("TForm_RelatarioCentroCustoConta"), [] { return new TForm_RelatarioCentroCustoConta; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPagar"), [] { return new TForm_RelatorioContasPagar; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPagarVencto"), [] { return new TForm_RelatorioContasPagarVencto; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPaga"), [] { return new TForm_RelatorioContasPaga; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPagasPorCentroDecusto"), [] { return new TForm_RelatorioContasPagasPorCentroDecusto; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasAPagarPorCentroDecusto"), [] { return new TForm_RelatorioContasAPagarPorCentroDecusto; });
 }
 
 } // namespace cv::finance::relatorios

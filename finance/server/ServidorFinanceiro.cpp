@@ -11,6 +11,7 @@
 #include "finance/accounts/ConsultasDasContas.h"
 #include "finance/server/Cheques.h"
 #include "finance/server/ContasAPagar.h"
+#include "finance/server/ContasPagasDaDemo.h"
 #include "finance/server/Manutencao.h"
 #include "finance/server/PlanoDeContas.h"
 #include "finance/server/RelatorioDeCheques.h"
@@ -432,6 +433,8 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
     auto c = database->database().acquire();
     semeiaDemonstracaoDoFinanceiro(*c);
     finance::server::semeiaChequesDaEmissao(*c);
+    // paid and open payables for the payables reports
+    finance::server::semeiaContasPagasDaDemo(*c);
 }
 
 } // namespace

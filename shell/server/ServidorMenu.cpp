@@ -174,6 +174,13 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         // the payables reports
         {"0760", "0400", "Financeiro", "Relatórios de Contas a Pagar", "001.090", ""},
         {"0761", "0760", "Financeiro", "Relatório de Centro de Custo por Conta Financeira", "001.090.001", "Form_RelatarioCentroCustoConta"},
+        // the payables listings by account, by due date and by payment date
+        {"0762", "0760", "Financeiro", "Relatorio de Contas a Pagar Abertas (Conta)", "001.090.002", "Form_RelatorioContasPagar"},
+        {"0763", "0760", "Financeiro", "Relatório de Contas a Pagar Abertas (Vencimento)", "001.090.003", "Form_RelatorioContasPagarVencto"},
+        {"0764", "0760", "Financeiro", "Relatório de Pagamentos Efetuados por Período", "001.090.004", "Form_RelatorioContasPaga"},
+        // the paid and the open payables by account of their apportionment
+        {"0765", "0760", "Financeiro", "Relatório de Contas Pagas por Plano de Contas", "001.090.005", "Form_RelatorioContasPagasPorCentroDecusto"},
+        {"0766", "0760", "Financeiro", "Relatório de Contas a Pagar por Plano de Contas", "001.090.006", "Form_RelatorioContasAPagarPorCentroDecusto"},
         // the bank statement with its daily balances and the synthetic cash flow
         {"0750", "0740", "Financeiro", "Extrato Bancário", "001.080.006", "Form_CaixaExtrato"},
         {"0751", "0740", "Financeiro", "Fluxo de Caixa (Sintético)", "001.080.007", "Form_ExtratoGeral"},

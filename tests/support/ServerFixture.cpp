@@ -9,6 +9,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/Protocol.h"
 #include "tests/support/BancoModelo.h"
+#include "tests/support/SemContasPagasDaDemo.h"
 
 #include <QCoreApplication>
 
@@ -78,6 +79,10 @@ ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move
     config.database = m_service;
     m_server = std::make_unique<appserver::Server>(config);
     appserver::registerServerModules(*m_server, m_service.get());
+    if (m_options.seedDemo && !m_options.contasPagasDaDemo) {
+        auto c = connection();
+        semContasPagasDaDemo(*c);
+    }
     if (m_options.tcp) {
         QString error;
         if (!m_server->listen(QHostAddress::LocalHost, 0, &error))

@@ -26,6 +26,9 @@ struct ServerFixtureOptions {
     appserver::UserIdentity user{QStringLiteral("MASTER"), QStringLiteral("9"), QStringLiteral("01")};
     QString databaseUrl;        // an empty database to use; empty: a fresh SQLite file
     bool databasePrepared = false;   // databaseUrl already has the schema, and the demo seed when seedDemo
+    // The demo's payables with their payments (finance/server/ContasPagasDaDemo.h): taken out
+    // unless asked for, so a test that counts the payables and cash-book rows sees its own.
+    bool contasPagasDaDemo = false;
 };
 
 class ServerFixture {
