@@ -256,7 +256,7 @@ void RegistrarRegrasDosTotais(QHash<QString, TfdClasseDeRegraNFe> &catalogo)
         const QString classe = QString::fromLatin1(l.classe);
         const FalhaDeRegraNFe falha = testes.value(classe);
         if (!falha)
-            continue;   // not built yet: the lists naming it refuse
+            continue;   // a row without its test stays out: a list naming it refuses
         catalogo.insert(classe, TfdClasseDeRegraNFe{QString::fromUtf16(l.mensagem), QString::fromUtf16(l.codigo),
                                                     QString::fromUtf16(l.campo),
                                                     l.item ? fabricaDeRegraDeTabela<TfdNFeItemDeTabela>(falha)
