@@ -1,7 +1,9 @@
 // One layout 3.10 NF-e of 20 items filled field by field and saved by the layout datasets
 // (rules off); the same document signed with the test certificate and validated against the
-// nfe schema; and the load of the layout dictionary.
+// nfe schema; the rejection rules of manual 5.0a over the saved document; and the load of the
+// layout dictionary.
 #include "fiscaldocs/nfe/datasets/NFeDataSets.h"
+#include "fiscaldocs/nfe/rules/ControladorRegrasNFe.h"
 #include "fiscaldocs/nfe/tests/LoteNFeAssinado.h"
 #include "fiscaldocs/nfe/tests/NFe310DeTeste.h"
 #include "platform/xml/SchemaCache.h"
@@ -66,6 +68,43 @@ void BM_NFe310FillSaveSignValidate(benchmark::State &state)
     state.counters["NFe/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_NFe310FillSaveSignValidate)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The saved document passes every rule, so each run walks the whole list: the key matches the
+// header, the totals are the 20 items' and the present moment is the emission.
+void BM_NFe310RulesVm50a(benchmark::State &state)
+{
+    TfdNFeDataSets &c = benchComponente();
+    c.Incluir();
+    cv::test::por(c, cv::test::kCabecalho);
+    cv::test::por(c, {{"Id_A03", "NFe35140512345678000195550010000001231000045674"}, {"cDV_B23", "4"}, {"cPais_E14", "1058"},
+                      {"vBC_W03", "3000.00"}, {"vICMS_W04", "360.00"}, {"vProd_W07", "3000.00"}, {"vPIS_W13", "49.60"},
+                      {"vCOFINS_W14", "228.00"}, {"vNF_W16", "3000.00"}});
+    for (int i = 1; i <= 20; ++i) {
+        c.IncluirItem();
+        cv::test::por(c, cv::test::produto(i));
+        cv::test::por(c, cv::test::kIcms00);
+        cv::test::por(c, cv::test::kPisCofins);
+        c.SalvarItem();
+    }
+    c.Salvar();
+    c.LoteNFe().clear();
+    const QDateTime emissao = QDateTime::fromString(QStringLiteral("2014-05-20T10:00:00-03:00"), Qt::ISODate);
+    cv::fiscal::nfe::TfdNFeRule::SetRelogio([emissao] { return emissao; });
+    cv::fiscal::nfe::TfdControllerRulesNFe controlador;
+    controlador.SetDataSet(&c.documento());
+    controlador.SetVersaoEsquema(cv::fiscal::nfe::TVersaoEsquema::pl_008f);
+    for (auto _ : state) {
+        try {
+            controlador.Executar(1);
+        } catch (const cv::fiscal::nfe::EfdException &e) {
+            state.SkipWithError(qPrintable(e.message()));
+            break;
+        }
+    }
+    cv::fiscal::nfe::TfdNFeRule::SetRelogio({});
+    state.counters["NFe/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NFe310RulesVm50a)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_NFe310DictionaryLoad(benchmark::State &state)
 {

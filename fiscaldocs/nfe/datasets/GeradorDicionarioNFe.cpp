@@ -69,7 +69,7 @@ const std::vector<DicParte> &dicPartesComuns()
         {"DETEXPORT", "H", {"det/prod/detExport"}, {"det/prod/detExport/exportInd"},
          {"nDraw_I51"}},
         {"EXPORTIND", "DETEXPORT", {"det/prod/detExport/exportInd"}, {}, {"chNFe_I54"}},
-        {"J", "H", {"det/prod/veicProd"}, {}, {}},
+        {"J", "H", {"det/prod/veicProd"}, {}, {"tpOp_J02"}},
         {"K", "H", {"det/prod/med"}, {}, {}},
         {"L", "H", {"det/prod/arma"}, {}, {}},
         {"L1", "H", {"det/prod/comb"}, {},

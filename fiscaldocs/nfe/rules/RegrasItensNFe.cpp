@@ -165,6 +165,52 @@ bool importacaoSemGrupo(const R &r, const QString &grupo, const QStringList &exc
 const QStringList kCstsDoIcms = {u"00"_s, u"10"_s, u"20"_s, u"51"_s, u"70"_s, u"90"_s};
 const QStringList kCstsDoIcmsSem51 = {u"00"_s, u"10"_s, u"20"_s, u"70"_s, u"90"_s};
 
+// The field of an id no layout's dictionary defines reads as empty (the PIS group's CST is Q06 in
+// every layout; the manual also names a Q02).
+QString ciSeHouver(const R &r, const char *id)
+{
+    try {
+        return ci(r, id);
+    } catch (const EfdDataSetFieldNotFoundException &) {
+        return {};
+    }
+}
+
+enum class VarianteDoGN16 { Anp, SemAnp, ContribuinteIsento };
+
+// The interstate-rate test on imported goods: true when the current item fails.
+bool aliquotaInterestadualAcima(const R &r, VarianteDoGN16 variante)
+{
+    if (ehi(r, "finNFe_B25", "2")) {
+        // A complementary invoice of a document referenced before 2013 passes.
+        const bool anterior = r.algumRegistro(u"NREF"_s, [&](TXmlDataSetNFe &) {
+            const QString chave = r.campoOu(u"refNFe_B13"_s, u"refNFe_BA02"_s);
+            const QString aamm = r.campoOu(u"AAMM_B16"_s, u"AAMM_BA05"_s);
+            return (!chave.isEmpty() && R::inteiro(chave.mid(2, 2)) < 13) || (!aamm.isEmpty() && R::inteiro(aamm.left(2)) < 13);
+        });
+        if (anterior)
+            return false;
+    }
+    const QString cfop = ci(r, "CFOP_I08");
+    if (cfop == QLatin1String("6929") || R::em(cfop, {u"6107"_s, u"6108"_s}) || R::em(ci(r, "tpOp_J02"), {u"2"_s, u"3"_s})
+        || R::em(cfop, kCfopsInterestaduais))
+        return false;
+    if (variante == VarianteDoGN16::Anp
+        && R::em(codigoAnp(r), {u"220101003"_s, u"220101004"_s, u"220101002"_s, u"220101001"_s, u"220101005"_s, u"220101006"_s}))
+        return false;
+    if (variante == VarianteDoGN16::ContribuinteIsento && ehi(r, "indIEDest_E16a", "9"))
+        return false;
+    const QStringList origens = variante == VarianteDoGN16::SemAnp ? QStringList{u"1"_s, u"2"_s, u"3"_s, u"8"_s}
+                                                                   : QStringList{u"1"_s, u"2"_s, u"3"_s};
+    if (R::primeiroDigito(cfop) != QLatin1String("6") || ci(r, "IE_E17").isEmpty() || ehi(r, "IE_E17", "ISENTO")
+        || !R::em(ci(r, "orig_N11"), origens) || !R::em(ci(r, "CST_N12"), kCstsDoIcmsSem51))
+        return false;
+    // Part B by name; layout 3.10 names the emission dhEmi (a date-time).
+    const bool comData = r.parteDefine(u"B"_s, u"dEmi_B09"_s) || !r.versao4();
+    const QString emissao = r.campoDaParte(u"B"_s, comData ? u"dEmi_B09"_s : u"dhEmi_B09"_s).left(10);
+    return R::data(emissao) >= QDate(2013, 1, 1) && ni(r, "pICMS_N16") > 4;
+}
+
 const QHash<QString, FalhaDeRegraNFe> &testesDosItens()
 {
     static const QHash<QString, FalhaDeRegraNFe> testes = {
@@ -285,6 +331,30 @@ const QHash<QString, FalhaDeRegraNFe> &testesDosItens()
              return todosVazios(r, {"CST_S06", "vBC_S07", "pCOFINS_S08", "qBCProd_S09", "vAliqProd_S10", "vCOFINS_S11"});
          }},
         {u"TfdNFeGU01"_s, [](const R &r) { return r.ParteTemConteudo(u"U"_s) && ci(r, "IM_C19").isEmpty(); }},
+        {u"TfdNFeGU05"_s, [](const R &r) { return !ci(r, "cMunFG_U05").isEmpty() && !R::municipioValido(ci(r, "cMunFG_U05")); }},
+        {u"TfdNFeGU05_10"_s,
+         [](const R &r) {
+             return !ci(r, "cMunFG_U05").isEmpty() && !R::municipioValido(ci(r, "cMunFG_U05")) && !ehi(r, "UF_E12", "EX");
+         }},
+        {u"TfdNFeGI23_b"_s, [](const R &r) { return ehi(r, "tpViaTransp_I23a", "1") && ci(r, "vAFRMM_I23b").isEmpty(); }},
+        {u"TfdNFeGI23_d"_s,
+         [](const R &r) { return ci(r, "CNPJ_I23d").isEmpty() && R::em(ci(r, "tpIntermedio_I23c"), {u"2"_s, u"3"_s}); }},
+        {u"TfdNFeGI23d_1"_s, [](const R &r) { return !ci(r, "CNPJ_I23d").isEmpty() && !R::cnpjValido(ci(r, "CNPJ_I23d")); }},
+        {u"TfdNFeGI23_e"_s,
+         [](const R &r) { return ci(r, "UFTerceiro_I23e").isEmpty() && R::em(ci(r, "tpIntermedio_I23c"), {u"2"_s, u"3"_s}); }},
+        {u"TfdNFeGI29_a"_s, [](const R &r) { return ci(r, "nDraw_I29a").isEmpty() && cfopEm(r, {u"3127"_s, u"3211"_s}); }},
+        {u"TfdNFeGI51"_s, [](const R &r) { return ci(r, "nDraw_I51").isEmpty() && cfopEm(r, {u"7127"_s, u"7211"_s}); }},
+        {u"TfdNFeGI54"_s, [](const R &r) { return !ci(r, "chNFe_I54").isEmpty() && !r.chaveValida(ci(r, "chNFe_I54")); }},
+        {u"TfdNFeGI54_1"_s,
+         [](const R &r) { return !ci(r, "chNFe_I54").isEmpty() && ci(r, "chNFe_I54").mid(20, 2) != QLatin1String("55"); }},
+        {u"TfdNFeGQ01_2"_s,
+         [](const R &r) {
+             return ciSeHouver(r, "CST_Q02").isEmpty()
+                    && todosVazios(r, {"CST_Q06", "vBC_Q07", "pPIS_Q08", "vPIS_Q09", "qBCProd_Q10", "vAliqProd_Q11"});
+         }},
+        {u"TfdNFeGN16_NT005_2012"_s, [](const R &r) { return aliquotaInterestadualAcima(r, VarianteDoGN16::Anp); }},
+        {u"TfdNFeGN16_NT006_2013"_s, [](const R &r) { return aliquotaInterestadualAcima(r, VarianteDoGN16::SemAnp); }},
+        {u"TfdNFeGN16_04"_s, [](const R &r) { return aliquotaInterestadualAcima(r, VarianteDoGN16::ContribuinteIsento); }},
     };
     return testes;
 }
@@ -297,7 +367,7 @@ void RegistrarRegrasDosItens(QHash<QString, TfdClasseDeRegraNFe> &catalogo)
         const QString classe = QString::fromLatin1(l.classe);
         const FalhaDeRegraNFe falha = testesDosItens().value(classe);
         if (!falha)
-            continue;   // not built yet: the lists naming it refuse
+            continue;   // a row without its test stays out: a list naming it refuses
         catalogo.insert(classe, TfdClasseDeRegraNFe{QString::fromUtf16(l.mensagem), QString::fromUtf16(l.codigo),
                                                     QString::fromUtf16(l.campo),
                                                     l.item ? fabricaDeRegraDeTabela<TfdNFeItemDeTabela>(falha)

@@ -59,10 +59,10 @@ const LinhaDosTotais kLinhasDosTotais[] = {
     {"TfdNFeGW16a", u"685", u"vTotTrib_W16a", u"Rejeição: Total do Valor Aproximado dos Tributos difere do somatório dos itens", true},  // GW16a
     {"TfdNFeGW16b_NT003_2013", u"685", u"vTotTrib_W16a", u"Rejeição: Total do Valor Aproximado dos Tributos difere do somatório dos itens", false},  // GW16b
     {"TfdNFeGW22b", u"364", u"vDeducao_W22b", u"Rejeição: Total do valor da dedução do ISS difere do somatório dos itens", true},  // GW22b
-    {"TfdNFeGW22c", u"365", u"vOutro_W22c", u"Rejeição: Total de outras retenções difere do somatório dos itens", false},  // GW22c
-    {"TfdNFeGW22d", u"366", u"vDescIncond_W22d", u"Rejeição: Total do desconto incondicionado ISS difere do somatório dos itens", false},  // GW22d
-    {"TfdNFeGW22e", u"367", u"vDescCond_W22e", u"Rejeição: Total do desconto condicionado ISS difere do somatório dos itens", false},  // GW22e
-    {"TfdNFeGW22f", u"368", u"vISSRet_W22f", u"Rejeição: Total de ISS retido difere do somatório dos itens", false},  // GW22f
+    {"TfdNFeGW22c", u"365", u"vOutro_W22c", u"Rejeição: Total de outras retenções difere do somatório dos itens", true},  // GW22c
+    {"TfdNFeGW22d", u"366", u"vDescIncond_W22d", u"Rejeição: Total do desconto incondicionado ISS difere do somatório dos itens", true},  // GW22d
+    {"TfdNFeGW22e", u"367", u"vDescCond_W22e", u"Rejeição: Total do desconto condicionado ISS difere do somatório dos itens", true},  // GW22e
+    {"TfdNFeGW22f", u"368", u"vISSRet_W22f", u"Rejeição: Total de ISS retido difere do somatório dos itens", true},  // GW22f
     {"TfdNFeGX04", u"542", u"CNPJ_X04", u"Rejeição: CNPJ do transportador inválido", false},  // GX04
     {"TfdNFeGX04_1", u"362", u"CNPJ_X04", u"Rejeição: Venda de combustível sem informação do Transportador", false},  // GX04.1
     {"TfdNFeGX05", u"543", u"CPF_X05", u"Rejeição: CPF do transportador inválido", false},  // GX05
@@ -121,6 +121,28 @@ double tributosAproximados(const R &r)
     return soma;
 }
 
+bool sujeitoAoIssqn(const R &r) { return !ct(r, "vISSQN_U04").isEmpty(); }
+
+// The invoice total the total fields make, from the current record of W.
+double totalDaNota(const R &r)
+{
+    const double st = eht(r, "tpOp_J02", "2") ? 0 : r.num(u"vST_W06"_s);
+    return r.num(u"vProd_W07"_s) + st + r.num(u"vFrete_W08"_s) + r.num(u"vSeg_W09"_s) + r.num(u"vOutro_W15"_s)
+           + r.num(u"vII_W11"_s) + r.num(u"vIPI_W12"_s) + r.num(u"vServ_W18"_s) - r.num(u"vDesc_W10"_s);
+}
+
+// The ISSQN group's values of the items against their total, once over every item.
+bool somaDoIssqnDiverge(const R &r, const char *valor, const char *total)
+{
+    double soma = 0;
+    r.algumRegistro(u"H"_s, [&](TXmlDataSetNFe &) {
+        if (!ct(r, valor).isEmpty())
+            soma += r.num(QLatin1String(valor));
+        return false;
+    });
+    return soma != 0 && !ct(r, total).isEmpty() && !R::dentro(soma, r.num(QLatin1String(total)), 1.0);
+}
+
 bool localDeSaidaInformado(const R &r)
 {
     return !ct(r, "UFSaidaPais_ZA02").isEmpty() || !ct(r, "xLocExporta_ZA03").isEmpty() || !ct(r, "xLocDespacho_ZA04").isEmpty();
@@ -151,6 +173,12 @@ QHash<QString, FalhaDeRegraNFe> testesDosTotais()
         {"TfdNFeGW14", "TfdNFeGW14_NT003_2012",
          {"vCOFINS_S11", [](const R &r) { return !ct(r, "Orig_N11").isEmpty(); }, "vCOFINS_W14"}},
         {"TfdNFeGW15", "TfdNFeGW15_NT003_2012", {"vOutro_I17a", {}, "vOutro_W15"}},
+        {"TfdNFeGW11", "TfdNFeGW11_NT003_2012", {"vII_P04", {}, "vII_W11"}},
+        {"TfdNFeGW18", "TfdNFeGW18_NT003_2012", {"vProd_I11", sujeitoAoIssqn, "vServ_W18"}},
+        {"TfdNFeGW19", "TfdNFeGW19_NT003_2012", {"vBC_U02", {}, "vBC_W19"}},
+        {"TfdNFeGW20", "TfdNFeGW20_NT003_2012", {"vISSQN_U04", {}, "vISS_W20"}},
+        {"TfdNFeGW21", "TfdNFeGW21_NT003_2012", {"vPIS_Q09", sujeitoAoIssqn, "vPIS_W21"}},
+        {"TfdNFeGW22", "TfdNFeGW22_NT003_2012", {"vCOFINS_S11", sujeitoAoIssqn, "vCOFINS_W22"}},
     };
     for (const auto &f : familia) {
         const SomaDosItens soma = f.soma;
@@ -181,6 +209,21 @@ QHash<QString, FalhaDeRegraNFe> testesDosTotais()
             return t > 0;
         });
     });
+    testes.insert(u"TfdNFeGW16_NT003_2012"_s,
+                  [](const R &r) { return eht(r, "tpNF_B11", "1") && !R::dentro(totalDaNota(r), r.num(u"vNF_W16"_s), 0.5); });
+    testes.insert(u"TfdNFeGW16_NT005_2013"_s, [](const R &r) {
+        return eht(r, "tpNF_B11", "1") && R::primeiroDigito(ct(r, "CFOP_I08")) != QLatin1String("3")
+               && !R::dentro(totalDaNota(r), r.num(u"vNF_W16"_s), 1.0);
+    });
+    const std::pair<const char *, std::pair<const char *, const char *>> issqn[] = {
+        {"TfdNFeGW22b", {"vDeducao_U07", "vDeducao_W22b"}},   {"TfdNFeGW22c", {"vOutro_U08", "vOutro_W22c"}},
+        {"TfdNFeGW22d", {"vDescIncond_U09", "vDescIncond_W22d"}}, {"TfdNFeGW22e", {"vDescCond_U10", "vDescCond_W22e"}},
+        {"TfdNFeGW22f", {"vISSRet_U11", "vISSRet_W22f"}},
+    };
+    for (const auto &linha : issqn) {
+        const char *valor = linha.second.first, *total = linha.second.second;
+        testes.insert(QLatin1String(linha.first), [valor, total](const R &r) { return somaDoIssqnDiverge(r, valor, total); });
+    }
     testes.insert(u"TfdNFeGX04"_s, [](const R &r) { return !ct(r, "CNPJ_X04").isEmpty() && !R::cnpjValido(ct(r, "CNPJ_X04")); });
     testes.insert(u"TfdNFeGX04_1"_s, [](const R &r) {
         if (!eht(r, "finNFe_B25", "1") || !R::em(ct(r, "CFOP_I08"), kVendaDeCombustivel))
@@ -213,7 +256,7 @@ void RegistrarRegrasDosTotais(QHash<QString, TfdClasseDeRegraNFe> &catalogo)
         const QString classe = QString::fromLatin1(l.classe);
         const FalhaDeRegraNFe falha = testes.value(classe);
         if (!falha)
-            continue;   // not built yet: the lists naming it refuse
+            continue;   // a row without its test stays out: a list naming it refuses
         catalogo.insert(classe, TfdClasseDeRegraNFe{QString::fromUtf16(l.mensagem), QString::fromUtf16(l.codigo),
                                                     QString::fromUtf16(l.campo),
                                                     l.item ? fabricaDeRegraDeTabela<TfdNFeItemDeTabela>(falha)

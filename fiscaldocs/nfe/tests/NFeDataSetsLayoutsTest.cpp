@@ -173,7 +173,7 @@ TEST(NFeLayoutsDicionarioTest, IdsTheRulesReadExist)
         "ISUF_E18", "mod_B18", "mod_B20g", "mod_B20k", "modFrete_X02", "motDesICMS_N28", "NCM_I05", "nCOO_B20m",
         "nECF_B20l", "nNF_B20", "nNF_B20ha", "orig_N11", "pICMS_N16", "procEmi_B26", "refCTe_B20i", "refNFe_B13",
         "serie_B07", "serie_B19", "serie_B20h", "tpEmis_B22", "tpNF_B11", "UF_C12", "UF_E12", "UF_F09", "UF_G09",
-        "UF_X10", "UFCons_L120", "UFEmbarq_ZA02", "vBC_N15", "vICMS_N17", "vTotTrib_W16a", "xJust_B29",
+        "UF_X10", "UFCons_L120", "UFEmbarq_ZA02", "tpOp_J02", "AAMM_B16", "vBC_N15", "vICMS_N17", "vTotTrib_W16a", "xJust_B29",
         "xLocEmbarq_ZA03"};
     const QStringList regras310 = {
         "cDV_B23", "cEAN_I03", "cEANTrib_I12", "CFOP_I08", "chNFe_I54", "cMun_C10", "cMun_E10", "cMun_F07",
@@ -185,7 +185,7 @@ TEST(NFeLayoutsDicionarioTest, IdsTheRulesReadExist)
         "indPres_B25b", "ISUF_E18", "mod_B06", "modFrete_X02", "motDesICMS_N28", "NCM_I05", "nDraw_I29a",
         "nDraw_I51", "nRECOPI_LB01", "orig_N11", "pCOFINS_S08", "pDif_N16b", "pICMS_N16", "pMixGN_LA03", "pPIS_Q08",
         "procEmi_B26", "qBCProd_Q10", "qBCProd_S09", "refCTe_BA19", "refNFe_BA02", "serie_B07", "tpEmis_B22",
-        "tpImp_B21", "tpIntermedio_I23c", "tpNF_B11", "tpViaTransp_I23a", "UF_C12", "UF_E12", "uf_E12", "UF_F09",
+        "tpImp_B21", "tpIntermedio_I23c", "tpOp_J02", "AAMM_BA05", "tpNF_B11", "tpViaTransp_I23a", "UF_C12", "UF_E12", "uf_E12", "UF_F09",
         "UF_G09", "UF_X10", "UFCons_LA06", "UFSaidaPais_ZA02", "UFTerceiro_I23e", "vAFRMM_I23b", "vAliqProd_Q11",
         "vAliqProd_S10", "vBC_N15", "vBC_Q07", "vBC_S07", "vCOFINS_S11", "vDeducao_U07", "vDeducao_W22b",
         "vDescCond_U10", "vDescCond_W22e", "vDescIncond_U09", "vDescIncond_W22d", "vICMS_N17", "vICMSDeson_N27a",

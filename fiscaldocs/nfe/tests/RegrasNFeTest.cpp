@@ -307,10 +307,10 @@ TEST_F(RegrasNFeTest, TheRejectionSetRunsAfterTheXmlIsInTheBatch)
     LigarRegras(c);
     c.ValidaRegrasNegocio = true;
     preencher(1);
-    // A list naming a rule class this build does not hold refuses: a document is never
-    // passed unchecked.
+    // A document without its access key breaks a rule of the list: the first violation is
+    // raised once the XML is in the batch.
     const QString mensagem = mensagemDaRegra([&] { c.Salvar(); });
-    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Regra ")) && mensagem.endsWith(QStringLiteral(u"não disponível para validação da NFe.")))
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("[")) && mensagem.contains(QStringLiteral("\r\nVerifique o Campo: ")))
         << mensagem.toStdString();
     EXPECT_EQ(c.LoteNFe().size(), 1);
     EXPECT_EQ(c.State(), cv::data::DataSetState::Browse);
@@ -373,10 +373,10 @@ protected:
         cv::test::por(c, valores);
     }
     // The registration of that code in the list (its n-th), run alone: its message, or empty.
-    QString falha(const QString &nome, TVersaoEsquema esquema = TVersaoEsquema::pl_008f)
+    QString falha(const QString &nome, TVersaoEsquema esquema = TVersaoEsquema::pl_008f, int enesima = 1)
     {
         for (const TfdRegistroRegraNFe &r : TfdControllerRulesNFe::Lista(esquema)) {
-            if (r.Name != nome)
+            if (r.Name != nome || --enesima > 0)
                 continue;
             const TfdClasseDeRegraNFe *classe = ClasseDeRegraNFe(r.Classe);
             if (!classe)
@@ -645,6 +645,8 @@ namespace {
 
 const QStringList kItensVm50a = {"GI03", "GI12", "GI08", "GI08.1", "GI08.2", "GI08.5", "GI08.7", "GI08.8", "GI08.10",
                                  "GI08.12", "GI08.13", "GN12", "GI01", "GI18", "GI50", "GL101", "GL102a", "GLB01.3",
+                                 "GU05.10", "GI23.b", "GI23.d", "GI23d.1", "GI23.e", "GI29.a", "GI51", "GI54", "GI54.1",
+                                 "GQ01_2", "GN16", "GN16_04",
                                  "GN16a", "GN16c", "GN17", "GN17.10", "GN17_2", "GN28", "GN28.1", "GN28_2", "GS01_2",
                                  "GU01", "GI05.10", "GI05.3", "GI08.3", "GI08.4", "GI08.9", "GI08.20", "GI08.30"};
 
@@ -740,6 +742,47 @@ TEST_F(RegrasDosItensTest, EachMutationFailsItsRuleWithItsCode)
         {"GS01_2", {{"CST_S06", ""}, {"vBC_S07", ""}, {"pCOFINS_S08", ""}, {"vCOFINS_S11", ""}}, QStringLiteral("748")},
         {"GU01", {{"vBC_U02", "100.00"}}, QStringLiteral("530")},
         {"GU01", {{"vBC_U02", "100.00"}, {"IM_C19", "12345"}}, {}},
+        {"GU05", {{"cMunFG_U05", "3550309"}}, QStringLiteral("287"), TVersaoEsquema::pl_006m},
+        {"GU05", {{"cMunFG_U05", "3550308"}}, {}, TVersaoEsquema::pl_006e},
+        {"GU05.10", {{"cMunFG_U05", "3550309"}}, QStringLiteral("287")},
+        {"GU05.10", {{"cMunFG_U05", "3550309"}, {"UF_E12", "EX"}}, {}},
+        {"GI23.b", {{"tpViaTransp_I23a", "1"}}, QStringLiteral("330")},
+        {"GI23.b", {{"tpViaTransp_I23a", "1"}, {"vAFRMM_I23b", "10.00"}}, {}},
+        {"GI23.b", {{"tpViaTransp_I23a", "4"}}, {}},
+        {"GI23.d", {{"tpIntermedio_I23c", "2"}}, QStringLiteral("331")},
+        {"GI23.d", {{"tpIntermedio_I23c", "1"}}, {}},
+        {"GI23.d", {{"tpIntermedio_I23c", "3"}, {"CNPJ_I23d", "11222333000181"}}, {}},
+        {"GI23d.1", {{"CNPJ_I23d", "11222333000180"}}, QStringLiteral("332")},
+        {"GI23d.1", {{"CNPJ_I23d", "11222333000181"}}, {}},
+        {"GI23.e", {{"tpIntermedio_I23c", "3"}, {"CNPJ_I23d", "11222333000181"}}, QStringLiteral("333")},
+        {"GI23.e", {{"tpIntermedio_I23c", "3"}, {"UFTerceiro_I23e", "SP"}}, {}},
+        {"GI29.a", {{"CFOP_I08", "3127"}}, QStringLiteral("334")},
+        {"GI29.a", {{"CFOP_I08", "3211"}, {"nDraw_I29a", "20140000001"}}, {}},
+        {"GI29.a", {{"CFOP_I08", "3101"}}, {}},
+        {"GI51", {{"CFOP_I08", "7211"}}, QStringLiteral("338")},
+        {"GI51", {{"CFOP_I08", "7127"}, {"nDraw_I51", "20140000001"}}, {}},
+        {"GI51", {{"CFOP_I08", "7101"}}, {}},
+        {"GI54", {{"chNFe_I54", "35140512345678000195550010000001231000045675"}}, QStringLiteral("342")},
+        {"GI54", {{"chNFe_I54", "35140512345678000195550010000001231000045674"}}, {}},
+        {"GI54.1", {{"chNFe_I54", "35140512345678000195650010000001231000045674"}}, QStringLiteral("343")},
+        {"GI54.1", {{"chNFe_I54", "35140512345678000195550010000001231000045674"}}, {}},
+        {"GQ01_2", {{"CST_Q06", ""}, {"vBC_Q07", ""}, {"pPIS_Q08", ""}, {"vPIS_Q09", ""}}, QStringLiteral("745")},
+        // The PIS CST is Q06 in every layout: the one filled field keeps the group.
+        {"GQ01_2", {{"vBC_Q07", ""}, {"pPIS_Q08", ""}, {"vPIS_Q09", ""}}, {}},
+        // An imported good (origin 1) sold to a contributor of another state at 12 per cent.
+        {"GN16", {{"orig_N11", "1"}, {"IE_E17", "123456"}}, QStringLiteral("663")},
+        {"GN16", {{"orig_N11", "1"}, {"IE_E17", "123456"}, {"pICMS_N16", "4.00"}}, {}},
+        {"GN16", {{"orig_N11", "1"}, {"IE_E17", "123456"}, {"dhEmi_B09", "2012-12-31T10:00:00-03:00"}}, {}},
+        {"GN16", {{"orig_N11", "1"}, {"IE_E17", "123456"}, {"CFOP_I08", "6929"}}, {}},
+        {"GN16", {{"orig_N11", "1"}, {"IE_E17", "123456"}, {"CFOP_I08", "6202"}}, {}},
+        {"GN16", {{"orig_N11", "1"}, {"IE_E17", "ISENTO"}}, {}},
+        {"GN16", {{"orig_N11", "8"}, {"IE_E17", "123456"}}, {}},
+        {"GN16", {{"orig_N11", "1"}, {"IE_E17", "123456"}, {"tpOp_J02", "2"}}, {}},
+        {"GN16", {{"orig_N11", "1"}, {"IE_E17", "123456"}, {"cProdANP_LA02", "220101003"}}, {}},
+        {"GN16_04", {{"orig_N11", "1"}, {"IE_E17", "123456"}, {"indIEDest_E16a", "1"}}, QStringLiteral("663")},
+        {"GN16_04", {{"orig_N11", "1"}, {"IE_E17", "123456"}, {"indIEDest_E16a", "1"}, {"cProdANP_LA02", "220101003"}},
+         QStringLiteral("663")},
+        {"GN16_04", {{"orig_N11", "1"}, {"IE_E17", "123456"}}, {}},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.regra) + " " + (k.mudancas.empty() ? "" : k.mudancas.front().first));
@@ -801,7 +844,8 @@ namespace {
 
 const QStringList kTotaisVm50a = {"GX04", "GX05", "GX07", "GX17", "GY01", "GYA01", "GW03", "GW04", "GW04.a", "GW05",
                                   "GW06", "GW07", "GW08", "GW09", "GW10", "GW12", "GW13", "GW14", "GW15", "GX04.1",
-                                  "GZA01", "GZA01.1", "GZB02", "GW16a", "GW16b"};
+                                  "GZA01", "GZA01.1", "GZB02", "GW16a", "GW16b", "GW11", "GW18", "GW19", "GW20",
+                                  "GW21", "GW22", "GW16", "GW22b", "GW22c", "GW22d", "GW22e", "GW22f"};
 
 TEST_F(RegrasDosItensTest, TotalsCarrierBillingAndExit)
 {
@@ -848,6 +892,33 @@ TEST_F(RegrasDosItensTest, TotalsCarrierBillingAndExit)
         {"GZA01.1", {{"idDest_B11a", "3"}, {"UFSaidaPais_ZA02", "SP"}}, {}},
         {"GZB02", {{"motDesICMS_N28", "8"}}, QStringLiteral("359")},
         {"GYA01", {{"nFat_Y03", "1"}}, QStringLiteral("768")},
+        {"GW11", {{"vII_P04", "10.00"}}, QStringLiteral("601")},
+        {"GW11", {{"vII_P04", "10.00"}, {"vII_W11", "10.00"}}, {}},
+        {"GW18", {{"vISSQN_U04", "5.00"}}, QStringLiteral("605")},
+        {"GW18", {{"vISSQN_U04", "5.00"}, {"vServ_W18", "150.00"}}, {}},
+        {"GW19", {{"vBC_U02", "100.00"}}, QStringLiteral("606")},
+        {"GW19", {{"vBC_U02", "100.00"}, {"vBC_W19", "100.50"}}, {}},
+        {"GW20", {{"vISSQN_U04", "5.00"}, {"vISS_W20", "4.49"}}, QStringLiteral("607")},
+        {"GW20", {{"vISSQN_U04", "5.00"}, {"vISS_W20", "4.00"}}, {}, vm40},
+        {"GW20", {{"vISSQN_U04", "5.00"}, {"vISS_W20", "3.99"}}, QStringLiteral("607"), vm40},
+        // The PIS and COFINS of items without ISSQN stay out.
+        {"GW21", {{"vISSQN_U04", "5.00"}}, QStringLiteral("608")},
+        {"GW21", {{"vISSQN_U04", "5.00"}, {"vPIS_W21", "2.48"}}, {}},
+        {"GW22", {{"vISSQN_U04", "5.00"}}, QStringLiteral("609")},
+        {"GW22", {{"vISSQN_U04", "5.00"}, {"vCOFINS_W22", "11.40"}}, {}},
+        {"GW16", {{"vNF_W16", "150.51"}}, QStringLiteral("610")},
+        {"GW16", {{"tpNF_B11", "0"}, {"vNF_W16", "999.00"}}, {}},
+        {"GW16", {{"vST_W06", "10.00"}}, QStringLiteral("610")},
+        {"GW16", {{"vST_W06", "10.00"}, {"tpOp_J02", "2"}}, {}},
+        {"GW16", {{"vFrete_W08", "5.00"}, {"vDesc_W10", "5.00"}}, {}},
+        {"GW22b", {{"vDeducao_U07", "5.00"}, {"vDeducao_W22b", "6.01"}}, QStringLiteral("364")},
+        {"GW22b", {{"vDeducao_U07", "5.00"}, {"vDeducao_W22b", "6.00"}}, {}},
+        {"GW22b", {{"vDeducao_U07", "5.00"}}, {}},
+        {"GW22c", {{"vOutro_U08", "5.00"}, {"vOutro_W22c", "3.00"}}, QStringLiteral("365")},
+        {"GW22d", {{"vDescIncond_U09", "5.00"}, {"vDescIncond_W22d", "3.00"}}, QStringLiteral("366")},
+        {"GW22e", {{"vDescCond_U10", "5.00"}, {"vDescCond_W22e", "3.00"}}, QStringLiteral("367")},
+        {"GW22f", {{"vISSRet_U11", "5.00"}, {"vISSRet_W22f", "3.00"}}, QStringLiteral("368")},
+        {"GW22f", {{"vISSRet_W22f", "3.00"}}, {}},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.regra) + " " + (k.mudancas.empty() ? "" : k.mudancas.front().first));
@@ -863,6 +934,142 @@ TEST_F(RegrasDosItensTest, TotalsCarrierBillingAndExit)
     participantes();
     registros("DUP", "nDup_Y08", 120);
     EXPECT_EQ(falha(QStringLiteral("GY01")), QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegrasDosItensTest, TheSecondInvoiceTotalTheInterstateRateAndTheIndirectExportKey)
+{
+    // vm50a registers both invoice-total classes: the second has a tolerance of 1.0 and leaves
+    // imports out.
+    struct Caso
+    {
+        cv::test::Valores mudancas;
+        QString primeira, segunda;
+    };
+    const Caso casos[] = {
+        {{{"vNF_W16", "151.00"}}, QStringLiteral("610"), {}},
+        {{{"vNF_W16", "151.01"}}, QStringLiteral("610"), QStringLiteral("610")},
+        {{{"vNF_W16", "151.01"}, {"CFOP_I08", "3101"}}, QStringLiteral("610"), {}},
+        {{{"vNF_W16", "151.01"}, {"tpNF_B11", "0"}}, {}, {}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.mudancas.front().second.toStdString());
+        participantes(k.mudancas);
+        EXPECT_EQ(codigoDe(falha(QStringLiteral("GW16"))), k.primeira);
+        EXPECT_EQ(codigoDe(falha(QStringLiteral("GW16"), TVersaoEsquema::pl_008f, 2)), k.segunda);
+    }
+
+    // A complementary invoice of a document referenced before 2013 passes the interstate rate.
+    const cv::test::Valores importado = {{"orig_N11", "1"}, {"IE_E17", "123456"}, {"finNFe_B25", "2"}};
+    const std::pair<cv::test::Valores, QString> referencias[] = {
+        {{{"refNFe_BA02", "35120512345678000195550010000001231000045674"}}, {}},
+        {{{"refNFe_BA02", "35140512345678000195550010000001231000045674"}}, QStringLiteral("663")},
+        {{{"AAMM_BA05", "1205"}, {"CNPJ_BA06", "12345678000195"}}, {}},
+    };
+    for (const auto &[referencia, codigo] : referencias) {
+        SCOPED_TRACE(referencia.front().second.toStdString());
+        participantes(importado);
+        this->referencia(referencia);
+        EXPECT_EQ(codigoDe(falha(QStringLiteral("GN16"))), codigo);
+    }
+    participantes(importado);
+    this->referencia({{"refNFe_BA02", "35AB0512345678000195550010000001231000045674"}});
+    EXPECT_THROW(falha(QStringLiteral("GN16")), std::invalid_argument);
+
+    // The classes of the vm50 list read the fuel code and the emission date of layout 2.00: a
+    // 3.10 document raises.
+    participantes({{"orig_N11", "8"}, {"IE_E17", "123456"}});
+    EXPECT_THROW(falha(QStringLiteral("GN16"), TVersaoEsquema::pl_006m), EfdDataSetFieldNotFoundException);
+    EXPECT_THROW(falha(QStringLiteral("GN16"), TVersaoEsquema::pl_006s), cv::data::DataSetError);
+
+    // An indirect-export key of 43 characters raises instead of the rejection.
+    const QString curta = kChaveDasRegras.left(43);
+    participantes({{"chNFe_I54", curta}});
+    EXPECT_EQ(mensagemDaRegra([&] { falha(QStringLiteral("GI54")); }),
+              QStringLiteral(u"A Chave da NFe %1 deve possuir exatamente 44 dígitos.").arg(curta));
+}
+
+// Every class the three lists name is in the catalogue, and the base document of the list's
+// layout passes every rule of its list, alone and when saved.
+TEST_F(RegrasDosItensTest, TheBaseDocumentPassesEveryListAndSavingReportsTheFirstViolation)
+{
+    for (TVersaoEsquema p : {TVersaoEsquema::pl_006e, TVersaoEsquema::pl_006m, TVersaoEsquema::pl_006s, TVersaoEsquema::pl_008f})
+        for (const TfdRegistroRegraNFe &r : TfdControllerRulesNFe::Lista(p))
+            EXPECT_NE(ClasseDeRegraNFe(r.Classe), nullptr) << int(p) << " " << qPrintable(r.Classe);
+
+    participantes();
+    TfdControllerRulesNFe controlador;
+    controlador.SetDataSet(&c.documento());
+    controlador.SetVersaoEsquema(TVersaoEsquema::pl_008f);
+    EXPECT_NO_THROW(controlador.Executar(1));
+
+    LigarRegras(c);
+    c.ValidaRegrasNegocio = true;
+    participantes();
+    EXPECT_NO_THROW(c.Salvar());
+    const qsizetype lote = c.LoteNFe().size();
+    participantes({{"vII_P04", "10.00"}});
+    const QString mensagem = mensagemDaRegra([&] { c.Salvar(); });
+    EXPECT_EQ(codigoDe(mensagem), QStringLiteral("601")) << mensagem.toStdString();
+    EXPECT_EQ(c.LoteNFe().size(), lote + 1);
+    EXPECT_EQ(c.State(), cv::data::DataSetState::Browse);
+}
+
+}  // namespace
+
+namespace {
+
+// The lists of the manuals before 5.0a over a layout 2.00 document of the same values.
+TEST_F(RegrasDosItensTest, TheLayout200BaseDocumentPassesTheListsOfItsManuals)
+{
+    const std::pair<TVersaoEsquema, const char *> pacotes[] = {
+        {TVersaoEsquema::pl_006e, "vm40"}, {TVersaoEsquema::pl_006m, "vm50"}, {TVersaoEsquema::pl_006s, "vm50"}};
+    for (const auto &[pacote, pasta] : pacotes) {
+        SCOPED_TRACE(int(pacote));
+        // Origin 8 is an imported good only for the class of pl_006s.
+        const bool origem8Falha = pacote == TVersaoEsquema::pl_006s;
+        const std::pair<cv::test::Valores, QString> casos[] = {
+            {{}, QStringLiteral("no exception")},
+            {{{"vII_P04", "10.00"}}, QStringLiteral("601")},
+            {{{"orig_N11", "8"}, {"IE_E17", "123456"}}, origem8Falha ? QStringLiteral("663") : QStringLiteral("no exception")},
+            {{{"orig_N11", "1"}, {"IE_E17", "123456"}}, pacote == TVersaoEsquema::pl_006e ? QStringLiteral("no exception")
+                                                                                         : QStringLiteral("663")},
+        };
+        for (const auto &[mudancas, esperado] : casos) {
+            TfdNFeDataSets d;
+            d.SetVersaoEsquema(pacote);
+            d.SetXMLDicionario(QStringLiteral(CV_NFE_TEMPLATES "/%1/Conversor/NFeDataSets.xml").arg(QLatin1String(pasta)));
+            // The values of the 3.10 document that layout 2.00 also has.
+            auto porSeHouver = [&](const cv::test::Valores &vs) {
+                for (const auto &[id, v] : vs) {
+                    try {
+                        d.Campo(id);
+                    } catch (const EfdException &) {
+                        continue;
+                    }
+                    cv::test::por(d, id, v);
+                }
+            };
+            d.Incluir();
+            porSeHouver(cv::test::kCabecalho);
+            porSeHouver({{"versao_A02", "2.00"}, {"dEmi_B09", "2014-05-20"}, {"Id_A03", "NFe" + kChaveDasRegras},
+                         {"cDV_B23", "4"}, {"cPais_E14", "1058"}});
+            d.IncluirItem();
+            porSeHouver(cv::test::produto(1));
+            porSeHouver(cv::test::kIcms00);
+            porSeHouver(cv::test::kPisCofins);
+            porSeHouver(mudancas);
+            d.SalvarItem();
+            TfdControllerRulesNFe controlador;
+            controlador.SetDataSet(&d.documento());
+            controlador.SetVersaoEsquema(pacote);
+            const QString mensagem = mensagemDaRegra([&] { controlador.Executar(1); });
+            EXPECT_EQ(codigoDe(mensagem), esperado) << mensagem.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -858,6 +858,44 @@ TEST_F(Fixture, detailByParametersFollowsTheMaster)
     EXPECT_EQ(local.recordCount(), 1);
 }
 
+// A local detail linked by a text key finds its rows by the exact text: case counts, a number
+// written otherwise is another key, and an edited key shows at the next move of the master.
+TEST(LocalDataSet, aLocalDetailByTextKeyShowsExactlyTheRowsOfThatText)
+{
+    ClientDataSet mestres;
+    mestres.fieldDefs() = {def("handle", FieldType::String, 10)};
+    mestres.createDataSet();
+    for (const char *h : {"1", "2", "a", "A", "01"})
+        mestres.appendRecord({QString::fromLatin1(h)});
+    ClientDataSet itens;
+    itens.fieldDefs() = {def("Item", FieldType::Integer), def("handleMestre", FieldType::String, 10)};
+    itens.createDataSet();
+    const char *chaves[] = {"1", "2", "a", "A", "1", "2", "a", "01", "1", "2", "a", "A"};
+    for (int n = 0; n < 12; ++n)
+        itens.appendRecord({n + 1, QString::fromLatin1(chaves[n])});
+    itens.setIndexFieldNames(QStringLiteral("handleMestre"));
+    itens.setMasterSource(&mestres, QStringLiteral("handle"));
+    Field *item = itens.fieldByName(QStringLiteral("Item"));
+    const auto itensDe = [&](const char *h) {
+        EXPECT_TRUE(mestres.locate(QStringLiteral("handle"), QString::fromLatin1(h)));
+        QList<int> l;
+        for (itens.first(); !itens.eof(); itens.next())
+            l << item->asInteger();
+        return l;
+    };
+    EXPECT_EQ(itensDe("1"), (QList<int>{1, 5, 9}));
+    EXPECT_EQ(itensDe("a"), (QList<int>{3, 7, 11}));
+    EXPECT_EQ(itensDe("A"), (QList<int>{4, 12}));
+    EXPECT_EQ(itensDe("01"), (QList<int>{8}));
+    itensDe("2");
+    itens.locate(QStringLiteral("Item"), 6);
+    itens.edit();
+    itens.fieldByName(QStringLiteral("handleMestre"))->setAsString(QStringLiteral("01"));
+    itens.post();
+    EXPECT_EQ(itensDe("2"), (QList<int>{2, 10}));
+    EXPECT_EQ(itensDe("01"), (QList<int>{6, 8}));
+}
+
 // A local detail with many rows finds them through an index of its store: every change of the
 // rows or of the key must show at the next move of the master, in arrival order.
 TEST(LocalDataSet, aLocalDetailFollowsEveryChangeOfItsRowsAndKeys)
