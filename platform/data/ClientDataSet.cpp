@@ -89,16 +89,6 @@ struct Store {
     };
     mutable ByValue byValue;
     const ByValue &rowsByValue(int slot);
-    // The rows by the exact text of one field (a detail linked by a text handle); usable only
-    // when every row holds a text or a null there.
-    struct ByText {
-        int slot = -1;
-        quint64 version = ~quint64(0);
-        bool usable = false;
-        QHash<QString, std::vector<Record *>> rows;
-    };
-    mutable ByText byText;
-    const ByText &rowsByText(int slot);
 };
 
 namespace {
@@ -144,27 +134,6 @@ const Store::ByValue &Store::rowsByValue(int slot)
             byValue.rows[n].push_back(r.get());
     }
     return byValue;
-}
-
-const Store::ByText &Store::rowsByText(int slot)
-{
-    if (byText.slot == slot && byText.version == version)
-        return byText;
-    byText.slot = slot;
-    byText.version = version;
-    byText.usable = true;
-    byText.rows.clear();
-    for (const auto &r : rows) {
-        if (slot < r->values().size() && r->values()[slot].isNull())
-            continue;   // a null equals no text
-        if (slot >= r->values().size() || r->values()[slot].metaType().id() != QMetaType::QString) {
-            byText.usable = false;
-            byText.rows.clear();
-            break;
-        }
-        byText.rows[r->values()[slot].toString()].push_back(r.get());
-    }
-    return byText;
 }
 
 [[noreturn]] void abortOperation() { throw SilentAbort(); }
@@ -1023,18 +992,6 @@ void ClientDataSet::Private::rebuildView(Record *keep)
                 }
                 if (found)
                     for (Record *r : *found)
-                        if (accepts(r, &keySlots))
-                            view.push_back(r);
-            }
-        }
-        // A range on one text, compared case-sensitively: the rows of exactly that text.
-        if (!indexed && keySlots.size() == 1 && keySlots[0] >= 0 && keySlots[0] < dataSlots && store->rows.size() > 8
-            && rangeValues.value(0).metaType().id() == QMetaType::QString) {
-            const Store::ByText &index = store->rowsByText(keySlots[0]);
-            if (index.usable) {
-                indexed = true;
-                if (const auto it = index.rows.constFind(rangeValues[0].toString()); it != index.rows.constEnd())
-                    for (Record *r : *it)
                         if (accepts(r, &keySlots))
                             view.push_back(r);
             }
