@@ -62,7 +62,7 @@ QList<QList<int>> agrupa(const QList<ConhecimentoAFaturar> &ks, bool consolida, 
     QList<QList<int>> grupos;
     if (agruparPor.trimmed() == QLatin1String("CONHECIMENTO")) {
         for (int i : idx)
-            grupos.append({i});
+            grupos.append(QList<int>{i});
         return grupos;
     }
     QMap<QString, int> daCidade;   // first appearance keeps the bill-number order of the groups
@@ -71,7 +71,7 @@ QList<QList<int>> agrupa(const QList<ConhecimentoAFaturar> &ks, bool consolida, 
         auto it = daCidade.find(cidade);
         if (it == daCidade.end()) {
             daCidade.insert(cidade, grupos.size());
-            grupos.append({i});
+            grupos.append(QList<int>{i});
         } else {
             grupos[*it].append(i);
         }

@@ -49,6 +49,11 @@ else
   export CCACHE_DISABLE=1
 fi
 
+# the compiler the build script chooses, so the figures are what CI pays
+if [ -z "${CXX:-}" ] && command -v clang++ >/dev/null; then
+  export CC=clang CXX=clang++
+fi
+
 echo "build-cost: $src -> $build, $jobs jobs, ccache $([ "$use_ccache" = 1 ] && echo on || echo off)"
 echo "build-cost: load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 timing=$work/time
