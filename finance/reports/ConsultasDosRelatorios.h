@@ -77,4 +77,28 @@ inline constexpr auto PorPlanoOrdemAPagar = " Order By CPCC.Conta, CPD.Venciment
 inline constexpr auto PorPlanoCliente = "Select Cnpj, RazaoSocial From CLIENTE where Cnpj=:P0";
 inline constexpr auto PorPlanoDaConta = "Select Descricao,ContaReduzida from PlanoDeContas where Conta=:Conta";
 
+// The payable-instalments report: one row per posting of an instalment, then the conditions
+// chosen, each value a parameter; and the instalment's debit postings, its printed amount.
+inline constexpr auto DuplicatasPagar =
+    "Select CtaPag.Diversos, Cli.RazaoSocial, Cli.Cnpj, CtaPag.FilialLancamento, CtaPag.Controle, CtaPag.TipoDeConta, CtaPag.Chave, "
+    "CtaPag.Fornecedor, CtaPag.Conta, CtaPag.DataDaCompra, CtaPag.ValorDaCompra, CtaPag.Parcelas, CtaPag.MultaPorAtraso, CtaPag.JurosAoDia, "
+    "CtaPagDup.Ordem, CtaPagDup.Vencimento, CtaPagDup.Valor, CtaPagDup.DataDaLiquidacao, CtaPagDup.SituacaoDaDuplicata, "
+    "CtaPagDup.Saldo as SaldoContaPagarDup, CtaPagDupCC.Sequencia, CtaPagDupCC.CodigoDeLancamento, "
+    "CtaPagDupCC.DataDoLancamento, CtaPagDupCC.Debito, CtaPagDupCC.Credito, CtaPagLan.CodigoDoLancamento, CtaPagLan.Descricao as DescricaoLancamento, "
+    "Plano.Id, Plano.Descricao as DescricaoPlanoDeContas, (Select  Sum(CCSaldo.Debito-CCsaldo.Credito) as Saldo1  From ContaPagarDuplicataCC CCSaldo  "
+    "Where CCSaldo.FilialLancamento=CtaPagDup.FilialLancamento And CCSaldo.Controle=CtaPagDup.Controle  And CCSaldo.Ordem=CtaPagDup.Ordem) as Saldo "
+    "From ContaPagar CtaPag left join ContaPagarDuplicata CtaPagDup on (CtaPagDup.FilialLancamento=CtaPag.FilialLancamento And "
+    "CtaPagDup.Controle=CtaPag.Controle) left join ContaPagarDuplicataCC CtaPagDupCC on (CtaPagDupCC.FilialLancamento=CtaPagDup.FilialLancamento "
+    "And CtaPagDupCC.Controle=CtaPagDup.Controle And CtaPagDup.Ordem=CtaPagDupCC.Ordem) Left join ContaPagarTipoDeLancamento CtaPagLan on "
+    "(CtaPagLan.CodigoDoLancamento=CtaPagDupCC.CodigoDeLancamento) Left Join Cliente Cli On (Cli.Cnpj = CtaPag.Fornecedor) "
+    "Left Join PlanoDeContas Plano On (Plano.Id = CtaPag.Conta) ";
+inline constexpr auto DuplicatasDebitos =
+    "Select Sum(Debito) Debitos from ContaPagarDuplicataCC where FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem";
+inline constexpr auto DuplicatasFiliais = "Select Empresa, Filial, Sigla From Filial Order By Filial";
+inline constexpr auto DuplicatasEmpresa =
+    "Select Emp.RazaoSocial From Empresa Emp  Inner Join Filial Fil on (Emp.Empresa=Fil.Empresa)  Where Filial=:Filial ";
+inline constexpr auto DuplicatasPlanos = "Select Id, Descricao From PlanoDeContas Order By Id";
+inline constexpr auto DuplicatasSituacoes = "Select Distinct SituacaoDaDuplicata From ContaPagarDuplicata Order By SituacaoDaDuplicata";
+inline constexpr auto DuplicatasTipos = "Select Distinct TipoDeConta From ContaPagar Order By TipoDeConta";
+
 } // namespace cv::finance::relatorios::consultas

@@ -1,6 +1,7 @@
 #include "finance/reports/TelasDosRelatorios.h"
 
 #include "finance/reports/ContasPorPlanoDeContas.h"
+#include "finance/reports/DuplicatasPagar.h"
 #include "finance/reports/ListagemContasPagar.h"
 #include "finance/reports/RelatarioCentroCustoConta.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -14,6 +15,7 @@ void registraTelasDosRelatorios()
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPagarVencto"), [] { return new TForm_RelatorioContasPagarVencto; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPaga"), [] { return new TForm_RelatorioContasPaga; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPagasPorCentroDecusto"), [] { return new TForm_RelatorioContasPagasPorCentroDecusto; });
+    cv::ui::registerScreen(QStringLiteral("TForm_DuplicatasPagar"), [] { return new TForm_DuplicatasPagar; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasAPagarPorCentroDecusto"), [] { return new TForm_RelatorioContasAPagarPorCentroDecusto; });
 }
 

@@ -1,0 +1,374 @@
+#include "finance/reports/DuplicatasPagar.h"
+
+#include "finance/accounts/Comum.h"
+#include "finance/reports/ConsultasDosRelatorios.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "shell/ClienteBasicoConsulta.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cv::finance::relatorios {
+
+using namespace cv::finance::contas::comum;
+
+namespace {
+
+const char *const quebrasDP[] = {"DATA DA COMPRA", "VENCIMENTO", "LIQUIDAÇÃO", "FORNECEDOR", "TIPO DE CONTA"};
+const char *const colunasDaQuebraDP[] = {"CtaPag.DataDaCompra", "CtaPagDup.Vencimento", "CtaPagDup.DataDaLiquidacao", "Cli.RazaoSocial",
+                                         "CtaPag.TipoDeConta"};
+const char *const ordensDP[] = {"DATA DA COMPRA", "LIQUIDAÇÃO", "FORNECEDOR", "TIPO DE CONTA"};
+const char *const colunasDaOrdemDP[] = {",CtaPag.DataDaCompra", ",CtaPagDup.DataDaLiquidacao", ",CtaPag.Diversos", ",CtaPag.TipoDeConta"};
+
+void periodoDP(QStringList &w, data::Params &p, const char *coluna, const char *nome, const QDate &inicio, const QDate &fim)
+{
+    const QString c = QLatin1String(coluna), n = QLatin1String(nome);
+    if (inicio.isValid()) {
+        w << c + QStringLiteral(" >= :") + n + QStringLiteral("Inicio");
+        p << data::Param{n + QStringLiteral("Inicio"), QDateTime(inicio, QTime(0, 0)), data::FieldType::DateTime};
+    }
+    if (fim.isValid()) {
+        w << c + QStringLiteral(" <= :") + n + QStringLiteral("Fim");
+        p << data::Param{n + QStringLiteral("Fim"), QDateTime(fim, QTime(23, 59, 59)), data::FieldType::DateTime};
+    }
+}
+
+} // namespace
+
+ConsultaDoRelatorio consultaDasDuplicatas(const SelecaoDasDuplicatas &s)
+{
+    ConsultaDoRelatorio c;
+    QStringList w;
+    const auto texto = [&](const QString &v, const char *condicao, const char *nome) {
+        if (v.isEmpty())
+            return;
+        w << QLatin1String(condicao);
+        c.params << data::Param{QLatin1String(nome), v, data::FieldType::String};
+    };
+    texto(s.filial, "CtaPag.FilialLancamento = :FilialLancamento", "FilialLancamento");
+    texto(s.conta, "CtaPag.Conta = :Conta", "Conta");
+    periodoDP(w, c.params, "CtaPag.DataDaCompra", "Compra", s.compraInicio, s.compraFim);
+    periodoDP(w, c.params, "CtaPagDup.Vencimento", "Vencimento", s.vencimentoInicio, s.vencimentoFim);
+    periodoDP(w, c.params, "CtaPagDup.DataDaLiquidacao", "Liquidacao", s.liquidacaoInicio, s.liquidacaoFim);
+    texto(s.situacao, "CtaPagDup.SituacaoDaDuplicata = :SituacaoDaDuplicata", "SituacaoDaDuplicata");
+    texto(s.tipoDeConta, "CtaPag.TipoDeConta = :TipoDeConta", "TipoDeConta");
+    texto(s.fornecedor, "(CtaPag.Fornecedor = :Fornecedor)", "Fornecedor");
+    c.sql = QLatin1String(consultas::DuplicatasPagar);
+    if (!w.isEmpty())
+        c.sql += QStringLiteral("Where ") + w.join(QStringLiteral(" And "));
+    // the instalment's own key last, so its postings stay together
+    c.sql += QStringLiteral("  Order By   ") + QLatin1String(colunasDaQuebraDP[int(s.quebra)])
+             + QLatin1String(colunasDaOrdemDP[qBound(0, s.ordem, 3)])
+             + QStringLiteral(", CtaPag.FilialLancamento, CtaPag.Controle, CtaPagDup.Ordem, CtaPagDupCC.Sequencia");
+    return c;
+}
+
+QString cpfDoCnpjDigitado(const QString &t)
+{
+    if (t.size() < 15 || t.at(14) != QLatin1Char(' '))
+        return t;
+    return t.mid(0, 2) + t.mid(3, 1) + QLatin1Char('.') + t.mid(4, 2) + t.mid(7, 1) + QLatin1Char('.') + t.mid(8, 2) + t.mid(11, 1)
+           + QLatin1Char('-') + t.mid(12, 2);
+}
+
+TForm_DuplicatasPagar::TForm_DuplicatasPagar(remote::ConnectionBroker *faturamento, QWidget *parent)
+    : TelaDoRelatorio(parent), m_faturamento(ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento))
+{
+    setObjectName(QStringLiteral("Form_DuplicatasPagar"));
+    setWindowTitle(u8("Relatório de Duplicatas a Pagar"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(640, 420);
+    auto *lay = new QVBoxLayout(this);
+    auto *barra = new QHBoxLayout;
+    ToolButton_Imprimir = nomeado(new QPushButton(QStringLiteral("Imprimir"), this), "ToolButton_Imprimir");
+    ToolButton_Imprimir->setToolTip(u8("Imprimir Relatório"));
+    ToolButton_Ajuda = nomeado(new QPushButton(QStringLiteral("Ajuda"), this), "ToolButton_Ajuda");
+    ToolButton_Fechar = nomeado(new QPushButton(QStringLiteral("&Fechar"), this), "ToolButton_Fechar");
+    for (QPushButton *b : {ToolButton_Imprimir, ToolButton_Ajuda, ToolButton_Fechar})
+        barra->addWidget(b);
+    barra->addStretch(1);
+    lay->addLayout(barra);
+    auto *g = new QGridLayout;
+    int linha = 0;
+    const auto lista = [&](QComboBox *&c, const char *nome, const char *rotulo) {
+        c = nomeado(new QComboBox(this), nome);
+        g->addWidget(new QLabel(u8(rotulo), this), linha, 0);
+        g->addWidget(c, linha++, 1, 1, 3);
+    };
+    const auto par = [&](QCheckBox *&ci, QDateEdit *&di, QCheckBox *&cf, QDateEdit *&df, const char *ni, const char *nf, const char *ri,
+                         const char *rf) {
+        ci = nomeado(new QCheckBox(u8(ri), this), ni);
+        cf = nomeado(new QCheckBox(u8(rf), this), nf);
+        di = new QDateEdit(this);
+        df = new QDateEdit(this);
+        di->setObjectName(QString::fromLatin1(ni).replace(QStringLiteral("CheckBox"), QStringLiteral("DateEdit")));
+        df->setObjectName(QString::fromLatin1(nf).replace(QStringLiteral("CheckBox"), QStringLiteral("DateEdit")));
+        for (QDateEdit *e : {di, df}) {
+            e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            e->setCalendarPopup(true);
+        }
+        g->addWidget(ci, linha, 0);
+        g->addWidget(di, linha, 1);
+        g->addWidget(cf, linha, 2);
+        g->addWidget(df, linha++, 3);
+    };
+    lista(ComboBox_Filial, "ComboBox_Filial", "Filial");
+    lista(ComboBox_Plano, "ComboBox_Plano", "Plano de Contas");
+    par(CheckBox_CompraInicial, DateEdit_CompraInicial, CheckBox_CompraFinal, DateEdit_CompraFinal, "CheckBox_CompraInicial",
+        "CheckBox_CompraFinal", "Data da Compra Inicial", "Data da Compra Final");
+    par(CheckBox_VencimentoInicial, DateEdit_VencimentoInicial, CheckBox_VencimentoFinal, DateEdit_VencimentoFinal,
+        "CheckBox_VencimentoInicial", "CheckBox_VencimentoFinal", "Vencimento Inicial", "Vencimento Final");
+    par(CheckBox_LiquidacaoInicial, DateEdit_LiquidacaoInicial, CheckBox_LiquidacaoFinal, DateEdit_LiquidacaoFinal,
+        "CheckBox_LiquidacaoInicial", "CheckBox_LiquidacaoFinal", "Liquidação Inicial", "Liquidação Final");
+    lista(ComboBox_Situacao, "ComboBox_Situacao", "Situação Duplicata");
+    lista(ComboBox_TipoDeConta, "ComboBox_TipoDeConta", "Tipo de Conta");
+    lista(ComboBox_Quebra, "ComboBox_Quebra", "Quebra de Página");
+    lista(ComboBox_Ordem, "ComboBox_Ordem", "Ordem de Saída");
+    CheckBox_Todos = nomeado(new QCheckBox(QStringLiteral("Todos"), this), "CheckBox_Todos");
+    Edit_Cnpj = nomeado(new QLineEdit(this), "Edit_Cnpj");
+    SpeedButton_Fornecedor = nomeado(new QPushButton(QStringLiteral("..."), this), "SpeedButton_Fornecedor");
+    Label_RazaoSocial = nomeado(new QLabel(u8("Razão Social"), this), "Label_RazaoSocial");
+    Edit_RazaoSocial = nomeado(new QLineEdit(this), "Edit_RazaoSocial");
+    Edit_RazaoSocial->setReadOnly(true);
+    g->addWidget(new QLabel(QStringLiteral("Fornecedor"), this), linha, 0);
+    auto *forn = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox_Todos, Edit_Cnpj, SpeedButton_Fornecedor, Label_RazaoSocial, Edit_RazaoSocial})
+        forn->addWidget(w);
+    g->addLayout(forn, linha++, 1, 1, 3);
+    lista(ComboBox_Filtrar, "ComboBox_Filtrar", "Filtrar por ");
+    lay->addLayout(g);
+    ProgressBar = nomeado(new QProgressBar(this), "ProgressBar");
+    lay->addWidget(ProgressBar);
+    lay->addStretch(1);
+
+    for (const char *q : quebrasDP)
+        ComboBox_Quebra->addItem(u8(q));
+    for (const char *o : ordensDP)
+        ComboBox_Ordem->addItem(u8(o));
+    for (const char *f : {"DATA COMPRA", "VENCIMENTO COMPRA", "LIQUIDAÇÃO COMPRA"})
+        ComboBox_Filtrar->addItem(u8(f));
+
+    const QDate hoje = QDate::currentDate();
+    for (QDateEdit *e : {DateEdit_CompraInicial, DateEdit_VencimentoInicial, DateEdit_LiquidacaoInicial})
+        e->setDate(hoje.addDays(-30));
+    for (QDateEdit *e : {DateEdit_CompraFinal, DateEdit_VencimentoFinal, DateEdit_LiquidacaoFinal})
+        e->setDate(hoje);
+    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox_CompraInicial, CheckBox_CompraFinal, DateEdit_CompraInicial, DateEdit_CompraFinal,
+                                                       CheckBox_LiquidacaoInicial, CheckBox_LiquidacaoFinal, DateEdit_LiquidacaoInicial,
+                                                       DateEdit_LiquidacaoFinal})
+        w->setEnabled(false);
+    DateEdit_VencimentoInicial->setDate(hoje);
+    CheckBox_VencimentoFinal->setChecked(true);
+    ComboBox_Quebra->setCurrentIndex(2);
+    ComboBox_Ordem->setCurrentIndex(2);
+    ComboBox_Filtrar->setCurrentIndex(1);
+    CheckBox_Todos->setChecked(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit_Cnpj, SpeedButton_Fornecedor, Label_RazaoSocial, Edit_RazaoSocial})
+        w->setVisible(false);
+
+    consultaFornecedor = [] { return shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta Fornecedor")); };
+    connect(CheckBox_Todos, &QCheckBox::toggled, this, [this](bool todos) {
+        for (QWidget *w : std::initializer_list<QWidget *>{Edit_Cnpj, SpeedButton_Fornecedor, Label_RazaoSocial, Edit_RazaoSocial})
+            w->setVisible(!todos);
+    });
+    connect(ComboBox_Filtrar, qOverload<int>(&QComboBox::activated), this, [this](int i) { filtrarPor(i); });
+    connect(Edit_Cnpj, &QLineEdit::editingFinished, this, [this] { saiDoCnpj(); });
+    connect(SpeedButton_Fornecedor, &QPushButton::clicked, this, [this] { pesquisaFornecedor(); });
+    connect(ToolButton_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
+    connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
+    protegido([this] {
+        preencheListas();
+        m_diaDoServidor = m_faturamento->appServer().call(QStringLiteral("DataDeHoje")).toDate();
+    });
+}
+
+void TForm_DuplicatasPagar::preencheListas()
+{
+    const auto le = [this](QComboBox *c, const char *primeira, const char *sql, const std::function<QString(data::ClientDataSet &, int)> &item) {
+        c->clear();
+        c->addItem(QLatin1String(primeira));
+        data::ClientDataSet ds;
+        ds.setRemoteServer(m_faturamento);
+        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        ds.setCommandText(QLatin1String(sql));
+        ds.open();
+        for (int i = 0; i < ds.recordCount(); ++i)
+            c->addItem(item(ds, i));
+        return ds.recordCount();
+    };
+    const auto campo = [](data::ClientDataSet &ds, int i, const char *nome) {
+        return ds.valueAt(i, ds.fieldByName(QLatin1String(nome))).toString().trimmed();
+    };
+    ComboBox_Filial->setEnabled(le(ComboBox_Filial, "TODAS AS FILIAIS", consultas::DuplicatasFiliais, [&](data::ClientDataSet &ds, int i) {
+        return campo(ds, i, "Filial") + QStringLiteral("- ") + campo(ds, i, "Sigla");
+    }) > 0);
+    le(ComboBox_Plano, "TODOS OS PLANOS DE CONTAS", consultas::DuplicatasPlanos,
+       [&](data::ClientDataSet &ds, int i) { return campo(ds, i, "Id") + QStringLiteral(" - ") + campo(ds, i, "Descricao"); });
+    le(ComboBox_Situacao, "TODAS AS SITUACOES", consultas::DuplicatasSituacoes,
+       [&](data::ClientDataSet &ds, int i) { return campo(ds, i, "SituacaoDaDuplicata"); });
+    le(ComboBox_TipoDeConta, "TODOS OS TIPOS DE CONTA", consultas::DuplicatasTipos,
+       [&](data::ClientDataSet &ds, int i) { return campo(ds, i, "TipoDeConta"); });
+    ComboBox_Situacao->setCurrentIndex(qMin(1, ComboBox_Situacao->count() - 1));
+}
+
+void TForm_DuplicatasPagar::filtrarPor(int indice)
+{
+    const std::array<std::array<QWidget *, 4>, 3> pares{{
+        {CheckBox_CompraInicial, CheckBox_CompraFinal, DateEdit_CompraInicial, DateEdit_CompraFinal},
+        {CheckBox_VencimentoInicial, CheckBox_VencimentoFinal, DateEdit_VencimentoInicial, DateEdit_VencimentoFinal},
+        {CheckBox_LiquidacaoInicial, CheckBox_LiquidacaoFinal, DateEdit_LiquidacaoInicial, DateEdit_LiquidacaoFinal},
+    }};
+    for (std::size_t p = 0; p < pares.size(); ++p)
+        for (QWidget *w : pares[p]) {
+            w->setEnabled(int(p) == indice);
+            if (auto *c = qobject_cast<QCheckBox *>(w))
+                c->setChecked(int(p) == indice);
+        }
+    ComboBox_Situacao->setCurrentIndex(qMin(indice == 2 ? 2 : 1, ComboBox_Situacao->count() - 1));
+}
+
+void TForm_DuplicatasPagar::saiDoCnpj()
+{
+    const QString t = Edit_Cnpj->text();
+    if (t.trimmed().isEmpty()) {
+        SpeedButton_Fornecedor->setFocus();
+        return;
+    }
+    Edit_Cnpj->setText(cpfDoCnpjDigitado(t));
+    ComboBox_Filial->setFocus();
+}
+
+void TForm_DuplicatasPagar::pesquisaFornecedor()
+{
+    const QString cnpj = consultaFornecedor ? consultaFornecedor() : QString();
+    if (cnpj.isEmpty())
+        return;
+    protegido([&] {
+        data::ClientDataSet ds;
+        ds.setRemoteServer(m_faturamento);
+        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        ds.setCommandText(QLatin1String(consultas::PorPlanoCliente));
+        ds.setParam(QStringLiteral("P0"), cnpj);
+        ds.open();
+        Edit_Cnpj->setText(cnpj);
+        Edit_RazaoSocial->setText(ds.isEmpty() ? QString() : ds.valueAt(0, ds.fieldByName(QStringLiteral("RazaoSocial"))).toString());
+        ComboBox_Filial->setFocus();
+    });
+}
+
+SelecaoDasDuplicatas TForm_DuplicatasPagar::selecao() const
+{
+    SelecaoDasDuplicatas s;
+    if (ComboBox_Filial->currentIndex() > 0)
+        s.filial = ComboBox_Filial->currentText().left(2);
+    if (ComboBox_Plano->currentIndex() > 0)
+        s.conta = ComboBox_Plano->currentText().left(4);
+    const auto dia = [](QCheckBox *c, QDateEdit *e) { return c->isChecked() ? e->date() : QDate(); };
+    s.compraInicio = dia(CheckBox_CompraInicial, DateEdit_CompraInicial);
+    s.compraFim = dia(CheckBox_CompraFinal, DateEdit_CompraFinal);
+    s.vencimentoInicio = dia(CheckBox_VencimentoInicial, DateEdit_VencimentoInicial);
+    s.vencimentoFim = dia(CheckBox_VencimentoFinal, DateEdit_VencimentoFinal);
+    s.liquidacaoInicio = dia(CheckBox_LiquidacaoInicial, DateEdit_LiquidacaoInicial);
+    s.liquidacaoFim = dia(CheckBox_LiquidacaoFinal, DateEdit_LiquidacaoFinal);
+    if (ComboBox_Situacao->currentIndex() > 0)
+        s.situacao = ComboBox_Situacao->currentText().trimmed();
+    if (ComboBox_TipoDeConta->currentIndex() > 0)
+        s.tipoDeConta = ComboBox_TipoDeConta->currentText().trimmed();
+    if (!CheckBox_Todos->isChecked())
+        s.fornecedor = Edit_Cnpj->text();
+    s.quebra = QuebraDasDuplicatas(qBound(0, ComboBox_Quebra->currentIndex(), 4));
+    s.ordem = qBound(0, ComboBox_Ordem->currentIndex(), 3);
+    return s;
+}
+
+std::optional<print::PageDocument> TForm_DuplicatasPagar::MontaRelatorio()
+{
+    const SelecaoDasDuplicatas s = selecao();
+    data::ClientDataSet ds;
+    preparaConsulta(ds, m_faturamento, consultaDasDuplicatas(s));
+    abreComEspera(ds, u8("Aguarde! Pesquisando Contas a Pagar..."));
+    if (ds.isEmpty()) {
+        ui::showMessage(u8("Não há Movimento para os Dados Informados..."));
+        return std::nullopt;
+    }
+    DadosDasDuplicatas d;
+    d.quebra = s.quebra;
+    // every branch: the workstation's company; one branch: the company of that branch
+    d.empresa = shell::Config().RazaoSocial.trimmed();
+    d.textoDaQuebra = ComboBox_Quebra->currentText();
+    if (!s.fornecedor.isEmpty())
+        d.fornecedor = Edit_Cnpj->text().trimmed() + QStringLiteral(" - ") + Edit_RazaoSocial->text().trimmed();
+    d.compraInicio = s.compraInicio;
+    d.compraFim = s.compraFim;
+    d.vencimentoInicio = s.vencimentoInicio;
+    d.vencimentoFim = s.vencimentoFim;
+    d.liquidacaoInicio = s.liquidacaoInicio;
+    d.liquidacaoFim = s.liquidacaoFim;
+    if (!s.conta.isEmpty()) {
+        const QString e = ComboBox_Plano->currentText();
+        d.planoDeConta = s.conta + QStringLiteral(" - ") + e.mid(e.indexOf(QStringLiteral(" - ")) + 3).left(14);
+    }
+    if (!s.filial.isEmpty()) {
+        d.filial = ComboBox_Filial->currentText();
+        data::ClientDataSet emp;
+        preparaConsulta(emp, m_faturamento, {QLatin1String(consultas::DuplicatasEmpresa), {data::Param{QStringLiteral("Filial"), s.filial, data::FieldType::String}}});
+        emp.open();
+        if (!emp.isEmpty())
+            d.empresa = emp.valueAt(0, emp.field(0)).toString().trimmed();
+    }
+    d.diaDoServidor = m_diaDoServidor;
+    d.emissao = QDateTime::currentDateTime();
+    const auto campo = [&](int i, const char *nome) { return ds.valueAt(i, ds.fieldByName(QLatin1String(nome))); };
+    ProgressBar->setMaximum(ds.recordCount());
+    ProgressBar->setValue(0);
+    QString ultima;
+    double debitos = 0;
+    for (int i = 0; i < ds.recordCount(); ++i) {
+        LinhaDasDuplicatas l;
+        l.diversos = campo(i, "Diversos").toString();
+        l.filialLancamento = campo(i, "FilialLancamento").toString();
+        l.controle = campo(i, "Controle").toString();
+        l.ordem = campo(i, "Ordem").toString();
+        l.chave = campo(i, "Chave").toString();
+        l.tipoDeConta = campo(i, "TipoDeConta").toString();
+        l.situacao = campo(i, "SituacaoDaDuplicata").toString();
+        l.dataDaCompra = campo(i, "DataDaCompra").toDateTime().date();
+        l.vencimento = campo(i, "Vencimento").toDateTime().date();
+        l.liquidacao = campo(i, "DataDaLiquidacao").toDateTime().date();
+        l.multaPorAtraso = campo(i, "MultaPorAtraso").toDouble();
+        l.jurosAoDia = campo(i, "JurosAoDia").toDouble();
+        // one round trip per instalment: its further postings print nothing
+        const QString chave = l.filialLancamento + l.controle + l.ordem;
+        if (chave != ultima) {
+            data::ClientDataSet soma;
+            preparaConsulta(soma, m_faturamento,
+                            {QLatin1String(consultas::DuplicatasDebitos),
+                             {data::Param{QStringLiteral("FilialLancamento"), l.filialLancamento, data::FieldType::String},
+                              data::Param{QStringLiteral("Controle"), l.controle, data::FieldType::String},
+                              data::Param{QStringLiteral("Ordem"), l.ordem, data::FieldType::String}}});
+            soma.open();
+            debitos = soma.isEmpty() ? 0 : soma.valueAt(0, soma.field(0)).toDouble();
+            ultima = chave;
+        }
+        l.debitos = debitos;
+        d.linhas << l;
+        ProgressBar->setValue(i + 1);
+        QApplication::processEvents();
+    }
+    return DuplicatasPagar(d);
+}
+
+} // namespace cv::finance::relatorios
