@@ -154,12 +154,7 @@ TForm_CaixaExtrato::TForm_CaixaExtrato(remote::ConnectionBroker *licenca, remote
     resize(620, 220);
     auto *lay = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    const auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        barra->addWidget(b);
-        return b;
-    };
+    const auto botao = [&](const char *nome, const QString &texto) { return botaoDaBarra(this, barra, nome, texto); };
     Button_Imprimir = botao("ToolButton_Imprimir", QStringLiteral("Imprimir"));
     Button_Planilha = botao("ToolButton_Planilha", QStringLiteral("Gerar Planilha Ecxel"));
     Button_AcertoDeSaldo = botao("ToolButton_AcertoDeSaldo", QStringLiteral("Acerto de Saldo"));
@@ -169,14 +164,8 @@ TForm_CaixaExtrato::TForm_CaixaExtrato(remote::ConnectionBroker *licenca, remote
     lay->addLayout(barra);
     auto *campos = new QFormLayout;
     auto *periodo = new QHBoxLayout;
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate(), this);
-    DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(QDate::currentDate(), this);
-    DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
-    for (QDateEdit *e : {DateEdit_Inicio, DateEdit_Fim}) {
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        e->setCalendarPopup(true);
-    }
+    DateEdit_Inicio = seletorDeData(this, "DateEdit_Inicio");
+    DateEdit_Fim = seletorDeData(this, "DateEdit_Fim");
     periodo->addWidget(DateEdit_Inicio);
     periodo->addWidget(new QLabel(u8("até"), this));
     periodo->addWidget(DateEdit_Fim);

@@ -62,12 +62,7 @@ TFrame_RelatorioDeCaixa::TFrame_RelatorioDeCaixa(Tipo tipo, remote::ConnectionBr
     resize(620, 200);
     auto *lay = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    const auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        barra->addWidget(b);
-        return b;
-    };
+    const auto botao = [&](const char *nome, const QString &texto) { return botaoDaBarra(this, barra, nome, texto); };
     Button_Imprimir = botao("ToolButton_Imprimir", QStringLiteral("Imprimir"));
     if (porCentro) {
         Button_Configurar = botao("ToolButton_Configurar", QStringLiteral("Configurar"));

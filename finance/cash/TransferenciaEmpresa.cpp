@@ -32,12 +32,7 @@ TForm_TransferenciaEmpresa::TForm_TransferenciaEmpresa(remote::ConnectionBroker 
     resize(640, 200);
     auto *lay = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    const auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        barra->addWidget(b);
-        return b;
-    };
+    const auto botao = [&](const char *nome, const QString &texto) { return botaoDaBarra(this, barra, nome, texto); };
     Button_Transferir = botao("ToolButton_Transferir", QStringLiteral("Transferir"));
     Button_Ajuda = botao("ToolButton_Ajuda", QStringLiteral("Ajuda"));
     Button_Fechar = botao("ToolButton_Fechar", QStringLiteral("&Fechar"));
