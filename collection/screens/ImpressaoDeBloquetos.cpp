@@ -1,4 +1,5 @@
 #include "collection/screens/ImpressaoDeBloquetos.h"
+#include "collection/screens/ApoioDasTelas.h"
 
 #include "collection/Consultas.h"
 #include "collection/Instalacao.h"
@@ -46,21 +47,8 @@ using registers::t;
 const char *const Selecoes[] = {"NÃO IMPRESSOS", "POR NÚMERO DE FATURA", "POR NÚMERO DE LOTE", "FATURAS PARA REMESSA"};
 enum Selecao { NaoImpressos, PorFatura, PorLote, ParaRemessa };
 
-template <class W>
-W *nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
-
-QString zeros8(const QString &s)
-{
-    try {
-        return shell::IncrementaComZeros(s.trimmed(), 0, 8);
-    } catch (const shell::ErroDeConversao &) {
-        return s;   // errors leaving the invoice edits are ignored
-    }
-}
+using apoio::nomeado;
+using apoio::zeros8;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "collection/screens/ImpressaoDeBoletos.h"
+#include "collection/screens/ApoioDasTelas.h"
 
 #include "collection/Consultas.h"
 #include "collection/ConsultasDosBoletos.h"
@@ -48,21 +49,8 @@ using registers::t;
 const char *const ModosDoBoleto[] = {"NÃO IMPRESSOS", "NÚMERO DE FATURA", "NÚMERO DE LOTE", "FATURAS PARA REMESSA"};
 enum ModoDoBoleto { ModoNaoImpressos, ModoNumeroDeFatura, ModoNumeroDeLote, ModoFaturasParaRemessa };
 
-template <class W>
-W *comNome(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
-
-QString oitoZeros(const QString &s)
-{
-    try {
-        return shell::IncrementaComZeros(s.trimmed(), 0, 8);
-    } catch (const shell::ErroDeConversao &) {
-        return s;   // errors leaving the invoice edits are ignored
-    }
-}
+using apoio::nomeado;
+using apoio::zeros8;
 
 QString campoDe(const data::ClientDataSet *ds, const char *campo)
 {
@@ -113,21 +101,21 @@ TForm_ImpressaoDeBoletos::TForm_ImpressaoDeBoletos(remote::ConnectionBroker *fat
     auto *v = new QVBoxLayout(this);
 
     auto *topo = new QHBoxLayout;
-    ComboBox_Selecionar = comNome(new QComboBox(this), "ComboBox_Selecionar");
+    ComboBox_Selecionar = nomeado(new QComboBox(this), "ComboBox_Selecionar");
     for (const char *m : ModosDoBoleto)
         ComboBox_Selecionar->addItem(t(m));
     topo->addWidget(new QLabel(QStringLiteral("Selecionar"), this));
     topo->addWidget(ComboBox_Selecionar);
-    auto *conta = comNome(new QGroupBox(QStringLiteral("Selecionar Carteira"), this), "GroupBox_Conta");
+    auto *conta = nomeado(new QGroupBox(QStringLiteral("Selecionar Carteira"), this), "GroupBox_Conta");
     auto *hc = new QHBoxLayout(conta);
-    DBNavigator_Prior = comNome(new QToolButton(conta), "DBNavigator_Prior");
+    DBNavigator_Prior = nomeado(new QToolButton(conta), "DBNavigator_Prior");
     DBNavigator_Prior->setText(QStringLiteral("<"));
-    DBNavigator_Next = comNome(new QToolButton(conta), "DBNavigator_Next");
+    DBNavigator_Next = nomeado(new QToolButton(conta), "DBNavigator_Next");
     DBNavigator_Next->setText(QStringLiteral(">"));
-    DBText_CodigoDaConta = comNome(new QLabel(conta), "DBText_CodigoDaConta");
-    DBText_Banco = comNome(new QLabel(conta), "DBText_Banco");
-    DBText_Carteira = comNome(new QLabel(conta), "DBText_Carteira");
-    DBText_Descricao = comNome(new QLabel(conta), "DBText_Descricao");
+    DBText_CodigoDaConta = nomeado(new QLabel(conta), "DBText_CodigoDaConta");
+    DBText_Banco = nomeado(new QLabel(conta), "DBText_Banco");
+    DBText_Carteira = nomeado(new QLabel(conta), "DBText_Carteira");
+    DBText_Descricao = nomeado(new QLabel(conta), "DBText_Descricao");
     hc->addWidget(DBNavigator_Prior);
     for (QLabel *l : {DBText_CodigoDaConta, DBText_Banco, DBText_Carteira})
         hc->addWidget(l);
@@ -137,11 +125,11 @@ TForm_ImpressaoDeBoletos::TForm_ImpressaoDeBoletos(remote::ConnectionBroker *fat
     v->addLayout(topo);
 
     auto *paineis = new QHBoxLayout;
-    Panel_Fatura = comNome(new QGroupBox(QStringLiteral("Fatura"), this), "Panel_Fatura");
+    Panel_Fatura = nomeado(new QGroupBox(QStringLiteral("Fatura"), this), "Panel_Fatura");
     auto *hf = new QHBoxLayout(Panel_Fatura);
     const auto edit = [&](const char *nome, const char *rotulo, int largura) {
         hf->addWidget(new QLabel(t(rotulo), Panel_Fatura));
-        auto *e = comNome(new QLineEdit(Panel_Fatura), nome);
+        auto *e = nomeado(new QLineEdit(Panel_Fatura), nome);
         e->setFixedWidth(largura);
         connect(e, &QLineEdit::textEdited, e, [e](const QString &s) {
             const int cursor = e->cursorPosition();
@@ -156,32 +144,32 @@ TForm_ImpressaoDeBoletos::TForm_ImpressaoDeBoletos(remote::ConnectionBroker *fat
     Edit_FaturaInicial = edit("Edit_FaturaInicial", "Fatura Inicial", 90);
     Edit_FaturaFinal = edit("Edit_FaturaFinal", "Final", 90);
     paineis->addWidget(Panel_Fatura);
-    Panel_Emissao = comNome(new QGroupBox(t("Emissão da Fatura"), this), "Panel_Emissao");
+    Panel_Emissao = nomeado(new QGroupBox(t("Emissão da Fatura"), this), "Panel_Emissao");
     auto *he = new QHBoxLayout(Panel_Emissao);
-    DateTimePicker_EmissaoDuplicata = comNome(new QDateEdit(QDate::currentDate(), Panel_Emissao), "DateTimePicker_EmissaoDuplicata");
+    DateTimePicker_EmissaoDuplicata = nomeado(new QDateEdit(QDate::currentDate(), Panel_Emissao), "DateTimePicker_EmissaoDuplicata");
     DateTimePicker_EmissaoDuplicataFinal =
-        comNome(new QDateEdit(QDate::currentDate(), Panel_Emissao), "DateTimePicker_EmissaoDuplicataFinal");
+        nomeado(new QDateEdit(QDate::currentDate(), Panel_Emissao), "DateTimePicker_EmissaoDuplicataFinal");
     for (QDateEdit *d : {DateTimePicker_EmissaoDuplicata, DateTimePicker_EmissaoDuplicataFinal}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
         he->addWidget(d);
     }
     paineis->addWidget(Panel_Emissao);
-    Panel_Lote = comNome(new QGroupBox(QStringLiteral("Lote"), this), "Panel_Lote");
+    Panel_Lote = nomeado(new QGroupBox(QStringLiteral("Lote"), this), "Panel_Lote");
     auto *hl = new QHBoxLayout(Panel_Lote);
-    DBComboBox_Lote = comNome(new QComboBox(Panel_Lote), "DBComboBox_Lote");
+    DBComboBox_Lote = nomeado(new QComboBox(Panel_Lote), "DBComboBox_Lote");
     DBComboBox_Lote->setMinimumWidth(160);
     hl->addWidget(DBComboBox_Lote);
     paineis->addWidget(Panel_Lote);
-    RadioGroup_Remessa = comNome(new QGroupBox(QStringLiteral(" Opções"), this), "RadioGroup_Remessa");
+    RadioGroup_Remessa = nomeado(new QGroupBox(QStringLiteral(" Opções"), this), "RadioGroup_Remessa");
     auto *hr = new QVBoxLayout(RadioGroup_Remessa);
-    RadioButton_PorFatura = comNome(new QRadioButton(QStringLiteral("Por Fatura Inicial e Final"), RadioGroup_Remessa), "RadioButton_PorFatura");
-    RadioButton_PorEmissao = comNome(new QRadioButton(t("Data de Emissão da Fatura"), RadioGroup_Remessa), "RadioButton_PorEmissao");
+    RadioButton_PorFatura = nomeado(new QRadioButton(QStringLiteral("Por Fatura Inicial e Final"), RadioGroup_Remessa), "RadioButton_PorFatura");
+    RadioButton_PorEmissao = nomeado(new QRadioButton(t("Data de Emissão da Fatura"), RadioGroup_Remessa), "RadioButton_PorEmissao");
     RadioButton_PorFatura->setChecked(true);
     hr->addWidget(RadioButton_PorFatura);
     hr->addWidget(RadioButton_PorEmissao);
     paineis->addWidget(RadioGroup_Remessa);
-    BitBtn_Pesquisar = comNome(new QPushButton(QStringLiteral("&Pesquisar"), this), "BitBtn_Pesquisar");
+    BitBtn_Pesquisar = nomeado(new QPushButton(QStringLiteral("&Pesquisar"), this), "BitBtn_Pesquisar");
     paineis->addWidget(BitBtn_Pesquisar);
     paineis->addStretch(1);
     v->addLayout(paineis);
@@ -235,18 +223,18 @@ TForm_ImpressaoDeBoletos::TForm_ImpressaoDeBoletos(remote::ConnectionBroker *fat
 
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(new QLabel(QStringLiteral("Total de Faturas"), this));
-    RxCalcEdit_Total = comNome(new QLineEdit(this), "RxCalcEdit_Total");
+    RxCalcEdit_Total = nomeado(new QLineEdit(this), "RxCalcEdit_Total");
     RxCalcEdit_Total->setReadOnly(true);
     RxCalcEdit_Total->setMaximumWidth(60);
     rodape->addWidget(RxCalcEdit_Total);
-    CheckBox_Visualizar = comNome(new QCheckBox(QStringLiteral("Visualizar Boleto antes de Imprimir"), this), "CheckBox_Visualizar");
+    CheckBox_Visualizar = nomeado(new QCheckBox(QStringLiteral("Visualizar Boleto antes de Imprimir"), this), "CheckBox_Visualizar");
     rodape->addWidget(CheckBox_Visualizar);
-    ProgressBar_Fatura = comNome(new QProgressBar(this), "ProgressBar_Fatura");
+    ProgressBar_Fatura = nomeado(new QProgressBar(this), "ProgressBar_Fatura");
     rodape->addWidget(ProgressBar_Fatura, 1);
     v->addLayout(rodape);
     auto *barra = new QHBoxLayout;
     const auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = comNome(new QPushButton(texto, this), nome);
+        auto *b = nomeado(new QPushButton(texto, this), nome);
         barra->addWidget(b);
         return b;
     };
@@ -291,13 +279,13 @@ TForm_ImpressaoDeBoletos::TForm_ImpressaoDeBoletos(remote::ConnectionBroker *fat
         ClientDataSet_ContaAfterScroll();
     });
     const auto inicialNaFinal = [this] {
-        Edit_FaturaInicial->setText(oitoZeros(Edit_FaturaInicial->text()));
+        Edit_FaturaInicial->setText(zeros8(Edit_FaturaInicial->text()));
         Edit_FaturaFinal->setText(Edit_FaturaInicial->text());
     };
     connect(Edit_FaturaInicial, &QLineEdit::editingFinished, this, inicialNaFinal);
     connect(Edit_Empresa, &QLineEdit::editingFinished, this, inicialNaFinal);
     connect(Edit_FaturaFinal, &QLineEdit::editingFinished, this,
-            [this] { Edit_FaturaFinal->setText(oitoZeros(Edit_FaturaFinal->text())); });
+            [this] { Edit_FaturaFinal->setText(zeros8(Edit_FaturaFinal->text())); });
 
     // FormShow: "NÃO IMPRESSOS", the accounts, the component of the first account's bank
     setMinimumWidth(sizeHint().width());
