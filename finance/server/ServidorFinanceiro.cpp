@@ -226,6 +226,11 @@ QVariant marcaChequeImpresso(appserver::CallContext &ctx, appserver::CallArgs &a
 // its books give none.
 QVariant getNumeroChequeFilial(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
+    // a user below level 3 numbers his own branch's cheques only
+    const appserver::UserIdentity u = ctx.session().user();
+    if (u.level.trimmed() < QLatin1String("3") && a.text(0).trimmed() != u.branch.trimmed())
+        throw data::RemoteError(QStringLiteral("refused"),
+                                QStringLiteral("Somente os cheques da filial %1 podem ser numerados por este usuário.").arg(u.branch.trimmed()));
     return QVariant::fromValue(finance::server::numeroChequeFilial(ctx.db(), a.text(0), a.text(1)));
 }
 

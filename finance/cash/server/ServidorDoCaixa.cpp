@@ -86,8 +86,13 @@ QVariant transferenciaRemota(appserver::CallContext &ctx, appserver::CallArgs &a
 
 // SaldoAtualCaixaDinheiro(filial) -> the branch's box balance, for its screens and for the
 // freight-contract screens that check it before printing.
+// A user below level 3 reads his own branch's box only, as he closes only its cash.
 QVariant saldoAtualCaixaDinheiroRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
+    const appserver::UserIdentity u = ctx.session().user();
+    if (u.level.trimmed() < QLatin1String("3") && a.text(0).trimmed() != u.branch.trimmed())
+        throw data::RemoteError(QStringLiteral("refused"),
+                                QStringLiteral("Somente o caixa da filial %1 pode ser consultado por este usuário.").arg(u.branch.trimmed()));
     return cx::saldoAtualCaixaDinheiro(ctx.db(), a.text(0));
 }
 

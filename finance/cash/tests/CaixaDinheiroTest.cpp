@@ -356,13 +356,21 @@ TEST(CaixaDinheiroDireito, OSaldoAtualPedeATelaDoCaixaOuDoContrato)
         k->exec(QStringLiteral("Insert into ControleDeCaixaDinheiro (Filial, Lancamento, CodigoDoLancamento, Debito, Credito, Saldo, Usuario, "
                                "DataDeLancamento) values ('01', '000000000001', '201', 0, 75, 75, 'SISTEMA', :D)"),
                 p);
-        const auto chama = [&] {
-            return f.socket(remote::identity::Comercial).appServer().call(QLatin1String(cx::MetodoSaldoAtualCaixaDinheiro), {QStringLiteral("01")});
+        const auto chama = [&](const char *filial = "01") {
+            return f.socket(remote::identity::Comercial).appServer().call(QLatin1String(cx::MetodoSaldoAtualCaixaDinheiro), {QString::fromLatin1(filial)});
         };
         if (c.pode)
             EXPECT_DOUBLE_EQ(chama().toDouble(), 75.0);
         else
             EXPECT_THROW(chama(), data::RemoteError);
+        // below level 3, another branch's box stays closed whatever the screen
+        try {
+            chama("02");
+            ADD_FAILURE() << "another branch's balance was served";
+        } catch (const data::RemoteError &e) {
+            if (c.pode)
+                EXPECT_EQ(e.message(), QStringLiteral("Somente o caixa da filial 01 pode ser consultado por este usuário.")) << e.message().toStdString();
+        }
     }
 }
 

@@ -390,3 +390,31 @@ TEST_F(ChequeCadastro, theBranchsNextChequeNumberComesFromItsActiveBook)
 }
 
 } // namespace
+
+namespace cv {
+namespace {
+
+// Below level 3 only the session's branch's cheques are numbered: another branch is refused on
+// the server, whatever the screen sends.
+TEST(ChequeCadastroFilial, aUserBelowLevelThreeNumbersOnlyHisBranchsCheques)
+{
+    CV_REQUIRE_ENGINE();
+    test::BancoDoTeste banco{"cvchequefilial_"};
+    banco.opcoes.user = appserver::UserIdentity{QStringLiteral("MASTER"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(banco.opcoes);
+    const auto proximo = [&](const char *filial) {
+        return f.broker(remote::identity::Faturamento)
+            .appServer()
+            .call(QStringLiteral("GetNumeroChequeFilial"), {QString::fromLatin1(filial), QStringLiteral("002")});
+    };
+    EXPECT_NO_THROW(proximo("01"));
+    try {
+        proximo("02");
+        ADD_FAILURE() << "another branch's cheque number was served";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Somente os cheques da filial 01 podem ser numerados por este usuário."));
+    }
+}
+
+} // namespace
+} // namespace cv
