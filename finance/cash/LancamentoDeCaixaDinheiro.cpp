@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -366,6 +367,22 @@ bool TForm_LancamentoDeCaixaDinheiro::eventFilter(QObject *o, QEvent *e)
             QMetaObject::invokeMethod(this, [this] { Confirmar(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(o, e);
+}
+
+// A movement typed and not confirmed is not lost with the window: the screens' question; what
+// the server refuses stays on screen.
+void TForm_LancamentoDeCaixaDinheiro::closeEvent(QCloseEvent *e)
+{
+    ui::commitDataControls(this);
+    ClientDataSet *c = ClientDataSet_Lancamentos;
+    const bool pendente = c->isEditing() && (c->state() != data::DataSetState::Insert || Edit_Valor->value() > 0);
+    if (pendente && ui::askYesNo(u8("Exite dados que não foram salvos! Deseja salva-los agora?")) && !Confirmar()) {
+        e->ignore();
+        return;
+    }
+    if (c->isEditing())
+        c->cancel();
+    QWidget::closeEvent(e);
 }
 
 void TForm_LancamentoDeCaixaDinheiro::keyPressEvent(QKeyEvent *e)

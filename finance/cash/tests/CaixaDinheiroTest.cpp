@@ -333,6 +333,30 @@ TEST_F(CaixaDinheiro, DuasSessoesRetirandoOsUltimosCemUmaERecusada)
     EXPECT_DOUBLE_EQ(saldoNoServidor(), 0.0);
 }
 
+// Closing with a typed movement asks: "No" leaves it unsent, "Yes" sends it; nothing typed, nothing asked.
+TEST_F(CaixaDinheiro, FecharComLancamentoDigitadoPergunta)
+{
+    struct Caso { const char *nome; double valor; bool sim; int perguntas, gravados; };
+    const Caso casos[] = {{"nada digitado", 0.0, false, 0, 0}, {"nao", 40.0, false, 1, 0}, {"sim", 40.0, true, 1, 1}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int antes = movimentos();
+        TForm_LancamentoDeCaixaDinheiro *e = tela();
+        e->setAttribute(Qt::WA_DeleteOnClose, false);
+        ASSERT_TRUE(e->NovoLancamento(QStringLiteral("291")));
+        e->Edit_Valor->setValue(c.valor);
+        mensagens.clear();
+        if (c.sim)
+            mensagens.answerYes();
+        EXPECT_TRUE(e->close());
+        EXPECT_EQ(int(mensagens.messages.size()), c.perguntas) << mensagens.texts().join(u'|').toStdString();
+        if (c.perguntas)
+            EXPECT_EQ(mensagens.texts().value(0), QString::fromUtf8("Exite dados que não foram salvos! Deseja salva-los agora?"));
+        EXPECT_EQ(movimentos(), antes + c.gravados);
+        t.reset();
+    }
+}
+
 TEST(CaixaDinheiroDireito, OSaldoAtualPedeATelaDoCaixaOuDoContrato)
 {
     CV_REQUIRE_ENGINE();
