@@ -101,4 +101,37 @@ inline constexpr auto DuplicatasPlanos = "Select Id, Descricao From PlanoDeConta
 inline constexpr auto DuplicatasSituacoes = "Select Distinct SituacaoDaDuplicata From ContaPagarDuplicata Order By SituacaoDaDuplicata";
 inline constexpr auto DuplicatasTipos = "Select Distinct TipoDeConta From ContaPagar Order By TipoDeConta";
 
+// The payable instalments by unit: one row per instalment with the supplier, the descriptions of
+// the cost centre, the account and the bank account, the abbreviations of both branches, the
+// supplier's first commercial telephone and the payable's first remark; then the period of the
+// chosen date, the supplier, the status and the order of the break. The day groups' keys are
+// the dates as the report prints them.
+inline constexpr auto DuplicatasAPagar =
+    "Select CP.FilialLancamento,CP.Controle,CP.TipoDeConta,CP.Chave,CP.Filial,CP.Fornecedor,CP.Conta,CP.DataDaCompra,CP.ValorDaCompra,"
+    "CP.Parcelas,CP.MultaPorAtraso,CP.JurosAoDia,CP.Diversos, CP.FreferenciaPagamento,CP.Observacao,CP.Desconto,CP.DataDoCadastro,"
+    "CP.LancadoPeloSistema,CP.Custo, CPD.Ordem,CPD.Vencimento,CPD.Valor,CPD.DataDaLiquidacao,CPD.SituacaoDaDuplicata,CPD.Desconto Desconto_1,"
+    "CPD.Saldo,CPD.RealOuEstimativa,CPD.Estornado,CPD.Usuario,CPD.Compromisso,CPD.ContaBancaria, CPD.Liberado,CPD.Juros,CPD.Adiantamento, "
+    "C.RazaoSocial, C.Cidade,C.Uf, CC.Descricao DescricaoCentroDeCusto, PC.Descricao DescricaoPlanoDeContas, CB.Descricao DescricaoContaBancaria, "
+    "FL.Sigla SiglaFilialLancamento, FC.Sigla SiglaFilialConta, (Select CCt.Contato from ClienteContato CCt where CCt.Cnpj=CP.Fornecedor and "
+    "CCt.TipoDeContato=:TipoDeContato Order By CCt.Contato LIMIT 1) as Contato, (Select CPO.Observacao from ContaPagarObservacao CPO where "
+    "CPO.FilialLancamento=CP.FilialLancamento and CPO.Controle=CP.Controle Order By CPO.Linha LIMIT 1) as Observacao_1 from ContaPagar CP "
+    "left join ContaPagarDuplicata CPD on (CP.FilialLancamento=CPD.FilialLancamento and CP.Controle=CPD.Controle) left join Cliente C on "
+    "(CP.Fornecedor=C.Cnpj) left join CentroDeCusto CC on (CP.Custo=CC.Id) left join PlanoDeContas PC on (CP.Conta=PC.Id) left join Filial FL "
+    "on (CP.FilialLancamento=FL.Filial) left join Filial FC on (CP.Filial=FC.Filial) left join ContaBancaria CB on "
+    "(CPD.ContaBancaria=CB.CodigoDaConta) where CP.Filial like :Filial ";
+inline constexpr auto DuplicatasAPagarPorCompra = " and CP.DataDaCompra between :Inicio and :Fim ";
+inline constexpr auto DuplicatasAPagarPorVencimento = " and CPD.Vencimento between :Inicio and :Fim ";
+inline constexpr auto DuplicatasAPagarPorLiquidacao = " and CPD.DataDaLiquidacao between :Inicio and :Fim ";
+inline constexpr auto DuplicatasAPagarPorCadastro = " and CP.DataDoCadastro between :Inicio and :Fim ";
+inline constexpr auto DuplicatasAPagarDaBaseDoCnpj = " and CP.Fornecedor like :Cnpj ";
+inline constexpr auto DuplicatasAPagarDoFornecedor = " and CP.Fornecedor=:Cnpj ";
+inline constexpr auto DuplicatasAPagarSemCanceladas = " and CPD.SituacaoDaDuplicata<>:Cancelada ";
+inline constexpr auto DuplicatasAPagarNaSituacao = " and CPD.SituacaoDaDuplicata=:SituacaoDaFatura ";
+// each break's order, then the instalment's key so that equal keys print in one order everywhere
+inline constexpr const char *DuplicatasAPagarOrdens[] = {" order by CP.Filial, CP.Chave ", " order by CP.Filial, CP.Diversos ",
+                                                         " order by CP.Filial, CP.TipoDeConta ", " order by CP.Filial, CPD.Vencimento ",
+                                                         " order by CP.Filial, CPD.DataDaLiquidacao "};
+inline constexpr auto DuplicatasAPagarDesempate = ", CP.FilialLancamento, CP.Controle, CPD.Ordem";
+inline constexpr auto DuplicatasAPagarPortadores = "Select CodigoDaConta,Descricao from ContaBancaria Order By CodigoDaConta";
+
 } // namespace cv::finance::relatorios::consultas

@@ -1,6 +1,7 @@
 #include "finance/reports/TelasDosRelatorios.h"
 
 #include "finance/reports/ContasPorPlanoDeContas.h"
+#include "finance/reports/DuplicatasAPagar.h"
 #include "finance/reports/DuplicatasPagar.h"
 #include "finance/reports/ListagemContasPagar.h"
 #include "finance/reports/RelatarioCentroCustoConta.h"
@@ -17,6 +18,7 @@ void registraTelasDosRelatorios()
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasPagasPorCentroDecusto"), [] { return new TForm_RelatorioContasPagasPorCentroDecusto; });
     cv::ui::registerScreen(QStringLiteral("TForm_DuplicatasPagar"), [] { return new TForm_DuplicatasPagar; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasAPagarPorCentroDecusto"), [] { return new TForm_RelatorioContasAPagarPorCentroDecusto; });
+    cv::ui::registerScreen(QStringLiteral("TForm_DuplicatasAPagar"), [] { return new TForm_DuplicatasAPagar; });
 }
 
 } // namespace cv::finance::relatorios

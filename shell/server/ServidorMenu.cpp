@@ -182,6 +182,8 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0765", "0760", "Financeiro", "Relatório de Contas Pagas por Plano de Contas", "001.090.005", "Form_RelatorioContasPagasPorCentroDecusto"},
         {"0766", "0760", "Financeiro", "Relatório de Contas a Pagar por Plano de Contas", "001.090.006", "Form_RelatorioContasAPagarPorCentroDecusto"},
         {"0767", "0760", "Financeiro", "Relatório de Duplicatas a Pagar", "001.090.007", "Form_DuplicatasPagar"},
+        // the payable instalments by unit, with daily totals by due or payment date
+        {"0768", "0760", "Financeiro", "Relatorio de Duplicatas Recebidas (Contas a Pagar)", "001.090.008", "Form_DuplicatasAPagar"},
         // the bank statement with its daily balances and the synthetic cash flow
         {"0750", "0740", "Financeiro", "Extrato Bancário", "001.080.006", "Form_CaixaExtrato"},
         {"0751", "0740", "Financeiro", "Fluxo de Caixa (Sintético)", "001.080.007", "Form_ExtratoGeral"},
