@@ -189,7 +189,7 @@ std::unique_ptr<RelatorioDasDuplicatasAPagar> TForm_DuplicatasAPagar::criaRelato
     cab.inicio = s.inicio;
     cab.fim = s.fim;
     const bool simples = s.quebra < QuebraDasDuplicatasAPagar::Vencimento;
-    cab.primeiroTitulo = simples ? tituloDaEmpresaCP(ComboBox_Empresa->currentText(), ComboBox_Portador->currentText())
+    cab.primeiroTitulo = simples ? billing::relatorios::primeiroTituloDasEmitidas(ComboBox_Empresa->currentText(), ComboBox_Portador->currentText())
                                  : tituloDaUnidadeCP(ComboBox_Empresa->currentText(), ComboBox_Situacao->currentText());
     cab.segundoTitulo = tituloDaQuebraCP(ComboBox_Quebra->currentText(), ComboBox_Periodo->currentText());
     return relatorioDasDuplicatasAPagar(s.quebra, ClientDataSet_Relatorio->data(), cab);

@@ -6,11 +6,6 @@
 
 namespace cv::finance::relatorios {
 
-QString tituloDaEmpresaCP(const QString &unidade, const QString &portador)
-{
-    return QStringLiteral("Empresa ") + unidade.left(30) + QStringLiteral(" - Portador ") + portador.left(30);
-}
-
 QString tituloDaUnidadeCP(const QString &unidade, const QString &situacao)
 {
     return QStringLiteral("Unidade ") + unidade.left(30) + QString::fromUtf8(" - Situação  ") + situacao.left(30);
@@ -36,7 +31,6 @@ print::FontSpec fonteCP(double tamanho, bool negrito, const char *familia = "Cou
 const print::FontSpec detalheCP = fonteCP(7, false);
 const print::FontSpec rotuloCP = fonteCP(7, true);
 const print::FontSpec grupoCP = fonteCP(8, true, "Arial Narrow");
-const print::FontSpec cabecalhoCP = fonteCP(8, true);
 
 // The right ends of the value, interest and balance columns.
 constexpr std::array<double, 3> fimDasSomasCP{226, 250, 276};
@@ -81,48 +75,12 @@ void escreveSomasCP(print::Band &b, const QString &prefixo, double valor, double
 
 } // namespace
 
-RelatorioDasDuplicatasAPagar::~RelatorioDasDuplicatasAPagar() = default;
-
 RelatorioDasDuplicatasAPagar::RelatorioDasDuplicatasAPagar(const data::DataPacket &linhas, const CabecalhoDasDuplicatasAPagar &c,
                                                            const QString &legenda)
-    : m_dados(linhas), m_linhas(std::make_unique<print::PacketRowSource>(m_dados))
+    : LayoutDasEmitidas(linhas, c)
 {
-    QuickRep.setup = print::PageSetup::a4(true);
     QuickRep.setup.title = legenda;
-    QuickRep.setData(m_linhas.get());
-    QuickRep.setClock(c.impresso);
-    print::Band &h = QuickRep.columnHeader;
-    h.enabled = true;
-    h.heightMm = 21;
-    ReportItem titulo = rotuloEmCP(QStringLiteral("QRLabel_Titulo"), 102.9, 1.2, QString::fromUtf8("RELATÓRIO DE DUPLICATAS A PAGAR"), fonteCP(10, true), 100);
-    titulo.font.color = Qt::blue;
-    h.items << rotuloEmCP(QStringLiteral("QRLabel_Empresa"), 1.3, 1.6, c.razaoSocial.trimmed(), cabecalhoCP, 100) << titulo
-            << rotuloEmCP(QStringLiteral("QRLabel_Endereco"), 1.3, 5.8, c.endereco, cabecalhoCP, 100)
-            << rotuloEmCP(QStringLiteral("QRLabel_Cidade"), 1.3, 10.1, c.cidade, cabecalhoCP, 100);
-    for (const auto &[nome, y, texto] : {std::tuple{"QRLabel_Titulo1", 5.6, c.primeiroTitulo}, std::tuple{"QRLabel_Titulo2", 10.3, c.segundoTitulo}}) {
-        ReportItem i = rotuloEmCP(QLatin1String(nome), 67.7, y, texto, rotuloCP, 137.8);
-        i.align = Qt::AlignHCenter | Qt::AlignTop;
-        h.items << i;
-    }
-    const QString periodo = QString::fromUtf8("Período de  ") + c.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ")
-                            + c.fim.toString(QStringLiteral("dd/MM/yyyy"));
-    h.items << rotuloEmCP(QStringLiteral("QRLabel_Impresso"), 210.1, 1.6, QStringLiteral("Impresso em "), cabecalhoCP, 24)
-            << rotuloEmCP(QStringLiteral("QRLabel_Pagina"), 210.1, 5.8, QString::fromUtf8("Página"), cabecalhoCP, 20)
-            << rotuloEmCP(QStringLiteral("QRLabel_Periodo"), 210.1, 10.1, periodo, cabecalhoCP, 66);
-    for (const auto &[nome, y, dado] : {std::tuple{"QRSysData_Impresso", 1.6, print::SystemData::DateTime},
-                                        std::tuple{"QRSysData_Pagina", 5.8, print::SystemData::PageNumber}}) {
-        ReportItem i = ReportItem::systemData(QLatin1String(nome), QRectF(234, y, 42, 4), dado);
-        i.font = fonteCP(8, false);
-        i.align = Qt::AlignRight | Qt::AlignTop;
-        h.items << i;
-    }
-    h.items << ReportItem::line(QRectF(0.3, 15.1, 276.7, 0));
-    print::Band &p = QuickRep.pageFooter;
-    p.enabled = true;
-    p.heightMm = 6;
-    ReportItem site = rotuloEmCP(QStringLiteral("QRLabel_Site"), 68.5, 1, c.site.trimmed(), fonteCP(9, true), 140);
-    site.align = Qt::AlignHCenter | Qt::AlignTop;
-    p.items << site;
+    QuickRep.pageHeader.item(QStringLiteral("QRLabel_Titulo"))->text = QString::fromUtf8("RELATÓRIO DE DUPLICATAS A PAGAR");
 }
 
 void RelatorioDasDuplicatasAPagar::colunas(const char *data)
@@ -134,8 +92,8 @@ void RelatorioDasDuplicatasAPagar::colunas(const char *data)
     if (data)
         cols << Coluna{QLatin1String(data) == QLatin1String("Vencimento") ? "VENCIMENTO" : "LIQUIDAÇÃO", data, 170, 15};
     else
-        cols << Coluna{"VENCIMENTO", "Vencimento", 170, 15} << Coluna{"LIQUIDAÇÃO", "DataDaLiquidacao", 186, 15};
-    print::Band &h = QuickRep.columnHeader;
+        cols << Coluna{"VENCIMENTO", "Vencimento", 170, 15} << Coluna{"LIQUIDAÇÃO", "DataDaLiquidacao", 187.5, 15};
+    print::Band &h = QuickRep.pageHeader;
     print::Band &d = QuickRep.detail;
     d.heightMm = 3.8;
     for (const Coluna &k : cols) {

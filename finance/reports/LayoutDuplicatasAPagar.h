@@ -5,12 +5,8 @@
 // unit totals and the grand totals of value, interest and balance; the sums start from zero on
 // every printing.
 
-#include "platform/data/DataPacket.h"
-#include "platform/print/Report.h"
-#include "platform/print/RowSource.h"
+#include "billing/relatorios/DuplicatasEmitidas.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <memory>
 
 namespace cv::finance::relatorios {
@@ -18,26 +14,17 @@ namespace cv::finance::relatorios {
 // The "Tipo de Quebra" entries, in their order.
 enum class QuebraDasDuplicatasAPagar { Documento, Fornecedor, TipoDeConta, Vencimento, Pagamento };
 
-struct CabecalhoDasDuplicatasAPagar {
-    QString razaoSocial, endereco, cidade, site;   // of the session
-    QDateTime impresso;                            // the workstation's clock
-    QDate inicio, fim;
-    QString primeiroTitulo, segundoTitulo;
-};
-
-// "Empresa <unit> - Portador <bearer>" (the simple report), "Unidade <unit> - Situação  <status>"
-// (the day reports) and "Quebra <break> - Filtro <date filter>", each entry cut to 30.
-QString tituloDaEmpresaCP(const QString &unidade, const QString &portador);
+// The heading is the issued receivables' one, with its own title: the session's company and
+// address, the two titles (the simple report's first one is theirs, "Empresa <unit> - Portador
+// <bearer>"), the time of printing, the page and the period.
+using CabecalhoDasDuplicatasAPagar = cv::billing::relatorios::CabecalhoDasEmitidas;
+// "Unidade <unit> - Situação  <status>" (the day reports) and "Quebra <break> - Filtro <date
+// filter>", each entry cut to 30.
 QString tituloDaUnidadeCP(const QString &unidade, const QString &situacao);
 QString tituloDaQuebraCP(const QString &quebra, const QString &filtro);
 
 // A report form over the rows of the selection; its report lays them out on each printing.
-class RelatorioDasDuplicatasAPagar {
-public:
-    virtual ~RelatorioDasDuplicatasAPagar();
-    cv::print::Report QuickRep;
-    const cv::print::PageDocument &prepara() { return QuickRep.prepare(); }
-
+class RelatorioDasDuplicatasAPagar : public cv::billing::relatorios::LayoutDasEmitidas {
 protected:
     RelatorioDasDuplicatasAPagar(const data::DataPacket &linhas, const CabecalhoDasDuplicatasAPagar &c, const QString &legenda);
     struct Somas {
@@ -52,10 +39,6 @@ protected:
 
     Somas m_unidade, m_geral;
     QString m_filial, m_sigla;
-
-private:
-    data::DataPacket m_dados;
-    std::unique_ptr<cv::print::PacketRowSource> m_linhas;
 };
 
 // In the order of document, supplier or kind (the three simple breaks).

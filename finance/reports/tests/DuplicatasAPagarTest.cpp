@@ -76,21 +76,15 @@ protected:
     }
     QString conta(const char *filial, const char *fornecedor, const char *chave, double valor, int parcelas, const QDate &vencimento)
     {
-        db::Transaction tx(*db);
-        fs::NovaContaPagar n;
-        n.filialLancamento = n.filial = QLatin1String(filial);
-        n.tipoDeConta = QStringLiteral("NOTA FISCAL");
-        n.chave = QString::fromUtf8(chave);
-        n.fornecedor = QLatin1String(fornecedor);
-        n.diversos = QStringLiteral("FORNECEDOR ") + QLatin1String(chave);
-        n.valor = valor * parcelas;
-        n.parcelas = parcelas;
-        n.primeiroVencimento = vencimento;
         // bought on the last day of the period, after midnight
-        n.dataDaCompra = QDateTime(QDate(2026, 3, 1), QTime(15, 30));
-        n.conta = QStringLiteral("0003");
-        n.centroDeCusto = QStringLiteral("0003");
-        const QString controle = fs::geraContaPagar(*db, n, QDateTime(QDate(2026, 3, 1), QTime(15, 30)));
+        const QDateTime compra(QDate(2026, 3, 1), QTime(15, 30));
+        const fs::NovaContaPagar n{.filialLancamento = QLatin1String(filial), .filial = QLatin1String(filial),
+                                   .tipoDeConta = QStringLiteral("NOTA FISCAL"), .chave = QString::fromUtf8(chave),
+                                   .fornecedor = QLatin1String(fornecedor), .diversos = QStringLiteral("FORNECEDOR ") + QLatin1String(chave),
+                                   .valor = valor * parcelas, .parcelas = parcelas, .primeiroVencimento = vencimento, .dataDaCompra = compra,
+                                   .conta = QStringLiteral("0003"), .centroDeCusto = QStringLiteral("0003")};
+        db::Transaction tx(*db);
+        const QString controle = fs::geraContaPagar(*db, n, compra);
         tx.commit();
         return controle;
     }
@@ -152,6 +146,8 @@ TEST_F(DuplicatasAPagarTela, ListasEPadroesDaTela)
     EXPECT_TRUE(t->Fornecedor->MaskEdit_CnpjRem->isVisible());
     EXPECT_TRUE(t->Fornecedor->CheckBox_Base->isVisible());
     EXPECT_EQ(t->Fornecedor->CheckBox_Base->text(), QStringLiteral("Utilizar Base de CNPJ"));
+    if (!qEnvironmentVariableIsEmpty("CV_SHOTS"))
+        t->grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/DuplicatasAPagarFornecedor.png"));
     // a CNPJ typed without the look-up finds nothing
     t->Fornecedor->MaskEdit_CnpjRem->setText(QLatin1String(RaizA1));
     EXPECT_FALSE(t->MontaRelatorio().has_value());
