@@ -163,8 +163,9 @@ TForm_DuplicatasPagar::TForm_DuplicatasPagar(remote::ConnectionBroker *faturamen
     Edit_RazaoSocial->setReadOnly(true);
     g->addWidget(new QLabel(QStringLiteral("Fornecedor"), this), linha, 0);
     auto *forn = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox_Todos, Edit_Cnpj, SpeedButton_Fornecedor, Label_RazaoSocial, Edit_RazaoSocial})
+    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox_Todos, Edit_Cnpj, SpeedButton_Fornecedor, Label_RazaoSocial})
         forn->addWidget(w);
+    forn->addWidget(Edit_RazaoSocial, 1);
     g->addLayout(forn, linha++, 1, 1, 3);
     lista(ComboBox_Filtrar, "ComboBox_Filtrar", "Filtrar por ");
     lay->addLayout(g);

@@ -138,6 +138,15 @@ TEST_F(DuplicatasDaTela, EveryInstalmentOnceWithItsDebitPostings)
     print::exportPdf(*doc, test::binDir() + QStringLiteral("/shots/DuplicatasPagar.pdf"));
 }
 
+TEST_F(DuplicatasDaTela, TheDemoPrintsItsOverdueBillOnTheFirstSelection)
+{
+    auto t = tela();
+    const auto doc = t->MontaRelatorio();
+    ASSERT_TRUE(doc.has_value()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(naColunaDP(*doc, 3).contains(QStringLiteral("AUTO POSTO RODOVIA LTD")));
+    EXPECT_EQ(naColunaDP(*doc, 97).last(), QStringLiteral("310,00"));
+}
+
 TEST_F(DuplicatasDaTela, ChoicesGoAsParametersAndNothingFoundIsSaid)
 {
     SelecaoDasDuplicatas s;
