@@ -25,4 +25,6 @@ bool logoNoCompromisso(const shell::TConfig &c)
 
 bool chequesDaPorvendil(const shell::TConfig &c) { return c.NomeFantasia.trimmed().startsWith(QLatin1String("PORVENDIL")); }
 
+bool duplicatasPagarDaCabrunel(const shell::TConfig &c) { return c.NomeFantasia.trimmed() == QLatin1String("CABRUNEL"); }
+
 } // namespace cv::finance::instalacao

@@ -15,4 +15,8 @@ bool logoNoCompromisso(const shell::TConfig &c);
 // "PORVENDIL").
 bool chequesDaPorvendil(const shell::TConfig &c);
 
+// The payable-instalments report starts with both due dates on today, leaves freight-contract
+// payables out and prints its short layout (trimmed name, exact "CABRUNEL").
+bool duplicatasPagarDaCabrunel(const shell::TConfig &c);
+
 } // namespace cv::finance::instalacao

@@ -27,26 +27,6 @@ namespace cv::billing::relatorios {
 
 namespace c = consultas;
 
-ListaRecarregada::ListaRecarregada(const char *nome, QWidget *parent, std::function<void(QComboBox *)> carrega)
-    : QComboBox(parent), m_carrega(std::move(carrega))
-{
-    setObjectName(QLatin1String(nome));
-    setMinimumWidth(260);
-}
-
-void ListaRecarregada::recarrega()
-{
-    clear();
-    m_carrega(this);
-    setCurrentIndex(0);
-}
-
-void ListaRecarregada::showPopup()
-{
-    recarrega();
-    QComboBox::showPopup();
-}
-
 DataMarcada::DataMarcada(const char *nome, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QLatin1String(nome));
@@ -190,8 +170,10 @@ TForm_Duplicatas::TForm_Duplicatas(remote::ConnectionBroker *faturamento, remote
     ClientDataSet_Geral = registers::novoDataSet(this, "ClientDataSet_Geral", m_faturamento, QStringLiteral("DataSetProvider_Geral"),
                                                  QLatin1String(c::TelefoneDoCliente));
 
-    for (ListaRecarregada *l : {ComboBox_Empresa, ComboBox_Filial, ComboBox_Portador, ComboBox_Serie})
-        l->recarrega();
+    for (ListaRecarregada *l : {ComboBox_Empresa, ComboBox_Filial, ComboBox_Portador, ComboBox_Serie}) {
+        l->setMinimumWidth(260);
+        l->reload();
+    }
     const shell::TConfig &cfg = shell::Config();
     if (instalacao::receberPorPortadorUmAnoAFrente(cfg)) {
         if (ComboBox_Filial->count() > 2)

@@ -4,6 +4,7 @@
 // Form_Duplicatas.
 
 #include "billing/relatorios/DuplicatasAReceber.h"
+#include "platform/ui/ReloadingComboBox.h"
 #include "shell/MolduraDosRelatorios.h"
 
 #include <QComboBox>
@@ -21,17 +22,8 @@ namespace cv::ui { class MaskEdit; }
 
 namespace cv::billing::relatorios {
 
-// A list that is filled again, on its first item, each time it drops down.
-class ListaRecarregada : public QComboBox {
-    Q_OBJECT
-public:
-    ListaRecarregada(const char *nome, QWidget *parent, std::function<void(QComboBox *)> carrega);
-    void recarrega();
-    void showPopup() override;
-
-private:
-    std::function<void(QComboBox *)> m_carrega;
-};
+// A list filled again, on its first entry, each time it drops down.
+using ListaRecarregada = ui::ReloadingComboBox;
 
 // A date picker with its check box: the date takes part only while checked.
 class ClienteDoReceber;

@@ -78,7 +78,8 @@ inline constexpr auto PorPlanoCliente = "Select Cnpj, RazaoSocial From CLIENTE w
 inline constexpr auto PorPlanoDaConta = "Select Descricao,ContaReduzida from PlanoDeContas where Conta=:Conta";
 
 // The payable-instalments report: one row per posting of an instalment, then the conditions
-// chosen, each value a parameter; and the instalment's debit postings, its printed amount.
+// chosen, each value a parameter; each row carries its instalment's debit postings (Debitos), the
+// amount printed, so the report needs no query per row.
 inline constexpr auto DuplicatasPagar =
     "Select CtaPag.Diversos, Cli.RazaoSocial, Cli.Cnpj, CtaPag.FilialLancamento, CtaPag.Controle, CtaPag.TipoDeConta, CtaPag.Chave, "
     "CtaPag.Fornecedor, CtaPag.Conta, CtaPag.DataDaCompra, CtaPag.ValorDaCompra, CtaPag.Parcelas, CtaPag.MultaPorAtraso, CtaPag.JurosAoDia, "
@@ -86,14 +87,16 @@ inline constexpr auto DuplicatasPagar =
     "CtaPagDup.Saldo as SaldoContaPagarDup, CtaPagDupCC.Sequencia, CtaPagDupCC.CodigoDeLancamento, "
     "CtaPagDupCC.DataDoLancamento, CtaPagDupCC.Debito, CtaPagDupCC.Credito, CtaPagLan.CodigoDoLancamento, CtaPagLan.Descricao as DescricaoLancamento, "
     "Plano.Id, Plano.Descricao as DescricaoPlanoDeContas, (Select  Sum(CCSaldo.Debito-CCsaldo.Credito) as Saldo1  From ContaPagarDuplicataCC CCSaldo  "
-    "Where CCSaldo.FilialLancamento=CtaPagDup.FilialLancamento And CCSaldo.Controle=CtaPagDup.Controle  And CCSaldo.Ordem=CtaPagDup.Ordem) as Saldo "
+    "Where CCSaldo.FilialLancamento=CtaPagDup.FilialLancamento And CCSaldo.Controle=CtaPagDup.Controle  And CCSaldo.Ordem=CtaPagDup.Ordem) as Saldo, "
+    "(Select Sum(CCDeb.Debito) From ContaPagarDuplicataCC CCDeb Where CCDeb.FilialLancamento=CtaPagDup.FilialLancamento "
+    "And CCDeb.Controle=CtaPagDup.Controle And CCDeb.Ordem=CtaPagDup.Ordem) as Debitos "
     "From ContaPagar CtaPag left join ContaPagarDuplicata CtaPagDup on (CtaPagDup.FilialLancamento=CtaPag.FilialLancamento And "
     "CtaPagDup.Controle=CtaPag.Controle) left join ContaPagarDuplicataCC CtaPagDupCC on (CtaPagDupCC.FilialLancamento=CtaPagDup.FilialLancamento "
     "And CtaPagDupCC.Controle=CtaPagDup.Controle And CtaPagDup.Ordem=CtaPagDupCC.Ordem) Left join ContaPagarTipoDeLancamento CtaPagLan on "
     "(CtaPagLan.CodigoDoLancamento=CtaPagDupCC.CodigoDeLancamento) Left Join Cliente Cli On (Cli.Cnpj = CtaPag.Fornecedor) "
     "Left Join PlanoDeContas Plano On (Plano.Id = CtaPag.Conta) ";
-inline constexpr auto DuplicatasDebitos =
-    "Select Sum(Debito) Debitos from ContaPagarDuplicataCC where FilialLancamento=:FilialLancamento and Controle=:Controle and Ordem=:Ordem";
+inline constexpr auto DuplicatasFornecedor =
+    "Select Cnpj, Inscricao, RazaoSocial,TipoDeEndereco,Endereco,Numero,Bairro,Cidade,Uf,Cep From CLIENTE where Cnpj=:P0";
 inline constexpr auto DuplicatasFiliais = "Select Empresa, Filial, Sigla From Filial Order By Filial";
 inline constexpr auto DuplicatasEmpresa =
     "Select Emp.RazaoSocial From Empresa Emp  Inner Join Filial Fil on (Emp.Empresa=Fil.Empresa)  Where Filial=:Filial ";

@@ -87,14 +87,7 @@ TForm_ContasPorPlanoDeContas::TForm_ContasPorPlanoDeContas(PorPlano tipo, remote
     setAttribute(Qt::WA_DeleteOnClose);
     resize(620, 280);
     auto *lay = new QVBoxLayout(this);
-    auto *barra = new QHBoxLayout;
-    ToolButton_Imprimir = nomeado(new QPushButton(QStringLiteral("&Imprimir"), this), "ToolButton_Imprimir");
-    ToolButton_Ajuda = nomeado(new QPushButton(QStringLiteral("Ajuda"), this), "ToolButton_Ajuda");
-    ToolButton_Fechar = nomeado(new QPushButton(QStringLiteral("&Fechar"), this), "ToolButton_Fechar");
-    for (QPushButton *b : {ToolButton_Imprimir, ToolButton_Ajuda, ToolButton_Fechar})
-        barra->addWidget(b);
-    barra->addStretch(1);
-    lay->addLayout(barra);
+    poeBarra(lay, QStringLiteral("&Imprimir"), true);
     auto *campos = new QFormLayout;
     auto *periodo = new QHBoxLayout;
     if (!pagas) {
@@ -165,8 +158,6 @@ TForm_ContasPorPlanoDeContas::TForm_ContasPorPlanoDeContas(PorPlano tipo, remote
     consultaFornecedor = [] { return shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta Fornecedor")); };
     connect(SpeedButton_Conta, &QPushButton::clicked, this, [this] { protegido([this] { pesquisaConta(); }); });
     connect(SpeedButton_Fornecedor, &QPushButton::clicked, this, [this] { protegido([this] { pesquisaFornecedor(); }); });
-    connect(ToolButton_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
-    connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
     protegido([this] {
         data::ClientDataSet ds;
         conjuntoLPP(ds, m_licenca, QLatin1String(consultas::FiliaisMenosFR))->setParam(QStringLiteral("P0"), QStringLiteral("FR"));

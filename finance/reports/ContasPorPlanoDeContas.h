@@ -49,8 +49,7 @@ public:
     QLabel *Label_DescricaoConta = nullptr;
     QLineEdit *Edit_Codigo = nullptr, *Edit_Descricao = nullptr, *Edit_RazaoSocial = nullptr;
     cv::ui::MaskEdit *MaskEdit_Cnpj = nullptr;
-    QPushButton *SpeedButton_Conta = nullptr, *SpeedButton_Fornecedor = nullptr, *ToolButton_Imprimir = nullptr, *ToolButton_Ajuda = nullptr,
-                *ToolButton_Fechar = nullptr;
+    QPushButton *SpeedButton_Conta = nullptr, *SpeedButton_Fornecedor = nullptr;
 
     // The look-ups; tests replace them. Each answers a code or a CNPJ, or empty.
     std::function<QString()> consultaCodigo, consultaFornecedor;

@@ -1,15 +1,19 @@
 #include "finance/reports/DuplicatasPagar.h"
 
+#include "finance/Instalacao.h"
 #include "finance/accounts/Comum.h"
 #include "finance/reports/ConsultasDosRelatorios.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/ReloadingComboBox.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -76,37 +80,44 @@ ConsultaDoRelatorio consultaDasDuplicatas(const SelecaoDasDuplicatas &s)
     return c;
 }
 
-QString cpfDoCnpjDigitado(const QString &t)
-{
-    if (t.size() < 15 || t.at(14) != QLatin1Char(' '))
-        return t;
-    return t.mid(0, 2) + t.mid(3, 1) + QLatin1Char('.') + t.mid(4, 2) + t.mid(7, 1) + QLatin1Char('.') + t.mid(8, 2) + t.mid(11, 1)
-           + QLatin1Char('-') + t.mid(12, 2);
-}
-
 TForm_DuplicatasPagar::TForm_DuplicatasPagar(remote::ConnectionBroker *faturamento, QWidget *parent)
-    : TelaDoRelatorio(parent), m_faturamento(ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento))
+    : TelaDoRelatorio(parent), m_faturamento(ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento)),
+      m_cabrunel(instalacao::duplicatasPagarDaCabrunel(shell::Config()))
 {
     setObjectName(QStringLiteral("Form_DuplicatasPagar"));
     setWindowTitle(u8("Relatório de Duplicatas a Pagar"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(640, 420);
     auto *lay = new QVBoxLayout(this);
-    auto *barra = new QHBoxLayout;
-    ToolButton_Imprimir = nomeado(new QPushButton(QStringLiteral("Imprimir"), this), "ToolButton_Imprimir");
+    poeBarra(lay, QStringLiteral("Imprimir"), true);
     ToolButton_Imprimir->setToolTip(u8("Imprimir Relatório"));
-    ToolButton_Ajuda = nomeado(new QPushButton(QStringLiteral("Ajuda"), this), "ToolButton_Ajuda");
-    ToolButton_Fechar = nomeado(new QPushButton(QStringLiteral("&Fechar"), this), "ToolButton_Fechar");
-    for (QPushButton *b : {ToolButton_Imprimir, ToolButton_Ajuda, ToolButton_Fechar})
-        barra->addWidget(b);
-    barra->addStretch(1);
-    lay->addLayout(barra);
     auto *g = new QGridLayout;
     int linha = 0;
-    const auto lista = [&](QComboBox *&c, const char *nome, const char *rotulo) {
-        c = nomeado(new QComboBox(this), nome);
+    const auto poe = [&](QComboBox *c, const char *rotulo) {
         g->addWidget(new QLabel(u8(rotulo), this), linha, 0);
         g->addWidget(c, linha++, 1, 1, 3);
+    };
+    const auto lista = [&](QComboBox *&c, const char *nome, const char *rotulo) {
+        c = nomeado(new QComboBox(this), nome);
+        poe(c, rotulo);
+    };
+    // a list of the database: its first entry, then what `sql` returns
+    const auto daBase = [&](ui::ReloadingComboBox *&c, const char *nome, const char *rotulo, const char *primeira, const char *sql,
+                            std::function<QString(const data::ClientDataSet &, int)> item) {
+        c = new ui::ReloadingComboBox(nome, this, [this, primeira, sql, item](QComboBox *l) {
+            l->addItem(u8(primeira));
+            protegido([&] {
+                data::ClientDataSet ds;
+                preparaConsulta(ds, m_faturamento, {QLatin1String(sql), {}});
+                ds.open();
+                for (int i = 0; i < ds.recordCount(); ++i)
+                    l->addItem(item(ds, i));
+            });
+        });
+        poe(c, rotulo);
+    };
+    const auto campo = [](const data::ClientDataSet &ds, int i, const char *nome) {
+        return ds.valueAt(i, ds.fieldByName(QLatin1String(nome))).toString().trimmed();
     };
     const auto par = [&](QCheckBox *&ci, QDateEdit *&di, QCheckBox *&cf, QDateEdit *&df, const char *ni, const char *nf, const char *ri,
                          const char *rf) {
@@ -125,28 +136,36 @@ TForm_DuplicatasPagar::TForm_DuplicatasPagar(remote::ConnectionBroker *faturamen
         g->addWidget(cf, linha, 2);
         g->addWidget(df, linha++, 3);
     };
-    lista(ComboBox_Filial, "ComboBox_Filial", "Filial");
-    lista(ComboBox_Plano, "ComboBox_Plano", "Plano de Contas");
+    daBase(ComboBox_Filial, "ComboBox_Filial", "Filial", "TODAS AS FILIAIS", consultas::DuplicatasFiliais,
+           [campo](const data::ClientDataSet &ds, int i) { return campo(ds, i, "Filial") + QStringLiteral("- ") + campo(ds, i, "Sigla"); });
+    daBase(ComboBox_Plano, "ComboBox_Plano", "Plano de Contas", "TODOS OS PLANOS DE CONTAS", consultas::DuplicatasPlanos,
+           [campo](const data::ClientDataSet &ds, int i) { return campo(ds, i, "Id") + QStringLiteral(" - ") + campo(ds, i, "Descricao"); });
     par(CheckBox_CompraInicial, DateEdit_CompraInicial, CheckBox_CompraFinal, DateEdit_CompraFinal, "CheckBox_CompraInicial",
         "CheckBox_CompraFinal", "Data da Compra Inicial", "Data da Compra Final");
     par(CheckBox_VencimentoInicial, DateEdit_VencimentoInicial, CheckBox_VencimentoFinal, DateEdit_VencimentoFinal,
         "CheckBox_VencimentoInicial", "CheckBox_VencimentoFinal", "Vencimento Inicial", "Vencimento Final");
     par(CheckBox_LiquidacaoInicial, DateEdit_LiquidacaoInicial, CheckBox_LiquidacaoFinal, DateEdit_LiquidacaoFinal,
         "CheckBox_LiquidacaoInicial", "CheckBox_LiquidacaoFinal", "Liquidação Inicial", "Liquidação Final");
-    lista(ComboBox_Situacao, "ComboBox_Situacao", "Situação Duplicata");
-    lista(ComboBox_TipoDeConta, "ComboBox_TipoDeConta", "Tipo de Conta");
+    daBase(ComboBox_Situacao, "ComboBox_Situacao", "Situação Duplicata", "TODAS AS SITUACOES", consultas::DuplicatasSituacoes,
+           [campo](const data::ClientDataSet &ds, int i) { return campo(ds, i, "SituacaoDaDuplicata"); });
+    ComboBox_Situacao->setEntryAfterReload(1);
+    daBase(ComboBox_TipoDeConta, "ComboBox_TipoDeConta", "Tipo de Conta", "TODOS OS TIPOS DE CONTA", consultas::DuplicatasTipos,
+           [campo](const data::ClientDataSet &ds, int i) { return campo(ds, i, "TipoDeConta"); });
     lista(ComboBox_Quebra, "ComboBox_Quebra", "Quebra de Página");
     lista(ComboBox_Ordem, "ComboBox_Ordem", "Ordem de Saída");
     CheckBox_Todos = nomeado(new QCheckBox(QStringLiteral("Todos"), this), "CheckBox_Todos");
-    Edit_Cnpj = nomeado(new QLineEdit(this), "Edit_Cnpj");
+    Edit_Cnpj = nomeado(new ui::MaskEdit(this), "Edit_Cnpj");
+    Edit_Cnpj->setCnpjCpf(true);
+    Edit_Cnpj->installEventFilter(this);
     SpeedButton_Fornecedor = nomeado(new QPushButton(QStringLiteral("..."), this), "SpeedButton_Fornecedor");
     Label_RazaoSocial = nomeado(new QLabel(u8("Razão Social"), this), "Label_RazaoSocial");
     Edit_RazaoSocial = nomeado(new QLineEdit(this), "Edit_RazaoSocial");
     Edit_RazaoSocial->setReadOnly(true);
     g->addWidget(new QLabel(QStringLiteral("Fornecedor"), this), linha, 0);
     auto *forn = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox_Todos, Edit_Cnpj, SpeedButton_Fornecedor, Label_RazaoSocial, Edit_RazaoSocial})
+    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox_Todos, Edit_Cnpj, SpeedButton_Fornecedor, Label_RazaoSocial})
         forn->addWidget(w);
+    forn->addWidget(Edit_RazaoSocial, 1);
     g->addLayout(forn, linha++, 1, 1, 3);
     lista(ComboBox_Filtrar, "ComboBox_Filtrar", "Filtrar por ");
     lay->addLayout(g);
@@ -171,6 +190,7 @@ TForm_DuplicatasPagar::TForm_DuplicatasPagar(remote::ConnectionBroker *faturamen
                                                        DateEdit_LiquidacaoFinal})
         w->setEnabled(false);
     DateEdit_VencimentoInicial->setDate(hoje);
+    CheckBox_VencimentoInicial->setChecked(m_cabrunel);
     CheckBox_VencimentoFinal->setChecked(true);
     ComboBox_Quebra->setCurrentIndex(2);
     ComboBox_Ordem->setCurrentIndex(2);
@@ -187,41 +207,12 @@ TForm_DuplicatasPagar::TForm_DuplicatasPagar(remote::ConnectionBroker *faturamen
     connect(ComboBox_Filtrar, qOverload<int>(&QComboBox::activated), this, [this](int i) { filtrarPor(i); });
     connect(Edit_Cnpj, &QLineEdit::editingFinished, this, [this] { saiDoCnpj(); });
     connect(SpeedButton_Fornecedor, &QPushButton::clicked, this, [this] { pesquisaFornecedor(); });
-    connect(ToolButton_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
-    connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
+    for (ui::ReloadingComboBox *l : {ComboBox_Filial, ComboBox_Plano, ComboBox_Situacao, ComboBox_TipoDeConta})
+        l->reload();
+    ComboBox_Filial->setEnabled(ComboBox_Filial->count() > 1);
     protegido([this] {
-        preencheListas();
         m_diaDoServidor = m_faturamento->appServer().call(QStringLiteral("DataDeHoje")).toDate();
     });
-}
-
-void TForm_DuplicatasPagar::preencheListas()
-{
-    const auto le = [this](QComboBox *c, const char *primeira, const char *sql, const std::function<QString(data::ClientDataSet &, int)> &item) {
-        c->clear();
-        c->addItem(QLatin1String(primeira));
-        data::ClientDataSet ds;
-        ds.setRemoteServer(m_faturamento);
-        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        ds.setCommandText(QLatin1String(sql));
-        ds.open();
-        for (int i = 0; i < ds.recordCount(); ++i)
-            c->addItem(item(ds, i));
-        return ds.recordCount();
-    };
-    const auto campo = [](data::ClientDataSet &ds, int i, const char *nome) {
-        return ds.valueAt(i, ds.fieldByName(QLatin1String(nome))).toString().trimmed();
-    };
-    ComboBox_Filial->setEnabled(le(ComboBox_Filial, "TODAS AS FILIAIS", consultas::DuplicatasFiliais, [&](data::ClientDataSet &ds, int i) {
-        return campo(ds, i, "Filial") + QStringLiteral("- ") + campo(ds, i, "Sigla");
-    }) > 0);
-    le(ComboBox_Plano, "TODOS OS PLANOS DE CONTAS", consultas::DuplicatasPlanos,
-       [&](data::ClientDataSet &ds, int i) { return campo(ds, i, "Id") + QStringLiteral(" - ") + campo(ds, i, "Descricao"); });
-    le(ComboBox_Situacao, "TODAS AS SITUACOES", consultas::DuplicatasSituacoes,
-       [&](data::ClientDataSet &ds, int i) { return campo(ds, i, "SituacaoDaDuplicata"); });
-    le(ComboBox_TipoDeConta, "TODOS OS TIPOS DE CONTA", consultas::DuplicatasTipos,
-       [&](data::ClientDataSet &ds, int i) { return campo(ds, i, "TipoDeConta"); });
-    ComboBox_Situacao->setCurrentIndex(qMin(1, ComboBox_Situacao->count() - 1));
 }
 
 void TForm_DuplicatasPagar::filtrarPor(int indice)
@@ -240,14 +231,28 @@ void TForm_DuplicatasPagar::filtrarPor(int indice)
     ComboBox_Situacao->setCurrentIndex(qMin(indice == 2 ? 2 : 1, ComboBox_Situacao->count() - 1));
 }
 
+bool TForm_DuplicatasPagar::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Edit_Cnpj && e->type() == QEvent::FocusIn)
+        entraNoCnpj();
+    return TelaDoRelatorio::eventFilter(o, e);
+}
+
+void TForm_DuplicatasPagar::entraNoCnpj()
+{
+    Edit_Cnpj->setEditMask(QString());
+    Edit_Cnpj->clear();
+    Edit_Cnpj->setEditMask(QLatin1String(ui::masks::Cnpj));
+}
+
 void TForm_DuplicatasPagar::saiDoCnpj()
 {
-    const QString t = Edit_Cnpj->text();
-    if (t.trimmed().isEmpty()) {
+    const ui::EditMask &m = Edit_Cnpj->editMask();
+    if (m.isNull() ? Edit_Cnpj->text().trimmed().isEmpty() : m.isEmpty(Edit_Cnpj->value())) {
         SpeedButton_Fornecedor->setFocus();
         return;
     }
-    Edit_Cnpj->setText(cpfDoCnpjDigitado(t));
+    Edit_Cnpj->finishTyping();
     ComboBox_Filial->setFocus();
 }
 
@@ -258,11 +263,9 @@ void TForm_DuplicatasPagar::pesquisaFornecedor()
         return;
     protegido([&] {
         data::ClientDataSet ds;
-        ds.setRemoteServer(m_faturamento);
-        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        ds.setCommandText(QLatin1String(consultas::PorPlanoCliente));
-        ds.setParam(QStringLiteral("P0"), cnpj);
+        preparaConsulta(ds, m_faturamento, {QLatin1String(consultas::DuplicatasFornecedor), {data::Param{QStringLiteral("P0"), cnpj}}});
         ds.open();
+        Edit_Cnpj->setEditMask(QString());
         Edit_Cnpj->setText(cnpj);
         Edit_RazaoSocial->setText(ds.isEmpty() ? QString() : ds.valueAt(0, ds.fieldByName(QStringLiteral("RazaoSocial"))).toString());
         ComboBox_Filial->setFocus();
@@ -288,7 +291,7 @@ SelecaoDasDuplicatas TForm_DuplicatasPagar::selecao() const
     if (ComboBox_TipoDeConta->currentIndex() > 0)
         s.tipoDeConta = ComboBox_TipoDeConta->currentText().trimmed();
     if (!CheckBox_Todos->isChecked())
-        s.fornecedor = Edit_Cnpj->text();
+        s.fornecedor = Edit_Cnpj->value();
     s.quebra = QuebraDasDuplicatas(qBound(0, ComboBox_Quebra->currentIndex(), 4));
     s.ordem = qBound(0, ComboBox_Ordem->currentIndex(), 3);
     return s;
@@ -297,20 +300,27 @@ SelecaoDasDuplicatas TForm_DuplicatasPagar::selecao() const
 std::optional<print::PageDocument> TForm_DuplicatasPagar::MontaRelatorio()
 {
     const SelecaoDasDuplicatas s = selecao();
+    const ConsultaDoRelatorio consulta = consultaDasDuplicatas(s);
+    QGuiApplication::clipboard()->setText(consulta.sql);
     data::ClientDataSet ds;
-    preparaConsulta(ds, m_faturamento, consultaDasDuplicatas(s));
+    preparaConsulta(ds, m_faturamento, consulta);
     abreComEspera(ds, u8("Aguarde! Pesquisando Contas a Pagar..."));
+    if (m_cabrunel) {
+        // a payable without a kind is no freight contract: it stays
+        ds.setFilter(QStringLiteral("TipoDeConta <> 'CONTRATO DE FRETE' OR TipoDeConta IS NULL"));
+        ds.setFiltered(true);
+    }
     if (ds.isEmpty()) {
         ui::showMessage(u8("Não há Movimento para os Dados Informados..."));
         return std::nullopt;
     }
     DadosDasDuplicatas d;
     d.quebra = s.quebra;
-    // every branch: the workstation's company; one branch: the company of that branch
+    d.layoutCurto = m_cabrunel;
     d.empresa = shell::Config().RazaoSocial.trimmed();
     d.textoDaQuebra = ComboBox_Quebra->currentText();
     if (!s.fornecedor.isEmpty())
-        d.fornecedor = Edit_Cnpj->text().trimmed() + QStringLiteral(" - ") + Edit_RazaoSocial->text().trimmed();
+        d.fornecedor = Edit_Cnpj->value().trimmed() + QStringLiteral(" - ") + Edit_RazaoSocial->text().trimmed();
     d.compraInicio = s.compraInicio;
     d.compraFim = s.compraFim;
     d.vencimentoInicio = s.vencimentoInicio;
@@ -327,15 +337,13 @@ std::optional<print::PageDocument> TForm_DuplicatasPagar::MontaRelatorio()
         preparaConsulta(emp, m_faturamento, {QLatin1String(consultas::DuplicatasEmpresa), {data::Param{QStringLiteral("Filial"), s.filial, data::FieldType::String}}});
         emp.open();
         if (!emp.isEmpty())
-            d.empresa = emp.valueAt(0, emp.field(0)).toString().trimmed();
+            d.empresaDaFilial = emp.valueAt(0, emp.field(0)).toString().trimmed();
     }
     d.diaDoServidor = m_diaDoServidor;
     d.emissao = QDateTime::currentDateTime();
     const auto campo = [&](int i, const char *nome) { return ds.valueAt(i, ds.fieldByName(QLatin1String(nome))); };
     ProgressBar->setMaximum(ds.recordCount());
     ProgressBar->setValue(0);
-    QString ultima;
-    double debitos = 0;
     for (int i = 0; i < ds.recordCount(); ++i) {
         LinhaDasDuplicatas l;
         l.diversos = campo(i, "Diversos").toString();
@@ -350,20 +358,7 @@ std::optional<print::PageDocument> TForm_DuplicatasPagar::MontaRelatorio()
         l.liquidacao = campo(i, "DataDaLiquidacao").toDateTime().date();
         l.multaPorAtraso = campo(i, "MultaPorAtraso").toDouble();
         l.jurosAoDia = campo(i, "JurosAoDia").toDouble();
-        // one round trip per instalment: its further postings print nothing
-        const QString chave = l.filialLancamento + l.controle + l.ordem;
-        if (chave != ultima) {
-            data::ClientDataSet soma;
-            preparaConsulta(soma, m_faturamento,
-                            {QLatin1String(consultas::DuplicatasDebitos),
-                             {data::Param{QStringLiteral("FilialLancamento"), l.filialLancamento, data::FieldType::String},
-                              data::Param{QStringLiteral("Controle"), l.controle, data::FieldType::String},
-                              data::Param{QStringLiteral("Ordem"), l.ordem, data::FieldType::String}}});
-            soma.open();
-            debitos = soma.isEmpty() ? 0 : soma.valueAt(0, soma.field(0)).toDouble();
-            ultima = chave;
-        }
-        l.debitos = debitos;
+        l.debitos = campo(i, "Debitos").toDouble();
         d.linhas << l;
         ProgressBar->setValue(i + 1);
         QApplication::processEvents();

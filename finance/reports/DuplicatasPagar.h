@@ -2,8 +2,8 @@
 // TForm_DuplicatasPagar ("Relatório de Duplicatas a Pagar", menu right Form_DuplicatasPagar): the
 // instalments of payables chosen by branch, account, purchase, due and payment periods, status,
 // kind and supplier, grouped by a chosen date. Reads through DataSetProvider_Geral of the
-// financial broker, every choice a parameter; the server's day (DataDeHoje) counts the days
-// overdue.
+// financial broker, every choice a parameter (the statement goes to the clipboard as sent); the
+// server's day (DataDeHoje) counts the days overdue. The lists are read again on every drop-down.
 
 #include "finance/reports/LayoutDuplicatasPagar.h"
 #include "finance/reports/TelaDoRelatorio.h"
@@ -20,6 +20,7 @@ class QProgressBar;
 class QPushButton;
 
 namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class MaskEdit; class ReloadingComboBox; }
 
 namespace cv::finance::relatorios {
 
@@ -32,24 +33,23 @@ struct SelecaoDasDuplicatas {
 };
 ConsultaDoRelatorio consultaDasDuplicatas(const SelecaoDasDuplicatas &s);
 
-// Eleven CPF digits typed into the CNPJ mask, rebuilt as "999.999.999-99"; other texts unchanged.
-QString cpfDoCnpjDigitado(const QString &texto);
-
 class TForm_DuplicatasPagar : public TelaDoRelatorio {
     Q_OBJECT
 public:
     explicit TForm_DuplicatasPagar(cv::remote::ConnectionBroker *faturamento = nullptr, QWidget *parent = nullptr);
 
-    QComboBox *ComboBox_Filial = nullptr, *ComboBox_Plano = nullptr, *ComboBox_Situacao = nullptr, *ComboBox_TipoDeConta = nullptr,
-              *ComboBox_Quebra = nullptr, *ComboBox_Ordem = nullptr, *ComboBox_Filtrar = nullptr;
+    ui::ReloadingComboBox *ComboBox_Filial = nullptr, *ComboBox_Plano = nullptr, *ComboBox_Situacao = nullptr,
+                          *ComboBox_TipoDeConta = nullptr;
+    QComboBox *ComboBox_Quebra = nullptr, *ComboBox_Ordem = nullptr, *ComboBox_Filtrar = nullptr;
     QCheckBox *CheckBox_CompraInicial = nullptr, *CheckBox_CompraFinal = nullptr, *CheckBox_VencimentoInicial = nullptr,
               *CheckBox_VencimentoFinal = nullptr, *CheckBox_LiquidacaoInicial = nullptr, *CheckBox_LiquidacaoFinal = nullptr,
               *CheckBox_Todos = nullptr;
     QDateEdit *DateEdit_CompraInicial = nullptr, *DateEdit_CompraFinal = nullptr, *DateEdit_VencimentoInicial = nullptr,
               *DateEdit_VencimentoFinal = nullptr, *DateEdit_LiquidacaoInicial = nullptr, *DateEdit_LiquidacaoFinal = nullptr;
-    QLineEdit *Edit_Cnpj = nullptr, *Edit_RazaoSocial = nullptr;
+    ui::MaskEdit *Edit_Cnpj = nullptr;
+    QLineEdit *Edit_RazaoSocial = nullptr;
     QLabel *Label_RazaoSocial = nullptr;
-    QPushButton *SpeedButton_Fornecedor = nullptr, *ToolButton_Imprimir = nullptr, *ToolButton_Ajuda = nullptr, *ToolButton_Fechar = nullptr;
+    QPushButton *SpeedButton_Fornecedor = nullptr;
     QProgressBar *ProgressBar = nullptr;
 
     // The client look-up; a CNPJ or "".
@@ -59,13 +59,18 @@ public:
     std::optional<cv::print::PageDocument> MontaRelatorio() override;
     void filtrarPor(int indice);
     void pesquisaFornecedor();
+    // Entering the CNPJ edit empties it under the CNPJ mask; leaving rebuilds eleven digits as a
+    // CPF and moves on.
+    void entraNoCnpj();
     void saiDoCnpj();
 
-private:
-    void preencheListas();
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
+private:
     cv::remote::ConnectionBroker *m_faturamento;
     QDate m_diaDoServidor;
+    bool m_cabrunel;
 };
 
 } // namespace cv::finance::relatorios

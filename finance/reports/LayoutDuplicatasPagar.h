@@ -2,7 +2,8 @@
 // The payable-instalments report on the character grid (Courier New 9, a column the width of "W",
 // lines 12 to 60): one line per instalment whatever its number of postings, days overdue counted
 // from the server's day, a group per purchase, due or payment date with its sub-total and the
-// running total, and the closing block of every page.
+// running total, and the closing block of every page. Every page has one heading and the next
+// number. One installation prints a shorter layout of its own (no days overdue, fine or interest).
 
 #include "platform/print/PageModel.h"
 
@@ -24,7 +25,9 @@ struct LinhaDasDuplicatas {
 };
 
 struct DadosDasDuplicatas {
-    QString empresa;
+    QString empresa;             // the session's company
+    QString empresaDaFilial;     // the chosen branch's company, printed in bold instead; empty: no branch
+    bool layoutCurto = false;    // the short layout of the installation that has one
     QuebraDasDuplicatas quebra = QuebraDasDuplicatas::Liquidacao;
     QString textoDaQuebra;       // the "Quebra de Página" entry
     QString fornecedor;          // empty: every supplier

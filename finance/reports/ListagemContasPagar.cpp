@@ -82,13 +82,7 @@ TForm_ListagemContasPagar::TForm_ListagemContasPagar(Listagem tipo, remote::Conn
     setAttribute(Qt::WA_DeleteOnClose);
     resize(560, 200);
     auto *lay = new QVBoxLayout(this);
-    auto *barra = new QHBoxLayout;
-    ToolButton_Imprimir = nomeado(new QPushButton(QStringLiteral("&Imprimir"), this), "ToolButton_Imprimir");
-    ToolButton_Fechar = nomeado(new QPushButton(QStringLiteral("&Fechar"), this), "ToolButton_Fechar");
-    barra->addWidget(ToolButton_Imprimir);
-    barra->addWidget(ToolButton_Fechar);
-    barra->addStretch(1);
-    lay->addLayout(barra);
+    poeBarra(lay, QStringLiteral("&Imprimir"), false);
     auto *campos = new QFormLayout;
     CheckBox_Periodo = nomeado(new QCheckBox(QString::fromUtf8(cfg.caixaDoPeriodo), this), "CheckBox_Periodo");
     campos->addRow(QString(), CheckBox_Periodo);
@@ -123,8 +117,6 @@ TForm_ListagemContasPagar::TForm_ListagemContasPagar(Listagem tipo, remote::Conn
     CheckBox_Periodo->setEnabled(!cfg.periodoFixo);
     for (QWidget *w : std::initializer_list<QWidget *>{Label_Periodo, DateEdit_Inicio, DateEdit_Fim})
         w->setVisible(cfg.periodoFixo);
-    connect(ToolButton_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
-    connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
     connect(SpeedButton_Contas, &QPushButton::clicked, this, [this] { pesquisaConta(); });
     protegido([this] { preencheListas(); });
 }

@@ -41,7 +41,7 @@ public:
     QLabel *Label_Periodo = nullptr;
     QDateEdit *DateEdit_Inicio = nullptr, *DateEdit_Fim = nullptr;
     QComboBox *ComboBox_Filial = nullptr, *ComboBox_Contas = nullptr;
-    QPushButton *SpeedButton_Contas = nullptr, *ToolButton_Imprimir = nullptr, *ToolButton_Fechar = nullptr;
+    QPushButton *SpeedButton_Contas = nullptr;
 
     SelecaoDaListagem selecao() const;
     // The pages of the choices; nothing when no instalment matches (said).

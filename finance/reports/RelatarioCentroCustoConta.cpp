@@ -31,15 +31,7 @@ TForm_RelatarioCentroCustoConta::TForm_RelatarioCentroCustoConta(remote::Connect
     setAttribute(Qt::WA_DeleteOnClose);
     resize(560, 180);
     auto *lay = new QVBoxLayout(this);
-    auto *barra = new QHBoxLayout;
-    ToolButton_Imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
-    ToolButton_Imprimir->setObjectName(QStringLiteral("ToolButton_Imprimir"));
-    ToolButton_Fechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    ToolButton_Fechar->setObjectName(QStringLiteral("ToolButton_Fechar"));
-    barra->addWidget(ToolButton_Imprimir);
-    barra->addWidget(ToolButton_Fechar);
-    barra->addStretch(1);
-    lay->addLayout(barra);
+    poeBarra(lay, QStringLiteral("&Imprimir"), false);
     auto *campos = new QFormLayout;
     ComboBox_Filial = new QComboBox(this);
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
@@ -65,8 +57,6 @@ TForm_RelatarioCentroCustoConta::TForm_RelatarioCentroCustoConta(remote::Connect
     campos->addRow(QString(), CheckBox_Rateado);
     lay->addLayout(campos);
     lay->addStretch(1);
-    connect(ToolButton_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
-    connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
     protegido([this] {
         data::ClientDataSet ds;
         ds.setRemoteServer(m_financeiro);

@@ -27,7 +27,6 @@ public:
     QComboBox *ComboBox_Filial = nullptr;
     QDateEdit *DateEdit_Inicio = nullptr, *DateEdit_Fim = nullptr;
     QCheckBox *CheckBox_Rateado = nullptr;
-    QPushButton *ToolButton_Imprimir = nullptr, *ToolButton_Fechar = nullptr;
 
     // The pages of the chosen branch and period; nothing when the period has no movement (said).
     std::optional<cv::print::PageDocument> MontaRelatorio() override;

@@ -6,7 +6,9 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "shell/Processa.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace cv::finance::relatorios {
 
@@ -16,6 +18,24 @@ void TelaDoRelatorio::Imprimir()
     contas::comum::protegido([&] { doc = MontaRelatorio(); });
     if (doc)
         print::previewPages(*doc);
+}
+
+void TelaDoRelatorio::poeBarra(QBoxLayout *lay, const QString &imprimir, bool comAjuda)
+{
+    using contas::comum::nomeado;
+    auto *barra = new QHBoxLayout;
+    ToolButton_Imprimir = nomeado(new QPushButton(imprimir, this), "ToolButton_Imprimir");
+    barra->addWidget(ToolButton_Imprimir);
+    if (comAjuda) {
+        ToolButton_Ajuda = nomeado(new QPushButton(QStringLiteral("Ajuda"), this), "ToolButton_Ajuda");
+        barra->addWidget(ToolButton_Ajuda);
+    }
+    ToolButton_Fechar = nomeado(new QPushButton(QStringLiteral("&Fechar"), this), "ToolButton_Fechar");
+    barra->addWidget(ToolButton_Fechar);
+    barra->addStretch(1);
+    lay->addLayout(barra);
+    connect(ToolButton_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
+    connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TelaDoRelatorio::keyPressEvent(QKeyEvent *e)

@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <optional>
 
+class QBoxLayout;
+class QPushButton;
+
 namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
 
@@ -23,7 +26,12 @@ public:
     virtual std::optional<cv::print::PageDocument> MontaRelatorio() = 0;
     void Imprimir();
 
+    QPushButton *ToolButton_Imprimir = nullptr, *ToolButton_Ajuda = nullptr, *ToolButton_Fechar = nullptr;
+
 protected:
+    // The bar on top of `lay`: `imprimir` prints, "Ajuda" (when the screen has it) does nothing,
+    // "&Fechar" closes.
+    void poeBarra(QBoxLayout *lay, const QString &imprimir, bool comAjuda);
     void keyPressEvent(QKeyEvent *e) override;
 };
 

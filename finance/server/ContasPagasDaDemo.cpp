@@ -47,7 +47,8 @@ void semeiaContasPagasDaDemo(db::Connection &c)
         {"PAPELARIA CENTRAL LTDA", "0003", "0003", 150.0, 3, -75, -45, {0, -2}},
         {"AUTO POSTO RODOVIA LTDA", "0006", "0007", 420.5, 2, -35, -20, {1}},
         {"IMOBILIARIA BOA VISTA LTDA", "0004", "0004", 1800.0, 2, -40, -25, {0}},
-        {"AUTO POSTO RODOVIA LTDA", "0006", "0007", 310.0, 1, -12, 8, {}},
+        // open and overdue: the instalments report's first selection (due up to today) shows it
+        {"AUTO POSTO RODOVIA LTDA", "0006", "0007", 310.0, 1, -12, -3, {}},
     };
     static_assert(std::size(contas) == std::size(ContasDaDemoPagas));
     for (size_t i = 0; i < std::size(contas); ++i) {

@@ -133,3 +133,141 @@ TEST(DuplicatasPagarLayout, aLongSelectionGoesOnOnTheNextPageWithItsOwnClosingBl
     EXPECT_EQ(dois.mid(11), (QStringList{QStringLiteral("11,00"), QStringLiteral("60,00")}));
     EXPECT_EQ(emDP(gradeDP(doc.pages[1]), 2, 97), QStringLiteral("Página  2"));
 }
+
+namespace {
+
+const print::PageItem *itemDP(const print::Page &p, int linha, int coluna)
+{
+    for (const print::PageItem &i : p.items)
+        if (i.kind == print::PageItem::Kind::Text && std::lround(i.rectMm.top() / 4.0) == linha
+            && std::lround(i.rectMm.left() / colunaDoTesteDP) == coluna)
+            return &i;
+    return nullptr;
+}
+
+int linhasHorizontaisDP(const print::Page &p)
+{
+    int n = 0;
+    for (const print::PageItem &i : p.items)
+        n += i.kind == print::PageItem::Kind::Line;
+    return n;
+}
+
+} // namespace
+
+TEST(DuplicatasPagarLayout, theCompanyLineIsTheChosenBranchsCompanyInBoldElseTheSessionsCompany)
+{
+    DadosDasDuplicatas d = dadosDP(QuebraDasDuplicatas::Fornecedor, "FORNECEDOR");
+    d.linhas << parcelaDP("000000000001", "ABERTA", 10, 300);
+    const print::PageDocument todas = DuplicatasPagar(d);
+    const print::PageItem *empresa = itemDP(todas.pages[0], 2, 3);
+    ASSERT_NE(empresa, nullptr);
+    EXPECT_EQ(empresa->text, QStringLiteral("CARROVELOX TRANSPORTES"));
+    EXPECT_FALSE(empresa->font.bold);
+
+    d.empresaDaFilial = QStringLiteral("CARROVELOX FILIAL SUL LTDA");
+    const print::PageDocument uma = DuplicatasPagar(d);
+    int naLinha2Coluna3 = 0;
+    for (const print::PageItem &i : uma.pages[0].items)
+        naLinha2Coluna3 += i.kind == print::PageItem::Kind::Text && std::lround(i.rectMm.top() / 4.0) == 2
+                           && std::lround(i.rectMm.left() / colunaDoTesteDP) == 3;
+    EXPECT_EQ(naLinha2Coluna3, 1) << "one company line, not two printed over each other";
+    empresa = itemDP(uma.pages[0], 2, 3);
+    ASSERT_NE(empresa, nullptr);
+    EXPECT_EQ(empresa->text, QStringLiteral("CARROVELOX FILIAL SUL LTDA"));
+    EXPECT_TRUE(empresa->font.bold);
+}
+
+TEST(DuplicatasPagarLayout, everyPageHasOneHeadingAndTheNextNumber)
+{
+    // each instalment of two postings; when the last one fills the page, its second posting
+    // opens no page of its own
+    struct Caso { const char *nome; QuebraDasDuplicatas quebra; int parcelas; const char *total; };
+    for (const Caso &c : {Caso{"pages filled by dated groups", QuebraDasDuplicatas::Vencimento, 130, "1.300,00"},
+                          Caso{"the last instalment fills the page", QuebraDasDuplicatas::Fornecedor, 49, "490,00"}}) {
+        SCOPED_TRACE(c.nome);
+        DadosDasDuplicatas d = dadosDP(c.quebra, "VENCIMENTO");
+        for (int i = 0; i < c.parcelas; ++i) {
+            const QByteArray controle = QByteArray::number(i).rightJustified(12, '0');
+            LinhaDasDuplicatas l = parcelaDP(controle.constData(), "ABERTA", 1 + i / 7, 10);
+            d.linhas << l << l;
+        }
+        const print::PageDocument doc = DuplicatasPagar(d);
+        ASSERT_GE(doc.pages.size(), 1);
+        int parcelas = 0;
+        for (qsizetype p = 0; p < doc.pages.size(); ++p) {
+            const GradeDP g = gradeDP(doc.pages[p]);
+            int titulos = 0, numeros = 0;
+            for (const print::PageItem &i : doc.pages[p].items) {
+                titulos += i.text.startsWith(QStringLiteral("RELATORIO DE DUPLICATAS A PAGAR"));
+                numeros += i.text.startsWith(QString::fromUtf8("Página"));
+            }
+            EXPECT_EQ(titulos, 1) << "page " << p + 1;
+            EXPECT_EQ(numeros, 1) << "page " << p + 1;
+            EXPECT_EQ(emDP(g, 2, 97), QString::fromUtf8("Página  %1").arg(p + 1));
+            const int nestaPagina = int(colunaDP(g, 75).size());
+            EXPECT_GT(nestaPagina, 0) << "page " << p + 1 << " holds no instalment";
+            parcelas += nestaPagina;
+            EXPECT_EQ(linhasHorizontaisDP(doc.pages[p]), 1);
+        }
+        EXPECT_EQ(parcelas, c.parcelas);
+        EXPECT_EQ(colunaDP(gradeDP(doc.pages.last()), 97).last(), QLatin1String(c.total));
+    }
+}
+
+TEST(DuplicatasPagarLayout, theShortLayoutShowsOriginDocumentDueDateAndAmountOnly)
+{
+    DadosDasDuplicatas d = dadosDP(QuebraDasDuplicatas::DataDaCompra, "DATA DA COMPRA");
+    d.layoutCurto = true;
+    d.vencimentoInicio = QDate(2026, 4, 20);
+    d.vencimentoFim = QDate(2026, 4, 20);
+    d.planoDeConta = QStringLiteral("0003 - MATERIAL");
+    LinhaDasDuplicatas recibo = parcelaDP("000000000001", "ABERTA", 10, 300);
+    recibo.tipoDeConta = QStringLiteral("RECIBO   ");
+    LinhaDasDuplicatas nota = parcelaDP("000000000002", "ABERTA", 11, 20);
+    nota.tipoDeConta = QStringLiteral("NOTA FISCAL");
+    nota.chave = QStringLiteral("NF1234567890123456");
+    LinhaDasDuplicatas outraCompra = parcelaDP("000000000003", "CANCELADA", 12, 50);
+    outraCompra.dataDaCompra = QDate(2026, 3, 2);
+    d.linhas << recibo << nota << outraCompra;
+    const print::PageDocument doc = DuplicatasPagar(d);
+    ASSERT_EQ(doc.pages.size(), 1);
+    const GradeDP g = gradeDP(doc.pages[0]);
+    EXPECT_EQ(emDP(g, 2, 4), QStringLiteral("CARROVELOX TRANSPORTES"));
+    EXPECT_EQ(emDP(g, 2, 96), QStringLiteral("Página  1"));
+    EXPECT_EQ(emDP(g, 3, 21), QStringLiteral("RELATORIO DE DUPLICATAS A PAGAR (ABERTA) ORDENADO POR DATA DA COMPRA"));
+    EXPECT_EQ(emDP(g, 5, 4), QStringLiteral("Data Compra Inicial :"));
+    EXPECT_EQ(emDP(g, 6, 4), QStringLiteral("Vencimento Inicial  :20/04/2026"));
+    EXPECT_EQ(emDP(g, 6, 50), QStringLiteral("Vencimento Final  :20/04/2026"));
+    EXPECT_EQ(emDP(g, 8, 3), QStringLiteral("<nada>"));   // no account or branch line
+    EXPECT_EQ(emDP(g, 8, 85), QStringLiteral("20/04/2026  10:00:00"));
+    EXPECT_EQ(emDP(g, 9, 4), QString(101, QLatin1Char('-')));
+    const std::pair<int, const char *> titulos[] = {{4, "Fornecedor"}, {42, "Origem"}, {50, "Duplicata"},
+                                                    {70, "Vencimento"}, {85, "Parcela"}, {100, "Valor"}};
+    for (const auto &[c, t] : titulos)
+        EXPECT_EQ(emDP(g, 10, c), QLatin1String(t));
+    // line 12 the group of the first purchase date, then the instalments
+    EXPECT_EQ(emDP(g, 12, 4), QStringLiteral("Data da Compra 01/03/2026"));
+    EXPECT_EQ(emDP(g, 13, 4), QStringLiteral("FORNECEDOR COM NOME MUITO LONGO"));
+    EXPECT_EQ(emDP(g, 13, 42), QStringLiteral("01"));
+    EXPECT_EQ(emDP(g, 13, 50), QStringLiteral("RECIBO"));
+    EXPECT_EQ(emDP(g, 14, 50), QStringLiteral("NF123456789012"));
+    EXPECT_EQ(emDP(g, 13, 70), QStringLiteral("10/04/2026"));
+    EXPECT_EQ(emDP(g, 13, 85), QStringLiteral("001/001"));
+    EXPECT_EQ(emDP(g, 13, 95), QStringLiteral("300,00"));
+    // no days overdue, fine nor interest
+    for (int c : {82, 83, 88, 97})
+        EXPECT_EQ(emDP(g, 13, c), QStringLiteral("<nada>")) << c;
+    // the purchase-date group's sub-total stands at column 97, its running total at 95
+    EXPECT_EQ(emDP(g, 15, 4), QStringLiteral("Sub Total"));
+    EXPECT_EQ(emDP(g, 15, 97), QStringLiteral("320,00"));
+    EXPECT_EQ(emDP(g, 16, 95), QStringLiteral("320,00"));
+    EXPECT_EQ(emDP(g, 18, 4), QStringLiteral("Data da Compra 02/03/2026"));
+    EXPECT_EQ(emDP(g, 19, 95), QStringLiteral("0,00"));
+    // closing block: sums at 95, 102 dashes, no rule
+    EXPECT_EQ(emDP(g, 21, 4), QStringLiteral("Sub Total"));
+    EXPECT_EQ(emDP(g, 21, 95), QStringLiteral("0,00"));
+    EXPECT_EQ(emDP(g, 22, 95), QStringLiteral("320,00"));
+    EXPECT_EQ(emDP(g, 23, 4), QString(102, QLatin1Char('-')));
+    EXPECT_EQ(linhasHorizontaisDP(doc.pages[0]), 0);
+}
