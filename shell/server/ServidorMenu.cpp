@@ -182,6 +182,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0765", "0760", "Financeiro", "Relatório de Contas Pagas por Plano de Contas", "001.090.005", "Form_RelatorioContasPagasPorCentroDecusto"},
         {"0766", "0760", "Financeiro", "Relatório de Contas a Pagar por Plano de Contas", "001.090.006", "Form_RelatorioContasAPagarPorCentroDecusto"},
         {"0767", "0760", "Financeiro", "Relatório de Duplicatas a Pagar", "001.090.007", "Form_DuplicatasPagar"},
+        {"0769", "0760", "Financeiro", "Relatório Financeiro do Contas a Pagar", "001.090.009", "Form_RelatorioFinanceiro"},
         // the bank statement with its daily balances and the synthetic cash flow
         {"0750", "0740", "Financeiro", "Extrato Bancário", "001.080.006", "Form_CaixaExtrato"},
         {"0751", "0740", "Financeiro", "Fluxo de Caixa (Sintético)", "001.080.007", "Form_ExtratoGeral"},
