@@ -207,7 +207,7 @@ TForm_RelatorioFinanceiro::TForm_RelatorioFinanceiro(remote::ConnectionBroker *l
     Emissao = caixaDeDatas(datas, "Emissao", "Filtrar Emissão");
     Cadastro = caixaDeDatas(datas, "Cadastro", "Filtrar Cadastro");
     for (const CaixaDeDatas *c : {&Pagamento, &Vencimento, &Emissao, &Cadastro})
-        ld->addWidget(c->caixa);
+        ld->addWidget(c->caixa, 0, Qt::AlignTop);
     ld->addStretch(1);
     PageControl->addTab(datas, QStringLiteral("Filtro Datas"));
 

@@ -448,10 +448,17 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
     auto c = database->database().acquire();
     semeiaDemonstracaoDoFinanceiro(*c);
     finance::server::semeiaChequesDaEmissao(*c);
-    // paid and open payables for the payables reports
-    finance::server::semeiaContasPagasDaDemo(*c);
+}
+
+// Paid and open payables for the payables reports, after the billing demo has stored the bank
+// account one of them is paid from.
+void semeiaContasPagasDaDemoDoFinanceiro(appserver::Server &, appserver::DbService *database)
+{
+    if (database)
+        finance::server::semeiaContasPagasDaDemo(*database->database().acquire());
 }
 
 } // namespace
 
 CV_SERVER_MODULE(finance, registraServidorFinanceiro)
+CV_SERVER_MODULE(zz_finance_contas_pagas_demo, semeiaContasPagasDaDemoDoFinanceiro)

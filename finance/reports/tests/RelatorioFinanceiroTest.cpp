@@ -13,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageRender.h"
 #include "platform/print/Report.h"
+#include "platform/text/DateFormat.h"
 #include "platform/ui/DataTreeView.h"
 #include "platform/ui/MaskEdit.h"
 
@@ -143,6 +144,14 @@ TEST_F(RelatorioFinanceiroTela, AsCreatedEveryListFilledAndOnlyThePurchasePeriod
     ASSERT_NE(t->DBTreeView_PlanoDeContas->itemForKey(QStringLiteral("0003")), nullptr);
     EXPECT_EQ(t->DBTreeView_PlanoDeContas->itemForKey(QStringLiteral("0003"))->text(0), QStringLiteral("1.01.001 - MATERIAL DE ESCRITORIO"));
 
+    // CV_SHOTS keeps the chart's tab where a developer looks at it
+    if (qEnvironmentVariableIsSet("CV_SHOTS")) {
+        t->PageControl->setCurrentIndex(1);
+        noDaArvore(*t, "0004");
+        t->SpeedButton_AdicionaConsiderar->click();
+        t->grab().save(qEnvironmentVariable("CV_SHOTS") + QStringLiteral("/relatorio-financeiro-plano.png"));
+        t->ListBox_Considerar->clear();
+    }
     // today's purchases only: none
     const auto nada = t->MontaRelatorio();
     EXPECT_FALSE(nada.has_value());
@@ -509,4 +518,36 @@ TEST(RelatorioFinanceiroDireitos, AnotherLoginCallingAjudaDirectlyIsRefused)
         EXPECT_EQ(e.code(), QStringLiteral("denied"));
     }
     EXPECT_EQ(c->scalar(QStringLiteral("Select Count(*) from ContaPagarContaContabil")).toInt(), 0);
+}
+
+class RelatorioFinanceiroDaDemo : public teste::ServidorDosRelatorios {
+protected:
+    RelatorioFinanceiroDaDemo() : ServidorDosRelatorios("cvrelfindemo_") { banco.opcoes.contasPagasDaDemo = true; }
+};
+
+TEST_F(RelatorioFinanceiroDaDemo, TheDemoPrintsItsPayablesUnderThePayingBankAccount)
+{
+    // the demo's history is dated from the workstation's day
+    const QDate hoje = QDate::currentDate();
+    auto t = abreTela<TForm_RelatorioFinanceiro>();
+    t->Emissao.inicio->setDate(hoje.addDays(-90));
+    t->Emissao.fim->setDate(hoje);
+    const auto doc = t->MontaRelatorio();
+    ASSERT_TRUE(doc.has_value()) << mensagens.texts().join(u'|').toStdString();
+    const QStringList contas = itensRF(*doc, "Conta");
+    ASSERT_EQ(contas.size(), 2);
+    EXPECT_EQ(contas.first(), QString());
+    EXPECT_EQ(contas.last(), QStringLiteral("BANCO DEMONSTRACAO - COBRANCA"));
+    // the stationery's second instalment, paid by transfer, closes the report; its first, paid in
+    // cash, stands with the open ones
+    EXPECT_EQ(itensRF(*doc, "Fantasia").last(), QStringLiteral("PAPELARIA CENTRAL LTDA"));
+    EXPECT_EQ(itensRF(*doc, "MasterBaixa").last(), text::dateToStr(hoje.addDays(-17)));
+    EXPECT_EQ(itensRF(*doc, "TotalContaLinhas").last(), QStringLiteral("1"));
+    EXPECT_EQ(itensRF(*doc, "TotalContaAdiantamento").last(), QStringLiteral("150,00"));
+    EXPECT_TRUE(itensRF(*doc, "Fantasia").count(QStringLiteral("PAPELARIA CENTRAL LTDA")) >= 3);
+    print::exportPdf(*doc, test::binDir() + QStringLiteral("/shots/RelatorioFinanceiroDemo.pdf"));
+    // and its bank postings, once
+    const int antes = db->scalar(QStringLiteral("Select Count(*) from ContaPagarContaContabil")).toInt();
+    t->ToolButton_Ajuda->click();
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Count(*) from ContaPagarContaContabil")).toInt(), antes + 1);
 }
