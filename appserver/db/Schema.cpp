@@ -265,6 +265,8 @@ const QList<RuledTable> &ruledTables()
         l += tables({"Caixa", "CaixaCentroDeCusto"}, w({"DataSetProvider_Caixa"}));
         // a branch's operation accounts, which name its cash accounts: only their screen's provider
         l += tables({"ContaPagarConta"}, w({"DataSetProvider_ContaPagarConta"}));
+        // the payables' bank-account postings: only the server's methods write them
+        l += tables({"ContaPagarContaContabil"}, {});
         // cheques: the server's IDCheque and states through the cheque provider's guards
         l += tables({"Cheque", "ChequeConta", "ChequeFatura", "ChequeObservacao"}, w({"DataSetProvider_Cheque"}));
         // each branch's box of paper money: its movements through the box's provider, whose rule

@@ -137,4 +137,58 @@ inline constexpr const char *DuplicatasAPagarOrdens[] = {" order by CP.Filial, C
 inline constexpr auto DuplicatasAPagarDesempate = ", CP.FilialLancamento, CP.Controle, CPD.Ordem";
 inline constexpr auto DuplicatasAPagarPortadores = "Select CodigoDaConta,Descricao from ContaBancaria Order By CodigoDaConta";
 
+// The financial report: one row per apportionment row of an instalment with the bank account it
+// is paid from, then the conditions chosen (every value a parameter) and the order. The paying
+// account's keys sort an instalment without one first on both engines.
+inline constexpr auto RelatorioFinanceiro =
+    "Select rtrim(CB.Descricao) as Conta, rtrim(CB.Banco) || '-' || rtrim(CB.DigitoDoBanco) as Banco, "
+    "rtrim(CB.Agencia) || '-' || rtrim(CB.DigitoDaAgencia) as Agencia, "
+    "rtrim(CB.ContaCorrente) || '-' || rtrim(CB.DigitoDaContaCorrente) as ContaCorrente, rtrim(CP.Chave) as Chave, CP.Diversos as Fantasia, "
+    "PC.Descricao, CP.DataDaCompra, CPD.Vencimento, CPD.DataDaLiquidacao, CPD.Compromisso, CPD.Valor, CPD.Saldo, CPD.Adiantamento, "
+    "CPD.Juros, CPD.Desconto, CP.Observacao\r"
+    "From ContaPagarDuplicata CPD inner join ContaPagar CP on (CP.FilialLancamento = CPD.FilialLancamento and CP.Controle = CPD.Controle)\r"
+    "inner join ContaPagarCentroDeCusto CPCC on (CPCC.FilialLancamento = CPD.FilialLancamento and CPCC.Controle = CPD.Controle and "
+    "CPCC.Ordem = CPD.Ordem)\r"
+    "left join PlanoDeContas PC on (CPCC.Conta = PC.Id) left join ContaBancaria CB on (CPD.ContaBancaria = CB.CodigoDaConta)\r"
+    "left join Cliente C on (CP.Fornecedor = C.Cnpj)\r"
+    "where CP.ValorDaCompra > 0 and CP.Filial like :filial and rtrim(CPD.SituacaoDaDuplicata) like :situacao\r";
+inline constexpr auto FinanceiroFornecedor = " and C.Cnpj = :Cnpj\r";
+inline constexpr auto FinanceiroGrupoDoPlano = " and PC.Conta like :ContaDoGrupo ESCAPE '\\'\r";
+inline constexpr auto FinanceiroUsuario = " and CPD.Usuario = :Usuario\r";
+// followed by the Ids' parameters and " ) "
+inline constexpr auto FinanceiroConsiderar = " and PC.Id in (";
+inline constexpr auto FinanceiroDesconsiderar = " and PC.Id not in (";
+// the payable has an apportionment row on the cost centre of that reduced code
+inline constexpr auto FinanceiroCentroDeCusto =
+    " and exists (Select 1 From ContaPagarCentroDeCusto CCR inner join CentroDeCusto CC on (CCR.CentroDeCusto = CC.Id) where "
+    "CCR.FilialLancamento = CP.FilialLancamento and CCR.Controle = CP.Controle and CC.ContaReduzida = :CentroDeCusto)\r";
+inline constexpr auto FinanceiroPagamento = " and CPD.DataDaLiquidacao between :dtinicial and :dtfinal\r";
+inline constexpr auto FinanceiroVencimento = " and CPD.Vencimento between :dtvctoinicial and :dtvctofinal\r";
+inline constexpr auto FinanceiroEmissao = " and CP.DataDaCompra between :dtemissaoinicial and :dtemissaofinal\r";
+inline constexpr auto FinanceiroCadastro = " and CP.DataDoCadastro between :dtcadinicial and :dtcadfinal\r";
+inline constexpr auto FinanceiroLiberados = " and CPD.Liberado = 'SIM'";
+inline constexpr auto FinanceiroBloqueados = " and CPD.Liberado = 'NAO'";
+inline constexpr auto FinanceiroOrdem = " Order by 1 nulls first, 2 nulls first, 3 nulls first, ";
+inline constexpr auto FinanceiroOrdemFim = " Cp.Chave";
+inline constexpr auto FinanceiroFiliais = "Select Sigla, Filial From Filial Where Filial <> :P0 Order By Filial";
+inline constexpr auto FinanceiroNomeDoFornecedor = "Select RazaoSocial from Cliente where Cnpj=:P0";
+inline constexpr auto FinanceiroCentrosDeCusto =
+    "SELECT ContaReduzida, Conta, Descricao FROM CentroDeCusto WHERE (ContaReduzida <> '') ORDER BY ContaReduzida";
+inline constexpr auto FinanceiroUsuarios = "Select distinct Usuario From ContaPagarDuplicata";
+inline constexpr auto FinanceiroArvore = "Select * from PLANODECONTAS Order By Conta";
+inline constexpr auto FinanceiroContas = "Select  ID, ContaReduzida, Descricao from PLANODECONTAS where ContaReduzida <> '' Order By Descricao";
+// "Ajuda" of the financial report, MASTER only: the bank-account posting of each payable for the
+// account its instalments are paid from, where the payable has none yet for that account. The
+// first instalment paid from the account gives the value (the rows are keyed by payable and
+// account, so a later one finds the row and adds none); an instalment without an account gives
+// none.
+inline constexpr auto MetodoCompletaContaContabil = "CompletaContaPagarContaContabil";
+inline constexpr auto CompletaContaContabil =
+    "Insert into ContaPagarContaContabil (FilialLancamento, Controle, Filial, Conta, Valor) "
+    "Select D.FilialLancamento, D.Controle, D.FilialLancamento, D.ContaBancaria, D.Valor From ContaPagarDuplicata D "
+    "where D.ContaBancaria is not null and rtrim(D.ContaBancaria) <> '' and D.Ordem = (Select min(D2.Ordem) From ContaPagarDuplicata D2 "
+    "where D2.FilialLancamento = D.FilialLancamento and D2.Controle = D.Controle and D2.ContaBancaria = D.ContaBancaria) "
+    "and not exists (Select 1 From ContaPagarContaContabil K where K.FilialLancamento = D.FilialLancamento and K.Controle = D.Controle "
+    "and K.Filial = D.FilialLancamento and K.Conta = D.ContaBancaria)";
+
 } // namespace cv::finance::relatorios::consultas

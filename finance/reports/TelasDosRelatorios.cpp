@@ -5,6 +5,7 @@
 #include "finance/reports/DuplicatasPagar.h"
 #include "finance/reports/ListagemContasPagar.h"
 #include "finance/reports/RelatarioCentroCustoConta.h"
+#include "finance/reports/RelatorioFinanceiro.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::finance::relatorios {
@@ -19,6 +20,7 @@ void registraTelasDosRelatorios()
     cv::ui::registerScreen(QStringLiteral("TForm_DuplicatasPagar"), [] { return new TForm_DuplicatasPagar; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioContasAPagarPorCentroDecusto"), [] { return new TForm_RelatorioContasAPagarPorCentroDecusto; });
     cv::ui::registerScreen(QStringLiteral("TForm_DuplicatasAPagar"), [] { return new TForm_DuplicatasAPagar; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioFinanceiro"), [] { return new TForm_RelatorioFinanceiro; });
 }
 
 } // namespace cv::finance::relatorios

@@ -42,9 +42,12 @@ void semeiaContasPagasDaDemo(db::Connection &c)
     // per document of ContasDaDemoPagas: the supplier's name, account, cost centre, instalment
     // amount, instalments, purchase and first due in days from today, and the days (from each due
     // date) its first instalments were paid
-    struct Conta { const char *nome, *conta, *centro; double valor; int parcelas, compra, vencimento; QList<int> pagas; };
+    struct Conta { const char *nome, *conta, *centro; double valor; int parcelas, compra, vencimento; QList<int> pagas; int peloBanco = -1; };
+    // the stationery's second instalment is paid by transfer from billing's bank account, so the
+    // financial report has a paying bank account to group by; every other payment in cash
+    const bool temBanco = !c.scalar(QStringLiteral("Select CodigoDaConta from ContaBancaria where CodigoDaConta='002'")).isNull();
     const Conta contas[] = {
-        {"PAPELARIA CENTRAL LTDA", "0003", "0003", 150.0, 3, -75, -45, {0, -2}},
+        {"PAPELARIA CENTRAL LTDA", "0003", "0003", 150.0, 3, -75, -45, {0, -2}, temBanco ? 1 : -1},
         {"AUTO POSTO RODOVIA LTDA", "0006", "0007", 420.5, 2, -35, -20, {1}},
         {"IMOBILIARIA BOA VISTA LTDA", "0004", "0004", 1800.0, 2, -40, -25, {0}},
         // open and overdue: the instalments report's first selection (due up to today) shows it
@@ -69,7 +72,10 @@ void semeiaContasPagasDaDemo(db::Connection &c)
         const QString controle = geraContaPagar(c, n, n.dataDaCompra);
         for (int p = 0; p < k.pagas.size(); ++p) {
             Pagamento pg;
-            pg.forma = QLatin1String(FormaDinheiro);
+            const bool peloBanco = p == k.peloBanco;
+            pg.forma = QLatin1String(peloBanco ? "PAGAMENTO VIA TED" : FormaDinheiro);
+            if (peloBanco)
+                pg.conta = QStringLiteral("002");
             pg.data = std::min(hoje, n.primeiroVencimento.addDays(30 * p + k.pagas[p]));
             pg.lista = listaDeUmaParcela(n.filialLancamento, controle, QStringLiteral("%1/%2").arg(p + 1, 3, 10, QLatin1Char('0')).arg(k.parcelas, 3, 10, QLatin1Char('0')),
                                        k.valor);

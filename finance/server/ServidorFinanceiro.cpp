@@ -9,6 +9,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
 #include "finance/accounts/ConsultasDasContas.h"
+#include "finance/reports/ConsultasDosRelatorios.h"
 #include "finance/server/Cheques.h"
 #include "finance/server/ContasAPagar.h"
 #include "finance/server/ContasPagasDaDemo.h"
@@ -178,6 +179,13 @@ QVariant renumeraDocumentos(appserver::CallContext &ctx, appserver::CallArgs &a)
     } catch (const ErroDoFinanceiro &e) {
         throw data::RemoteError(QStringLiteral("refused"), e.mensagem());
     }
+}
+
+// CompletaContaPagarContaContabil() -> the rows inserted: the financial report's "Ajuda", MASTER
+// only, one statement in the call's transaction (the rule is at the statement).
+QVariant completaContaContabil(appserver::CallContext &ctx, appserver::CallArgs &)
+{
+    return qint64(ctx.db().exec(QLatin1String(finance::relatorios::consultas::CompletaContaContabil)));
 }
 
 // ReplicaLancamentoAutomatico(filial, deletar "SIM"/"NAO") -> the rules inserted: branch "01"'s
@@ -407,6 +415,8 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
     server.methods().add(financeiro, QStringLiteral("ContaPagar"), MethodRight::menu(finance::server::telasDoPagamento()), contaPagar);
     server.methods().add(financeiro, QStringLiteral("RenumeraDocumentos"), MethodRight::logins({QStringLiteral("MASTER")}),
                          renumeraDocumentos);
+    server.methods().add(financeiro, QLatin1String(finance::relatorios::consultas::MetodoCompletaContaContabil),
+                         MethodRight::logins({QStringLiteral("MASTER")}), completaContaContabil);
     server.methods().add(financeiro, QLatin1String(finance::contas::MetodoReplicar),
                          MethodRight::menu({QLatin1String(finance::contas::TelaLactoAutomac)}), replicaLancamentoAutomatico);
     const MethodRight manutencao = MethodRight::menu({QLatin1String(finance::server::TelaManutencao)});
@@ -438,10 +448,17 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
     auto c = database->database().acquire();
     semeiaDemonstracaoDoFinanceiro(*c);
     finance::server::semeiaChequesDaEmissao(*c);
-    // paid and open payables for the payables reports
-    finance::server::semeiaContasPagasDaDemo(*c);
+}
+
+// Paid and open payables for the payables reports, after the billing demo has stored the bank
+// account one of them is paid from.
+void semeiaContasPagasDaDemoDoFinanceiro(appserver::Server &, appserver::DbService *database)
+{
+    if (database)
+        finance::server::semeiaContasPagasDaDemo(*database->database().acquire());
 }
 
 } // namespace
 
 CV_SERVER_MODULE(finance, registraServidorFinanceiro)
+CV_SERVER_MODULE(zz_finance_contas_pagas_demo, semeiaContasPagasDaDemoDoFinanceiro)

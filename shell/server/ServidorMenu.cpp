@@ -184,6 +184,7 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0767", "0760", "Financeiro", "Relatório de Duplicatas a Pagar", "001.090.007", "Form_DuplicatasPagar"},
         // the payable instalments by unit, with daily totals by due or payment date
         {"0768", "0760", "Financeiro", "Relatorio de Duplicatas Recebidas (Contas a Pagar)", "001.090.008", "Form_DuplicatasAPagar"},
+        {"0769", "0760", "Financeiro", "Relatório Financeiro do Contas a Pagar", "001.090.009", "Form_RelatorioFinanceiro"},
         // the bank statement with its daily balances and the synthetic cash flow
         {"0750", "0740", "Financeiro", "Extrato Bancário", "001.080.006", "Form_CaixaExtrato"},
         {"0751", "0740", "Financeiro", "Fluxo de Caixa (Sintético)", "001.080.007", "Form_ExtratoGeral"},
