@@ -4,6 +4,7 @@
 #include "appserver/Session.h"
 #include "appserver/SessionDatabase.h"
 #include "appserver/db/Providers.h"
+#include "platform/data/PacketStream.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/PeerProbe.h"
 #include "platform/remote/Protocol.h"
@@ -179,10 +180,15 @@ private:
     {
         r[key("id")] = id;
         // an open's packet goes into its frame without another copy of its rows
-        if (!m_packet.isNull() && r.value(key("ok")).toBool())
-            m_link.write(remote::proto::encodeOpenFrame(r, std::exchange(m_packet, QByteArray()), m_packetMore, m_packetCursor, m_compress));
-        else
+        if (!m_packet.isNull() && r.value(key("ok")).toBool()) {
+            QByteArray frame = remote::proto::encodeOpenFrame(r, std::exchange(m_packet, QByteArray()), m_packetMore, m_packetCursor, m_compress);
+            m_link.write(frame);
+            // its buffer is the session's next packet once the socket has let go of it
+            if (data::PacketWriter::keepable(frame))
+                m_sent = std::move(frame);
+        } else {
             m_link.write(remote::encodeFrame(r, m_compress));
+        }
         m_packet = QByteArray();
     }
 
@@ -358,6 +364,7 @@ private:
         bool more = false;
         qint64 cursor = 0;
         if (db::ProviderSession *ps = m_session->database().providerSession()) {
+            ps->recycle(std::exchange(m_sent, QByteArray()));
             db::ProviderSession::WirePacket res = ps->openForWire(req);
             m_packet = std::move(res.bytes);
             m_packetMore = res.more;
@@ -384,6 +391,7 @@ private:
         const int n = int(m.value(key("n")).toInteger(-1));
         QCborMap r = remote::proto::okReply();
         if (db::ProviderSession *ps = m_session->database().providerSession()) {
+            ps->recycle(std::exchange(m_sent, QByteArray()));
             db::ProviderSession::WirePacket res = ps->fetchMoreForWire(provider, cursor, n);
             m_packet = std::move(res.bytes);
             m_packetMore = res.more;
@@ -419,6 +427,7 @@ private:
     QSet<qint64> m_preLoginCursors;
     // The packet of the open or fetch being answered, written into the reply's frame by reply().
     QByteArray m_packet;
+    QByteArray m_sent;   // the last packet's frame, written
     bool m_packetMore = false;
     qint64 m_packetCursor = 0;
     bool m_compress = false;

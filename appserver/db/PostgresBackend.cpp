@@ -233,6 +233,11 @@ struct Armed {
     ~Armed() { CancelTimer::instance().disarm(id); }
 };
 
+DbError statementTimedOut(int ms)
+{
+    return DbError(QStringLiteral("timeout"), QStringLiteral("the statement ran longer than %1 s and was stopped").arg(ms / 1000.0));
+}
+
 // Cancels whatever the owner connection or its client-role companion is running.
 struct CancelSet {
     std::mutex mutex;
@@ -274,6 +279,17 @@ public:
     int writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap) override;
     bool hasMoreRows() override;
 
+    // A query opened outside any transaction reads its first rows in one of its own, straight
+    // from the running query; that transaction ends before the caller gets the connection back
+    // (settle): a cursor read to its end is closed first, so no row is kept; one with rows left
+    // keeps them past the commit (WITH HOLD keeps only the rows not fetched yet) for the next
+    // packet. `timer`: the client statement's time limit, armed from the open to that end.
+    void ownTransaction(quint64 timer, std::shared_ptr<std::atomic<bool>> fired, int timeoutMs);
+    void settle(bool keepRows = true);
+    // The connection is wanted for something else before the cursor was read: its transaction
+    // ends, and a failure is kept for the cursor's next read.
+    void settleQuietly() noexcept;
+
     int aheadLeft() const { return m_ahead ? PQntuples(m_ahead) - m_aheadRow : 0; }
     bool fetchAhead(int count);   // false at the end
     void dropAhead();
@@ -295,6 +311,23 @@ public:
     int m_sentCount = 0;
     PGresult *m_next = nullptr;     // the answer to it, read
     int m_nextCount = 0;
+
+private:
+    template <typename F> auto reading(F &&read);
+    QList<Row> fetchRows(int count);
+    int writeInto(cv::data::PacketWriter &w, int count, qsizetype byteCap);
+    bool moreRows();
+    // The own transaction given up with its rows (a read failed): `e` is what the next read throws.
+    std::exception_ptr lose(std::exception_ptr e) noexcept;
+    void abandon() noexcept;
+    void endOwnTransaction() noexcept;
+
+    bool m_ownTx = false;
+    bool m_closed = false;
+    quint64 m_timer = 0;
+    std::shared_ptr<std::atomic<bool>> m_fired;
+    int m_timeoutMs = 0;
+    std::exception_ptr m_lost;
 };
 
 class PgConnection : public ConnectionBase {
@@ -368,6 +401,7 @@ public:
     // locks) goes before the next user gets the connection.
     void reset() override
     {
+        settleCursors();
         if (m_client && !m_client->m_inTx)
             m_client->resetClient();
     }
@@ -386,6 +420,7 @@ public:
     }
     bool alive() override
     {
+        settleCursors();
         if (m_client && m_client->m_conn && !m_client->m_inTx && !readsWhatCame(m_client->m_conn))
             m_client.reset();   // the companion logs in again when next needed
         return m_conn && readsWhatCame(m_conn) && !broken();
@@ -401,8 +436,18 @@ public:
         return PQstatus(conn) == CONNECTION_OK;
     }
 
+    // A cursor's own transaction for its first rows ends before anything else runs here.
+    void settleCursors() noexcept
+    {
+        if (m_unsettled)
+            m_unsettled->settleQuietly();
+        if (m_client && m_client->m_unsettled)
+            m_client->m_unsettled->settleQuietly();
+    }
+
     void begin(TxMode mode) override
     {
+        settleCursors();
         if (m_inTx)
             throw DbError(QStringLiteral("sql"), QStringLiteral("a transaction is already open"));
         Q_UNUSED(mode);   // read transactions may still carry client data changes
@@ -412,6 +457,7 @@ public:
     }
     void commit() override
     {
+        settleCursors();
         if (!m_inTx)
             throw DbError(QStringLiteral("sql"), QStringLiteral("no transaction to commit"));
         m_savepoints.clear();
@@ -428,6 +474,7 @@ public:
     }
     void rollback() override
     {
+        settleCursors();
         m_savepoints.clear();
         if (m_client && m_client->m_inTx) {
             try {
@@ -502,6 +549,7 @@ public:
 
     void execScript(const QString &sql) override
     {
+        settleCursors();
         Result r(PQexec(m_conn, sql.toUtf8().constData()));
         const auto st = PQresultStatus(r.r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
@@ -692,8 +740,7 @@ public:
             if (own)
                 c.rollback();
             if (fired->load())
-                throw DbError(QStringLiteral("timeout"),
-                              QStringLiteral("the statement ran longer than %1 s and was stopped").arg(ms / 1000.0));
+                throw statementTimedOut(ms);
             throw;
         }
     }
@@ -795,6 +842,7 @@ public:
 
     cv::data::DataPacket query(const QString &sql, const cv::data::Params &params, Access access) override
     {
+        settleCursors();
         const sql::Prepared prep = readText(sql);
         return guarded(access, prep, [&](PgConnection &c) {
             Result r(c.run(prep.text, prep, params));
@@ -810,6 +858,7 @@ public:
 
     qint64 exec(const QString &sql, const cv::data::Params &params, Access access) override
     {
+        settleCursors();
         const sql::Prepared prep = readText(sql);
         return guarded(access, prep, [&](PgConnection &c) {
             Result r(c.run(prep.text, prep, params));
@@ -831,10 +880,11 @@ public:
             auto p = query(sql, params, access);
             return std::make_unique<PgCursor>(this, QString(), p.fields, p.rows);
         }
+        settleCursors();
         const QString name = QStringLiteral("cv_cursor_%1").arg(++cursorSerial);
-        return guarded(access, prep, [&](PgConnection &c) -> std::unique_ptr<Cursor> {
-            // WITH HOLD keeps the rows after the transaction ends; a client cursor lives on the
-            // companion, so they are computed as the restricted role even at commit
+        // WITH HOLD keeps the rows after the transaction ends; a client cursor lives on the
+        // companion, so they are computed as the restricted role even at commit
+        const auto declare = [&](PgConnection &c) {
             Result r(c.run(QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR ").arg(name) + prep.text, prep, params));
             if (PQresultStatus(r.r) != PGRES_COMMAND_OK)
                 throw errorFrom(c.m_conn, r.r);
@@ -842,7 +892,25 @@ public:
             if (PQresultStatus(d.r) != PGRES_COMMAND_OK)
                 throw errorFrom(c.m_conn, d.r);
             return std::make_unique<PgCursor>(&c, name, c.describe(d.r, prep.words));
-        });
+        };
+        PgConnection &c = access == Access::Owner ? *this : clientSide();
+        if (c.m_inTx)   // the caller's transaction: the rows not fetched by its commit are kept then
+            return guarded(access, prep, declare);
+        const int ms = access == Access::Client ? qMax(0, shared->options.clientStatementTimeoutMs) : 0;
+        auto fired = std::make_shared<std::atomic<bool>>(false);
+        const quint64 timer = CancelTimer::instance().arm(ms, c.m_ownCancel, fired);
+        try {
+            c.raw("BEGIN");
+            auto cursor = declare(c);
+            cursor->ownTransaction(timer, std::move(fired), ms);
+            return cursor;
+        } catch (...) {
+            PQclear(PQexec(c.m_conn, "ROLLBACK"));
+            CancelTimer::instance().disarm(timer);
+            if (fired && fired->load())
+                throw statementTimedOut(ms);
+            throw;
+        }
     }
 
     PGconn *m_conn = nullptr;
@@ -858,6 +926,7 @@ public:
     QHash<QString, sql::Prepared> m_texts;
     quint64 m_statementUse = 0, m_statementSerial = 0;
     std::unique_ptr<PgConnection> m_client;
+    PgCursor *m_unsettled = nullptr;   // a cursor whose own transaction is still open
     QStringList m_savepoints;   // open in the owner's transaction, outermost first
     std::shared_ptr<CancelSet> m_cancel = std::make_shared<CancelSet>();
     PGcancel *m_ownCancel = nullptr;
@@ -865,16 +934,129 @@ public:
 
 PgCursor::~PgCursor()
 {
+    if (m_ownTx) {
+        try {
+            settle(false);
+        } catch (...) {
+            abandon();
+        }
+    }
     takeSent();
     PQclear(m_next);
     dropAhead();
-    if (!m_name.isEmpty() && m_conn->m_conn && PQstatus(m_conn->m_conn) == CONNECTION_OK) {
+    if (!m_name.isEmpty() && !m_closed && m_conn->m_conn && PQstatus(m_conn->m_conn) == CONNECTION_OK) {
         if (PQtransactionStatus(m_conn->m_conn) != PQTRANS_INERROR)
             PQclear(PQexec(m_conn->m_conn, ("CLOSE " + m_name).toUtf8().constData()));
     }
 }
 
+void PgCursor::ownTransaction(quint64 timer, std::shared_ptr<std::atomic<bool>> fired, int timeoutMs)
+{
+    m_ownTx = true;
+    m_timer = timer;
+    m_fired = std::move(fired);
+    m_timeoutMs = timeoutMs;
+    m_conn->m_unsettled = this;
+}
+
+void PgCursor::endOwnTransaction() noexcept
+{
+    m_ownTx = false;
+    if (m_conn->m_unsettled == this)
+        m_conn->m_unsettled = nullptr;
+    CancelTimer::instance().disarm(std::exchange(m_timer, 0));
+}
+
+void PgCursor::settle(bool keepRows)
+{
+    if (!m_ownTx)
+        return;
+    takeSent();
+    PGconn *conn = m_conn->m_conn;
+    if (PQtransactionStatus(conn) == PQTRANS_INERROR) {
+        // a chunk asked for ahead failed: its error is the rows'
+        if (m_next && PQresultStatus(m_next) != PGRES_TUPLES_OK) {
+            Result failed(std::exchange(m_next, nullptr));
+            throw errorFrom(conn, failed.r);
+        }
+        throw DbError(QStringLiteral("sql"), QStringLiteral("the transaction of the rows failed"));
+    }
+    const bool readToEnd = m_end && aheadLeft() == 0 && (!m_next || PQntuples(m_next) == 0);
+    if ((readToEnd || !keepRows) && !m_closed) {
+        Result r(PQexec(conn, ("CLOSE " + m_name).toUtf8().constData()));
+        if (PQresultStatus(r.r) != PGRES_COMMAND_OK)
+            throw errorFrom(conn, r.r);
+        m_closed = true;
+    }
+    Result r(PQexec(conn, "COMMIT"));
+    if (PQresultStatus(r.r) != PGRES_COMMAND_OK)
+        throw errorFrom(conn, r.r);
+    endOwnTransaction();
+}
+
+void PgCursor::abandon() noexcept
+{
+    takeSent();
+    PQclear(std::exchange(m_next, nullptr));
+    dropAhead();
+    if (m_conn->m_conn)
+        PQclear(PQexec(m_conn->m_conn, "ROLLBACK"));
+    // the cursor was declared in that transaction and went with it
+    m_closed = true;
+    m_end = true;
+    endOwnTransaction();
+}
+
+std::exception_ptr PgCursor::lose(std::exception_ptr e) noexcept
+{
+    if (m_fired && m_fired->load())
+        e = std::make_exception_ptr(statementTimedOut(m_timeoutMs));
+    abandon();
+    m_lost = e;
+    return e;
+}
+
+void PgCursor::settleQuietly() noexcept
+{
+    try {
+        settle();
+    } catch (...) {
+        lose(std::current_exception());
+    }
+}
+
+template <typename F>
+auto PgCursor::reading(F &&read)
+{
+    if (m_lost)
+        std::rethrow_exception(m_lost);
+    try {
+        auto result = read();
+        settle();
+        return result;
+    } catch (...) {
+        if (!m_ownTx)
+            throw;
+        std::rethrow_exception(lose(std::current_exception()));
+    }
+}
+
 QList<Row> PgCursor::fetch(int count)
+{
+    return reading([&] { return fetchRows(count); });
+}
+
+int PgCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap)
+{
+    return reading([&] { return writeInto(w, count, byteCap); });
+}
+
+bool PgCursor::hasMoreRows()
+{
+    return reading([&] { return moreRows(); });
+}
+
+QList<Row> PgCursor::fetchRows(int count)
 {
     if (m_name.isEmpty()) {
         const qsizetype n = count < 0 ? m_buffer.size() : qMin<qsizetype>(count, m_buffer.size());
@@ -970,7 +1152,7 @@ bool PgCursor::fetchAhead(int count)
     return true;
 }
 
-bool PgCursor::hasMoreRows()
+bool PgCursor::moreRows()
 {
     if (m_name.isEmpty())
         return !atEnd();
@@ -979,7 +1161,7 @@ bool PgCursor::hasMoreRows()
 
 // Values as fetch() reads them (text results, by column index), written as the packet writer
 // would write those values, with no QVariant or QString made on the way.
-int PgCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap)
+int PgCursor::writeInto(cv::data::PacketWriter &w, int count, qsizetype byteCap)
 {
     // whatever happens, the chunk asked for ahead is read before the connection is used again
     struct TakeSent {

@@ -294,6 +294,8 @@ ProviderSession::WirePacket ProviderSession::openForWire(const OpenRequest &requ
     return w;
 }
 
+void ProviderSession::recycle(QByteArray &&sent) { m_state->packets.recycle(std::move(sent)); }
+
 OpenResult ProviderSession::fetchMore(const QString &provider, qint64 cursor, int packetRecords)
 {
     return fetchMoreAs(provider, cursor, packetRecords, nullptr);

@@ -202,6 +202,8 @@ public:
     };
     WirePacket openForWire(const cv::data::OpenRequest &request);
     WirePacket fetchMoreForWire(const QString &provider, qint64 cursor, int packetRecords);
+    // The bytes of a wire packet (or its frame) once written: their buffer serves the next packet.
+    void recycle(QByteArray &&sent);
 
     void closeCursors();                   // drops every open cursor of the session
     // Takes over what `old` (on a connection the database lost) knew of the session: the queries

@@ -201,6 +201,7 @@ qint64 backendPacket(db::Connection &c, data::PacketWriter &w, qsizetype *size =
     if (size)
         *size = bytes.size();
     benchmark::DoNotOptimize(bytes);
+    w.recycle(std::move(bytes));   // as the server does once the packet was sent
     return rows;
 }
 
@@ -375,9 +376,10 @@ void ClientHeap(benchmark::State &state)
 
 // The server's heap at its peak during one open of every row, over what it held before: the rows
 // from the cursor into packets and each packet into its reply frame, as the server's connection
-// does, each frame let go once it is written (the socket's share is the kernel's). Sampled from
-// another thread. A fresh session's first open ("first") grows its packet writer's room; a kept
-// session's ("kept") reuses it. The goal is a peak within 2 packets of the idle server.
+// does, each frame handed back to the session once it is written (the socket's share is the
+// kernel's). Sampled from another thread; the heap counts the blocks malloc maps on their own too.
+// A fresh session's first open ("first") grows its packet buffer; a kept session's ("kept")
+// reuses it. The goal is a peak within 2 packets of the idle server.
 void ServerPeak(benchmark::State &state)
 {
     if (skipWithoutPg(state))
@@ -387,13 +389,17 @@ void ServerPeak(benchmark::State &state)
     double first = 0, kept = 0, packet = 0;
     for (auto _ : state) {
         db::ProviderSession ps(*c, registry);
+        const auto heap = [] {
+            const struct mallinfo2 m = mallinfo2();
+            return m.uordblks + m.hblkhd;
+        };
         for (double *peakOf : {&first, &kept}) {
-            const size_t idle = mallinfo2().uordblks;
+            const size_t idle = heap();
             std::atomic<bool> stop{false};
             std::atomic<size_t> peak{idle};
             std::thread sampler([&] {
                 while (!stop.load()) {
-                    const size_t used = mallinfo2().uordblks;
+                    const size_t used = heap();
                     if (used > peak.load())
                         peak.store(used);
                     std::this_thread::sleep_for(std::chrono::microseconds(20));
@@ -405,7 +411,7 @@ void ServerPeak(benchmark::State &state)
                 QByteArray frame = remote::proto::encodeOpenFrame(remote::proto::okReply(), std::move(res.bytes), res.more,
                                                                   res.cursor, false);
                 benchmark::DoNotOptimize(frame.constData());
-                frame = QByteArray();
+                ps.recycle(std::move(frame));
                 if (!res.more)
                     break;
                 res = ps.fetchMoreForWire(QStringLiteral("DataSetProvider_Geral"), res.cursor, -1);

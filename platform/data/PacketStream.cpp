@@ -148,7 +148,7 @@ public:
         put(p, n);
     }
     qsizetype used() const { return m_used; }
-    void rewind() { m_used = 0; }   // the buffer's room stays for what comes next
+    void rewind(qsizetype at = 0) { m_used = at; }   // the buffer's room stays for what comes next
     QByteArray take()
     {
         m_b.resize(m_used);
@@ -160,8 +160,11 @@ private:
     // at least n free bytes after what was written
     char *room(qsizetype n)
     {
-        if (m_b.size() - m_used < n)
-            m_b.resize(qMax(m_used + n, m_b.size() * 2 + 256));
+        if (m_b.size() - m_used < n) {
+            // past a megabyte by half: a big packet's room overshoots it by less
+            const qsizetype grown = m_b.size() < (1 << 20) ? m_b.size() * 2 + 256 : m_b.size() + m_b.size() / 2;
+            m_b.resize(qMax(m_used + n, grown));
+        }
         return m_b.data() + m_used;
     }
     void put(const char *s, qsizetype n)
@@ -852,6 +855,10 @@ private:
 namespace {
 constexpr qsizetype kRoomKept = 16 * 1024 * 1024;
 constexpr qsizetype kFrameRoom = 256;
+// Rows are written after room for the packet's head and its frame's: a big packet is then the
+// writer's buffer itself, its head put in front of the rows, with no copy of them.
+constexpr qsizetype kHeadRoom = 8 * 1024;
+constexpr qsizetype kHandedOver = 256 * 1024;   // rows' bytes from which the buffer goes with them
 }
 
 struct PacketWriter::Buffer {
@@ -859,7 +866,7 @@ struct PacketWriter::Buffer {
     Out out{bytes};
 };
 
-PacketWriter::PacketWriter() : m_b(std::make_unique<Buffer>()) {}
+PacketWriter::PacketWriter() : m_b(std::make_unique<Buffer>()) { m_b->out.rewind(kHeadRoom); }
 PacketWriter::~PacketWriter() = default;
 
 void PacketWriter::beginRow(int width)
@@ -901,7 +908,7 @@ void PacketWriter::date(const WallParts &p) { writeDate(m_b->out, p); }
 void PacketWriter::time(const WallParts &p) { writeTime(m_b->out, p); }
 void PacketWriter::dateTime(const WallParts &p) { writeDateTime(m_b->out, p); }
 void PacketWriter::value(const QVariant &v) { writeValue(m_b->out, v); }
-qsizetype PacketWriter::size() const { return m_b->out.used(); }
+qsizetype PacketWriter::size() const { return m_b->out.used() - kHeadRoom; }
 
 QByteArray PacketWriter::finish(const QList<FieldDef> &fields)
 {
@@ -915,26 +922,51 @@ QByteArray PacketWriter::finish(const QList<FieldDef> &fields)
         h.array(quint64(m_rows));
     }
     // The rows had to come first (the field types of computed columns are known only after
-    // them); the packet is put together in one allocation of its size, and the rows' buffer
-    // keeps its room for the next packet of a writer that is kept.
-    const qsizetype rows = m_b->out.used();
+    // them). A big packet takes the buffer with it, its head written in the room before the
+    // rows: one packet's bytes at a time, however big. A small one is put together in one
+    // allocation of its size, and the buffer keeps its room for the next packet.
+    const qsizetype rows = size();
+    m_rows = 0;
+    if (rows >= kHandedOver && head.size() + kFrameRoom <= kHeadRoom) {
+        QByteArray out = m_b->out.take();
+        memcpy(out.data() + kHeadRoom - head.size(), head.constData(), size_t(head.size()));
+        // the room left in front of the bytes is for the head of the frame that carries them
+        out.remove(0, kHeadRoom - head.size());
+        m_b->out.rewind(kHeadRoom);
+        return out;
+    }
     QByteArray out(kFrameRoom + head.size() + rows, Qt::Uninitialized);
     memcpy(out.data() + kFrameRoom, head.constData(), size_t(head.size()));
     if (rows > 0)
-        memcpy(out.data() + kFrameRoom + head.size(), m_b->bytes.constData(), size_t(rows));
-    // the room stays in front of the bytes, for the head of the frame that carries them
+        memcpy(out.data() + kFrameRoom + head.size(), m_b->bytes.constData() + kHeadRoom, size_t(rows));
     out.remove(0, kFrameRoom);
-    m_b->out.rewind();
+    m_b->out.rewind(kHeadRoom);
     // a connection that once sent a huge packet does not hold its room for good
     if (m_b->bytes.size() > kRoomKept)
         m_b->bytes = QByteArray();
-    m_rows = 0;
     return out;
 }
 
+void PacketWriter::recycle(QByteArray &&sent)
+{
+    // only a buffer nobody else holds any more, between packets, bigger than the room there is
+    if (sent.isNull() || !sent.isDetached() || m_rows > 0 || size() > 0)
+        return;
+    sent.resize(0);
+    auto &d = sent.data_ptr();
+    d.relocate(-d.freeSpaceAtBegin());   // its whole allocation, from the start, with no bytes to move
+    if (sent.capacity() <= m_b->bytes.size() || !keepable(sent))
+        return;
+    sent.resize(sent.capacity());
+    m_b->bytes = std::move(sent);
+    m_b->out.rewind(kHeadRoom);
+}
+
+bool PacketWriter::keepable(const QByteArray &sent) { return sent.capacity() <= kRoomKept; }
+
 void PacketWriter::clear()
 {
-    m_b->out.rewind();
+    m_b->out.rewind(kHeadRoom);
     m_rows = 0;
 }
 

@@ -45,8 +45,15 @@ public:
 
     int rows() const { return m_rows; }
     qsizetype size() const;          // bytes of the rows so far
-    // The whole packet; the writer is empty afterwards, ready for the next one.
+    // The whole packet; the writer is empty afterwards, ready for the next one. A big packet
+    // takes the writer's buffer with it (its rows are not copied): recycle() gives it back.
     QByteArray finish(const QList<FieldDef> &fields);
+    // The bytes of a packet it finished (or of the frame they went out in), once sent: when
+    // nobody else holds them their buffer is the room of the next packet, so a connection
+    // reuses one buffer for all its packets.
+    void recycle(QByteArray &&sent);
+    // Not too big to be kept as a connection's room between its packets.
+    static bool keepable(const QByteArray &sent);
     // Drops the rows written so far (a packet given up half way).
     void clear();
 

@@ -380,6 +380,96 @@ TEST_F(DbBackend, RowsWrittenIntoPacketsAreTheRowsFetched)
     EXPECT_FALSE(cur->hasMoreRows());
 }
 
+// A cursor's rows stay its own whatever else its connection does between its reads: other
+// statements and transactions, committed or failed, before its first read or between packets.
+// A row that makes the query fail inside the first packet fails that packet and leaves the
+// connection as it was. On PostgreSQL no transaction stays open between the cursor's reads.
+TEST_F(DbBackend, CursorRowsOutliveOtherWorkOnTheirConnection)
+{
+    constexpr int kRows = 300;
+    execSchemaText(*conn, QStringLiteral("CREATE TABLE TesteCursor (Id INTEGER NOT NULL PRIMARY KEY, Nome VARCHAR(20))"));
+    {
+        Transaction tx(*conn);
+        for (int i = 1; i <= kRows; ++i)
+            conn->exec(QStringLiteral("insert into TesteCursor values (:i, :n)"),
+                       {P(QStringLiteral("i"), i), P(QStringLiteral("n"), QStringLiteral("Nº %1").arg(i))});
+        tx.commit();
+    }
+    const QString sql = QStringLiteral("select Id, Nome from TesteCursor order by Id");
+    const auto ids = [](const QList<cv::data::Row> &rows) {
+        QList<int> out;
+        for (const auto &r : rows)
+            out.append(r.value(0).toInt());
+        return out;
+    };
+    QList<int> all;
+    for (int i = 1; i <= kRows; ++i)
+        all.append(i);
+    auto probe = db->connect();
+    const auto openTransactions = [&] {
+        return probe->scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = current_database() "
+                                            "and state like 'idle in transaction%'")).toInt();
+    };
+    // work of its own on the connection: a write committed, then one that fails and rolls back
+    const auto otherWork = [&](int n) {
+        {
+            Transaction tx(*conn);
+            conn->exec(QStringLiteral("insert into Menu (Id) values (:Id)"), {P(QStringLiteral("Id"), QString::number(9000 + n))});
+            tx.commit();
+        }
+        Transaction tx(*conn);
+        EXPECT_THROW(conn->exec(QStringLiteral("insert into Menu (Id) values (:Id)"), {P(QStringLiteral("Id"), QString::number(9000 + n))}),
+                     DbError);
+    };
+
+    int work = 0;
+    for (const Access access : {Access::Owner, Access::Client}) {
+        SCOPED_TRACE(access == Access::Owner ? "owner" : "client");
+        {
+            auto cur = conn->openCursor(sql, {}, access);
+            otherWork(++work);
+            EXPECT_EQ(ids(cur->fetch(-1)), all);
+        }
+        {
+            auto cur = conn->openCursor(sql, {}, access);
+            cv::data::PacketWriter w;
+            ASSERT_EQ(cur->writeRows(w, 10, 1 << 20), 10);
+            ASSERT_TRUE(cur->hasMoreRows());
+            if (backend() == Backend::PostgreSQL)
+                EXPECT_EQ(openTransactions(), 0);
+            otherWork(++work);
+            EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from TesteCursor")).toInt(), kRows);
+            EXPECT_EQ(ids(cur->fetch(-1)), all.mid(10));
+            EXPECT_FALSE(cur->hasMoreRows());
+        }
+        {
+            // a cursor let go before it was read
+            auto cur = conn->openCursor(sql, {}, access);
+            EXPECT_EQ(cur->fields().size(), 2);
+        }
+        EXPECT_FALSE(conn->inTransaction());
+        if (backend() == Backend::PostgreSQL)
+            EXPECT_EQ(openTransactions(), 0);
+
+        // abs() of the smallest integer fails on both engines, at the fifth row
+        auto cur = conn->openCursor(QStringLiteral("select Id, abs(case when Id = 5 then -9223372036854775807 - 1 else Id end) as V "
+                                                   "from TesteCursor order by Id"),
+                                    {}, access);
+        cv::data::PacketWriter w;
+        EXPECT_THROW(cur->writeRows(w, 50, 1 << 20), DbError);
+        w.clear();
+        EXPECT_FALSE(conn->inTransaction());
+        EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from TesteCursor where Id > :n"), {P(QStringLiteral("n"), 100)}).toInt(),
+                  kRows - 100);
+        Transaction tx(*conn);
+        conn->exec(QStringLiteral("delete from Menu where Id = :Id"), {P(QStringLiteral("Id"), QString::number(9000 + work))});
+        tx.commit();
+        if (backend() == Backend::PostgreSQL)
+            EXPECT_EQ(openTransactions(), 0);
+    }
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from Menu where Id >= '9000'")).toInt(), work - 2);
+}
+
 // The server's statements run many times over on one connection (PostgreSQL keeps them
 // prepared): a statement rolled back with its transaction, one refused inside a transaction,
 // a table whose columns change between runs, and more texts than are kept all read as a

@@ -250,6 +250,53 @@ TEST(PacketStream, aKeptWriterWritesEachPacketAsAFreshOne)
     EXPECT_EQ(w.finish(fields), packet({{10, "NATAL"}}));
 }
 
+// A big packet leaves in the writer's own buffer, with room in front for its frame's head;
+// its bytes handed back once sent are the room of the next packet, unless someone still holds
+// them, whose bytes then stay as they were.
+TEST(PacketStream, aBigPacketsBufferComesBackAsTheRoomOfTheNext)
+{
+    const QList<FieldDef> fields = {FieldDef{QStringLiteral("N"), FieldType::Integer},
+                                    FieldDef{QStringLiteral("T"), FieldType::String}};
+    constexpr int kRows = 40000;   // over half a megabyte
+    PacketWriter w;
+    const auto write = [&](int from, int rows, const char *city) {
+        DataPacket p;
+        p.fields = fields;
+        for (int i = from; i < from + rows; ++i) {
+            w.beginRow(2);
+            w.integer(i);
+            w.utf8(city, qsizetype(strlen(city)));
+            p.rows.append(Row{i, QString::fromUtf8(city)});
+        }
+        return encodePacket(p);
+    };
+    const QByteArray expected1 = write(0, kRows, "S\xc3\x83O PAULO");
+    QByteArray first = w.finish(fields);
+    ASSERT_EQ(first, expected1);
+    const char *const at = first.constData();
+    first.prepend(QByteArray(5, 'h'));
+    EXPECT_EQ(first.constData() + 5, at);   // the frame's head went in front, the rows stayed
+
+    const QByteArray held = first;   // still being sent
+    w.recycle(std::move(first));
+    const QByteArray expected2 = write(kRows, kRows, "CURITIBA");
+    QByteArray second = w.finish(fields);
+    EXPECT_EQ(second, expected2);
+    EXPECT_EQ(held, QByteArray(5, 'h') + expected1);
+
+    const char *const secondAt = second.constData();
+    w.recycle(std::move(second));
+    const QByteArray expected3 = write(2 * kRows, kRows, "NATAL");
+    const QByteArray third = w.finish(fields);
+    EXPECT_EQ(third, expected3);
+    EXPECT_EQ(third.constData(), secondAt);   // in the buffer handed back
+
+    // a small packet is a copy: the room stays
+    const QByteArray expected4 = write(7, 1, "RIO");
+    EXPECT_EQ(w.finish(fields), expected4);
+    EXPECT_EQ(write(8, 2, "BELEM"), w.finish(fields));
+}
+
 // Packets in forms this system does not write (indefinite lengths, tags of others) still read
 // as the general CBOR reader reads them.
 TEST(PacketStream, packetsInOtherCborFormsReadAsBefore)
