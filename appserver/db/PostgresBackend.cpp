@@ -269,8 +269,7 @@ class PgConnection;
 
 class PgCursor : public Cursor {
 public:
-    PgCursor(PgConnection *c, QString name, QList<FieldDef> fields, QList<Row> buffered = {})
-        : m_conn(c), m_name(std::move(name)), m_fields(std::move(fields)), m_buffer(std::move(buffered)) {}
+    PgCursor(PgConnection *c, QString name, QList<FieldDef> fields, QList<Row> buffered = {});
     ~PgCursor() override;
     const QList<FieldDef> &fields() const override { return m_fields; }
     QList<Row> fetch(int count) override;
@@ -421,8 +420,12 @@ public:
     bool alive() override
     {
         settleCursors();
-        if (m_client && m_client->m_conn && !m_client->m_inTx && !readsWhatCame(m_client->m_conn))
+        if (m_client && m_client->m_conn && !m_client->m_inTx && !readsWhatCame(m_client->m_conn)) {
+            // cursors still read from it: the whole connection goes, its session closing them first
+            if (m_client->m_cursors > 0)
+                return false;
             m_client.reset();   // the companion logs in again when next needed
+        }
         return m_conn && readsWhatCame(m_conn) && !broken();
     }
     // The socket is non-blocking: this reads only what already came. A session the server ended
@@ -927,13 +930,21 @@ public:
     quint64 m_statementUse = 0, m_statementSerial = 0;
     std::unique_ptr<PgConnection> m_client;
     PgCursor *m_unsettled = nullptr;   // a cursor whose own transaction is still open
+    int m_cursors = 0;                 // cursors alive on this connection
     QStringList m_savepoints;   // open in the owner's transaction, outermost first
     std::shared_ptr<CancelSet> m_cancel = std::make_shared<CancelSet>();
     PGcancel *m_ownCancel = nullptr;
 };
 
+PgCursor::PgCursor(PgConnection *c, QString name, QList<FieldDef> fields, QList<Row> buffered)
+    : m_conn(c), m_name(std::move(name)), m_fields(std::move(fields)), m_buffer(std::move(buffered))
+{
+    ++m_conn->m_cursors;
+}
+
 PgCursor::~PgCursor()
 {
+    const struct Count { PgConnection *c; ~Count() { --c->m_cursors; } } count{m_conn};
     if (m_ownTx) {
         try {
             settle(false);

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QThread>
 
 using namespace cv::db;
 using namespace cv::db::test;
@@ -468,6 +469,56 @@ TEST_F(DbBackend, CursorRowsOutliveOtherWorkOnTheirConnection)
             EXPECT_EQ(openTransactions(), 0);
     }
     EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from Menu where Id >= '9000'")).toInt(), work - 2);
+}
+
+// The companion that runs client SQL loses its link while a client cursor still has rows: the
+// connection says it is gone (so its session closes the cursor before letting it go) instead of
+// dropping the companion under the cursor; the cursor's next read fails plainly. Once no cursor
+// reads from it the companion logs in again when client SQL next needs it.
+TEST_F(DbBackend, ACompanionLostUnderAClientCursorTakesTheConnectionWithIt)
+{
+    if (backend() != Backend::PostgreSQL)
+        GTEST_SKIP() << "client SQL runs on a companion only on PostgreSQL";
+    execSchemaText(*conn, QStringLiteral("CREATE TABLE TesteCompanheira (Id INTEGER NOT NULL PRIMARY KEY)"));
+    {
+        Transaction tx(*conn);
+        for (int i = 1; i <= 50; ++i)
+            conn->exec(QStringLiteral("insert into TesteCompanheira values (:i)"), {P(QStringLiteral("i"), i)});
+        tx.commit();
+    }
+    const QString sql = QStringLiteral("select Id from TesteCompanheira order by Id");
+    auto probe = db->connect();
+    const auto companions = [&](const char *what) {
+        return probe->scalar(QStringLiteral("select count(%1) from pg_stat_activity where datname = current_database() and usename = :r")
+                                 .arg(QLatin1String(what)),
+                             {P(QStringLiteral("r"), db->options().clientRole)})
+            .toInt();
+    };
+    const auto cutCompanion = [&] {
+        EXPECT_EQ(companions("pg_terminate_backend(pid)"), 1);
+        // gone from the list once its process ended, which closes the socket
+        for (int i = 0; i < 500 && companions("*") > 0; ++i)
+            QThread::msleep(10);
+        ASSERT_EQ(companions("*"), 0);
+        // it leaves the list just before its socket closes
+        QThread::msleep(100);
+    };
+    {
+        auto cur = conn->openCursor(sql, {}, Access::Client);
+        cv::data::PacketWriter w;
+        ASSERT_EQ(cur->writeRows(w, 10, 1 << 20), 10);
+        ASSERT_TRUE(cur->hasMoreRows());
+        cutCompanion();
+        EXPECT_FALSE(conn->alive());
+        EXPECT_THROW(cur->fetch(-1), DbError);
+    }
+    // no cursor left on the dead companion: it goes alone and the owner stays
+    EXPECT_TRUE(conn->alive());
+    EXPECT_EQ(conn->query(sql, {}, Access::Client).rows.size(), 50);
+    // a dead companion without cursors is let go at once
+    cutCompanion();
+    EXPECT_TRUE(conn->alive());
+    EXPECT_EQ(conn->query(sql, {}, Access::Client).rows.size(), 50);
 }
 
 // The server's statements run many times over on one connection (PostgreSQL keeps them
