@@ -77,9 +77,10 @@ inline constexpr auto DescricaoDoLancamento = "Select Descricao from CONTARECEBE
 inline constexpr auto LotesRecentes = "Select NumeroDoLote from FATURAMENTOLOTE Order By NumeroDoLote Desc LIMIT :Limite";
 
 // --- the ledger's repository ---------------------------------------------------------------
+// the invoice's row lock taken by the statement that reads it: an update that changes nothing
 inline constexpr auto LeFatura =
-    "Select ValorDaFatura, Desconto, Refaturado, SituacaoDaFatura From CONTARECEBER where Empresa=:Empresa and "
-    "Fatura=:Fatura and SerieDaFatura=:SerieDaFatura";
+    "Update CONTARECEBER set Empresa=Empresa where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura "
+    "Returning ValorDaFatura, Desconto, Refaturado, SituacaoDaFatura";
 inline constexpr auto LeDuplicatas =
     "Select Ordem, Vencimento, Liquidacao, ValorDaDuplicata, Saldo, Desconto, SituacaoDaDuplicata, Portador, Banco, "
     "ArquivoRemessa, IdentificacaoDaOcorrencia, GeraRemessa From CONTARECEBERDUPLICATA where Empresa=:Empresa and "

@@ -16,11 +16,10 @@ using namespace parametro;
 
 bool RazaoNoBanco::leFatura(const ChaveDaFatura &chave, Fatura &f)
 {
-    if (db::lockRow(m_c, QStringLiteral("CONTARECEBER"), daFatura(chave)) == 0)
-        return false;
     const data::DataPacket cab = m_c.query(QString::fromUtf8(sql::LeFatura), daFatura(chave));
     if (cab.rows.isEmpty())
         return false;
+    travada(chave);
     f = Fatura{};
     f.chave = chave;
     f.valorDaFatura = cab.rows[0].value(0).toDouble();
@@ -59,9 +58,15 @@ bool RazaoNoBanco::leFatura(const ChaveDaFatura &chave, Fatura &f)
     return true;
 }
 
+void RazaoNoBanco::travada(const ChaveDaFatura &chave)
+{
+    if (!m_travadas.contains(chave))
+        m_travadas.append(chave);
+}
+
 void RazaoNoBanco::insereLancamento(const ChaveDaFatura &chave, const QString &ordem, const Lancamento &l)
 {
-    m_c.exec(QString::fromUtf8(sql::InsereLancamento),
+    m_c.execUnread(QString::fromUtf8(sql::InsereLancamento),
              daFatura(chave) + Params{p("Ordem", ordem), p("OrdemDeLancamento", l.ordemDeLancamento), p("CodigoDeLancamento", l.codigo),
                                       quando("DataDoProcessamento", l.processamento), quando("DataDoLancamento", l.data),
                                       p("Debito", l.debito), p("Credito", l.credito),
@@ -70,7 +75,7 @@ void RazaoNoBanco::insereLancamento(const ChaveDaFatura &chave, const QString &o
 
 void RazaoNoBanco::marcaEstornado(const ChaveDaFatura &chave, const QString &ordem, const QString &ordemDeLancamento)
 {
-    m_c.exec(QString::fromUtf8(sql::MarcaEstornado),
+    m_c.execUnread(QString::fromUtf8(sql::MarcaEstornado),
              daFatura(chave) + Params{p("Ordem", ordem), p("OrdemDeLancamento", ordemDeLancamento)});
 }
 
@@ -79,7 +84,7 @@ void RazaoNoBanco::gravaDuplicata(const ChaveDaFatura &chave, const Duplicata &d
     const auto textoOuNulo = [](const char *nome, const QString &s) {
         return s.isEmpty() ? Param{QLatin1String(nome), QVariant(QMetaType(QMetaType::QString))} : p(nome, s);
     };
-    m_c.exec(QString::fromUtf8(sql::GravaDuplicata),
+    m_c.execUnread(QString::fromUtf8(sql::GravaDuplicata),
              daFatura(chave) + Params{p("Ordem", d.ordem), p("ValorDaDuplicata", d.valorDaDuplicata), p("Saldo", d.saldo),
                                       p("Desconto", d.desconto), p("SituacaoDaDuplicata", d.situacao), quando("Liquidacao", d.liquidacao),
                                       textoOuNulo("IdentificacaoDaOcorrencia", d.identificacaoDaOcorrencia),
@@ -88,20 +93,22 @@ void RazaoNoBanco::gravaDuplicata(const ChaveDaFatura &chave, const Duplicata &d
 
 void RazaoNoBanco::gravaFatura(const Fatura &f)
 {
-    m_c.exec(QString::fromUtf8(sql::GravaFatura), daFatura(f.chave) + Params{p("Desconto", f.desconto), p("Refaturado", f.refaturado),
+    m_c.execUnread(QString::fromUtf8(sql::GravaFatura), daFatura(f.chave) + Params{p("Desconto", f.desconto), p("Refaturado", f.refaturado),
                                                                            p("SituacaoDaFatura", f.situacao)});
 }
 
 QString RazaoNoBanco::ultimaLinha(const ChaveDaFatura &chave)
 {
-    db::lockRow(m_c, QStringLiteral("CONTARECEBER"), daFatura(chave));
+    // an invoice this transaction already holds is not locked a second time
+    if (!m_travadas.contains(chave) && db::lockRow(m_c, QStringLiteral("CONTARECEBER"), daFatura(chave)) > 0)
+        travada(chave);
     return t(m_c.scalar(QString::fromUtf8(sql::UltimaLinha), daFatura(chave)));
 }
 
 void RazaoNoBanco::insereHistorico(const ChaveDaFatura &chave, const QString &linha, const QString &texto, const QString &)
 {
     // the session's user is named in the text the method writes; the row itself has no column for it
-    m_c.exec(QString::fromUtf8(sql::InsereHistorico), daFatura(chave) + Params{p("Linha", linha), p("Observacao", texto),
+    m_c.execUnread(QString::fromUtf8(sql::InsereHistorico), daFatura(chave) + Params{p("Linha", linha), p("Observacao", texto),
                                                                              p("Sistema", QStringLiteral("SIM")),
                                                                              quando("UltimaAlteracao", m_agora)});
 }

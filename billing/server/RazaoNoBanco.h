@@ -1,7 +1,7 @@
 #pragma once
 // The receivables ledger's repository over the session's connection, inside the call's
-// transaction: the invoice row is locked when it is read, so entry numbers and history lines
-// drawn under it never meet another session's. Billing methods build a Razao over one of these.
+// transaction (never kept across it): the invoice row is locked when it is read, and once only,
+// so entry numbers and history lines drawn under it never meet another session's. Billing methods build a Razao over one of these.
 
 #include "billing/Razao.h"
 
@@ -31,8 +31,11 @@ public:
     QString codigoDaOcorrencia(const QString &banco, const QString &descricao) override;
 
 private:
+    void travada(const ChaveDaFatura &chave);
     db::Connection &m_c;
     QDateTime m_agora;
+    // invoices whose row lock this repository took; it lives inside one transaction
+    QList<ChaveDaFatura> m_travadas;
 };
 
 // The next invoice number of a company and series, eight digits, from the server's counter
