@@ -19,49 +19,62 @@ bool RazaoNoBanco::leFatura(const ChaveDaFatura &chave, Fatura &f)
     const data::DataPacket cab = m_c.query(QString::fromUtf8(sql::LeFatura), daFatura(chave));
     if (cab.rows.isEmpty())
         return false;
-    travada(chave);
     f = Fatura{};
     f.chave = chave;
     f.valorDaFatura = cab.rows[0].value(0).toDouble();
     f.desconto = cab.rows[0].value(1).toDouble();
     f.refaturado = cab.rows[0].value(2).toDouble();
     f.situacao = t(cab.rows[0].value(3));
-    for (const data::Row &r : m_c.query(QString::fromUtf8(sql::LeDuplicatas), daFatura(chave)).rows) {
-        Duplicata d;
-        d.ordem = t(r.value(0));
-        d.vencimento = r.value(1).toDateTime();
-        d.liquidacao = r.value(2).toDateTime();
-        d.valorDaDuplicata = r.value(3).toDouble();
-        d.saldo = r.value(4).toDouble();
-        d.desconto = r.value(5).toDouble();
-        d.situacao = t(r.value(6));
-        d.portador = t(r.value(7));
-        d.banco = t(r.value(8));
-        d.arquivoRemessa = t(r.value(9));
-        d.identificacaoDaOcorrencia = t(r.value(10));
-        d.geraRemessa = t(r.value(11));
-        f.duplicatas.append(d);
-    }
-    for (const data::Row &r : m_c.query(QString::fromUtf8(sql::LeLancamentos), daFatura(chave)).rows) {
+    const data::DataPacket linhas = m_c.query(QString::fromUtf8(sql::LeDuplicatas), daFatura(chave));
+    travada(chave);
+    if (!linhas.rows.isEmpty())
+        travadaJa(chave)->ultimaLinha = t(linhas.rows.first().value(19));
+    QVariant ordemLida;
+    for (const data::Row &r : linhas.rows) {
+        if (f.duplicatas.isEmpty() || r.value(0) != ordemLida) {
+            ordemLida = r.value(0);
+            Duplicata d;
+            d.ordem = t(r.value(0));
+            d.vencimento = r.value(1).toDateTime();
+            d.liquidacao = r.value(2).toDateTime();
+            d.valorDaDuplicata = r.value(3).toDouble();
+            d.saldo = r.value(4).toDouble();
+            d.desconto = r.value(5).toDouble();
+            d.situacao = t(r.value(6));
+            d.portador = t(r.value(7));
+            d.banco = t(r.value(8));
+            d.arquivoRemessa = t(r.value(9));
+            d.identificacaoDaOcorrencia = t(r.value(10));
+            d.geraRemessa = t(r.value(11));
+            f.duplicatas.append(d);
+        }
+        if (r.value(12).isNull())
+            continue;
         Lancamento l;
-        l.ordemDeLancamento = t(r.value(1));
-        l.codigo = t(r.value(2));
-        l.processamento = r.value(3).toDateTime();
-        l.data = r.value(4).toDateTime();
-        l.debito = r.value(5).toDouble();
-        l.credito = r.value(6).toDouble();
-        l.estornado = t(r.value(7)) == QLatin1String("SIM");
-        for (Duplicata &d : f.duplicatas)
-            if (d.ordem == t(r.value(0)))
-                d.lancamentos.append(l);
+        l.ordemDeLancamento = t(r.value(12));
+        l.codigo = t(r.value(13));
+        l.processamento = r.value(14).toDateTime();
+        l.data = r.value(15).toDateTime();
+        l.debito = r.value(16).toDouble();
+        l.credito = r.value(17).toDouble();
+        l.estornado = t(r.value(18)) == QLatin1String("SIM");
+        f.duplicatas.last().lancamentos.append(l);
     }
     return true;
 }
 
+RazaoNoBanco::Travada *RazaoNoBanco::travadaJa(const ChaveDaFatura &chave)
+{
+    for (Travada &x : m_travadas)
+        if (x.chave == chave)
+            return &x;
+    return nullptr;
+}
+
 void RazaoNoBanco::travada(const ChaveDaFatura &chave)
 {
-    if (!m_travadas.contains(chave))
-        m_travadas.append(chave);
+    if (!travadaJa(chave))
+        m_travadas.append({chave, {}});
 }
 
 void RazaoNoBanco::insereLancamento(const ChaveDaFatura &chave, const QString &ordem, const Lancamento &l)
@@ -99,14 +112,25 @@ void RazaoNoBanco::gravaFatura(const Fatura &f)
 
 QString RazaoNoBanco::ultimaLinha(const ChaveDaFatura &chave)
 {
-    // an invoice this transaction already holds is not locked a second time
-    if (!m_travadas.contains(chave) && db::lockRow(m_c, QStringLiteral("CONTARECEBER"), daFatura(chave)) > 0)
+    // an invoice this transaction already holds is not locked a second time, nor its last line
+    // read again once known
+    Travada *ja = travadaJa(chave);
+    if (ja && ja->ultimaLinha)
+        return *ja->ultimaLinha;
+    if (!ja && db::lockRow(m_c, QStringLiteral("CONTARECEBER"), daFatura(chave)) > 0) {
         travada(chave);
-    return t(m_c.scalar(QString::fromUtf8(sql::UltimaLinha), daFatura(chave)));
+        ja = travadaJa(chave);
+    }
+    const QString ultima = t(m_c.scalar(QString::fromUtf8(sql::UltimaLinha), daFatura(chave)));
+    if (ja)
+        ja->ultimaLinha = ultima;
+    return ultima;
 }
 
 void RazaoNoBanco::insereHistorico(const ChaveDaFatura &chave, const QString &linha, const QString &texto, const QString &)
 {
+    if (Travada *ja = travadaJa(chave); ja && ja->ultimaLinha)
+        ja->ultimaLinha = linha;
     // the session's user is named in the text the method writes; the row itself has no column for it
     m_c.execUnread(QString::fromUtf8(sql::InsereHistorico), daFatura(chave) + Params{p("Linha", linha), p("Observacao", texto),
                                                                              p("Sistema", QStringLiteral("SIM")),

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 namespace cv::db { class Connection; }
 
 namespace cv::billing::server {
@@ -31,11 +33,18 @@ public:
     QString codigoDaOcorrencia(const QString &banco, const QString &descricao) override;
 
 private:
+    // An invoice whose row lock this repository took (it lives inside one transaction), with the
+    // last line of its history once read under the lock: the history of a locked invoice is
+    // written by its lock holder only.
+    struct Travada {
+        ChaveDaFatura chave;
+        std::optional<QString> ultimaLinha;
+    };
+    Travada *travadaJa(const ChaveDaFatura &chave);
     void travada(const ChaveDaFatura &chave);
     db::Connection &m_c;
     QDateTime m_agora;
-    // invoices whose row lock this repository took; it lives inside one transaction
-    QList<ChaveDaFatura> m_travadas;
+    QList<Travada> m_travadas;
 };
 
 // The next invoice number of a company and series, eight digits, from the server's counter
