@@ -77,17 +77,21 @@ inline constexpr auto DescricaoDoLancamento = "Select Descricao from CONTARECEBE
 inline constexpr auto LotesRecentes = "Select NumeroDoLote from FATURAMENTOLOTE Order By NumeroDoLote Desc LIMIT :Limite";
 
 // --- the ledger's repository ---------------------------------------------------------------
+// the invoice's row lock taken by the statement that reads it: an update that changes nothing
 inline constexpr auto LeFatura =
-    "Select ValorDaFatura, Desconto, Refaturado, SituacaoDaFatura From CONTARECEBER where Empresa=:Empresa and "
-    "Fatura=:Fatura and SerieDaFatura=:SerieDaFatura";
+    "Update CONTARECEBER set Empresa=Empresa where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura "
+    "Returning ValorDaFatura, Desconto, Refaturado, SituacaoDaFatura";
+// read once the lock is held: each instalment with its entries, one row per entry (one with no
+// entry for an instalment without), and the last line of the invoice's history
 inline constexpr auto LeDuplicatas =
-    "Select Ordem, Vencimento, Liquidacao, ValorDaDuplicata, Saldo, Desconto, SituacaoDaDuplicata, Portador, Banco, "
-    "ArquivoRemessa, IdentificacaoDaOcorrencia, GeraRemessa From CONTARECEBERDUPLICATA where Empresa=:Empresa and "
-    "Fatura=:Fatura and SerieDaFatura=:SerieDaFatura Order By Ordem";
-inline constexpr auto LeLancamentos =
-    "Select Ordem, OrdemDeLancamento, CodigoDeLancamento, DataDoProcessamento, DataDoLancamento, Debito, Credito, Estornado "
-    "From CONTARECEBERDUPLICATACC where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura "
-    "Order By Ordem, OrdemDeLancamento";
+    "Select D.Ordem, D.Vencimento, D.Liquidacao, D.ValorDaDuplicata, D.Saldo, D.Desconto, D.SituacaoDaDuplicata, D.Portador, "
+    "D.Banco, D.ArquivoRemessa, D.IdentificacaoDaOcorrencia, D.GeraRemessa, L.OrdemDeLancamento, L.CodigoDeLancamento, "
+    "L.DataDoProcessamento, L.DataDoLancamento, L.Debito, L.Credito, L.Estornado, (Select Max(H.Linha) From "
+    "ContaReceberHistorico H where H.Empresa=:Empresa and H.Fatura=:Fatura and H.SerieDaFatura=:SerieDaFatura) "
+    "From CONTARECEBERDUPLICATA D left join "
+    "CONTARECEBERDUPLICATACC L on (L.Empresa=D.Empresa and L.Fatura=D.Fatura and L.SerieDaFatura=D.SerieDaFatura and "
+    "L.Ordem=D.Ordem) where D.Empresa=:Empresa and D.Fatura=:Fatura and D.SerieDaFatura=:SerieDaFatura "
+    "Order By D.Ordem, L.OrdemDeLancamento";
 inline constexpr auto InsereLancamento =
     "Insert into CONTARECEBERDUPLICATACC (Empresa, Fatura, SerieDaFatura, Ordem, OrdemDeLancamento, CodigoDeLancamento, "
     "DataDoProcessamento, DataDoLancamento, Debito, Credito, Estornado) values (:Empresa, :Fatura, :SerieDaFatura, :Ordem, "
@@ -186,7 +190,7 @@ inline constexpr std::pair<const char *, const char *> todas[] = {
     {"BloquetosDaConta", BloquetosDaConta}, {"Bancos", Bancos}, {"GruposDeFaturamento", GruposDeFaturamento},
     {"CodigosDeBloqueio", CodigosDeBloqueio}, {"TiposDeLancamento", TiposDeLancamento}, {"FaturasDoLote", FaturasDoLote},
     {"FaixaDoLote", FaixaDoLote}, {"DescricaoDoLancamento", DescricaoDoLancamento}, {"LotesRecentes", LotesRecentes},
-    {"LeFatura", LeFatura}, {"LeDuplicatas", LeDuplicatas}, {"LeLancamentos", LeLancamentos},
+    {"LeFatura", LeFatura}, {"LeDuplicatas", LeDuplicatas},
     {"InsereLancamento", InsereLancamento}, {"MarcaEstornado", MarcaEstornado}, {"GravaDuplicata", GravaDuplicata},
     {"GravaFatura", GravaFatura}, {"UltimaLinha", UltimaLinha}, {"InsereHistorico", InsereHistorico}, {"NaFila", NaFila},
     {"FaturadoPorAlguma", FaturadoPorAlguma}, {"TiraDaFila", TiraDaFila}, {"PoeNaFila", PoeNaFila},

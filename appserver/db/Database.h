@@ -75,6 +75,11 @@ public:
                         Access access = Access::Owner) = 0;
     virtual std::unique_ptr<Cursor> openCursor(const QString &sql, const cv::data::Params &params = {},
                                                Access access = Access::Owner) = 0;
+    // A data change whose answer the caller never reads (Owner only). Inside a transaction
+    // PostgreSQL sends it with the connection's next statement, in one round trip; its failure
+    // fails that statement, or the commit at the latest, so the transaction never commits without
+    // it, and a rollback drops it unsent. Elsewhere it runs at once, as exec.
+    virtual void execUnread(const QString &sql, const cv::data::Params &params = {}) { exec(sql, params); }
     // First column of the first row; null when there is no row.
     QVariant scalar(const QString &sql, const cv::data::Params &params = {});
     // Runs a script of several statements (schema files); Owner only, no parameters.

@@ -415,7 +415,7 @@ public:
 
     bool broken() const override
     {
-        return !m_conn || PQstatus(m_conn) != CONNECTION_OK || (m_client && m_client->broken());
+        return !m_conn || PQstatus(m_conn) != CONNECTION_OK || m_pipelineLost || (m_client && m_client->broken());
     }
     bool alive() override
     {
@@ -463,6 +463,7 @@ public:
         settleCursors();
         if (!m_inTx)
             throw DbError(QStringLiteral("sql"), QStringLiteral("no transaction to commit"));
+        sendUnread();   // a failure among them: the caller rolls back
         m_savepoints.clear();
         if (m_client && m_client->m_inTx) {
             try {
@@ -478,6 +479,7 @@ public:
     void rollback() override
     {
         settleCursors();
+        m_unread.clear();
         m_savepoints.clear();
         if (m_client && m_client->m_inTx) {
             try {
@@ -553,6 +555,7 @@ public:
     void execScript(const QString &sql) override
     {
         settleCursors();
+        sendUnread();   // a savepoint or a change of table comes after them
         Result r(PQexec(m_conn, sql.toUtf8().constData()));
         const auto st = PQresultStatus(r.r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
@@ -562,13 +565,28 @@ public:
             followSavepoints(sql);
     }
 
-    // Runs one statement with parameters; the caller owns the result.
-    PGresult *run(const QString &text, const sql::Prepared &prep, const cv::data::Params &params)
-    {
+    // A statement's parameter values as libpq takes them.
+    struct Bound {
         QList<QByteArray> values;
         QList<unsigned> types;
         QList<int> formats, lengths;
         QList<bool> nulls;
+        QList<const char *> pointers() const
+        {
+            QList<const char *> ptrs;
+            for (int i = 0; i < values.size(); ++i)
+                ptrs.append(nulls[i] ? nullptr : (values[i].isNull() ? "" : values[i].constData()));
+            return ptrs;
+        }
+    };
+
+    static Bound bind(const sql::Prepared &prep, const cv::data::Params &params)
+    {
+        Bound b;
+        QList<QByteArray> &values = b.values;
+        QList<unsigned> &types = b.types;
+        QList<int> &formats = b.formats, &lengths = b.lengths;
+        QList<bool> &nulls = b.nulls;
         for (const auto &name : prep.paramNames) {
             const cv::data::Param *p = nullptr;
             for (const auto &q : params) {
@@ -607,15 +625,26 @@ public:
             formats.append(format);
             lengths.append(int(bytes.size()));
         }
-        QList<const char *> ptrs;
-        for (int i = 0; i < values.size(); ++i)
-            ptrs.append(nulls[i] ? nullptr : (values[i].isNull() ? "" : values[i].constData()));
+        return b;
+    }
+
+    // Runs one statement with parameters; the caller owns the result.
+    PGresult *run(const QString &text, const sql::Prepared &prep, const cv::data::Params &params)
+    {
+        const Bound b = bind(prep, params);
+        const QList<const char *> ptrs = b.pointers();
+        const auto &values = b.values;
+        const auto &types = b.types;
+        const auto &formats = b.formats;
+        const auto &lengths = b.lengths;
         const QByteArray utf8 = text.toUtf8();
         QByteArray key;
         PGresult *refused = nullptr;
         const QByteArray *name = preparedFor(utf8, prep, types, key, refused);
         if (refused)
             return refused;
+        if (!m_unread.isEmpty())
+            return runAfterUnread(name, key, utf8, &b);
         if (name) {
             PGresult *res = PQexecPrepared(m_conn, name->constData(), int(values.size()), ptrs.constData(),
                                            lengths.constData(), formats.constData(), 0);
@@ -632,6 +661,118 @@ public:
         return PQexecParams(m_conn, utf8.constData(), int(values.size()),
                             reinterpret_cast<const Oid *>(types.constData()), ptrs.constData(),
                             lengths.constData(), formats.constData(), 0);
+    }
+
+    // --- data changes whose answers are unread (execUnread) ------------------------------------
+    // Kept here, unsent, until the connection's next statement: then they and it go in one
+    // pipeline, one round trip. Statements that need no order with them (a held cursor's FETCH,
+    // which reads the snapshot of its DECLARE; the catalogue) do not wait for them.
+    void execUnread(const QString &sql, const cv::data::Params &params) override
+    {
+        if (m_isClient || !m_inTx) {
+            exec(sql, params, Access::Owner);
+            return;
+        }
+        const sql::Prepared prep = readText(sql);
+        Bound b = bind(prep, params);
+        QByteArray key;
+        PGresult *refused = nullptr;
+        const QByteArray *name = preparedFor(prep.text.toUtf8(), prep, b.types, key, refused);
+        if (refused) {
+            Result r(refused);
+            throw errorFrom(m_conn, r.r);
+        }
+        if (!name) {
+            exec(sql, params, Access::Owner);
+            return;
+        }
+        m_unread.append(Unread{*name, key, std::move(b)});
+        if (m_unread.size() >= kUnreadKept)
+            sendUnread();
+    }
+
+    // The unread changes on their own; the first failure among them is thrown.
+    void sendUnread()
+    {
+        if (m_unread.isEmpty())
+            return;
+        if (PGresult *failed = runAfterUnread(nullptr, {}, {}, nullptr)) {
+            Result r(failed);
+            throw errorFrom(m_conn, r.r);
+        }
+    }
+
+    // The unread changes, then the statement (`text` run by its plan `name`, or unprepared) when
+    // `own` is given. Returns the first failure among them, else the statement's answer.
+    PGresult *runAfterUnread(const QByteArray *name, const QByteArray &key, const QByteArray &text, const Bound *own)
+    {
+        const QList<Unread> queued = std::exchange(m_unread, {});
+        if (!PQenterPipelineMode(m_conn))
+            throw errorFrom(m_conn, nullptr);
+        int sent = 0;
+        bool ok = true;
+        for (const Unread &u : queued) {
+            const QList<const char *> ptrs = u.bound.pointers();
+            ok = PQsendQueryPrepared(m_conn, u.name.constData(), int(ptrs.size()), ptrs.constData(), u.bound.lengths.constData(),
+                                     u.bound.formats.constData(), 0);
+            if (!ok)
+                break;
+            ++sent;
+        }
+        if (ok && own) {
+            const QList<const char *> ptrs = own->pointers();
+            ok = name ? PQsendQueryPrepared(m_conn, name->constData(), int(ptrs.size()), ptrs.constData(), own->lengths.constData(),
+                                            own->formats.constData(), 0)
+                      : PQsendQueryParams(m_conn, text.constData(), int(ptrs.size()), reinterpret_cast<const Oid *>(own->types.constData()),
+                                          ptrs.constData(), own->lengths.constData(), own->formats.constData(), 0);
+        }
+        if (!ok || !PQpipelineSync(m_conn)) {
+            // the link failed while sending: the connection is not used again
+            m_pipelineLost = true;
+            const DbError e = errorFrom(m_conn, nullptr);
+            throw DbError(QStringLiteral("connection"), e.message());
+        }
+        PGresult *failed = nullptr, *answer = nullptr;
+        const int expected = sent + (own ? 1 : 0);
+        for (int i = 0; i < expected; ++i) {
+            PGresult *r = PQgetResult(m_conn);
+            if (r) {
+                while (PGresult *more = PQgetResult(m_conn))
+                    PQclear(more);   // the end of this statement's answers
+            } else {
+                r = PQmakeEmptyPGresult(m_conn, PGRES_FATAL_ERROR);   // the link is gone
+            }
+            const auto st = PQresultStatus(r);
+            const bool mine = own && i == sent;
+            // a plan whose table changed its columns is made again next time
+            const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            const QByteArray &planKey = mine ? key : queued[i].key;
+            if (state && qstrcmp(state, "0A000") == 0 && (!mine || name) && m_statements.contains(planKey))
+                m_staleStatements.append(m_statements.take(planKey).name);
+            if (!failed && !mine && st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_PIPELINE_ABORTED) {
+                failed = r;
+                continue;
+            }
+            if (mine)
+                answer = r;
+            else
+                PQclear(r);
+        }
+        // the sync point, then the connection leaves pipeline mode
+        for (PGresult *r = PQgetResult(m_conn); r; r = PQgetResult(m_conn)) {
+            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (sync)
+                break;
+        }
+        PQexitPipelineMode(m_conn);
+        if (failed) {
+            PQclear(answer);
+            return failed;
+        }
+        if (!answer && own)
+            return PQmakeEmptyPGresult(m_conn, PGRES_FATAL_ERROR);
+        return answer;
     }
 
     // The common dialect read into PostgreSQL's once per text and connection.
@@ -658,6 +799,8 @@ public:
         if (m_isClient || prep.statements != 1 || !preparable.contains(prep.firstKeyword)
             || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
             return nullptr;
+        if (!m_staleStatements.isEmpty())
+            sendUnread();   // none of them may name a plan that goes
         while (!m_staleStatements.isEmpty())
             PQclear(PQexec(m_conn, ("DEALLOCATE " + m_staleStatements.takeLast()).constData()));
         key = utf8;
@@ -668,6 +811,7 @@ public:
             return &it->name;
         }
         if (m_statements.size() >= kStatementsKept) {
+            sendUnread();
             auto oldest = m_statements.begin();
             for (auto i = m_statements.begin(); i != m_statements.end(); ++i)
                 if (i->lastUse < oldest->lastUse)
@@ -927,6 +1071,13 @@ public:
     QHash<QByteArray, KeptStatement> m_statements;   // by text and parameter types
     QByteArrayList m_staleStatements;                // to deallocate once the transaction allows
     QHash<QString, sql::Prepared> m_texts;
+    struct Unread {
+        QByteArray name, key;   // the kept plan, and its key there
+        Bound bound;
+    };
+    static constexpr qsizetype kUnreadKept = 64;   // a pipeline's answers stay far below the socket's buffers
+    QList<Unread> m_unread;
+    bool m_pipelineLost = false;
     quint64 m_statementUse = 0, m_statementSerial = 0;
     std::unique_ptr<PgConnection> m_client;
     PgCursor *m_unsettled = nullptr;   // a cursor whose own transaction is still open

@@ -110,14 +110,14 @@ void baixaFatura(db::Connection &c, const PedidoDeBaixa &ped, const QuemRecebe &
         if (tipo == QLatin1String(recebimento::ComAcrescimo)) {
             const double excesso = centavos(valor - saldo);
             razao.lanca(f, ordem, QLatin1String(lancamento::Juros), data, excesso, excesso);
-            c.exec(QStringLiteral("Update CONTARECEBERDUPLICATA set Acrescimo=Coalesce(Acrescimo, 0)+:X where Empresa=:Empresa and "
+            c.execUnread(QStringLiteral("Update CONTARECEBERDUPLICATA set Acrescimo=Coalesce(Acrescimo, 0)+:X where Empresa=:Empresa and "
                                   "Fatura=:Fatura and SerieDaFatura=:SerieDaFatura and Ordem=:Ordem"),
                    daFatura(f.chave) + Params{p("Ordem", ordem), p("X", excesso)});
         }
         razao.lanca(f, ordem, QLatin1String(lancamento::Liquidacao), data, 0, emAberto(duplicataDaBaixa(f, ordem)));
     }
     if (!portador.isEmpty() && duplicataDaBaixa(f, ordem).situacao.trimmed() == QLatin1String(situacao::Liquidada))
-        c.exec(QStringLiteral("Update CONTARECEBERDUPLICATA set Portador=:P where Empresa=:Empresa and Fatura=:Fatura and "
+        c.execUnread(QStringLiteral("Update CONTARECEBERDUPLICATA set Portador=:P where Empresa=:Empresa and Fatura=:Fatura and "
                               "SerieDaFatura=:SerieDaFatura and Ordem=:Ordem"),
                daFatura(f.chave) + Params{p("Ordem", ordem), p("P", portador)});
     razao.historico(f.chave, linhaDoHistorico(ped, quem));

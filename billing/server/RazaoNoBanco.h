@@ -1,11 +1,13 @@
 #pragma once
 // The receivables ledger's repository over the session's connection, inside the call's
-// transaction: the invoice row is locked when it is read, so entry numbers and history lines
-// drawn under it never meet another session's. Billing methods build a Razao over one of these.
+// transaction (never kept across it): the invoice row is locked when it is read, and once only,
+// so entry numbers and history lines drawn under it never meet another session's. Billing methods build a Razao over one of these.
 
 #include "billing/Razao.h"
 
 #include <QDateTime>
+
+#include <optional>
 
 namespace cv::db { class Connection; }
 
@@ -31,8 +33,18 @@ public:
     QString codigoDaOcorrencia(const QString &banco, const QString &descricao) override;
 
 private:
+    // An invoice whose row lock this repository took (it lives inside one transaction), with the
+    // last line of its history once read under the lock: the history of a locked invoice is
+    // written by its lock holder only.
+    struct Travada {
+        ChaveDaFatura chave;
+        std::optional<QString> ultimaLinha;
+    };
+    Travada *travadaJa(const ChaveDaFatura &chave);
+    void travada(const ChaveDaFatura &chave);
     db::Connection &m_c;
     QDateTime m_agora;
+    QList<Travada> m_travadas;
 };
 
 // The next invoice number of a company and series, eight digits, from the server's counter

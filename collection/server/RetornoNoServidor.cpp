@@ -38,6 +38,7 @@ struct Achada {
     bool achou = false;
     QString cliente, portador;
     double saldo = 0;
+    bool jaAplicada = false;   // this bank's occurrence on that date is already among its rows
 };
 
 Params chaveDe(const DetalheDoRetorno &d)
@@ -45,18 +46,32 @@ Params chaveDe(const DetalheDoRetorno &d)
     return {par("Empresa", d.empresa), par("Fatura", d.fatura), par("Serie", d.serie), par("Ordem", d.ordem)};
 }
 
-Achada porChave(db::Connection &c, const DetalheDoRetorno &d)
+// The "RETORNO" rows of the duplicata that already hold this bank's occurrence on that date.
+QString retornosIguais(const DetalheDoRetorno &d)
+{
+    return QStringLiteral("CONTARECEBERDUPLICATAREMRET where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:Serie and "
+                          "Ordem=:Ordem and TipoDeOcorrencia='RETORNO' and Banco=:Banco and CodigoDaOcorrencia=:Codigo and ")
+        + (d.dataDaOcorrencia.isValid() ? QStringLiteral("DataDaOcorrencia=:Data") : QStringLiteral("DataDaOcorrencia is null"));
+}
+
+Params doRetornoIgual(const DetalheDoRetorno &d, const QString &banco)
+{
+    return chaveDe(d) + Params{par("Banco", banco), par("Codigo", d.ocorrencia), diaDoRetorno("Data", d.dataDaOcorrencia)};
+}
+
+// The duplicata and whether the detail is already on it, in one statement.
+Achada porChave(db::Connection &c, const DetalheDoRetorno &d, const QString &banco)
 {
     const data::DataPacket r = c.query(
-        QStringLiteral("Select C.RazaoSocial, CRD.Portador, CRD.Saldo from CONTARECEBER CR, CONTARECEBERDUPLICATA CRD, CLIENTE C "
-                       "where CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura and "
-                       "CR.Cnpj=C.Cnpj and CRD.Empresa=:Empresa and CRD.Fatura=:Fatura and CRD.SerieDaFatura=:Serie and "
-                       "CRD.Ordem=:Ordem"),
-        chaveDe(d));
+        QStringLiteral("Select C.RazaoSocial, CRD.Portador, CRD.Saldo, (Select Count(*) from ") + retornosIguais(d)
+            + QStringLiteral(") from CONTARECEBER CR, CONTARECEBERDUPLICATA CRD, CLIENTE C where CR.Empresa=CRD.Empresa and "
+                             "CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura and CR.Cnpj=C.Cnpj and "
+                             "CRD.Empresa=:Empresa and CRD.Fatura=:Fatura and CRD.SerieDaFatura=:Serie and CRD.Ordem=:Ordem"),
+        doRetornoIgual(d, banco));
     if (r.rows.isEmpty() || r.rows.first().value(0).toString().trimmed().isEmpty())
         return {};
     const data::Row &l = r.rows.first();
-    return {true, l.value(0).toString().trimmed(), l.value(1).toString().trimmed(), l.value(2).toDouble()};
+    return {true, l.value(0).toString().trimmed(), l.value(1).toString().trimmed(), l.value(2).toDouble(), l.value(3).toLongLong() > 0};
 }
 
 // The second look-up only where the layout gives a nosso número.
@@ -80,12 +95,7 @@ bool porNossoNumero(db::Connection &c, DetalheDoRetorno &d, const QString &banco
 
 bool jaAplicada(db::Connection &c, const DetalheDoRetorno &d, const QString &banco)
 {
-    return !c.scalar(QStringLiteral("Select Linha from CONTARECEBERDUPLICATAREMRET where Empresa=:Empresa and Fatura=:Fatura and "
-                                    "SerieDaFatura=:Serie and Ordem=:Ordem and TipoDeOcorrencia='RETORNO' and Banco=:Banco and "
-                                    "CodigoDaOcorrencia=:Codigo and " )
-                 + (d.dataDaOcorrencia.isValid() ? QStringLiteral("DataDaOcorrencia=:Data") : QStringLiteral("DataDaOcorrencia is null")),
-                 chaveDe(d) + Params{par("Banco", banco), par("Codigo", d.ocorrencia), diaDoRetorno("Data", d.dataDaOcorrencia)})
-                .isNull();
+    return !c.scalar(QStringLiteral("Select Linha from ") + retornosIguais(d), doRetornoIgual(d, banco)).isNull();
 }
 
 QString dataDoHistorico(QDate d) { return d.isValid() ? text::dateToStr(d) : QString(); }
@@ -116,8 +126,8 @@ struct OcorrenciasDoArquivo {
 void gravaRetorno(db::Connection &c, const DetalheDoRetorno &d, const QString &banco, const QString &conta, const QString &nomeArquivo,
                   const Quem &quem)
 {
-    // the next line of the duplicata taken in the insert itself: one statement per detail less
-    c.exec(QStringLiteral("Insert into CONTARECEBERDUPLICATAREMRET (Empresa, Fatura, SerieDaFatura, Ordem, Linha, CodigoDaConta, "
+    // the next line of the duplicata taken in the insert itself, and its answer never waited for
+    c.execUnread(QStringLiteral("Insert into CONTARECEBERDUPLICATAREMRET (Empresa, Fatura, SerieDaFatura, Ordem, Linha, CodigoDaConta, "
                           "Banco, CodigoDaOcorrencia, TipoDeOcorrencia, DataDaOcorrencia, DebitoCreditoEmConta, DataDeProcessamento, "
                           "Usuario, ValorDaDespesa, OutrasDespesas, Iof, CodigoRejeicao1, CodigoRejeicao2, CodigoRejeicao3, "
                           "NomeArquivo) Select :Empresa, :Fatura, :Serie, :Ordem, Coalesce(Max(Linha), 0) + 1, :Conta, :Banco, :Codigo, "
@@ -135,9 +145,9 @@ void gravaRetorno(db::Connection &c, const DetalheDoRetorno &d, const QString &b
 Linha aplica(db::Connection &c, DetalheDoRetorno d, const QString &banco, OcorrenciasDoArquivo &ocorrencias, const QString &nomeArquivo,
              const Quem &quem, const QString &filial)
 {
-    Achada a = porChave(c, d);
+    Achada a = porChave(c, d, banco);
     if (!a.achou && porNossoNumero(c, d, banco))
-        a = porChave(c, d);
+        a = porChave(c, d, banco);
     Linha l{d.empresa, d.fatura, d.serie, d.ordem, QStringLiteral("NAO"), QString()};
     const OcorrenciasDoArquivo::Texto &oc = ocorrencias.de(c, banco, d.ocorrencia);
     const QString &descricao = oc.descricao, &tipo = oc.tipo;
@@ -147,7 +157,7 @@ Linha aplica(db::Connection &c, DetalheDoRetorno d, const QString &banco, Ocorre
     if (!a.achou || (tipo != u"I" && tipo != u"C"))
         return l;
     // a detail that is already on the duplicata: nothing again, neither the receipt nor its row
-    if (jaAplicada(c, d, banco)) {
+    if (a.jaAplicada) {
         l.ocorrencia = (l.ocorrencia + QStringLiteral(" (JA PROCESSADA)")).left(100);
         return l;
     }

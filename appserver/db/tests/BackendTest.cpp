@@ -590,3 +590,78 @@ TEST_F(DbBackend, StatementsRunAgainReadAsTheFirstTime)
         for (int i = 0; i < 300; ++i)
             ASSERT_EQ(conn->scalar(QStringLiteral("select %1 + :N").arg(i), {P(QStringLiteral("N"), 1)}).toInt(), i + 1) << i;
 }
+
+// Changes whose answers are unread reach the next statement in their order, commit with the
+// transaction, go with its rollback or its savepoint, and a failing one never lets it commit.
+TEST_F(DbBackend, UnreadChangesCountAsRunWhereTheNextStatementLooks)
+{
+    const QString insert = QStringLiteral("insert into Menu (Id, DescricaoDoMenu) values (:Id, :D)");
+    const QString rename = QStringLiteral("update Menu set DescricaoDoMenu = :D where Id = :Id");
+    const auto id = [](int i) { return P(QStringLiteral("Id"), QStringLiteral("%1").arg(9000 + i)); };
+    const auto count = [&] { return conn->scalar(QStringLiteral("select count(*) from Menu where Id >= '9000'")).toInt(); };
+    const auto texto = [&](int i) { return conn->scalar(QStringLiteral("select DescricaoDoMenu from Menu where Id = :Id"), {id(i)}).toString(); };
+
+    // more than one round trip takes, in order: each update finds the row inserted before it
+    {
+        Transaction tx(*conn);
+        for (int i = 0; i < 150; ++i) {
+            conn->execUnread(insert, {id(i), P(QStringLiteral("D"), QStringLiteral("A"))});
+            conn->execUnread(rename, {id(i), P(QStringLiteral("D"), QStringLiteral("B%1").arg(i))});
+        }
+        EXPECT_EQ(count(), 150);
+        conn->execUnread(rename, {id(7), P(QStringLiteral("D"), QStringLiteral("C"))});
+        auto cursor = conn->openCursor(QStringLiteral("select DescricaoDoMenu from Menu where Id = :Id"), {id(7)});
+        EXPECT_EQ(cursor->fetch(-1).value(0).value(0).toString(), QStringLiteral("C"));
+        cursor.reset();
+        conn->execUnread(rename, {id(8), P(QStringLiteral("D"), QStringLiteral("D"))});
+        tx.commit();
+    }
+    auto other = db->acquire();
+    EXPECT_EQ(other->scalar(QStringLiteral("select count(*) from Menu where Id >= '9000'")).toInt(), 150);
+    EXPECT_EQ(other->scalar(QStringLiteral("select DescricaoDoMenu from Menu where Id = '9008'")).toString(), QStringLiteral("D"));
+    EXPECT_EQ(texto(149), QStringLiteral("B149"));
+
+    // a rollback drops them, and the connection goes on as new
+    {
+        Transaction tx(*conn);
+        conn->execUnread(insert, {id(200), P(QStringLiteral("D"), QStringLiteral("X"))});
+    }
+    EXPECT_EQ(count(), 150);
+
+    // a savepoint set after them keeps them; one set before them undoes them
+    {
+        Transaction tx(*conn);
+        conn->execUnread(rename, {id(1), P(QStringLiteral("D"), QStringLiteral("KEPT"))});
+        conn->execScript(QStringLiteral("SAVEPOINT depois"));
+        conn->execUnread(rename, {id(2), P(QStringLiteral("D"), QStringLiteral("UNDONE"))});
+        conn->execScript(QStringLiteral("ROLLBACK TO SAVEPOINT depois"));
+        tx.commit();
+    }
+    EXPECT_EQ(texto(1), QStringLiteral("KEPT"));
+    EXPECT_EQ(texto(2), QStringLiteral("B2"));
+
+    // a failing one fails the next statement with its own error, or the commit at the latest,
+    // and nothing of its transaction stays
+    for (const bool atCommit : {false, true}) {
+        SCOPED_TRACE(atCommit);
+        try {
+            Transaction tx(*conn);
+            conn->execUnread(insert, {id(300), P(QStringLiteral("D"), QStringLiteral("X"))});
+            conn->execUnread(insert, {id(5), P(QStringLiteral("D"), QStringLiteral("X"))});
+            conn->execUnread(rename, {id(6), P(QStringLiteral("D"), QStringLiteral("X"))});
+            if (!atCommit)
+                conn->scalar(QStringLiteral("select count(*) from Menu"));
+            tx.commit();
+            FAIL() << "duplicate key accepted";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("key-violation"));
+        }
+        EXPECT_FALSE(conn->inTransaction());
+        EXPECT_EQ(count(), 150);
+        EXPECT_EQ(texto(6), QStringLiteral("B6"));
+    }
+
+    // outside a transaction it runs at once
+    conn->execUnread(insert, {id(400), P(QStringLiteral("D"), QStringLiteral("Y"))});
+    EXPECT_EQ(other->scalar(QStringLiteral("select DescricaoDoMenu from Menu where Id = '9400'")).toString(), QStringLiteral("Y"));
+}

@@ -290,4 +290,67 @@ TEST_F(BaixaDeFatura, twoSessionsReceivingOneInstalmentAtOnceMakeOneReceipt)
               "001 001 100.00/0.00; 002 007 0.00/60.00 ontem; saldo 40.00 acrescimo 0.00 desconto 0.00 ABERTA - 002; ATIVA");
 }
 
+// Receipts of both instalments of one invoice, in one transaction (a bank return paying both) and
+// in two sessions where the second waits for the first's lock: each history line is the next.
+TEST_F(BaixaDeFatura, receiptsOfOneInvoiceTakeTheNextHistoryLineEachEvenWaitingForAnother)
+{
+    const auto baixa = [&](db::Connection &c, const char *ordem) {
+        billing::server::PedidoDeBaixa ped;
+        ped.chave = {QStringLiteral("01"), QStringLiteral("00000777"), QStringLiteral("F01")};
+        ped.ordem = QLatin1String(ordem);
+        ped.tipo = QStringLiteral("1");
+        ped.valor = 10.0;
+        ped.data = QDateTime(Ontem, QTime(0, 0));
+        ped.origem = QStringLiteral("M");
+        billing::server::baixaFatura(c, ped, {QStringLiteral("MASTER"), QStringLiteral("01"), Agora});
+    };
+    const auto linhas = [&] {
+        QStringList l;
+        for (const data::Row &r : db->query(QStringLiteral("Select Linha, Observacao from ContaReceberHistorico where Fatura='00000777' "
+                                                           "Order By Linha"))
+                                      .rows)
+            l << r.value(0).toString().trimmed() + u' ' + r.value(1).toString().section(u' ', 3, 3);
+        return l.join(QStringLiteral(", "));
+    };
+    fatura(100.00, 100.00);
+    {
+        db::Transaction tx(*db);
+        baixa(*db, "001/002");
+        baixa(*db, "002/002");
+        baixa(*db, "001/002");
+        tx.commit();
+    }
+    EXPECT_EQ(linhas().toStdString(), "001 001/002, 002 002/002, 003 001/002");
+
+    std::atomic<bool> primeiraRecebeu{false};
+    std::atomic<int> falhas{0};
+    std::thread primeira([&] {
+        auto c = f->database().database().acquire();
+        try {
+            db::Transaction tx(*c);
+            baixa(*c, "002/002");
+            primeiraRecebeu = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));   // the second waits for this lock meanwhile
+            tx.commit();
+        } catch (const std::exception &) {
+            ++falhas;
+        }
+    });
+    while (!primeiraRecebeu && falhas == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    {
+        auto c = f->database().database().acquire();
+        try {
+            db::Transaction tx(*c);
+            baixa(*c, "001/002");
+            tx.commit();
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    primeira.join();
+    EXPECT_EQ(falhas.load(), 0);
+    EXPECT_EQ(linhas().toStdString(), "001 001/002, 002 002/002, 003 001/002, 004 002/002, 005 001/002");
+}
+
 } // namespace
