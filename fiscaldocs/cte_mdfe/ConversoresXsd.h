@@ -25,6 +25,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace cv::data {
 class ClientDataSet;
@@ -124,6 +125,13 @@ private:
     XsdVariant m_variant;
     XsdMappingFile m_mappingFile;
     QString m_fileName, m_fileContent;
+    // The steps of the last field written with their nodes (see WriteFieldValue).
+    struct PassoDoCursor
+    {
+        QString passo, nome;
+        cv::xml::Node no;
+    };
+    std::vector<PassoDoCursor> m_cursor;
     const TfdXPath *m_documentoDosNos = nullptr;
     QHash<QString, cv::xml::Node> m_nos;
     qsizetype m_nosDoUltimoDocumento = 0;
