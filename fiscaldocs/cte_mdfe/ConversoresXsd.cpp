@@ -201,9 +201,17 @@ void XsdConvertFactory::SetAttribute(TfdXPath &, const QString &name, const Node
 
 void XsdConvertFactory::GetXml(QString &xml)
 {
+    TfdXPath document;
+    WriteDocument(document);
+    Node top;
+    document.RootNode(top);
+    xml = m_xsdDataSet->XMLHeader + top.markup();
+}
+
+void XsdConvertFactory::WriteDocument(TfdXPath &document)
+{
     CheckDataSets(m_xsdDataSet, QString());
     XsdCustomDataset &e = *m_xsdDataSet;
-    TfdXPath document;
     const QString root = e.RootDataSet() ? e.RootDataSet()->objectName() : e.DataSets().Items(0)->objectName();
     XsdClientDataSet *rootDataSet = e.RootDataSet() ? e.RootDataSet() : e.DataSets().Items(0);
     const QString uri = e.NamespaceOf(root);
@@ -266,8 +274,6 @@ void XsdConvertFactory::GetXml(QString &xml)
     m_nosDoUltimoDocumento = m_nos.size();
     m_nos.clear();
     m_documentoDosNos = nullptr;
-    document.RootNode(top);
-    xml = e.XMLHeader + top.markup();
 }
 
 cv::xml::Node XsdConvertFactory::NoDoCaminho(TfdXPath &document, const QString &query)

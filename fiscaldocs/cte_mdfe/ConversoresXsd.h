@@ -79,6 +79,9 @@ public:
     // declaration and root attributes and everything the datasets hold below it. On failure
     // nothing is produced and the datasets keep their contents (not their current records).
     void GetXml(QString &xml);
+    // The same document loaded into `document`, without XMLHeader, for a caller that goes on
+    // working on the tree.
+    void WriteDocument(TfdXPath &document);
 
     // The steps of GetXml, for subclasses and tests.
     void WriteDataSet(XsdClientDataSet *dataSet, TfdXPath &document, QString associationName);
