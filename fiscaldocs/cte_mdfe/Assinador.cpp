@@ -40,7 +40,10 @@ xml::Certificate Assinador::open(xml::CertificateKind kind, const QString &name,
 {
     const QFileInfo file(name);
     const QByteArray pinHash = QCryptographicHash::hash(pin.toUtf8(), QCryptographicHash::Sha256);
-    const QString store = storeFolder();
+    // The store's path tells the same store; the folder is made only when a certificate is opened.
+    const QString store = m_program.pastaCertificados.isEmpty()
+                              ? QDir(os::installFolderPath()).filePath(QStringLiteral("Certificados"))
+                              : m_program.pastaCertificados;
     const qint64 size = kind == xml::CertificateKind::File ? file.size() : -1;
     const QDateTime modified = kind == xml::CertificateKind::File ? file.lastModified() : QDateTime();
     if (m_aberto.certificate && m_aberto.kind == kind && m_aberto.name == name && m_aberto.store == store

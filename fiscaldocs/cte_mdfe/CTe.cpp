@@ -12,9 +12,37 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <libxml/tree.h>
+
 namespace cv::fiscal {
 
 namespace {
+
+// What "//@Id" finds: the first Id attribute of no namespace, in document order (an element's
+// attributes before its children), walked on the tree instead of through the XPath engine.
+QString ctePrimeiroId(const cv::xml::Document &documento)
+{
+    xmlNodePtr no = documento.raw() ? xmlDocGetRootElement(documento.raw()) : nullptr;
+    while (no) {
+        if (no->type == XML_ELEMENT_NODE)
+            for (xmlAttrPtr a = no->properties; a; a = a->next)
+                if (!a->ns && xmlStrEqual(a->name, reinterpret_cast<const xmlChar *>("Id"))) {
+                    xmlChar *valor = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
+                    const QString texto = QString::fromUtf8(reinterpret_cast<const char *>(valor));
+                    xmlFree(valor);
+                    return texto;
+                }
+        if (no->type == XML_ELEMENT_NODE && no->children) {
+            no = no->children;
+            continue;
+        }
+        while (no && !no->next)
+            no = no->parent && no->parent->type != XML_DOCUMENT_NODE ? no->parent : nullptr;
+        if (no)
+            no = no->next;
+    }
+    return {};
+}
 
 const QString kNamespaceCTe = QStringLiteral("http://www.portalfiscal.inf.br/cte");
 const QString kMarcaDoCTe = QStringLiteral("#CTE-ASSINADO#");
@@ -512,8 +540,7 @@ void TfdCTe::AssinarXml(QString &Xml, const QString &Elemento)
     cv::xml::Document documento;
     try {
         documento = UtilityServer().ParseXml(Xml);
-        if (const cv::xml::Node no = documento.selectOne(QStringLiteral("//@Id")); !no.isNull())
-            id = no.text();
+        id = ctePrimeiroId(documento);
     } catch (const std::exception &e) {
         throw EfdCTeSignatureException(cteMensagem(e), DiretorioLogErro());
     }

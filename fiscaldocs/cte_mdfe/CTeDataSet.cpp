@@ -36,6 +36,30 @@ bool editandoOuInserindo(const cv::data::ClientDataSet *d)
     return d->state() == DataSetState::Edit || d->state() == DataSetState::Insert;
 }
 
+// The writer's tree as its text read back gives it, with an IE written as "VAZIO" left empty
+// as the batch's text has it: an empty text is no node once read, and "<IE>VAZIO</IE>" is
+// "<IE></IE>" in the batch.
+void cteComoRelido(xmlNodePtr elemento)
+{
+    for (xmlNodePtr filho = elemento->children; filho;) {
+        xmlNodePtr proximo = filho->next;
+        if (filho->type == XML_TEXT_NODE && (!filho->content || !*filho->content)) {
+            xmlUnlinkNode(filho);
+            xmlFreeNode(filho);
+        } else if (filho->type == XML_ELEMENT_NODE) {
+            cteComoRelido(filho);
+        }
+        filho = proximo;
+    }
+    xmlNodePtr texto = elemento->children;
+    if (texto && !texto->next && texto->type == XML_TEXT_NODE && !elemento->properties && !elemento->nsDef
+        && (!elemento->ns || !elemento->ns->prefix) && xmlStrEqual(elemento->name, reinterpret_cast<const xmlChar *>("IE"))
+        && xmlStrEqual(texto->content, reinterpret_cast<const xmlChar *>("VAZIO"))) {
+        xmlUnlinkNode(texto);
+        xmlFreeNode(texto);
+    }
+}
+
 const char *const kListaNaoCriada = "Lista de datasets não criada. Utilize o método CreateDataSets.";
 
 // One state registration rule: when any of `documentos` is filled (or there are none), an
@@ -771,20 +795,57 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
         DataSetVeic();
         DataSetFerroEnv();
     }
-    preencherChaves(ct);
+    // The modal parts follow the CT-e row for the passes that read them; the keys and the
+    // batch's own writer read the CT-e alone, so the parts are brought to its last row once
+    // instead of refiltered at every row.
+    const auto semSeguirOsModais = [this, ct](const auto &passo) {
+        cv::data::ClientDataSet::Hook seguir = std::move(ct->afterScroll);
+        ct->afterScroll = nullptr;
+        if (!seguir) {
+            passo();
+            return;
+        }
+        bool moveu = false;
+        ct->afterScroll = [&moveu](cv::data::ClientDataSet &) { moveu = true; };
+        try {
+            passo();
+        } catch (...) {
+            ct->afterScroll = std::move(seguir);
+            if (moveu) {
+                try {
+                    AoMoverCTe();
+                } catch (...) {
+                }
+            }
+            throw;
+        }
+        ct->afterScroll = std::move(seguir);
+        if (moveu)
+            AoMoverCTe();
+    };
+    semSeguirOsModais([&] { preencherChaves(ct); });
     preencherIesVazias(ct);
 
     const QString ieVazia = QStringLiteral("<IE>VAZIO</IE>"), ieEmBranco = QStringLiteral("<IE></IE>");
-    QString lote;
-    m_lote->GetXml(lote);
-    lote.replace(ieVazia, ieEmBranco);
-    if (versao == TVersaoManualCTe::vm103) {
-        xml = lote;
-        return;
-    }
-
     TfdXPath documento;
-    documento.LoadXml(lote);
+    if (versao == TVersaoManualCTe::vm103 || !m_lote->XMLHeader.isEmpty()) {
+        QString lote;
+        semSeguirOsModais([&] { m_lote->GetXml(lote); });
+        lote.replace(ieVazia, ieEmBranco);
+        if (versao == TVersaoManualCTe::vm103) {
+            xml = lote;
+            return;
+        }
+        documento.LoadXml(lote);
+    } else {
+        // The writer's tree itself, made what its text read back would give, instead of the
+        // text written and read again.
+        semSeguirOsModais([&] { m_lote->WriteDocument(documento); });
+        cv::xml::Node raiz;
+        documento.RootNode(raiz);
+        if (!raiz.isNull())
+            cteComoRelido(raiz.raw());
+    }
     QMap<int, QString> modais;
     QString mantido;
     const bool temComplementoOuAnulacao =

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <libxml/tree.h>
 
 namespace cv::fiscal {
@@ -199,9 +201,17 @@ void XsdConvertFactory::SetAttribute(TfdXPath &, const QString &name, const Node
 
 void XsdConvertFactory::GetXml(QString &xml)
 {
+    TfdXPath document;
+    WriteDocument(document);
+    Node top;
+    document.RootNode(top);
+    xml = m_xsdDataSet->XMLHeader + top.markup();
+}
+
+void XsdConvertFactory::WriteDocument(TfdXPath &document)
+{
     CheckDataSets(m_xsdDataSet, QString());
     XsdCustomDataset &e = *m_xsdDataSet;
-    TfdXPath document;
     const QString root = e.RootDataSet() ? e.RootDataSet()->objectName() : e.DataSets().Items(0)->objectName();
     XsdClientDataSet *rootDataSet = e.RootDataSet() ? e.RootDataSet() : e.DataSets().Items(0);
     const QString uri = e.NamespaceOf(root);
@@ -218,6 +228,7 @@ void XsdConvertFactory::GetXml(QString &xml)
     const QString rootText = QStringLiteral("<%1%2%3/>").arg(prefix, root, declaration);
     document.LoadXml(rootText);
     m_nos.clear();
+    m_cursor.clear();
     // a batch of 50 CT-e finds some thousands of paths: grown step by step it was rehashed often
     m_nos.reserve(m_nosDoUltimoDocumento);
     m_documentoDosNos = &document;
@@ -229,6 +240,7 @@ void XsdConvertFactory::GetXml(QString &xml)
         {
             f->m_escrevendoXml = false;
             f->m_prefixosDosCaminhos.clear();
+            f->m_cursor.clear();
         }
     } fimDaEscrita{this};
     // The parser takes an unbound prefix as a mere name; as a document it is not XML.
@@ -262,8 +274,6 @@ void XsdConvertFactory::GetXml(QString &xml)
     m_nosDoUltimoDocumento = m_nos.size();
     m_nos.clear();
     m_documentoDosNos = nullptr;
-    document.RootNode(top);
-    xml = e.XMLHeader + top.markup();
 }
 
 cv::xml::Node XsdConvertFactory::NoDoCaminho(TfdXPath &document, const QString &query)
@@ -426,89 +436,182 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
         caminho = m_caminhosDosCampos.insert({dataSetXPath, fieldXPath}, c);
     }
     const QStringList &plain = caminho->plain;
-    QStringList query;
+    // The query's steps: the record's indexed steps, split once per record, then the field's own.
+    QStringList dividida;
+    const QStringList *inicio = &dividida;
+    const QStringList *resto = nullptr;
     if (dataSetXPath.isEmpty()) {
-        query = plain;
+        inicio = &plain;
     } else if (indexedXPath && (caminho->restFromSlash || caminho->rest.isEmpty())) {
-        // the same steps as the split of the whole path, the record's part split once per record
         if (*indexedXPath != m_indexadoDoRegistro || m_passosDoRegistro.isEmpty()) {
             m_indexadoDoRegistro = *indexedXPath;
             m_passosDoRegistro = indexedXPath->split(QLatin1Char('/'));
         }
-        query = m_passosDoRegistro;
-        query += caminho->restSteps;
+        inicio = &m_passosDoRegistro;
+        resto = &caminho->restSteps;
     } else {
-        query = ((indexedXPath ? *indexedXPath : IndexedXPath(dataSet)) + caminho->rest).split(QLatin1Char('/'));
+        dividida = ((indexedXPath ? *indexedXPath : IndexedXPath(dataSet)) + caminho->rest).split(QLatin1Char('/'));
     }
+    const qsizetype passos = std::min(inicio->size() + (resto ? resto->size() : 0), plain.size());
+    const auto passo = [inicio, resto](qsizetype i) -> const QString & {
+        return i < inicio->size() ? inicio->at(i) : resto->at(i - inicio->size());
+    };
     const QString raw = field->field() ? field->field()->asString() : QString();
     const bool cdata = m_variant == XsdVariant::MDFe && convIsCData(raw);
     const QString value = cdata || !e.DecodeEntitiesOnce ? raw : DecodificarEntidadesUmaVez(raw);
 
     const auto unknown = [this]() { raise(QStringLiteral("Erro desconhecido na geração do XML")); };
-    QString q, qp;
-    // below an element this call created nothing exists yet: no search needed
-    bool paiCriado = false;
-    for (int i = 0; i < query.size() && i < plain.size(); ++i) {
-        const QString &segment = plain.at(i);
+    const auto criar = [&](const Node &parent, qsizetype i, bool ultimo) {
         const QString &path = caminho->paths.at(i);
-        const bool attribute = segment.startsWith(QLatin1Char('@'));
-        QString name;
-        if (attribute) {
-            name = query.at(i);
-        } else if (m_escrevendoXml) {
-            auto prefixo = m_prefixosDosCaminhos.constFind(path);
-            if (prefixo == m_prefixosDosCaminhos.constEnd())
-                prefixo = m_prefixosDosCaminhos.insert(path, e.PrefixOf(path, false));
-            name = *prefixo + query.at(i);
-        } else {
-            name = e.PrefixOf(path, false) + query.at(i);
+        const QString uri = e.NamespaceOf(path);
+        QString prefix;
+        if (e.UseNamespacePrefixes && e.RootDataSet()) {
+            prefix = e.PrefixOf(path, true);
+            prefix.chop(1);   // the colon; ":" alone stands for the default namespace
         }
-        if (!q.isEmpty())
-            q += QLatin1Char('/');
-        q += name;
+        const QByteArray local = plain.at(i).toUtf8();
+        xmlNodePtr element = xmlNewDocNode(parent.raw()->doc, nullptr, convXml(local), nullptr);
+        xmlAddChild(parent.raw(), element);
+        if (!uri.isEmpty()) {
+            xmlNodePtr top = xmlDocGetRootElement(parent.raw()->doc);
+            xmlSetNs(element, convNamespaceFor(element, e.UseNamespacePrefixes ? top : element, uri, prefix));
+        } else if (xmlNsPtr inherited = xmlSearchNs(parent.raw()->doc, parent.raw(), nullptr);
+                   inherited && inherited->href && *inherited->href) {
+            // An element of no namespace under a default one needs it undone.
+            xmlNewNs(element, convXml(QByteArray()), nullptr);
+        }
+        if (cdata) {
+            const QByteArray inner = raw.mid(9, raw.size() - 12).toUtf8();
+            xmlAddChild(element, xmlNewCDataBlock(element->doc, convXml(inner), inner.size()));
+        } else if (ultimo) {
+            const QByteArray text = value.toUtf8();
+            xmlAddChild(element, xmlNewDocText(element->doc, convXml(text)));
+        }
+        return Node(element);
+    };
+    const auto nomeDoPasso = [&](qsizetype i) {
+        if (plain.at(i).startsWith(QLatin1Char('@')))
+            return passo(i);
+        const QString &path = caminho->paths.at(i);
+        if (!m_escrevendoXml)
+            return e.PrefixOf(path, false) + passo(i);
+        auto prefixo = m_prefixosDosCaminhos.constFind(path);
+        if (prefixo == m_prefixosDosCaminhos.constEnd())
+            prefixo = m_prefixosDosCaminhos.insert(path, e.PrefixOf(path, false));
+        return *prefixo + passo(i);
+    };
+
+    if (!m_escrevendoXml) {
+        QString q, qp;
+        // below an element this call created nothing exists yet: no search needed
+        bool paiCriado = false;
+        for (qsizetype i = 0; i < passos; ++i) {
+            const QString name = nomeDoPasso(i);
+            if (!q.isEmpty())
+                q += QLatin1Char('/');
+            q += name;
+            bool criado = false;
+            if (paiCriado || NoDoCaminho(document, q).isNull()) {
+                const Node parent = NoDoCaminho(document, i == 0 ? QStringLiteral("*") : qp);
+                if (parent.isNull())
+                    unknown();
+                if (plain.at(i).startsWith(QLatin1Char('@'))) {
+                    SetAttribute(document, plain.at(i).mid(1), parent, value);
+                } else {
+                    m_nos.insert(q, criar(parent, i, i == passos - 1));
+                    criado = true;
+                }
+                if (!criado && NoDoCaminho(document, q).isNull())
+                    unknown();
+            }
+            paiCriado = criado;
+            if (!qp.isEmpty())
+                qp += QLatin1Char('/');
+            qp += name;
+        }
+        return;
+    }
+
+    // While a document is written the steps of the last field's path are kept with their nodes:
+    // the next field shares most of them, and each step it does not share is looked for below the
+    // node of the step before, so no look-up grows with the document. The writer makes one element
+    // of a name below a node of a path without positions, so the first match below the node of
+    // the step before is the document's first match of the whole path.
+    if (m_documentoDosNos != &document) {
+        m_nos.clear();
+        m_cursor.clear();
+        m_documentoDosNos = &document;
+    }
+    Node atual;
+    bool divergiu = false;
+    bool paiCriado = false;
+    for (qsizetype i = 0; i < passos; ++i) {
+        const QString &p = passo(i);
+        if (!divergiu && i < qsizetype(m_cursor.size()) && m_cursor[size_t(i)].passo == p) {
+            atual = m_cursor[size_t(i)].no;
+            continue;
+        }
+        const bool primeiroDiferente = !divergiu;
+        divergiu = true;
+        const bool attribute = plain.at(i).startsWith(QLatin1Char('@'));
+        const QString name = nomeDoPasso(i);
+        // Looked for below the step before; none of that call's own creations has children yet.
+        const auto procurar = [&]() -> Node {
+            if (i == 0)
+                return NoDoCaminho(document, name);
+            bool achado = false;
+            if (document.SelectSingleNodeFrom(atual, name, achado))
+                return achado ? document.CurrentNode() : Node();
+            QString q;
+            for (qsizetype j = 0; j < i; ++j)
+                q += m_cursor[size_t(j)].nome + QLatin1Char('/');
+            return NoDoCaminho(document, q + name);
+        };
+        Node no;
+        if (!paiCriado) {
+            bool resolvido = false;
+            // The k-th occurrence of a name, when the step before was the (k-1)-th below the same
+            // node: the next sibling of that name, or none.
+            if (primeiroDiferente && i > 0 && i < qsizetype(m_cursor.size()) && p.endsWith(QLatin1Char(']'))) {
+                const qsizetype abre = p.lastIndexOf(QLatin1Char('['));
+                const QString &anterior = m_cursor[size_t(i)].passo;
+                bool ok = false, okAnterior = false;
+                const int k = abre > 0 ? QStringView(p).mid(abre + 1, p.size() - abre - 2).toInt(&ok) : 0;
+                if (ok && k > 1 && anterior.size() > abre + 1 && anterior.endsWith(QLatin1Char(']'))
+                    && QStringView(anterior).left(abre + 1) == QStringView(p).left(abre + 1)
+                    && QStringView(anterior).mid(abre + 1, anterior.size() - abre - 2).toInt(&okAnterior) == k - 1 && okAnterior) {
+                    const xmlNodePtr n = m_cursor[size_t(i)].no.raw();
+                    for (xmlNodePtr irmao = n->next; irmao && no.isNull(); irmao = irmao->next)
+                        if (irmao->type == XML_ELEMENT_NODE && xmlStrEqual(irmao->name, n->name)
+                            && (irmao->ns == n->ns || (irmao->ns && n->ns && xmlStrEqual(irmao->ns->href, n->ns->href))))
+                            no = Node(irmao);
+                    resolvido = true;
+                }
+            }
+            if (!resolvido)
+                no = procurar();
+        }
         bool criado = false;
-        if (paiCriado || NoDoCaminho(document, q).isNull()) {
-            const Node parent = NoDoCaminho(document, i == 0 ? QStringLiteral("*") : qp);
+        if (no.isNull()) {
+            const Node parent = i == 0 ? NoDoCaminho(document, QStringLiteral("*")) : atual;
             if (parent.isNull())
                 unknown();
             if (attribute) {
-                SetAttribute(document, segment.mid(1), parent, value);
+                SetAttribute(document, plain.at(i).mid(1), parent, value);
+                no = procurar();
+                if (no.isNull())
+                    unknown();
             } else {
-                const QString uri = e.NamespaceOf(path);
-                QString prefix;
-                if (e.UseNamespacePrefixes && e.RootDataSet()) {
-                    prefix = e.PrefixOf(path, true);
-                    prefix.chop(1);   // the colon; ":" alone stands for the default namespace
-                }
-                const QByteArray local = segment.toUtf8();
-                xmlNodePtr element = xmlNewDocNode(parent.raw()->doc, nullptr, convXml(local), nullptr);
-                xmlAddChild(parent.raw(), element);
-                if (!uri.isEmpty()) {
-                    xmlNodePtr top = xmlDocGetRootElement(parent.raw()->doc);
-                    xmlSetNs(element, convNamespaceFor(element, e.UseNamespacePrefixes ? top : element, uri, prefix));
-                } else if (xmlNsPtr inherited = xmlSearchNs(parent.raw()->doc, parent.raw(), nullptr);
-                           inherited && inherited->href && *inherited->href) {
-                    // An element of no namespace under a default one needs it undone.
-                    xmlNewNs(element, convXml(QByteArray()), nullptr);
-                }
-                if (cdata) {
-                    const QByteArray inner = raw.mid(9, raw.size() - 12).toUtf8();
-                    xmlAddChild(element, xmlNewCDataBlock(element->doc, convXml(inner), inner.size()));
-                } else if (i == query.size() - 1 || i == plain.size() - 1) {
-                    const QByteArray text = value.toUtf8();
-                    xmlAddChild(element, xmlNewDocText(element->doc, convXml(text)));
-                }
-                // the element just made is what the path finds from now on
-                m_nos.insert(q, Node(element));
+                no = criar(parent, i, i == passos - 1);
+                if (i == 0)
+                    m_nos.insert(name, no);
                 criado = true;
             }
-            if (!criado && NoDoCaminho(document, q).isNull())
-                unknown();
         }
         paiCriado = criado;
-        if (!qp.isEmpty())
-            qp += QLatin1Char('/');
-        qp += name;
+        m_cursor.resize(size_t(i) + 1);
+        m_cursor[size_t(i)] = {p, name, no};
+        atual = no;
     }
 }
 

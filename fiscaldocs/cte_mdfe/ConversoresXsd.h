@@ -25,6 +25,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace cv::data {
 class ClientDataSet;
@@ -78,6 +79,9 @@ public:
     // declaration and root attributes and everything the datasets hold below it. On failure
     // nothing is produced and the datasets keep their contents (not their current records).
     void GetXml(QString &xml);
+    // The same document loaded into `document`, without XMLHeader, for a caller that goes on
+    // working on the tree.
+    void WriteDocument(TfdXPath &document);
 
     // The steps of GetXml, for subclasses and tests.
     void WriteDataSet(XsdClientDataSet *dataSet, TfdXPath &document, QString associationName);
@@ -124,6 +128,13 @@ private:
     XsdVariant m_variant;
     XsdMappingFile m_mappingFile;
     QString m_fileName, m_fileContent;
+    // The steps of the last field written with their nodes (see WriteFieldValue).
+    struct PassoDoCursor
+    {
+        QString passo, nome;
+        cv::xml::Node no;
+    };
+    std::vector<PassoDoCursor> m_cursor;
     const TfdXPath *m_documentoDosNos = nullptr;
     QHash<QString, cv::xml::Node> m_nos;
     qsizetype m_nosDoUltimoDocumento = 0;

@@ -210,6 +210,13 @@ void XsdDatasetConfigurado::GetXml(QString &xml)
     Converter()->GetXml(xml);
 }
 
+void XsdDatasetConfigurado::WriteDocument(TfdXPath &document)
+{
+    if (!Generated())
+        BuildDataSets();
+    Converter()->WriteDocument(document);
+}
+
 XsdClientDataSetHandler *XsdDatasetConfigurado::Handler(const QString &name)
 {
     XsdClientDataSet *dataSet = DataSetByName(name);

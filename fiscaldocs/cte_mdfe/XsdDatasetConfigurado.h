@@ -68,6 +68,8 @@ public:
     void LoadFromXmlText(const QString &text);
     // Builds the datasets when needed; the writer's document with XMLHeader in front.
     void GetXml(QString &xml);
+    // The document of GetXml as a tree, without XMLHeader.
+    void WriteDocument(TfdXPath &document);
     // One handler per dataset (same object on every call); "DataSet %s não foi encontrado".
     XsdClientDataSetHandler *Handler(const QString &name);
     XsdClientDataSetHandlerList &Handlers() { return m_handlers; }

@@ -2476,12 +2476,16 @@ void ClientDataSet::setFilter(const QString &expression)
 {
     const QString old = m_filterText;
     m_filterText = expression;
-    try {
-        d->parseFilter();
-    } catch (...) {
-        m_filterText = old;
-        d->parseFilter();
-        throw;
+    // An open dataset's fields do not change (every open parses the filter again), so the same
+    // text set again keeps its parsed expression.
+    if (!active() || expression != old) {
+        try {
+            d->parseFilter();
+        } catch (...) {
+            m_filterText = old;
+            d->parseFilter();
+            throw;
+        }
     }
     if (active() && m_filtered) {
         d->refilter();

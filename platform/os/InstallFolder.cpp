@@ -6,15 +6,24 @@
 
 namespace cv::os {
 
-QString installFolder()
+namespace {
+QString installFolderAsSet()
 {
     const QByteArray env = qgetenv("CARROVELOX_HOME");
-    const QString path = env.isEmpty()
+    return env.isEmpty()
         ? QDir(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)).filePath(QStringLiteral("Carrovelox 3.0"))
         : QString::fromLocal8Bit(env);
+}
+} // namespace
+
+QString installFolder()
+{
+    const QString path = installFolderAsSet();
     QDir().mkpath(path);
     return QDir(path).absolutePath();
 }
+
+QString installFolderPath() { return QDir(installFolderAsSet()).absolutePath(); }
 
 QString installSubFolder(const QString &name)
 {
@@ -25,7 +34,7 @@ QString installSubFolder(const QString &name)
 
 bool insideInstallFolder(const QString &path)
 {
-    const QString root = QDir::cleanPath(installFolder());
+    const QString root = QDir::cleanPath(installFolderPath());
     const QString full = QDir::cleanPath(QDir(root).absoluteFilePath(path));
     return full == root || full.startsWith(root + QLatin1Char('/'));
 }

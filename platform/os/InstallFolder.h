@@ -5,6 +5,8 @@
 // Sub-folders ("Log", "XML_CTe", "img", ...) are created on first use.
 namespace cv::os {
 QString installFolder();
+// The path installFolder() gives, nothing created: for a comparison or a check of a path.
+QString installFolderPath();
 QString installSubFolder(const QString &name);   // created when missing; returns its path
 // True when `path` (absolute or relative to the installation folder) lies inside it.
 bool insideInstallFolder(const QString &path);

@@ -6,6 +6,8 @@
 #include "fiscaldocs/cte_mdfe/MDFeDatasetX.h"
 #include "fiscaldocs/cte_mdfe/XsdDatasetConfigurado.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -107,6 +109,13 @@ void BM_ChavesNoMotorDoAdaptador(benchmark::State &state)
         if (xml.count(QStringLiteral("<chCTe>")) != chaves) {
             state.SkipWithError("keys missing from the batch");
             return;
+        }
+        // CV_MDFE_BENCH_SAIDA names a folder that receives the batch of each key count, so a change
+        // can be checked to leave the document byte for byte as it was.
+        if (const QString saida = qEnvironmentVariable("CV_MDFE_BENCH_SAIDA"); !saida.isEmpty()) {
+            QFile f(QDir(saida).filePath(QStringLiteral("mdfe-%1.xml").arg(chaves)));
+            if (!f.exists() && f.open(QIODevice::WriteOnly))
+                f.write(xml.toUtf8());
         }
         benchmark::DoNotOptimize(xml);
     }

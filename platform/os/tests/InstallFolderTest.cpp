@@ -20,6 +20,21 @@ TEST(InstallFolder, subFoldersAreCreatedAndPathsConfined)
     EXPECT_FALSE(cv::os::insideInstallFolder(home.filePath(QStringLiteral("Carrovelox 3.0x/a"))));
 }
 
+// Telling whether a path lies inside the installation folder makes nothing on disk; the folder
+// is made when it is asked for, at the path the check used.
+TEST(InstallFolder, aPathIsCheckedWithoutMakingTheFolder)
+{
+    QTemporaryDir home;
+    const QString root = home.filePath(QStringLiteral("Carrovelox 3.0"));
+    qputenv("CARROVELOX_HOME", root.toLocal8Bit());
+    EXPECT_EQ(cv::os::installFolderPath(), QDir(root).absolutePath());
+    EXPECT_TRUE(cv::os::insideInstallFolder(QStringLiteral("Log/a.txt")));
+    EXPECT_FALSE(cv::os::insideInstallFolder(QStringLiteral("../a.txt")));
+    EXPECT_FALSE(QFileInfo::exists(root));
+    EXPECT_EQ(cv::os::installFolder(), cv::os::installFolderPath());
+    EXPECT_TRUE(QDir(root).exists());
+}
+
 // File dialogs start in the installation folder (or the sub-folder asked for), never in the
 // program's working folder; an absolute place that exists is kept.
 TEST(InstallFolder, fileDialogsStartInsideTheInstallationFolder)
