@@ -24,7 +24,7 @@ int main(int argc, char **argv)
     QTemporaryDir instalacao;
     qputenv("CARROVELOX_HOME", QFile::encodeName(instalacao.path()));
     QDir(instalacao.path()).mkpath(QStringLiteral("Certificados"));
-    QFile::copy(cv::test::testPki().caPem, QDir(instalacao.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
+    QFile::copy(cv::test::testCaPem(), QDir(instalacao.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
     QApplication app(argc, argv);
     // No test reaches a printer of the machine it runs on; a print that finds none opens no
     // modal preview and names no PDF unless the test itself stands in for them.
