@@ -30,6 +30,10 @@ if(CV_LINKER)
   endif()
 endif()
 
+# Every test case runs as a program of its own, so a program's start is paid thousands of times
+# a run: libraries it calls nothing of are not loaded nor relocated.
+add_link_options(LINKER:--as-needed)
+
 # Unity builds share the headers' parsing between the sources of a target; files in one batch
 # share a translation unit, so names in anonymous namespaces must differ between them.
 if(NOT DEFINED CMAKE_UNITY_BUILD)

@@ -37,8 +37,12 @@ if [ "$clone" = 1 ]; then
   git -C "$work/src" checkout -q "$(git -C "$src" rev-parse HEAD)"
   src=$work/src
 fi
-# Inside the tree, as scripts/build.sh builds, so that ccache sees every path under its base.
-[ -n "$build" ] || build=$src/build-cost
+# Inside the tree, as scripts/build.sh builds, so that ccache sees every path under its base;
+# in a clone under the build script's own name, so that --ccache hits what a build of another
+# checkout left (the generated headers' paths are part of what ccache compares).
+if [ -z "$build" ]; then
+  if [ "$clone" = 1 ]; then build=$src/build; else build=$src/build-cost; fi
+fi
 rm -rf "$build"
 
 if [ "$use_ccache" = 1 ]; then

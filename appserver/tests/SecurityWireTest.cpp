@@ -7,11 +7,14 @@
 #include "shell/Cifras.h"
 
 #include <QCborArray>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
 #include <QtEndian>
+#include <algorithm>
 #include <functional>
 #include <new>
+#include <vector>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -226,11 +229,18 @@ TEST_F(SecurityWire, FloodFromOneAddressIsCappedAndUsersAreStillServed)
     std::vector<std::unique_ptr<RawClient>> flood;
     for (int i = 0; i < 40; ++i)
         flood.push_back(std::make_unique<RawClient>(port()));
-    int open = 0;
-    for (auto &f : flood)
-        if (f->connected() && !f->closedByServer(1500))
-            ++open;
-    EXPECT_EQ(open, 8);
+    // every connection watched over the same 1.5 s, and once more after them: those the server
+    // kept are still open then
+    std::vector<bool> closed(flood.size(), false);
+    QElapsedTimer watch;
+    watch.start();
+    for (bool last = false; !last;) {
+        last = watch.elapsed() >= 1500;
+        for (size_t i = 0; i < flood.size(); ++i)
+            if (!closed[i])
+                closed[i] = !flood[i]->connected() || flood[i]->closedByServer(1);
+    }
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), false), 8);
     EXPECT_TRUE(clockAnswers(*user));
     flood.clear();
     // once the flood is gone the address may connect again

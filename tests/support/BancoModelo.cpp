@@ -255,7 +255,9 @@ QString bancoPostgresNovo(const QString &prefixo, bool comDemo, bool *doModelo)
         bool clonado = false;
         try {
             if (!modelosDesligados() && garanteModeloPg(*c, chaveDoModelo(true), comDemo)) {
-                c->execScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nome, nomeDoModeloPg(chaveDoModelo(true), comDemo)));
+                // a copy of the files: the default logs every page of the model as it copies it,
+                // half again the CPU of making and dropping a test's database
+                c->execScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(nome, nomeDoModeloPg(chaveDoModelo(true), comDemo)));
                 clonado = true;
             }
         } catch (...) {

@@ -24,7 +24,15 @@ int main(int argc, char **argv)
     QTemporaryDir instalacao;
     qputenv("CARROVELOX_HOME", QFile::encodeName(instalacao.path()));
     QDir(instalacao.path()).mkpath(QStringLiteral("Certificados"));
-    QFile::copy(cv::test::testPki().caPem, QDir(instalacao.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
+    QFile::copy(cv::test::testCaPem(), QDir(instalacao.path()).filePath(QStringLiteral("Certificados/ac-confiaveis.pem")));
+    // Nor does a test trust the machine's certificate authorities: the test PKI's are the only
+    // ones. Each signature check loaded the machine's whole bundle, most of a fiscal test's CPU.
+    QTemporaryDir acsDaMaquina;
+    QFile nenhuma(QDir(acsDaMaquina.path()).filePath(QStringLiteral("nenhuma.pem")));
+    nenhuma.open(QIODevice::WriteOnly);
+    nenhuma.close();
+    qputenv("SSL_CERT_FILE", QFile::encodeName(nenhuma.fileName()));
+    qputenv("SSL_CERT_DIR", QFile::encodeName(acsDaMaquina.path()));
     QApplication app(argc, argv);
     // No test reaches a printer of the machine it runs on; a print that finds none opens no
     // modal preview and names no PDF unless the test itself stands in for them.

@@ -121,16 +121,43 @@ void writeP12(EVP_PKEY *key, X509 *cert, X509 *ca, const QString &name, const QS
     PKCS12_free(p12);
 }
 
-TestPki make()
+QString pastaDaPki()
 {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/cv-pki-XXXXXX"));
+    return dir.path();
+}
+
+// The test CA alone, which every program trusts from its start; the certificates it issues
+// (and their PKCS#12 key derivations, most of a program's start-up CPU) wait for a test that
+// asks for them.
+struct AcDoTeste {
+    EVP_PKEY *key = nullptr;
+    X509 *cert = nullptr;
+    QString pem;
+};
+
+const AcDoTeste &acDoTeste()
+{
+    static const AcDoTeste ac = [] {
+        AcDoTeste a;
+        a.key = newKey(1);
+        a.cert = makeCert(a.key, QStringLiteral("AC TESTE CARROVELOX"), nullptr, nullptr, -7300, 3650, true);
+        a.pem = QDir(pastaDaPki()).filePath(QStringLiteral("ca.pem"));
+        writePem(a.cert, a.pem);
+        return a;
+    }();
+    return ac;
+}
+
+TestPki make()
+{
     TestPki pki;
-    pki.folder = dir.path();
+    pki.folder = pastaDaPki();
     pki.password = QStringLiteral("pw-%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
     const QDir d(pki.folder);
 
-    EVP_PKEY *caKey = newKey(1);
-    X509 *ca = makeCert(caKey, QStringLiteral("AC TESTE CARROVELOX"), nullptr, nullptr, -7300, 3650, true);
+    EVP_PKEY *caKey = acDoTeste().key;
+    X509 *ca = acDoTeste().cert;
     EVP_PKEY *otherKey = newKey(2);
     X509 *otherCa = makeCert(otherKey, QStringLiteral("AC DESCONHECIDA"), nullptr, nullptr, -7300, 3650, true);
 
@@ -156,9 +183,8 @@ TestPki make()
     EVP_PKEY *k9 = newKey(9);
     X509 *selfSigned = makeCert(k9, pki.validSubject, nullptr, nullptr, -7300, 365, false, icpCnpj(pki.validCnpj).constData());
 
-    pki.caPem = d.filePath(QStringLiteral("ca.pem"));
+    pki.caPem = acDoTeste().pem;
     pki.otherCaPem = d.filePath(QStringLiteral("other-ca.pem"));
-    writePem(ca, pki.caPem);
     writePem(otherCa, pki.otherCaPem);
 
     struct Out { EVP_PKEY *k; X509 *c; X509 *issuer; QString base; QString *p12; QString *pem; };
@@ -190,14 +216,16 @@ TestPki make()
     writePem(otherServer, pki.otherServerPem);
     writeKeyPem(k5, pki.otherServerKeyPem);
 
-    for (X509 *c : {ca, otherCa, valid, expired, other, server, otherServer, otherRoot, selfSigned})
+    for (X509 *c : {otherCa, valid, expired, other, server, otherServer, otherRoot, selfSigned})
         X509_free(c);
-    for (EVP_PKEY *k : {caKey, otherKey, k1, k2, k3, k4, k5, k8, k9})
+    for (EVP_PKEY *k : {otherKey, k1, k2, k3, k4, k5, k8, k9})
         EVP_PKEY_free(k);
     return pki;
 }
 
 }  // namespace
+
+const QString &testCaPem() { return acDoTeste().pem; }
 
 const TestPki &testPki()
 {

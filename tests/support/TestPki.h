@@ -1,5 +1,5 @@
 #pragma once
-// A throwaway certificate authority and e-CNPJ certificates made once per test run (RSA-2048,
+// A throwaway certificate authority and e-CNPJ certificates made once per test program (RSA-2048,
 // password-protected PKCS#12 plus PEM copies of the certificates for command-line checks).
 // Nothing here is committed; the folder disappears with the process.
 #include <QString>
@@ -29,6 +29,8 @@ struct TestPki
 };
 
 const TestPki &testPki();
+// The test CA's certificate (testPki().caPem) without making the rest of the PKI.
+const QString &testCaPem();
 
 // Runs the independent `xmlsec1 --verify` on a file, with `Id` registered as the ID
 // attribute of `idElement` ("infCte" or "uri:infCte") and `trustedPem` as the trusted CA.

@@ -12,7 +12,10 @@
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -60,16 +63,24 @@ QString rodar(const QString &programa, const QStringList &argumentos)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Every code of one kind ("CODE-128", "QR-Code") zbarimg finds on the pages of a PDF.
+// Every code of one kind ("CODE-128", "QR-Code") zbarimg finds on the pages of a PDF. A page
+// is read once: what zbarimg found on it (every kind) serves the next kind asked of the folder.
 QStringList codigosDoPdf(const QString &pdf, const QString &pasta, const QString &tipo = QStringLiteral("CODE-128"))
 {
+    static QHash<QString, QString> lidos;
     if (QDir(pasta).entryList({QStringLiteral("pg*.png")}).isEmpty())
         rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), pdf, pasta + QStringLiteral("/pg")});
     QStringList codigos;
-    for (const QString &png : QDir(pasta).entryList({QStringLiteral("pg*.png")}, QDir::Files, QDir::Name))
-        for (const QString &linha : rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QDir(pasta).filePath(png)}).split(QLatin1Char('\n')))
+    for (const QString &png : QDir(pasta).entryList({QStringLiteral("pg*.png")}, QDir::Files, QDir::Name)) {
+        const QString pagina = QDir(pasta).filePath(png);
+        const QFileInfo info(pagina);
+        const QString chave = pagina + QString::number(info.size()) + info.lastModified().toString(Qt::ISODateWithMs);
+        if (!lidos.contains(chave))
+            lidos.insert(chave, rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), pagina}));
+        for (const QString &linha : lidos.value(chave).split(QLatin1Char('\n')))
             if (linha.startsWith(tipo + QLatin1Char(':')))
                 codigos << linha.mid(tipo.size() + 1);
+    }
     return codigos;
 }
 
