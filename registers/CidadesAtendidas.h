@@ -12,7 +12,7 @@ class QTabWidget;
 class QTableView;
 class QLabel;
 
-namespace cv::data { class ClientDataSet; class DataPacket; }
+namespace cv::data { class ClientDataSet; struct DataPacket; }
 namespace cv::print { class TextJob; }
 namespace cv::remote { class ConnectionBroker; }
 

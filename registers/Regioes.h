@@ -14,7 +14,7 @@ class QListWidget;
 class QTabWidget;
 class QTableView;
 
-namespace cv::data { class ClientDataSet; class DataPacket; }
+namespace cv::data { class ClientDataSet; struct DataPacket; }
 namespace cv::print { class TextJob; }
 namespace cv::remote { class ConnectionBroker; }
 

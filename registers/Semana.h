@@ -7,7 +7,7 @@
 class QDateEdit;
 class QLineEdit;
 
-namespace cv::data { class DataPacket; }
+namespace cv::data { struct DataPacket; }
 namespace cv::print { class TextJob; }
 namespace cv::remote { class ConnectionBroker; }
 

@@ -360,6 +360,15 @@ void semeiaDemonstracaoDoFinanceiro(db::Connection &c)
                QLatin1String(r.contar)});
     if (primeiraVez)
         c.exec(QStringLiteral("Update FILIAL set UsaPlanoDeContas='SIM' where Filial in ('01', '02')"));
+    tx.commit();
+}
+
+// The cheques of the demo, after billing's demo has stored the bank account they are drawn on.
+void semeiaChequesDaDemo(db::Connection &c)
+{
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
     // the cheques of the demo, once: a written cheque waiting to clear for an open bill of the
     // fuel supplier (its compensation pays the bill), a cleared one and a received one of bank 237
     if (c.scalar(QStringLiteral("Select Count(*) from Cheque")).toInt() == 0
@@ -445,17 +454,20 @@ void registraServidorFinanceiro(appserver::Server &server, appserver::DbService 
     for (const db::TableRule &r : finance::server::regrasDoPlanoDeContas())
         database->addTableRule(r);
     database->addTableRule(finance::server::regraDoContasAPagar());
-    auto c = database->database().acquire();
-    semeiaDemonstracaoDoFinanceiro(*c);
-    finance::server::semeiaChequesDaEmissao(*c);
+    semeiaDemonstracaoDoFinanceiro(*database->database().acquire());
 }
 
-// Paid and open payables for the payables reports, after the billing demo has stored the bank
-// account one of them is paid from.
+// The cheques, chequebook and paid and open payables of the demo, after the billing demo has
+// stored the bank account they are drawn on or paid from: so the first start of a demo database
+// seeds them all, and a later start adds nothing.
 void semeiaContasPagasDaDemoDoFinanceiro(appserver::Server &, appserver::DbService *database)
 {
-    if (database)
-        finance::server::semeiaContasPagasDaDemo(*database->database().acquire());
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    semeiaChequesDaDemo(*c);
+    finance::server::semeiaChequesDaEmissao(*c);
+    finance::server::semeiaContasPagasDaDemo(*c);
 }
 
 } // namespace
