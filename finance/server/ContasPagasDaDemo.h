@@ -21,6 +21,13 @@ inline constexpr ContaDaDemoPaga ContasDaDemoPagas[] = {
 };
 inline constexpr auto FornecedorDaDemoPaga = "67.890.123/0001-16";   // the supplier only the seed registers
 
+// The demo's cheques on billing's bank account, their chequebook, and the payable the first of
+// them pays (seeded with the payables above, after billing's demo).
+inline constexpr auto ContaDosChequesDaDemo = "002";
+inline constexpr int ChequesDaDemo[] = {101, 102, 5001, 103, 104};
+inline constexpr auto TalaoDaDemo = "TALAO DA MATRIZ";
+inline constexpr ContaDaDemoPaga ContaDoChequeDaDemo{"01", "BOLETO", "4521", "56.789.012/0001-00"};
+
 void semeiaContasPagasDaDemo(db::Connection &c);
 
 // The smallest list the pay routine takes: one instalment marked with its principal.
