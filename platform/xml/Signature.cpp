@@ -22,6 +22,9 @@
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+
+#include <memory>
 
 #include <mutex>
 
@@ -181,6 +184,31 @@ void signEnveloped(Document &document, const QString &id, const Certificate &cer
     }
 }
 
+namespace {
+// Why the certificate whose key checked the signature does not chain to `roots` at `at` (now
+// when invalid), with the other certificates of its X509Data as intermediates; empty when it does.
+QString chainOfTheKey(xmlSecKeyPtr key, X509_STORE *roots, const QDateTime &at)
+{
+    xmlSecKeyDataPtr data = key ? xmlSecKeyGetData(key, xmlSecOpenSSLKeyDataX509Id) : nullptr;
+    X509 *signer = data ? xmlSecOpenSSLKeyDataX509GetKeyCert(data) : nullptr;
+    if (!signer)
+        return QStringLiteral("the signature carries no certificate of its key");
+    std::unique_ptr<STACK_OF(X509), void (*)(STACK_OF(X509) *)> others(sk_X509_new_null(), [](STACK_OF(X509) *s) { sk_X509_free(s); });
+    for (xmlSecSize i = 0, n = xmlSecOpenSSLKeyDataX509GetCertsSize(data); i < n; ++i)
+        if (X509 *c = xmlSecOpenSSLKeyDataX509GetCert(data, i); c && c != signer)
+            sk_X509_push(others.get(), c);
+    std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> check(X509_STORE_CTX_new(), X509_STORE_CTX_free);
+    if (!check || X509_STORE_CTX_init(check.get(), roots, signer, others.get()) != 1)
+        return QStringLiteral("cannot check the certificate chain");
+    if (at.isValid())
+        X509_STORE_CTX_set_time(check.get(), 0, time_t(at.toSecsSinceEpoch()));
+    if (X509_verify_cert(check.get()) == 1)
+        return {};
+    return QStringLiteral("verification failed: %1")
+        .arg(QString::fromUtf8(X509_verify_cert_error_string(X509_STORE_CTX_get_error(check.get()))));
+}
+} // namespace
+
 VerifyResult verifySignature(const Document &document, const QStringList &trustedCaPemFiles, const QDateTime &at)
 {
     initialiseXmlsec();
@@ -198,30 +226,40 @@ VerifyResult verifySignature(const Document &document, const QStringList &truste
     registerIds(doc, xmlDocGetRootElement(doc));
 
     ErrorScope errors;
-    xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
-    if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0) {
-        if (mngr)
-            xmlSecKeysMngrDestroy(mngr);
-        result.reason = QStringLiteral("cannot set up verification: %1").arg(errors.text());
-        return result;
+    // One keys manager per thread: making one loads the machine's certificate authorities,
+    // which no check here trusts (the chain is checked below against the given roots only).
+    struct Gerente {
+        xmlSecKeysMngrPtr m = nullptr;
+        ~Gerente() { if (m) xmlSecKeysMngrDestroy(m); }
+    };
+    thread_local Gerente gerente;
+    if (!gerente.m) {
+        xmlSecKeysMngrPtr m = xmlSecKeysMngrCreate();
+        if (!m || xmlSecCryptoAppDefaultKeysMngrInit(m) < 0) {
+            if (m)
+                xmlSecKeysMngrDestroy(m);
+            result.reason = QStringLiteral("cannot set up verification: %1").arg(errors.text());
+            return result;
+        }
+        gerente.m = m;
     }
+    std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> roots(X509_STORE_new(), X509_STORE_free);
     for (const QString &file : trustedCaPemFiles) {
-        if (xmlSecCryptoAppKeysMngrCertLoad(mngr, QFile::encodeName(file).constData(), xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0) {
-            xmlSecKeysMngrDestroy(mngr);
+        if (!roots || X509_STORE_load_file(roots.get(), QFile::encodeName(file).constData()) != 1) {
             result.reason = QStringLiteral("cannot load the trusted certificate %1").arg(file);
             return result;
         }
     }
-    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
-    if (trustedCaPemFiles.isEmpty())
-        ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
-    else if (at.isValid())
-        ctx->keyInfoReadCtx.certsVerificationTime = time_t(at.toSecsSinceEpoch());
+    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(gerente.m);
+    ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
     const int rc = xmlSecDSigCtxVerify(ctx, sig);
     if (rc < 0) {
         result.reason = QStringLiteral("verification failed: %1").arg(errors.text());
     } else if (ctx->status != xmlSecDSigStatusSucceeded) {
         result.reason = QStringLiteral("the signature does not match the signed content");
+    } else if (!trustedCaPemFiles.isEmpty()) {
+        result.reason = chainOfTheKey(ctx->signKey, roots.get(), at);
+        result.valid = result.reason.isEmpty();
     } else {
         result.valid = true;
     }
@@ -245,7 +283,6 @@ VerifyResult verifySignature(const Document &document, const QStringList &truste
         }
     }
     xmlSecDSigCtxDestroy(ctx);
-    xmlSecKeysMngrDestroy(mngr);
     return result;
 }
 

@@ -111,6 +111,27 @@ TEST(SignatureTest, TheChainAndTheIcpBrasilCnpjNameTheSigner)
     EXPECT_TRUE(verifySignature(doc, {pki.caPem}, valido.notBefore().addDays(1)).valid);
 }
 
+// Only the roots given are trusted: an authority the machine trusts for its web connections
+// names no signer of a fiscal document.
+TEST(SignatureTest, TheMachinesCertificateAuthoritiesSignNothing)
+{
+    const auto &pki = cv::test::testPki();
+    const QByteArray antes = qgetenv("SSL_CERT_FILE");
+    qputenv("SSL_CERT_FILE", QFile::encodeName(pki.otherCaPem));
+    Document doc = Document::parse(kDoc);
+    signEnveloped(doc, QStringLiteral("ID123"), Certificate::openPkcs12(pki.otherCaP12, pki.password));
+    const Document assinado = Document::parse(doc.toString().toUtf8());
+    const VerifyResult daMaquina = verifySignature(assinado, {pki.caPem});
+    const VerifyResult dada = verifySignature(assinado, {pki.otherCaPem});
+    if (antes.isNull())
+        qunsetenv("SSL_CERT_FILE");
+    else
+        qputenv("SSL_CERT_FILE", antes);
+    EXPECT_FALSE(daMaquina.valid);
+    EXPECT_FALSE(daMaquina.reason.isEmpty());
+    EXPECT_TRUE(dada.valid) << dada.reason.toStdString();
+}
+
 TEST(SignatureTest, FailuresAreReported)
 {
     const auto &pki = cv::test::testPki();
