@@ -7,6 +7,7 @@
 #include "appserver/db/Schema.h"
 #include "billing/relatorios/ClienteDoReceber.h"
 #include "finance/reports/DuplicatasAPagar.h"
+#include "finance/reports/tests/GradeDasPaginas.h"
 #include "finance/reports/tests/ServidorDosRelatorios.h"
 #include "finance/server/ContasAPagar.h"
 #include "platform/data/ClientDataSet.h"
@@ -31,17 +32,6 @@ namespace fs = cv::finance::server;
 namespace {
 
 constexpr auto RaizA1 = "11.222.333/0001-81", RaizA2 = "11.222.333/0002-62", OutroB = "45.678.901/0001-75";
-
-// The texts of the items of that name, page after page.
-QStringList itensDP(const print::PageDocument &doc, const char *nome)
-{
-    QStringList r;
-    for (const print::Page &p : doc.pages)
-        for (const print::PageItem &i : p.items)
-            if (i.name == QLatin1String(nome))
-                r << i.text;
-    return r;
-}
 
 class DuplicatasAPagarTela : public teste::ServidorDosRelatorios {
 protected:
@@ -222,7 +212,7 @@ TEST_F(DuplicatasAPagarTela, SituacoesEBaseDoCnpj)
             t->Fornecedor->CheckBox_Cliente->setChecked(true);
         t->Fornecedor->CheckBox_Base->setChecked(c.base);
         const print::PageDocument doc = imprime(*t);
-        EXPECT_EQ(itensDP(doc, "QRDBText_Chave"), c.documentos);
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRDBText_Chave"), c.documentos);
         EXPECT_EQ(t->ProgressBar_Progresso->maximum(), c.documentos.size());
     }
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
@@ -245,25 +235,25 @@ TEST_F(DuplicatasAPagarTela, RelatorioSimplesPorUnidade)
     EXPECT_EQ(p.find(QStringLiteral("QRSysData_Pagina"))->text, QStringLiteral("1"));
     EXPECT_EQ(p.find(QStringLiteral("QRLabel_Site"))->text, QStringLiteral("www.demo.com.br"));
     // the first commercial telephone, on the supplier's lines only
-    EXPECT_EQ(itensDP(doc, "QRDBText_Contato"), (QStringList{"", "(11) 3333-0001", "(11) 3333-0001", ""}));
-    EXPECT_EQ(itensDP(doc, "QRDBText_Ordem"), (QStringList{"001/001", "001/002", "002/002", "001/001"}));
-    EXPECT_EQ(itensDP(doc, "QRDBText_Fornecedor"), (QStringList{RaizA2, RaizA1, RaizA1, OutroB}));
-    EXPECT_EQ(itensDP(doc, "QRDBText_Vencimento"), (QStringList{"12/03/2026", "10/03/2026", "09/04/2026", "15/03/2026"}));
-    EXPECT_EQ(itensDP(doc, "QRDBText_DataDaLiquidacao"), (QStringList{"", "10/03/2026", "", ""}));
-    EXPECT_EQ(itensDP(doc, "QRDBText_Valor"), (QStringList{"50,00", "100,00", "100,00", "80,00"}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRDBText_Contato"), (QStringList{"", "(11) 3333-0001", "(11) 3333-0001", ""}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRDBText_Ordem"), (QStringList{"001/001", "001/002", "002/002", "001/001"}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRDBText_Fornecedor"), (QStringList{RaizA2, RaizA1, RaizA1, OutroB}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRDBText_Vencimento"), (QStringList{"12/03/2026", "10/03/2026", "09/04/2026", "15/03/2026"}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRDBText_DataDaLiquidacao"), (QStringList{"", "10/03/2026", "", ""}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRDBText_Valor"), (QStringList{"50,00", "100,00", "100,00", "80,00"}));
     // each unit in bold with its abbreviation, then its totals of value, interest and balance
-    EXPECT_EQ(itensDP(doc, "QRDBText_Filial"), (QStringList{"01", "02"}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRDBText_Filial"), (QStringList{"01", "02"}));
     EXPECT_TRUE(p.find(QStringLiteral("QRDBText_Filial"))->font.bold);
-    EXPECT_EQ(itensDP(doc, "QRLabel_TotalUnidade"), (QStringList{"TOTAL FILIAL", "TOTAL FILIAL"}));
-    EXPECT_EQ(itensDP(doc, "QRLabel_FilialDoTotal"), (QStringList{"01", "02"}));
-    EXPECT_EQ(itensDP(doc, "QRLabel_SiglaDoTotal"), itensDP(doc, "QRDBText_SiglaFilialConta"));
-    EXPECT_EQ(itensDP(doc, "QRLabel_UnidadeValor"), (QStringList{"250,00", "80,00"}));
-    EXPECT_EQ(itensDP(doc, "QRLabel_UnidadeJuros"), (QStringList{"0,00", "2,50"}));
-    EXPECT_EQ(itensDP(doc, "QRLabel_UnidadeSaldo"), (QStringList{"150,00", "80,00"}));
-    EXPECT_EQ(itensDP(doc, "QRLabel_TotalGeral"), QStringList{"TOTAL GERAL"});
-    EXPECT_EQ(itensDP(doc, "QRLabel_GeralValor"), QStringList{"330,00"});
-    EXPECT_EQ(itensDP(doc, "QRLabel_GeralJuros"), QStringList{"2,50"});
-    EXPECT_EQ(itensDP(doc, "QRLabel_GeralSaldo"), QStringList{"230,00"});
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_TotalUnidade"), (QStringList{"TOTAL FILIAL", "TOTAL FILIAL"}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_FilialDoTotal"), (QStringList{"01", "02"}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_SiglaDoTotal"), teste::itensDasPaginas(doc, "QRDBText_SiglaFilialConta"));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_UnidadeValor"), (QStringList{"250,00", "80,00"}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_UnidadeJuros"), (QStringList{"0,00", "2,50"}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_UnidadeSaldo"), (QStringList{"150,00", "80,00"}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_TotalGeral"), QStringList{"TOTAL GERAL"});
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_GeralValor"), QStringList{"330,00"});
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_GeralJuros"), QStringList{"2,50"});
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_GeralSaldo"), QStringList{"230,00"});
     QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
     print::exportPdf(doc, test::binDir() + QStringLiteral("/shots/DuplicatasAPagar.pdf"));
 }
@@ -287,24 +277,24 @@ TEST_F(DuplicatasAPagarTela, UnidadeDeUmaParcelaNosTresRelatorios)
         SCOPED_TRACE(c.quebra);
         t->ComboBox_Quebra->setCurrentIndex(c.quebra);
         const print::PageDocument doc = imprime(*t);
-        EXPECT_EQ(itensDP(doc, "QRDBText_Chave"), QStringList{"3003"});
-        EXPECT_EQ(itensDP(doc, "QRLabel_Titulo1"), QStringList{QString::fromUtf8(c.titulo1).arg(unidade)});
-        EXPECT_EQ(itensDP(doc, "QRLabel_TotalUnidade"), QStringList{QLatin1String(c.total)});
-        EXPECT_EQ(itensDP(doc, "QRLabel_UnidadeValor"), QStringList{"80,00"});
-        EXPECT_EQ(itensDP(doc, "QRLabel_UnidadeJuros"), QStringList{"2,50"});
-        EXPECT_EQ(itensDP(doc, "QRLabel_UnidadeSaldo"), QStringList{"80,00"});
-        EXPECT_EQ(itensDP(doc, "QRLabel_GeralValor"), QStringList{"80,00"});
-        EXPECT_EQ(itensDP(doc, "QRLabel_GeralJuros"), QStringList{"2,50"});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRDBText_Chave"), QStringList{"3003"});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_Titulo1"), QStringList{QString::fromUtf8(c.titulo1).arg(unidade)});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_TotalUnidade"), QStringList{QLatin1String(c.total)});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_UnidadeValor"), QStringList{"80,00"});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_UnidadeJuros"), QStringList{"2,50"});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_UnidadeSaldo"), QStringList{"80,00"});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_GeralValor"), QStringList{"80,00"});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_GeralJuros"), QStringList{"2,50"});
         if (!c.dia) {
-            EXPECT_TRUE(itensDP(doc, "QRLabel_UnidadeGeradora").isEmpty());
+            EXPECT_TRUE(teste::itensDasPaginas(doc, "QRLabel_UnidadeGeradora").isEmpty());
             continue;
         }
-        EXPECT_EQ(itensDP(doc, "QRLabel_UnidadeGeradora"), QStringList{"UNIDADE GERADORA"});
-        EXPECT_EQ(itensDP(doc, "QRLabel_Dia"), QStringList{QString::fromUtf8(c.dia)});
-        EXPECT_EQ(itensDP(doc, "QRLabel_DiaValor"), QStringList{"80,00"});
-        EXPECT_EQ(itensDP(doc, "QRLabel_DiaJuros"), QStringList{"2,50"});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_UnidadeGeradora"), QStringList{"UNIDADE GERADORA"});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_Dia"), QStringList{QString::fromUtf8(c.dia)});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_DiaValor"), QStringList{"80,00"});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_DiaJuros"), QStringList{"2,50"});
         // the day reports print one date: the one they do not group by
-        EXPECT_TRUE(itensDP(doc, c.semColuna).isEmpty());
+        EXPECT_TRUE(teste::itensDasPaginas(doc, c.semColuna).isEmpty());
     }
 }
 
@@ -314,8 +304,8 @@ TEST_F(DuplicatasAPagarTela, ParcelasSemPagamentoFormamSeuDia)
     t->ComboBox_Empresa->setCurrentIndex(t->ComboBox_Empresa->findText(QStringLiteral("01-"), Qt::MatchStartsWith));
     t->ComboBox_Quebra->setCurrentIndex(4);
     const print::PageDocument doc = imprime(*t);
-    const QStringList dias = itensDP(doc, "QRLabel_DataDoTotal"), valores = itensDP(doc, "QRLabel_DiaValor"),
-                      saldos = itensDP(doc, "QRLabel_DiaSaldo");
+    const QStringList dias = teste::itensDasPaginas(doc, "QRLabel_DataDoTotal"), valores = teste::itensDasPaginas(doc, "QRLabel_DiaValor"),
+                      saldos = teste::itensDasPaginas(doc, "QRLabel_DiaSaldo");
     ASSERT_EQ(dias.size(), 2);
     ASSERT_EQ(valores.size(), 2);
     std::map<QString, std::pair<QString, QString>> porDia;
@@ -323,16 +313,16 @@ TEST_F(DuplicatasAPagarTela, ParcelasSemPagamentoFormamSeuDia)
         porDia[dias[i]] = {valores[i], saldos[i]};
     EXPECT_EQ(porDia[QString()], (std::pair{QStringLiteral("150,00"), QStringLiteral("150,00")}));
     EXPECT_EQ(porDia[QStringLiteral("10/03/2026")], (std::pair{QStringLiteral("100,00"), QStringLiteral("0,00")}));
-    EXPECT_EQ(itensDP(doc, "QRLabel_TotalDoDia"), (QStringList{"TOTAL DO DIA", "TOTAL DO DIA"}));
-    EXPECT_EQ(itensDP(doc, "QRLabel_UnidadeValor"), QStringList{"250,00"});
-    EXPECT_EQ(itensDP(doc, "QRLabel_UnidadeSaldo"), QStringList{"150,00"});
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_TotalDoDia"), (QStringList{"TOTAL DO DIA", "TOTAL DO DIA"}));
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_UnidadeValor"), QStringList{"250,00"});
+    EXPECT_EQ(teste::itensDasPaginas(doc, "QRLabel_UnidadeSaldo"), QStringList{"150,00"});
 
     // by due date: a day for 10/03, 12/03 and 09/04, in that order
     t->ComboBox_Quebra->setCurrentIndex(3);
     const print::PageDocument vencimentos = imprime(*t);
-    EXPECT_EQ(itensDP(vencimentos, "QRDBText_Dia"), (QStringList{"10/03/2026", "12/03/2026", "09/04/2026"}));
-    EXPECT_EQ(itensDP(vencimentos, "QRLabel_DiaValor"), (QStringList{"100,00", "50,00", "100,00"}));
-    EXPECT_EQ(itensDP(vencimentos, "QRLabel_DiaSaldo"), (QStringList{"0,00", "50,00", "100,00"}));
+    EXPECT_EQ(teste::itensDasPaginas(vencimentos, "QRDBText_Dia"), (QStringList{"10/03/2026", "12/03/2026", "09/04/2026"}));
+    EXPECT_EQ(teste::itensDasPaginas(vencimentos, "QRLabel_DiaValor"), (QStringList{"100,00", "50,00", "100,00"}));
+    EXPECT_EQ(teste::itensDasPaginas(vencimentos, "QRLabel_DiaSaldo"), (QStringList{"0,00", "50,00", "100,00"}));
 }
 
 TEST_F(DuplicatasAPagarTela, ImprimirDuasVezesDaOsMesmosTotais)
@@ -347,9 +337,9 @@ TEST_F(DuplicatasAPagarTela, ImprimirDuasVezesDaOsMesmosTotais)
         const print::PageDocument segunda = r->prepara();
         for (const char *n : {"QRLabel_UnidadeValor", "QRLabel_UnidadeJuros", "QRLabel_UnidadeSaldo", "QRLabel_GeralValor", "QRLabel_GeralJuros",
                               "QRLabel_GeralSaldo", "QRLabel_DiaValor", "QRLabel_DiaJuros"})
-            EXPECT_EQ(itensDP(segunda, n), itensDP(primeira, n)) << n;
-        EXPECT_EQ(itensDP(segunda, "QRLabel_GeralValor"), QStringList{"330,00"});
-        EXPECT_EQ(itensDP(segunda, "QRLabel_GeralJuros"), QStringList{"2,50"});
+            EXPECT_EQ(teste::itensDasPaginas(segunda, n), teste::itensDasPaginas(primeira, n)) << n;
+        EXPECT_EQ(teste::itensDasPaginas(segunda, "QRLabel_GeralValor"), QStringList{"330,00"});
+        EXPECT_EQ(teste::itensDasPaginas(segunda, "QRLabel_GeralJuros"), QStringList{"2,50"});
     }
 }
 
@@ -373,15 +363,15 @@ TEST_F(DuplicatasAPagarDaDemo, TodasAsParcelasDaDemoComSeusTotais)
     ASSERT_TRUE(doc.has_value()) << mensagens.texts().join(QLatin1Char('|')).toStdString();
     const int parcelas = db->scalar(QStringLiteral("Select Count(*) from ContaPagarDuplicata where SituacaoDaDuplicata<>'CANCELADA'")).toInt();
     ASSERT_GT(parcelas, 0);
-    EXPECT_EQ(itensDP(*doc, "QRDBText_Chave").size(), parcelas);
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "QRDBText_Chave").size(), parcelas);
     const auto soma = [&](const char *coluna) {
         return text::formatFloat(u"0.00", db->scalar(QStringLiteral("Select Sum(") + QLatin1String(coluna)
                                                      + QStringLiteral(") from ContaPagarDuplicata where SituacaoDaDuplicata<>'CANCELADA'"))
                                              .toDouble());
     };
-    EXPECT_EQ(itensDP(*doc, "QRLabel_GeralValor"), QStringList{soma("Valor")});
-    EXPECT_EQ(itensDP(*doc, "QRLabel_GeralSaldo"), QStringList{soma("Saldo")});
-    EXPECT_EQ(itensDP(*doc, "QRLabel_UnidadeGeradora").size(), 2);
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "QRLabel_GeralValor"), QStringList{soma("Valor")});
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "QRLabel_GeralSaldo"), QStringList{soma("Saldo")});
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "QRLabel_UnidadeGeradora").size(), 2);
     QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
     print::exportPdf(*doc, test::binDir() + QStringLiteral("/shots/DuplicatasAPagarPorVencimento.pdf"));
 }

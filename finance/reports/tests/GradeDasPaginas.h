@@ -39,4 +39,15 @@ inline QStringList naColunaDasPaginas(const print::PageDocument &doc, int coluna
     return r;
 }
 
+// The texts of the items of a name, page after page (the banded reports name their items).
+inline QStringList itensDasPaginas(const print::PageDocument &doc, const char *nome)
+{
+    QStringList r;
+    for (const print::Page &p : doc.pages)
+        for (const print::PageItem &i : p.items)
+            if (i.name == QLatin1String(nome))
+                r << i.text;
+    return r;
+}
+
 } // namespace cv::finance::relatorios::teste

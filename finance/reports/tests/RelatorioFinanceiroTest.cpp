@@ -7,6 +7,7 @@
 #include "appserver/db/Database.h"
 #include "finance/reports/ConsultasDosRelatorios.h"
 #include "finance/reports/RelatorioFinanceiro.h"
+#include "finance/reports/tests/GradeDasPaginas.h"
 #include "finance/reports/tests/ServidorDosRelatorios.h"
 #include "finance/server/ContasAPagar.h"
 #include "finance/server/ContasPagasDaDemo.h"
@@ -34,17 +35,6 @@ namespace {
 
 QString u8t(const char *s) { return QString::fromUtf8(s); }
 data::Param pRF(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
-
-// The texts of the items of a name, page after page.
-QStringList itensRF(const print::PageDocument &doc, const char *nome)
-{
-    QStringList r;
-    for (const print::Page &p : doc.pages)
-        for (const print::PageItem &i : p.items)
-            if (i.name == QLatin1String(nome))
-                r << i.text;
-    return r;
-}
 
 class RelatorioFinanceiroTela : public teste::ServidorDosRelatorios {
 protected:
@@ -173,33 +163,33 @@ TEST_F(RelatorioFinanceiroTela, ThePurchasePeriodAloneGivesEveryStatusGroupedByP
     EXPECT_TRUE(doc->setup.landscape);
 
     // the instalments without a paying account first, under an empty heading
-    EXPECT_EQ(itensRF(*doc, "Conta"), (QStringList{QString(), QStringLiteral("BANCO DEMONSTRACAO - COBRANCA")}));
-    EXPECT_EQ(itensRF(*doc, "Banco"), (QStringList{QString(), QStringLiteral("237-2")}));
-    EXPECT_EQ(itensRF(*doc, "Agencia"), (QStringList{QString(), QStringLiteral("1234-5")}));
-    EXPECT_EQ(itensRF(*doc, "ContaCorrente"), (QStringList{QString(), QStringLiteral("0012345-6")}));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "Conta"), (QStringList{QString(), QStringLiteral("BANCO DEMONSTRACAO - COBRANCA")}));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "Banco"), (QStringList{QString(), QStringLiteral("237-2")}));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "Agencia"), (QStringList{QString(), QStringLiteral("1234-5")}));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "ContaCorrente"), (QStringList{QString(), QStringLiteral("0012345-6")}));
     // ordered by supplier within the account: every status of the period
-    EXPECT_EQ(itensRF(*doc, "Fantasia"), (QStringList{QStringLiteral("CANCELADA LTDA"), QStringLiteral("PAPELARIA CENTRAL"),
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "Fantasia"), (QStringList{QStringLiteral("CANCELADA LTDA"), QStringLiteral("PAPELARIA CENTRAL"),
                                                       QStringLiteral("POSTO RODOVIA"), QStringLiteral("PAPELARIA CENTRAL")}));
-    EXPECT_EQ(itensRF(*doc, "MasterEmissao"), (QStringList{QStringLiteral("15/03/2026"), QStringLiteral("10/03/2026"),
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "MasterEmissao"), (QStringList{QStringLiteral("15/03/2026"), QStringLiteral("10/03/2026"),
                                                            QStringLiteral("12/03/2026"), QStringLiteral("10/03/2026")}));
-    EXPECT_EQ(itensRF(*doc, "MasterBaixa"), (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("20/03/2026")}));
-    EXPECT_EQ(itensRF(*doc, "MasterVcto").first(), QStringLiteral("14/04/2026"));
-    EXPECT_EQ(itensRF(*doc, "Descricao").last(), QStringLiteral("MATERIAL DE ESCRITORIO"));
-    EXPECT_EQ(itensRF(*doc, "TotalContaRotulo"), (QStringList{QStringLiteral("Total Conta:"), QStringLiteral("Total Conta:")}));
-    EXPECT_EQ(itensRF(*doc, "TotalContaLinhas"), (QStringList{QStringLiteral("3"), QStringLiteral("1")}));
-    EXPECT_EQ(itensRF(*doc, "TotalContaValor"), (QStringList{QStringLiteral("180,00"), QStringLiteral("100,00")}));
-    EXPECT_EQ(itensRF(*doc, "TotalContaSaldo"), (QStringList{QStringLiteral("180,00"), QStringLiteral("0,00")}));
-    EXPECT_EQ(itensRF(*doc, "TotalContaAdiantamento").last(), QStringLiteral("100,00"));
-    EXPECT_EQ(itensRF(*doc, "TotalGeralRotulo"), QStringList{QStringLiteral("Total Geral:")});
-    EXPECT_EQ(itensRF(*doc, "TotalGeralLinhas"), QStringList{QStringLiteral("4")});
-    EXPECT_EQ(itensRF(*doc, "TotalGeralValor"), QStringList{QStringLiteral("280,00")});
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "MasterBaixa"), (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("20/03/2026")}));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "MasterVcto").first(), QStringLiteral("14/04/2026"));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "Descricao").last(), QStringLiteral("MATERIAL DE ESCRITORIO"));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalContaRotulo"), (QStringList{QStringLiteral("Total Conta:"), QStringLiteral("Total Conta:")}));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalContaLinhas"), (QStringList{QStringLiteral("3"), QStringLiteral("1")}));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalContaValor"), (QStringList{QStringLiteral("180,00"), QStringLiteral("100,00")}));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalContaSaldo"), (QStringList{QStringLiteral("180,00"), QStringLiteral("0,00")}));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalContaAdiantamento").last(), QStringLiteral("100,00"));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalGeralRotulo"), QStringList{QStringLiteral("Total Geral:")});
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalGeralLinhas"), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalGeralValor"), QStringList{QStringLiteral("280,00")});
 
     // one status: the paid instalment alone
     t->ComboBox_Situacao->setCurrentText(QStringLiteral("LIQUIDADA"));
     const auto pagas = t->MontaRelatorio();
     ASSERT_TRUE(pagas.has_value());
-    EXPECT_EQ(itensRF(*pagas, "Fantasia"), QStringList{QStringLiteral("PAPELARIA CENTRAL")});
-    EXPECT_EQ(itensRF(*pagas, "Situacao"), QStringList{QStringLiteral("LIQUIDADA")});
+    EXPECT_EQ(teste::itensDasPaginas(*pagas, "Fantasia"), QStringList{QStringLiteral("PAPELARIA CENTRAL")});
+    EXPECT_EQ(teste::itensDasPaginas(*pagas, "Situacao"), QStringList{QStringLiteral("LIQUIDADA")});
     QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
     print::exportPdf(*doc, test::binDir() + QStringLiteral("/shots/RelatorioFinanceiro.pdf"));
 }
@@ -214,12 +204,12 @@ TEST_F(RelatorioFinanceiroTela, OneRowPerApportionmentRowAndTheAccountsTakenOrLe
     auto t = tela();
     const auto tres = t->MontaRelatorio();
     ASSERT_TRUE(tres.has_value());
-    QStringList naturezas = itensRF(*tres, "Descricao");
+    QStringList naturezas = teste::itensDasPaginas(*tres, "Descricao");
     naturezas.sort();
     EXPECT_EQ(naturezas, (QStringList{QStringLiteral("ALUGUEL"), QStringLiteral("COMBUSTIVEL"), QStringLiteral("MATERIAL DE ESCRITORIO")}));
     // each with the instalment's full amounts
-    EXPECT_EQ(itensRF(*tres, "Valor"), (QStringList{QStringLiteral("90,00"), QStringLiteral("90,00"), QStringLiteral("90,00")}));
-    EXPECT_EQ(itensRF(*tres, "TotalGeralValor"), QStringList{QStringLiteral("270,00")});
+    EXPECT_EQ(teste::itensDasPaginas(*tres, "Valor"), (QStringList{QStringLiteral("90,00"), QStringLiteral("90,00"), QStringLiteral("90,00")}));
+    EXPECT_EQ(teste::itensDasPaginas(*tres, "TotalGeralValor"), QStringList{QStringLiteral("270,00")});
 
     // a group account is not taken into the lists
     noDaArvore(*t, "0002");
@@ -231,7 +221,7 @@ TEST_F(RelatorioFinanceiroTela, OneRowPerApportionmentRowAndTheAccountsTakenOrLe
     EXPECT_EQ(t->ListBox_Considerar->item(0)->text(), QStringLiteral("0004 1.01.002 - ALUGUEL"));
     const auto so = t->MontaRelatorio();
     ASSERT_TRUE(so.has_value());
-    EXPECT_EQ(itensRF(*so, "Descricao"), QStringList{QStringLiteral("ALUGUEL")});
+    EXPECT_EQ(teste::itensDasPaginas(*so, "Descricao"), QStringList{QStringLiteral("ALUGUEL")});
     noDaArvore(*t, "0006");
     t->SpeedButton_AdicionaDesconsiderar->click();
     noDaArvore(*t, "0004");
@@ -249,7 +239,7 @@ TEST_F(RelatorioFinanceiroTela, OneRowPerApportionmentRowAndTheAccountsTakenOrLe
     t->ListBox_Considerar->clear();
     const auto menos = t->MontaRelatorio();
     ASSERT_TRUE(menos.has_value());
-    naturezas = itensRF(*menos, "Descricao");
+    naturezas = teste::itensDasPaginas(*menos, "Descricao");
     naturezas.sort();
     EXPECT_EQ(naturezas, (QStringList{QStringLiteral("ALUGUEL"), QStringLiteral("MATERIAL DE ESCRITORIO")}));
 }
@@ -326,7 +316,7 @@ TEST_F(RelatorioFinanceiroTela, EachOtherChoiceSelectsByItsParameter)
         mensagens.clear();
         const auto doc = t->MontaRelatorio();
         ASSERT_TRUE(doc.has_value()) << mensagens.texts().join(u'|').toStdString();
-        EXPECT_EQ(itensRF(*doc, "Fantasia"), k.fornecedores);
+        EXPECT_EQ(teste::itensDasPaginas(*doc, "Fantasia"), k.fornecedores);
     }
 }
 
@@ -408,13 +398,13 @@ TEST_F(RelatorioFinanceiroTela, TheTitleTheSupplierAndTheFooterOfEveryPage)
     EXPECT_TRUE(um.find(QStringLiteral("Filial"))->text.startsWith(QStringLiteral("01 ")));
     // the title once, the column header and the footer on every page
     EXPECT_EQ(doc->pages[1].find(QStringLiteral("Titulo")), nullptr);
-    EXPECT_EQ(itensRF(*doc, "CabecalhoLiquido").size(), 2);
-    EXPECT_EQ(itensRF(*doc, "Pagina"), (QStringList{QStringLiteral("1 de 2"), QStringLiteral("2 de 2")}));
-    EXPECT_EQ(itensRF(*doc, "Data"), (QStringList{QStringLiteral("Data: 15/04/2026"), QStringLiteral("Data: 15/04/2026")}));
-    EXPECT_TRUE(itensRF(*doc, "Hora").value(0).startsWith(QStringLiteral("Hora: 09:00")));
-    EXPECT_EQ(itensRF(*doc, "Fantasia").size(), 45);
-    EXPECT_EQ(itensRF(*doc, "TotalGeralLinhas"), QStringList{QStringLiteral("45")});
-    EXPECT_EQ(itensRF(*doc, "TotalGeralValor"), QStringList{QStringLiteral("450,00")});
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "CabecalhoLiquido").size(), 2);
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "Pagina"), (QStringList{QStringLiteral("1 de 2"), QStringLiteral("2 de 2")}));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "Data"), (QStringList{QStringLiteral("Data: 15/04/2026"), QStringLiteral("Data: 15/04/2026")}));
+    EXPECT_TRUE(teste::itensDasPaginas(*doc, "Hora").value(0).startsWith(QStringLiteral("Hora: 09:00")));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "Fantasia").size(), 45);
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalGeralLinhas"), QStringList{QStringLiteral("45")});
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalGeralValor"), QStringList{QStringLiteral("450,00")});
 
     // through the button: the same pages in the preview
     std::optional<print::PageDocument> vista;
@@ -422,7 +412,7 @@ TEST_F(RelatorioFinanceiroTela, TheTitleTheSupplierAndTheFooterOfEveryPage)
     t->ToolButton_Imprimir->click();
     print::setPagePreviewHook(antes);
     ASSERT_TRUE(vista.has_value());
-    EXPECT_EQ(itensRF(*vista, "TotalGeralValor"), QStringList{QStringLiteral("450,00")});
+    EXPECT_EQ(teste::itensDasPaginas(*vista, "TotalGeralValor"), QStringList{QStringLiteral("450,00")});
     print::exportPdf(*doc, test::binDir() + QStringLiteral("/shots/RelatorioFinanceiroFornecedor.pdf"));
 }
 
@@ -447,13 +437,13 @@ TEST(RelatorioFinanceiroLayout, EmptyDatesAndTotalsAgainOnEveryPreparation)
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         const print::PageDocument doc = r.report().prepare();
-        EXPECT_EQ(itensRF(doc, "TotalContaLinhas"), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
-        EXPECT_EQ(itensRF(doc, "TotalContaValor"), (QStringList{QStringLiteral("1.010,50"), QStringLiteral("4,00")}));
-        EXPECT_EQ(itensRF(doc, "TotalContaJuros"), (QStringList{QStringLiteral("1,25"), QStringLiteral("0,00")}));
-        EXPECT_EQ(itensRF(doc, "TotalGeralValor"), QStringList{QStringLiteral("1.014,50")});
-        EXPECT_EQ(itensRF(doc, "TotalGeralDesconto"), QStringList{QStringLiteral("2,00")});
-        EXPECT_EQ(itensRF(doc, "TotalGeralLinhas"), QStringList{QStringLiteral("3")});
-        EXPECT_EQ(itensRF(doc, "MasterBaixa"), (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")}));
+        EXPECT_EQ(teste::itensDasPaginas(doc, "TotalContaLinhas"), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+        EXPECT_EQ(teste::itensDasPaginas(doc, "TotalContaValor"), (QStringList{QStringLiteral("1.010,50"), QStringLiteral("4,00")}));
+        EXPECT_EQ(teste::itensDasPaginas(doc, "TotalContaJuros"), (QStringList{QStringLiteral("1,25"), QStringLiteral("0,00")}));
+        EXPECT_EQ(teste::itensDasPaginas(doc, "TotalGeralValor"), QStringList{QStringLiteral("1.014,50")});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "TotalGeralDesconto"), QStringList{QStringLiteral("2,00")});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "TotalGeralLinhas"), QStringList{QStringLiteral("3")});
+        EXPECT_EQ(teste::itensDasPaginas(doc, "MasterBaixa"), (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")}));
     }
 }
 
@@ -534,17 +524,17 @@ TEST_F(RelatorioFinanceiroDaDemo, TheDemoPrintsItsPayablesUnderThePayingBankAcco
     t->Emissao.fim->setDate(hoje);
     const auto doc = t->MontaRelatorio();
     ASSERT_TRUE(doc.has_value()) << mensagens.texts().join(u'|').toStdString();
-    const QStringList contas = itensRF(*doc, "Conta");
+    const QStringList contas = teste::itensDasPaginas(*doc, "Conta");
     ASSERT_EQ(contas.size(), 2);
     EXPECT_EQ(contas.first(), QString());
     EXPECT_EQ(contas.last(), QStringLiteral("BANCO DEMONSTRACAO - COBRANCA"));
     // the stationery's second instalment, paid by transfer, closes the report; its first, paid in
     // cash, stands with the open ones
-    EXPECT_EQ(itensRF(*doc, "Fantasia").last(), QStringLiteral("PAPELARIA CENTRAL LTDA"));
-    EXPECT_EQ(itensRF(*doc, "MasterBaixa").last(), text::dateToStr(hoje.addDays(-17)));
-    EXPECT_EQ(itensRF(*doc, "TotalContaLinhas").last(), QStringLiteral("1"));
-    EXPECT_EQ(itensRF(*doc, "TotalContaAdiantamento").last(), QStringLiteral("150,00"));
-    EXPECT_TRUE(itensRF(*doc, "Fantasia").count(QStringLiteral("PAPELARIA CENTRAL LTDA")) >= 3);
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "Fantasia").last(), QStringLiteral("PAPELARIA CENTRAL LTDA"));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "MasterBaixa").last(), text::dateToStr(hoje.addDays(-17)));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalContaLinhas").last(), QStringLiteral("1"));
+    EXPECT_EQ(teste::itensDasPaginas(*doc, "TotalContaAdiantamento").last(), QStringLiteral("150,00"));
+    EXPECT_TRUE(teste::itensDasPaginas(*doc, "Fantasia").count(QStringLiteral("PAPELARIA CENTRAL LTDA")) >= 3);
     print::exportPdf(*doc, test::binDir() + QStringLiteral("/shots/RelatorioFinanceiroDemo.pdf"));
     // and its bank postings, once
     const int antes = db->scalar(QStringLiteral("Select Count(*) from ContaPagarContaContabil")).toInt();
