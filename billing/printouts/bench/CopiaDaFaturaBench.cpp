@@ -5,7 +5,6 @@
 #include "billing/printouts/FormulariosDaFatura.h"
 #include "shell/Config.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -67,13 +66,3 @@ void copiaEmPdfDe40Conhecimentos(benchmark::State &state)
 } // namespace
 
 BENCHMARK(copiaEmPdfDe40Conhecimentos)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

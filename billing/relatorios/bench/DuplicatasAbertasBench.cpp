@@ -3,7 +3,6 @@
 #include "billing/relatorios/DuplicatasAbertas.h"
 #include "platform/print/PageRender.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -50,13 +49,3 @@ void duplicatasAbertasEmPdf(benchmark::State &state)
 } // namespace
 
 BENCHMARK(duplicatasAbertasEmPdf)->Unit(benchmark::kSecond)->Iterations(1);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

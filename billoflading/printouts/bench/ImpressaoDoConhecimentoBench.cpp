@@ -12,7 +12,6 @@
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 using namespace cv;
@@ -74,13 +73,3 @@ void billsPerSecond(benchmark::State &state)
 } // namespace
 
 BENCHMARK(billsPerSecond)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 using namespace cv;
@@ -75,13 +74,3 @@ void listaDe500Itens(benchmark::State &state)
 } // namespace
 
 BENCHMARK(listaDe500Itens)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <benchmark/benchmark.h>
@@ -81,13 +80,3 @@ void duplicatasAteAUltimaPagina(benchmark::State &state)
 } // namespace
 
 BENCHMARK(duplicatasAteAUltimaPagina)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

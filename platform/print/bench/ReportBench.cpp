@@ -8,7 +8,6 @@
 #include "platform/print/TextRender.h"
 
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QTemporaryDir>
 
 using namespace cv::print;
@@ -121,13 +120,3 @@ void BM_TextJob1000LinesToEscP(benchmark::State &state)
 BENCHMARK(BM_TextJob1000LinesToEscP)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
