@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
 #include <typeinfo>
 
 namespace cv::fiscal {
@@ -39,7 +40,7 @@ bool editandoOuInserindo(const cv::data::ClientDataSet *d)
 // The writer's tree as its text read back gives it, with an IE written as "VAZIO" left empty
 // as the batch's text has it: an empty text is no node once read, and "<IE>VAZIO</IE>" is
 // "<IE></IE>" in the batch.
-void cteComoRelido(xmlNodePtr elemento)
+void cteComoRelido(xmlNodePtr elemento, const char *vazioEm = "IE")
 {
     for (xmlNodePtr filho = elemento->children; filho;) {
         xmlNodePtr proximo = filho->next;
@@ -47,17 +48,54 @@ void cteComoRelido(xmlNodePtr elemento)
             xmlUnlinkNode(filho);
             xmlFreeNode(filho);
         } else if (filho->type == XML_ELEMENT_NODE) {
-            cteComoRelido(filho);
+            cteComoRelido(filho, vazioEm);
         }
         filho = proximo;
     }
     xmlNodePtr texto = elemento->children;
-    if (texto && !texto->next && texto->type == XML_TEXT_NODE && !elemento->properties && !elemento->nsDef
-        && (!elemento->ns || !elemento->ns->prefix) && xmlStrEqual(elemento->name, reinterpret_cast<const xmlChar *>("IE"))
+    if (vazioEm && texto && !texto->next && texto->type == XML_TEXT_NODE && !elemento->properties && !elemento->nsDef
+        && (!elemento->ns || !elemento->ns->prefix) && xmlStrEqual(elemento->name, reinterpret_cast<const xmlChar *>(vazioEm))
         && xmlStrEqual(texto->content, reinterpret_cast<const xmlChar *>("VAZIO"))) {
         xmlUnlinkNode(texto);
         xmlFreeNode(texto);
     }
+}
+
+// The batch's text is compacted line by line (tabs out, each line trimmed) and read back; a tree
+// whose texts hold no line break, tab nor other control character comes out of that unchanged.
+bool cteSemQuebras(xmlNodePtr no)
+{
+    const auto limpo = [](const xmlChar *t) {
+        for (; t && *t; ++t)
+            if (*t < 0x20)
+                return false;
+        return true;
+    };
+    for (; no; no = no->next) {
+        if (no->type == XML_ELEMENT_NODE) {
+            for (xmlAttrPtr a = no->properties; a; a = a->next)
+                if (!cteSemQuebras(a->children))
+                    return false;
+            if (!cteSemQuebras(no->children))
+                return false;
+        } else if (no->type == XML_TEXT_NODE) {
+            if (!limpo(no->content))
+                return false;
+        } else {
+            return false;   // comments, CDATA and the like go the text's way
+        }
+    }
+    return true;
+}
+
+// A modal part written as its bare root element in the CT-e namespace, "<rodo xmlns=\"...\"/>"
+// as text.
+bool cteParteVazia(xmlNodePtr raiz, const QString &nome)
+{
+    return raiz && !raiz->children && !raiz->properties && raiz->nsDef && !raiz->nsDef->next && !raiz->nsDef->prefix
+           && raiz->ns == raiz->nsDef
+           && QString::fromUtf8(reinterpret_cast<const char *>(raiz->name)) == nome
+           && QString::fromUtf8(reinterpret_cast<const char *>(raiz->nsDef->href)) == kNamespaceDoCTe;
 }
 
 const char *const kListaNaoCriada = "Lista de datasets não criada. Utilize o método CreateDataSets.";
@@ -828,6 +866,7 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
 
     const QString ieVazia = QStringLiteral("<IE>VAZIO</IE>"), ieEmBranco = QStringLiteral("<IE></IE>");
     TfdXPath documento;
+    bool emArvore = false;
     if (versao == TVersaoManualCTe::vm103 || !m_lote->XMLHeader.isEmpty()) {
         QString lote;
         semSeguirOsModais([&] { m_lote->GetXml(lote); });
@@ -845,7 +884,16 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
         documento.RootNode(raiz);
         if (!raiz.isNull())
             cteComoRelido(raiz.raw());
+        emArvore = !raiz.isNull() && cteSemQuebras(raiz.raw());
     }
+    // The modal parts go in as trees too, unless a part's header or a text the compaction would
+    // change sends the batch the text's way.
+    for (TfdXSDDatasetCTe *g : gruposModais())
+        emArvore = emArvore && g->XMLHeader.isEmpty();
+    using Parte = std::shared_ptr<TfdXPath>;
+    QMap<int, Parte> modaisEmArvore;
+    Parte mantidaEmArvore;
+    QHash<const TfdXSDDatasetCTe *, bool> vaziasEmArvore;
     QMap<int, QString> modais;
     QString mantido;
     const bool temComplementoOuAnulacao =
@@ -877,12 +925,53 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
     // A modal part the CT-e left without a value writes its bare root, the same text each time:
     // written once per batch instead of once per CT-e and part.
     QHash<const TfdXSDDatasetCTe *, QString> partesVazias;
+    // The parts kept so far as trees, as text, when a later part sends the batch the text's way.
+    const auto paraTexto = [&] {
+        emArvore = false;
+        for (auto it = modaisEmArvore.cbegin(); it != modaisEmArvore.cend(); ++it) {
+            cv::xml::Node raiz;
+            if (it.value())
+                it.value()->RootNode(raiz);
+            modais.insert(it.key(), CompactarXml(raiz.markup()));
+        }
+        if (mantidaEmArvore) {
+            cv::xml::Node raiz;
+            mantidaEmArvore->RootNode(raiz);
+            mantido = raiz.markup();
+        }
+        modaisEmArvore.clear();
+        mantidaEmArvore.reset();
+    };
     int n = 0;
     for (ct->first(); !ct->eof(); ct->next()) {
         ++n;
         int preenchidos = 0;
         for (TfdXSDDatasetCTe *g : gruposModais()) {
             const QString nome = g->RootDataSet() ? g->RootDataSet()->objectName() : QString();
+            if (emArvore) {
+                const bool vazia = parteSemValores(g);
+                if (vazia && vaziasEmArvore.value(g))
+                    continue;
+                auto parte = std::make_shared<TfdXPath>();
+                g->WriteDocument(*parte);
+                cv::xml::Node no;
+                parte->RootNode(no);
+                xmlNodePtr raiz = no.raw();
+                const bool nua = cteParteVazia(raiz, nome);
+                if (vazia && nua)
+                    vaziasEmArvore.insert(g, true);
+                if (nua)
+                    continue;
+                if (raiz)
+                    cteComoRelido(raiz, nome == QLatin1String("rodo") || nome == QLatin1String("ferrov") ? "IE"
+                                        : nome == QLatin1String("aereo")                               ? "xDime"
+                                                                                                       : nullptr);
+                ++preenchidos;
+                mantidaEmArvore = parte;
+                if (!raiz || !cteSemQuebras(raiz))
+                    paraTexto();
+                continue;
+            }
             QString texto;
             const bool vazia = parteSemValores(g);
             if (const auto it = vazia ? partesVazias.constFind(g) : partesVazias.constEnd(); it != partesVazias.constEnd()) {
@@ -907,22 +996,38 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
         if (preenchidos > 0) {
             if (preenchidos != 1)
                 throw EfdCTeDataSetError(QStringLiteral("Favor preencher com dados somente um modal"));
-            modais.insert(n, CompactarXml(mantido));
+            if (emArvore)
+                modaisEmArvore.insert(n, mantidaEmArvore);
+            else
+                modais.insert(n, CompactarXml(mantido));
         }
         if (xmlNodePtr infModal = n <= ctesDoLote.size() ? primeiroInfModal(ctesDoLote[n - 1].raw(), primeiroInfModal) : nullptr)
             xmlNodeSetContent(infModal, reinterpret_cast<const xmlChar *>(QStringLiteral("***XMLMODAL_%1***").arg(n).toUtf8().constData()));
     }
 
-    xml = CompactarXml(documento.Xml());
-    for (int i = 1; i <= n; ++i) {
-        const QString marca = QStringLiteral("***XMLMODAL_%1***").arg(i);
-        const qsizetype at = xml.indexOf(marca);
-        if (at >= 0)
-            xml.replace(at, marca.size(), modais.value(i));
+    if (emArvore) {
+        // Each part's root in place of its CT-e's mark, as the text read back would have it.
+        for (int i = 1; i <= n && i <= ctesDoLote.size(); ++i)
+            if (xmlNodePtr infModal = primeiroInfModal(ctesDoLote[i - 1].raw(), primeiroInfModal)) {
+                xmlNodeSetContent(infModal, nullptr);
+                cv::xml::Node raiz;
+                if (const Parte parte = modaisEmArvore.value(i))
+                    parte->RootNode(raiz);
+                if (!raiz.isNull())
+                    xmlAddChild(infModal, xmlDocCopyNode(raiz.raw(), infModal->doc, 1));
+            }
+    } else {
+        xml = CompactarXml(documento.Xml());
+        for (int i = 1; i <= n; ++i) {
+            const QString marca = QStringLiteral("***XMLMODAL_%1***").arg(i);
+            const qsizetype at = xml.indexOf(marca);
+            if (at >= 0)
+                xml.replace(at, marca.size(), modais.value(i));
+        }
+        documento.LoadXml(xml);
     }
 
     // Id before versao: the attribute is taken off and put back, which puts it last.
-    documento.LoadXml(xml);
     if (documento.SelectElementsByLocalName(QStringLiteral("infCte")))
         for (const cv::xml::Node &no : documento.NodeList()) {
             // the infCte that carry both (XPath's "@versao/../@Id/..")

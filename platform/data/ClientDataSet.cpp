@@ -89,6 +89,16 @@ struct Store {
     };
     mutable ByValue byValue;
     const ByValue &rowsByValue(int slot);
+    // A row put last, a row taken out (its values as they were), a data value changed from
+    // `before`: the index follows the change instead of being made again when it can.
+    void added(Record *r);
+    void removed(Record *r);
+    void changed(Record *r, int slot, const QVariant &before);
+
+private:
+    bool indexFollows() const { return byValue.version == version && byValue.usable; }
+    bool unindexValue(Record *r, const QVariant &v);
+    bool indexValue(Record *r, const QVariant &v);
 };
 
 namespace {
@@ -134,6 +144,97 @@ const Store::ByValue &Store::rowsByValue(int slot)
             byValue.rows[n].push_back(r.get());
     }
     return byValue;
+}
+
+// The index in arrival order: r goes before the first of the same value that arrived after it.
+template <typename Rows>
+void storePutInArrivalOrder(std::vector<Record *> &same, Record *r, const Rows &rows)
+{
+    if (!rows.empty() && rows.back().get() == r) {
+        same.push_back(r);
+        return;
+    }
+    size_t at = 0;
+    for (const auto &p : rows) {
+        if (p.get() == r)
+            break;
+        if (at < same.size() && same[at] == p.get())
+            ++at;
+    }
+    same.insert(same.begin() + qsizetype(at), r);
+}
+
+bool Store::unindexValue(Record *r, const QVariant &v)
+{
+    if (v.isNull())
+        return true;
+    const auto takeOut = [r](auto &hash, const auto &key) {
+        auto it = hash.find(key);
+        if (it == hash.end())
+            return false;
+        auto pos = std::find(it->begin(), it->end(), r);
+        if (pos == it->end())
+            return false;
+        it->erase(pos);
+        if (it->empty())
+            hash.erase(it);
+        return true;
+    };
+    qint64 n = 0;
+    bool ok = false;
+    if (v.metaType().id() == QMetaType::QString)
+        ok = byValue.texts && takeOut(byValue.textRows, *static_cast<const QString *>(v.constData()));
+    else if (wholeNumber(v, n))
+        ok = !byValue.texts && takeOut(byValue.rows, n);
+    if (ok && byValue.rows.isEmpty() && byValue.textRows.isEmpty())
+        byValue.texts = false;   // as an index of no value is made
+    return ok;
+}
+
+bool Store::indexValue(Record *r, const QVariant &v)
+{
+    if (v.isNull())
+        return true;
+    const bool text = v.metaType().id() == QMetaType::QString;
+    qint64 n = 0;
+    if (!text && !wholeNumber(v, n))
+        return false;
+    if (byValue.rows.isEmpty() && byValue.textRows.isEmpty())
+        byValue.texts = text;   // the first value decides, as when the index is made
+    else if (byValue.texts != text)
+        return false;
+    if (text)
+        storePutInArrivalOrder(byValue.textRows[*static_cast<const QString *>(v.constData())], r, rows);
+    else
+        storePutInArrivalOrder(byValue.rows[n], r, rows);
+    return true;
+}
+
+void Store::added(Record *r)
+{
+    const bool follows = indexFollows();
+    touch();
+    if (follows && byValue.slot < r->values().size() && indexValue(r, r->values()[byValue.slot]))
+        byValue.version = version;
+}
+
+void Store::removed(Record *r)
+{
+    const bool follows = indexFollows();
+    touch();
+    if (follows && byValue.slot < r->values().size() && unindexValue(r, r->values()[byValue.slot]))
+        byValue.version = version;
+}
+
+void Store::changed(Record *r, int slot, const QVariant &before)
+{
+    const bool follows = indexFollows();
+    touch();
+    if (!follows)
+        return;
+    if (slot != byValue.slot
+        || (slot < r->values().size() && unindexValue(r, before) && indexValue(r, r->values()[slot])))
+        byValue.version = version;
 }
 
 [[noreturn]] void abortOperation() { throw SilentAbort(); }
@@ -559,12 +660,13 @@ void Field::setValue(const QVariant &v)
     QVariant &slot = r->values()[m_slot];
     const QVariant previous = slot;
     slot = nv;
-    d.store->touch();
+    d.store->changed(r, m_slot, previous);
     if (onValidate) {
         try {
             onValidate(*this);
         } catch (...) {
             r->values()[m_slot] = previous;
+            d.store->changed(r, m_slot, nv);
             throw;
         }
     }
@@ -1886,7 +1988,7 @@ void ClientDataSet::doInsert(bool atEnd)
     r->values().resize(d->totalSlots);
     Record *raw = r.get();
     d->store->rows.push_back(std::move(r));
-    d->store->touch();
+    d->store->added(raw);
     int pos = d->cur < 0 ? 0 : d->cur;
     if (atEnd || d->view.isEmpty())
         pos = int(d->view.size());
@@ -2034,8 +2136,15 @@ void ClientDataSet::cancel()
     if (wasInsert) {
         const int pos = d->cur;
         d->view.removeAt(pos);
-        std::erase_if(d->store->rows, [r](const auto &p) { return p.get() == r; });
-        d->store->touch();
+        std::unique_ptr<Record> owned;   // kept until the index has let it go
+        if (auto it = std::find_if(d->store->rows.begin(), d->store->rows.end(), [r](const auto &p) { return p.get() == r; });
+            it != d->store->rows.end()) {
+            owned = std::move(*it);
+            d->store->rows.erase(it);
+            d->store->removed(r);
+        } else {
+            d->store->touch();
+        }
         d->setCursor(pos);
         if (!d->quiet())
             emit rowsRemoved(pos, 1);
@@ -2089,7 +2198,7 @@ void ClientDataSet::remove()
     auto it = std::find_if(d->store->rows.begin(), d->store->rows.end(), [r](const auto &p) { return p.get() == r; });
     std::unique_ptr<Record> owned = std::move(*it);
     d->store->rows.erase(it);
-    d->store->touch();
+    d->store->removed(r);
     if (r->status != UpdateStatus::Inserted && m_logChanges) {
         // The row travels as read, whatever was edited since.
         r->status = UpdateStatus::Deleted;

@@ -402,6 +402,36 @@ TEST_F(CTeDataSetTest, KeysAndRegistrationsOfTheBatch)
     EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[1]//c:infModal/c:rodo/c:RNTRC"), ns).size(), 1);
 }
 
+// The batch's text is compacted line by line: a tab goes and a line break with the blanks around
+// it is one space, in the CT-e and in its modal part alike, however the batch is put together.
+TEST_F(CTeDataSetTest, LineBreaksAndTabsInValuesAreCompactedInTheBatch)
+{
+    const struct
+    {
+        const char *campo, *valor, *xpath, *esperado;
+    } casos[] = {
+        {"rodo/RNTRC=", "12\t34\n  56", "string(//c:CTe[1]//c:infModal/c:rodo/c:RNTRC)", "1234 56"},
+        {"infCte/ide/natOp=", "PRESTACAO\tDE \n SERVICO", "string(//c:CTe[1]//c:ide/c:natOp)", "PRESTACAODE SERVICO"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo);
+        auto lote = novo(QStringLiteral("2.00"));
+        QStringList linhas = rodoviario(QStringLiteral("123"), QStringLiteral("00000456"), QStringLiteral("1"), QStringLiteral("2"));
+        const QString campo = QString::fromLatin1(c.campo);
+        for (QString &l : linhas)
+            if (l.startsWith(campo))
+                l = campo + QString::fromLatin1(c.valor);
+        campoACampo(*lote, linhas);
+        QString xml;
+        lote->LoteCTe(xml);
+        const cv::xml::Document doc = cv::xml::Document::parse(xml);
+        const cv::xml::Namespaces ns{{QStringLiteral("c"), kNs}};
+        EXPECT_EQ(doc.evaluateString(QString::fromLatin1(c.xpath), ns), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(doc.evaluateString(QStringLiteral("string(//c:CTe[1]//c:infModal/c:rodo/c:dPrev)"), ns),
+                  QStringLiteral("2012-05-11"));
+    }
+}
+
 TEST_F(CTeDataSetTest, OnlyOneModalPerCTe)
 {
     auto lote = novo(QStringLiteral("2.00"));

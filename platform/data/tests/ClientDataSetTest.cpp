@@ -1122,6 +1122,97 @@ TEST(LocalDataSet, aFilterOnAWholeNumberFollowsChangedValues)
     EXPECT_TRUE(filtradas(QStringLiteral("Cliente=7")).isEmpty());
 }
 
+// The index behind a filter follows each change as it happens: after every insert, edit,
+// cancel and delete the filtered rows are those a plain look at every row finds, in arrival order.
+TEST(LocalDataSet, theIndexBehindAFilterFollowsInsertsEditsAndDeletes)
+{
+    ClientDataSet notas;
+    notas.fieldDefs() = {def("Nota", FieldType::Integer), def("Cliente", FieldType::Integer)};
+    notas.createDataSet();
+    for (int n = 1; n <= 12; ++n)
+        notas.appendRecord({n, n % 3});
+    Field *nota = notas.fieldByName(QStringLiteral("Nota"));
+    Field *cliente = notas.fieldByName(QStringLiteral("Cliente"));
+    const auto filtradas = [&](int c) {
+        notas.setFilter(QStringLiteral("Cliente=%1").arg(c));
+        notas.setFiltered(true);
+        QList<int> l;
+        for (notas.first(); !notas.eof(); notas.next())
+            l << nota->asInteger();
+        notas.setFiltered(false);
+        return l;
+    };
+    const auto vistas = [&](int c) {
+        QList<int> l;
+        for (notas.first(); !notas.eof(); notas.next())
+            if (!cliente->isNull() && cliente->asInteger() == c)
+                l << nota->asInteger();
+        return l;
+    };
+    const auto conferir = [&](const char *passo) {
+        SCOPED_TRACE(passo);
+        for (int c : {0, 1, 2, 9})
+            EXPECT_EQ(filtradas(c), vistas(c)) << "Cliente=" << c;
+    };
+    const auto editar = [&](int n, Field *campo, const QVariant &valor) {
+        ASSERT_TRUE(notas.locate(QStringLiteral("Nota"), n));
+        notas.edit();
+        campo->setValue(valor);
+        notas.post();
+    };
+    conferir("as read");
+
+    editar(10, cliente, 2);   // among rows of that value that came before and after it
+    EXPECT_EQ(filtradas(2), (QList<int>{2, 5, 8, 10, 11}));
+    conferir("a key moved to another value");
+    editar(5, nota, 50);
+    EXPECT_EQ(filtradas(2), (QList<int>{2, 50, 8, 10, 11}));
+    conferir("another field edited");
+    editar(1, cliente, QVariant());
+    EXPECT_EQ(filtradas(1), (QList<int>{4, 7}));
+    conferir("a key cleared");
+    editar(3, cliente, 9);
+    EXPECT_EQ(filtradas(9), (QList<int>{3}));
+    conferir("a key no row had");
+
+    notas.append();
+    nota->setAsInteger(13);
+    cliente->setAsInteger(1);
+    notas.post();
+    EXPECT_EQ(filtradas(1), (QList<int>{4, 7, 13}));
+    conferir("a row appended");
+    notas.append();
+    nota->setAsInteger(14);
+    cliente->setAsInteger(0);
+    notas.cancel();
+    EXPECT_EQ(filtradas(0), (QList<int>{6, 9, 12}));
+    conferir("an append cancelled");
+
+    ASSERT_TRUE(notas.locate(QStringLiteral("Nota"), 4));
+    notas.remove();
+    EXPECT_EQ(filtradas(1), (QList<int>{7, 13}));
+    conferir("a row deleted");
+    ASSERT_TRUE(notas.locate(QStringLiteral("Nota"), 7));
+    notas.edit();
+    cliente->setAsInteger(2);
+    notas.remove();
+    EXPECT_EQ(filtradas(1), (QList<int>{13}));
+    conferir("a row deleted while its key was being changed");
+
+    // a value its check refuses is taken back
+    cliente->onValidate = [](Field &f) {
+        if (f.asInteger() == 9)
+            throw DataSetError(QStringLiteral("recusado"));
+    };
+    ASSERT_TRUE(notas.locate(QStringLiteral("Nota"), 12));
+    notas.edit();
+    EXPECT_THROW(cliente->setAsInteger(9), DataSetError);
+    notas.post();
+    EXPECT_EQ(filtradas(0), (QList<int>{6, 9, 12}));
+    EXPECT_EQ(filtradas(9), (QList<int>{3}));
+    conferir("a refused value");
+}
+
 namespace {
 // Quotations with their items nested; items keyed by (Cotacao, Item).
 DataPacket quotations()
