@@ -48,7 +48,6 @@ const char *const Selecoes[] = {"NÃO IMPRESSOS", "POR NÚMERO DE FATURA", "POR 
 enum Selecao { NaoImpressos, PorFatura, PorLote, ParaRemessa };
 
 using apoio::nomeado;
-using apoio::zeros8;
 
 } // namespace
 
@@ -201,13 +200,7 @@ TForm_ImpressaoDeBloquetos::TForm_ImpressaoDeBloquetos(remote::ConnectionBroker 
         ClientDataSet_Conta->next();
         mudaConta();
     });
-    const auto inicialNaFinal = [this] {
-        Edit_FaturaInicial->setText(zeros8(Edit_FaturaInicial->text()));
-        Edit_FaturaFinal->setText(Edit_FaturaInicial->text());
-    };
-    connect(Edit_FaturaInicial, &QLineEdit::editingFinished, this, inicialNaFinal);
-    connect(Edit_Empresa, &QLineEdit::editingFinished, this, inicialNaFinal);
-    connect(Edit_FaturaFinal, &QLineEdit::editingFinished, this, [this] { Edit_FaturaFinal->setText(zeros8(Edit_FaturaFinal->text())); });
+    apoio::ligaFaixaDeFaturas(this, Edit_Empresa, Edit_FaturaInicial, Edit_FaturaFinal);
     connect(Edit_NossoNumero, &QLineEdit::editingFinished, this, [this] { SaidaDoNossoNumero(); });
 
     // wide enough for the invoice panel, which opens hidden

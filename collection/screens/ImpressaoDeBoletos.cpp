@@ -50,7 +50,6 @@ const char *const ModosDoBoleto[] = {"NÃO IMPRESSOS", "NÚMERO DE FATURA", "NÚ
 enum ModoDoBoleto { ModoNaoImpressos, ModoNumeroDeFatura, ModoNumeroDeLote, ModoFaturasParaRemessa };
 
 using apoio::nomeado;
-using apoio::zeros8;
 
 QString campoDe(const data::ClientDataSet *ds, const char *campo)
 {
@@ -278,14 +277,7 @@ TForm_ImpressaoDeBoletos::TForm_ImpressaoDeBoletos(remote::ConnectionBroker *fat
         ClientDataSet_Conta->next();
         ClientDataSet_ContaAfterScroll();
     });
-    const auto inicialNaFinal = [this] {
-        Edit_FaturaInicial->setText(zeros8(Edit_FaturaInicial->text()));
-        Edit_FaturaFinal->setText(Edit_FaturaInicial->text());
-    };
-    connect(Edit_FaturaInicial, &QLineEdit::editingFinished, this, inicialNaFinal);
-    connect(Edit_Empresa, &QLineEdit::editingFinished, this, inicialNaFinal);
-    connect(Edit_FaturaFinal, &QLineEdit::editingFinished, this,
-            [this] { Edit_FaturaFinal->setText(zeros8(Edit_FaturaFinal->text())); });
+    apoio::ligaFaixaDeFaturas(this, Edit_Empresa, Edit_FaturaInicial, Edit_FaturaFinal);
 
     // FormShow: "NÃO IMPRESSOS", the accounts, the component of the first account's bank
     setMinimumWidth(sizeHint().width());

@@ -6,6 +6,7 @@
 #include "shell/DiversosTela.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -38,6 +39,18 @@ QDateEdit *seletorDeData(QWidget *pai, const char *nome)
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     e->setCalendarPopup(true);
     return e;
+}
+
+QHBoxLayout *linhaDoPeriodo(QWidget *pai, QDateEdit *&inicio, const char *nomeDoInicio, QDateEdit *&fim, const char *nomeDoFim)
+{
+    inicio = seletorDeData(pai, nomeDoInicio);
+    fim = seletorDeData(pai, nomeDoFim);
+    auto *periodo = new QHBoxLayout;
+    periodo->addWidget(inicio);
+    periodo->addWidget(new QLabel(QString::fromUtf8("até"), pai));
+    periodo->addWidget(fim);
+    periodo->addStretch(1);
+    return periodo;
 }
 
 bool teclaDaTela(QWidget *tela, QKeyEvent *e)

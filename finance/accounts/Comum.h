@@ -52,6 +52,8 @@ template <class W> W *nomeado(W *w, const char *nome)
 QPushButton *botaoDaBarra(QWidget *tela, QHBoxLayout *barra, const char *nome, const QString &texto);
 // A period picker under its component name: today, "dd/MM/yyyy", with its calendar.
 QDateEdit *seletorDeData(QWidget *pai, const char *nome);
+// "<inicio> até <fim>" as one row of a form: the two pickers of `seletorDeData` under their names.
+QHBoxLayout *linhaDoPeriodo(QWidget *pai, QDateEdit *&inicio, const char *nomeDoInicio, QDateEdit *&fim, const char *nomeDoFim);
 
 // The keys every screen of the trees answers: Escape closes it, Ctrl+K captures it. True when handled.
 bool teclaDaTela(QWidget *tela, QKeyEvent *e);

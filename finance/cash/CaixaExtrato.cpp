@@ -163,13 +163,7 @@ TForm_CaixaExtrato::TForm_CaixaExtrato(remote::ConnectionBroker *licenca, remote
     barra->addStretch(1);
     lay->addLayout(barra);
     auto *campos = new QFormLayout;
-    auto *periodo = new QHBoxLayout;
-    DateEdit_Inicio = seletorDeData(this, "DateEdit_Inicio");
-    DateEdit_Fim = seletorDeData(this, "DateEdit_Fim");
-    periodo->addWidget(DateEdit_Inicio);
-    periodo->addWidget(new QLabel(u8("até"), this));
-    periodo->addWidget(DateEdit_Fim);
-    periodo->addStretch(1);
+    auto *periodo = linhaDoPeriodo(this, DateEdit_Inicio, "DateEdit_Inicio", DateEdit_Fim, "DateEdit_Fim");
     campos->addRow(u8("Período de"), periodo);
     ComboBox_Conta = new QComboBox(this);
     ComboBox_Conta->setObjectName(QStringLiteral("ComboBox_Conta"));

@@ -51,13 +51,7 @@ TForm_SelecaoDoFluxo::TForm_SelecaoDoFluxo(bool futuro, remote::ConnectionBroker
     ComboBox_CentroDeCusto = new QComboBox(this);
     ComboBox_CentroDeCusto->setObjectName(QStringLiteral("ComboBox_CentroDeCusto"));
     campos->addRow(QStringLiteral("Centro de Custo"), ComboBox_CentroDeCusto);
-    auto *periodo = new QHBoxLayout;
-    DateEdit_Inicio = seletorDeData(this, "DateEdit_Inicio");
-    DateEdit_Fim = seletorDeData(this, "DateEdit_Fim");
-    periodo->addWidget(DateEdit_Inicio);
-    periodo->addWidget(new QLabel(u8("até"), this));
-    periodo->addWidget(DateEdit_Fim);
-    periodo->addStretch(1);
+    auto *periodo = linhaDoPeriodo(this, DateEdit_Inicio, "DateEdit_Inicio", DateEdit_Fim, "DateEdit_Fim");
     campos->addRow(u8("Período"), periodo);
     ComboBox_Modelo = new QComboBox(this);
     ComboBox_Modelo->setObjectName(QStringLiteral("ComboBox_Modelo"));

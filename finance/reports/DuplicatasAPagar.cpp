@@ -96,13 +96,7 @@ TForm_DuplicatasAPagar::TForm_DuplicatasAPagar(remote::ConnectionBroker *licenca
     lay->addLayout(campos);
     ComboBox_Empresa = listaCP(this, "ComboBox_Empresa", {"TODAS"});
     campos->addRow(QStringLiteral("Unidade (Geradora)"), ComboBox_Empresa);
-    RzDateTimeEdit_Inicio = seletorDeData(this, "RzDateTimeEdit_Inicio");
-    RzDateTimeEdit_Fim = seletorDeData(this, "RzDateTimeEdit_Fim");
-    auto *periodo = new QHBoxLayout;
-    periodo->addWidget(RzDateTimeEdit_Inicio);
-    periodo->addWidget(new QLabel(u8("até"), this));
-    periodo->addWidget(RzDateTimeEdit_Fim);
-    periodo->addStretch(1);
+    auto *periodo = linhaDoPeriodo(this, RzDateTimeEdit_Inicio, "RzDateTimeEdit_Inicio", RzDateTimeEdit_Fim, "RzDateTimeEdit_Fim");
     campos->addRow(u8("Período"), periodo);
     ComboBox_Periodo = listaCP(this, "ComboBox_Periodo", {"Data de Emissão", "Data de Vencimento", "Data de Liquidação", "Data de Lançamento"});
     campos->addRow(QStringLiteral("Filtro de Data"), ComboBox_Periodo);
