@@ -29,12 +29,17 @@ using print::ReportItem;
 const std::array<const char *, 12> MesesDoFluxo{"Janeiro", "Fevereiro", "Marco", "Abril",    "Maio",     "Junho",
                                                  "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
 
-QStringList anosDoFluxo()
+QComboBox *anoDoFluxo(QWidget *tela, QHBoxLayout *barra)
 {
-    QStringList anos;
+    barra->addSpacing(20);
+    barra->addWidget(new QLabel(QStringLiteral("Ano"), tela));
+    auto *ano = new QComboBox(tela);
+    ano->setObjectName(QStringLiteral("ComboBox_Ano"));
     for (int a = 2011; a <= 2110; ++a)
-        anos << QString::number(a);
-    return anos;
+        ano->addItem(QString::number(a));
+    ano->setCurrentIndex(0);
+    barra->addWidget(ano);
+    return ano;
 }
 
 namespace {
@@ -156,13 +161,7 @@ TForm_CaixaAnual::TForm_CaixaAnual(remote::ConnectionBroker *financeiro, QWidget
     Button_Planilha = botao("ToolButton_Planilha", QStringLiteral("Gerar Planilha Ecxel"));
     Button_Ajuda = botao("ToolButton_Ajuda", QStringLiteral("Ajuda"));
     Button_Fechar = botao("ToolButton_Fechar", QStringLiteral("&Fechar"));
-    barra->addSpacing(20);
-    barra->addWidget(new QLabel(QStringLiteral("Ano"), this));
-    ComboBox_Ano = new QComboBox(this);
-    ComboBox_Ano->setObjectName(QStringLiteral("ComboBox_Ano"));
-    ComboBox_Ano->addItems(anosDoFluxo());
-    ComboBox_Ano->setCurrentIndex(0);
-    barra->addWidget(ComboBox_Ano);
+    ComboBox_Ano = anoDoFluxo(this, barra);
     barra->addStretch(1);
     lay->addLayout(barra);
     QList<contas::ColunaDaGrade> colunas{{"ContaContabil", "Conta Contabil", 90}, {"Descricao", "Descrição", 200}};

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QComboBox;
+class QHBoxLayout;
 class QPushButton;
 
 namespace cv::data { class ClientDataSet; }
@@ -24,8 +25,8 @@ namespace cv::finance::relatorios {
 
 // The month columns of the yearly statement, January first ("Marco" for March).
 extern const std::array<const char *, 12> MesesDoFluxo;
-// The years offered: 2011 to 2110.
-QStringList anosDoFluxo();
+// "Ano" and its list on `barra` of `tela`: the years 2011 to 2110, the first chosen.
+QComboBox *anoDoFluxo(QWidget *tela, QHBoxLayout *barra);
 
 // The yearly report: landscape A4, a group per Quebra, a line per account, "SUB-TOTAL" with the
 // month totals of the group's last row (kept as the entries or the exits totals by its Tipo) and

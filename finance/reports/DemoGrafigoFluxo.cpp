@@ -84,13 +84,7 @@ TForm_DemoGrafigoFluxo::TForm_DemoGrafigoFluxo(remote::ConnectionBroker *finance
     Button_Imprimir = botao("ToolButton_Imprimir", QStringLiteral("Imprimir"));
     Button_Ajuda = botao("ToolButton_Ajuda", QStringLiteral("Ajuda"));
     Button_Fechar = botao("ToolButton_Fechar", QStringLiteral("&Fechar"));
-    barra->addSpacing(20);
-    barra->addWidget(new QLabel(QStringLiteral("Ano"), this));
-    ComboBox_Ano = new QComboBox(this);
-    ComboBox_Ano->setObjectName(QStringLiteral("ComboBox_Ano"));
-    ComboBox_Ano->addItems(anosDoFluxo());
-    ComboBox_Ano->setCurrentIndex(0);
-    barra->addWidget(ComboBox_Ano);
+    ComboBox_Ano = anoDoFluxo(this, barra);
     CheckBox_3D = new QCheckBox(u8("Gráfico 3D"), this);
     CheckBox_3D->setObjectName(QStringLiteral("CheckBox_3D"));
     CheckBox_3D->setChecked(true);
