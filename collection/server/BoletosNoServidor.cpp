@@ -107,6 +107,14 @@ int gravaBloquetoImpresso(db::Connection &c, const QString &conta, const QList<B
         const QString numero = banco == QLatin1String("341") ? b.nossoNumero.trimmed().left(8) : b.nossoNumero.trimmed();
         if (numero.isEmpty())
             recusaBoleto(QString::fromUtf8("Nosso Número não informado para a duplicata %1-%2.").arg(b.fatura.trimmed(), b.ordem.trimmed()));
+        // The bank's return settles by this number: two duplicatas of one account never share it.
+        const data::DataPacket dono = c.query(
+            QStringLiteral("Select Fatura, Ordem from CONTARECEBERDUPLICATA where NossoNumero = :NossoNumero and Portador = :Portador "
+                           "and not (Empresa = :Empresa and Fatura = :Fatura and SerieDaFatura = :SerieDaFatura and Ordem = :Ordem)"),
+            chaveDoBoleto(b.empresa, b.fatura, b.serie, b.ordem) + Params{pb("NossoNumero", numero), pb("Portador", codigo)});
+        if (!dono.rows.isEmpty())
+            recusaBoleto(QString::fromUtf8("O Nosso Número %1 já pertence à duplicata %2-%3 da conta %4.")
+                             .arg(numero, dono.rows.first().value(0).toString().trimmed(), dono.rows.first().value(1).toString().trimmed(), codigo));
         gravadas += int(c.exec(sql, valores + chaveDoBoleto(b.empresa, b.fatura, b.serie, b.ordem)
                                         + Params{pb("NossoNumero", numero), pb("Portador", codigo)}));
     }

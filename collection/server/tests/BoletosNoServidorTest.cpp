@@ -1,7 +1,7 @@
 // The boleto component screen's server methods over the wire, on SQLite or the test command's
 // PostgreSQL: the account's counter read and advanced in one step (also by ten sessions at
 // once, and beyond 32 bits), the printed state written only on waiting duplicatas with the
-// account's instruction columns, and a remittance's marking that either marks every duplicata
+// account's instruction columns and a nosso número on one duplicata of the account only, and a remittance's marking that either marks every duplicata
 // with the next number or nothing at all.
 #include "appserver/DbService.h"
 #include "appserver/db/Database.h"
@@ -175,6 +175,33 @@ TEST_F(BoletosNoServidor, thePrintedStateIsWrittenOnlyOnWaitingDuplicatasOfTheAc
     EXPECT_EQ(v("Select NossoNumero from CONTARECEBERDUPLICATA where Fatura='00009003'"), QStringLiteral("000000000085"));
     EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009003", "000000000093"}})}).toInt(), 0);
     EXPECT_EQ(v("Select NossoNumero from CONTARECEBERDUPLICATA where Fatura='00009003'"), QStringLiteral("000000000085"));
+}
+
+TEST_F(BoletosNoServidor, aNossoNumeroOfTheAccountIsWrittenOnOneDuplicataOnly)
+{
+    CV_REQUIRE_ENGINE();
+    for (const char *fatura : {"00009021", "00009022", "00009023", "00009024"})
+        duplicata(fatura, "801", "AGUARDANDO IMPRESSAO");
+    duplicata("00009025", "802", "AGUARDANDO IMPRESSAO");
+    const auto estado = [this](const char *fatura) {
+        return v(QStringLiteral("Select SituacaoImpressaoBloqueto || '|' || Coalesce(NossoNumero, '') from CONTARECEBERDUPLICATA "
+                                "where Fatura='%1'").arg(QLatin1String(fatura)));
+    };
+    EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009021", "000000000085"}})}).toInt(), 1);
+    // another duplicata of the account with that number: refused, nothing of the call written
+    const QString dito = recusa("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009023", "000000000093"}, {"00009022", "000000000085"}})});
+    EXPECT_TRUE(dito.contains(QStringLiteral("00009021"))) << dito.toStdString();
+    EXPECT_EQ(estado("00009022"), QStringLiteral("AGUARDANDO IMPRESSAO|"));
+    EXPECT_EQ(estado("00009023"), QStringLiteral("AGUARDANDO IMPRESSAO|"));
+    // one number twice in a call
+    EXPECT_NE(recusa("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009023", "000000000101"}, {"00009024", "000000000101"}})}),
+              QStringLiteral("aceito"));
+    EXPECT_EQ(estado("00009023"), QStringLiteral("AGUARDANDO IMPRESSAO|"));
+    // another account's counter may give the same digits
+    EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("802"), pacote({{"00009025", "00000000"}})}).toInt(), 1);
+    EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009023", "00000000"}, {"00009022", "000000000093"}})}).toInt(), 2);
+    EXPECT_EQ(estado("00009022"), QStringLiteral("BLOQUETO IMPRESSO|000000000093"));
+    EXPECT_EQ(estado("00009025"), QStringLiteral("BLOQUETO IMPRESSO|00000000"));
 }
 
 TEST_F(BoletosNoServidor, aRemittanceMarksEveryDuplicataWithTheNextNumberOrNothing)
