@@ -1,8 +1,8 @@
 // The boleto component screen's server methods over the wire, on SQLite or the test command's
 // PostgreSQL: the account's counter read and advanced in one step (also by ten sessions at
 // once, and beyond 32 bits), the printed state written only on waiting duplicatas with the
-// account's instruction columns and a nosso número on one duplicata of the account only, and a remittance's marking that either marks every duplicata
-// with the next number or nothing at all.
+// account's instruction columns, a nosso número on one duplicata of the account only, and a
+// remittance's marking that either marks every duplicata with the next number or nothing at all.
 #include "appserver/DbService.h"
 #include "appserver/db/Database.h"
 #include "collection/server/BoletosNoServidor.h"
