@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -270,6 +271,36 @@ TEST(ModeloSqlite, modelsOfAnotherKeyGoAndTheRightOneIsMadeOnce)
     Ambiente rounds{"CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS"};
     qputenv("CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS", "1001");
     EXPECT_NE(cv::test::chaveDoModelo(false), chave);
+}
+
+// The model after one start is made by whichever test needs it first, in that test's
+// installation: a start there that took the demonstration certificate laid into it would hand
+// every other test a demo already prepared for homologation.
+TEST(ModeloSqlite, theStartedModelIsMadeUnderAnEmptyInstallation)
+{
+    if (kPostgres)
+        GTEST_SKIP() << "SQLite's models";
+    if (cv::test::chaveDoServidor(false).isEmpty())
+        GTEST_SKIP() << "no model after a server start for this program";
+    Ambiente env{"CARROVELOX_TEST_TEMPLATES"};
+    QTemporaryDir modelos, bancos;
+    qputenv("CARROVELOX_TEST_TEMPLATES", QFile::encodeName(modelos.path()));
+    cv::test::TemporaryHome instalacao;
+    const QDir pasta(instalacao.path());
+    for (const char *nome : {"Homologacao/certificado-demonstracao.pfx", "Certificados/certificado-demonstracao.pfx",
+                             "Homologacao/certificado-demonstracao.senha"}) {
+        pasta.mkpath(QFileInfo(pasta.filePath(QLatin1String(nome))).path());
+        QFile f(pasta.filePath(QLatin1String(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(nome).endsWith(".senha") ? "senha-da-demo\n" : "PKCS12 DA DEMONSTRACAO");
+    }
+    const QString caminho = bancos.filePath(QStringLiteral("a.db"));
+    ASSERT_TRUE(cv::test::bancoSqliteDoServidor(caminho));
+    auto d = cv::db::Database::open(QStringLiteral("sqlite:") + caminho);
+    auto c = d->acquire();
+    EXPECT_GT(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Cheque")).toInt(), 0) << "a start's seeds are in";
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM FILIAL WHERE EnvioRemotoCte = 'SIM'")).toInt(), 0);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM FILIAL WHERE CertificadoDigitalCaminho LIKE '%certificado-demonstracao%'")).toInt(), 0);
 }
 
 // Without a usable folder (or with models switched off) the database is still made, the slow way.
