@@ -6,6 +6,8 @@
 #   scripts/test-cost.sh [--build DIR] [--jobs N] [-- extra ctest arguments]
 #
 # A PostgreSQL cluster of its own is started and removed, as the test command does.
+# CARROVELOX_TEST_STARTED_TEMPLATES=off measures the run without the models of the demo after a
+# server start (every test server seeds its demo), CARROVELOX_TEST_TEMPLATES=off without any model.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build} jobs=${TEST_JOBS:-$(( 2 * $(nproc) ))}

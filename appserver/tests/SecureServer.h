@@ -35,7 +35,7 @@ public:
         const bool doModelo = options.clientRole == db::DatabaseOptions{}.clientRole;
         QString url;
         if (backend == Backend::PostgreSQL && doModelo) {
-            m_pgName = bancoPostgresNovo(QStringLiteral("cvsec_"), true);
+            m_pgName = bancoPostgresDoServidor(QStringLiteral("cvsec_"));
             url = urlNoCluster(m_pgName);
         } else if (backend == Backend::PostgreSQL) {
             auto admin = db::Database::open(test::postgresUrl());
@@ -45,7 +45,7 @@ public:
         } else {
             url = QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("Carrovelox.db"));
             if (doModelo)
-                bancoSqliteNovo(m_dir.filePath(QStringLiteral("Carrovelox.db")), true);
+                bancoSqliteDoServidor(m_dir.filePath(QStringLiteral("Carrovelox.db")));
         }
         auto database = db::Database::open(url, options);
         if (!doModelo) {

@@ -58,10 +58,10 @@ protected:
         std::shared_ptr<db::Database> database;
         if (GetParam() == Motor::PostgreSQL) {
             CV_REQUIRE_POSTGRES();
-            database = db::Database::open(test::urlNoCluster(test::bancoPostgresNovo(QStringLiteral("cvseguranca_"), true)));
+            database = db::Database::open(test::urlNoCluster(test::bancoPostgresDoServidor(QStringLiteral("cvseguranca_"))));
         } else {
             ASSERT_TRUE(m_dir.isValid());
-            test::bancoSqliteNovo(m_dir.filePath(QStringLiteral("Carrovelox.db")), true);
+            test::bancoSqliteDoServidor(m_dir.filePath(QStringLiteral("Carrovelox.db")));
             database = db::Database::open(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("Carrovelox.db")));
         }
         m_service = std::make_shared<appserver::DbService>(database);

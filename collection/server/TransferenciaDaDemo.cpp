@@ -119,9 +119,12 @@ void faturasDaFactoringDaDemo(db::Connection &c)
                 const QString n = shell::IncrementaComZeros(numero + QString::number(p), 0, 11);
                 nosso = n + shell::DigitoNossoNumeroP(QStringLiteral("09") + n).left(1);
             }
+            // not yet sent by e-mail, and (below) the bill of the branch's company, as the billing
+            // demo, which ran before this, marks its own: a later start would mark these too
             c.exec(QStringLiteral("Insert into CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, Portador, "
                                   "SituacaoDaDuplicata, ValorDaDuplicata, Saldo, Desconto, SituacaoImpressaoBloqueto, Banco, GeraRemessa, "
-                                  "NossoNumero) values (:E, :F, :S, :O, :V, '003', 'ABERTA', :Valor, :Valor, 0, :Situacao, '237', 'SIM', :N)"),
+                                  "NossoNumero, EnviadaPorEmail) values (:E, :F, :S, :O, :V, '003', 'ABERTA', :Valor, :Valor, 0, :Situacao, "
+                                  "'237', 'SIM', :N, 'NAO')"),
                    chave + Params{Param{QStringLiteral("O"), QStringLiteral("%1/%2").arg(p, 3, 10, QLatin1Char('0')).arg(f.parcelas, 3, 10, QLatin1Char('0'))},
                                   Param{QStringLiteral("V"), agora.addDays(30 * p), FieldType::DateTime},
                                   Param{QStringLiteral("Valor"), f.valor / f.parcelas},
@@ -138,9 +141,9 @@ void faturasDaFactoringDaDemo(db::Connection &c)
         const QString controle = QStringLiteral("0000000097%1").arg(n, 2, 10, QLatin1Char('0'));
         c.exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
                               "Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, CifFob, Volumes, Peso, ValorDaNota, "
-                              "FreteTotal, DataDeEmissao, XML_CTe, DACTE, VersaoManualCTe, CodigoDoErroCte, SituacaoDaImpressaoDoCtrc) values "
-                              "('01', :K, '01', '01', '02', 'UNI', :N, :P, :P, :P, 'CIF', 4, 120, 5000, :V, :D, :X, :Chave, 'vm200', '100', "
-                              "'DOCUMENTO IMPRESSO')"),
+                              "FreteTotal, DataDeEmissao, XML_CTe, DACTE, VersaoManualCTe, CodigoDoErroCte, SituacaoDaImpressaoDoCtrc, Empresa) "
+                              "values ('01', :K, '01', '01', '02', 'UNI', :N, :P, :P, :P, 'CIF', 4, 120, 5000, :V, :D, :X, :Chave, 'vm200', "
+                              "'100', 'DOCUMENTO IMPRESSO', '01')"),
                {Param{QStringLiteral("K"), controle}, Param{QStringLiteral("N"), cte.numero.rightJustified(9, u'0')},
                 Param{QStringLiteral("P"), cnpj}, Param{QStringLiteral("V"), f.valor}, Param{QStringLiteral("D"), agora, FieldType::DateTime},
                 Param{QStringLiteral("X"), collection::server::xmlDoCTeDaDemo(cte)},

@@ -20,7 +20,8 @@ struct BancoDoTeste {
         if (!onPostgres() || postgresUrl().isEmpty())
             return;
         // made now: a later change of opcoes.seedDemo does not take the seed out again
-        nome = bancoPostgresNovo(QLatin1String(prefixo), opcoes.seedDemo);
+        // the server about to start on it seeds nothing a start already seeded
+        nome = opcoes.seedDemo ? bancoPostgresDoServidor(QLatin1String(prefixo)) : bancoPostgresNovo(QLatin1String(prefixo), false);
         opcoes.databaseUrl = urlNoCluster(nome);
         opcoes.databasePrepared = true;
     }

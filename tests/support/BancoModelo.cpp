@@ -4,7 +4,13 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Password.h"
 #include "appserver/db/Schema.h"
+#include "appserver/DbService.h"
+#include "appserver/Server.h"
+#include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDate>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -37,15 +43,23 @@ void constroiDireto(db::Connection &c, bool comDemo)
 
 // ---- SQLite -------------------------------------------------------------------------------
 
-// Builds the model file `destino` under the folder's lock: the schema model first, the demo
-// model as a copy of it with the seed on top. Written under a temporary name and renamed, so a
-// model file that exists is always complete.
-bool constroiModeloSqlite(const QDir &pasta, const QString &chave, bool comDemo)
+QString arquivoDoModeloSqlite(const QDir &pasta, const QString &chave, bool comDemo, const QString &servidor)
 {
-    const QString destino = pasta.filePath(QStringLiteral("sqlite-%1-%2.db").arg(chave, sufixoDoModelo(comDemo)));
+    if (!servidor.isEmpty())
+        return pasta.filePath(QStringLiteral("sqlite-%1-servidor-%2.db").arg(chave, servidor));
+    return pasta.filePath(QStringLiteral("sqlite-%1-%2.db").arg(chave, sufixoDoModelo(comDemo)));
+}
+
+// Builds the model file `destino` under the folder's lock: the schema model first, the demo
+// model as a copy of it with the seed on top, the model of key `servidor` (when given) as a
+// copy of the demo after one server start. Written under a temporary name and renamed, so a
+// model file that exists is always complete.
+bool constroiModeloSqlite(const QDir &pasta, const QString &chave, bool comDemo, const QString &servidor = {})
+{
+    const QString destino = arquivoDoModeloSqlite(pasta, chave, comDemo, servidor);
     if (QFileInfo::exists(destino))
         return true;
-    if (comDemo && !constroiModeloSqlite(pasta, chave, false))
+    if (!servidor.isEmpty() ? !constroiModeloSqlite(pasta, chave, true) : comDemo && !constroiModeloSqlite(pasta, chave, false))
         return false;
     const QString tmp = pasta.filePath(QStringLiteral("tmp-%1.db").arg(QUuid::createUuid().toString(QUuid::Id128)));
     const auto limpa = [&] {
@@ -53,14 +67,19 @@ bool constroiModeloSqlite(const QDir &pasta, const QString &chave, bool comDemo)
             QFile::remove(tmp + QLatin1String(s));
     };
     try {
-        if (comDemo && !QFile::copy(pasta.filePath(QStringLiteral("sqlite-%1-esquema.db").arg(chave)), tmp))
+        const QString origem = !servidor.isEmpty() ? arquivoDoModeloSqlite(pasta, chave, true, {})
+                               : comDemo          ? arquivoDoModeloSqlite(pasta, chave, false, {})
+                                                  : QString();
+        if (!origem.isEmpty() && !QFile::copy(origem, tmp))
             return false;
+        if (!servidor.isEmpty())
+            umaPartidaDoServidor(QStringLiteral("sqlite:") + tmp);
         {
             auto banco = db::Database::open(QStringLiteral("sqlite:") + tmp);
             auto c = banco->acquire();
-            if (comDemo)
+            if (servidor.isEmpty() && comDemo)
                 db::seedDemo(*c);
-            else
+            else if (servidor.isEmpty())
                 db::applySchema(*c);
             c->execScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
         }
@@ -80,7 +99,7 @@ bool constroiModeloSqlite(const QDir &pasta, const QString &chave, bool comDemo)
 // CARROVELOX_TEST_TEMPLATES=off builds every database directly (the cost without models).
 bool modelosDesligados() { return qEnvironmentVariable("CARROVELOX_TEST_TEMPLATES") == QLatin1String("off"); }
 
-bool copiaDoModeloSqlite(const QString &path, bool comDemo)
+bool copiaDoModeloSqlite(const QString &path, bool comDemo, const QString &servidor = {})
 {
     if (modelosDesligados())
         return false;
@@ -88,7 +107,7 @@ bool copiaDoModeloSqlite(const QString &path, bool comDemo)
     if (!pasta.mkpath(QStringLiteral(".")))
         return false;
     const QString chave = chaveDoModelo(false);
-    const QString modelo = pasta.filePath(QStringLiteral("sqlite-%1-%2.db").arg(chave, sufixoDoModelo(comDemo)));
+    const QString modelo = arquivoDoModeloSqlite(pasta, chave, comDemo, servidor);
     if (!QFileInfo::exists(modelo)) {
         QLockFile trava(pasta.filePath(QStringLiteral("sqlite.lock")));
         trava.setStaleLockTime(0);   // only a dead holder's lock is stale: a slow build is not
@@ -97,11 +116,13 @@ bool copiaDoModeloSqlite(const QString &path, bool comDemo)
         if (!QFileInfo::exists(modelo)) {
             // Models of other keys (an earlier schema or build) and leftovers of a crashed
             // build go: nobody builds while we hold the lock, and copies already made stay valid.
+            // So do the started models of another day or other sources.
             const QString deste = QStringLiteral("sqlite-%1-").arg(chave);
+            const QString iniciado = deste + QStringLiteral("servidor-");
             for (const QString &f : pasta.entryList({QStringLiteral("sqlite-*.db"), QStringLiteral("tmp-*")}, QDir::Files))
-                if (!f.startsWith(deste))
+                if (!f.startsWith(deste) || (!servidor.isEmpty() && f.startsWith(iniciado) && f != QFileInfo(modelo).fileName()))
                     pasta.remove(f);
-            if (!constroiModeloSqlite(pasta, chave, comDemo))
+            if (!constroiModeloSqlite(pasta, chave, comDemo, servidor))
                 return false;
         }
     }
@@ -110,8 +131,10 @@ bool copiaDoModeloSqlite(const QString &path, bool comDemo)
 
 // ---- PostgreSQL ---------------------------------------------------------------------------
 
-QString nomeDoModeloPg(const QString &chave, bool comDemo)
+QString nomeDoModeloPg(const QString &chave, bool comDemo, const QString &servidor = {})
 {
+    if (!servidor.isEmpty())
+        return QStringLiteral("cvmodelo_%1_s%2").arg(chave, servidor);
     return QStringLiteral("cvmodelo_%1_%2").arg(chave, comDemo ? QStringLiteral("d") : QStringLiteral("e"));
 }
 
@@ -135,22 +158,31 @@ void apagaModelo(db::Connection &admin, const QString &nome)
     admin.execScript(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome));
 }
 
-// Makes the model of `chave` (the caller holds the cluster's model lock).
-void constroiModeloPg(db::Connection &admin, const QString &chave, bool comDemo)
+// Makes the model of `chave` (the caller holds the cluster's model lock); with `servidor`, the
+// demo after one server start, whose models of other days or sources go.
+void constroiModeloPg(db::Connection &admin, const QString &chave, bool comDemo, const QString &servidor = {})
 {
-    const QString nome = nomeDoModeloPg(chave, comDemo);
+    const QString nome = nomeDoModeloPg(chave, comDemo, servidor);
     if (modeloPronto(admin, nome))
         return;
     // a half-made one of a build that died
     if (!admin.scalar(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :n"), {data::Param{QStringLiteral("n"), nome}}).isNull())
         apagaModelo(admin, nome);
-    if (comDemo) {
+    if (!servidor.isEmpty()) {
+        const auto outros = admin.query(QStringLiteral("SELECT datname FROM pg_database WHERE starts_with(datname, :p)"),
+                                        {data::Param{QStringLiteral("p"), QStringLiteral("cvmodelo_%1_s").arg(chave)}});
+        for (const auto &r : outros.rows)
+            apagaModelo(admin, r.value(0).toString());
+        constroiModeloPg(admin, chave, true);
+        admin.execScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(nome, nomeDoModeloPg(chave, true)));
+        umaPartidaDoServidor(urlNoCluster(nome));
+    } else if (comDemo) {
         constroiModeloPg(admin, chave, false);
         admin.execScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nome, nomeDoModeloPg(chave, false)));
     } else {
         admin.execScript(QStringLiteral("CREATE DATABASE %1").arg(nome));
     }
-    {
+    if (servidor.isEmpty()) {
         auto banco = db::Database::open(urlNoCluster(nome));
         auto c = banco->acquire();
         if (comDemo)
@@ -161,9 +193,9 @@ void constroiModeloPg(db::Connection &admin, const QString &chave, bool comDemo)
     fechaModelo(admin, nome);
 }
 
-bool garanteModeloPg(db::Connection &admin, const QString &chave, bool comDemo)
+bool garanteModeloPg(db::Connection &admin, const QString &chave, bool comDemo, const QString &servidor = {})
 {
-    const QString nome = nomeDoModeloPg(chave, comDemo);
+    const QString nome = nomeDoModeloPg(chave, comDemo, servidor);
     if (modeloPronto(admin, nome))
         return true;
     admin.execScript(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kTravaDosModelos));
@@ -189,7 +221,7 @@ bool garanteModeloPg(db::Connection &admin, const QString &chave, bool comDemo)
         if (!n.startsWith(deste) && !n.startsWith(daBuild))
             apagaModelo(admin, n);
     }
-    constroiModeloPg(admin, chave, comDemo);
+    constroiModeloPg(admin, chave, comDemo, servidor);
     return modeloPronto(admin, nome);
 }
 
@@ -221,6 +253,67 @@ QString chaveDoModelo(bool postgres)
     h.addData(QByteArray::number(db::passwordIterations()));
     h.addData(db::DatabaseOptions{}.clientRole.toUtf8());
     return QString::fromLatin1(h.result().toHex().left(16));
+}
+
+QString chaveDoServidor(bool postgres)
+{
+    if (qEnvironmentVariable("CARROVELOX_TEST_STARTED_TEMPLATES") == QLatin1String("off"))
+        return {};
+    QFile arquivo(QStringLiteral(CV_CHAVE_DO_SERVIDOR));
+    const QFileInfo programa(QCoreApplication::applicationFilePath());
+    if (!programa.exists() || !arquivo.open(QIODevice::ReadOnly) || programa.lastModified() <= QFileInfo(arquivo).lastModified())
+        return {};
+    const QByteArray fontes = arquivo.readAll().trimmed();
+    if (fontes.isEmpty())
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(chaveDoModelo(postgres).toLatin1());
+    h.addData(fontes);
+    h.addData(QDate::currentDate().toString(Qt::ISODate).toLatin1());
+    return QString::fromLatin1(h.result().toHex().left(16));
+}
+
+void umaPartidaDoServidor(const QString &url)
+{
+    TemporaryHome vazia;
+    auto service = std::make_shared<appserver::DbService>(db::Database::open(url));
+    servidorDeTeste(service)->stop();
+}
+
+bool bancoSqliteDoServidor(const QString &path)
+{
+    const QString servidor = chaveDoServidor(false);
+    if (!servidor.isEmpty() && !QFileInfo::exists(path)) {
+        try {
+            if (copiaDoModeloSqlite(path, true, servidor))
+                return true;
+        } catch (...) {
+        }
+        QFile::remove(path);
+    }
+    return bancoSqliteNovo(path, true);
+}
+
+QString bancoPostgresDoServidor(const QString &prefixo, bool *doModelo)
+{
+    const QString servidor = chaveDoServidor(true);
+    if (!servidor.isEmpty() && !modelosDesligados()) {
+        const QString nome = prefixo + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        try {
+            auto admin = db::Database::open(postgresUrl());
+            auto c = admin->acquire();
+            const QString chave = chaveDoModelo(true);
+            if (garanteModeloPg(*c, chave, true, servidor)) {
+                c->execScript(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(nome, nomeDoModeloPg(chave, true, servidor)));
+                if (doModelo)
+                    *doModelo = true;
+                return nome;
+            }
+        } catch (...) {
+            // nothing of `nome` is left; the demo model serves, and the server seeds the rest
+        }
+    }
+    return bancoPostgresNovo(prefixo, true, doModelo);
 }
 
 bool bancoSqliteNovo(const QString &path, bool comDemo)

@@ -20,6 +20,13 @@ bool bancoSqliteNovo(const QString &path, bool comDemo);
 // schema and, when `comDemo`, the demo seed. Returns its name; `doModelo` tells whether it
 // was cloned from the model.
 QString bancoPostgresNovo(const QString &prefixo, bool comDemo, bool *doModelo = nullptr);
+
+// The same with the demo as one start of the server leaves it (its modules' seeds in), for a
+// test server about to start on it: each start after the first finds every seed there and adds
+// nothing. Copied from a model of that state when this program may use one (chaveDoServidor),
+// else made as bancoSqliteNovo/bancoPostgresNovo make the demo, and the server seeds it.
+bool bancoSqliteDoServidor(const QString &path);
+QString bancoPostgresDoServidor(const QString &prefixo, bool *doModelo = nullptr);
 // The URL of database `nome` on the test command's cluster.
 QString urlNoCluster(const QString &nome);
 // Drops `nome` from the test command's cluster, whoever is still connected.
@@ -34,6 +41,16 @@ inline constexpr qint64 kTravaDosModelosPg = 0x63766d6f64656cLL;
 
 // The key of the models of this build on `postgres` (true) or SQLite.
 QString chaveDoModelo(bool postgres);
+// The key of the models after one server start: chaveDoModelo, every product source (the
+// build's chave-do-servidor) and the day the seeds date their rows by. Empty, and no such model
+// used, when the file is missing or this program was linked before it last changed (a program
+// of older sources must not make or take the model of newer ones), or
+// CARROVELOX_TEST_STARTED_TEMPLATES=off.
+QString chaveDoServidor(bool postgres);
+// One start of the server over the database at `url`, as the test server starts, under an
+// installation folder of its own that is empty: what a start seeds never depends on the
+// installation of the test that happened to make the model.
+void umaPartidaDoServidor(const QString &url);
 // The folder of the SQLite models: CARROVELOX_TEST_TEMPLATES, else the build's own ("off":
 // no models at all, every database is built directly).
 QString pastaDosModelos();

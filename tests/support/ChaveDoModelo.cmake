@@ -1,15 +1,28 @@
 # Writes OUT: a header with one digest of the schema files and the database layer's sources
-# (FILES, ';'-separated), the key the test databases' models are made under. Rewritten only
-# when the digest changes, so an unchanged schema recompiles nothing.
+# (FILES, ';'-separated), the key the test databases' models are made under; or, given LIST (a
+# file of paths, one a line), a text file with the digest of those files. Rewritten only when
+# the digest changes, so an unchanged schema recompiles nothing and the file's time tells when
+# the sources last changed.
 set(texto "")
+if(DEFINED LIST)
+  file(STRINGS "${LIST}" FILES)
+endif()
 list(SORT FILES)
 foreach(f IN LISTS FILES)
   file(SHA256 "${f}" h)
-  get_filename_component(n "${f}" NAME)
+  if(DEFINED LIST)
+    set(n "${f}")
+  else()
+    get_filename_component(n "${f}" NAME)
+  endif()
   string(APPEND texto "${n}=${h};")
 endforeach()
 string(SHA256 chave "${texto}")
-set(conteudo "#pragma once\n#define CV_CHAVE_DO_ESQUEMA \"${chave}\"\n")
+if(DEFINED LIST)
+  set(conteudo "${chave}\n")
+else()
+  set(conteudo "#pragma once\n#define CV_CHAVE_DO_ESQUEMA \"${chave}\"\n")
+endif()
 if(EXISTS "${OUT}")
   file(READ "${OUT}" antes)
 endif()

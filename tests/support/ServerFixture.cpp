@@ -56,6 +56,15 @@ void soltaSocketsDoPrograma()
 
 } // namespace
 
+std::unique_ptr<appserver::Server> servidorDeTeste(const std::shared_ptr<appserver::DbService> &service)
+{
+    appserver::ServerConfig config;
+    config.database = service;
+    auto server = std::make_unique<appserver::Server>(config);
+    appserver::registerServerModules(*server, service.get());
+    return server;
+}
+
 ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move(options))
 {
     if (!m_dir.isValid())
@@ -63,7 +72,10 @@ ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move
     std::shared_ptr<db::Database> database;
     if (m_options.databaseUrl.isEmpty()) {
         const QString file = m_dir.filePath(QStringLiteral("Carrovelox.db"));
-        bancoSqliteNovo(file, m_options.seedDemo);
+        if (m_options.seedDemo)
+            bancoSqliteDoServidor(file);
+        else
+            bancoSqliteNovo(file, false);
         database = db::Database::open(QStringLiteral("sqlite:") + file);
     } else {
         database = db::Database::open(m_options.databaseUrl);
@@ -75,10 +87,7 @@ ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move
         }
     }
     m_service = std::make_shared<appserver::DbService>(std::move(database));
-    appserver::ServerConfig config;
-    config.database = m_service;
-    m_server = std::make_unique<appserver::Server>(config);
-    appserver::registerServerModules(*m_server, m_service.get());
+    m_server = servidorDeTeste(m_service);
     if (m_options.seedDemo && !m_options.contasPagasDaDemo) {
         auto c = connection();
         semContasPagasDaDemo(*c);

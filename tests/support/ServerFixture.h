@@ -31,6 +31,10 @@ struct ServerFixtureOptions {
     bool contasPagasDaDemo = false;
 };
 
+// The server the fixture starts over `service`: every module registered (and so the demo's
+// module seeds run), not yet listening.
+std::unique_ptr<appserver::Server> servidorDeTeste(const std::shared_ptr<appserver::DbService> &service);
+
 class ServerFixture {
 public:
     explicit ServerFixture(ServerFixtureOptions options = {});

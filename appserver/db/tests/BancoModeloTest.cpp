@@ -9,8 +9,10 @@
 #include "tests/support/TestEnv.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -42,9 +44,20 @@ QStringList linhas(cv::db::Connection &c, const QString &sql)
     return out;
 }
 
+// A moment of today as its day alone: what a seed dates "now" differs between two starts of
+// the same day by the time of day only.
+QString soODiaDeHoje(const QVariant &v)
+{
+    static const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+    const QString texto = v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODateWithMs) : v.toString();
+    if (texto.size() > hoje.size() && texto.startsWith(hoje) && (texto.at(hoje.size()) == u'T' || texto.at(hoje.size()) == u' '))
+        return hoje;
+    return v.toString();
+}
+
 // Everything a test could see of a database: its definitions, and per table the row count and
-// a checksum of the rows (in any order).
-std::map<QString, QString> retrato(cv::db::Connection &c)
+// a checksum of the rows (in any order); with `diaDeHoje`, today's moments by their day.
+std::map<QString, QString> retrato(cv::db::Connection &c, bool diaDeHoje = false)
 {
     std::map<QString, QString> r;
     QStringList tabelas;
@@ -73,7 +86,9 @@ std::map<QString, QString> retrato(cv::db::Connection &c)
         for (const auto &row : p.rows) {
             QStringList v;
             for (int i = 0; i < row.size(); ++i)
-                v.append(valorDoMomento(t, p.fields.value(i).name) ? QStringLiteral("*") : row.value(i).toString());
+                v.append(valorDoMomento(t, p.fields.value(i).name) ? QStringLiteral("*")
+                         : diaDeHoje                                ? soODiaDeHoje(row.value(i))
+                                                                    : row.value(i).toString());
             rows.append(v.join(QChar(0x1f)));
         }
         rows.sort();
@@ -161,6 +176,58 @@ TEST_P(ModeloDoBanco, cloneHoldsWhatAFreshSchemaAndSeedGive)
 INSTANTIATE_TEST_SUITE_P(ComESemDemo, ModeloDoBanco, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &i) { return std::string(i.param ? "comDemo" : "soEsquema"); });
 
+// A test server started on a copy of the model "after one start" holds what it held when it
+// started on a fresh demo: the same rows, table by table and value by value. So no seed of a
+// module may add or change a row on a later start (a counter moved, a row seeded again).
+TEST(ModeloDoServidor, aServerStartedOnItHoldsWhatAStartOnAFreshDemoGives)
+{
+    CV_REQUIRE_ENGINE();
+    if (qEnvironmentVariable("CARROVELOX_TEST_TEMPLATES") == QLatin1String("off") || cv::test::chaveDoServidor(kPostgres).isEmpty())
+        GTEST_SKIP() << "no model after a server start for this program";
+    QTemporaryDir pasta;
+    QString urlDireto, urlModelo, nomeDireto, nomeModelo;
+    bool doModelo = false;
+    if (kPostgres) {
+        nomeDireto = cv::test::bancoPostgresNovo(QStringLiteral("cvdiretos_"), true);
+        nomeModelo = cv::test::bancoPostgresDoServidor(QStringLiteral("cvclones_"), &doModelo);
+        urlDireto = cv::test::urlNoCluster(nomeDireto);
+        urlModelo = cv::test::urlNoCluster(nomeModelo);
+    } else {
+        urlDireto = QStringLiteral("sqlite:") + pasta.filePath(QStringLiteral("direto.db"));
+        urlModelo = QStringLiteral("sqlite:") + pasta.filePath(QStringLiteral("modelo.db"));
+        cv::test::bancoSqliteNovo(pasta.filePath(QStringLiteral("direto.db")), true);
+        doModelo = cv::test::bancoSqliteDoServidor(pasta.filePath(QStringLiteral("modelo.db")));
+    }
+    struct Apaga {
+        QStringList nomes;
+        ~Apaga()
+        {
+            for (const QString &n : nomes)
+                if (!n.isEmpty())
+                    cv::test::apagaBancoPostgres(n);
+        }
+    } apaga{{nomeDireto, nomeModelo}};
+    ASSERT_TRUE(doModelo) << "the model was not used: the comparison would prove nothing";
+    cv::test::umaPartidaDoServidor(urlDireto);
+    cv::test::umaPartidaDoServidor(urlModelo);
+    auto direto = cv::db::Database::open(urlDireto);
+    auto modelo = cv::db::Database::open(urlModelo);
+    auto cd = direto->acquire();
+    auto cm = modelo->acquire();
+    // the model was started earlier today: its rows dated "now" are of another time of day
+    const auto esperado = retrato(*cd, true);
+    const auto obtido = retrato(*cm, true);
+    ASSERT_GT(esperado.size(), 50u);
+    for (const auto &[nome, valor] : esperado) {
+        const auto it = obtido.find(nome);
+        ASSERT_NE(it, obtido.end()) << nome.toStdString();
+        EXPECT_EQ(it->second, valor) << nome.toStdString();
+    }
+    EXPECT_EQ(obtido.size(), esperado.size());
+    // the module seeds are in: the demo's cheques are only seeded by a start
+    EXPECT_GT(cm->scalar(QStringLiteral("SELECT COUNT(*) FROM Cheque")).toInt(), 0);
+}
+
 // Puts an environment variable back after the test.
 struct Ambiente {
     const char *nome;
@@ -204,6 +271,36 @@ TEST(ModeloSqlite, modelsOfAnotherKeyGoAndTheRightOneIsMadeOnce)
     Ambiente rounds{"CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS"};
     qputenv("CARROVELOX_TEST_ONLY_PBKDF2_ROUNDS", "1001");
     EXPECT_NE(cv::test::chaveDoModelo(false), chave);
+}
+
+// The model after one start is made by whichever test needs it first, in that test's
+// installation: a start there that took the demonstration certificate laid into it would hand
+// every other test a demo already prepared for homologation.
+TEST(ModeloSqlite, theStartedModelIsMadeUnderAnEmptyInstallation)
+{
+    if (kPostgres)
+        GTEST_SKIP() << "SQLite's models";
+    if (cv::test::chaveDoServidor(false).isEmpty())
+        GTEST_SKIP() << "no model after a server start for this program";
+    Ambiente env{"CARROVELOX_TEST_TEMPLATES"};
+    QTemporaryDir modelos, bancos;
+    qputenv("CARROVELOX_TEST_TEMPLATES", QFile::encodeName(modelos.path()));
+    cv::test::TemporaryHome instalacao;
+    const QDir pasta(instalacao.path());
+    for (const char *nome : {"Homologacao/certificado-demonstracao.pfx", "Certificados/certificado-demonstracao.pfx",
+                             "Homologacao/certificado-demonstracao.senha"}) {
+        pasta.mkpath(QFileInfo(pasta.filePath(QLatin1String(nome))).path());
+        QFile f(pasta.filePath(QLatin1String(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(nome).endsWith(".senha") ? "senha-da-demo\n" : "PKCS12 DA DEMONSTRACAO");
+    }
+    const QString caminho = bancos.filePath(QStringLiteral("a.db"));
+    ASSERT_TRUE(cv::test::bancoSqliteDoServidor(caminho));
+    auto d = cv::db::Database::open(QStringLiteral("sqlite:") + caminho);
+    auto c = d->acquire();
+    EXPECT_GT(c->scalar(QStringLiteral("SELECT COUNT(*) FROM Cheque")).toInt(), 0) << "a start's seeds are in";
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM FILIAL WHERE EnvioRemotoCte = 'SIM'")).toInt(), 0);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM FILIAL WHERE CertificadoDigitalCaminho LIKE '%certificado-demonstracao%'")).toInt(), 0);
 }
 
 // Without a usable folder (or with models switched off) the database is still made, the slow way.

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         CV_REQUIRE_POSTGRES();
-        m_nome = test::bancoPostgresNovo(QStringLiteral("cvlauncher_"), true);
+        m_nome = test::bancoPostgresDoServidor(QStringLiteral("cvlauncher_"));
         auto database = db::Database::open(test::urlNoCluster(m_nome));
         m_service = std::make_shared<appserver::DbService>(database);
         appserver::ServerConfig config;
