@@ -102,11 +102,95 @@ struct MontaLoteCTe::Identidade {
     bool normal = false, complemento = false;
 };
 
+// The answers of one batch: the data the look-ups read does not change while a batch is built,
+// and the next batch asks again. An error is not kept: it ends the build.
+class MontaLoteCTe::RespostasDoLote : public ConsultasDoLote {
+public:
+    explicit RespostasDoLote(ConsultasDoLote &consultas) : m_de(consultas) {}
+    void esquece()
+    {
+        m_filiais.clear();
+        m_ibge.clear();
+        m_tarifas.clear();
+        m_cotacoes.clear();
+        m_emitentes.clear();
+        m_complementos.clear();
+        m_motoristas.clear();
+        m_vendedores.clear();
+        m_vencimentos.clear();
+        m_coletas.clear();
+    }
+
+    DadosDaFilial dadosDaFilial(const QString &filial) override
+    {
+        return lembrada(m_filiais, filial, [&] { return m_de.dadosDaFilial(filial); });
+    }
+    QString codigoIbge(const QString &cidade, const QString &uf) override
+    {
+        return lembrada(m_ibge, QStringList{cidade, uf}, [&] { return m_de.codigoIbge(cidade, uf); });
+    }
+    std::optional<std::pair<QString, QString>> nomeDoEmitente(const QString &instalacao, const QString &filial) override
+    {
+        return lembrada(m_emitentes, QStringList{instalacao, filial}, [&] { return m_de.nomeDoEmitente(instalacao, filial); });
+    }
+    QString chaveDoComplemento(const QString &dacteOrigem) override
+    {
+        return lembrada(m_complementos, dacteOrigem, [&] { return m_de.chaveDoComplemento(dacteOrigem); });
+    }
+    std::optional<Vendedor> vendedorDoPagador(const QString &cnpj) override
+    {
+        return lembrada(m_vendedores, cnpj, [&] { return m_de.vendedorDoPagador(cnpj); });
+    }
+    std::optional<QDate> vencimentoEmAberto(const QString &cnpj) override
+    {
+        return lembrada(m_vencimentos, cnpj, [&] { return m_de.vencimentoEmAberto(cnpj); });
+    }
+    QString motoristaDoVeiculo(const QString &placa) override
+    {
+        return lembrada(m_motoristas, placa, [&] { return m_de.motoristaDoVeiculo(placa); });
+    }
+    QString observacaoDaTarifa(const QString &tabela, const QString &vigencia, const QString &rota, const QString &tarifa) override
+    {
+        return lembrada(m_tarifas, QStringList{tabela, vigencia, rota, tarifa},
+                        [&] { return m_de.observacaoDaTarifa(tabela, vigencia, rota, tarifa); });
+    }
+    QString usuarioDaCotacao(const QString &filial, const QString &controle) override
+    {
+        return lembrada(m_cotacoes, QStringList{filial, controle}, [&] { return m_de.usuarioDaCotacao(filial, controle); });
+    }
+    std::optional<Coleta> coleta(const QString &filial, const QString &controle) override
+    {
+        return lembrada(m_coletas, QStringList{filial, controle}, [&] { return m_de.coleta(filial, controle); });
+    }
+
+private:
+    template <typename Chave, typename Valor, typename Pergunta>
+    static Valor lembrada(QHash<Chave, Valor> &respostas, const Chave &chave, Pergunta pergunta)
+    {
+        auto it = respostas.constFind(chave);
+        if (it == respostas.constEnd())
+            it = respostas.insert(chave, pergunta());
+        return it.value();
+    }
+
+    ConsultasDoLote &m_de;
+    QHash<QString, DadosDaFilial> m_filiais;
+    QHash<QStringList, QString> m_ibge, m_tarifas, m_cotacoes;
+    QHash<QStringList, std::optional<std::pair<QString, QString>>> m_emitentes;
+    QHash<QString, QString> m_complementos, m_motoristas;
+    QHash<QString, std::optional<Vendedor>> m_vendedores;
+    QHash<QString, std::optional<QDate>> m_vencimentos;
+    QHash<QStringList, std::optional<Coleta>> m_coletas;
+};
+
 MontaLoteCTe::MontaLoteCTe(fiscal::TfdCTeDataSet &dataSet, const ConfiguracaoDoLote &configuracao, ConsultasDoLote &consultas,
                            ServidorDoLote &servidor)
-    : m_ds(dataSet), m_cfg(configuracao), m_consultas(consultas), m_servidor(servidor)
+    : m_ds(dataSet), m_cfg(configuracao), m_respostas(std::make_unique<RespostasDoLote>(consultas)),
+      m_servidor(servidor)
 {
 }
+
+MontaLoteCTe::~MontaLoteCTe() = default;
 
 bool MontaLoteCTe::vm103() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm103"); }
 bool MontaLoteCTe::vm104() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm104"); }
@@ -152,8 +236,9 @@ void MontaLoteCTe::entradaVazia(const QString &parte, const QString &prefixo, st
 
 QString MontaLoteCTe::monta(data::ClientDataSet &ctes, data::ClientDataSet *lista, const QString &lote)
 {
+    m_respostas->esquece();
     m_dataDoServidor = m_servidor.dataDoCTe(m_cfg.filial.trimmed());
-    const ConsultasDoLote::DadosDaFilial filial = m_consultas.dadosDaFilial(m_cfg.filial.trimmed());
+    const ConsultasDoLote::DadosDaFilial filial = m_respostas->dadosDaFilial(m_cfg.filial.trimmed());
     m_municipioDaFilial = filial.codigoIbge;
     m_rntrc = filial.rntrc;
     m_codigoUF.clear();
@@ -275,7 +360,7 @@ void MontaLoteCTe::montaUm(data::ClientDataSet &ctes, data::ClientDataSet *lista
         // pending and the next CT-e's complement groups have no row to go to
         if (!vm200())
             m_ds.IncluirParte(QStringLiteral("infCteComp"));
-        escreve(QStringLiteral("infCte/infCteComp/chave"), m_consultas.chaveDoComplemento(aparado(ctes, "DACTEOrigemComplemento")).trimmed());
+        escreve(QStringLiteral("infCte/infCteComp/chave"), m_respostas->chaveDoComplemento(aparado(ctes, "DACTEOrigemComplemento")).trimmed());
         if (!vm200())
             m_ds.SalvarParte(QStringLiteral("infCteComp"));
     }
@@ -377,7 +462,7 @@ void MontaLoteCTe::toma4(data::ClientDataSet &ctes)
     // the schema requires the taker's district as it does the other parties': "CENTRO" when empty
     const QString bairroDoTomador = aDe(aparado(ctes, "BairroConsig"));
     escreve(e + QStringLiteral("xBairro"), bairroDoTomador.isEmpty() ? QStringLiteral("CENTRO") : bairroDoTomador);
-    escreve(e + QStringLiteral("cMun"), regra::municipio(m_consultas.codigoIbge(aparado(ctes, "CidadeConsig"), aparado(ctes, "UfConsig"))));
+    escreve(e + QStringLiteral("cMun"), regra::municipio(m_respostas->codigoIbge(aparado(ctes, "CidadeConsig"), aparado(ctes, "UfConsig"))));
     escreve(e + QStringLiteral("xMun"), aDe(aparado(ctes, "CidadeConsig")));
     escreve(e + QStringLiteral("CEP"), regra::cep(textoDaLinha(ctes, "CepConsig")));
     escreve(e + QStringLiteral("UF"), textoDaLinha(ctes, "UfConsig"));
@@ -416,16 +501,16 @@ void MontaLoteCTe::complemento(data::ClientDataSet &ctes)
         obs += QStringLiteral(" - BASE DE CALCULO PARA COMISSAO R$ ") +
                text::formatFloat(u"0.00", valorDaLinha(ctes, "FreteTotal") - valorDaLinha(ctes, "FreteIcms"));
     if (instalacao::cobrancaEBloqueioNaObservacao(m_cfg.nomeFantasia)) {
-        if (const auto v = m_consultas.vendedorDoPagador(textoDaLinha(ctes, "CnpjResponsavelPeloFrete")))
+        if (const auto v = m_respostas->vendedorDoPagador(textoDaLinha(ctes, "CnpjResponsavelPeloFrete")))
             obs += QStringLiteral(" - COBRANCA ") + v->cobranca.trimmed() + QStringLiteral(" - VENDEDOR ") + v->vendedor.trimmed() +
                    u'-' + v->nome.trimmed();
-        const auto vencimento = m_consultas.vencimentoEmAberto(aparado(ctes, "CnpjResponsavelPeloFrete"));
+        const auto vencimento = m_respostas->vencimentoEmAberto(aparado(ctes, "CnpjResponsavelPeloFrete"));
         if (vencimento && *vencimento < m_cfg.dataDoServidor && vencimento->daysTo(m_cfg.dataDoServidor) > m_cfg.diasDeTolerancia)
             obs += QStringLiteral(" *** BLOQUEIO FINANCEIRO *** ");
     }
     if (instalacao::veiculoETarifaNaObservacao(m_cfg.nomeFantasia)) {
-        const QString motorista = m_consultas.motoristaDoVeiculo(textoDaLinha(ctes, "PlacaDoVeiculo"));
-        const QString tarifa = m_consultas.observacaoDaTarifa(textoDaLinha(ctes, "Tabela"), textoDaLinha(ctes, "Vigencia"),
+        const QString motorista = m_respostas->motoristaDoVeiculo(textoDaLinha(ctes, "PlacaDoVeiculo"));
+        const QString tarifa = m_respostas->observacaoDaTarifa(textoDaLinha(ctes, "Tabela"), textoDaLinha(ctes, "Vigencia"),
                                                               textoDaLinha(ctes, "Rota"), textoDaLinha(ctes, "Tarifa"));
         obs += QStringLiteral(" Veiculo ") + aparado(ctes, "PlacaDoVeiculo") + u' ' + motorista.trimmed() +
                QStringLiteral(" Tabela Utilizada ") + tarifa.trimmed();
@@ -447,7 +532,7 @@ void MontaLoteCTe::emitente()
     escreve(p + QStringLiteral("CNPJ"), shell::TiraMascaraDocumento(m_cfg.cnpjFilial.trimmed()));
     escreve(p + QStringLiteral("IE"), regra::inscricao(m_cfg.inscricao));
     // the fixed firm names are installation data; without a row the company's name
-    const auto nomes = m_consultas.nomeDoEmitente(m_cfg.nomeFantasia.trimmed(), m_cfg.filial.trimmed());
+    const auto nomes = m_respostas->nomeDoEmitente(m_cfg.nomeFantasia.trimmed(), m_cfg.filial.trimmed());
     const QString razao = aDe(m_cfg.razaoSocial.trimmed());
     escreve(p + QStringLiteral("xNome"), nomes ? nomes->first : razao);
     escreve(p + QStringLiteral("xFant"), nomes ? nomes->second : razao);
@@ -701,14 +786,14 @@ void MontaLoteCTe::observacoes(data::ClientDataSet &ctes)
     // a service without a description would end the text in a blank, which the schema refuses
     obsCont((QStringLiteral("Servico Prestado - ") + aparado(ctes, "DescricaoDoServico")).trimmed());
     if (!ctes.fieldByName(QStringLiteral("FilialCotacao"))->isNull()) {
-        const QString usuario = m_consultas.usuarioDaCotacao(textoDaLinha(ctes, "FilialCotacao"), textoDaLinha(ctes, "ControleCotacao"))
+        const QString usuario = m_respostas->usuarioDaCotacao(textoDaLinha(ctes, "FilialCotacao"), textoDaLinha(ctes, "ControleCotacao"))
                                     .trimmed();
         if (!usuario.isEmpty())
             obsCont(QStringLiteral("Frete Cotado pelo usuario - ") + usuario + QStringLiteral(" - Cotacao num. ") +
                     textoDaLinha(ctes, "FilialCotacao") + u'-' + textoDaLinha(ctes, "ControleCotacao"));
     }
     if (!ctes.fieldByName(QStringLiteral("ColetaFilial"))->isNull()) {
-        const auto c = m_consultas.coleta(textoDaLinha(ctes, "ColetaFilial"), textoDaLinha(ctes, "ColetaControle"));
+        const auto c = m_respostas->coleta(textoDaLinha(ctes, "ColetaFilial"), textoDaLinha(ctes, "ColetaControle"));
         if (c && !c->usuario.trimmed().isEmpty())
             obsCont(QStringLiteral("Coleta cadastrada pelo usuario - ") + c->usuario.trimmed() + QStringLiteral(" - Coleta num. ") +
                     c->filialLancamento.trimmed() + u'-' + c->coleta.trimmed());

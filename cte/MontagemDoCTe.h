@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -107,6 +108,7 @@ class MontaLoteCTe {
 public:
     MontaLoteCTe(fiscal::TfdCTeDataSet &dataSet, const ConfiguracaoDoLote &configuracao, ConsultasDoLote &consultas,
                  ServidorDoLote &servidor);
+    ~MontaLoteCTe();
 
     // Builds the rows whose Marcada is "SIM", appends each to `lista` (when given) and returns
     // the batch XML. Throws ErroDaMontagem (or the dataset's error) and then returns nothing.
@@ -117,6 +119,7 @@ public:
 
 private:
     struct Identidade;
+    class RespostasDoLote;
     void montaUm(data::ClientDataSet &ctes, data::ClientDataSet *lista, const QString &lote);
     Identidade identidade(data::ClientDataSet &ctes, const QString &lote);
     void ide(data::ClientDataSet &ctes, const Identidade &id);
@@ -147,7 +150,8 @@ private:
 
     fiscal::TfdCTeDataSet &m_ds;
     ConfiguracaoDoLote m_cfg;
-    ConsultasDoLote &m_consultas;
+    // Each look-up asked once per batch: fifty bills of one payer and one city are one call each.
+    std::unique_ptr<RespostasDoLote> m_respostas;
     ServidorDoLote &m_servidor;
     QString m_dataDoServidor, m_codigoUF, m_municipioDaFilial, m_rntrc;
     QSet<QString> m_escritos;
