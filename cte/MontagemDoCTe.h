@@ -23,8 +23,8 @@
 #include <stdexcept>
 #include <utility>
 
-namespace cv::data { class ClientDataSet; }
-namespace cv::fiscal { class TfdCTeDataSet; }
+namespace cv::data { class ClientDataSet; class Field; }
+namespace cv::fiscal { class TfdCTeDataSet; class XsdClientDataSetHandler; }
 
 namespace cv::cte {
 
@@ -141,6 +141,14 @@ private:
     void entradaVazia(const QString &parte, const QString &prefixo, std::initializer_list<const char *> campos);
 
     QString nomeDoCampo(const QString &xpath);
+    void incluiParte(const QString &nome);
+    void salvaParte(const QString &nome);
+    fiscal::XsdClientDataSetHandler *parte(const QString &nome);
+    // The bill rows' columns, each found once per batch.
+    data::Field *coluna(data::ClientDataSet &ds, const char *nome);
+    QString textoDaLinha(data::ClientDataSet &ds, const char *nome) ;
+    double valorDaLinha(data::ClientDataSet &ds, const char *nome);
+    QString aparado(data::ClientDataSet &ds, const char *nome);
     void escreve(const QString &xpath, const QString &valor);
     QString le(const QString &xpath);
     bool vm103() const;
@@ -155,7 +163,11 @@ private:
     ServidorDoLote &m_servidor;
     QString m_dataDoServidor, m_codigoUF, m_municipioDaFilial, m_rntrc;
     QSet<QString> m_escritos;
+    // Names resolved once per batch: the layout's (case-folded, as the dataset keys them), the
+    // parts' handlers and the bill rows' fields.
     QHash<QString, QString> m_nomes;
+    QHash<QString, fiscal::XsdClientDataSetHandler *> m_partes;
+    QHash<std::pair<const data::ClientDataSet *, const char *>, data::Field *> m_colunas;
 };
 
 } // namespace cv::cte

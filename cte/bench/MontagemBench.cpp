@@ -98,6 +98,20 @@ void BM_LoteDe50CTeMontadoAssinadoValidado(benchmark::State &state)
 }
 BENCHMARK(BM_LoteDe50CTeMontadoAssinadoValidado)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
+// The build alone: the same batch from the bill rows to its XML, neither signed nor validated.
+void BM_LoteDe50CTeMontado(benchmark::State &state)
+{
+    static InstalacaoDaMontagem instalacao;
+    cv::fiscal::TfdCTeDataSet ds;
+    ds.SetVersao(QStringLiteral("2.00"));
+    ds.SetMappingFileName(QStringLiteral("MappingCte.txt"));
+    const QList<teste::Conhecimento> ctes = conhecimentos();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(montaLote(ds, ctes));
+    state.SetItemsProcessed(state.iterations() * kCTeNoLote);
+}
+BENCHMARK(BM_LoteDe50CTeMontado)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
 // The tools' pipeline over the same batch: each CT-e signed by its own xmlsec1 process from a
 // template (the component's signature with its values emptied), then xmllint on the batch.
 void BM_LoteDe50CTePelasFerramentas(benchmark::State &state)
