@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -788,16 +789,92 @@ void TfdCTeDataSet::preencherIesVazias(XsdClientDataSet *ct)
         {{QStringLiteral("infCte/receb/CNPJ"), QStringLiteral("infCte/receb/CPF")}, QStringLiteral("infCte/receb/IE")},
         {{QStringLiteral("infCte/dest/CNPJ"), QStringLiteral("infCte/dest/CPF")}, QStringLiteral("infCte/dest/IE")},
         {{QStringLiteral("infCte/emit/CNPJ")}, QStringLiteral("infCte/emit/IE")}};
-    for (ct->first(); !ct->eof(); ct->next()) {
-        for (const RegraDeIe &r : doCTe)
-            aplicar(ct, r);
-        aplicar(e, {{QStringLiteral("emiDocAnt/CNPJ"), QStringLiteral("emiDocAnt/CPF")}, QStringLiteral("emiDocAnt/IE")});
-        aplicar(o, {{QStringLiteral("emiOcc/CNPJ")}, QStringLiteral("emiOcc/IE")});
+    const RegraDeIe doEmiDocAnt{{QStringLiteral("emiDocAnt/CNPJ"), QStringLiteral("emiDocAnt/CPF")}, QStringLiteral("emiDocAnt/IE")};
+    const RegraDeIe doOcc{{QStringLiteral("emiOcc/CNPJ")}, QStringLiteral("emiOcc/IE")};
+    const RegraDeIe doVeic{{QStringLiteral("prop/CNPJ"), QStringLiteral("prop/CPF")}, QStringLiteral("prop/IE")};
+    const RegraDeIe doFerroEnv{{QStringLiteral("ferroEnv/CNPJ")}, QStringLiteral("ferroEnv/IE")};
+    const auto aplicarNoVeiculo = [&] {
         if (v)
             for (v->first(); !v->eof(); v->next())
-                aplicar(v, {{QStringLiteral("prop/CNPJ"), QStringLiteral("prop/CPF")}, QStringLiteral("prop/IE")});
-        aplicar(f, {{QStringLiteral("ferroEnv/CNPJ")}, QStringLiteral("ferroEnv/IE")});
+                aplicar(v, doVeic);
+    };
+
+    // A modal part shows the CT-e row's entries through its root's filter, which every move of
+    // the CT-e row sets again in each modal group. The CT-e rows are walked without it, and each
+    // modal root that holds a part is walked once, unfiltered, over the records of those CT-e:
+    // the same rows, with no group refiltered per CT-e.
+    const auto raizModal = [this](XsdClientDataSet *d) -> cv::data::ClientDataSet * {
+        cv::data::ClientDataSet *r = d;
+        while (r && r->masterSource())
+            r = r->masterSource();
+        for (TfdXSDDatasetCTe *g : gruposModais())
+            if (r && g->RootDataSet() == r && r->findField(QStringLiteral("HANDLE_CTe")))
+                return r;
+        return nullptr;
+    };
+    cv::data::ClientDataSet *rodo = o ? raizModal(o) : nullptr, *rodoDoVeiculo = v ? raizModal(v) : nullptr;
+    cv::data::ClientDataSet *ferrov = f ? raizModal(f) : nullptr;
+
+    QSet<QString> handles;
+    cv::data::ClientDataSet::Hook seguir = std::move(ct->afterScroll);
+    bool moveu = false;
+    ct->afterScroll = [&moveu](cv::data::ClientDataSet &) { moveu = true; };
+    const auto percorrerRaiz = [&](cv::data::ClientDataSet *raiz, const auto &naLinha) {
+        const bool filtrado = raiz->filtered(), editando = editandoOuInserindo(raiz);
+        raiz->setFiltered(false);
+        cv::data::Field *doCTeDaLinha = raiz->findField(QStringLiteral("HANDLE_CTe"));
+        for (raiz->first(); !raiz->eof(); raiz->next())
+            if (handles.contains(doCTeDaLinha->text()))
+                naLinha();
+        raiz->setFiltered(filtrado);
+        if (editando)
+            raiz->edit();
+    };
+    try {
+        for (ct->first(); !ct->eof(); ct->next()) {
+            for (const RegraDeIe &r : doCTe)
+                aplicar(ct, r);
+            aplicar(e, doEmiDocAnt);
+            if (cv::data::Field *h = ct->findField(QStringLiteral("HANDLE")))
+                handles.insert(h->text());
+            // without a modal group (1.03) the parts follow the CT-e row as its details; so
+            // does every part when the CT-e row is not followed by the modal groups
+            if (!seguir || !rodo)
+                aplicar(o, doOcc);
+            if (!seguir || !rodoDoVeiculo)
+                aplicarNoVeiculo();
+            if (!seguir || !ferrov)
+                aplicar(f, doFerroEnv);
+        }
+        if (seguir) {
+            if (rodo && rodo == rodoDoVeiculo) {
+                percorrerRaiz(rodo, [&] {
+                    aplicar(o, doOcc);
+                    aplicarNoVeiculo();
+                });
+            } else {
+                if (rodo)
+                    percorrerRaiz(rodo, [&] { aplicar(o, doOcc); });
+                if (rodoDoVeiculo)
+                    percorrerRaiz(rodoDoVeiculo, aplicarNoVeiculo);
+            }
+            if (ferrov)
+                percorrerRaiz(ferrov, [&] { aplicar(f, doFerroEnv); });
+        }
+    } catch (...) {
+        ct->afterScroll = std::move(seguir);
+        if (moveu && ct->afterScroll) {
+            try {
+                AoMoverCTe();
+            } catch (...) {
+            }
+        }
+        throw;
     }
+    ct->afterScroll = std::move(seguir);
+    // the modal groups left on the CT-e row the walk ended on, as a followed walk leaves them
+    if (moveu && ct->afterScroll)
+        AoMoverCTe();
 }
 
 bool TfdCTeDataSet::parteSemValores(TfdXSDDatasetCTe *grupo)
