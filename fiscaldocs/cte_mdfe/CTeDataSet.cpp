@@ -799,10 +799,26 @@ void TfdCTeDataSet::preencherIesVazias(XsdClientDataSet *ct)
                 aplicar(v, doVeic);
     };
 
+    const auto naLinhaDoCTe = [&] {
+        for (const RegraDeIe &r : doCTe)
+            aplicar(ct, r);
+        aplicar(e, doEmiDocAnt);
+    };
     // A modal part shows the CT-e row's entries through its root's filter, which every move of
-    // the CT-e row sets again in each modal group. The CT-e rows are walked without it, and each
-    // modal root that holds a part is walked once, unfiltered, over the records of those CT-e:
-    // the same rows, with no group refiltered per CT-e.
+    // the CT-e row sets again in each modal group. Without modal groups (1.03) or with one CT-e
+    // the parts are read as they follow the CT-e row.
+    if (!ct->afterScroll || ct->recordCount() <= 1) {
+        for (ct->first(); !ct->eof(); ct->next()) {
+            naLinhaDoCTe();
+            aplicar(o, doOcc);
+            aplicarNoVeiculo();
+            aplicar(f, doFerroEnv);
+        }
+        return;
+    }
+    // Otherwise the CT-e rows are walked without it, and each modal root that holds a part is
+    // walked once, unfiltered, over the records of those CT-e: the same rows, with no group
+    // refiltered per CT-e.
     const auto raizModal = [this](XsdClientDataSet *d) -> cv::data::ClientDataSet * {
         cv::data::ClientDataSet *r = d;
         while (r && r->masterSource())
@@ -832,38 +848,33 @@ void TfdCTeDataSet::preencherIesVazias(XsdClientDataSet *ct)
     };
     try {
         for (ct->first(); !ct->eof(); ct->next()) {
-            for (const RegraDeIe &r : doCTe)
-                aplicar(ct, r);
-            aplicar(e, doEmiDocAnt);
+            naLinhaDoCTe();
             if (cv::data::Field *h = ct->findField(QStringLiteral("HANDLE")))
                 handles.insert(h->text());
-            // without a modal group (1.03) the parts follow the CT-e row as its details; so
-            // does every part when the CT-e row is not followed by the modal groups
-            if (!seguir || !rodo)
+            // a part outside the modal groups follows the CT-e row as its detail
+            if (!rodo)
                 aplicar(o, doOcc);
-            if (!seguir || !rodoDoVeiculo)
+            if (!rodoDoVeiculo)
                 aplicarNoVeiculo();
-            if (!seguir || !ferrov)
+            if (!ferrov)
                 aplicar(f, doFerroEnv);
         }
-        if (seguir) {
-            if (rodo && rodo == rodoDoVeiculo) {
-                percorrerRaiz(rodo, [&] {
-                    aplicar(o, doOcc);
-                    aplicarNoVeiculo();
-                });
-            } else {
-                if (rodo)
-                    percorrerRaiz(rodo, [&] { aplicar(o, doOcc); });
-                if (rodoDoVeiculo)
-                    percorrerRaiz(rodoDoVeiculo, aplicarNoVeiculo);
-            }
-            if (ferrov)
-                percorrerRaiz(ferrov, [&] { aplicar(f, doFerroEnv); });
+        if (rodo && rodo == rodoDoVeiculo) {
+            percorrerRaiz(rodo, [&] {
+                aplicar(o, doOcc);
+                aplicarNoVeiculo();
+            });
+        } else {
+            if (rodo)
+                percorrerRaiz(rodo, [&] { aplicar(o, doOcc); });
+            if (rodoDoVeiculo)
+                percorrerRaiz(rodoDoVeiculo, aplicarNoVeiculo);
         }
+        if (ferrov)
+            percorrerRaiz(ferrov, [&] { aplicar(f, doFerroEnv); });
     } catch (...) {
         ct->afterScroll = std::move(seguir);
-        if (moveu && ct->afterScroll) {
+        if (moveu) {
             try {
                 AoMoverCTe();
             } catch (...) {
@@ -873,7 +884,7 @@ void TfdCTeDataSet::preencherIesVazias(XsdClientDataSet *ct)
     }
     ct->afterScroll = std::move(seguir);
     // the modal groups left on the CT-e row the walk ended on, as a followed walk leaves them
-    if (moveu && ct->afterScroll)
+    if (moveu)
         AoMoverCTe();
 }
 
