@@ -109,6 +109,36 @@ struct RegraDeIe
     QString ie;
 };
 
+// Runs `passo` with the CT-e row's follower off; when the row moved, `seguir` brings the
+// followers to the row it ended on, once, also when the step fails.
+template <typename Passo, typename Seguir>
+void semSeguirOCTe(cv::data::ClientDataSet *ct, const Passo &passo, const Seguir &seguir)
+{
+    cv::data::ClientDataSet::Hook gancho = std::move(ct->afterScroll);
+    ct->afterScroll = nullptr;
+    if (!gancho) {
+        passo();
+        return;
+    }
+    bool moveu = false;
+    ct->afterScroll = [&moveu](cv::data::ClientDataSet &) { moveu = true; };
+    try {
+        passo();
+    } catch (...) {
+        ct->afterScroll = std::move(gancho);
+        if (moveu) {
+            try {
+                seguir();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+    ct->afterScroll = std::move(gancho);
+    if (moveu)
+        seguir();
+}
+
 }  // namespace
 
 // The mapping files and schemas must be in place before MappingFileName is resolved.
@@ -832,9 +862,6 @@ void TfdCTeDataSet::preencherIesVazias(XsdClientDataSet *ct)
     cv::data::ClientDataSet *ferrov = f ? raizModal(f) : nullptr;
 
     QSet<QString> handles;
-    cv::data::ClientDataSet::Hook seguir = std::move(ct->afterScroll);
-    bool moveu = false;
-    ct->afterScroll = [&moveu](cv::data::ClientDataSet &) { moveu = true; };
     const auto percorrerRaiz = [&](cv::data::ClientDataSet *raiz, const auto &naLinha) {
         const bool filtrado = raiz->filtered(), editando = editandoOuInserindo(raiz);
         raiz->setFiltered(false);
@@ -846,7 +873,8 @@ void TfdCTeDataSet::preencherIesVazias(XsdClientDataSet *ct)
         if (editando)
             raiz->edit();
     };
-    try {
+    // the modal groups are left on the CT-e row the walk ended on, as a followed walk leaves them
+    semSeguirOCTe(ct, [&] {
         for (ct->first(); !ct->eof(); ct->next()) {
             naLinhaDoCTe();
             if (cv::data::Field *h = ct->findField(QStringLiteral("HANDLE")))
@@ -872,20 +900,7 @@ void TfdCTeDataSet::preencherIesVazias(XsdClientDataSet *ct)
         }
         if (ferrov)
             percorrerRaiz(ferrov, [&] { aplicar(f, doFerroEnv); });
-    } catch (...) {
-        ct->afterScroll = std::move(seguir);
-        if (moveu) {
-            try {
-                AoMoverCTe();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
-    ct->afterScroll = std::move(seguir);
-    // the modal groups left on the CT-e row the walk ended on, as a followed walk leaves them
-    if (moveu)
-        AoMoverCTe();
+    }, [this] { AoMoverCTe(); });
 }
 
 bool TfdCTeDataSet::parteSemValores(TfdXSDDatasetCTe *grupo)
@@ -924,31 +939,7 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
     // The modal parts follow the CT-e row for the passes that read them; the keys and the
     // batch's own writer read the CT-e alone, so the parts are brought to its last row once
     // instead of refiltered at every row.
-    const auto semSeguirOsModais = [this, ct](const auto &passo) {
-        cv::data::ClientDataSet::Hook seguir = std::move(ct->afterScroll);
-        ct->afterScroll = nullptr;
-        if (!seguir) {
-            passo();
-            return;
-        }
-        bool moveu = false;
-        ct->afterScroll = [&moveu](cv::data::ClientDataSet &) { moveu = true; };
-        try {
-            passo();
-        } catch (...) {
-            ct->afterScroll = std::move(seguir);
-            if (moveu) {
-                try {
-                    AoMoverCTe();
-                } catch (...) {
-                }
-            }
-            throw;
-        }
-        ct->afterScroll = std::move(seguir);
-        if (moveu)
-            AoMoverCTe();
-    };
+    const auto semSeguirOsModais = [this, ct](const auto &passo) { semSeguirOCTe(ct, passo, [this] { AoMoverCTe(); }); };
     semSeguirOsModais([&] { preencherChaves(ct); });
     preencherIesVazias(ct);
 
