@@ -146,7 +146,7 @@ private:
     fiscal::XsdClientDataSetHandler *parte(const QString &nome);
     // The bill rows' columns, each found once per batch.
     data::Field *coluna(data::ClientDataSet &ds, const char *nome);
-    QString textoDaLinha(data::ClientDataSet &ds, const char *nome) ;
+    QString textoDaLinha(data::ClientDataSet &ds, const char *nome);
     double valorDaLinha(data::ClientDataSet &ds, const char *nome);
     QString aparado(data::ClientDataSet &ds, const char *nome);
     void escreve(const QString &xpath, const QString &valor);
