@@ -23,10 +23,6 @@ QString aDe(const QString &t) { return shell::RemoveAcentos(t); }
 
 QString pontoDecimal(QStringView mascara, double valor) { return text::formatFloat(mascara, valor, text::kPoint); }
 
-QString textoDaLinha(data::ClientDataSet &ds, const char *coluna) { return ds.fieldByName(QLatin1String(coluna))->asString(); }
-double valorDaLinha(data::ClientDataSet &ds, const char *coluna) { return ds.fieldByName(QLatin1String(coluna))->asFloat(); }
-QString aparado(data::ClientDataSet &ds, const char *coluna) { return textoDaLinha(ds, coluna).trimmed(); }
-
 } // namespace
 
 // ---- text rules -----------------------------------------------------------------------------
@@ -102,11 +98,95 @@ struct MontaLoteCTe::Identidade {
     bool normal = false, complemento = false;
 };
 
+// The answers of one batch: the data the look-ups read does not change while a batch is built,
+// and the next batch asks again. An error is not kept: it ends the build.
+class MontaLoteCTe::RespostasDoLote : public ConsultasDoLote {
+public:
+    explicit RespostasDoLote(ConsultasDoLote &consultas) : m_de(consultas) {}
+    void esquece()
+    {
+        m_filiais.clear();
+        m_ibge.clear();
+        m_tarifas.clear();
+        m_cotacoes.clear();
+        m_emitentes.clear();
+        m_complementos.clear();
+        m_motoristas.clear();
+        m_vendedores.clear();
+        m_vencimentos.clear();
+        m_coletas.clear();
+    }
+
+    DadosDaFilial dadosDaFilial(const QString &filial) override
+    {
+        return lembrada(m_filiais, filial, [&] { return m_de.dadosDaFilial(filial); });
+    }
+    QString codigoIbge(const QString &cidade, const QString &uf) override
+    {
+        return lembrada(m_ibge, QStringList{cidade, uf}, [&] { return m_de.codigoIbge(cidade, uf); });
+    }
+    std::optional<std::pair<QString, QString>> nomeDoEmitente(const QString &instalacao, const QString &filial) override
+    {
+        return lembrada(m_emitentes, QStringList{instalacao, filial}, [&] { return m_de.nomeDoEmitente(instalacao, filial); });
+    }
+    QString chaveDoComplemento(const QString &dacteOrigem) override
+    {
+        return lembrada(m_complementos, dacteOrigem, [&] { return m_de.chaveDoComplemento(dacteOrigem); });
+    }
+    std::optional<Vendedor> vendedorDoPagador(const QString &cnpj) override
+    {
+        return lembrada(m_vendedores, cnpj, [&] { return m_de.vendedorDoPagador(cnpj); });
+    }
+    std::optional<QDate> vencimentoEmAberto(const QString &cnpj) override
+    {
+        return lembrada(m_vencimentos, cnpj, [&] { return m_de.vencimentoEmAberto(cnpj); });
+    }
+    QString motoristaDoVeiculo(const QString &placa) override
+    {
+        return lembrada(m_motoristas, placa, [&] { return m_de.motoristaDoVeiculo(placa); });
+    }
+    QString observacaoDaTarifa(const QString &tabela, const QString &vigencia, const QString &rota, const QString &tarifa) override
+    {
+        return lembrada(m_tarifas, QStringList{tabela, vigencia, rota, tarifa},
+                        [&] { return m_de.observacaoDaTarifa(tabela, vigencia, rota, tarifa); });
+    }
+    QString usuarioDaCotacao(const QString &filial, const QString &controle) override
+    {
+        return lembrada(m_cotacoes, QStringList{filial, controle}, [&] { return m_de.usuarioDaCotacao(filial, controle); });
+    }
+    std::optional<Coleta> coleta(const QString &filial, const QString &controle) override
+    {
+        return lembrada(m_coletas, QStringList{filial, controle}, [&] { return m_de.coleta(filial, controle); });
+    }
+
+private:
+    template <typename Chave, typename Valor, typename Pergunta>
+    static Valor lembrada(QHash<Chave, Valor> &respostas, const Chave &chave, Pergunta pergunta)
+    {
+        auto it = respostas.constFind(chave);
+        if (it == respostas.constEnd())
+            it = respostas.insert(chave, pergunta());
+        return it.value();
+    }
+
+    ConsultasDoLote &m_de;
+    QHash<QString, DadosDaFilial> m_filiais;
+    QHash<QStringList, QString> m_ibge, m_tarifas, m_cotacoes;
+    QHash<QStringList, std::optional<std::pair<QString, QString>>> m_emitentes;
+    QHash<QString, QString> m_complementos, m_motoristas;
+    QHash<QString, std::optional<Vendedor>> m_vendedores;
+    QHash<QString, std::optional<QDate>> m_vencimentos;
+    QHash<QStringList, std::optional<Coleta>> m_coletas;
+};
+
 MontaLoteCTe::MontaLoteCTe(fiscal::TfdCTeDataSet &dataSet, const ConfiguracaoDoLote &configuracao, ConsultasDoLote &consultas,
                            ServidorDoLote &servidor)
-    : m_ds(dataSet), m_cfg(configuracao), m_consultas(consultas), m_servidor(servidor)
+    : m_ds(dataSet), m_cfg(configuracao), m_respostas(std::make_unique<RespostasDoLote>(consultas)),
+      m_servidor(servidor)
 {
 }
+
+MontaLoteCTe::~MontaLoteCTe() = default;
 
 bool MontaLoteCTe::vm103() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm103"); }
 bool MontaLoteCTe::vm104() const { return m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm104"); }
@@ -126,11 +206,37 @@ QString MontaLoteCTe::nomeDoCampo(const QString &xpath)
         const QString nome = m_ds.NomeDoCampo(xpath);
         if (nome.isEmpty())
             throw fiscal::EfdCTeException(QStringLiteral("Campo \"%1\" não encontrado").arg(xpath));
-        it = m_nomes.insert(xpath, nome);
+        // the dataset folds every name it is given; folded here once, it finds it at once
+        it = m_nomes.insert(xpath, nome.toCaseFolded());
         m_escritos.insert(xpath);
     }
     return it.value();
 }
+
+fiscal::XsdClientDataSetHandler *MontaLoteCTe::parte(const QString &nome)
+{
+    auto it = m_partes.constFind(nome);
+    if (it == m_partes.constEnd())
+        it = m_partes.insert(nome, m_ds.Parte(nome));
+    return it.value();
+}
+
+void MontaLoteCTe::incluiParte(const QString &nome) { parte(nome)->AppendIfBrowsing(); }
+
+void MontaLoteCTe::salvaParte(const QString &nome) { parte(nome)->PostIfEditing(); }
+
+data::Field *MontaLoteCTe::coluna(data::ClientDataSet &ds, const char *nome)
+{
+    const std::pair<const data::ClientDataSet *, const char *> chave{&ds, nome};
+    auto it = m_colunas.constFind(chave);
+    if (it == m_colunas.constEnd())
+        it = m_colunas.insert(chave, ds.fieldByName(QLatin1String(nome)));
+    return it.value();
+}
+
+QString MontaLoteCTe::textoDaLinha(data::ClientDataSet &ds, const char *nome) { return coluna(ds, nome)->asString(); }
+double MontaLoteCTe::valorDaLinha(data::ClientDataSet &ds, const char *nome) { return coluna(ds, nome)->asFloat(); }
+QString MontaLoteCTe::aparado(data::ClientDataSet &ds, const char *nome) { return textoDaLinha(ds, nome).trimmed(); }
 
 void MontaLoteCTe::escreve(const QString &xpath, const QString &valor) { m_ds.Campo(nomeDoCampo(xpath))->setText(valor); }
 
@@ -145,15 +251,16 @@ void MontaLoteCTe::vazios(const QString &prefixo, std::initializer_list<const ch
 // An entry of a repeating group with every field empty: the layout dataset leaves it out of the XML.
 void MontaLoteCTe::entradaVazia(const QString &parte, const QString &prefixo, std::initializer_list<const char *> campos)
 {
-    m_ds.IncluirParte(parte);
+    incluiParte(parte);
     vazios(prefixo, campos);
-    m_ds.SalvarParte(parte);
+    salvaParte(parte);
 }
 
 QString MontaLoteCTe::monta(data::ClientDataSet &ctes, data::ClientDataSet *lista, const QString &lote)
 {
+    m_respostas->esquece();
     m_dataDoServidor = m_servidor.dataDoCTe(m_cfg.filial.trimmed());
-    const ConsultasDoLote::DadosDaFilial filial = m_consultas.dadosDaFilial(m_cfg.filial.trimmed());
+    const ConsultasDoLote::DadosDaFilial filial = m_respostas->dadosDaFilial(m_cfg.filial.trimmed());
     m_municipioDaFilial = filial.codigoIbge;
     m_rntrc = filial.rntrc;
     m_codigoUF.clear();
@@ -176,6 +283,8 @@ QString MontaLoteCTe::monta(data::ClientDataSet &ctes, data::ClientDataSet *list
         m_ds.EsvaziarDataSets();
     }
     m_nomes.clear();
+    m_partes.clear();
+    m_colunas.clear();
     for (ctes.first(); !ctes.eof(); ctes.next())
         if (aparado(ctes, "Marcada") == QLatin1String("SIM"))
             montaUm(ctes, lista, lote);
@@ -241,15 +350,15 @@ void MontaLoteCTe::montaUm(data::ClientDataSet &ctes, data::ClientDataSet *lista
     const Identidade id = identidade(ctes, lote);
     if (lista) {
         lista->append();
-        lista->fieldByName(QStringLiteral("FilialLancamento"))->setAsString(textoDaLinha(ctes, "FilialLancamento"));
-        lista->fieldByName(QStringLiteral("Controle"))->setAsString(textoDaLinha(ctes, "Controle"));
-        lista->fieldByName(QStringLiteral("Conhecimento"))->setAsString(shell::IncrementaComZeros(id.numero, 0, 8));
-        lista->fieldByName(QStringLiteral("DACTE"))->setAsString(id.chave.trimmed());
-        lista->fieldByName(QStringLiteral("VersaoManualCTe"))->setAsString(m_cfg.versaoManualCTe.trimmed());
-        lista->fieldByName(QStringLiteral("NumeroDoLote"))->setAsString(lote.trimmed());
-        lista->fieldByName(QStringLiteral("RazaoRemetente"))->setAsString(textoDaLinha(ctes, "RazaoSocialRemetente"));
-        lista->fieldByName(QStringLiteral("RazaoDestinatario"))->setAsString(textoDaLinha(ctes, "RazaoSocialDestinatario"));
-        lista->fieldByName(QStringLiteral("ReEnvia"))->setAsString(QStringLiteral("NAO"));
+        coluna(*lista, "FilialLancamento")->setAsString(textoDaLinha(ctes, "FilialLancamento"));
+        coluna(*lista, "Controle")->setAsString(textoDaLinha(ctes, "Controle"));
+        coluna(*lista, "Conhecimento")->setAsString(shell::IncrementaComZeros(id.numero, 0, 8));
+        coluna(*lista, "DACTE")->setAsString(id.chave.trimmed());
+        coluna(*lista, "VersaoManualCTe")->setAsString(m_cfg.versaoManualCTe.trimmed());
+        coluna(*lista, "NumeroDoLote")->setAsString(lote.trimmed());
+        coluna(*lista, "RazaoRemetente")->setAsString(textoDaLinha(ctes, "RazaoSocialRemetente"));
+        coluna(*lista, "RazaoDestinatario")->setAsString(textoDaLinha(ctes, "RazaoSocialDestinatario"));
+        coluna(*lista, "ReEnvia")->setAsString(QStringLiteral("NAO"));
         lista->post();
     }
     m_ds.IdLote = lote.trimmed();
@@ -274,10 +383,10 @@ void MontaLoteCTe::montaUm(data::ClientDataSet &ctes, data::ClientDataSet *lista
         // up to 1.04 the group repeats: the key goes into an entry of its own, or it is left
         // pending and the next CT-e's complement groups have no row to go to
         if (!vm200())
-            m_ds.IncluirParte(QStringLiteral("infCteComp"));
-        escreve(QStringLiteral("infCte/infCteComp/chave"), m_consultas.chaveDoComplemento(aparado(ctes, "DACTEOrigemComplemento")).trimmed());
+            incluiParte(QStringLiteral("infCteComp"));
+        escreve(QStringLiteral("infCte/infCteComp/chave"), m_respostas->chaveDoComplemento(aparado(ctes, "DACTEOrigemComplemento")).trimmed());
         if (!vm200())
-            m_ds.SalvarParte(QStringLiteral("infCteComp"));
+            salvaParte(QStringLiteral("infCteComp"));
     }
     m_ds.Salvar();
 }
@@ -377,7 +486,7 @@ void MontaLoteCTe::toma4(data::ClientDataSet &ctes)
     // the schema requires the taker's district as it does the other parties': "CENTRO" when empty
     const QString bairroDoTomador = aDe(aparado(ctes, "BairroConsig"));
     escreve(e + QStringLiteral("xBairro"), bairroDoTomador.isEmpty() ? QStringLiteral("CENTRO") : bairroDoTomador);
-    escreve(e + QStringLiteral("cMun"), regra::municipio(m_consultas.codigoIbge(aparado(ctes, "CidadeConsig"), aparado(ctes, "UfConsig"))));
+    escreve(e + QStringLiteral("cMun"), regra::municipio(m_respostas->codigoIbge(aparado(ctes, "CidadeConsig"), aparado(ctes, "UfConsig"))));
     escreve(e + QStringLiteral("xMun"), aDe(aparado(ctes, "CidadeConsig")));
     escreve(e + QStringLiteral("CEP"), regra::cep(textoDaLinha(ctes, "CepConsig")));
     escreve(e + QStringLiteral("UF"), textoDaLinha(ctes, "UfConsig"));
@@ -416,25 +525,25 @@ void MontaLoteCTe::complemento(data::ClientDataSet &ctes)
         obs += QStringLiteral(" - BASE DE CALCULO PARA COMISSAO R$ ") +
                text::formatFloat(u"0.00", valorDaLinha(ctes, "FreteTotal") - valorDaLinha(ctes, "FreteIcms"));
     if (instalacao::cobrancaEBloqueioNaObservacao(m_cfg.nomeFantasia)) {
-        if (const auto v = m_consultas.vendedorDoPagador(textoDaLinha(ctes, "CnpjResponsavelPeloFrete")))
+        if (const auto v = m_respostas->vendedorDoPagador(textoDaLinha(ctes, "CnpjResponsavelPeloFrete")))
             obs += QStringLiteral(" - COBRANCA ") + v->cobranca.trimmed() + QStringLiteral(" - VENDEDOR ") + v->vendedor.trimmed() +
                    u'-' + v->nome.trimmed();
-        const auto vencimento = m_consultas.vencimentoEmAberto(aparado(ctes, "CnpjResponsavelPeloFrete"));
+        const auto vencimento = m_respostas->vencimentoEmAberto(aparado(ctes, "CnpjResponsavelPeloFrete"));
         if (vencimento && *vencimento < m_cfg.dataDoServidor && vencimento->daysTo(m_cfg.dataDoServidor) > m_cfg.diasDeTolerancia)
             obs += QStringLiteral(" *** BLOQUEIO FINANCEIRO *** ");
     }
     if (instalacao::veiculoETarifaNaObservacao(m_cfg.nomeFantasia)) {
-        const QString motorista = m_consultas.motoristaDoVeiculo(textoDaLinha(ctes, "PlacaDoVeiculo"));
-        const QString tarifa = m_consultas.observacaoDaTarifa(textoDaLinha(ctes, "Tabela"), textoDaLinha(ctes, "Vigencia"),
+        const QString motorista = m_respostas->motoristaDoVeiculo(textoDaLinha(ctes, "PlacaDoVeiculo"));
+        const QString tarifa = m_respostas->observacaoDaTarifa(textoDaLinha(ctes, "Tabela"), textoDaLinha(ctes, "Vigencia"),
                                                               textoDaLinha(ctes, "Rota"), textoDaLinha(ctes, "Tarifa"));
         obs += QStringLiteral(" Veiculo ") + aparado(ctes, "PlacaDoVeiculo") + u' ' + motorista.trimmed() +
                QStringLiteral(" Tabela Utilizada ") + tarifa.trimmed();
     }
-    if (data::ClientDataSet *o = ctes.fieldByName(QStringLiteral("SQLDataSet_ImpCTeObs"))->nestedDataSet())
+    if (data::ClientDataSet *o = coluna(ctes, "SQLDataSet_ImpCTeObs")->nestedDataSet())
         for (o->first(); !o->eof(); o->next())
             obs += QStringLiteral(" ") + textoDaLinha(*o, "Observacao").replace(u'%', QStringLiteral("POR CENTO"));
     obs += QStringLiteral(" - NF-e(s) ");
-    if (data::ClientDataSet *n = ctes.fieldByName(QStringLiteral("SQLDataSet_ImpCTeNf"))->nestedDataSet())
+    if (data::ClientDataSet *n = coluna(ctes, "SQLDataSet_ImpCTeNf")->nestedDataSet())
         for (n->first(); !n->eof(); n->next())
             obs += QStringLiteral(" ") + aparado(*n, "NotaFiscal") + QStringLiteral(" ");
     escreve(c + QStringLiteral("xObs"), aDe(obs).trimmed());
@@ -447,7 +556,7 @@ void MontaLoteCTe::emitente()
     escreve(p + QStringLiteral("CNPJ"), shell::TiraMascaraDocumento(m_cfg.cnpjFilial.trimmed()));
     escreve(p + QStringLiteral("IE"), regra::inscricao(m_cfg.inscricao));
     // the fixed firm names are installation data; without a row the company's name
-    const auto nomes = m_consultas.nomeDoEmitente(m_cfg.nomeFantasia.trimmed(), m_cfg.filial.trimmed());
+    const auto nomes = m_respostas->nomeDoEmitente(m_cfg.nomeFantasia.trimmed(), m_cfg.filial.trimmed());
     const QString razao = aDe(m_cfg.razaoSocial.trimmed());
     escreve(p + QStringLiteral("xNome"), nomes ? nomes->first : razao);
     escreve(p + QStringLiteral("xFant"), nomes ? nomes->second : razao);
@@ -620,7 +729,7 @@ void MontaLoteCTe::cargaEModal(data::ClientDataSet &ctes)
 
     const QString rodo = vm103() ? QStringLiteral("infCte/infCTeNorm/rodo/") : QStringLiteral("rodo/");
     escreve(rodo + QStringLiteral("RNTRC"), vm103() ? m_rntrc.trimmed() : m_rntrc.mid(6, 8).trimmed());
-    escreve(rodo + QStringLiteral("dPrev"), ctes.fieldByName(QStringLiteral("PrevisaoDeEntrega"))->asDate().toString(QStringLiteral("yyyy-MM-dd")));
+    escreve(rodo + QStringLiteral("dPrev"), coluna(ctes, "PrevisaoDeEntrega")->asDate().toString(QStringLiteral("yyyy-MM-dd")));
     escreve(rodo + QStringLiteral("lota"), QStringLiteral("0"));
     if (!vm103())
         escreve(rodo + QStringLiteral("CIOT"), QString());
@@ -666,11 +775,11 @@ void MontaLoteCTe::modaisVazios()
     // from 1.04 the railway repeats (ferroEnv): its fields go into an entry of their own
     const QString ferrovia = ferrov + (vm103() ? QStringLiteral("ferroSub/") : QStringLiteral("ferroEnv/"));
     if (!vm103())
-        m_ds.IncluirParte(QStringLiteral("ferroEnv"));
+        incluiParte(QStringLiteral("ferroEnv"));
     vazios(ferrovia, {"CNPJ", "cInt", "IE", "xNome"});
     vazios(ferrovia + QStringLiteral("enderFerro/"), {"xLgr", "nro", "xCpl", "xBairro", "cMun", "xMun", "CEP", "UF"});
     if (!vm103())
-        m_ds.SalvarParte(QStringLiteral("ferroEnv"));
+        salvaParte(QStringLiteral("ferroEnv"));
     vazios(m + QStringLiteral("duto/"), {"vTar"});
     if (!vm103())
         vazios(QStringLiteral("duto/"), {"dIni", "dFim"});
@@ -685,30 +794,30 @@ void MontaLoteCTe::modaisVazios()
 void MontaLoteCTe::observacoes(data::ClientDataSet &ctes)
 {
     const auto obsCont = [&](const QString &texto) {
-        m_ds.IncluirParte(QStringLiteral("ObsCont"));
+        incluiParte(QStringLiteral("ObsCont"));
         escreve(QStringLiteral("infCte/compl/ObsCont/@xCampo"), QStringLiteral("Campo Exclusivo"));
         escreve(QStringLiteral("infCte/compl/ObsCont/xTexto"), texto);
-        m_ds.SalvarParte(QStringLiteral("ObsCont"));
+        salvaParte(QStringLiteral("ObsCont"));
     };
     const auto obsFisco = [&](const QString &texto, bool comCampo) {
-        m_ds.IncluirParte(QStringLiteral("ObsFisco"));
+        incluiParte(QStringLiteral("ObsFisco"));
         if (comCampo)
             escreve(QStringLiteral("infCte/compl/ObsFisco/@xCampo"), QStringLiteral("ObsFisco"));
         escreve(QStringLiteral("infCte/compl/ObsFisco/xTexto"), texto);
-        m_ds.SalvarParte(QStringLiteral("ObsFisco"));
+        salvaParte(QStringLiteral("ObsFisco"));
     };
     obsCont((QStringLiteral("Usuario emissor - ") + m_cfg.login.trimmed()).left(160).trimmed());
     // a service without a description would end the text in a blank, which the schema refuses
     obsCont((QStringLiteral("Servico Prestado - ") + aparado(ctes, "DescricaoDoServico")).trimmed());
-    if (!ctes.fieldByName(QStringLiteral("FilialCotacao"))->isNull()) {
-        const QString usuario = m_consultas.usuarioDaCotacao(textoDaLinha(ctes, "FilialCotacao"), textoDaLinha(ctes, "ControleCotacao"))
+    if (!coluna(ctes, "FilialCotacao")->isNull()) {
+        const QString usuario = m_respostas->usuarioDaCotacao(textoDaLinha(ctes, "FilialCotacao"), textoDaLinha(ctes, "ControleCotacao"))
                                     .trimmed();
         if (!usuario.isEmpty())
             obsCont(QStringLiteral("Frete Cotado pelo usuario - ") + usuario + QStringLiteral(" - Cotacao num. ") +
                     textoDaLinha(ctes, "FilialCotacao") + u'-' + textoDaLinha(ctes, "ControleCotacao"));
     }
-    if (!ctes.fieldByName(QStringLiteral("ColetaFilial"))->isNull()) {
-        const auto c = m_consultas.coleta(textoDaLinha(ctes, "ColetaFilial"), textoDaLinha(ctes, "ColetaControle"));
+    if (!coluna(ctes, "ColetaFilial")->isNull()) {
+        const auto c = m_respostas->coleta(textoDaLinha(ctes, "ColetaFilial"), textoDaLinha(ctes, "ColetaControle"));
         if (c && !c->usuario.trimmed().isEmpty())
             obsCont(QStringLiteral("Coleta cadastrada pelo usuario - ") + c->usuario.trimmed() + QStringLiteral(" - Coleta num. ") +
                     c->filialLancamento.trimmed() + u'-' + c->coleta.trimmed());
@@ -727,7 +836,7 @@ void MontaLoteCTe::observacoes(data::ClientDataSet &ctes)
 
 void MontaLoteCTe::documentos(data::ClientDataSet &ctes, const Identidade &id)
 {
-    data::ClientDataSet *notas = ctes.fieldByName(QStringLiteral("SQLDataSet_ImpCTeNf"))->nestedDataSet();
+    data::ClientDataSet *notas = coluna(ctes, "SQLDataSet_ImpCTeNf")->nestedDataSet();
     if (!notas)
         return;
     const bool vm200 = m_cfg.versaoManualCTe.trimmed() == QLatin1String("vm200");
@@ -745,13 +854,13 @@ void MontaLoteCTe::documentos(data::ClientDataSet &ctes, const Identidade &id)
         if (!danfe.isEmpty()) {
             if (temNotaEmPapel)
                 continue;
-            m_ds.IncluirParte(QStringLiteral("infNFe"));
+            incluiParte(QStringLiteral("infNFe"));
             escreve(doc + QStringLiteral("infNFe/chave"), danfe);
-            m_ds.SalvarParte(QStringLiteral("infNFe"));
+            salvaParte(QStringLiteral("infNFe"));
             continue;
         }
         const QString nf = doc + QStringLiteral("infNF/");
-        m_ds.IncluirParte(QStringLiteral("infNF"));
+        incluiParte(QStringLiteral("infNF"));
         escreve(nf + QStringLiteral("nRoma"), QString());
         escreve(nf + QStringLiteral("nPed"), QString());
         if (!vm103())
@@ -768,7 +877,7 @@ void MontaLoteCTe::documentos(data::ClientDataSet &ctes, const Identidade &id)
         if (!vm200)
             for (const char *c : {"CNPJ", "CPF", "xNome", "xLgr", "nro", "xCpl", "xBairro", "cMun", "xMun", "UF"})
                 escreve(nf + QStringLiteral("locRet/") + QLatin1String(c), QString());
-        m_ds.SalvarParte(QStringLiteral("infNF"));
+        salvaParte(QStringLiteral("infNF"));
     }
 }
 
@@ -784,10 +893,10 @@ void MontaLoteCTe::componentes(data::ClientDataSet &ctes)
         {"TAXA DE COLETA", valorDaLinha(ctes, "FreteColeta")}, {"TAXA DE ENTREGA", valorDaLinha(ctes, "FreteEntrega")},
         {"DESPACHO ADEME", valorDaLinha(ctes, "FreteDespacho")}, {"OUTROS", outros}};
     for (const auto &[nome, valor] : comps) {
-        m_ds.IncluirParte(QStringLiteral("Comp"));
+        incluiParte(QStringLiteral("Comp"));
         escreve(QStringLiteral("infCte/vPrest/Comp/xNome"), QLatin1String(nome));
         escreve(QStringLiteral("infCte/vPrest/Comp/vComp"), regra::dinheiro(valor));
-        m_ds.SalvarParte(QStringLiteral("Comp"));
+        salvaParte(QStringLiteral("Comp"));
     }
 }
 
@@ -795,11 +904,11 @@ void MontaLoteCTe::quantidades(data::ClientDataSet &ctes)
 {
     const double peso = valorDaLinha(ctes, "Peso"), cubado = valorDaLinha(ctes, "PesoCubado");
     const auto infQ = [&](const char *unidade, const char *medida, const QString &quantidade) {
-        m_ds.IncluirParte(QStringLiteral("infQ"));
+        incluiParte(QStringLiteral("infQ"));
         escreve(QStringLiteral("infCte/infCTeNorm/infCarga/infQ/cUnid"), QLatin1String(unidade));
         escreve(QStringLiteral("infCte/infCTeNorm/infCarga/infQ/tpMed"), QLatin1String(medida));
         escreve(QStringLiteral("infCte/infCTeNorm/infCarga/infQ/qCarga"), quantidade);
-        m_ds.SalvarParte(QStringLiteral("infQ"));
+        salvaParte(QStringLiteral("infQ"));
     };
     if (peso < cubado)
         infQ("00", "PESO CUBADO", regra::peso(cubado, m_cfg.nomeFantasia));
@@ -815,23 +924,23 @@ void MontaLoteCTe::restantes(const Identidade &id)
     }
     if (le(QStringLiteral("infCte/ide/tpServ")).trimmed() == QLatin1String("2")) {
         const QString ant = QStringLiteral("infCte/infCTeNorm/docAnt/emiDocAnt/");
-        m_ds.IncluirParte(QStringLiteral("emiDocAnt"));
+        incluiParte(QStringLiteral("emiDocAnt"));
         escreve(ant + QStringLiteral("CNPJ"), shell::TiraMascaraDocumento(m_cfg.cnpjFilial.trimmed()));
         escreve(ant + QStringLiteral("IE"), regra::inscricao(m_cfg.inscricao));
         escreve(ant + QStringLiteral("UF"), m_cfg.uf.trimmed());
         escreve(ant + QStringLiteral("xNome"), aDe(m_cfg.razaoSocial.trimmed()));
         // the electronic document repeats inside its group: both entries are opened, or a
         // second redispatch of the batch writes into a closed one
-        m_ds.IncluirParte(QStringLiteral("idDocAnt"));
-        m_ds.IncluirParte(QStringLiteral("idDocAntEle"));
+        incluiParte(QStringLiteral("idDocAnt"));
+        incluiParte(QStringLiteral("idDocAntEle"));
         escreve(ant + QStringLiteral("idDocAnt/idDocAntEle/chave"), id.chave.trimmed());
-        m_ds.SalvarParte(QStringLiteral("idDocAntEle"));
-        m_ds.SalvarParte(QStringLiteral("idDocAnt"));
-        m_ds.SalvarParte(QStringLiteral("emiDocAnt"));
+        salvaParte(QStringLiteral("idDocAntEle"));
+        salvaParte(QStringLiteral("idDocAnt"));
+        salvaParte(QStringLiteral("emiDocAnt"));
     }
     const QString seg = QStringLiteral("infCte/infCTeNorm/seg/");
     const QString cobertura = m_cfg.tipoDeCobertura.trimmed();
-    m_ds.IncluirParte(QStringLiteral("seg"));
+    incluiParte(QStringLiteral("seg"));
     if (!cobertura.isEmpty()) {
         if (cobertura == QLatin1String("Emitente do CT-e"))
             escreve(seg + QStringLiteral("respSeg"), QStringLiteral("4"));
@@ -844,7 +953,7 @@ void MontaLoteCTe::restantes(const Identidade &id)
     }
     escreve(seg + QStringLiteral("nAver"), QString());
     escreve(seg + (vm103() ? QStringLiteral("vMerc") : QStringLiteral("vCarga")), QString());
-    m_ds.SalvarParte(QStringLiteral("seg"));
+    salvaParte(QStringLiteral("seg"));
     const QString versao = m_cfg.versaoManualCTe.trimmed();
     if (versao == QLatin1String("vm104"))
         escreve(QStringLiteral("infCte/infCTeNorm/infModal/@versaoModal"), QStringLiteral("1.04"));
@@ -859,17 +968,17 @@ void MontaLoteCTe::gruposVazios()
 {
     const QString m = vm103() ? QStringLiteral("infCte/infCTeNorm/") : QString();
     const QString rodo = m + QStringLiteral("rodo/");
-    m_ds.IncluirParte(QStringLiteral("occ"));
+    incluiParte(QStringLiteral("occ"));
     vazios(rodo + QStringLiteral("occ/"), {"serie", "nOcc", "dEmi"});
     vazios(rodo + QStringLiteral("occ/emiOcc/"), {"CNPJ", "cInt", "IE", "UF", "fone"});
-    m_ds.SalvarParte(QStringLiteral("occ"));
+    salvaParte(QStringLiteral("occ"));
     if (vm103())
         entradaVazia(QStringLiteral("disp"), rodo + QStringLiteral("valePed/disp/"), {"tpDisp", "xEmp", "dVig", "nDisp", "nCompC"});
-    m_ds.IncluirParte(QStringLiteral("veic"));
+    incluiParte(QStringLiteral("veic"));
     vazios(rodo + QStringLiteral("veic/"),
            {"cInt", "RENAVAM", "placa", "tara", "capKG", "capM3", "tpProp", "tpVeic", "tpRod", "tpCar", "UF"});
     vazios(rodo + QStringLiteral("veic/prop/"), {"CPF", "CNPJ", "RNTRC", "xNome", "IE", "UF", "tpProp"});
-    m_ds.SalvarParte(QStringLiteral("veic"));
+    salvaParte(QStringLiteral("veic"));
     entradaVazia(QStringLiteral("lacRodo"), rodo + QStringLiteral("lacRodo/"), {"nLacre"});
     entradaVazia(QStringLiteral("moto"), rodo + QStringLiteral("moto/"), {"xNome", "CPF"});
     if (vm104())
@@ -899,7 +1008,7 @@ void MontaLoteCTe::gruposVazios()
     }
     const QString icms = QStringLiteral("infCte/infCteComp/impComp/ICMSComp/");
     if (vm104()) {
-        m_ds.IncluirParte(QStringLiteral("infCteComp"));
+        incluiParte(QStringLiteral("infCteComp"));
         vazios(QStringLiteral("infCte/infCteComp/"), {"chave", "vPresComp/vTPrest"});
         vazios(icms, {"ICMS00/CST", "ICMS00/vBC", "ICMS00/pICMS", "ICMS00/vICMS", "ICMS20/CST", "ICMS20/pRedBC", "ICMS20/vBC",
                       "ICMS20/pICMS", "ICMS20/vICMS", "ICMS45/CST", "ICMS60/CST", "ICMS60/vBCSTRet", "ICMS60/vICMSSTRet",
@@ -907,16 +1016,16 @@ void MontaLoteCTe::gruposVazios()
                       "ICMS90/vICMS", "ICMS90/vCred", "ICMSOutraUF/CST", "ICMSOutraUF/pRedBCOutraUF", "ICMSOutraUF/vBCOutraUF",
                       "ICMSOutraUF/pICMSOutraUF", "ICMSOutraUF/vICMSOutraUF", "ICMSSN/indSN"});
         vazios(QStringLiteral("infCte/infCteComp/impComp/"), {"infAdFisco"});
-        m_ds.SalvarParte(QStringLiteral("infCteComp"));
+        salvaParte(QStringLiteral("infCteComp"));
         entradaVazia(QStringLiteral("compComp"), QStringLiteral("infCte/infCteComp/vPresComp/compComp/"), {"xNome", "vComp"});
     } else if (vm103()) {
         // inside an entry of their group: without one the group's fields have no row to go to
-        m_ds.IncluirParte(QStringLiteral("infCteComp"));
+        incluiParte(QStringLiteral("infCteComp"));
         vazios(icms, {"CST00/CST", "CST00/vBC", "CST00/pICMS", "CST00/vICMS", "CST20/CST", "CST20/pRedBC", "CST20/vBC", "CST20/pICMS",
                       "CST20/vICMS", "CST45/CST", "CST80/CST", "CST80/vBC", "CST80/pICMS", "CST80/vICMS", "CST80/vCred", "CST81/CST",
                       "CST81/pRedBC", "CST81/vBC", "CST81/pICMS", "CST81/vICMS", "CST90/CST", "CST90/pRedBC", "CST90/vBC",
                       "CST90/pICMS", "CST90/vICMS", "CST90/vCred"});
-        m_ds.SalvarParte(QStringLiteral("infCteComp"));
+        salvaParte(QStringLiteral("infCteComp"));
     }
 }
 

@@ -18,12 +18,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
-namespace cv::data { class ClientDataSet; }
-namespace cv::fiscal { class TfdCTeDataSet; }
+namespace cv::data { class ClientDataSet; class Field; }
+namespace cv::fiscal { class TfdCTeDataSet; class XsdClientDataSetHandler; }
 
 namespace cv::cte {
 
@@ -107,6 +108,7 @@ class MontaLoteCTe {
 public:
     MontaLoteCTe(fiscal::TfdCTeDataSet &dataSet, const ConfiguracaoDoLote &configuracao, ConsultasDoLote &consultas,
                  ServidorDoLote &servidor);
+    ~MontaLoteCTe();
 
     // Builds the rows whose Marcada is "SIM", appends each to `lista` (when given) and returns
     // the batch XML. Throws ErroDaMontagem (or the dataset's error) and then returns nothing.
@@ -117,6 +119,7 @@ public:
 
 private:
     struct Identidade;
+    class RespostasDoLote;
     void montaUm(data::ClientDataSet &ctes, data::ClientDataSet *lista, const QString &lote);
     Identidade identidade(data::ClientDataSet &ctes, const QString &lote);
     void ide(data::ClientDataSet &ctes, const Identidade &id);
@@ -138,6 +141,14 @@ private:
     void entradaVazia(const QString &parte, const QString &prefixo, std::initializer_list<const char *> campos);
 
     QString nomeDoCampo(const QString &xpath);
+    void incluiParte(const QString &nome);
+    void salvaParte(const QString &nome);
+    fiscal::XsdClientDataSetHandler *parte(const QString &nome);
+    // The bill rows' columns, each found once per batch.
+    data::Field *coluna(data::ClientDataSet &ds, const char *nome);
+    QString textoDaLinha(data::ClientDataSet &ds, const char *nome);
+    double valorDaLinha(data::ClientDataSet &ds, const char *nome);
+    QString aparado(data::ClientDataSet &ds, const char *nome);
     void escreve(const QString &xpath, const QString &valor);
     QString le(const QString &xpath);
     bool vm103() const;
@@ -147,11 +158,16 @@ private:
 
     fiscal::TfdCTeDataSet &m_ds;
     ConfiguracaoDoLote m_cfg;
-    ConsultasDoLote &m_consultas;
+    // Each look-up asked once per batch: fifty bills of one payer and one city are one call each.
+    std::unique_ptr<RespostasDoLote> m_respostas;
     ServidorDoLote &m_servidor;
     QString m_dataDoServidor, m_codigoUF, m_municipioDaFilial, m_rntrc;
     QSet<QString> m_escritos;
+    // Names resolved once per batch: the layout's (case-folded, as the dataset keys them), the
+    // parts' handlers and the bill rows' fields.
     QHash<QString, QString> m_nomes;
+    QHash<QString, fiscal::XsdClientDataSetHandler *> m_partes;
+    QHash<std::pair<const data::ClientDataSet *, const char *>, data::Field *> m_colunas;
 };
 
 } // namespace cv::cte

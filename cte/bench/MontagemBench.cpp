@@ -2,7 +2,8 @@
 // (numbered by a stand-in server), signed by the CT-e component with the test certificate and
 // validated against the batch schema. Beside it, the same signing and validation through the
 // command-line tools, one process per CT-e signature and one for the schema, as an
-// installation without this program would run them.
+// installation without this program would run them; and the floor of the same run: one
+// RSA-2048 signature with the batch's own key.
 #include "cte/MontagemDoCTe.h"
 #include "cte/tests/LoteDeTeste.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
@@ -19,6 +20,11 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+
+#include <memory>
 
 namespace {
 
@@ -92,6 +98,20 @@ void BM_LoteDe50CTeMontadoAssinadoValidado(benchmark::State &state)
 }
 BENCHMARK(BM_LoteDe50CTeMontadoAssinadoValidado)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
+// The build alone: the same batch from the bill rows to its XML, neither signed nor validated.
+void BM_LoteDe50CTeMontado(benchmark::State &state)
+{
+    static InstalacaoDaMontagem instalacao;
+    cv::fiscal::TfdCTeDataSet ds;
+    ds.SetVersao(QStringLiteral("2.00"));
+    ds.SetMappingFileName(QStringLiteral("MappingCte.txt"));
+    const QList<teste::Conhecimento> ctes = conhecimentos();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(montaLote(ds, ctes));
+    state.SetItemsProcessed(state.iterations() * kCTeNoLote);
+}
+BENCHMARK(BM_LoteDe50CTeMontado)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
 // The tools' pipeline over the same batch: each CT-e signed by its own xmlsec1 process from a
 // template (the component's signature with its values emptied), then xmllint on the batch.
 void BM_LoteDe50CTePelasFerramentas(benchmark::State &state)
@@ -161,6 +181,44 @@ void BM_LoteDe50CTePelasFerramentas(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kCTeNoLote);
 }
 BENCHMARK(BM_LoteDe50CTePelasFerramentas)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+// One CT-e costs at least its signature: SHA-1 and RSA-2048 over 1 KB with the test
+// certificate's key, the figure the batch's rate is read against.
+void BM_RsaSha1Sign1KB(benchmark::State &state)
+{
+    const auto &pki = cv::test::testPki();
+    QFile arquivo(pki.validP12);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("certificate missing");
+        return;
+    }
+    const QByteArray der = arquivo.readAll();
+    const auto *p = reinterpret_cast<const unsigned char *>(der.constData());
+    std::unique_ptr<PKCS12, decltype(&PKCS12_free)> p12(d2i_PKCS12(nullptr, &p, long(der.size())), &PKCS12_free);
+    EVP_PKEY *lida = nullptr;
+    X509 *certificado = nullptr;
+    if (!p12 || PKCS12_parse(p12.get(), pki.password.toUtf8().constData(), &lida, &certificado, nullptr) != 1) {
+        state.SkipWithError("certificate unreadable");
+        return;
+    }
+    X509_free(certificado);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> chave(lida, &EVP_PKEY_free);
+    const QByteArray dados(1024, 'x');
+    unsigned char assinatura[512];
+    for (auto _ : state) {
+        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+        size_t tamanho = sizeof assinatura;
+        if (EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, chave.get()) != 1 ||
+            EVP_DigestSign(ctx.get(), assinatura, &tamanho, reinterpret_cast<const unsigned char *>(dados.constData()),
+                           size_t(dados.size())) != 1) {
+            state.SkipWithError("RSA signing failed");
+            break;
+        }
+        benchmark::DoNotOptimize(assinatura);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RsaSha1Sign1KB)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 

@@ -634,3 +634,112 @@ TEST_F(MontagemDoCTe, aComplementNextToANormalCTeValidatesIn200)
 }
 
 } // namespace
+
+namespace {
+
+// The fixed answers, each look-up counted as the operational server would count its statements.
+class ConsultasQueContam : public ConsultasFalsas {
+public:
+    std::optional<std::pair<QString, QString>> nomeDoEmitente(const QString &instalacao, const QString &filial) override
+    {
+        ++chamadas[QStringLiteral("nomeDoEmitente")];
+        return ConsultasFalsas::nomeDoEmitente(instalacao, filial);
+    }
+    QString codigoIbge(const QString &cidade, const QString &uf) override
+    {
+        ++chamadas[QStringLiteral("codigoIbge")];
+        return ConsultasFalsas::codigoIbge(cidade, uf);
+    }
+    std::optional<Vendedor> vendedorDoPagador(const QString &cnpj) override
+    {
+        ++chamadas[QStringLiteral("vendedorDoPagador")];
+        return ConsultasFalsas::vendedorDoPagador(cnpj);
+    }
+    std::optional<QDate> vencimentoEmAberto(const QString &cnpj) override
+    {
+        ++chamadas[QStringLiteral("vencimentoEmAberto")];
+        return cnpj == QLatin1String("44.555.666/0001-72") ? vencimento : std::nullopt;
+    }
+    QString motoristaDoVeiculo(const QString &placa) override
+    {
+        ++chamadas[QStringLiteral("motoristaDoVeiculo")];
+        return ConsultasFalsas::motoristaDoVeiculo(placa);
+    }
+    QString usuarioDaCotacao(const QString &filial, const QString &controle) override
+    {
+        ++chamadas[QStringLiteral("usuarioDaCotacao")];
+        return controle.endsWith(u'1') ? QStringLiteral("COTADOR") : QStringLiteral("OUTRO COTADOR");
+    }
+    QMap<QString, int> chamadas;
+};
+
+// Fifty bills of a few payers, vehicles and cities are a few statements over the wire, not fifty
+// each; and the next batch asks again, so an instalment that fell due between two batches blocks
+// the second one.
+TEST_F(MontagemDoCTe, eachLookUpIsAskedOncePerBatchForEachOfItsKeys)
+{
+    ConsultasQueContam contadas;
+    fiscal::TfdCTeDataSet ds;
+    ds.SetVersao(QStringLiteral("2.00"));
+    ds.DiretorioLogErro = home.path();
+    ds.SetMappingFileName(QStringLiteral("MappingCte.txt"));
+    ds.CreateDataSets();
+    QList<Conhecimento> ctes;
+    for (int i = 1; i <= 6; ++i) {
+        Conhecimento c = i % 2 ? cif("000000000000") : fobComTerceiro("000000000000");
+        c.colunas[QStringLiteral("Controle")] = QStringLiteral("00000000000%1").arg(i);
+        c.colunas[QStringLiteral("PlacaDoVeiculo")] = i <= 3 ? QStringLiteral("ABC1D23") : QStringLiteral("XYZ9W87");
+        c.colunas[QStringLiteral("FilialCotacao")] = QStringLiteral("01");
+        c.colunas[QStringLiteral("ControleCotacao")] = QStringLiteral("00000000000%1").arg(i <= 2 ? 1 : 2);
+        ctes << c;
+    }
+    const auto bills = linhas(ctes);
+    struct Caso {
+        const char *instalacao;
+        QMap<QString, int> chamadas;   // per batch
+    };
+    const Caso casos[] = {
+        {"CABRUNEL", {{QStringLiteral("nomeDoEmitente"), 1}, {QStringLiteral("codigoIbge"), 1}, {QStringLiteral("vendedorDoPagador"), 2},
+                      {QStringLiteral("vencimentoEmAberto"), 2}, {QStringLiteral("usuarioDaCotacao"), 2}}},
+        {"ZANQUESA", {{QStringLiteral("nomeDoEmitente"), 1}, {QStringLiteral("codigoIbge"), 1}, {QStringLiteral("motoristaDoVeiculo"), 2},
+                      {QStringLiteral("usuarioDaCotacao"), 2}}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.instalacao);
+        ConfiguracaoDoLote cfg = configuracao("vm200");
+        cfg.nomeFantasia = QLatin1String(k.instalacao);
+        cfg.diasDeTolerancia = 5;
+        contadas.chamadas.clear();
+        contadas.vencimento = std::nullopt;
+        MontaLoteCTe montagem(ds, cfg, contadas, servidor);
+        const QString primeiro = montagem.monta(*bills, nullptr, QStringLiteral("000000321"));
+        EXPECT_EQ(contadas.chamadas, k.chamadas);
+        // every bill still carries its own answers
+        EXPECT_EQ(conta(primeiro, QStringLiteral("//c:CTe")), 6);
+        EXPECT_EQ(texto(primeiro, QStringLiteral("//c:CTe[2]//c:toma4/c:enderToma/c:cMun")), QStringLiteral("3552205"));
+        EXPECT_EQ(texto(primeiro, QStringLiteral("//c:CTe[2]//c:ObsCont[3]/c:xTexto")),
+                  QStringLiteral("Frete Cotado pelo usuario - COTADOR - Cotacao num. 01-000000000001"));
+        EXPECT_EQ(texto(primeiro, QStringLiteral("//c:CTe[3]//c:ObsCont[3]/c:xTexto")),
+                  QStringLiteral("Frete Cotado pelo usuario - OUTRO COTADOR - Cotacao num. 01-000000000002"));
+        if (QLatin1String(k.instalacao) == QLatin1String("ZANQUESA")) {
+            EXPECT_TRUE(texto(primeiro, QStringLiteral("//c:CTe[3]//c:xObs")).contains(QStringLiteral("Veiculo ABC1D23 JOSE MOTORISTA")));
+            EXPECT_TRUE(texto(primeiro, QStringLiteral("//c:CTe[4]//c:xObs")).contains(QStringLiteral("Veiculo XYZ9W87  Tabela")));
+        }
+        EXPECT_EQ(primeiro.count(QStringLiteral("BLOQUEIO")), 0);
+
+        contadas.vencimento = cfg.dataDoServidor.addDays(-6);
+        const QString segundo = montagem.monta(*bills, nullptr, QStringLiteral("000000322"));
+        QMap<QString, int> duasVezes = k.chamadas;
+        for (int &n : duasVezes)
+            n *= 2;
+        EXPECT_EQ(contadas.chamadas, duasVezes);
+        // the CIF bills' payer now owes: only their CT-e are blocked
+        if (QLatin1String(k.instalacao) == QLatin1String("CABRUNEL")) {
+            EXPECT_EQ(segundo.count(QStringLiteral("BLOQUEIO")), 3);
+            EXPECT_TRUE(texto(segundo, QStringLiteral("//c:CTe[1]//c:xObs")).contains(QStringLiteral("BLOQUEIO")));
+            EXPECT_FALSE(texto(segundo, QStringLiteral("//c:CTe[2]//c:xObs")).contains(QStringLiteral("BLOQUEIO")));
+        }
+    }
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -107,6 +108,36 @@ struct RegraDeIe
     QStringList documentos;
     QString ie;
 };
+
+// Runs `passo` with the CT-e row's follower off; when the row moved, `seguir` brings the
+// followers to the row it ended on, once, also when the step fails.
+template <typename Passo, typename Seguir>
+void semSeguirOCTe(cv::data::ClientDataSet *ct, const Passo &passo, const Seguir &seguir)
+{
+    cv::data::ClientDataSet::Hook gancho = std::move(ct->afterScroll);
+    ct->afterScroll = nullptr;
+    if (!gancho) {
+        passo();
+        return;
+    }
+    bool moveu = false;
+    ct->afterScroll = [&moveu](cv::data::ClientDataSet &) { moveu = true; };
+    try {
+        passo();
+    } catch (...) {
+        ct->afterScroll = std::move(gancho);
+        if (moveu) {
+            try {
+                seguir();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+    ct->afterScroll = std::move(gancho);
+    if (moveu)
+        seguir();
+}
 
 }  // namespace
 
@@ -788,16 +819,88 @@ void TfdCTeDataSet::preencherIesVazias(XsdClientDataSet *ct)
         {{QStringLiteral("infCte/receb/CNPJ"), QStringLiteral("infCte/receb/CPF")}, QStringLiteral("infCte/receb/IE")},
         {{QStringLiteral("infCte/dest/CNPJ"), QStringLiteral("infCte/dest/CPF")}, QStringLiteral("infCte/dest/IE")},
         {{QStringLiteral("infCte/emit/CNPJ")}, QStringLiteral("infCte/emit/IE")}};
-    for (ct->first(); !ct->eof(); ct->next()) {
-        for (const RegraDeIe &r : doCTe)
-            aplicar(ct, r);
-        aplicar(e, {{QStringLiteral("emiDocAnt/CNPJ"), QStringLiteral("emiDocAnt/CPF")}, QStringLiteral("emiDocAnt/IE")});
-        aplicar(o, {{QStringLiteral("emiOcc/CNPJ")}, QStringLiteral("emiOcc/IE")});
+    const RegraDeIe doEmiDocAnt{{QStringLiteral("emiDocAnt/CNPJ"), QStringLiteral("emiDocAnt/CPF")}, QStringLiteral("emiDocAnt/IE")};
+    const RegraDeIe doOcc{{QStringLiteral("emiOcc/CNPJ")}, QStringLiteral("emiOcc/IE")};
+    const RegraDeIe doVeic{{QStringLiteral("prop/CNPJ"), QStringLiteral("prop/CPF")}, QStringLiteral("prop/IE")};
+    const RegraDeIe doFerroEnv{{QStringLiteral("ferroEnv/CNPJ")}, QStringLiteral("ferroEnv/IE")};
+    const auto aplicarNoVeiculo = [&] {
         if (v)
             for (v->first(); !v->eof(); v->next())
-                aplicar(v, {{QStringLiteral("prop/CNPJ"), QStringLiteral("prop/CPF")}, QStringLiteral("prop/IE")});
-        aplicar(f, {{QStringLiteral("ferroEnv/CNPJ")}, QStringLiteral("ferroEnv/IE")});
+                aplicar(v, doVeic);
+    };
+
+    const auto naLinhaDoCTe = [&] {
+        for (const RegraDeIe &r : doCTe)
+            aplicar(ct, r);
+        aplicar(e, doEmiDocAnt);
+    };
+    // A modal part shows the CT-e row's entries through its root's filter, which every move of
+    // the CT-e row sets again in each modal group. Without modal groups (1.03) or with one CT-e
+    // the parts are read as they follow the CT-e row.
+    if (!ct->afterScroll || ct->recordCount() <= 1) {
+        for (ct->first(); !ct->eof(); ct->next()) {
+            naLinhaDoCTe();
+            aplicar(o, doOcc);
+            aplicarNoVeiculo();
+            aplicar(f, doFerroEnv);
+        }
+        return;
     }
+    // Otherwise the CT-e rows are walked without it, and each modal root that holds a part is
+    // walked once, unfiltered, over the records of those CT-e: the same rows, with no group
+    // refiltered per CT-e.
+    const auto raizModal = [this](XsdClientDataSet *d) -> cv::data::ClientDataSet * {
+        cv::data::ClientDataSet *r = d;
+        while (r && r->masterSource())
+            r = r->masterSource();
+        for (TfdXSDDatasetCTe *g : gruposModais())
+            if (r && g->RootDataSet() == r && r->findField(QStringLiteral("HANDLE_CTe")))
+                return r;
+        return nullptr;
+    };
+    cv::data::ClientDataSet *rodo = o ? raizModal(o) : nullptr, *rodoDoVeiculo = v ? raizModal(v) : nullptr;
+    cv::data::ClientDataSet *ferrov = f ? raizModal(f) : nullptr;
+
+    QSet<QString> handles;
+    const auto percorrerRaiz = [&](cv::data::ClientDataSet *raiz, const auto &naLinha) {
+        const bool filtrado = raiz->filtered(), editando = editandoOuInserindo(raiz);
+        raiz->setFiltered(false);
+        cv::data::Field *doCTeDaLinha = raiz->findField(QStringLiteral("HANDLE_CTe"));
+        for (raiz->first(); !raiz->eof(); raiz->next())
+            if (handles.contains(doCTeDaLinha->text()))
+                naLinha();
+        raiz->setFiltered(filtrado);
+        if (editando)
+            raiz->edit();
+    };
+    // the modal groups are left on the CT-e row the walk ended on, as a followed walk leaves them
+    semSeguirOCTe(ct, [&] {
+        for (ct->first(); !ct->eof(); ct->next()) {
+            naLinhaDoCTe();
+            if (cv::data::Field *h = ct->findField(QStringLiteral("HANDLE")))
+                handles.insert(h->text());
+            // a part outside the modal groups follows the CT-e row as its detail
+            if (!rodo)
+                aplicar(o, doOcc);
+            if (!rodoDoVeiculo)
+                aplicarNoVeiculo();
+            if (!ferrov)
+                aplicar(f, doFerroEnv);
+        }
+        if (rodo && rodo == rodoDoVeiculo) {
+            percorrerRaiz(rodo, [&] {
+                aplicar(o, doOcc);
+                aplicarNoVeiculo();
+            });
+        } else {
+            if (rodo)
+                percorrerRaiz(rodo, [&] { aplicar(o, doOcc); });
+            if (rodoDoVeiculo)
+                percorrerRaiz(rodoDoVeiculo, aplicarNoVeiculo);
+        }
+        if (ferrov)
+            percorrerRaiz(ferrov, [&] { aplicar(f, doFerroEnv); });
+    }, [this] { AoMoverCTe(); });
 }
 
 bool TfdCTeDataSet::parteSemValores(TfdXSDDatasetCTe *grupo)
@@ -836,31 +939,7 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
     // The modal parts follow the CT-e row for the passes that read them; the keys and the
     // batch's own writer read the CT-e alone, so the parts are brought to its last row once
     // instead of refiltered at every row.
-    const auto semSeguirOsModais = [this, ct](const auto &passo) {
-        cv::data::ClientDataSet::Hook seguir = std::move(ct->afterScroll);
-        ct->afterScroll = nullptr;
-        if (!seguir) {
-            passo();
-            return;
-        }
-        bool moveu = false;
-        ct->afterScroll = [&moveu](cv::data::ClientDataSet &) { moveu = true; };
-        try {
-            passo();
-        } catch (...) {
-            ct->afterScroll = std::move(seguir);
-            if (moveu) {
-                try {
-                    AoMoverCTe();
-                } catch (...) {
-                }
-            }
-            throw;
-        }
-        ct->afterScroll = std::move(seguir);
-        if (moveu)
-            AoMoverCTe();
-    };
+    const auto semSeguirOsModais = [this, ct](const auto &passo) { semSeguirOCTe(ct, passo, [this] { AoMoverCTe(); }); };
     semSeguirOsModais([&] { preencherChaves(ct); });
     preencherIesVazias(ct);
 

@@ -566,3 +566,52 @@ TEST_F(CTeDataSetTest, LongFreeTextsAreKeptWhole)
         EXPECT_EQ(lote->Campo(lote->NomeDoCampo(QStringLiteral("infCte/imp/infAdFisco")))->text(), longo);
     }
 }
+
+// A party of a modal part (an occurrence's issuer, a vehicle's owner, a railway) with its
+// document and no registration gets the empty IE in its own CT-e only; a registration typed is
+// kept, and an entry without a document gets none.
+TEST_F(CTeDataSetTest, EmptyRegistrationsOfTheModalPartiesGoToTheirOwnCTe)
+{
+    auto lote = novo(QStringLiteral("2.00"));
+    const auto comPartes = [](QStringList linhas, const QStringList &partes) {
+        linhas.removeLast();   // SALVAR
+        return linhas + partes + QStringList{QStringLiteral("SALVAR")};
+    };
+    const auto veiculo = [](const char *placa, const char *cnpj, const char *ie) {
+        QStringList l{QStringLiteral("IncluirParte=veic"), QStringLiteral("rodo/veic/placa=") + QLatin1String(placa),
+                      QStringLiteral("rodo/veic/prop/xNome=PROPRIETARIO")};
+        if (*cnpj)
+            l << QStringLiteral("rodo/veic/prop/CNPJ=") + QLatin1String(cnpj);
+        if (*ie)
+            l << QStringLiteral("rodo/veic/prop/IE=") + QLatin1String(ie);
+        return l << QStringLiteral("SalvarParte=veic");
+    };
+    const QStringList ocorrencia{QStringLiteral("IncluirParte=occ"), QStringLiteral("rodo/occ/nOcc=7"),
+                                 QStringLiteral("rodo/occ/emiOcc/CNPJ=44555666000172"), QStringLiteral("SalvarParte=occ")};
+    const QString ie = QStringLiteral("222333444555");
+    campoACampo(*lote, comPartes(rodoviario(QStringLiteral("123"), QStringLiteral("00000456"), ie, ie),
+                                 veiculo("AAA1111", "11222333000181", "110042490114")));
+    campoACampo(*lote, comPartes(rodoviario(QStringLiteral("124"), QStringLiteral("00000457"), ie, ie),
+                                 veiculo("BBB2222", "", "") + ocorrencia + veiculo("CCC3333", "55666777000153", "")));
+    campoACampo(*lote, comPartes(rodoviario(QStringLiteral("125"), QStringLiteral("00000458"), ie, ie), veiculo("DDD4444", "", "")));
+    QString xml;
+    lote->LoteCTe(xml);
+    EXPECT_FALSE(xml.contains(QStringLiteral("VAZIO")));
+    cv::xml::Document doc = cv::xml::Document::parse(xml);
+    const cv::xml::Namespaces ns{{QStringLiteral("c"), kNs}};
+    const auto ies = [&](int cte, const QString &onde) {
+        QStringList l;
+        for (const cv::xml::Node &n : doc.select(QStringLiteral("//c:CTe[%1]//c:rodo/%2/c:IE").arg(cte).arg(onde), ns))
+            l << (n.text().isEmpty() ? QStringLiteral("(empty)") : n.text());
+        return l;
+    };
+    EXPECT_EQ(ies(1, QStringLiteral("c:veic/c:prop")), QStringList{QStringLiteral("110042490114")});
+    EXPECT_EQ(ies(2, QStringLiteral("c:veic/c:prop")), QStringList{QStringLiteral("(empty)")});
+    EXPECT_EQ(doc.select(QStringLiteral("//c:CTe[2]//c:rodo/c:veic"), ns).size(), 2);
+    EXPECT_EQ(ies(2, QStringLiteral("c:occ/c:emiOcc")), QStringList{QStringLiteral("(empty)")});
+    EXPECT_TRUE(ies(1, QStringLiteral("c:occ/c:emiOcc")).isEmpty());
+    EXPECT_TRUE(ies(3, QStringLiteral("c:veic/c:prop")).isEmpty());
+    EXPECT_TRUE(ies(3, QStringLiteral("c:occ/c:emiOcc")).isEmpty());
+    // the batch is left on its last CT-e, its road part with it
+    EXPECT_EQ(lote->LocalizarDataSet(QStringLiteral("rodo"))->recordCount(), 1);
+}
