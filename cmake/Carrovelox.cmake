@@ -313,7 +313,8 @@ set(CV_SCHEMAS_DIR "${CMAKE_SOURCE_DIR}/fiscaldocs/esquemas")
 # A target with AUTOMOC on pays a scan of its sources and a compile of what moc wrote even when
 # nothing needs moc: 225 of 287 targets had nothing, 0.6 s of a clean build each. Called once
 # every folder is in, it turns AUTOMOC off where no source, nor the header AUTOMOC pairs with a
-# source, names a moc macro or includes a moc output. A source not written yet keeps it on.
+# source, names a moc macro or includes a moc output. A source not written yet (but rcc's) keeps
+# it on.
 function(cv_automoc_where_needed)
   set(dirs ${CMAKE_SOURCE_DIR})
   set(targets "")
@@ -335,7 +336,8 @@ function(cv_automoc_where_needed)
     get_target_property(base ${target} SOURCE_DIR)
     set(needed OFF)
     foreach(source IN LISTS sources)
-      if(source MATCHES "^\\$<")
+      # rcc's output (the resource object libraries) never needs moc
+      if(source MATCHES "^\\$<" OR source MATCHES "/qrc_[^/]*\\.cpp$")
         continue()
       endif()
       get_filename_component(path ${source} ABSOLUTE BASE_DIR ${base})
