@@ -77,7 +77,9 @@ function(cv_library name)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_DEPS})
   target_compile_options(${name} PRIVATE ${CV_WARNINGS})
   if(A_TABLES)
-    target_compile_options(${name} PRIVATE ${CV_TABLES_OPTIMIZE})
+    # Not in Debug: the precompiled header is built unoptimised there, and clang refuses it to a
+    # source whose optimisation differs.
+    target_compile_options(${name} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:${CV_TABLES_OPTIMIZE}>")
   endif()
   cv_pch(${name} "${A_PCH}")
 endfunction()

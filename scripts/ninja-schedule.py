@@ -3,9 +3,11 @@
 the build graph (`ninja -t graph`). Prints the critical path and the wall a build with N jobs
 would take, and what runs alone at its end.
 
-    scripts/ninja-schedule.py BUILD_DIR [CORES...]      (2 by default)
+    scripts/ninja-schedule.py [--scale F] BUILD_DIR [CORES...]      (2 by default)
 
-The times are the measured build's, so a build measured on a loaded machine replays slower.
+The times are the measured build's wall times, so a build measured on a loaded machine replays
+slower: --scale multiplies them (scripts/build-cost.sh passes the build's CPU time over the
+steps' summed wall time).
 """
 import heapq
 import re
@@ -66,9 +68,13 @@ def load_graph(build):
 
 
 def main():
-    build = sys.argv[1]
-    cores_list = [int(c) for c in sys.argv[2:]] or [2]
-    times = load_log(build)
+    args = sys.argv[1:]
+    scale = 1.0
+    if args[:1] == ["--scale"]:
+        scale, args = float(args[1]), args[2:]
+    build = args[0]
+    cores_list = [int(c) for c in args[1:]] or [2]
+    times = {k: v * scale for k, v in load_log(build).items()}
     deps, names = load_graph(build)
     cost = {s: max((times.get(n, 0.0) for n in names[s]), default=0.0) for s in deps}
     users = defaultdict(list)
