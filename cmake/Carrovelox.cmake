@@ -77,7 +77,9 @@ function(cv_library name)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_DEPS})
   target_compile_options(${name} PRIVATE ${CV_WARNINGS})
   if(A_TABLES)
-    target_compile_options(${name} PRIVATE ${CV_TABLES_OPTIMIZE})
+    # Not in Debug: the precompiled header is built unoptimised there, and clang refuses it to a
+    # source whose optimisation differs.
+    target_compile_options(${name} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:${CV_TABLES_OPTIMIZE}>")
   endif()
   cv_pch(${name} "${A_PCH}")
 endfunction()
@@ -96,25 +98,39 @@ function(cv_pch_holder kind)
   # "full": the whole Qt modules; "narrow": the classes most sources include.
   set(core <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
            <QtCore/QDateTime> <QtCore/QDir> <QtCore/QFile>)
+  set(gui_narrow <QtGui/QKeyEvent>
+      <QtWidgets/QApplication> <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QPushButton>
+      <QtWidgets/QToolButton> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QComboBox>
+      <QtWidgets/QCheckBox> <QtWidgets/QTableView> <QtWidgets/QHeaderView> <QtWidgets/QTabWidget>
+      <QtWidgets/QVBoxLayout> <QtWidgets/QHBoxLayout> <QtWidgets/QFormLayout>)
   if(kind STREQUAL "gui")
     target_link_libraries(${holder} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
     if(CV_PCH STREQUAL "full")
       target_precompile_headers(${holder} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
     else()
-      target_precompile_headers(${holder} PRIVATE ${core} <QtGui/QKeyEvent>
-        <QtWidgets/QApplication> <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QPushButton>
-        <QtWidgets/QToolButton> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QComboBox>
-        <QtWidgets/QCheckBox> <QtWidgets/QTableView> <QtWidgets/QHeaderView> <QtWidgets/QTabWidget>
-        <QtWidgets/QVBoxLayout> <QtWidgets/QHBoxLayout> <QtWidgets/QFormLayout>)
+      target_precompile_headers(${holder} PRIVATE ${core} ${gui_narrow})
     endif()
   elseif(kind STREQUAL "test")
-    target_link_libraries(${holder} PRIVATE Qt6::Core GTest::gtest)
+    # Every test links the test support, so every test source sees its include paths and
+    # definitions, which the header must be built with.
+    target_link_libraries(${holder} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest cv_test_support)
     # Its users are compiled so, and a precompiled header serves only the same options.
     target_compile_options(${holder} PRIVATE ${CV_TEST_OPTIMIZE})
+    # Test sources are compiled a file or two at a time, so each parsed the widgets and the
+    # data, remote and server headers again: with them here ten sampled test sources took
+    # 19.2 s of CPU instead of 28.2 (22.3 with the widgets alone), tests without widgets no more.
+    set(project_headers
+      "${CMAKE_SOURCE_DIR}/platform/data/ClientDataSet.h" "${CMAKE_SOURCE_DIR}/platform/data/DataPacket.h"
+      "${CMAKE_SOURCE_DIR}/platform/data/Provider.h" "${CMAKE_SOURCE_DIR}/platform/remote/ConnectionBroker.h"
+      "${CMAKE_SOURCE_DIR}/platform/ui/MessageSink.h" "${CMAKE_SOURCE_DIR}/shell/Config.h"
+      "${CMAKE_SOURCE_DIR}/appserver/db/Database.h" "${CMAKE_SOURCE_DIR}/appserver/Server.h"
+      "${CMAKE_SOURCE_DIR}/tests/support/ServerFixture.h" "${CMAKE_SOURCE_DIR}/tests/support/TestEnv.h")
     if(CV_PCH STREQUAL "full")
-      target_precompile_headers(${holder} PRIVATE <gtest/gtest.h> <QtCore/QtCore>)
+      target_precompile_headers(${holder} PRIVATE <gtest/gtest.h> <QtCore/QtCore> <QtGui/QtGui>
+        <QtWidgets/QtWidgets> ${project_headers})
     else()
-      target_precompile_headers(${holder} PRIVATE <gtest/gtest.h> ${core})
+      target_precompile_headers(${holder} PRIVATE <gtest/gtest.h> ${core} <QtCore/QTemporaryDir>
+        ${gui_narrow} <QtWidgets/QDateEdit> ${project_headers})
     endif()
   else()
     target_link_libraries(${holder} PRIVATE Qt6::Core)
@@ -295,3 +311,77 @@ endfunction()
 # The official XML schema packages the system ships for its installations' "Esquemas" folder;
 # the fiscal code and its tests validate against them.
 set(CV_SCHEMAS_DIR "${CMAKE_SOURCE_DIR}/fiscaldocs/esquemas")
+
+# A target with AUTOMOC on pays a scan of its sources and a compile of what moc wrote even when
+# nothing needs moc: 225 of 287 targets had nothing, 0.6 s of a clean build each. Called once
+# every folder is in, it turns AUTOMOC off where no source, nor the header AUTOMOC pairs with a
+# source, names a moc macro or includes a moc output. A source not written yet (but rcc's) keeps
+# it on.
+function(cv_automoc_where_needed)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  set(targets "")
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(sub DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    get_property(here DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND dirs ${sub})
+    list(APPEND targets ${here})
+  endwhile()
+  set(moc_regex "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|#include [\"<][^\">]*(moc_[^\">]*\\.cpp|\\.moc)[\">]")
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    get_target_property(type ${target} TYPE)
+    if(NOT automoc OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(base ${target} SOURCE_DIR)
+    set(needed OFF)
+    foreach(source IN LISTS sources)
+      # rcc's output (the resource object libraries) never needs moc
+      if(source MATCHES "^\\$<" OR source MATCHES "/qrc_[^/]*\\.cpp$")
+        continue()
+      endif()
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${base})
+      get_filename_component(ext ${path} LAST_EXT)
+      if(NOT ext MATCHES "^\\.(c|cc|cpp|cxx|h|hh|hpp|hxx)$")
+        continue()
+      endif()
+      set(candidates ${path})
+      if(ext MATCHES "^\\.(c|cc|cpp|cxx)$")
+        get_filename_component(dir ${path} DIRECTORY)
+        get_filename_component(stem ${path} NAME_WLE)
+        foreach(suffix .h .hh .hpp .hxx _p.h)
+          list(APPEND candidates ${dir}/${stem}${suffix})
+        endforeach()
+      endif()
+      foreach(file IN LISTS candidates)
+        string(MD5 key "${file}")
+        if(NOT DEFINED cv_moc_${key})
+          if(file STREQUAL path AND NOT EXISTS ${file})
+            set(cv_moc_${key} ON)
+          elseif(EXISTS ${file})
+            file(STRINGS ${file} hit REGEX "${moc_regex}" LIMIT_COUNT 1)
+            if(hit)
+              set(cv_moc_${key} ON)
+            else()
+              set(cv_moc_${key} OFF)
+            endif()
+          else()
+            set(cv_moc_${key} OFF)
+          endif()
+        endif()
+        if(cv_moc_${key})
+          set(needed ON)
+          break()
+        endif()
+      endforeach()
+      if(needed)
+        break()
+      endif()
+    endforeach()
+    if(NOT needed)
+      set_property(TARGET ${target} PROPERTY AUTOMOC OFF)
+    endif()
+  endforeach()
+endfunction()

@@ -9,6 +9,7 @@
 # --ccache  let ccache serve hits; by default it is off, so the figures are a cold build's
 # --keep    keep the build folder (and the clone) afterwards
 # --keep-going  build what can be built past a failed step, and still print the figures
+# Last, a replay of the steps on 2 cores (scripts/ninja-schedule.py; SCHEDULE=0 skips it).
 # BUILD_TYPE (Release by default, as the test command builds) and JOBS (nproc) as elsewhere.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -86,4 +87,11 @@ awk -F'\t' '{ k = "compile"; if ($2 ~ /^(bin|tests|bench)\/[^\/]*$/ || $2 ~ /\.a
   s[k] += $1; c[k]++ } END { for (k in s) printf "  %-20s %5d steps %8.0f s\n", k, c[k], s[k] / 1000 }' "$work/steps" | sort -k4 -rn
 echo "ten costliest steps:"
 head -10 "$work/steps" | awk -F'\t' '{ printf "  %7.1f s  %s\n", $1 / 1000, $2 }'
+# What the same steps would take on a 2-core machine (CI's smallest), their wall times scaled
+# to the CPU the build used, so a loaded machine does not make the estimate worse.
+if command -v python3 >/dev/null && [ "${SCHEDULE:-1}" = 1 ]; then
+  scale=$(awk -v u="$user" -v s="$sys" '{ t = $1 } END { printf "%.3f", (u + s) / t }' \
+    <(sed 's/ s summed//; s/.*, //' "$work/sum"))
+  python3 "$here/scripts/ninja-schedule.py" --scale "$scale" "$build" 2 | sed 's/^/replay: /'
+fi
 if [ "$keep" = 1 ]; then echo "build-cost: kept $work"; fi

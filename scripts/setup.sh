@@ -2,7 +2,7 @@
 # Installs every build and test dependency from Debian's packages. Safe to run again.
 set -euo pipefail
 PKGS=(
-  build-essential clang cmake ninja-build ccache pkg-config mold
+  build-essential clang cmake ninja-build ccache pkg-config mold python3
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6svg6 qt6-qpa-plugins
   qt6-webengine-dev
   libgl1-mesa-dev libxkbcommon-dev
