@@ -1,10 +1,12 @@
 // What one road CT-e costs on its way out, on one thread: built field by field with the
 // layout dataset, taken as a batch, signed by the CT-e component with the test certificate
 // and validated against the batch schema; beside it, the RSA-2048 SHA-1 signature of 1 KB,
-// the one step that cannot get cheaper. CT-e per second should stay at least half of it.
+// the one step that cannot get cheaper. CT-e per second should stay at least half of it. The
+// libraries alone on the same batch give the floor of what the component can reach.
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/CTeDataSet.h"
 #include "platform/xml/SchemaCache.h"
+#include "platform/xml/Signature.h"
 #include "platform/xml/XmlDocument.h"
 #include "tests/support/TestPki.h"
 
@@ -163,6 +165,31 @@ void BM_CTeStepValidate(benchmark::State &state)
         benchmark::DoNotOptimize(cv::xml::SchemaCache::instance().validate(doc, b.esquema));
 }
 BENCHMARK(BM_CTeStepValidate)->Unit(benchmark::kMillisecond);
+
+// The floor under the component: the same batch parsed, its CT-e signed by the signing library,
+// written out, read back and validated, with nothing of the component in between.
+void BM_CTeLibrariesAlone(benchmark::State &state)
+{
+    static InstalacaoDoBench instalacao;
+    CTeDoBench b;
+    const QString xml = b.xml();
+    const qsizetype at = xml.indexOf(QLatin1String("Id=\""));
+    const QString id = at < 0 ? QString() : xml.mid(at + 4, 47);
+    const auto &pki = cv::test::testPki();
+    const cv::xml::Certificate certificado = cv::xml::Certificate::openPkcs12(pki.validP12, pki.password);
+    for (auto _ : state) {
+        cv::xml::Document doc = cv::xml::Document::parse(xml);
+        cv::xml::signEnveloped(doc, id, certificado);
+        const QString assinado = doc.toString();
+        const auto erros = cv::xml::SchemaCache::instance().validate(cv::xml::Document::parse(assinado), b.esquema);
+        if (!erros.isEmpty()) {
+            state.SkipWithError(erros.first().message.toStdString().c_str());
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CTeLibrariesAlone)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_RsaSha1Sign1KB(benchmark::State &state)
 {
