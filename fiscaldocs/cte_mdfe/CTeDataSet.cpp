@@ -1040,18 +1040,26 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
                        reinterpret_cast<const xmlChar *>(valor.toUtf8().constData()));
         }
     xml = documento.Xml();
-    // Compiled once: six patterns compiled per batch cost more than the replacements.
-    static const auto declaracoes = [] {
-        QList<std::pair<QRegularExpression, QString>> lista;
-        for (const QString &nome : nomesDosModais())
-            lista.append({QRegularExpression(QStringLiteral("<%1\\s+xmlns\\s*=\\s*\"%2\"\\s*>")
-                                                 .arg(nome, QRegularExpression::escape(kNamespaceDoCTe)),
-                                             QRegularExpression::CaseInsensitiveOption),
-                          QStringLiteral("<%1>").arg(nome)});
-        return lista;
-    }();
-    for (const auto &[declaracao, semDeclaracao] : declaracoes)
-        xml.replace(declaracao, semDeclaracao);
+    // Compiled once, and one pass for every modal part (a pattern per part went through the
+    // whole batch six times): a part's element, whatever its case, becomes its lower-case name.
+    static const QRegularExpression declaracao(
+        QStringLiteral("<(%1)\\s+xmlns\\s*=\\s*\"%2\"\\s*>")
+            .arg(nomesDosModais().join(QLatin1Char('|')), QRegularExpression::escape(kNamespaceDoCTe)),
+        QRegularExpression::CaseInsensitiveOption);
+    QString semDeclaracoes;
+    qsizetype copiado = 0;
+    for (auto it = declaracao.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (copiado == 0)
+            semDeclaracoes.reserve(xml.size());
+        semDeclaracoes += QStringView(xml).mid(copiado, m.capturedStart() - copiado);
+        semDeclaracoes += QLatin1Char('<') + m.captured(1).toLower() + QLatin1Char('>');
+        copiado = m.capturedEnd();
+    }
+    if (copiado > 0) {
+        semDeclaracoes += QStringView(xml).mid(copiado);
+        xml = std::move(semDeclaracoes);
+    }
 }
 
 }  // namespace cv::fiscal

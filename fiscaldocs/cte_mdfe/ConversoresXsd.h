@@ -142,6 +142,12 @@ private:
     // meanwhile); emptied when it ends, however it ends.
     QHash<QString, QString> m_prefixosDosCaminhos;
     bool m_escrevendoXml = false;
+    // The root element as parsed from its text, and the prefix bindings of the queries, kept
+    // for the next document while their texts stay the same.
+    QString m_textoDaRaiz, m_textoDosPrefixos;
+    cv::xml::Document m_modeloDaRaiz;
+    cv::xml::Namespaces m_prefixosLigados;
+    bool m_temPrefixos = false;
 };
 
 // TX2 text: command lines (the values of the "comandos" entries, any case, whole line) insert

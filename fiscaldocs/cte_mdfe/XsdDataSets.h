@@ -257,7 +257,6 @@ public:
     bool ElementFormUnqualified() const;
     QString TargetNamespace() const;
 
-    const cv::xml::Document &document() const { return m_document; }
     cv::xml::Node selectOne(const QString &xpath) const { return m_document.selectOne(xpath, m_namespaces); }
     QList<cv::xml::Node> select(const QString &xpath) const { return m_document.select(xpath, m_namespaces); }
 

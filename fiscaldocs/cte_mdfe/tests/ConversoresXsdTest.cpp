@@ -292,6 +292,31 @@ TEST_F(ConversoresTest, WriterRefusals)
     EXPECT_EQ(noXPath->message, QStringLiteral("XPath para o campo \"cUF\" está vazio."));
 }
 
+// One writer, documents whose root is written differently in turn: each document has the root
+// its own settings give, not the one of the document before.
+TEST_F(ConversoresTest, EachDocumentHasTheRootOfItsOwnSettings)
+{
+    QByteArray prefixed = kSchema;
+    prefixed.replace(R"(xmlns="urn:t")", R"(xmlns="urn:outro" xmlns:t="urn:t")");
+    for (XsdVariant v : kVariants) {
+        SCOPED_TRACE(int(v));
+        auto c = component(v, prefixed);
+        c->Handler(QStringLiteral("doc"))->AppendIfBrowsing();
+        field(*c, "doc", "cUF")->setAsString(QStringLiteral("35"));
+        c->DataSetByName(QStringLiteral("doc"))->post();
+        const QString plain = xmlOf(*c);
+        EXPECT_TRUE(plain.startsWith(QStringLiteral("<doc xmlns=\"urn:t\">"))) << plain.toStdString();
+        c->UseNamespacePrefixes = true;
+        const QString withPrefix = xmlOf(*c);
+        EXPECT_TRUE(withPrefix.startsWith(QStringLiteral("<t:doc xmlns:t=\"urn:t\">"))) << withPrefix.toStdString();
+        EXPECT_TRUE(withPrefix.contains(QStringLiteral("<t:cUF>35</t:cUF>"))) << withPrefix.toStdString();
+        c->UseNamespacePrefixes = false;
+        EXPECT_EQ(xmlOf(*c), plain);
+        c->UseNamespacePrefixes = true;
+        EXPECT_EQ(xmlOf(*c), withPrefix);
+    }
+}
+
 TEST_F(ConversoresTest, IndexedXPathNumbersEachLevel)
 {
     auto c = component(XsdVariant::MDFe);
