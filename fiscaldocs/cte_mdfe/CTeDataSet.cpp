@@ -147,6 +147,7 @@ void TfdCTeDataSet::CreateDataSets()
     m_grupos.clear();
     m_comandos.clear();
     m_campos.clear();
+    m_camposPorNome.clear();
     m_nomesPorXPath.clear();
     m_camposPorXPath.clear();
     if (m_lote)
@@ -339,6 +340,8 @@ void TfdCTeDataSet::indexarCampos()
                 const QString chave = f->name().toCaseFolded();
                 if (!m_campos.contains(chave))
                     m_campos.insert(chave, CampoIndexado{d, f});
+                if (!m_camposPorNome.contains(f->name()))
+                    m_camposPorNome.insert(f->name(), m_campos.value(chave));
             }
         }
 }
@@ -346,7 +349,9 @@ void TfdCTeDataSet::indexarCampos()
 cv::data::Field *TfdCTeDataSet::Campo(const QString &nome)
 {
     VerificarDataSets();
-    const auto achado = m_campos.constFind(nome.toCaseFolded());
+    auto achado = m_camposPorNome.constFind(nome);
+    if (achado == m_camposPorNome.constEnd())
+        achado = m_campos.constFind(nome.toCaseFolded());
     if (achado == m_campos.constEnd())
         throw EfdCTeDataSetError(QStringLiteral("Campo \"%1\" não encontrado").arg(nome), DiretorioLogErro);
     XsdClientDataSet *d = achado->dataSet;
@@ -363,7 +368,7 @@ cv::data::Field *TfdCTeDataSet::Campo(const QString &nome)
 bool TfdCTeDataSet::ExisteCampo(const QString &nome) const
 {
     VerificarDataSets();
-    return m_campos.contains(nome.toCaseFolded());
+    return m_camposPorNome.contains(nome) || m_campos.contains(nome.toCaseFolded());
 }
 
 XsdClientDataSet *TfdCTeDataSet::LocalizarDataSet(const QString &nome) const
