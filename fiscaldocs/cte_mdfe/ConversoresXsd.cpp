@@ -248,7 +248,6 @@ void XsdConvertFactory::WriteDocument(TfdXPath &document)
         ~FimDaEscrita()
         {
             f->m_escrevendoXml = false;
-            f->m_prefixosDosCaminhos.clear();
             f->m_cursor.clear();
         }
     } fimDaEscrita{this};
@@ -507,13 +506,7 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
     const auto nomeDoPasso = [&](qsizetype i) {
         if (plain.at(i).startsWith(QLatin1Char('@')))
             return passo(i);
-        const QString &path = caminho->paths.at(i);
-        if (!m_escrevendoXml)
-            return e.PrefixOf(path, false) + passo(i);
-        auto prefixo = m_prefixosDosCaminhos.constFind(path);
-        if (prefixo == m_prefixosDosCaminhos.constEnd())
-            prefixo = m_prefixosDosCaminhos.insert(path, e.PrefixOf(path, false));
-        return *prefixo + passo(i);
+        return e.PrefixOf(caminho->paths.at(i), false) + passo(i);
     };
 
     if (!m_escrevendoXml) {

@@ -375,6 +375,10 @@ private:
     XsdDataSetList m_dataSets;
     XsdMappingFile m_mapping;
     QHash<QString, QString> m_nodeNamespaces;
+    // PrefixOf of each path (without, with forCreation): the writer asks it for every element of
+    // every document. Forgotten whenever a namespace of a path or a schema is recorded.
+    mutable QHash<QString, QString> m_prefixosPorCaminho[2];
+    void esquecerPrefixos();
     QString m_elementName, m_rootParentXPath;
     int m_depth = 0;
     bool m_generated = false, m_finished = false;

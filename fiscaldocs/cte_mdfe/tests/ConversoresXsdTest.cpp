@@ -317,6 +317,31 @@ TEST_F(ConversoresTest, EachDocumentHasTheRootOfItsOwnSettings)
     }
 }
 
+// The prefixes of the elements, and the datasets the handlers serve, come from the last build.
+TEST_F(ConversoresTest, ARebuildFromAnotherSchemaWritesItsPrefixes)
+{
+    const auto schemaWith = [](const char *prefix) {
+        QByteArray s = kSchema;
+        s.replace(R"(xmlns="urn:t")", QByteArray(R"(xmlns="urn:outro" xmlns:)") + prefix + R"(="urn:t")");
+        return s;
+    };
+    auto c = component(XsdVariant::CTe, schemaWith("t"));
+    c->UseNamespacePrefixes = true;
+    const auto fill = [&] {
+        c->Handler(QStringLiteral("doc"))->AppendIfBrowsing();
+        field(*c, "doc", "cUF")->setAsString(QStringLiteral("35"));
+        c->DataSetByName(QStringLiteral("doc"))->post();
+    };
+    fill();
+    EXPECT_EQ(xmlOf(*c), QStringLiteral("<t:doc xmlns:t=\"urn:t\"><t:inf><t:cUF>35</t:cUF></t:inf></t:doc>"));
+    write(QStringLiteral("t.xsd"), schemaWith("u"));
+    c->BuildDataSets();
+    // the handler of a name serves the dataset of the new build
+    EXPECT_EQ(c->Handler(QStringLiteral("doc"))->dataSet(), c->DataSetByName(QStringLiteral("doc")));
+    fill();
+    EXPECT_EQ(xmlOf(*c), QStringLiteral("<u:doc xmlns:u=\"urn:t\"><u:inf><u:cUF>35</u:cUF></u:inf></u:doc>"));
+}
+
 TEST_F(ConversoresTest, IndexedXPathNumbersEachLevel)
 {
     auto c = component(XsdVariant::MDFe);
