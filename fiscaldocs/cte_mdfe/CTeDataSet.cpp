@@ -178,6 +178,7 @@ void TfdCTeDataSet::CreateDataSets()
     m_grupos.clear();
     m_comandos.clear();
     m_campos.clear();
+    m_camposPorNome.clear();
     m_nomesPorXPath.clear();
     m_camposPorXPath.clear();
     if (m_lote)
@@ -370,6 +371,8 @@ void TfdCTeDataSet::indexarCampos()
                 const QString chave = f->name().toCaseFolded();
                 if (!m_campos.contains(chave))
                     m_campos.insert(chave, CampoIndexado{d, f});
+                if (!m_camposPorNome.contains(f->name()))
+                    m_camposPorNome.insert(f->name(), m_campos.value(chave));
             }
         }
 }
@@ -377,7 +380,9 @@ void TfdCTeDataSet::indexarCampos()
 cv::data::Field *TfdCTeDataSet::Campo(const QString &nome)
 {
     VerificarDataSets();
-    const auto achado = m_campos.constFind(nome.toCaseFolded());
+    auto achado = m_camposPorNome.constFind(nome);
+    if (achado == m_camposPorNome.constEnd())
+        achado = m_campos.constFind(nome.toCaseFolded());
     if (achado == m_campos.constEnd())
         throw EfdCTeDataSetError(QStringLiteral("Campo \"%1\" não encontrado").arg(nome), DiretorioLogErro);
     XsdClientDataSet *d = achado->dataSet;
@@ -394,7 +399,7 @@ cv::data::Field *TfdCTeDataSet::Campo(const QString &nome)
 bool TfdCTeDataSet::ExisteCampo(const QString &nome) const
 {
     VerificarDataSets();
-    return m_campos.contains(nome.toCaseFolded());
+    return m_camposPorNome.contains(nome) || m_campos.contains(nome.toCaseFolded());
 }
 
 XsdClientDataSet *TfdCTeDataSet::LocalizarDataSet(const QString &nome) const
@@ -1119,18 +1124,26 @@ void TfdCTeDataSet::LoteCTe(QString &xml)
                        reinterpret_cast<const xmlChar *>(valor.toUtf8().constData()));
         }
     xml = documento.Xml();
-    // Compiled once: six patterns compiled per batch cost more than the replacements.
-    static const auto declaracoes = [] {
-        QList<std::pair<QRegularExpression, QString>> lista;
-        for (const QString &nome : nomesDosModais())
-            lista.append({QRegularExpression(QStringLiteral("<%1\\s+xmlns\\s*=\\s*\"%2\"\\s*>")
-                                                 .arg(nome, QRegularExpression::escape(kNamespaceDoCTe)),
-                                             QRegularExpression::CaseInsensitiveOption),
-                          QStringLiteral("<%1>").arg(nome)});
-        return lista;
-    }();
-    for (const auto &[declaracao, semDeclaracao] : declaracoes)
-        xml.replace(declaracao, semDeclaracao);
+    // Compiled once, and one pass for every modal part (a pattern per part went through the
+    // whole batch six times): a part's element, whatever its case, becomes its lower-case name.
+    static const QRegularExpression declaracao(
+        QStringLiteral("<(%1)\\s+xmlns\\s*=\\s*\"%2\"\\s*>")
+            .arg(nomesDosModais().join(QLatin1Char('|')), QRegularExpression::escape(kNamespaceDoCTe)),
+        QRegularExpression::CaseInsensitiveOption);
+    QString semDeclaracoes;
+    qsizetype copiado = 0;
+    for (auto it = declaracao.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (copiado == 0)
+            semDeclaracoes.reserve(xml.size());
+        semDeclaracoes += QStringView(xml).mid(copiado, m.capturedStart() - copiado);
+        semDeclaracoes += QLatin1Char('<') + m.captured(1).toLower() + QLatin1Char('>');
+        copiado = m.capturedEnd();
+    }
+    if (copiado > 0) {
+        semDeclaracoes += QStringView(xml).mid(copiado);
+        xml = std::move(semDeclaracoes);
+    }
 }
 
 }  // namespace cv::fiscal

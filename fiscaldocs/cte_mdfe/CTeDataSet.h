@@ -152,6 +152,9 @@ private:
     // Resolved once per layout (CreateDataSets): a document writes hundreds of fields, and each
     // name or path searched through every field of every dataset cost more than the writing.
     QHash<QString, CampoIndexado> m_campos;   // case-folded name -> its first field
+    // Each field's own name -> what m_campos gives for it: the names asked are mostly written as
+    // the mapping writes them, and folding each one cost more than finding it.
+    QHash<QString, CampoIndexado> m_camposPorNome;
     mutable QHash<QString, QString> m_nomesPorXPath;
     mutable QHash<std::pair<const XsdClientDataSet *, QString>, cv::data::Field *> m_camposPorXPath;
 };

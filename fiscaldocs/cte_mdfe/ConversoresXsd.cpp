@@ -226,7 +226,16 @@ void XsdConvertFactory::WriteDocument(TfdXPath &document)
     if (declaration.trimmed() == QLatin1String("xmlns=\"\""))
         declaration.clear();
     const QString rootText = QStringLiteral("<%1%2%3/>").arg(prefix, root, declaration);
-    document.LoadXml(rootText);
+    // The root's text is the same for every document of a layout: parsed once, then copied (a
+    // parser set up for one empty element cost more than a CT-e's modal part).
+    if (m_modeloDaRaiz.isNull() || rootText != m_textoDaRaiz) {
+        m_modeloDaRaiz = cv::xml::Document();
+        document.LoadXml(rootText);
+        m_modeloDaRaiz = document.document().copy();
+        m_textoDaRaiz = rootText;
+    } else {
+        document.LoadDocument(m_modeloDaRaiz.copy());
+    }
     m_nos.clear();
     m_cursor.clear();
     // a batch of 50 CT-e finds some thousands of paths: grown step by step it was rehashed often
@@ -239,7 +248,6 @@ void XsdConvertFactory::WriteDocument(TfdXPath &document)
         ~FimDaEscrita()
         {
             f->m_escrevendoXml = false;
-            f->m_prefixosDosCaminhos.clear();
             f->m_cursor.clear();
         }
     } fimDaEscrita{this};
@@ -258,7 +266,13 @@ void XsdConvertFactory::WriteDocument(TfdXPath &document)
             name = QStringLiteral("xmlns:default");
         bindings << name + (eq < 0 ? QString() : entry.mid(eq));
     }
-    document.SelectionNamespaces(bindings.join(QLatin1Char(' ')).trimmed());
+    const QString declarations = bindings.join(QLatin1Char(' ')).trimmed();
+    if (declarations != m_textoDosPrefixos || !m_temPrefixos) {
+        m_prefixosLigados = cv::xml::parseNamespaces(declarations);
+        m_textoDosPrefixos = declarations;
+        m_temPrefixos = true;
+    }
+    document.SelectionNamespaces(m_prefixosLigados);
 
     document.SelectSingleNode(QStringLiteral("*"));
     for (const QString &line : e.RootAttributes) {
@@ -492,13 +506,7 @@ void XsdConvertFactory::WriteFieldValue(const QString &dataSetXPath, const QStri
     const auto nomeDoPasso = [&](qsizetype i) {
         if (plain.at(i).startsWith(QLatin1Char('@')))
             return passo(i);
-        const QString &path = caminho->paths.at(i);
-        if (!m_escrevendoXml)
-            return e.PrefixOf(path, false) + passo(i);
-        auto prefixo = m_prefixosDosCaminhos.constFind(path);
-        if (prefixo == m_prefixosDosCaminhos.constEnd())
-            prefixo = m_prefixosDosCaminhos.insert(path, e.PrefixOf(path, false));
-        return *prefixo + passo(i);
+        return e.PrefixOf(caminho->paths.at(i), false) + passo(i);
     };
 
     if (!m_escrevendoXml) {

@@ -138,10 +138,13 @@ private:
     const TfdXPath *m_documentoDosNos = nullptr;
     QHash<QString, cv::xml::Node> m_nos;
     qsizetype m_nosDoUltimoDocumento = 0;
-    // The namespace prefix of each element path while GetXml writes (the schemas do not change
-    // meanwhile); emptied when it ends, however it ends.
-    QHash<QString, QString> m_prefixosDosCaminhos;
     bool m_escrevendoXml = false;
+    // The root element as parsed from its text, and the prefix bindings of the queries, kept
+    // for the next document while their texts stay the same.
+    QString m_textoDaRaiz, m_textoDosPrefixos;
+    cv::xml::Document m_modeloDaRaiz;
+    cv::xml::Namespaces m_prefixosLigados;
+    bool m_temPrefixos = false;
 };
 
 // TX2 text: command lines (the values of the "comandos" entries, any case, whole line) insert

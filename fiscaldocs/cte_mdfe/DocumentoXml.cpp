@@ -24,6 +24,13 @@ void TfdCustomXML::LoadXml(const QString &text)
     }
 }
 
+void TfdCustomXML::LoadDocument(cv::xml::Document &&document)
+{
+    m_document = cv::xml::Document();
+    documentReplaced();
+    m_document = std::move(document);
+}
+
 QString TfdCustomXML::Xml() const { return m_document.toString(); }
 
 void TfdCustomXML::SelectionNamespaces(const QString &declarations)

@@ -20,9 +20,13 @@ public:
     // Raises cv::xml::XmlError "could not load xml <reason> [<source line>]"; a failed load
     // leaves an empty document.
     void LoadXml(const QString &text);
+    // A document already made (parsed or copied) instead of a text.
+    void LoadDocument(cv::xml::Document &&document);
     QString Xml() const;   // as the XML layer writes it; empty for an empty document
+    const cv::xml::Document &document() const { return m_document; }
     // Prefix bindings for the XPath queries: xmlns:p="uri" separated by blanks.
     void SelectionNamespaces(const QString &declarations);
+    void SelectionNamespaces(const cv::xml::Namespaces &bindings) { m_namespaces = bindings; }
 
 protected:
     virtual void documentReplaced() {}

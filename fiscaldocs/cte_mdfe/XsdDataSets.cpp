@@ -257,8 +257,15 @@ XsdClientDataSetHandler *XsdClientDataSetHandlerList::FindHandler(const QString 
 XsdClientDataSetHandler *XsdClientDataSetHandlerList::HandlerFor(XsdClientDataSet *dataSet)
 {
     const QString name = QStringLiteral("hndl") + dataSet->objectName();
-    if (auto *h = FindHandler(name))
+    if (auto *h = FindHandler(name)) {
+        // The datasets built again: the same handler now serves the new dataset of that name,
+        // not the one that went with the old build.
+        if (h->dataSet() != dataSet) {
+            *h = XsdClientDataSetHandler(dataSet);
+            h->Name = name;
+        }
         return h;
+    }
     m_items.push_back(std::make_unique<XsdClientDataSetHandler>(dataSet));
     m_items.back()->Name = name;
     return m_items.back().get();
@@ -480,6 +487,7 @@ void XsdCustomDataset::Clear()
     m_schemas.Clear();
     UsedNamespaces.clear();
     m_nodeNamespaces.clear();
+    esquecerPrefixos();
     m_depth = 0;
     m_master = m_current = m_root = nullptr;
     m_currentSchema = nullptr;
@@ -497,9 +505,12 @@ XsdClientDataSet *XsdCustomDataset::DataSetByXPath(const QString &xpath) const
 
 QString XsdCustomDataset::PrefixOf(const QString &xpath, bool forCreation) const
 {
+    QHash<QString, QString> &feitos = m_prefixosPorCaminho[forCreation ? 1 : 0];
+    if (const auto it = feitos.constFind(xpath); it != feitos.constEnd())
+        return *it;
     const QString uri = NamespaceOf(xpath);
     if (uri.isEmpty() || m_schemas.Count() == 0)
-        return {};
+        return *feitos.insert(xpath, QString());
     QString p = m_schemas.Items(0)->PrefixOfNamespace(uri);
     const int x = p.indexOf(QLatin1String("xmlns"));
     if (x >= 0)
@@ -508,8 +519,14 @@ QString XsdCustomDataset::PrefixOf(const QString &xpath, bool forCreation) const
     if (c >= 0)
         p.remove(c, 1);
     if (!p.isEmpty())
-        return p + QLatin1Char(':');
-    return forCreation ? QStringLiteral(":") : QStringLiteral("default:");
+        return *feitos.insert(xpath, p + QLatin1Char(':'));
+    return *feitos.insert(xpath, forCreation ? QStringLiteral(":") : QStringLiteral("default:"));
+}
+
+void XsdCustomDataset::esquecerPrefixos()
+{
+    m_prefixosPorCaminho[0].clear();
+    m_prefixosPorCaminho[1].clear();
 }
 
 QString XsdCustomDataset::LocalName(const QString &q)
@@ -639,6 +656,7 @@ void XsdCustomDataset::AddSchemaFile(const QString &fileName)
     schema->FullPath = info.canonicalFilePath();
     XsdSchema *s = schema.get();
     m_schemas.Add(std::move(schema));
+    esquecerPrefixos();
     for (const QString &query : {QStringLiteral("xsd:schema/xsd:import"), QStringLiteral("xsd:schema/xsd:include")})
         for (const Node &n : s->select(query))
             if (n.hasAttribute(QStringLiteral("schemaLocation")))
@@ -825,6 +843,7 @@ void XsdCustomDataset::recordNamespace(const QString &xpath)
     if (uri.isEmpty())
         return;
     m_nodeNamespaces.insert(xpath, uri);
+    esquecerPrefixos();
     const QString declaration = m_schemas.Items(0)->PrefixOfNamespace(uri);
     const QString entry = declaration + QStringLiteral("=\"") + uri + QLatin1Char('"');
     for (QString &line : UsedNamespaces)

@@ -257,7 +257,6 @@ public:
     bool ElementFormUnqualified() const;
     QString TargetNamespace() const;
 
-    const cv::xml::Document &document() const { return m_document; }
     cv::xml::Node selectOne(const QString &xpath) const { return m_document.selectOne(xpath, m_namespaces); }
     QList<cv::xml::Node> select(const QString &xpath) const { return m_document.select(xpath, m_namespaces); }
 
@@ -376,6 +375,10 @@ private:
     XsdDataSetList m_dataSets;
     XsdMappingFile m_mapping;
     QHash<QString, QString> m_nodeNamespaces;
+    // PrefixOf of each path (without, with forCreation): the writer asks it for every element of
+    // every document. Forgotten whenever a namespace of a path or a schema is recorded.
+    mutable QHash<QString, QString> m_prefixosPorCaminho[2];
+    void esquecerPrefixos();
     QString m_elementName, m_rootParentXPath;
     int m_depth = 0;
     bool m_generated = false, m_finished = false;

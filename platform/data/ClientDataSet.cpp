@@ -111,6 +111,46 @@ bool wholeNumber(const QVariant &v, qint64 &out)
     default: return false;
     }
 }
+// "Name = whole number" with blanks around (a name of letters, digits and "_", a number of at most
+// 18 digits): read by hand, as a pattern cost as much as the parse at every move of a master.
+bool cdsIgualdadeSimples(const QString &texto, QStringView &nome, qint64 &valor)
+{
+    const auto branco = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    const auto letra = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; };
+    const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    while (i < n && branco(texto[i]))
+        ++i;
+    const qsizetype inicio = i;
+    if (i >= n || !letra(texto[i]))
+        return false;
+    while (i < n && (letra(texto[i]) || digito(texto[i])))
+        ++i;
+    nome = QStringView(texto).mid(inicio, i - inicio);
+    while (i < n && branco(texto[i]))
+        ++i;
+    if (i >= n || texto[i] != u'=')
+        return false;
+    ++i;
+    while (i < n && branco(texto[i]))
+        ++i;
+    const qsizetype numero = i;
+    if (i < n && texto[i] == u'-')
+        ++i;
+    const qsizetype digitos = i;
+    while (i < n && digito(texto[i]))
+        ++i;
+    if (i == digitos || i - digitos > 18)
+        return false;
+    const QStringView literal = QStringView(texto).mid(numero, i - numero);
+    while (i < n && branco(texto[i]))
+        ++i;
+    if (i != n)
+        return false;
+    valor = literal.toLongLong();
+    return true;
+}
 } // namespace
 
 const Store::ByValue &Store::rowsByValue(int slot)
@@ -1369,11 +1409,12 @@ void ClientDataSet::Private::parseFilter()
         filterExpr.reset();
         throw DataSetError(QStringLiteral("Função de agregação no filtro \"%1\"").arg(q->m_filterText));
     }
-    static const QRegularExpression igualdade(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(-?[0-9]{1,18})\s*$)"));
-    if (const auto m = igualdade.match(q->m_filterText); m.hasMatch())
-        if (Field *f = q->findField(m.captured(1)); f && f->m_kind == FieldKind::Data && isIntType(f->m_def.type)) {
+    QStringView nome;
+    qint64 valor = 0;
+    if (cdsIgualdadeSimples(q->m_filterText, nome, valor))
+        if (Field *f = q->findField(nome.toString()); f && f->m_kind == FieldKind::Data && isIntType(f->m_def.type)) {
             filterEqSlot = f->m_slot;
-            filterEqValue = m.captured(2).toLongLong();
+            filterEqValue = valor;
         }
 }
 
@@ -1460,6 +1501,7 @@ void ClientDataSet::Private::refreshFromMaster()
     if (!master)
         return;
     QVariantList values;
+    values.reserve(masterFields.size());
     for (const QString &name : masterFields) {
         Field *f = master->active() ? master->findField(name) : nullptr;
         values << (f ? f->value() : QVariant());

@@ -442,6 +442,16 @@ bool Document::isWellFormed(const QByteArray &text)
     }
 }
 
+Document Document::copy() const
+{
+    if (!m_doc)
+        return {};
+    xmlDocPtr doc = xmlCopyDoc(m_doc, 1);
+    if (!doc)
+        throw XmlError(QStringLiteral("out of memory"));
+    return Document(doc);
+}
+
 Node Document::root() const { return m_doc ? Node(xmlDocGetRootElement(m_doc)) : Node(); }
 
 namespace {

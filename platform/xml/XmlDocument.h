@@ -79,6 +79,9 @@ public:
     static Document parse(const QString &text);
     static Document parseFile(const QString &fileName);
     static bool isWellFormed(const QByteArray &text);
+    // A document of its own with the same tree (and declaration): cheaper than parsing the
+    // same small text again.
+    Document copy() const;
 
     bool isNull() const { return m_doc == nullptr; }
     Node root() const;

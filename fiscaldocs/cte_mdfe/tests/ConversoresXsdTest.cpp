@@ -292,6 +292,56 @@ TEST_F(ConversoresTest, WriterRefusals)
     EXPECT_EQ(noXPath->message, QStringLiteral("XPath para o campo \"cUF\" está vazio."));
 }
 
+// One writer, documents whose root is written differently in turn: each document has the root
+// its own settings give, not the one of the document before.
+TEST_F(ConversoresTest, EachDocumentHasTheRootOfItsOwnSettings)
+{
+    QByteArray prefixed = kSchema;
+    prefixed.replace(R"(xmlns="urn:t")", R"(xmlns="urn:outro" xmlns:t="urn:t")");
+    for (XsdVariant v : kVariants) {
+        SCOPED_TRACE(int(v));
+        auto c = component(v, prefixed);
+        c->Handler(QStringLiteral("doc"))->AppendIfBrowsing();
+        field(*c, "doc", "cUF")->setAsString(QStringLiteral("35"));
+        c->DataSetByName(QStringLiteral("doc"))->post();
+        const QString plain = xmlOf(*c);
+        EXPECT_TRUE(plain.startsWith(QStringLiteral("<doc xmlns=\"urn:t\">"))) << plain.toStdString();
+        c->UseNamespacePrefixes = true;
+        const QString withPrefix = xmlOf(*c);
+        EXPECT_TRUE(withPrefix.startsWith(QStringLiteral("<t:doc xmlns:t=\"urn:t\">"))) << withPrefix.toStdString();
+        EXPECT_TRUE(withPrefix.contains(QStringLiteral("<t:cUF>35</t:cUF>"))) << withPrefix.toStdString();
+        c->UseNamespacePrefixes = false;
+        EXPECT_EQ(xmlOf(*c), plain);
+        c->UseNamespacePrefixes = true;
+        EXPECT_EQ(xmlOf(*c), withPrefix);
+    }
+}
+
+// The prefixes of the elements, and the datasets the handlers serve, come from the last build.
+TEST_F(ConversoresTest, ARebuildFromAnotherSchemaWritesItsPrefixes)
+{
+    const auto schemaWith = [](const char *prefix) {
+        QByteArray s = kSchema;
+        s.replace(R"(xmlns="urn:t")", QByteArray(R"(xmlns="urn:outro" xmlns:)") + prefix + R"(="urn:t")");
+        return s;
+    };
+    auto c = component(XsdVariant::CTe, schemaWith("t"));
+    c->UseNamespacePrefixes = true;
+    const auto fill = [&] {
+        c->Handler(QStringLiteral("doc"))->AppendIfBrowsing();
+        field(*c, "doc", "cUF")->setAsString(QStringLiteral("35"));
+        c->DataSetByName(QStringLiteral("doc"))->post();
+    };
+    fill();
+    EXPECT_EQ(xmlOf(*c), QStringLiteral("<t:doc xmlns:t=\"urn:t\"><t:inf><t:cUF>35</t:cUF></t:inf></t:doc>"));
+    write(QStringLiteral("t.xsd"), schemaWith("u"));
+    c->BuildDataSets();
+    // the handler of a name serves the dataset of the new build
+    EXPECT_EQ(c->Handler(QStringLiteral("doc"))->dataSet(), c->DataSetByName(QStringLiteral("doc")));
+    fill();
+    EXPECT_EQ(xmlOf(*c), QStringLiteral("<u:doc xmlns:u=\"urn:t\"><u:inf><u:cUF>35</u:cUF></u:inf></u:doc>"));
+}
+
 TEST_F(ConversoresTest, IndexedXPathNumbersEachLevel)
 {
     auto c = component(XsdVariant::MDFe);
