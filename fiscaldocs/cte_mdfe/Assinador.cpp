@@ -135,6 +135,18 @@ QString Assinador::assinaDocumento(xml::Document &document, const QString &id, c
     return document.toString();
 }
 
+void Assinador::SignElement(xml::Document &document, const xml::Node &element, const xml::Certificate &certificate) const
+{
+    if (!m_signer.elementoAssinar.isEmpty() && element.localName() != m_signer.elementoAssinar)
+        throw AssinadorError(QStringLiteral("O elemento com Id \"%1\" é %2, não %3.")
+                                 .arg(element.attribute(QStringLiteral("Id")), element.localName(), m_signer.elementoAssinar));
+    try {
+        xml::signEnvelopedElement(document, element, certificate);
+    } catch (const std::exception &e) {
+        throw AssinadorError(QStringLiteral("Falha ao assinar o XML: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
 QString Assinador::SendSoap(const QString &url, const QString &envelope, const QString &action, const QString &resultElement,
                             const QString &namespaceUri)
 {

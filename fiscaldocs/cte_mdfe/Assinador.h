@@ -17,7 +17,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace cv::xml { class Document; }
+namespace cv::xml { class Document; class Node; }
 
 namespace cv::fiscal {
 
@@ -124,6 +124,10 @@ public:
     QString Sign(const QString &xml, const QString &id);
     // The same over a document already parsed (signed in place).
     QString Sign(xml::Document &document, const QString &id);
+    // For a batch signed in the one document that holds it: the signing certificate, opened
+    // once, and each element signed in place with it (nothing serialised), as Sign signs it.
+    xml::Certificate SigningKey() const { return chaveDeAssinatura(); }
+    void SignElement(xml::Document &document, const xml::Node &element, const xml::Certificate &certificate) const;
     QString SendSoap(const QString &url, const QString &envelope, const QString &action, const QString &resultElement,
                      const QString &namespaceUri);
 

@@ -154,6 +154,8 @@ private:
     void checarCertificado();
     bool temAssinatura(const QString &xml, bool estrito);
     void regrasDoTipoDeEmissao(const QString &documento);
+    bool assinarLoteNaArvore(const QString &lote, const QStringList &ctes, const QList<qsizetype> &inicios,
+                             const QString &modeloAssinatura, QString &assinado);
     QString pastaXmlTomadorServico();
     void gravarIndice(const QString &nome, const QString &logEnvio);
 
