@@ -7,6 +7,7 @@
 // The PIN and the proxy password live in these settings, in memory only; nothing here
 // writes them anywhere. Failures raise AssinadorError with a Portuguese message that the
 // components wrap in their own exceptions.
+#include "fiscaldocs/cte_mdfe/Utilitarios.h"
 #include "platform/xml/Certificate.h"
 
 #include <QDateTime>
@@ -164,8 +165,7 @@ private:
         xml::CertificateKind kind = xml::CertificateKind::File;
         QString name, store;
         QByteArray pinHash;
-        qint64 size = -1;
-        QDateTime modified;
+        CarimboDeArquivo file;
         std::shared_ptr<xml::Certificate> certificate;
     };
     mutable CertificadoAberto m_aberto;

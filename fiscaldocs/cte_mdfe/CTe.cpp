@@ -551,7 +551,12 @@ void TfdCTe::AssinarCTe(QString &Xml, QString &XmlAssinado)
             chaves << chave;
         }
 
-        const QString modeloAssinatura = UtilityServer().NormalizeXml(modelo(QStringLiteral("assinar_ct.xml")), 0);
+        // Normalised again only when the file gave another text.
+        if (const QString lido = modelo(QStringLiteral("assinar_ct.xml")); lido != m_modeloAssinaturaLido) {
+            m_modeloAssinaturaNormalizado = UtilityServer().NormalizeXml(lido, 0);
+            m_modeloAssinaturaLido = lido;
+        }
+        const QString modeloAssinatura = m_modeloAssinaturaNormalizado;
         const auto assinado = [&](QString d) {
             d = UtilityServer().PrepareForSigning(d);
             d.replace(QStringLiteral("&amp;quot;"), QStringLiteral("&quot;"));

@@ -235,10 +235,16 @@ QString TfdCustomCTe::NomeArquivoLog(const QString &sufixo, const QString &id)
 
 QString TfdCustomCTe::CarregarTemplate(const QString &arquivo)
 {
+    const CarimboDeArquivo carimbo = carimboDoArquivo(arquivo);
+    if (const auto lido = m_modelosLidos.constFind(arquivo); carimbo.arquivo && lido != m_modelosLidos.cend()
+                                                            && lido->carimbo == carimbo)
+        return lido->texto;
     QFile file(arquivo);
-    if (!QFileInfo(arquivo).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!carimbo.arquivo || !file.open(QIODevice::ReadOnly))
         throw EfdCTeTemplateNotFoundException(QStringLiteral(u"Arquivo de template não encontrado: %1").arg(arquivo));
-    return TrocarAcentos(QString::fromUtf8(file.readAll()));
+    const QString texto = TrocarAcentos(QString::fromUtf8(file.readAll()));
+    m_modelosLidos.insert(arquivo, {carimbo, texto});
+    return texto;
 }
 
 QString TfdCustomCTe::CaminhoDoTemplate(const QString &versao, const QString &uf, const QString &nome)

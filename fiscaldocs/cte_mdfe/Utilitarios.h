@@ -24,6 +24,17 @@ private:
     QStringList m_reasons;
 };
 
+// What tells that a file changed, taken with one look at it and no time-zone work: whether it
+// is a file, its size and its modification time in nanoseconds.
+struct CarimboDeArquivo
+{
+    bool arquivo = false;
+    qint64 tamanho = -1;
+    qint64 alterado = 0;
+    bool operator==(const CarimboDeArquivo &) const = default;
+};
+CarimboDeArquivo carimboDoArquivo(const QString &caminho);
+
 class Utilitarios
 {
 public:
