@@ -202,6 +202,7 @@ private:
         QString texto;
     };
     QHash<QString, ModeloLido> m_modelosLidos;
+    QHash<QString, QString> m_caminhosResolvidos;
 };
 
 // The 27 "UF=code" pairs in the order the components list them.
