@@ -209,7 +209,12 @@ QString Utilitarios::TagValue(const QString &tag, const QString &xml, const QStr
 bool Utilitarios::SelectNode(const QString &xml, const QString &xpath, const QString &namespaces, int asText, QString &result)
 {
     result.clear();
-    const auto doc = parseText(xml);
+    return SelectNode(parseText(xml), xpath, namespaces, asText, result);
+}
+
+bool Utilitarios::SelectNode(const cv::xml::Document &doc, const QString &xpath, const QString &namespaces, int asText, QString &result)
+{
+    result.clear();
     try {
         const auto node = doc.selectOne(xpath, cv::xml::parseNamespaces(namespaces));
         if (node.isNull())

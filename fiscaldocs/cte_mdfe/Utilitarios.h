@@ -69,6 +69,8 @@ public:
     // XPath over `xml` with bindings written as xmlns:p="uri"; asText -1 gives the node's
     // text, 0 its markup. Raise on text that is not XML or a bad expression.
     bool SelectNode(const QString &xml, const QString &xpath, const QString &namespaces, int asText, QString &result);
+    // The same over a document already parsed.
+    bool SelectNode(const cv::xml::Document &doc, const QString &xpath, const QString &namespaces, int asText, QString &result);
     // The document of `xml`, for several look-ups over one parse; raises as SelectNode does on
     // text that is not XML.
     cv::xml::Document ParseXml(const QString &xml);
