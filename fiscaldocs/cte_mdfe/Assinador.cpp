@@ -1,5 +1,6 @@
 #include "fiscaldocs/cte_mdfe/Assinador.h"
 #include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
+#include "fiscaldocs/cte_mdfe/Utilitarios.h"
 
 #include "platform/net/Soap.h"
 #include "platform/os/InstallFolder.h"
@@ -38,21 +39,19 @@ QString Assinador::trustedCaFile() const
 
 xml::Certificate Assinador::open(xml::CertificateKind kind, const QString &name, const QString &pin) const
 {
-    const QFileInfo file(name);
     const QByteArray pinHash = QCryptographicHash::hash(pin.toUtf8(), QCryptographicHash::Sha256);
     // The store's path tells the same store; the folder is made only when a certificate is opened.
     const QString store = m_program.pastaCertificados.isEmpty()
                               ? QDir(os::installFolderPath()).filePath(QStringLiteral("Certificados"))
                               : m_program.pastaCertificados;
-    const qint64 size = kind == xml::CertificateKind::File ? file.size() : -1;
-    const QDateTime modified = kind == xml::CertificateKind::File ? file.lastModified() : QDateTime();
+    // One look at the file, which also tells it is still one.
+    const CarimboDeArquivo file = kind == xml::CertificateKind::File ? carimboDoArquivo(name) : CarimboDeArquivo{};
     if (m_aberto.certificate && m_aberto.kind == kind && m_aberto.name == name && m_aberto.store == store
-        && m_aberto.pinHash == pinHash && m_aberto.size == size && m_aberto.modified == modified
-        && (kind != xml::CertificateKind::File || file.isFile()))
+        && m_aberto.pinHash == pinHash && m_aberto.file == file && (kind != xml::CertificateKind::File || file.arquivo))
         return *m_aberto.certificate;
     m_aberto = {};
     xml::Certificate certificate = openUncached(kind, name, pin);
-    m_aberto = {kind, name, store, pinHash, size, modified, std::make_shared<xml::Certificate>(certificate)};
+    m_aberto = {kind, name, store, pinHash, file, std::make_shared<xml::Certificate>(certificate)};
     return certificate;
 }
 
@@ -133,6 +132,18 @@ QString Assinador::assinaDocumento(xml::Document &document, const QString &id, c
         throw AssinadorError(QStringLiteral("Falha ao assinar o XML: %1").arg(QString::fromUtf8(e.what())));
     }
     return document.toString();
+}
+
+void Assinador::SignElement(xml::Document &document, const xml::Node &element, const xml::Certificate &certificate) const
+{
+    if (!m_signer.elementoAssinar.isEmpty() && element.localName() != m_signer.elementoAssinar)
+        throw AssinadorError(QStringLiteral("O elemento com Id \"%1\" é %2, não %3.")
+                                 .arg(element.attribute(QStringLiteral("Id")), element.localName(), m_signer.elementoAssinar));
+    try {
+        xml::signEnvelopedElement(document, element, certificate);
+    } catch (const std::exception &e) {
+        throw AssinadorError(QStringLiteral("Falha ao assinar o XML: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 QString Assinador::SendSoap(const QString &url, const QString &envelope, const QString &action, const QString &resultElement,

@@ -7,6 +7,7 @@
 // The PIN and the proxy password live in these settings, in memory only; nothing here
 // writes them anywhere. Failures raise AssinadorError with a Portuguese message that the
 // components wrap in their own exceptions.
+#include "fiscaldocs/cte_mdfe/Utilitarios.h"
 #include "platform/xml/Certificate.h"
 
 #include <QDateTime>
@@ -17,7 +18,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace cv::xml { class Document; }
+namespace cv::xml { class Document; class Node; }
 
 namespace cv::fiscal {
 
@@ -124,6 +125,10 @@ public:
     QString Sign(const QString &xml, const QString &id);
     // The same over a document already parsed (signed in place).
     QString Sign(xml::Document &document, const QString &id);
+    // For a batch signed in the one document that holds it: the signing certificate, opened
+    // once, and each element signed in place with it (nothing serialised), as Sign signs it.
+    xml::Certificate SigningKey() const { return chaveDeAssinatura(); }
+    void SignElement(xml::Document &document, const xml::Node &element, const xml::Certificate &certificate) const;
     QString SendSoap(const QString &url, const QString &envelope, const QString &action, const QString &resultElement,
                      const QString &namespaceUri);
 
@@ -160,8 +165,7 @@ private:
         xml::CertificateKind kind = xml::CertificateKind::File;
         QString name, store;
         QByteArray pinHash;
-        qint64 size = -1;
-        QDateTime modified;
+        CarimboDeArquivo file;
         std::shared_ptr<xml::Certificate> certificate;
     };
     mutable CertificadoAberto m_aberto;

@@ -11,8 +11,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <libxml/tree.h>
+#include <libxml/xmlsave.h>
+
+#include <optional>
 
 namespace cv::fiscal {
 
@@ -84,6 +88,75 @@ QString cteCaminhoSemCaixa(const QString &caminho)
     if (caminho.endsWith(QLatin1Char('/')) || caminho.endsWith(QLatin1Char('\\')))
         IncluirBarraFinal(r);
     return r;
+}
+
+// What the signing template assinar_ct.xml holds when the installation keeps the system's own:
+// the CT-e is signed as this element around its infCte.
+const QString kAberturaDoCTe = QStringLiteral("<CTe xmlns=\"") + kNamespaceCTe + QStringLiteral("\">");
+const QString kFechamentoDoCTe = QStringLiteral("</CTe>");
+
+// Text the signing steps would take out (">\s+<" of PrepareForSigning): white space alone, or
+// characters beyond ASCII that could be white space too.
+bool cteTextoEmBranco(const xmlChar *c)
+{
+    for (; c && *c; ++c)
+        if (*c < 0x80 && *c != ' ' && *c != '\t' && *c != '\n' && *c != '\r' && *c != '\v' && *c != '\f')
+            return false;
+    return true;
+}
+
+bool cteDeclaraSoONamespaceDoCTe(xmlNsPtr ns)
+{
+    return !ns || (!ns->next && !ns->prefix && ns->href && QString::fromUtf8(reinterpret_cast<const char *>(ns->href)) == kNamespaceCTe);
+}
+
+// Whether each infCte of the batch reads in the batch's tree as it would alone in the signing
+// template: no comment, CDATA or instruction anywhere; around the CT-e no namespace but the
+// CT-e's default and no xml: attribute (both reach its canonical form); inside it no text the
+// signing steps would drop; every Id of the batch once.
+bool cteArvoreFiel(xmlNodePtr n, bool dentro, QList<xmlNodePtr> &infCtes, QSet<QByteArray> &ids)
+{
+    for (; n; n = n->next) {
+        if (n->type == XML_TEXT_NODE) {
+            if (dentro && cteTextoEmBranco(n->content))
+                return false;
+            continue;
+        }
+        if (n->type != XML_ELEMENT_NODE)
+            return false;
+        const bool infCte = !dentro && xmlStrEqual(n->name, reinterpret_cast<const xmlChar *>("infCte"));
+        if (!dentro && !infCte && !cteDeclaraSoONamespaceDoCTe(n->nsDef))
+            return false;
+        for (xmlAttrPtr a = n->properties; a; a = a->next) {
+            if (a->ns && !dentro && !infCte)
+                return false;
+            if (xmlStrEqual(a->name, reinterpret_cast<const xmlChar *>("Id"))) {
+                xmlChar *valor = xmlNodeListGetString(n->doc, a->children, 1);
+                const QByteArray id(valor ? reinterpret_cast<const char *>(valor) : "");
+                xmlFree(valor);
+                if (ids.contains(id))
+                    return false;
+                ids.insert(id);
+            }
+        }
+        if (infCte)
+            infCtes << n;
+        if (!cteArvoreFiel(n->children, dentro || infCte, infCtes, ids))
+            return false;
+    }
+    return true;
+}
+
+// The signed CT-e as the document serialiser writes its root.
+QString cteMarcacaoAssinada(const cv::xml::Document &cte)
+{
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", 0);
+    xmlSaveTree(save, xmlDocGetRootElement(cte.raw()));
+    xmlSaveClose(save);
+    const QString texto = QString::fromUtf8(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return texto;
 }
 
 bool cteContemAcentos(const QString &texto) { return texto != TrocarAcentos(texto); }
@@ -478,7 +551,12 @@ void TfdCTe::AssinarCTe(QString &Xml, QString &XmlAssinado)
             chaves << chave;
         }
 
-        const QString modeloAssinatura = UtilityServer().NormalizeXml(modelo(QStringLiteral("assinar_ct.xml")), 0);
+        // Normalised again only when the file gave another text.
+        if (const QString lido = modelo(QStringLiteral("assinar_ct.xml")); lido != m_modeloAssinaturaLido) {
+            m_modeloAssinaturaNormalizado = UtilityServer().NormalizeXml(lido, 0);
+            m_modeloAssinaturaLido = lido;
+        }
+        const QString modeloAssinatura = m_modeloAssinaturaNormalizado;
         const auto assinado = [&](QString d) {
             d = UtilityServer().PrepareForSigning(d);
             d.replace(QStringLiteral("&amp;quot;"), QStringLiteral("&quot;"));
@@ -501,6 +579,8 @@ void TfdCTe::AssinarCTe(QString &Xml, QString &XmlAssinado)
             inicios << at;
             de = at + ctes[i].size();
         }
+        if (soltos && assinarLoteNaArvore(Xml, ctes, inicios, modeloAssinatura, XmlAssinado))
+            return;
         if (soltos) {
             QString montado;
             montado.reserve(Xml.size() + n * 4096);
@@ -529,6 +609,71 @@ void TfdCTe::AssinarCTe(QString &Xml, QString &XmlAssinado)
         }
         XmlAssinado = lote;
     });
+}
+
+// The batch parsed once and each infCte signed in that tree, where that gives the very bytes of
+// cutting each CT-e out, preparing it, putting it in the template, signing and cleaning it
+// alone; false, with nothing signed, when the batch must take that text road.
+bool TfdCTe::assinarLoteNaArvore(const QString &lote, const QStringList &ctes, const QList<qsizetype> &inicios,
+                                 const QString &modeloAssinatura, QString &assinado)
+{
+    if (cv::text::format(modeloAssinatura, {kMarcaDoCTe, QString()}) != kAberturaDoCTe + kMarcaDoCTe + kFechamentoDoCTe)
+        return false;
+    // Character references and the "&amp;quot;" the preparation turns into a quote read
+    // otherwise in the tree than in the text.
+    if (lote.contains(QLatin1String("&#")) || lote.contains(QLatin1String("&amp;quot;")))
+        return false;
+    cv::xml::Document documento;
+    try {
+        documento = cv::xml::Document::parse(lote);
+    } catch (const cv::xml::XmlError &) {
+        return false;
+    }
+    QList<xmlNodePtr> infCtes;
+    QSet<QByteArray> ids;
+    if (!cteArvoreFiel(xmlDocGetRootElement(documento.raw()), false, infCtes, ids) || infCtes.size() != ctes.size())
+        return false;
+    for (xmlNodePtr n : infCtes) {
+        xmlNodePtr pai = n->parent;
+        xmlNsPtr padrao = xmlSearchNs(documento.raw(), n, nullptr);
+        xmlChar *id = xmlGetNoNsProp(n, reinterpret_cast<const xmlChar *>("Id"));
+        const bool comId = id && *id;
+        xmlFree(id);
+        if (!comId || !pai || pai->type != XML_ELEMENT_NODE || pai->properties || pai->nsDef
+            || !xmlStrEqual(pai->name, reinterpret_cast<const xmlChar *>("CTe")) || !padrao || n->ns != padrao
+            || !cteDeclaraSoONamespaceDoCTe(padrao))
+            return false;
+    }
+
+    const QString vazio = QStringLiteral("<CTe></CTe>");
+    Assinador &assinador = Signer();
+    assinador.signerSettings().elementoAssinar = QStringLiteral("infCte");
+    std::optional<cv::xml::Certificate> certificado;
+    QString montado;
+    montado.reserve(lote.size() + ctes.size() * 4096);
+    qsizetype de = 0;
+    for (qsizetype i = 0; i < ctes.size(); ++i) {
+        regrasDoTipoDeEmissao(ctes[i]);
+        // Signed in a document of its own, the CTe with its namespace as in the template: the
+        // canonical form walks the whole document of the element it signs.
+        cv::xml::Document cte = documento.takeOut(cv::xml::Node(infCtes[i]->parent));
+        try {
+            if (!certificado)
+                certificado = assinador.SigningKey();
+            assinador.SignElement(cte, cv::xml::Node(infCtes[i]), *certificado);
+        } catch (const AssinadorError &e) {
+            throw EfdCTeSignatureException(e.message(), DiretorioLogErro());
+        }
+        const QString s = TfdCteXmlUtils::LimparXmlAssinado(cteMarcacaoAssinada(cte));
+        if (s.contains(vazio) || s.contains(kMarcaDoCTe))
+            return false;
+        montado += QStringView(lote).mid(de, inicios[i] - 5 - de);
+        montado += s;
+        de = inicios[i] + ctes[i].size() + 6;
+    }
+    montado += QStringView(lote).mid(de);
+    assinado = montado;
+    return true;
 }
 
 void TfdCTe::AssinarXml(QString &Xml) { AssinarXml(Xml, QString()); }

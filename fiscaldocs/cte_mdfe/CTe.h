@@ -154,6 +154,9 @@ private:
     void checarCertificado();
     bool temAssinatura(const QString &xml, bool estrito);
     void regrasDoTipoDeEmissao(const QString &documento);
+    QString m_modeloAssinaturaLido, m_modeloAssinaturaNormalizado;
+    bool assinarLoteNaArvore(const QString &lote, const QStringList &ctes, const QList<qsizetype> &inicios,
+                             const QString &modeloAssinatura, QString &assinado);
     QString pastaXmlTomadorServico();
     void gravarIndice(const QString &nome, const QString &logEnvio);
 

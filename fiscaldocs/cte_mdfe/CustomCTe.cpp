@@ -235,25 +235,50 @@ QString TfdCustomCTe::NomeArquivoLog(const QString &sufixo, const QString &id)
 
 QString TfdCustomCTe::CarregarTemplate(const QString &arquivo)
 {
+    const CarimboDeArquivo carimbo = carimboDoArquivo(arquivo);
+    if (const auto lido = m_modelosLidos.constFind(arquivo); carimbo.arquivo && lido != m_modelosLidos.cend()
+                                                            && lido->carimbo == carimbo)
+        return lido->texto;
     QFile file(arquivo);
-    if (!QFileInfo(arquivo).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!carimbo.arquivo || !file.open(QIODevice::ReadOnly))
         throw EfdCTeTemplateNotFoundException(QStringLiteral(u"Arquivo de template não encontrado: %1").arg(arquivo));
-    return TrocarAcentos(QString::fromUtf8(file.readAll()));
+    const QString texto = TrocarAcentos(QString::fromUtf8(file.readAll()));
+    m_modelosLidos.insert(arquivo, {carimbo, texto});
+    return texto;
 }
+
+namespace {
+
+// The state's own file when it holds one, else the version's common one; `resolvido` turns a
+// name of the installation into its path.
+template <typename Resolvedor>
+QString cteModeloNaPasta(const QString &pasta, const QString &uf, const QString &nome, Resolvedor &&resolvido)
+{
+    const QString doEstado = resolvido(pasta + uf + QLatin1Char('\\') + nome);
+    if (QFileInfo(doEstado).isFile())
+        return doEstado;
+    // "..\EPEC\x" of a state folder is the version's "EPEC\x" either way.
+    const QString comum = resolvido(pasta + nome.mid(nome.startsWith(QLatin1String("..\\")) ? 3 : 0));
+    return QFileInfo(comum).isFile() ? comum : doEstado;
+}
+
+}  // namespace
 
 QString TfdCustomCTe::CaminhoDoTemplate(const QString &versao, const QString &uf, const QString &nome)
 {
-    return CaminhoDoTemplateNaPasta(DiretorioTemplates() + versao + QLatin1Char('\\'), uf, nome);
+    // Each name resolved once; the files are still looked for on every call, so a state's own
+    // file that appears is found.
+    return cteModeloNaPasta(DiretorioTemplates() + versao + QLatin1Char('\\'), uf, nome, [this](const QString &caminho) {
+        auto it = m_caminhosResolvidos.constFind(caminho);
+        if (it == m_caminhosResolvidos.cend())
+            it = m_caminhosResolvidos.insert(caminho, TfdCTEUtils::ResolverCaminho(caminho));
+        return *it;
+    });
 }
 
 QString TfdCustomCTe::CaminhoDoTemplateNaPasta(const QString &pasta, const QString &uf, const QString &nome)
 {
-    const QString doEstado = TfdCTEUtils::ResolverCaminho(pasta + uf + QLatin1Char('\\') + nome);
-    if (QFileInfo(doEstado).isFile())
-        return doEstado;
-    // "..\EPEC\x" of a state folder is the version's "EPEC\x" either way.
-    const QString comum = TfdCTEUtils::ResolverCaminho(pasta + nome.mid(nome.startsWith(QLatin1String("..\\")) ? 3 : 0));
-    return QFileInfo(comum).isFile() ? comum : doEstado;
+    return cteModeloNaPasta(pasta, uf, nome, [](const QString &caminho) { return TfdCTEUtils::ResolverCaminho(caminho); });
 }
 
 void TfdCustomCTe::DispararOnLog(const QString &nome, const QString &id, const QString &arquivo)

@@ -18,6 +18,7 @@
 #include "platform/os/IniFile.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -194,6 +195,14 @@ private:
     QString m_certificadoGravado, m_elementosPermitidos;
     std::unique_ptr<Assinador> m_assinador;
     Utilitarios m_utilitarios;
+    // The templates read, by file, kept while the file stays as it was.
+    struct ModeloLido
+    {
+        CarimboDeArquivo carimbo;
+        QString texto;
+    };
+    QHash<QString, ModeloLido> m_modelosLidos;
+    QHash<QString, QString> m_caminhosResolvidos;
 };
 
 // The 27 "UF=code" pairs in the order the components list them.

@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <atomic>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace cv::fiscal {
 
 namespace {
@@ -74,6 +78,27 @@ QString oneLine(const QString &xml)
 }
 
 }  // namespace
+
+CarimboDeArquivo carimboDoArquivo(const QString &caminho)
+{
+    CarimboDeArquivo c;
+    if (caminho.isEmpty())
+        return c;
+#ifdef Q_OS_WIN
+    const QFileInfo info(caminho);
+    c.arquivo = info.isFile();
+    c.tamanho = info.exists() ? info.size() : -1;
+    c.alterado = info.exists() ? info.lastModified().toMSecsSinceEpoch() * 1000000 : 0;
+#else
+    struct stat st;
+    if (::stat(QFile::encodeName(caminho).constData(), &st) != 0)
+        return c;
+    c.arquivo = S_ISREG(st.st_mode);
+    c.tamanho = qint64(st.st_size);
+    c.alterado = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+#endif
+    return c;
+}
 
 QString Utilitarios::LogFileName(const QString &suffix, const QString &id)
 {
@@ -184,7 +209,12 @@ QString Utilitarios::TagValue(const QString &tag, const QString &xml, const QStr
 bool Utilitarios::SelectNode(const QString &xml, const QString &xpath, const QString &namespaces, int asText, QString &result)
 {
     result.clear();
-    const auto doc = parseText(xml);
+    return SelectNode(parseText(xml), xpath, namespaces, asText, result);
+}
+
+bool Utilitarios::SelectNode(const cv::xml::Document &doc, const QString &xpath, const QString &namespaces, int asText, QString &result)
+{
+    result.clear();
     try {
         const auto node = doc.selectOne(xpath, cv::xml::parseNamespaces(namespaces));
         if (node.isNull())
@@ -232,7 +262,9 @@ QString Utilitarios::NormalizePath(const QString &path)
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
     if (!cv::os::insideInstallFolder(p) || drive.match(p).hasMatch())
         throw UtilitariosError(QStringLiteral("path outside the installation folder: %1").arg(path));
-    QString full = QDir::cleanPath(QDir(cv::os::installFolder()).absoluteFilePath(p));
+    // The folder's path alone: making the installation folder on every name resolved was a
+    // system call per name, and whoever writes makes the folders it writes into.
+    QString full = QDir::cleanPath(QDir(cv::os::installFolderPath()).absoluteFilePath(p));
     if (wantsFolder || QFileInfo(full).isDir())
         full += QLatin1Char('/');
     return QDir::toNativeSeparators(full);

@@ -24,6 +24,17 @@ private:
     QStringList m_reasons;
 };
 
+// What tells that a file changed, taken with one look at it and no time-zone work: whether it
+// is a file, its size and its modification time in nanoseconds.
+struct CarimboDeArquivo
+{
+    bool arquivo = false;
+    qint64 tamanho = -1;
+    qint64 alterado = 0;
+    bool operator==(const CarimboDeArquivo &) const = default;
+};
+CarimboDeArquivo carimboDoArquivo(const QString &caminho);
+
 class Utilitarios
 {
 public:
@@ -58,6 +69,8 @@ public:
     // XPath over `xml` with bindings written as xmlns:p="uri"; asText -1 gives the node's
     // text, 0 its markup. Raise on text that is not XML or a bad expression.
     bool SelectNode(const QString &xml, const QString &xpath, const QString &namespaces, int asText, QString &result);
+    // The same over a document already parsed.
+    bool SelectNode(const cv::xml::Document &doc, const QString &xpath, const QString &namespaces, int asText, QString &result);
     // The document of `xml`, for several look-ups over one parse; raises as SelectNode does on
     // text that is not XML.
     cv::xml::Document ParseXml(const QString &xml);

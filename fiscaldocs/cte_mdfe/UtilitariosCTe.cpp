@@ -4,6 +4,7 @@
 #include "platform/os/FileLock.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/text/Windows1252.h"
+#include "platform/xml/XmlDocument.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -518,9 +519,14 @@ QString TfdCteXmlUtils::ExtrairChaveDoRetorno(const QString &retorno)
 bool TfdCteXmlUtils::ValorPorXPath(const QString &xml, const QString &xpath, QString &valor)
 {
     valor.clear();
-    if (!XmlBemFormado(xml))
+    // Parsed once: text that is not XML holds no value.
+    cv::xml::Document documento;
+    try {
+        documento = m_utilitarios.ParseXml(xml);
+    } catch (const UtilitariosError &) {
         return false;
-    return m_utilitarios.SelectNode(xml, xpath, QString(), -1, valor);
+    }
+    return m_utilitarios.SelectNode(documento, xpath, QString(), -1, valor);
 }
 
 QString TfdCteXmlUtils::ExtrairNRec(const QString &retorno)

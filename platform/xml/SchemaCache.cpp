@@ -15,6 +15,9 @@ struct SchemaCache::Private
 {
     mutable QMutex mutex;
     QHash<QString, xmlSchemaPtr> schemas;
+    // The canonical path of each absolute name asked for: resolving it walks every folder of
+    // the path, on every validation.
+    QHash<QString, QString> canonical;
 
     ~Private()
     {
@@ -66,9 +69,23 @@ static void collectValidity(void *ctx, xmlErrorPtr error)
 QList<ValidationError> SchemaCache::validate(const Document &document, const QString &schemaFile)
 {
     const QFileInfo info(schemaFile);
-    const QString path = info.canonicalFilePath();
-    if (path.isEmpty() || !info.isFile())
+    if (!info.isFile())
         throw XmlError(QStringLiteral("schema file not found: %1").arg(schemaFile));
+    QString path;
+    {
+        QMutexLocker lock(&d->mutex);
+        path = d->canonical.value(schemaFile);
+    }
+    if (path.isEmpty()) {
+        path = info.canonicalFilePath();
+        if (path.isEmpty())
+            throw XmlError(QStringLiteral("schema file not found: %1").arg(schemaFile));
+        // A relative name depends on the current folder of the moment.
+        if (info.isAbsolute()) {
+            QMutexLocker lock(&d->mutex);
+            d->canonical.insert(schemaFile, path);
+        }
+    }
     if (document.isNull())
         throw XmlError(QStringLiteral("no document loaded"));
 

@@ -105,22 +105,8 @@ void removeEveryBlankText(xmlNodePtr node)
     }
 }
 
-}  // namespace
-
-void signEnveloped(Document &document, const QString &id, const Certificate &certificate)
+void signTheElement(xmlDocPtr doc, xmlNodePtr element, const QString &id, const Certificate &certificate)
 {
-    initialiseXmlsec();
-    if (!certificate.hasPrivateKey())
-        throw CertificateError(QStringLiteral("the certificate %1 has no private key").arg(certificate.subject()));
-    xmlDocPtr doc = document.raw();
-    const Node target = document.elementById(id);
-    if (target.isNull())
-        throw XmlError(QStringLiteral("no element with Id \"%1\" to sign").arg(id));
-    xmlNodePtr element = target.raw();
-    if (!element->parent || element->parent->type != XML_ELEMENT_NODE)
-        throw XmlError(QStringLiteral("the element with Id \"%1\" has no parent to hold the signature").arg(id));
-    registerIds(doc, xmlDocGetRootElement(doc));
-
     ErrorScope errors;
     xmlNodePtr sig = xmlSecTmplSignatureCreate(doc, xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
     if (!sig)
@@ -182,6 +168,46 @@ void signEnveloped(Document &document, const QString &id, const Certificate &cer
         xmlFree(b64);
         xmlNodeSetContent(certNode, xs(clean.constData()));
     }
+}
+
+void checkSignable(const Certificate &certificate, xmlNodePtr element, const QString &id)
+{
+    initialiseXmlsec();
+    if (!certificate.hasPrivateKey())
+        throw CertificateError(QStringLiteral("the certificate %1 has no private key").arg(certificate.subject()));
+    if (!element)
+        throw XmlError(QStringLiteral("no element with Id \"%1\" to sign").arg(id));
+    if (!element->parent || element->parent->type != XML_ELEMENT_NODE)
+        throw XmlError(QStringLiteral("the element with Id \"%1\" has no parent to hold the signature").arg(id));
+}
+
+}  // namespace
+
+void signEnveloped(Document &document, const QString &id, const Certificate &certificate)
+{
+    xmlDocPtr doc = document.raw();
+    xmlNodePtr element = document.elementById(id).raw();
+    checkSignable(certificate, element, id);
+    registerIds(doc, xmlDocGetRootElement(doc));
+    signTheElement(doc, element, id, certificate);
+}
+
+void signEnvelopedElement(Document &document, const Node &element, const Certificate &certificate)
+{
+    xmlNodePtr node = element.raw();
+    xmlAttrPtr attr = node && node->type == XML_ELEMENT_NODE ? xmlHasNsProp(node, xs("Id"), nullptr) : nullptr;
+    xmlChar *value = attr ? xmlNodeListGetString(document.raw(), attr->children, 1) : nullptr;
+    const QString id = value ? QString::fromUtf8(reinterpret_cast<const char *>(value)) : QString();
+    checkSignable(certificate, value && *value ? node : nullptr, id);
+    // The reference "#id" is resolved through the document's ID table: there it must name
+    // this element, not another of the same Id elsewhere in the document.
+    xmlAttrPtr registered = xmlGetID(document.raw(), value);
+    if (!registered)
+        xmlAddID(nullptr, document.raw(), value, attr);
+    xmlFree(value);
+    if (registered && registered != attr)
+        throw XmlError(QStringLiteral("the Id \"%1\" names more than one element").arg(id));
+    signTheElement(document.raw(), node, id, certificate);
 }
 
 namespace {

@@ -13,6 +13,9 @@ namespace cv::xml {
 // Signs the element whose `Id` attribute equals `id`; raises XmlError when there is none
 // or signing fails, CertificateError when the certificate has no private key.
 void signEnveloped(Document &document, const QString &id, const Certificate &certificate);
+// The same for `element` itself (by its Id attribute of no namespace), in a document that holds
+// other signed elements: nothing else of the document is walked.
+void signEnvelopedElement(Document &document, const Node &element, const Certificate &certificate);
 
 struct VerifyResult
 {

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <libxml/c14n.h>
+#include <libxml/dict.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -569,6 +570,31 @@ static xmlNodePtr findById(xmlNodePtr node, const xmlChar *attr, const QByteArra
             return found;
     }
     return nullptr;
+}
+
+Document Document::takeOut(const Node &element)
+{
+    xmlNodePtr n = element.raw();
+    if (!m_doc || !n || n->doc != m_doc || n->type != XML_ELEMENT_NODE)
+        return {};
+    if (n->ns) {
+        bool declared = false;
+        for (xmlNsPtr d = n->nsDef; d && !declared; d = d->next)
+            declared = d == n->ns;
+        if (!declared)
+            xmlSetNs(n, xmlNewNs(n, n->ns->href, n->ns->prefix));
+    }
+    xmlDocPtr alone = xmlNewDoc(reinterpret_cast<const xmlChar *>("1.0"));
+    // The names of the nodes moved belong to this document's dictionary.
+    if (m_doc->dict) {
+        alone->dict = m_doc->dict;
+        xmlDictReference(alone->dict);
+    }
+    xmlUnlinkNode(n);
+    xmlDocSetRootElement(alone, n);
+    // What pointed at a declaration left behind points at the one the element now carries.
+    xmlReconciliateNs(alone, n);
+    return Document(alone);
 }
 
 Node Document::elementById(const QString &id, const QString &attributeName) const

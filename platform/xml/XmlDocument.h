@@ -107,6 +107,11 @@ public:
     // The element whose attribute `Id` equals `id` (null when none).
     Node elementById(const QString &id, const QString &attributeName = QStringLiteral("Id")) const;
 
+    // Moves `element` and what it holds out of this document into a document of its own, of
+    // which it is the root: it declares the namespace it inherited, as Node::markup writes it.
+    // A null document when the element is not one of this document's.
+    Document takeOut(const Node &element);
+
     _xmlDoc *raw() const { return m_doc; }
 
 private:

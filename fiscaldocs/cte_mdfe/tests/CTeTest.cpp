@@ -593,6 +593,46 @@ TEST_F(TfdCTeTest, SigningRulesOfTheBatch)
     EXPECT_TRUE(resultado.contains(QStringLiteral("CAMINHAO")));
 }
 
+TEST_F(TfdCTeTest, ABatchSignsToTheSameBytesWhateverRoadItTakes)
+{
+    // Signed as the layout dataset writes it, each CT-e in the batch's own tree.
+    const QString lote = loteRodoviario(QStringLiteral("2.00"), {QStringLiteral("170"), QStringLiteral("171")});
+    QString xml = lote, assinado;
+    m_cte->AssinarCTe(xml, assinado);
+    ASSERT_EQ(assinado.count(QStringLiteral("<Signature ")), 2);
+    EXPECT_EQ(motivosCte(assinado, QStringLiteral("CTe_2.00"), QStringLiteral("enviCTe_v2.00.xsd")), QString());
+    const QString raiz = QStringLiteral("<enviCTe xmlns=\"%1\"").arg(sz::kCte);
+    ASSERT_TRUE(lote.contains(raiz));
+    ASSERT_TRUE(lote.contains(QStringLiteral("<ide><cUF>")));
+    ASSERT_TRUE(lote.contains(QStringLiteral("<xMunEnv>SAO PAULO</xMunEnv>")));
+    const auto trocado = [](QString texto, const QString &de, const QString &para) { return texto.replace(de, para); };
+
+    // Batches the tree would read otherwise than the CT-e alone in its template: each signs as
+    // the text steps sign it, to what the same change makes of the batch signed above.
+    const QString comAspas = trocado(lote, QStringLiteral("SAO PAULO"), QStringLiteral("SAO \"PAULO"));
+    QString xmlComAspas = comAspas, assinadoComAspas;
+    m_cte->AssinarCTe(xmlComAspas, assinadoComAspas);
+    const QString xsi = QStringLiteral(" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+    const struct { const char *caso; QString lote; QString esperado; } casos[] = {
+        {"a comment beside the documents", trocado(lote, QStringLiteral("</idLote>"), QStringLiteral("</idLote><!-- lote -->")),
+         trocado(assinado, QStringLiteral("</idLote>"), QStringLiteral("</idLote><!-- lote -->"))},
+        {"white space between the tags of a document", trocado(lote, QStringLiteral("<ide><cUF>"), QStringLiteral("<ide> <cUF>")),
+         assinado},
+        {"a quote written as &amp;quot;", trocado(lote, QStringLiteral("SAO PAULO"), QStringLiteral("SAO &amp;quot;PAULO")),
+         assinadoComAspas},
+        {"another namespace declared around the documents", trocado(lote, raiz, raiz + xsi), trocado(assinado, raiz, raiz + xsi)},
+        {"a language around the documents", trocado(lote, raiz, raiz + QStringLiteral(" xml:lang=\"pt\"")),
+         trocado(assinado, raiz, raiz + QStringLiteral(" xml:lang=\"pt\""))},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QString entrada = c.lote, resultado;
+        m_cte->AssinarCTe(entrada, resultado);
+        EXPECT_EQ(resultado, c.esperado);
+    }
+    EXPECT_TRUE(assinadoComAspas.contains(QStringLiteral("SAO \"PAULO")));
+}
+
 TEST_F(TfdCTeTest, ReceiptQueryChecksAndMappingLookUp)
 {
     QString retorno;

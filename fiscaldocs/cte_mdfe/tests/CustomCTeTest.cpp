@@ -248,6 +248,16 @@ TEST_F(CustomCTeTest, TemplatesComeBackWithoutAccentsAndAStateFolderWins)
     const QString proprio = naInstalacao("Templates/proprio.xml");
     escrever(proprio, QStringLiteral(u"<a>Cobrança ção</a>").toUtf8());
     EXPECT_EQ(c.CarregarTemplate(proprio), "<a>Cobranca cao</a>");
+    // Read once and kept, but not past a change of the file: same size, another time.
+    escrever(proprio, QStringLiteral(u"<b>Cobrança ção</b>").toUtf8());
+    {
+        QFile f(proprio);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    }
+    EXPECT_EQ(c.CarregarTemplate(proprio), "<b>Cobranca cao</b>");
+    QFile::remove(proprio);
+    EXPECT_THROW(c.CarregarTemplate(proprio), EfdCTeTemplateNotFoundException);
 
     const QString ausente = naInstalacao("Templates/nao-existe.xml");
     const auto r = raised([&] { c.CarregarTemplate(ausente); });

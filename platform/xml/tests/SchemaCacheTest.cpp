@@ -113,6 +113,11 @@ TEST(SchemaCacheTest, MissingSchemaFileRaises)
 {
     SchemaCache cache;
     EXPECT_THROW(cache.validate(QByteArray("<a/>"), QStringLiteral("/nonexistent/x.xsd")), XmlError);
+    // A schema validated against before and then gone is gone, whatever was kept of its name.
+    Package p;
+    EXPECT_TRUE(cache.validate(QByteArray("<lista xmlns=\"urn:t\"><item>123</item></lista>"), p.root).isEmpty());
+    ASSERT_TRUE(QFile::remove(p.root));
+    EXPECT_THROW(cache.validate(QByteArray("<lista xmlns=\"urn:t\"><item>123</item></lista>"), p.root), XmlError);
 }
 
 }  // namespace
