@@ -600,8 +600,14 @@ void TfdCTe::AssinarCTe(QString &Xml, QString &XmlAssinado)
         }
         for (int i = 0; i < n; ++i) {
             QString d = ctes[i];
-            if (const qsizetype at = lote.indexOf(d); !d.isEmpty() && at >= 0)
+            if (const qsizetype at = lote.indexOf(d); !d.isEmpty() && at >= 0) {
                 lote.remove(at, d.size());
+                // A <CTe> of its own namespace is left empty as a bare one is, or the signed CT-e
+                // finds no place and drops out; the template gives the signed one its namespace.
+                if (const qsizetype abre = at > 0 ? lote.lastIndexOf(u'<', at - 1) : -1;
+                    abre >= 0 && QStringView(lote).mid(abre, 5) == u"<CTe " && QStringView(lote).mid(at, 6) == u"</CTe>")
+                    lote.replace(abre, at - abre, QStringLiteral("<CTe>"));
+            }
             lote.replace(vazio, kMarcaDoCTe);
             if (d.isEmpty())
                 continue;

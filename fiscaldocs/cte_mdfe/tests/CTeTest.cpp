@@ -623,6 +623,8 @@ TEST_F(TfdCTeTest, ABatchSignsToTheSameBytesWhateverRoadItTakes)
         {"another namespace declared around the documents", trocado(lote, raiz, raiz + xsi), trocado(assinado, raiz, raiz + xsi)},
         {"a language around the documents", trocado(lote, raiz, raiz + QStringLiteral(" xml:lang=\"pt\"")),
          trocado(assinado, raiz, raiz + QStringLiteral(" xml:lang=\"pt\""))},
+        {"each CT-e declaring its namespace", trocado(lote, QStringLiteral("<CTe>"), QStringLiteral("<CTe xmlns=\"%1\">").arg(sz::kCte)),
+         assinado},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
