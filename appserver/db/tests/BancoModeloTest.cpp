@@ -142,6 +142,18 @@ protected:
     }
 };
 
+// Every table's rows of `obtido` are those of `esperado`, and no table more.
+void mesmoRetrato(const std::map<QString, QString> &esperado, const std::map<QString, QString> &obtido)
+{
+    ASSERT_GT(esperado.size(), 50u);
+    for (const auto &[nome, valor] : esperado) {
+        const auto it = obtido.find(nome);
+        ASSERT_NE(it, obtido.end()) << nome.toStdString();
+        EXPECT_EQ(it->second, valor) << nome.toStdString();
+    }
+    EXPECT_EQ(obtido.size(), esperado.size());
+}
+
 TEST_P(ModeloDoBanco, cloneHoldsWhatAFreshSchemaAndSeedGive)
 {
     const bool comDemo = GetParam();
@@ -153,13 +165,7 @@ TEST_P(ModeloDoBanco, cloneHoldsWhatAFreshSchemaAndSeedGive)
     auto cm = modelo->acquire();
     const auto esperado = retrato(*cd);
     const auto obtido = retrato(*cm);
-    ASSERT_GT(esperado.size(), 50u);
-    for (const auto &[nome, valor] : esperado) {
-        const auto it = obtido.find(nome);
-        ASSERT_NE(it, obtido.end()) << nome.toStdString();
-        EXPECT_EQ(it->second, valor) << nome.toStdString();
-    }
-    EXPECT_EQ(obtido.size(), esperado.size());
+    ASSERT_NO_FATAL_FAILURE(mesmoRetrato(esperado, obtido));
     EXPECT_EQ(cm->scalar(QStringLiteral("SELECT COUNT(*) FROM USUARIO")).toInt(), comDemo ? 4 : 0);
 
     // the schema counts as applied, and the demo users log in with their passwords
@@ -217,13 +223,7 @@ TEST(ModeloDoServidor, aServerStartedOnItHoldsWhatAStartOnAFreshDemoGives)
     // the model was started earlier today: its rows dated "now" are of another time of day
     const auto esperado = retrato(*cd, true);
     const auto obtido = retrato(*cm, true);
-    ASSERT_GT(esperado.size(), 50u);
-    for (const auto &[nome, valor] : esperado) {
-        const auto it = obtido.find(nome);
-        ASSERT_NE(it, obtido.end()) << nome.toStdString();
-        EXPECT_EQ(it->second, valor) << nome.toStdString();
-    }
-    EXPECT_EQ(obtido.size(), esperado.size());
+    ASSERT_NO_FATAL_FAILURE(mesmoRetrato(esperado, obtido));
     // the module seeds are in: the demo's cheques are only seeded by a start
     EXPECT_GT(cm->scalar(QStringLiteral("SELECT COUNT(*) FROM Cheque")).toInt(), 0);
 }
