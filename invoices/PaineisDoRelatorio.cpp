@@ -256,21 +256,23 @@ QString PainelDeEmail::Envia(const print::TextDocument &doc, const QString &nome
         throw std::runtime_error(f.errorString().toStdString());
     f.close();
     const shell::TConfig &cfg = shell::Config();
-    shell::MostraProcessa(QStringLiteral("Aguarde! Enviando o Email..."));
-    try {
-        const bool enviado = m_licenca.appServer()
-                                 .call(QStringLiteral("EnviarEmailDeEnvio"),
-                                       {TipoDaConta, destinatarios(), m_assunto, cfg.RazaoSocial.trimmed(),
-                                        corpoDoEmailDoRelatorio(segundaLinha, cfg.Fone).join(u'\n'),
-                                        QFileInfo(caminho).fileName(), QVariant(texto)})
-                                 .toBool();
-        shell::FechaProcessa();
-        if (!enviado)
-            throw std::runtime_error("Conta de e-mail de envio não configurada na filial");
-    } catch (const data::RemoteError &e) {
-        shell::FechaProcessa();
-        throw std::runtime_error(e.message().toStdString());
+    bool enviado = false;
+    {
+        // closed however the call ends: a refused mail arrives as any error of the call
+        shell::ProcessaNoEscopo espera(QStringLiteral("Aguarde! Enviando o Email..."));
+        try {
+            enviado = m_licenca.appServer()
+                          .call(QStringLiteral("EnviarEmailDeEnvio"),
+                                {TipoDaConta, destinatarios(), m_assunto, cfg.RazaoSocial.trimmed(),
+                                 corpoDoEmailDoRelatorio(segundaLinha, cfg.Fone).join(u'\n'), QFileInfo(caminho).fileName(),
+                                 QVariant(texto)})
+                          .toBool();
+        } catch (const data::RemoteError &e) {
+            throw std::runtime_error(e.message().toStdString());
+        }
     }
+    if (!enviado)
+        throw std::runtime_error("Conta de e-mail de envio não configurada na filial");
     return caminho;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
+#include "shell/Processa.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include "shell/Processa.h"
+
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -239,6 +242,8 @@ TEST_F(RelatorioNotasRecebidas, aRefusedMailIsShownAndTheReportStaysOpen)
     EXPECT_FALSE(sink.messages.last().text.isEmpty());
     EXPECT_EQ(impressos.size(), antes);
     EXPECT_TRUE(t->trabalho().isOpen());
+    // the wait window of the sending goes with it
+    EXPECT_EQ(shell::Form_Processa(), nullptr);
 }
 
 TEST_F(RelatorioNotasRecebidas, theOlderVersionSumsTheFreightUnlessWithout)
