@@ -13,4 +13,11 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/carrovelox-xdg.XXXXXX)}
 # Twice as many tests as cores: about half of a test's time is spent waiting (on the
 # PostgreSQL server, the fake authority, timers), not computing.
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${TEST_JOBS:-$(( 2 * ${JOBS:-$(nproc)} ))}" "$@"
+jobs=${TEST_JOBS:-$(( 2 * ${JOBS:-$(nproc)} ))}
+if [ $# -gt 0 ]; then
+  # a choice of tests: ctest, a process per case
+  ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$jobs" "$@"
+else
+  # all of them: a share of a test program per process (see run-tests.py)
+  python3 scripts/run-tests.py --build-dir "${BUILD_DIR:-build}" -j "$jobs"
+fi
