@@ -59,7 +59,6 @@ def run(cmd, env, cwd, timeout):
 def shard(program, p, index, total, scratch):
     report = os.path.join(scratch, "%s-%d.json" % (os.path.basename(program), index))
     env = dict(p["env"], GTEST_TOTAL_SHARDS=str(total), GTEST_SHARD_INDEX=str(index))
-    env.pop("GTEST_SHARD_STATUS_FILE", None)
     code, out = run([program] + p["args"] + ["--gtest_output=json:" + report], env, p["cwd"], SHARD_TIMEOUT)
     results = {}
     try:
@@ -99,7 +98,6 @@ def main():
     # the largest programs' shards first, so the last ones to run are short
     jobs.sort(key=lambda j: -len(programs[j[0]]["cases"]))
     seen = {}
-    again = []
     with tempfile.TemporaryDirectory(prefix="cv-tests-") as scratch, \
             concurrent.futures.ThreadPoolExecutor(a.j) as pool:
         scripts = [pool.submit(run, o[1], o[2], o[3], o[4]) for o in others]
@@ -109,11 +107,8 @@ def main():
             if code != 0 and not any(r == "failed" for r in results.values()):
                 # the shard ended badly with no failure of its own: its unreported cases tell
                 sys.stdout.write("== %s ended with %s\n%s\n" % (os.path.basename(program), code, out[-4000:]))
-        for program, p in programs.items():
-            for case in p["cases"]:
-                r = seen.get((program, case))
-                if r is None or r == "failed":
-                    again.append((program, case, r))
+        again = [(program, case) for program, p in programs.items() for case in p["cases"]
+                 if seen.get((program, case), "failed") == "failed"]
         failed = []
         for (name, cmd, env, cwd, timeout), ran in zip(others, scripts):
             code, out = ran.result()
@@ -123,8 +118,7 @@ def main():
         wanted += len(others)
         passedOthers = len(others) - len(failed)
         for program, case, code, out, skipped in pool.map(lambda x: alone(x[0], programs[x[0]], x[1]), again):
-            before = seen.get((program, case))
-            if before == "failed" or code != 0:
+            if seen.get((program, case)) == "failed" or code != 0:
                 failed.append((program, case))
                 sys.stdout.write("== FAILED %s %s%s\n%s\n" % (os.path.basename(program), case,
                                  " (passes alone; failed beside the others)" if code == 0 else "", out[-8000:]))
