@@ -89,6 +89,7 @@ bool ehInteiro(const QVariant &v)
 // Bank 008's FEBRABAN 240 file: the frame's writer over the bank's header fields.
 void gravaFebraban240(TbolCobranca &c)
 {
+    recusaValoresNegativos(c);
     QStringList linhas;
     gerarRemessaCNAB240(kRemessa008, c, linhas);
     gravaLinhasDaRemessa(c.NomeArquivo, linhas, TLayoutArquivo::laCNAB240);

@@ -325,6 +325,26 @@ TEST_F(ComponenteDeBoletos, aReprintKeepsTheStoredNumberAndAddsTheDigitOnlyToASh
     EXPECT_THROW(longo.Paginas(), ErroDeCobranca);
 }
 
+// The stand-in's own FEBRABAN 240 writer refuses a negative amount as the engine's writers do:
+// nothing is written.
+TEST_F(ComponenteDeBoletos, aNegativeAmountStopsTheFebrabanFileBeforeItIsWritten)
+{
+    QTemporaryDir pasta;
+    ContaCorrente c{QStringLiteral("008")};
+    ContaDoBoleto k = conta237();
+    k.banco = QStringLiteral("008");
+    const ConfiguracaoDaRemessa r{QStringLiteral("000001"), pasta.path(), QStringLiteral("F.TXT")};
+    configuraComponente(c, k, QStringLiteral("1"), QString(), QString(), &r);
+    adicionaDocumentoRemessa(c, k, duplicata("BLOQUETO IMPRESSO")).ValorDocumento = -5.0;
+    try {
+        c.GravaArquivoRemessa();
+        ADD_FAILURE() << "written";
+    } catch (const ErroDeCobranca &e) {
+        EXPECT_TRUE(e.mensagem().endsWith(QString::fromUtf8(" com valor negativo"))) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath(QStringLiteral("F.TXT"))));
+}
+
 TEST_F(ComponenteDeBoletos, theRemittanceIsTheBanksFile)
 {
     QTemporaryDir pasta;
