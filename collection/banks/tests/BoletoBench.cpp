@@ -1,6 +1,6 @@
 // A boleto's bar code and typeable line through the engine (bank driver, free field, check
-// digits) against the limit: the same 44 and 47 digits computed plainly from the title's
-// numbers, with no text and no driver. 10,000 random Bradesco titles; before timing, every
+// digits) against the limit: the same 44 and 47 digits computed plainly from the same title's
+// fields, into two character arrays, with no driver. 10,000 random Bradesco titles; before timing, every
 // title's engine digits are compared with the plain ones and a mismatch stops the run.
 #include "collection/banks/Bancos.h"
 #include "collection/engine/Titulo.h"
@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -19,15 +20,8 @@ namespace bench_boletos {
 
 constexpr int kTitulos = 10000;
 
-struct Numeros {
-    int agencia, carteira, conta;
-    qint64 nosso, centavos;
-    qint64 dias;   // from 7 October 1997 to the due date
-};
-
 struct Amostra {
     std::vector<std::unique_ptr<TbolTitulo>> titulos;
-    std::vector<Numeros> numeros;
     int divergencias = 0;
 };
 
@@ -36,6 +30,15 @@ void digitos(char *o, qint64 v, int n)
 {
     for (int i = n - 1; i >= 0; --i, v /= 10)
         o[i] = char('0' + v % 10);
+}
+
+// The last `n` characters of a text of digits, zeros in front.
+void digitos(char *o, const QString &texto, int n)
+{
+    const qsizetype k = std::min<qsizetype>(texto.size(), n);
+    std::memset(o, '0', size_t(n - k));
+    for (qsizetype i = 0; i < k; ++i)
+        o[n - k + i] = char(texto[texto.size() - k + i].unicode());
 }
 
 int mod10(const char *d, int n)
@@ -49,17 +52,20 @@ int mod10(const char *d, int n)
     return s % 10 == 0 ? 0 : 10 - s % 10;
 }
 
-// The plain computation: 44 digits of the bar code and 47 of the line.
-void simples(const Numeros &n, char (&codigo)[44], char (&linha)[47])
+// The plain computation, from the same title's fields: 44 digits of the bar code and 47 of
+// the line.
+void simples(const TbolTitulo &t, char (&codigo)[44], char (&linha)[47])
 {
+    static const qint64 base = Data::de(QDate(1997, 10, 7)).dia();
     std::memcpy(codigo, "2379", 4);
-    const qint64 fator = n.dias < 10000 ? n.dias : (n.dias - 10000) % 9000 + 1000;
+    const qint64 dias = t.DataVencimento.dia() - base;
+    const qint64 fator = dias < 10000 ? dias : (dias - 10000) % 9000 + 1000;
     digitos(codigo + 5, fator, 4);
-    digitos(codigo + 9, n.centavos, 10);
-    digitos(codigo + 19, n.agencia, 4);
-    digitos(codigo + 23, n.carteira, 2);
-    digitos(codigo + 25, n.nosso, 11);
-    digitos(codigo + 36, n.conta, 7);
+    digitos(codigo + 9, t.ValorDocumento.centavos(), 10);
+    digitos(codigo + 19, t.Cedente.ContaBancaria.CodigoAgencia, 4);
+    digitos(codigo + 23, t.Carteira, 2);
+    digitos(codigo + 25, t.NossoNumero, 11);
+    digitos(codigo + 36, t.Cedente.ContaBancaria.NumeroConta, 7);
     codigo[43] = '0';
     int s = 0, w = 2;
     for (int i = 43; i >= 0; --i) {
@@ -89,26 +95,22 @@ const Amostra &amostra()
         QRandomGenerator g(20260401);
         const QDate base(1997, 10, 7);
         for (int i = 0; i < kTitulos; ++i) {
-            const Numeros n{int(g.bounded(10000)), int(g.bounded(100)), int(g.bounded(10000000)),
-                            qint64(g.bounded(Q_UINT64_C(100000000000))), qint64(g.bounded(Q_UINT64_C(10000000000))),
-                            qint64(g.bounded(1, 17000))};
             auto t = std::make_unique<TbolTitulo>();
             t->Cedente.ContaBancaria.Banco.setCodigo(QStringLiteral("237"));
-            t->Cedente.ContaBancaria.CodigoAgencia = QString::number(n.agencia).rightJustified(4, u'0');
-            t->Cedente.ContaBancaria.NumeroConta = QString::number(n.conta);
-            t->Carteira = QString::number(n.carteira).rightJustified(2, u'0');
-            t->NossoNumero = QString::number(n.nosso).rightJustified(11, u'0');
-            t->DataVencimento = Data::de(base.addDays(n.dias));
-            t->ValorDocumento = Dinheiro::deCentavos(n.centavos);
+            t->Cedente.ContaBancaria.CodigoAgencia = QString::number(g.bounded(10000)).rightJustified(4, u'0');
+            t->Cedente.ContaBancaria.NumeroConta = QString::number(g.bounded(10000000));
+            t->Carteira = QString::number(g.bounded(100)).rightJustified(2, u'0');
+            t->NossoNumero = QString::number(g.bounded(Q_UINT64_C(100000000000))).rightJustified(11, u'0');
+            t->DataVencimento = Data::de(base.addDays(g.bounded(1, 17000)));
+            t->ValorDocumento = Dinheiro::deCentavos(qint64(g.bounded(Q_UINT64_C(10000000000))));
             char codigo[44], linha[47];
-            simples(n, codigo, linha);
+            simples(*t, codigo, linha);
             const auto barras = t->CodigoBarra();
             QString digitada = barras->LinhaDigitavel();
             digitada.remove(u'.').remove(u' ');
             if (barras->Codigo != QLatin1String(codigo, 44) || digitada != QLatin1String(linha, 47))
                 ++r.divergencias;
             r.titulos.push_back(std::move(t));
-            r.numeros.push_back(n);
         }
         return r;
     }();
@@ -138,11 +140,11 @@ void BM_CodigoELinhaSimples(benchmark::State &state)
     size_t i = 0;
     char codigo[44], linha[47];
     for (auto _ : state) {
-        simples(a.numeros[i], codigo, linha);
+        simples(*a.titulos[i], codigo, linha);
         benchmark::DoNotOptimize(codigo);
         benchmark::DoNotOptimize(linha);
         benchmark::ClobberMemory();
-        i = i + 1 == a.numeros.size() ? 0 : i + 1;
+        i = i + 1 == a.titulos.size() ? 0 : i + 1;
     }
     state.counters["divergencias"] = a.divergencias;
     state.SetItemsProcessed(state.iterations());
