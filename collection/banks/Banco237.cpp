@@ -9,10 +9,9 @@ using namespace bancos;
 void registraBanco237()
 {
     RegraDeBanco regra{"237", "BRADESCO", true, dv237,
-                   [](T t) {
-                       return ag(t, 4) + cart(t, 2) + num("NossoNumero", t.NossoNumero.mid(3, 11), 11) + conta(t, 7) +
-                              u'0';
-                   },
+                   // The last eleven, as the digit, the print and the remittance take them: the
+                   // stored forms differ only by what stands before them (portfolio, zeros).
+                   [](T t) { return ag(t, 4) + cart(t, 2) + nn(t, 11) + conta(t, 7) + u'0'; },
                    [](T t, QString &a, QString &n, QString &c) {
                        a = pAg(t).trimmed() + u'-' + pDag(t).trimmed() + u'/' + pCed(t).trimmed() + u'-' +
                            pDced(t).trimmed();

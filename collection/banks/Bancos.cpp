@@ -87,8 +87,8 @@ private:
 void bancos::registraRegra(RegraDeBanco regra)
 {
     auto r = std::make_shared<const RegraDeBanco>(std::move(regra));
-    registraDriver(QStringLiteral("TbolBanco") + QLatin1String(r->codigo),
-                   [r] { return std::make_unique<DriverDaTabela>(r); });
+    // the rules hold no title: one driver serves every call of the process
+    registraDriver(QStringLiteral("TbolBanco") + QLatin1String(r->codigo), std::make_shared<const DriverDaTabela>(std::move(r)));
 }
 
 void registraBanco001();

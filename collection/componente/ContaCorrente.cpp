@@ -89,6 +89,7 @@ bool ehInteiro(const QVariant &v)
 // Bank 008's FEBRABAN 240 file: the frame's writer over the bank's header fields.
 void gravaFebraban240(TbolCobranca &c)
 {
+    recusaValoresNegativos(c);
     QStringList linhas;
     gerarRemessaCNAB240(kRemessa008, c, linhas);
     gravaLinhasDaRemessa(c.NomeArquivo, linhas, TLayoutArquivo::laCNAB240);
@@ -267,11 +268,17 @@ void ContaCorrente::GravaArquivoRemessa()
         const DocumentoCobranca &d = DocumentosCobranca[i];
         TbolTitulo t;
         preencheTitulo(t, d, true);
-        // a stored number carries its check digit; the files write their own
+        // a stored number carries its check digit; the files write their own, except bank 237's,
+        // whose one field holds number and digit as the remittance screen hands them
         QString numero = ehInteiro(d.NossoNumero) ? QString::number(d.NossoNumero.toLongLong()) : d.NossoNumero.toString().trimmed();
-        if (numero.size() == mascara + 1)
+        QString digito;
+        if (numero.size() == mascara + 1) {
+            digito = numero.right(1);
             numero.chop(1);
+        }
         t.NossoNumero = numero.rightJustified(mascara, u'0');
+        if (m_banco == QLatin1String("237"))
+            t.NossoNumero += digito.isEmpty() ? t.DigitoNossoNumero() : digito;
         c.Titulos.Adicionar(t);
     }
     if (febraban)

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace cv::collection {
 
 namespace {
@@ -14,19 +16,41 @@ constexpr int kAltura = 50;
 // The width of a whole boleto code, so the layouts keep their proportions around "Erro".
 constexpr int kLarguraDoErro = 405;
 
-QString campo(const QString &digitos, int antesDoPonto)
+// One field of the line: `a` and `b` together, their Mod10, and a point after `antesDoPonto`
+// characters (at the end of a shorter field), appended to `r` without a text of its own.
+void campo(QString &r, QStringView a, QStringView b, qsizetype antesDoPonto)
 {
-    const QString c = digitos + Mod10(digitos);
-    return c.left(antesDoPonto) + u'.' + c.mid(antesDoPonto);
+    int soma = 0, peso = 2;
+    for (const QStringView parte : {b, a})
+        for (qsizetype i = parte.size() - 1; i >= 0; --i) {
+            const char16_t u = parte[i].unicode();
+            if (u < u'0' || u > u'9')
+                Mod10(a.toString() + b.toString());   // raises, naming the digits as it always did
+            int p = (u - u'0') * peso;
+            soma += p >= 10 ? p - 9 : p;
+            peso = 3 - peso;
+        }
+    const QChar digito(char16_t(u'0' + (soma % 10 == 0 ? 0 : 10 - soma % 10)));
+    const qsizetype inicio = r.size();
+    r.append(a).append(b).append(digito);
+    r.insert(std::min(inicio + antesDoPonto, r.size()), u'.');
 }
 
 }  // namespace
 
 QString TbolCobCodBar::LinhaDigitavel() const
 {
-    const auto c = [this](int de, int ate) { return Codigo.mid(de - 1, ate - de + 1); };
-    return campo(c(1, 4) + c(20, 24), 5) + u' ' + campo(c(25, 34), 5) + u' ' + campo(c(35, 44), 5) + u' '
-           + c(5, 5) + u' ' + c(6, 19);
+    const QStringView codigo(Codigo);
+    const auto c = [&](int de, int ate) { return codigo.mid(de - 1, ate - de + 1); };
+    QString r;
+    r.reserve(54);
+    campo(r, c(1, 4), c(20, 24), 5);
+    r.append(u' ');
+    campo(r, c(25, 34), {}, 5);
+    r.append(u' ');
+    campo(r, c(35, 44), {}, 5);
+    r.append(u' ').append(c(5, 5)).append(u' ').append(c(6, 19));
+    return r;
 }
 
 QString TbolCobCodBar::PadraoBarras() const

@@ -1,5 +1,7 @@
 #include "collection/engine/Cobranca.h"
 
+#include "collection/engine/Registros.h"
+
 #include "collection/engine/ProtocoloDeBancos.h"
 #include "collection/engine/Rotinas.h"
 #include "platform/text/DateFormat.h"
@@ -339,10 +341,23 @@ void gravaLinhasDaRemessa(const QString &NomeArquivo, const QStringList &linhas,
             QString::fromUtf8("Não foi possível gravar o arquivo remessa %1: %2").arg(NomeArquivo, arquivo.errorString()));
 }
 
+void recusaValoresNegativos(const TbolCobranca &cobranca)
+{
+    // Every value field of the files is unsigned: a minus sign would land inside the digits
+    // ("000000000-500"), which a bank refuses or reads as another amount.
+    for (qsizetype i = 0; i < cobranca.Titulos.Count(); ++i) {
+        const TbolTitulo &t = cobranca.Titulos.Items(i);
+        for (const Dinheiro &v : {t.ValorDocumento, t.ValorMoraJuros, t.ValorDesconto, t.ValorIOF, t.ValorAbatimento})
+            if (v < Dinheiro())
+                throw ErroDeCobranca(QString::fromUtf8("Título %1 com valor negativo").arg(identificacaoDoTitulo(t)));
+    }
+}
+
 bool TbolCobranca::GerarRemessa()
 {
     if (Titulos.Count() == 0)
         throw erroDaCobranca("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia");
+    recusaValoresNegativos(*this);
     QStringList linhas;
     if (TipoMovimento != TTipoMovimento::tmRemessa && TipoMovimento != TTipoMovimento::tmRemessaTeste)
         TipoMovimento = TTipoMovimento::tmRemessa;

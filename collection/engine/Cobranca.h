@@ -46,6 +46,10 @@ public:
 // Windows-1252 with CR LF, replacing NomeArquivo only once all of it was written.
 void gravaLinhasDaRemessa(const QString &NomeArquivo, const QStringList &linhas, TLayoutArquivo layout);
 
+// Refuses, naming the title, a collection with a negative amount: no bank file has a field
+// that can hold one. GerarRemessa asks it before any driver writes.
+void recusaValoresNegativos(const TbolCobranca &cobranca);
+
 // The listing's text of an occurrence kind.
 QString textoDaOcorrencia(TTipoOcorrencia tipo);
 

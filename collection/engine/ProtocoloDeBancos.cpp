@@ -4,6 +4,8 @@
 #include "collection/engine/Rotinas.h"
 #include "collection/engine/Titulo.h"
 
+#include <algorithm>
+
 namespace cv::collection {
 
 namespace {
@@ -31,8 +33,8 @@ const Mensagens kRetorno{"Processamento de arquivos remessa / retorno para o ban
 template <class Op, class... Args>
 auto chama(const QString &codigo, const Mensagens &m, Args &&...args)
 {
-    // Owned here so the driver goes on every path, the failing ones included.
-    const std::unique_ptr<DriverDeBanco> driver = criaDriver(QStringLiteral("TbolBanco") + codigo);
+    // Held here so a driver made for this call goes on every path, the failing ones included.
+    const std::shared_ptr<const DriverDeBanco> driver = driverDoBanco(codigo);
     if (!driver)
         throw erro(m.semClasse, codigo);
     const auto *operacao = driver->template operacao<Op>();
@@ -45,7 +47,11 @@ auto chama(const QString &codigo, const Mensagens &m, Args &&...args)
 
 QString codigoDoBancoDoTitulo(const TbolTitulo &titulo)
 {
-    return Formatar(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3, false, u'0');
+    const QString &codigo = titulo.Cedente.ContaBancaria.Banco.Codigo();
+    // three digits already are what Formatar gives them: the same text, shared, not made again
+    if (codigo.size() == 3 && std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return codigo;
+    return Formatar(codigo, 3, false, u'0');
 }
 
 QString chamaGetNomeBanco(const QString &codigo)
@@ -66,8 +72,7 @@ QString chamaGetCampoLivreCodigoBarra(const TbolTitulo &titulo)
 bool chamaFormatarBoleto(const TbolTitulo &titulo, QString &AgenciaCodigoCedente, QString &NossoNumero,
                          QString &Carteira, QString &EspecieDocumento)
 {
-    const std::unique_ptr<DriverDeBanco> driver =
-        criaDriver(QStringLiteral("TbolBanco") + codigoDoBancoDoTitulo(titulo));
+    const std::shared_ptr<const DriverDeBanco> driver = driverDoBanco(codigoDoBancoDoTitulo(titulo));
     const auto *operacao = driver ? driver->operacao<FormatarBoleto>() : nullptr;
     if (!operacao || !*operacao)
         return false;

@@ -201,12 +201,16 @@ QString FormatarMascara(const QString &Mascara, const QString &Texto)
     return r;
 }
 
+qint64 fatorDeVencimento(Data Vencimento)
+{
+    static const qint64 base = Data::de(QDate(1997, 10, 7)).dia();
+    const qint64 dias = Vencimento.dia() - base;
+    return dias < 10000 ? dias : (dias - 10000) % 9000 + 1000;
+}
+
 QString FatorVencimento(Data Vencimento)
 {
-    static const QDate base(1997, 10, 7);
-    const qint64 dias = Vencimento.dia() - Data::de(base).dia();
-    const qint64 fator = dias < 10000 ? dias : (dias - 10000) % 9000 + 1000;
-    return QString::number(fator);
+    return QString::number(fatorDeVencimento(Vencimento));
 }
 
 }  // namespace cv::collection

@@ -42,5 +42,6 @@ QString FormatarMascara(const QString &Mascara, const QString &Texto);
 // banks' factor starts again at 1000 and runs to 9999 every 9,000 days; four digits never
 // wrap to 0000, which a bank reads as a boleto without due date.
 QString FatorVencimento(Data Vencimento);
+qint64 fatorDeVencimento(Data Vencimento);   // the same as a number
 
 }  // namespace cv::collection

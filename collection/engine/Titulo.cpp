@@ -67,27 +67,62 @@ QString TbolTitulo::DigitoNossoNumero() const
     return chamaCalcularDigitoNossoNumero(*this);
 }
 
+namespace {
+
+// `v` as `n` digits into `o`; false when it does not fit them (negative or too large).
+bool emDigitos(char16_t *o, qint64 v, int n)
+{
+    if (v < 0)
+        return false;
+    for (int i = n - 1; i >= 0; --i, v /= 10)
+        o[i] = char16_t(u'0' + v % 10);
+    return v == 0;
+}
+
+}  // namespace
+
 std::unique_ptr<TbolCobCodBar> TbolTitulo::CodigoBarra() const
 {
+    // Laid straight into the 44 places: every boleto printed or listed passes here.
     const QString banco = codigoDoBancoDoTitulo(*this);
     // The banks mark a boleto without due date with factor 0000; the day count of date 0
     // would print a factor from 1984.
-    const QString fator = DataVencimento.vazia() ? QStringLiteral("0000")
-                                                 : Formatar(FatorVencimento(DataVencimento), 4, false, u'0');
+    char16_t fatorEmDigitos[4] = {u'0', u'0', u'0', u'0'};
+    QString fatorEmTexto;
+    QStringView fator(fatorEmDigitos, 4);
+    if (!DataVencimento.vazia() && !emDigitos(fatorEmDigitos, fatorDeVencimento(DataVencimento), 4))
+        fator = fatorEmTexto = Formatar(FatorVencimento(DataVencimento), 4, false, u'0');
     const ParametrosDeImpressao &p = parametrosDeImpressao();
     Dinheiro valor = ValorDocumento;
     if (p.AcrescentarTaxaBancaria.trimmed() == QLatin1String("SIM"))
         valor = Dinheiro::deDouble(p.TaxaBancaria) + ValorDocumento + ValorMulta;
-    const QString centavos = text::formatFloat(u"0000000000", double(valor.centavos()));
+    char16_t centavosEmDigitos[10];
+    QString centavosEmTexto;
+    QStringView centavos(centavosEmDigitos, 10);
+    if (!emDigitos(centavosEmDigitos, valor.centavos(), 10))
+        centavos = centavosEmTexto = text::formatFloat(u"0000000000", double(valor.centavos()));
     const QString campoLivre = chamaGetCampoLivreCodigoBarra(*this);
-    const QString semDigito = banco + u'9' + fator + centavos
-                              + (banco.trimmed() == QLatin1String("001") ? QStringLiteral("000000") : QString())
-                              + campoLivre;
-    QString digito = Mod11(semDigito, 9, false);
-    if (digito == u'0')
-        digito = QStringLiteral("1");
+    const QStringView zerosDo001 = banco == QLatin1String("001") ? QStringView(u"000000") : QStringView();
+
+    // bank and currency, the place of the check digit, then the rest
     auto codigo = std::make_unique<TbolCobCodBar>();
-    codigo->Codigo = semDigito.left(4) + digito + semDigito.mid(4);
+    QString &c = codigo->Codigo;
+    c.reserve(banco.size() + 2 + fator.size() + centavos.size() + zerosDo001.size() + campoLivre.size());
+    c.append(banco).append(u'9').append(u'0').append(fator).append(centavos).append(zerosDo001).append(campoLivre);
+    const QChar *digito = c.constData();
+    int soma = 0, peso = 2;
+    for (qsizetype i = c.size() - 1; i >= 0; --i) {
+        if (i == 4)
+            continue;
+        const char16_t u = digito[i].unicode();
+        if (u < u'0' || u > u'9')
+            Mod11(QString(c).remove(4, 1), 9, false);   // raises, naming the text as it always did
+        soma += (u - u'0') * peso;
+        peso = peso >= 9 ? 2 : peso + 1;
+    }
+    const int d = 11 - soma % 11;
+    // 0, 10 and 11 are 1: a bar code's check digit is never 0
+    c[4] = QChar(char16_t(u'0' + (d == 0 || d > 9 ? 1 : d)));
     return codigo;
 }
 

@@ -2,6 +2,7 @@
 
 #include "collection/Consultas.h"
 #include "collection/Instalacao.h"
+#include "collection/PastaDoBanco.h"
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/Rotinas.h"
 #include "platform/data/Provider.h"
@@ -306,8 +307,11 @@ ResultadoDaRemessa TForm_LayoutRemessaBanco::gera(const data::DataPacket &seleca
         const qint64 lote = val(numerados, 0, "Lote").toLongLong();
         TbolCobranca cobranca;
         cobranca.Contexto.Sessao = &s;
-        cobranca.NomeArquivo = QDir(Pasta).filePath(nome);
         cobranca.NumeroArquivo = qint32(val(numerados, 0, "NumeroArquivo").toLongLong());
+        // a name already taken (Remessa.REM of every bank but 237 and 748, two 237 accounts on
+        // one day) would replace a file perhaps not yet sent; the server records the name written
+        cobranca.NomeArquivo = nomeLivreDaRemessa(
+            QDir(Pasta).filePath(nome), cobranca.NumeroArquivo > 0 ? QString::number(cobranca.NumeroArquivo) : Portador.trimmed());
         cobranca.DataArquivo = Data::de(registers::DataDoServidor(m_licenca));
         cobranca.Titulos.Limpar();
         data::DataPacket dup = selecao;

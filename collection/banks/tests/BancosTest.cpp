@@ -142,7 +142,7 @@ TEST_F(BoletoBancos, CodigoDeBarrasDeCadaBanco)
         {"001", "6", "1234567000001234518"},       {"008", "5", "0123000567890012345500000"},
         {"021", "2", "0001234500000056789202158"}, {"033", "5", "1231234567000000001234517"},
         {"038", "5", "1123056789000000012345500"}, {"041", "5", "2112312345670000012304108"},
-        {"104", "5", "0000012345012300001234567"}, {"237", "2", "0123180000000004500567890"},
+        {"104", "5", "0000012345012300001234567"}, {"237", "2", "0123180000001234500567890"},
         {"244", "5", "1232345678180000123455000"}, {"275", "2", "0123005678900000000012345"},
         {"291", "5", "1231234567000000001234517"}, {"320", "5", "5234567800000000000012345"},
         {"341", "6", "0180001234560123567893000"}, {"347", "9", "1230123456700001234500000"},
@@ -190,7 +190,8 @@ TEST_F(BoletoBancos, CasosDeBorda)
         {"237", [](T t) { t.Carteira = "19"; t.NossoNumero = "00000000001"; }, "P", nullptr},
         {"237", [](T t) { t.Carteira = "19"; t.NossoNumero = "00000000002"; }, "8", nullptr},
         {"237", [](T t) { t.Carteira = "09"; t.NossoNumero = "00000000010"; }, "0", nullptr},
-        {"237", [](T t) { t.NossoNumero = "123"; }, nullptr, "0123180000000000000567890"},
+        // A short number is its own last eleven, zeros in front.
+        {"237", [](T t) { t.NossoNumero = "123"; }, nullptr, "0123180000000012300567890"},
         {"237", [](T t) { t.NossoNumero = "12345678901234"; }, nullptr, "0123184567890123400567890"},
         {"244", [](T t) { t.Carteira = "80"; }, nullptr, "1232345678800000000998877"},
         {"244", [](T) {}, nullptr, "1232345678180000123455000"},
@@ -243,6 +244,34 @@ TEST_F(BoletoBancos, CasosDeBorda)
             QString linha = codigo->LinhaDigitavel();
             registraBoleto(t, codigo->Codigo, linha.remove(u'.').remove(u' '));
         }
+    }
+}
+
+// Bank 237's bar code carries the same eleven digits as its check digit and its print: the
+// last eleven of the stored number, whatever stands in front of them (portfolio, zeros).
+TEST_F(BoletoBancos, BradescoTomaOsOnzeUltimosDoNossoNumero)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"00000000045", "00000000045"},    // 11, zeros in front: as before
+        {"12345678901", "12345678901"},    // 11, a digit in front: the title's own number
+        {"90000000001", "90000000001"},
+        {"1800000000045", "00000000045"},  // portfolio + 11, zeros: as before
+        {"1812345678901", "12345678901"},  // portfolio + 11
+        {"00012345678901", "12345678901"}, // 14 characters, zeros in front
+        {"12345678901234", "45678901234"}, // 14 characters
+    };
+    for (const auto &[guardado, onze] : casos) {
+        SCOPED_TRACE(guardado);
+        TbolTitulo t;
+        amostra(t, "237");
+        t.NossoNumero = guardado;
+        const QString livre = QStringLiteral("012318") + QLatin1String(onze) + QStringLiteral("00567890");
+        EXPECT_EQ(chamaGetCampoLivreCodigoBarra(t), livre);
+        EXPECT_EQ(t.CodigoBarra()->Codigo, codigoEsperado("237", QDate(2026, 12, 31), 15075, livre));
+        // the printed number names the same eleven digits
+        QString agencia, nosso, carteira, especie;
+        ASSERT_TRUE(chamaFormatarBoleto(t, agencia, nosso, carteira, especie));
+        EXPECT_EQ(nosso.mid(5, 11), QLatin1String(onze));
     }
 }
 

@@ -132,12 +132,13 @@ TEST_F(Cnab400Bancos, Banrisul_CasosDoDetalhe)
         EXPECT_EQ(d.size(), 400) << k.nome;
         EXPECT_EQ(pos(d, k.inicio, k.fim), k.esperado) << k.nome;
     }
-    // A value of zero or below is written and left out of the total.
+    // A value of zero is written and left out of the total; a negative one stops the file
+    // (every writer: RemessaDeValorNegativoRecusadaPorTodoEscritor).
     TbolCobranca c;
     prepara(c, "041", 3);
     c.Titulos.Items(0).ValorDocumento = Dinheiro::deCentavos(10000);
     c.Titulos.Items(1).ValorDocumento = Dinheiro();
-    c.Titulos.Items(2).ValorDocumento = Dinheiro::deCentavos(-500);
+    c.Titulos.Items(2).ValorDocumento = Dinheiro();
     const QStringList l = linhas(c, "041");
     ASSERT_EQ(l.size(), 5);
     EXPECT_EQ(pos(l[2], 127, 139), QString(13, u'0'));
@@ -742,4 +743,58 @@ TEST_F(Cnab400Bancos, ListagemDoRetornoDeCadaBanco)
         ASSERT_NE(linhaDoBanco, l.end()) << k.banco;
         EXPECT_TRUE(linhaDoBanco->contains(QString::fromUtf8(k.nome))) << linhaDoBanco->toStdString();
     }
+}
+
+// No bank file has a field for a negative amount: every writer, of either layout, is refused
+// before anything is written, naming the title; an older file of that name stays as it was.
+TEST_F(Cnab400Bancos, RemessaDeValorNegativoRecusadaPorTodoEscritor)
+{
+    struct Negativo {
+        const char *nome;
+        std::function<void(TbolTitulo &)> muda;
+    };
+    const Negativo negativos[] = {
+        {"valor do título", [](TbolTitulo &t) { t.ValorDocumento = Dinheiro::deCentavos(-500); }},
+        {"juros", [](TbolTitulo &t) { t.ValorMoraJuros = Dinheiro::deCentavos(-1); }},
+        {"desconto", [](TbolTitulo &t) { t.ValorDesconto = Dinheiro::deCentavos(-1000); }},
+        {"IOF", [](TbolTitulo &t) { t.ValorIOF = Dinheiro::deCentavos(-123); }},
+        {"abatimento", [](TbolTitulo &t) { t.ValorAbatimento = Dinheiro::deCentavos(-500); }},
+    };
+    int escritores = 0;
+    for (const QString &classe : driversRegistrados()) {
+        const QByteArray banco = classe.right(3).toLatin1();
+        for (const TLayoutArquivo layout : {TLayoutArquivo::laCNAB400, TLayoutArquivo::laCNAB240}) {
+            SCOPED_TRACE(banco.toStdString() + (layout == TLayoutArquivo::laCNAB240 ? " 240" : " 400"));
+            const auto gerada = [&](const std::function<void(TbolTitulo &)> &muda, QString &erro) {
+                TbolCobranca c;
+                prepara(c, banco.constData(), 2);
+                c.LayoutArquivo = layout;
+                muda(c.Titulos.Items(1));
+                c.NomeArquivo = pasta.filePath("negativa.rem");
+                bool escrita = false;
+                erro = mensagemDoErro([&] { escrita = c.GerarRemessa(); });
+                return escrita;
+            };
+            QString erro;
+            QFile::remove(pasta.filePath("negativa.rem"));
+            if (!gerada([](TbolTitulo &) {}, erro))
+                continue;   // the bank writes no such file
+            ++escritores;
+            QFile antes(pasta.filePath("negativa.rem"));
+            ASSERT_TRUE(antes.open(QIODevice::ReadOnly));
+            const QByteArray escrito = antes.readAll();
+            antes.close();
+            for (const Negativo &n : negativos) {
+                EXPECT_FALSE(gerada(n.muda, erro)) << n.nome;
+                EXPECT_EQ(erro, QString::fromUtf8("Título (Seu número: FAT2 / Nosso número: 1420012) com valor negativo"))
+                    << n.nome;
+                QFile depois(pasta.filePath("negativa.rem"));
+                ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
+                EXPECT_EQ(depois.readAll(), escrito) << n.nome;
+            }
+        }
+    }
+    // 001, 008, 033, 041, 104, 237, 320, 341, 356, 389, 394, 453, 745 and 748 in CNAB 400;
+    // 001, 041, 104 and 748 also in CNAB 240
+    EXPECT_GE(escritores, 18);
 }

@@ -325,6 +325,48 @@ TEST_F(ComponenteDeBoletos, aReprintKeepsTheStoredNumberAndAddsTheDigitOnlyToASh
     EXPECT_THROW(longo.Paginas(), ErroDeCobranca);
 }
 
+// The stand-in's own FEBRABAN 240 writer refuses a negative amount as the engine's writers do:
+// nothing is written.
+TEST_F(ComponenteDeBoletos, aNegativeAmountStopsTheFebrabanFileBeforeItIsWritten)
+{
+    QTemporaryDir pasta;
+    ContaCorrente c{QStringLiteral("008")};
+    ContaDoBoleto k = conta237();
+    k.banco = QStringLiteral("008");
+    const ConfiguracaoDaRemessa r{QStringLiteral("000001"), pasta.path(), QStringLiteral("F.TXT")};
+    configuraComponente(c, k, QStringLiteral("1"), QString(), QString(), &r);
+    adicionaDocumentoRemessa(c, k, duplicata("BLOQUETO IMPRESSO")).ValorDocumento = -5.0;
+    try {
+        c.GravaArquivoRemessa();
+        ADD_FAILURE() << "written";
+    } catch (const ErroDeCobranca &e) {
+        EXPECT_TRUE(e.mensagem().endsWith(QString::fromUtf8(" com valor negativo"))) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath(QStringLiteral("F.TXT"))));
+}
+
+// Bank 237's detail holds number and digit in one field (71-82): 00000000085-2 is 000000000852
+// there, whether the stored number brings its digit or the driver computes it.
+TEST_F(ComponenteDeBoletos, theBradescoRemittanceCarriesTheNumberAndItsDigit)
+{
+    QTemporaryDir pasta;
+    const QVariant guardados[] = {QStringLiteral("000000000852"), QVariant::fromValue<qint64>(85), QStringLiteral("85")};
+    for (const QVariant &guardado : guardados) {
+        SCOPED_TRACE(guardado.toString().toStdString());
+        ContaCorrente c{QStringLiteral("237")};
+        const ConfiguracaoDaRemessa r{QStringLiteral("000001"), pasta.path(), QStringLiteral("CB.REM")};
+        configuraComponente(c, conta237(), QStringLiteral("1"), QString(), QString(), &r);
+        DocumentoCobranca &doc = adicionaDocumentoRemessa(c, conta237(), duplicata("BLOQUETO IMPRESSO"));
+        doc.NossoNumero = guardado;
+        c.GravaArquivoRemessa();
+        QFile f(QDir(pasta.path()).filePath(c.ArquivoRemessa.Arquivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> linhas = f.readAll().split('\n');
+        ASSERT_GE(linhas.size(), 3);
+        EXPECT_EQ(linhas[1].mid(70, 12), QByteArray("000000000852"));
+    }
+}
+
 TEST_F(ComponenteDeBoletos, theRemittanceIsTheBanksFile)
 {
     QTemporaryDir pasta;

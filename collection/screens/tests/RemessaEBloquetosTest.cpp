@@ -317,6 +317,47 @@ TEST_F(RemessaEBloquetos, aFileThatCouldNotBeWrittenIsNeverRecordedAsSent)
     EXPECT_TRUE(pastaDoBanco(QStringLiteral("237")).endsWith(QStringLiteral("/Bradesco")));
 }
 
+// A second remittance of the day never replaces the first, which may not have reached the bank:
+// the taken name gets the file's own number (237, 748) or the account before the extension.
+TEST_F(RemessaEBloquetos, twoRemittancesOfOneDayAreBothKept)
+{
+    CV_REQUIRE_ENGINE();
+    f->setClock(QDateTime(QDate(2027, 3, 5), QTime(10, 0)));
+    numeracao("701", "0000041", "07", "REM");
+    numeracao("712", "0000005", "07", "REM");
+    numeracao("703", "0000041", "07", "REM");
+    struct Caso { const char *conta, *banco, *empresa, *fatura, *nome; };
+    const Caso casos[] = {
+        {"701", "237", "01", "00001701", "CB050307.REM"},   // two Bradesco accounts, one day
+        {"712", "237", "02", "00001702", "CB050307_5.REM"},
+        {"703", "001", "01", "00001703", "Remessa.REM"},    // one account twice
+        {"703", "001", "01", "00001704", "Remessa_703.REM"},
+        {"703", "001", "01", "00001705", "Remessa_703_2.REM"},
+    };
+    QMap<QString, QStringList> escritos;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        aRemeter(c.fatura, c.conta);
+        auto j = janela(c.conta, c.banco, c.fatura, c.fatura);
+        j->EmpresaConta = QLatin1String(c.empresa);
+        const ResultadoDaRemessa r = j->GeraRemessaBanco(pasta);
+        ASSERT_TRUE(r.gerada) << r.erro.toStdString();
+        EXPECT_EQ(r.arquivo, QDir(pasta).filePath(QLatin1String(c.nome)));
+        // the screen names the file it wrote, and the server records that name
+        EXPECT_EQ(j->Label_NomeArquivo->text(), QDir::toNativeSeparators(r.arquivo));
+        EXPECT_EQ(db().scalar("Select Count(*) from RemessaBancoLote where Situacao='CONFIRMADA' and NomeArquivo=:N",
+                              {{"N", r.arquivo}})
+                      .toInt(),
+                  1);
+        escritos[r.arquivo] = linhasDe(r.arquivo);
+        ASSERT_EQ(escritos[r.arquivo].size(), 3);
+    }
+    // every file is still there as it was written, each with its own title
+    ASSERT_EQ(escritos.size(), 5);
+    for (auto it = escritos.cbegin(); it != escritos.cend(); ++it)
+        EXPECT_EQ(linhasDe(it.key()), it.value()) << it.key().toStdString();
+}
+
 TEST_F(RemessaEBloquetos, tenSessionsAtOnceGetDistinctNumbersAndFiles)
 {
     CV_REQUIRE_ENGINE();
