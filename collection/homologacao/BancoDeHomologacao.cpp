@@ -9,6 +9,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>

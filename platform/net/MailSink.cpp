@@ -150,8 +150,9 @@ private:
         } else if (verbo == "HELO") {
             diz("250 localhost");
         } else if (verbo == "AUTH") {
-            const QByteArray mecanismo = argumento.section(' ', 0, 0).toUpper();
-            const QByteArray inicial = argumento.section(' ', 1, 1);
+            const QList<QByteArray> partes = argumento.simplified().split(' ');
+            const QByteArray mecanismo = partes.value(0).toUpper();
+            const QByteArray inicial = partes.value(1);
             if (mecanismo == "PLAIN") {
                 if (inicial.isEmpty()) {
                     m_autenticando = 1;

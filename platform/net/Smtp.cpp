@@ -84,6 +84,9 @@ size_t readPayload(char *buffer, size_t size, size_t count, void *user)
 // RCPT: an AUTH line carries the password) and the server's last reply line.
 struct Conversa {
     QByteArray comando, destinatario, resposta;
+    // the first refusal and what it answered: libcurl's QUIT after it must not hide it
+    bool recusou = false;
+    QByteArray comandoRecusado, destinatarioRecusado, recusa;
 };
 
 int observa(CURL *, curl_infotype tipo, char *dados, size_t tamanho, void *user)
@@ -105,12 +108,24 @@ int observa(CURL *, curl_infotype tipo, char *dados, size_t tamanho, void *user)
         // a multi-line reply keeps its last line, which carries the code and the final text
         const qsizetype fim = linha.lastIndexOf('\n');
         c->resposta = fim < 0 ? linha : linha.mid(fim + 1).trimmed();
+        if (!c->recusou && c->resposta.size() >= 3 && c->resposta.at(0) >= '4' && c->resposta.at(0) <= '5') {
+            c->recusou = true;
+            c->comandoRecusado = c->comando;
+            c->destinatarioRecusado = c->destinatario;
+            c->recusa = c->resposta;
+        }
     }
     return 0;
 }
 
-SmtpError::Cause causaDaFalha(CURLcode rc, long codigo, long erroDoSistema, const Conversa &conversa)
+SmtpError::Cause causaDaFalha(CURLcode rc, long codigo, long erroDoSistema, const Conversa &vista)
 {
+    Conversa conversa = vista;
+    if (vista.recusou) {
+        conversa.comando = vista.comandoRecusado;
+        conversa.resposta = vista.recusa;
+        codigo = vista.recusa.left(3).toLong();
+    }
     using C = SmtpError::Cause;
     switch (rc) {
     case CURLE_COULDNT_RESOLVE_HOST: return C::HostNotFound;
@@ -356,15 +371,17 @@ void sendMail(const SmtpAccount &account, const MailMessage &message)
         curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &erroDoSistema);
         const SmtpError::Cause cause = causaDaFalha(rc, code, erroDoSistema, conversa);
         // the server's own reply says most; libcurl's text where the server said nothing
-        const QString detalhe = code > 0 && !conversa.resposta.isEmpty() ? QString::fromUtf8(conversa.resposta)
-                                                                          : detail::curlErrorText(rc, error);
+        const QByteArray resposta = conversa.recusou ? conversa.recusa : conversa.resposta;
+        const QString detalhe = code > 0 && !resposta.isEmpty() ? QString::fromUtf8(resposta) : detail::curlErrorText(rc, error);
         SmtpError::Kind kind = SmtpError::Kind::Other;
         if (cause == SmtpError::Cause::Authentication)
             kind = SmtpError::Kind::Authentication;
         else if (cause == SmtpError::Cause::ConnectionRefused || cause == SmtpError::Cause::Unreachable
                  || cause == SmtpError::Cause::HostNotFound || cause == SmtpError::Cause::Timeout)
             kind = SmtpError::Kind::Connection;
-        const QString destinatario = cause == SmtpError::Cause::RecipientRefused ? QString::fromUtf8(conversa.destinatario) : QString();
+        const QString destinatario = cause == SmtpError::Cause::RecipientRefused
+                                         ? QString::fromUtf8(conversa.recusou ? conversa.destinatarioRecusado : conversa.destinatario)
+                                         : QString();
         const int porta = account.port > 0 ? account.port : 25;
         throw SmtpError(smtpFailureText(cause, account.host, porta, detalhe, destinatario), kind, cause, detalhe, destinatario);
     }

@@ -30,10 +30,14 @@ protected:
         EXPECT_TRUE(c.GerarRemessa()) << banco;
         remetidos.clear();
         for (int i = 0; i < c.Titulos.Count(); ++i)
-            remetidos << c.Titulos.Items(i);
+            remetidos << Remetido{c.Titulos.Items(i).ValorDocumento.centavos(), c.Titulos.Items(i).NossoNumero};
         return c.NomeArquivo;
     }
-    QList<TbolTitulo> remetidos;
+    struct Remetido {
+        qint64 centavos;
+        QString NossoNumero;
+    };
+    QList<Remetido> remetidos;
 };
 
 struct Caso {
@@ -77,12 +81,12 @@ TEST_F(BancoDeHomologacao, everyTitleComesBackRegisteredAndPaidThroughTheBanksRe
         ASSERT_EQ(lido.Titulos.Count(), 4);
         for (int i = 0; i < 4; ++i) {
             const TbolTitulo &t = lido.Titulos.Items(i);
-            const TbolTitulo &r = remetidos[i % 2];
+            const Remetido &r = remetidos[i % 2];
             if (i < 2)
                 EXPECT_EQ(t.TipoOcorrencia, TTipoOcorrencia::toRetornoRegistroConfirmado) << i;
             else
                 EXPECT_TRUE(ocorrenciaLiquidada(t.TipoOcorrencia)) << i << " " << int(t.TipoOcorrencia);
-            EXPECT_EQ(t.ValorDocumento.centavos(), r.ValorDocumento.centavos()) << i;
+            EXPECT_EQ(t.ValorDocumento.centavos(), r.centavos) << i;
             EXPECT_TRUE(!semZeros(t.NossoNumero).isEmpty() && semZeros(t.NossoNumero).startsWith(semZeros(r.NossoNumero)))
                 << i << " read " << t.NossoNumero.toStdString() << ", sent " << r.NossoNumero.toStdString();
             if (i >= 2 && t.DataOcorrencia.valor() != 0)

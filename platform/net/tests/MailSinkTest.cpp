@@ -100,7 +100,13 @@ TEST(MailSink, aMessageWithItsAttachmentArrivesWholeAsAFileOfItsOwn)
     };
     EXPECT_EQ(anexo(corpo), pdf.content);
     EXPECT_TRUE(corpo.contains("Subject: Fatura 000123\r\n"));
-    EXPECT_EQ(corpo.size(), esperado.size());
+    // the boundary is drawn anew for each build of the message
+    const auto semFronteira = [](QByteArray mime) {
+        const qsizetype i = mime.indexOf("boundary=\"") + 10;
+        return mime.replace(mime.mid(i, mime.indexOf('"', i) - i), "FRONTEIRA");
+    };
+    EXPECT_EQ(semFronteira(corpo).replace(QByteArray("Date: ") + corpo.mid(6, corpo.indexOf("\r\n") - 6), "Date: x"),
+              semFronteira(esperado).replace(QByteArray("Date: ") + esperado.mid(6, esperado.indexOf("\r\n") - 6), "Date: x"));
     EXPECT_TRUE(corpo.endsWith("--\r\n"));
     EXPECT_FALSE(primeira.contains("senha da demo")) << "the account's password was kept";
     EXPECT_FALSE(conteudoDe(guardadas.last()).contains("multipart"));
