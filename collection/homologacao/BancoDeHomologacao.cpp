@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <map>
 
@@ -29,6 +30,7 @@ struct Valores {
     QHash<QString, QString> texto;
     QHash<QString, int> inicio;
     QHash<QString, bool> zerosADireita;
+    QHash<QString, bool> numerico;   // written right-aligned with zeros: its last digits are the number
     QHash<QString, QDate> data;
 
     void poe(const QString &nome, const QString &valor) { texto[nome] = valor; inicio.remove(nome); }
@@ -70,6 +72,7 @@ void le(const text::RecordLayout &registro, const QString &linha, Valores &v)
         v.texto[f.name] = raw.toString();
         v.inicio[f.name] = f.start;
         v.zerosADireita[f.name] = zeros;
+        v.numerico[f.name] = f.kind == FieldKind::Numeric || f.kind == FieldKind::Money;
     }
 }
 
@@ -116,9 +119,10 @@ void escreve(const text::RecordLayout &registro, QString &linha, const Valores &
             if (!v.texto.contains(f.name))
                 continue;
             const QString valor = v.texto.value(f.name);
-            if (v.inicio.value(f.name, -1) == f.start)
+            const bool numero = !valor.trimmed().isEmpty() && digitos(valor) == valor.trimmed();
+            if (v.inicio.value(f.name, -1) == f.start && !(v.numerico.value(f.name) && numero))
                 saida = valor.leftJustified(w, u' ', true);   // where the remittance had it: as it stood
-            else if (!valor.trimmed().isEmpty() && digitos(valor) == valor.trimmed())
+            else if (numero)
                 saida = aDireita(valor.trimmed(), w, u'0');
             else
                 saida = valor.trimmed().leftJustified(w, u' ', true);
@@ -149,7 +153,8 @@ Remessa leRemessa(const QStringList &linhas)
         throw erro(QString::fromUtf8("A remessa está vazia"));
     const QString &primeira = linhas.first();
     r.largura = int(primeira.size());
-    if (r.largura == 400 && primeira.startsWith(QLatin1String("01REMESSA")))
+    // "01REMESSA" for most; a bank of its own kind ("09REMESSA") still names the file a remittance
+    if (r.largura == 400 && primeira.startsWith(u'0') && primeira.mid(2, 7) == QLatin1String("REMESSA"))
         r.banco = primeira.mid(76, 3);
     else if (r.largura == 240 && primeira.size() > 142 && primeira[7] == u'0' && primeira[142] == u'1')
         r.banco = primeira.left(3);
@@ -162,10 +167,16 @@ Remessa leRemessa(const QStringList &linhas)
     comRegistros([&] {
         if (r.largura == 400) {
             le(tabela.record(u"header"), primeira, r.cabecalho);
-            for (const QString &l : linhas)
-                if (l.startsWith(u'1')) {
+            // a title's record starts with its table's own mark ("1", or "7" at a bank of agreements)
+            const text::RecordLayout &detalhe = tabela.record(u"detalhe");
+            QString marca = QStringLiteral("1");
+            for (const text::FieldSpec &f : detalhe.fields())
+                if (f.start == 1 && f.kind == FieldKind::Constant)
+                    marca = f.literal.left(1);
+            for (const QString &l : linhas.mid(1))
+                if (l.startsWith(marca)) {
                     Valores t;
-                    le(tabela.record(u"detalhe"), l, t);
+                    le(detalhe, l, t);
                     r.titulos << t;
                 }
             return;
@@ -272,21 +283,32 @@ QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QStri
 }
 
 // The first code the bank's reader takes as `procurada`, tried on the remittance's first title.
-QString codigoDoLeitor(const Remessa &r, const std::function<bool(TTipoOcorrencia)> &procurada)
+// A reader that gives every code one meaning (a bank without an occurrence table) gets the
+// codes most banks use, `usual`.
+QString codigoDoLeitor(const Remessa &r, const std::function<bool(TTipoOcorrencia)> &procurada, const char *usual)
 {
+    QSet<int> tipos;
+    QString recusa;
     for (int c = 1; c < 100; ++c) {
         const QString codigo = sequencia(c, 2);
         TbolCobranca cobranca;
         cobranca.NomeArquivo = QStringLiteral("homologacao.ret");
         try {
             chamaLerRetorno(r.banco, cobranca, monta(r, {{&r.titulos.first(), codigo}}, QDate(2000, 1, 1), 1));
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            recusa = QString::fromUtf8(e.what());
             continue;
         }
-        if (cobranca.Titulos.Count() == 1 && procurada(cobranca.Titulos.Items(0).TipoOcorrencia))
+        if (cobranca.Titulos.Count() != 1)
+            continue;
+        tipos << int(cobranca.Titulos.Items(0).TipoOcorrencia);
+        if (procurada(cobranca.Titulos.Items(0).TipoOcorrencia))
             return codigo;
     }
-    throw erro(QString::fromUtf8("O leitor de retorno do banco %1 não reconhece nenhum código como esta ocorrência").arg(r.banco));
+    if (tipos.size() == 1)
+        return QString::fromLatin1(usual);
+    throw erro(QString::fromUtf8("O leitor de retorno do banco %1 não reconhece nenhum código como esta ocorrência%2")
+                   .arg(r.banco, recusa.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(recusa)));
 }
 
 QStringList linhasDoArquivo(const QByteArray &bytes)
@@ -318,8 +340,8 @@ QStringList retornoDaRemessa(const QStringList &linhas, const PedidoDoRetorno &p
             titulos << std::pair{&t, aDireita(codigo, 2, u'0')};
     } else {
         const QString registrado =
-            codigoDoLeitor(r, [](TTipoOcorrencia t) { return t == TTipoOcorrencia::toRetornoRegistroConfirmado; });
-        const QString pago = codigoDoLeitor(r, ocorrenciaLiquidada);
+            codigoDoLeitor(r, [](TTipoOcorrencia t) { return t == TTipoOcorrencia::toRetornoRegistroConfirmado; }, "02");
+        const QString pago = codigoDoLeitor(r, ocorrenciaLiquidada, "06");
         for (const QString &codigo : {registrado, pago})
             for (const Valores &t : r.titulos)
                 titulos << std::pair{&t, codigo};
