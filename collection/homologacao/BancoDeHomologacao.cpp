@@ -8,6 +8,7 @@
 #include "platform/text/FixedWidth.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Windows1252.h"
+#include "shell/Formatacao.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,19 +77,10 @@ void le(const text::RecordLayout &registro, const QString &linha, Valores &v)
     }
 }
 
-QString digitos(const QString &s)
-{
-    QString d;
-    for (QChar c : s)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
+QString digitos(const QString &s) { return shell::SoNumeros(s); }
 
-QString aDireita(const QString &s, int largura, QChar enchimento)
-{
-    return s.size() >= largura ? s.right(largura) : QString(largura - s.size(), enchimento) + s;
-}
+// Right-aligned with zeros, keeping the last digits of a longer number.
+QString aDireita(const QString &s, int largura) { return shell::ZerosAEsquerda(s, largura).right(largura); }
 
 // Lays the values into `linha` through the reader's own fields: what the reader takes as a
 // number is written as digits, a date in its pattern, a text where the remittance had it.
@@ -114,7 +106,7 @@ void escreve(const text::RecordLayout &registro, QString &linha, const Valores &
         }
         case FieldKind::ReadInteger:
         case FieldKind::ReadAmount:
-        case FieldKind::ReadAmountTrimmed: saida = aDireita(digitos(v.texto.value(f.name)), w, u'0'); break;
+        case FieldKind::ReadAmountTrimmed: saida = aDireita(digitos(v.texto.value(f.name)), w); break;
         default: {
             if (!v.texto.contains(f.name))
                 continue;
@@ -123,7 +115,7 @@ void escreve(const text::RecordLayout &registro, QString &linha, const Valores &
             if (v.inicio.value(f.name, -1) == f.start && !(v.numerico.value(f.name) && numero))
                 saida = valor.leftJustified(w, u' ', true);   // where the remittance had it: as it stood
             else if (numero)
-                saida = aDireita(valor.trimmed(), w, u'0');
+                saida = aDireita(valor.trimmed(), w);
             else
                 saida = valor.trimmed().leftJustified(w, u' ', true);
         }
@@ -132,7 +124,7 @@ void escreve(const text::RecordLayout &registro, QString &linha, const Valores &
     }
 }
 
-QString sequencia(int n, int largura) { return aDireita(text::format(u"%d", {n}), largura, u'0'); }
+QString sequencia(int n, int largura) { return aDireita(text::format(u"%d", {n}), largura); }
 
 bool existeLayout(const QString &nome)
 {
@@ -266,7 +258,7 @@ QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QStri
                 QString s = registro(u'3', 1);
                 s.replace(8, 5, sequencia(++n, 5));
                 s[13] = QChar(segmento[0]);
-                s.replace(15, 2, aDireita(codigo, 2, u'0'));
+                s.replace(15, 2, aDireita(codigo, 2));
                 escreve(tabela.record(segmento), s, v);
                 out << s;
             }
@@ -337,7 +329,7 @@ QStringList retornoDaRemessa(const QStringList &linhas, const PedidoDoRetorno &p
         if (digitos(codigo) != codigo || codigo.size() > 2)
             throw erro(QString::fromUtf8("Ocorrência inválida: \"%1\" (dois dígitos)").arg(codigo));
         for (const Valores &t : r.titulos)
-            titulos << std::pair{&t, aDireita(codigo, 2, u'0')};
+            titulos << std::pair{&t, aDireita(codigo, 2)};
     } else {
         const QString registrado =
             codigoDoLeitor(r, [](TTipoOcorrencia t) { return t == TTipoOcorrencia::toRetornoRegistroConfirmado; }, "02");
