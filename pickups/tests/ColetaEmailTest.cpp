@@ -261,3 +261,25 @@ TEST_F(ColetaEmailTela, aRecipientTheServerRefusesGivesItsErrorAndNoSuccess)
     EXPECT_FALSE(sink.texts().first().trimmed().isEmpty());
     EXPECT_EQ(sink.messages.first().icon, ui::MessageIcon::Error);
 }
+
+// The demo's mailbox with nothing listening: the clerk reads why in Portuguese, naming the
+// server and port, not libcurl's English alone.
+TEST_F(ColetaEmailTela, aMailServerNobodyRunsIsToldInPortugueseWithItsAddress)
+{
+    quint16 fechada = 0;
+    {
+        net::test::FakeSmtpServer aberta;
+        fechada = aberta.port();
+    }
+    conta(fechada);
+    auto t = tela();
+    gravada(*t);
+    t->ComboBox_Email->setEditText("cliente@cliente.com.br");
+    sink.clear();
+    EXPECT_FALSE(t->EnviarEmail());
+    ASSERT_EQ(sink.texts().size(), 1);
+    EXPECT_TRUE(sink.texts().first().startsWith(
+        QStringLiteral("Não foi possível conectar ao servidor de e-mail 127.0.0.1 porta %1: conexão recusada (").arg(fechada)))
+        << sink.texts().first().toStdString();
+    EXPECT_EQ(sink.messages.first().icon, ui::MessageIcon::Error);
+}

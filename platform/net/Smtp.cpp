@@ -1,5 +1,6 @@
 #include "platform/net/Smtp.h"
 #include "platform/net/CurlSupport.h"
+#include "platform/text/NumberFormat.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -78,7 +80,134 @@ size_t readPayload(char *buffer, size_t size, size_t count, void *user)
     return n;
 }
 
+// What the talk with the server last did: the command sent (its verb only, and the address of a
+// RCPT: an AUTH line carries the password) and the server's last reply line.
+struct Conversa {
+    QByteArray comando, destinatario, resposta;
+    // the first refusal and what it answered: libcurl's QUIT after it must not hide it
+    bool recusou = false;
+    QByteArray comandoRecusado, destinatarioRecusado, recusa;
+};
+
+int observa(CURL *, curl_infotype tipo, char *dados, size_t tamanho, void *user)
+{
+    auto *c = static_cast<Conversa *>(user);
+    const QByteArray linha = QByteArray(dados, qsizetype(tamanho)).trimmed();
+    if (tipo == CURLINFO_HEADER_OUT) {
+        const QByteArray upper = linha.toUpper();
+        const QByteArray verbo = upper.left(upper.indexOf(' ') < 0 ? upper.size() : upper.indexOf(' '));
+        // the lines that answer an AUTH challenge are the user and the password: they are no verb
+        static const QList<QByteArray> verbos{"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT", "DATA", "QUIT", "RSET", "NOOP"};
+        if (!verbos.contains(verbo))
+            return 0;
+        c->comando = verbo;
+        if (verbo == "RCPT")
+            c->destinatario = linha.mid(linha.indexOf(':') + 1).replace('<', "").replace('>', "").trimmed();
+        c->resposta.clear();
+    } else if (tipo == CURLINFO_HEADER_IN) {
+        // a multi-line reply keeps its last line, which carries the code and the final text
+        const qsizetype fim = linha.lastIndexOf('\n');
+        c->resposta = fim < 0 ? linha : linha.mid(fim + 1).trimmed();
+        if (!c->recusou && c->resposta.size() >= 3 && c->resposta.at(0) >= '4' && c->resposta.at(0) <= '5') {
+            c->recusou = true;
+            c->comandoRecusado = c->comando;
+            c->destinatarioRecusado = c->destinatario;
+            c->recusa = c->resposta;
+        }
+    }
+    return 0;
+}
+
+SmtpError::Cause causaDaFalha(CURLcode rc, long codigo, long erroDoSistema, const Conversa &vista)
+{
+    Conversa conversa = vista;
+    if (vista.recusou) {
+        conversa.comando = vista.comandoRecusado;
+        conversa.resposta = vista.recusa;
+        codigo = vista.recusa.left(3).toLong();
+    }
+    using C = SmtpError::Cause;
+    switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST: return C::HostNotFound;
+    case CURLE_COULDNT_CONNECT: return erroDoSistema == ECONNREFUSED ? C::ConnectionRefused : C::Unreachable;
+    case CURLE_OPERATION_TIMEDOUT: return C::Timeout;
+    case CURLE_LOGIN_DENIED: return C::Authentication;
+    case CURLE_USE_SSL_FAILED: return C::TlsNotOffered;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+        return C::TlsFailed;
+    default: break;
+    }
+    if (codigo == 535 || codigo == 534 || (conversa.comando == "AUTH" && codigo >= 400))
+        return C::Authentication;
+    if (conversa.comando == "STARTTLS")
+        return C::TlsFailed;
+    if (codigo >= 400) {
+        if (conversa.comando == "MAIL")
+            return C::SenderRefused;
+        if (conversa.comando == "RCPT")
+            return C::RecipientRefused;
+        if (conversa.comando == "DATA" || conversa.comando.isEmpty() || conversa.comando == "QUIT")
+            return C::MessageRefused;
+    }
+    // a server that hangs up before its greeting (or after) never spoke: nothing to send to
+    if (rc == CURLE_GOT_NOTHING || rc == CURLE_RECV_ERROR || rc == CURLE_SEND_ERROR)
+        return conversa.comando.isEmpty() && conversa.resposta.isEmpty() ? C::Unreachable : C::Other;
+    return C::Other;
+}
+
 } // namespace
+
+QString smtpFailureText(SmtpError::Cause cause, const QString &host, int port, const QString &detail, const QString &recipient)
+{
+    using C = SmtpError::Cause;
+    const QString servidor = host.trimmed();
+    const QString porta = text::format(u"%d", {port});
+    QString texto;
+    switch (cause) {
+    case C::ConnectionRefused:
+        texto = QString::fromUtf8("Não foi possível conectar ao servidor de e-mail %1 porta %2: conexão recusada").arg(servidor, porta);
+        break;
+    case C::Unreachable:
+        texto = QString::fromUtf8("Não foi possível conectar ao servidor de e-mail %1 porta %2: servidor inalcançável").arg(servidor, porta);
+        break;
+    case C::HostNotFound:
+        texto = QString::fromUtf8("Não foi possível conectar ao servidor de e-mail %1 porta %2: servidor não encontrado").arg(servidor, porta);
+        break;
+    case C::Timeout:
+        texto = QString::fromUtf8("O servidor de e-mail %1 porta %2 não respondeu a tempo").arg(servidor, porta);
+        break;
+    case C::Authentication:
+        texto = QString::fromUtf8("O servidor de e-mail %1 recusou o usuário ou a senha da conta").arg(servidor);
+        break;
+    case C::SenderRefused:
+        texto = QString::fromUtf8("O servidor de e-mail %1 recusou o remetente").arg(servidor);
+        break;
+    case C::RecipientRefused:
+        texto = recipient.isEmpty() ? QString::fromUtf8("O servidor de e-mail %1 recusou o destinatário").arg(servidor)
+                                    : QString::fromUtf8("O servidor de e-mail %1 recusou o destinatário %2").arg(servidor, recipient);
+        break;
+    case C::MessageRefused:
+        texto = QString::fromUtf8("O servidor de e-mail %1 recusou a mensagem").arg(servidor);
+        break;
+    case C::TlsNotOffered:
+        texto = QString::fromUtf8("O servidor de e-mail %1 porta %2 não oferece conexão segura (TLS)").arg(servidor, porta);
+        break;
+    case C::TlsFailed:
+        texto = QString::fromUtf8("Falha na conexão segura (TLS) com o servidor de e-mail %1 porta %2").arg(servidor, porta);
+        break;
+    case C::Other:
+        texto = QString::fromUtf8("Falha no envio do e-mail pelo servidor %1 porta %2").arg(servidor, porta);
+        break;
+    }
+    if (!detail.trimmed().isEmpty())
+        texto += QStringLiteral(" (%1)").arg(detail.trimmed());
+    return texto;
+}
 
 MailAttachment MailAttachment::fromFile(const QString &path)
 {
@@ -231,19 +360,30 @@ void sendMail(const SmtpAccount &account, const MailMessage &message)
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(std::max(1, account.timeoutSeconds) * 5));
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    Conversa conversa;
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, observa);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &conversa);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);   // feeds observa; nothing is printed
     const CURLcode rc = curl_easy_perform(c);
     if (rc != CURLE_OK) {
-        QString text = detail::curlErrorText(rc, error);
-        long code = 0;
+        long code = 0, erroDoSistema = 0;
         curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
-        if (code > 0)
-            text += QStringLiteral(" (%1)").arg(code);
+        curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &erroDoSistema);
+        const SmtpError::Cause cause = causaDaFalha(rc, code, erroDoSistema, conversa);
+        // the server's own reply says most; libcurl's text where the server said nothing
+        const QByteArray resposta = conversa.recusou ? conversa.recusa : conversa.resposta;
+        const QString detalhe = code > 0 && !resposta.isEmpty() ? QString::fromUtf8(resposta) : detail::curlErrorText(rc, error);
         SmtpError::Kind kind = SmtpError::Kind::Other;
-        if (rc == CURLE_LOGIN_DENIED || code == 535 || code == 534)
+        if (cause == SmtpError::Cause::Authentication)
             kind = SmtpError::Kind::Authentication;
-        else if (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST || rc == CURLE_OPERATION_TIMEDOUT)
+        else if (cause == SmtpError::Cause::ConnectionRefused || cause == SmtpError::Cause::Unreachable
+                 || cause == SmtpError::Cause::HostNotFound || cause == SmtpError::Cause::Timeout)
             kind = SmtpError::Kind::Connection;
-        throw SmtpError(text, kind);
+        const QString destinatario = cause == SmtpError::Cause::RecipientRefused
+                                         ? QString::fromUtf8(conversa.recusou ? conversa.destinatarioRecusado : conversa.destinatario)
+                                         : QString();
+        const int porta = account.port > 0 ? account.port : 25;
+        throw SmtpError(smtpFailureText(cause, account.host, porta, detalhe, destinatario), kind, cause, detalhe, destinatario);
     }
 }
 

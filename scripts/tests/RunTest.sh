@@ -15,13 +15,14 @@ done
 for n in $(seq 150 250); do
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { DISPLAY_NUM=$n; break; }
 done
-# run.sh puts the homologation authority on the next port: both must be free, and below the
-# kernel's ephemeral range, where the other tests' servers running beside this one take theirs.
+# run.sh puts the homologation authority and the mail sink on the next two ports: all three must
+# be free, and below the kernel's ephemeral range, where the other tests' servers running beside
+# this one take theirs.
 PORT=$(python3 - <<'PY'
 import random, socket
 for _ in range(500):
-    port = random.randrange(20000, 32000, 2)
-    socks = [socket.socket(), socket.socket()]
+    port = random.randrange(20000, 32000, 3)
+    socks = [socket.socket(), socket.socket(), socket.socket()]
     try:
         for i, s in enumerate(socks):
             s.bind(("127.0.0.1", port + i))
@@ -67,6 +68,10 @@ for _ in $(seq 1 600); do
     grep -q "homologation authority listening on port $((PORT + 1))" "$WORK/run.log" &&
       grep -q "demo branches 01, 02 issue CT-e and MDF-e in homologation" "$WORK/run.log" ||
       { echo "RunTest: the homologation authority or the demo's certificate is missing"; cat "$WORK/run.log"; exit 1; }
+    # beside them the mail sink, and the demo's mailboxes on this machine pointed at it
+    grep -q "mail sink listening on port $((PORT + 2))" "$WORK/run.log" &&
+      grep -q "demo mailboxes send to the mail sink on 127.0.0.1 port $((PORT + 2))" "$WORK/run.log" ||
+      { echo "RunTest: the mail sink or the demo's mailboxes pointed at it are missing"; cat "$WORK/run.log"; exit 1; }
     # every party of the demo's registers carries a valid CNPJ or CPF: the server's
     # inconsistent-clients job inactivates the others, and a clerk could not pick them
     python3 - "$INSTALL/Carrovelox.db" <<'PY' || { echo "RunTest: the demo holds invalid documents"; exit 1; }
@@ -103,6 +108,19 @@ sys.exit(0 if ok else 1)
 PY
       then
         echo "RunTest: the demo's CT-e are authorised in homologation"
+        # the launcher ends: run.sh stops what it started and leaves their logs
+        LAUNCHER=$(pgrep -P "$RUN" -x carrovelox)
+        [ -n "$LAUNCHER" ] && kill "$LAUNCHER"
+        for _ in $(seq 1 100); do
+          state=$(ps -o stat= -p "$RUN" 2>/dev/null)
+          { [ -z "$state" ] || [[ $state == Z* ]]; } && break
+          sleep 0.1
+        done
+        for f in carrovelox-server carrovelox-sefaz carrovelox-correio; do
+          grep -q "listening on port" "$INSTALL/Logs/$f.log" 2>/dev/null ||
+            { echo "RunTest: $f's log did not stay in the installation"; ls -la "$INSTALL/Logs"; exit 1; }
+        done
+        echo "RunTest: the logs stay in $INSTALL/Logs"
         exit 0
       fi
       sleep 1

@@ -41,6 +41,11 @@ public:
         m_thread.join();
     }
     quint16 port() const { return m_port; }
+    // Later sessions answer DATA with 554 / offer STARTTLS and answer it with bytes that are no
+    // TLS / never greet (the client waits for its timeout).
+    void refuseData() { m_refuseData = true; }
+    void offerBrokenStartTls() { m_brokenTls = true; }
+    void stayMute() { m_mute = true; }
     // The sessions once `count` of them have ended (the client may return before its QUIT is read).
     QList<SmtpSession> sessions(int count = 1, int timeoutMs = 5000) const
     {
@@ -84,6 +89,11 @@ private:
             s.waitForBytesWritten(5000);
         };
         auto decode = [](const QByteArray &b64) { return QString::fromUtf8(QByteArray::fromBase64(b64.trimmed())); };
+        if (m_mute) {
+            while (!m_stop && s.state() == QAbstractSocket::ConnectedState)
+                s.waitForReadyRead(50);
+            return;
+        }
         say("220 localhost ESMTP teste");
         for (;;) {
             const QByteArray line = readLine(s);
@@ -94,7 +104,13 @@ private:
             const QByteArray upper = cmd.toUpper();
             if (upper.startsWith("EHLO")) {
                 say("250-localhost");
+                if (m_brokenTls)
+                    say("250-STARTTLS");
                 say("250 AUTH PLAIN LOGIN");
+            } else if (upper == "STARTTLS" && m_brokenTls) {
+                say("220 ready");
+                say("this is no TLS handshake");
+                break;
             } else if (upper.startsWith("AUTH PLAIN")) {
                 QByteArray b64 = cmd.mid(10).trimmed();
                 if (b64.isEmpty()) {
@@ -122,6 +138,8 @@ private:
                     session.recipients << to;
                     say("250 ok");
                 }
+            } else if (upper == "DATA" && m_refuseData) {
+                say("554 5.6.0 message refused");
             } else if (upper == "DATA") {
                 say("354 go ahead");
                 for (;;) {
@@ -146,7 +164,7 @@ private:
 
     QString m_reject;
     bool m_rejectLogin = false;
-    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_stop{false}, m_refuseData{false}, m_brokenTls{false}, m_mute{false};
     quint16 m_port = 0;
     std::thread m_thread;
     mutable std::mutex m_mutex;

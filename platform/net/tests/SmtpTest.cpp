@@ -141,6 +141,75 @@ TEST(Smtp, theFailuresKindSaysWhetherTheLoginOrTheConnectionFailed)
     }
 }
 
+// Each failure reaches the clerk as its cause in Portuguese, naming the server, with the
+// server's reply (or libcurl's text) only after it in parentheses.
+TEST(Smtp, eachFailureSaysItsCauseInPortuguese)
+{
+    using C = SmtpError::Cause;
+    quint16 fechada = 0;
+    {
+        FakeSmtpServer aberta;
+        fechada = aberta.port();
+    }
+    FakeSmtpServer recusaLogin({}, true), recusaDestino(QStringLiteral("cliente@exemplo.com.br")), recusaMensagem, tlsQuebrado,
+        mudo;
+    recusaMensagem.refuseData();
+    tlsQuebrado.offerBrokenStartTls();
+    mudo.stayMute();
+    struct Caso {
+        const char *nome;
+        SmtpAccount conta;
+        C causa;
+        SmtpError::Kind tipo;
+        QString inicio;     // the message starts with it
+        QString detalhe;    // the message then has it in parentheses (empty: any text)
+    };
+    const auto porta = [](quint16 p) { return QString::number(p); };
+    SmtpAccount login = contaLocal(recusaLogin.port(), QStringLiteral("tabelas"), QStringLiteral("errada"));
+    SmtpAccount tls = contaLocal(tlsQuebrado.port());
+    tls.tls = true;
+    SmtpAccount semTls = contaLocal(recusaMensagem.port());
+    semTls.tls = true;
+    SmtpAccount lento = contaLocal(mudo.port());
+    lento.timeoutSeconds = 1;
+    SmtpAccount inexistente = contaLocal(25);
+    inexistente.host = QStringLiteral("smtp.exemplo.invalid");
+    const Caso casos[] = {
+        {"closed port", contaLocal(fechada), C::ConnectionRefused, SmtpError::Kind::Connection,
+         QString::fromUtf8("Não foi possível conectar ao servidor de e-mail 127.0.0.1 porta %1: conexão recusada (").arg(porta(fechada)), {}},
+        {"unknown host", inexistente, C::HostNotFound, SmtpError::Kind::Connection,
+         QString::fromUtf8("Não foi possível conectar ao servidor de e-mail smtp.exemplo.invalid porta 25: servidor não encontrado ("), {}},
+        {"login refused", login, C::Authentication, SmtpError::Kind::Authentication,
+         QString::fromUtf8("O servidor de e-mail 127.0.0.1 recusou o usuário ou a senha da conta"), "535 5.7.8 authentication failed"},
+        {"recipient refused", contaLocal(recusaDestino.port()), C::RecipientRefused, SmtpError::Kind::Other,
+         QString::fromUtf8("O servidor de e-mail 127.0.0.1 recusou o destinatário cliente@exemplo.com.br"), "550 5.1.1 mailbox unavailable"},
+        {"message refused", contaLocal(recusaMensagem.port()), C::MessageRefused, SmtpError::Kind::Other,
+         QString::fromUtf8("O servidor de e-mail 127.0.0.1 recusou a mensagem"), "554 5.6.0 message refused"},
+        {"no STARTTLS", semTls, C::TlsNotOffered, SmtpError::Kind::Other,
+         QString::fromUtf8("O servidor de e-mail 127.0.0.1 porta %1 não oferece conexão segura (TLS) (").arg(porta(recusaMensagem.port())), {}},
+        {"broken TLS", tls, C::TlsFailed, SmtpError::Kind::Other,
+         QString::fromUtf8("Falha na conexão segura (TLS) com o servidor de e-mail 127.0.0.1 porta %1 (").arg(porta(tlsQuebrado.port())), {}},
+        {"silent server", lento, C::Timeout, SmtpError::Kind::Connection,
+         QString::fromUtf8("O servidor de e-mail 127.0.0.1 porta %1 não respondeu a tempo (").arg(porta(mudo.port())), {}},
+    };
+    for (const Caso &c : casos) {
+        try {
+            sendMail(c.conta, mensagem());
+            ADD_FAILURE() << c.nome << ": sent";
+        } catch (const SmtpError &e) {
+            EXPECT_EQ(e.cause(), c.causa) << c.nome << ": " << e.message().toStdString();
+            EXPECT_EQ(e.kind(), c.tipo) << c.nome;
+            EXPECT_TRUE(e.message().startsWith(c.inicio)) << c.nome << ": " << e.message().toStdString();
+            if (!c.detalhe.isEmpty())
+                EXPECT_EQ(e.message(), c.inicio + QStringLiteral(" (") + c.detalhe + u')') << c.nome;
+            else
+                EXPECT_TRUE(e.message().endsWith(u')') && e.message().size() > c.inicio.size() + 1) << c.nome;
+            EXPECT_FALSE(e.message().contains(QLatin1String("errada"))) << "the password reached the message";
+        }
+    }
+    EXPECT_EQ(recusaDestino.sessions().value(0).data, QByteArray()) << "nothing was delivered";
+}
+
 // Addresses are one plain address each; anything else is refused before a connection, since a
 // line break in one would add SMTP commands to the company's authenticated session.
 TEST(Smtp, addressesThatCouldCarryCommandsAreRefusedBeforeAnyConnection)

@@ -1,0 +1,362 @@
+#include "collection/homologacao/BancoDeHomologacao.h"
+
+#include "collection/banks/OcorrenciasDeRetorno.h"
+#include "collection/engine/Cobranca.h"
+#include "collection/engine/ProtocoloDeBancos.h"
+#include "collection/engine/Registros.h"
+#include "collection/engine/Titulo.h"
+#include "platform/text/FixedWidth.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/Windows1252.h"
+#include "shell/Formatacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <map>
+
+namespace cv::collection {
+
+namespace {
+
+using text::FieldKind;
+
+ErroDoBancoDeHomologacao erro(const QString &texto) { return ErroDoBancoDeHomologacao(texto); }
+
+// What a remittance's record holds by name: the text as it stands, its position, and the dates.
+struct Valores {
+    QHash<QString, QString> texto;
+    QHash<QString, int> inicio;
+    QHash<QString, bool> zerosADireita;
+    QHash<QString, bool> numerico;   // written right-aligned with zeros: its last digits are the number
+    QHash<QString, QDate> data;
+
+    void poe(const QString &nome, const QString &valor) { texto[nome] = valor; inicio.remove(nome); }
+    void poe(const QString &nome, QDate d) { data[nome] = d; }
+};
+
+QDate dataEscrita(FieldKind kind, QStringView raw)
+{
+    const QString s = raw.toString();
+    if (s.trimmed().isEmpty() || s.count(u'0') == s.size())
+        return {};
+    switch (kind) {
+    case FieldKind::DateDmy2: {
+        const QDate d = QDate::fromString(s, QStringLiteral("ddMMyy"));
+        return d.isValid() ? QDate(text::fullYearOf(s.right(2).toInt()), d.month(), d.day()) : QDate();
+    }
+    case FieldKind::DateDmy4: return QDate::fromString(s, QStringLiteral("ddMMyyyy"));
+    case FieldKind::DateYmd4: return QDate::fromString(s, QStringLiteral("yyyyMMdd"));
+    default: return {};
+    }
+}
+
+// The named values of a record the system wrote. A name written twice keeps the field that is
+// not filled with zeros on the right (those cannot be read back), else the first.
+void le(const text::RecordLayout &registro, const QString &linha, Valores &v)
+{
+    for (const text::FieldSpec &f : registro.fields()) {
+        if (f.name.isEmpty() || f.kind == FieldKind::Constant || f.end > linha.size())
+            continue;
+        const QStringView raw = QStringView(linha).mid(f.start - 1, f.width());
+        if (f.kind == FieldKind::DateDmy2 || f.kind == FieldKind::DateDmy4 || f.kind == FieldKind::DateYmd4) {
+            if (!v.data.contains(f.name))
+                v.data[f.name] = dataEscrita(f.kind, raw);
+            continue;
+        }
+        const bool zeros = f.kind == FieldKind::AlphaZero;
+        if (v.texto.contains(f.name) && (zeros || !v.zerosADireita.value(f.name)))
+            continue;
+        v.texto[f.name] = raw.toString();
+        v.inicio[f.name] = f.start;
+        v.zerosADireita[f.name] = zeros;
+        v.numerico[f.name] = f.kind == FieldKind::Numeric || f.kind == FieldKind::Money;
+    }
+}
+
+QString digitos(const QString &s) { return shell::SoNumeros(s); }
+
+// Right-aligned with zeros, keeping the last digits of a longer number.
+QString aDireita(const QString &s, int largura) { return shell::ZerosAEsquerda(s, largura).right(largura); }
+
+// Lays the values into `linha` through the reader's own fields: what the reader takes as a
+// number is written as digits, a date in its pattern, a text where the remittance had it.
+void escreve(const text::RecordLayout &registro, QString &linha, const Valores &v)
+{
+    for (const text::FieldSpec &f : registro.fields()) {
+        if (f.name.isEmpty() || f.end > linha.size())
+            continue;
+        const int w = f.width();
+        QString saida;
+        switch (f.kind) {
+        case FieldKind::ReadDateDmy2:
+        case FieldKind::ReadDateDmy4:
+        case FieldKind::ReadDateYmd2: {
+            const QDate d = v.data.value(f.name);
+            if (!d.isValid())
+                saida = QString(w, u'0');
+            else
+                saida = d.toString(f.kind == FieldKind::ReadDateDmy2   ? QStringLiteral("ddMMyy")
+                                   : f.kind == FieldKind::ReadDateDmy4 ? QStringLiteral("ddMMyyyy")
+                                                                       : QStringLiteral("yyMMdd"));
+            break;
+        }
+        case FieldKind::ReadInteger:
+        case FieldKind::ReadAmount:
+        case FieldKind::ReadAmountTrimmed: saida = aDireita(digitos(v.texto.value(f.name)), w); break;
+        default: {
+            if (!v.texto.contains(f.name))
+                continue;
+            const QString valor = v.texto.value(f.name);
+            const bool numero = !valor.trimmed().isEmpty() && digitos(valor) == valor.trimmed();
+            if (v.inicio.value(f.name, -1) == f.start && !(v.numerico.value(f.name) && numero))
+                saida = valor.leftJustified(w, u' ', true);   // where the remittance had it: as it stood
+            else if (numero)
+                saida = aDireita(valor.trimmed(), w);
+            else
+                saida = valor.trimmed().leftJustified(w, u' ', true);
+        }
+        }
+        linha.replace(f.start - 1, w, saida);
+    }
+}
+
+QString sequencia(int n, int largura) { return aDireita(text::format(u"%d", {n}), largura); }
+
+bool existeLayout(const QString &nome)
+{
+    return QFile::exists(QString::fromUtf16(kPastaDosLayouts) + u'/' + nome + QStringLiteral(".layout"));
+}
+
+struct Remessa {
+    QString banco;
+    int largura = 0;
+    Valores cabecalho;
+    QList<Valores> titulos;
+};
+
+Remessa leRemessa(const QStringList &linhas)
+{
+    Remessa r;
+    if (linhas.isEmpty())
+        throw erro(QString::fromUtf8("A remessa está vazia"));
+    const QString &primeira = linhas.first();
+    r.largura = int(primeira.size());
+    // "01REMESSA" for most; a bank of its own kind ("09REMESSA") still names the file a remittance
+    if (r.largura == 400 && primeira.startsWith(u'0') && primeira.mid(2, 7) == QLatin1String("REMESSA"))
+        r.banco = primeira.mid(76, 3);
+    else if (r.largura == 240 && primeira.size() > 142 && primeira[7] == u'0' && primeira[142] == u'1')
+        r.banco = primeira.left(3);
+    else
+        throw erro(QString::fromUtf8("O arquivo não é uma remessa de cobrança CNAB 400 ou CNAB 240"));
+    const QString layout = QStringLiteral("%1-cnab%2").arg(r.banco).arg(r.largura);
+    if (!existeLayout(layout + QStringLiteral("-remessa")) || !existeLayout(layout + QStringLiteral("-retorno")))
+        throw erro(QString::fromUtf8("O sistema não lê retorno CNAB %1 do banco %2").arg(r.largura).arg(r.banco));
+    const text::FileLayout &tabela = layoutDeArquivo(layout + QStringLiteral("-remessa"));
+    comRegistros([&] {
+        if (r.largura == 400) {
+            le(tabela.record(u"header"), primeira, r.cabecalho);
+            // a title's record starts with its table's own mark ("1", or "7" at a bank of agreements)
+            const text::RecordLayout &detalhe = tabela.record(u"detalhe");
+            QString marca = QStringLiteral("1");
+            for (const text::FieldSpec &f : detalhe.fields())
+                if (f.start == 1 && f.kind == FieldKind::Constant)
+                    marca = f.literal.left(1);
+            for (const QString &l : linhas.mid(1))
+                if (l.startsWith(marca)) {
+                    Valores t;
+                    le(detalhe, l, t);
+                    r.titulos << t;
+                }
+            return;
+        }
+        le(tabela.record(u"arquivo"), primeira, r.cabecalho);
+        for (const QString &l : linhas) {
+            if (l.size() != 240 || l[7] != u'3')
+                continue;
+            if (l[13] == u'P') {
+                r.titulos << Valores();
+                le(tabela.record(u"P"), l, r.titulos.last());
+            } else if (l[13] == u'Q' && !r.titulos.isEmpty()) {
+                le(tabela.record(u"Q"), l, r.titulos.last());
+            }
+        }
+    });
+    if (r.titulos.isEmpty())
+        throw erro(QString::fromUtf8("A remessa não tem títulos"));
+    return r;
+}
+
+// One return detail (CNAB 400) or T and U segments (CNAB 240) of each title, with `codigo`.
+QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QString>> &titulos, QDate hoje, int numero)
+{
+    const QString layout = QStringLiteral("%1-cnab%2-retorno").arg(r.banco).arg(r.largura);
+    const text::FileLayout &tabela = layoutDeArquivo(layout);
+    Valores cabecalho = r.cabecalho;
+    cabecalho.poe(QStringLiteral("DataArquivo"), hoje);
+    cabecalho.poe(QStringLiteral("NumeroArquivo"), text::format(u"%d", {numero}));
+    cabecalho.poe(QStringLiteral("CodigoBanco"), r.banco);
+    const auto titulo = [&](const Valores &origem, const QString &codigo) {
+        Valores t = origem;
+        const QDate vencimento = t.data.value(QStringLiteral("DataVencimento"));
+        for (const char *campo : {"CodigoOcorrencia", "OcorrenciaOriginal"})
+            t.poe(QString::fromLatin1(campo), codigo);
+        for (const char *campo : {"DataOcorrencia", "DataRecebimento", "DataCredito", "Credito"})
+            t.poe(QString::fromLatin1(campo), vencimento);
+        for (const char *campo : {"MotivoRejeicao", "MotivoRejeicaoComando"})
+            t.texto.remove(QString::fromLatin1(campo));
+        return t;
+    };
+    QStringList out;
+    comRegistros([&] {
+        if (r.largura == 400) {
+            QString h(400, u' ');
+            h.replace(0, 19, QStringLiteral("02RETORNO01COBRANCA"));
+            h.replace(76, 3, r.banco);
+            h.replace(79, 15, chamaGetNomeBanco(r.banco).left(15).leftJustified(15));
+            escreve(tabela.record(u"header"), h, cabecalho);
+            h.replace(394, 6, sequencia(1, 6));
+            out << h;
+            for (const auto &[origem, codigo] : titulos) {
+                QString d(400, u' ');
+                d[0] = u'1';
+                escreve(tabela.record(u"detalhe"), d, titulo(*origem, codigo));
+                d.replace(394, 6, sequencia(int(out.size()) + 1, 6));
+                out << d;
+            }
+            QString t(400, u' ');
+            t.replace(0, 4, QStringLiteral("9201"));
+            t.replace(4, 3, r.banco);
+            t.replace(394, 6, sequencia(int(out.size()) + 1, 6));
+            out << t;
+            return;
+        }
+        const auto registro = [&](QChar tipo, int lote) {
+            QString l(240, u' ');
+            l.replace(0, 3, r.banco);
+            l.replace(3, 4, sequencia(lote, 4));
+            l[7] = tipo;
+            return l;
+        };
+        QString a = registro(u'0', 0);
+        escreve(tabela.record(u"arquivo"), a, cabecalho);
+        a[142] = u'2';
+        out << a;
+        QString lote = registro(u'1', 1);
+        Valores doLote = cabecalho;
+        doLote.poe(QStringLiteral("Servico"), QStringLiteral("T01"));
+        lote.replace(8, 3, QStringLiteral("T01"));
+        escreve(tabela.record(u"lote"), lote, doLote);
+        out << lote;
+        int n = 0;
+        for (const auto &[origem, codigo] : titulos) {
+            const Valores v = titulo(*origem, codigo);
+            for (const char16_t *segmento : {u"T", u"U"}) {
+                QString s = registro(u'3', 1);
+                s.replace(8, 5, sequencia(++n, 5));
+                s[13] = QChar(segmento[0]);
+                s.replace(15, 2, aDireita(codigo, 2));
+                escreve(tabela.record(segmento), s, v);
+                out << s;
+            }
+        }
+        QString fimDoLote = registro(u'5', 1);
+        fimDoLote.replace(17, 6, sequencia(n + 2, 6));
+        out << fimDoLote;
+        QString fim = registro(u'9', 9999);
+        fim.replace(17, 6, sequencia(1, 6));
+        fim.replace(23, 6, sequencia(int(out.size()) + 1, 6));
+        out << fim;
+    });
+    return out;
+}
+
+// The first code the bank's reader takes as `procurada`, tried on the remittance's first title.
+// A reader that gives every code one meaning (a bank without an occurrence table) gets the
+// codes most banks use, `usual`.
+QString codigoDoLeitor(const Remessa &r, const std::function<bool(TTipoOcorrencia)> &procurada, const char *usual)
+{
+    QSet<int> tipos;
+    QString recusa;
+    for (int c = 1; c < 100; ++c) {
+        const QString codigo = sequencia(c, 2);
+        TbolCobranca cobranca;
+        cobranca.NomeArquivo = QStringLiteral("homologacao.ret");
+        try {
+            chamaLerRetorno(r.banco, cobranca, monta(r, {{&r.titulos.first(), codigo}}, QDate(2000, 1, 1), 1));
+        } catch (const std::exception &e) {
+            recusa = QString::fromUtf8(e.what());
+            continue;
+        }
+        if (cobranca.Titulos.Count() != 1)
+            continue;
+        tipos << int(cobranca.Titulos.Items(0).TipoOcorrencia);
+        if (procurada(cobranca.Titulos.Items(0).TipoOcorrencia))
+            return codigo;
+    }
+    if (tipos.size() == 1)
+        return QString::fromLatin1(usual);
+    throw erro(QString::fromUtf8("O leitor de retorno do banco %1 não reconhece nenhum código como esta ocorrência%2")
+                   .arg(r.banco, recusa.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(recusa)));
+}
+
+QStringList linhasDoArquivo(const QByteArray &bytes)
+{
+    QStringList linhas = text::fromWindows1252(bytes).split(u'\n');
+    for (QString &l : linhas)
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+    while (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+}  // namespace
+
+QStringList retornoDaRemessa(const QStringList &linhas, const PedidoDoRetorno &pedido)
+{
+    const Remessa r = leRemessa(linhas);
+    const QDate hoje = pedido.hoje.isValid() ? pedido.hoje : QDate::currentDate();
+    int numero = pedido.numeroDoArquivo;
+    if (numero <= 0)
+        numero = qMax(1, digitos(r.cabecalho.texto.value(QStringLiteral("NumeroArquivo"))).toInt());
+    QList<std::pair<const Valores *, QString>> titulos;
+    if (!pedido.ocorrencia.trimmed().isEmpty()) {
+        const QString codigo = pedido.ocorrencia.trimmed();
+        if (digitos(codigo) != codigo || codigo.size() > 2)
+            throw erro(QString::fromUtf8("Ocorrência inválida: \"%1\" (dois dígitos)").arg(codigo));
+        for (const Valores &t : r.titulos)
+            titulos << std::pair{&t, aDireita(codigo, 2)};
+    } else {
+        const QString registrado =
+            codigoDoLeitor(r, [](TTipoOcorrencia t) { return t == TTipoOcorrencia::toRetornoRegistroConfirmado; }, "02");
+        const QString pago = codigoDoLeitor(r, ocorrenciaLiquidada, "06");
+        for (const QString &codigo : {registrado, pago})
+            for (const Valores &t : r.titulos)
+                titulos << std::pair{&t, codigo};
+    }
+    return monta(r, titulos, hoje, numero);
+}
+
+QString gravaRetornoDaRemessa(const QString &arquivoDaRemessa, const QString &saida, const PedidoDoRetorno &pedido)
+{
+    QFile f(arquivoDaRemessa);
+    if (!f.open(QIODevice::ReadOnly))
+        throw erro(QString::fromUtf8("Não foi possível ler a remessa %1: %2").arg(arquivoDaRemessa, f.errorString()));
+    const QStringList retorno = retornoDaRemessa(linhasDoArquivo(f.readAll()), pedido);
+    const QFileInfo remessa(arquivoDaRemessa);
+    const QString destino = saida.isEmpty() ? remessa.absoluteDir().filePath(remessa.completeBaseName() + QStringLiteral(".RET")) : saida;
+    if (QFileInfo::exists(destino))
+        throw erro(QString::fromUtf8("O arquivo %1 já existe: o retorno não foi gravado").arg(destino));
+    try {
+        gravaLinhasDaRemessa(destino, retorno, retorno.first().size() == 240 ? TLayoutArquivo::laCNAB240 : TLayoutArquivo::laCNAB400);
+    } catch (const ErroDeCobranca &e) {
+        throw erro(e.mensagem());
+    }
+    return destino;
+}
+
+}  // namespace cv::collection
