@@ -363,7 +363,9 @@ public:
         sqlite3_create_function(m_db, "upper", 1, det, reinterpret_cast<void *>(1), caseFunction, nullptr, nullptr);
         sqlite3_create_function(m_db, "lower", 1, det, nullptr, caseFunction, nullptr, nullptr);
         sqlite3_create_function(m_db, "semacento", 1, det, nullptr, accentFunction, nullptr, nullptr);
-        execScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;"));
+        // The log is cut back to its limit whenever it starts again from the top.
+        execScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
+                                  "PRAGMA journal_size_limit=67108864;"));
 
         for (const auto &t : clientReadOnlyTables())
             m_guard.readOnlyTables.append(t.toLower());

@@ -116,7 +116,8 @@ public:
     explicit RawSqlite(const QString &serverFile)
     {
         m_path = m_dir.filePath(QStringLiteral("raw.db")).toUtf8();
-        sqlite3_open_v2(m_path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // opened as the product opens its connections
+        sqlite3_open_v2(m_path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         const QByteArray copy = "CREATE TABLE BenchLinhas (Id INTEGER NOT NULL PRIMARY KEY, Nome VARCHAR(40), "
                                 "Cidade VARCHAR(60), Valor NUMERIC(12,2), Quando DATETIME);"
                                 "ATTACH '" + serverFile.toUtf8() + "' AS s;"

@@ -4,6 +4,7 @@
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
+#include "appserver/PeriodicJob.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Providers.h"
@@ -191,7 +192,7 @@ struct EnviadorDeCTe::Impl {
     std::mutex mutex;
     std::condition_variable cv;
     bool parar = false;
-    std::thread linha;
+    std::unique_ptr<appserver::PeriodicJob> trabalho;
     std::mutex cicloMutex;   // one cycle at a time per sender
 
     Impl(db::Database &b, const appserver::ServerClock &r, OpcoesDoEnviador o) : banco(b), relogio(r), opcoes(std::move(o))
@@ -1006,6 +1007,32 @@ struct EnviadorDeCTe::Impl {
     }
 };
 
+namespace {
+
+// One line of what a cycle did; empty when it found nothing to do.
+QString resumoDoCicloParaOLog(const ResumoDoCiclo &r)
+{
+    QStringList partes;
+    const auto conta = [&](int n, const char *texto) {
+        if (n > 0)
+            partes << QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(texto));
+    };
+    conta(r.lotes.size(), "lote(s) enviado(s)");
+    conta(r.autorizados, "autorizado(s)");
+    conta(r.rejeitados, "rejeitado(s)");
+    conta(r.emProcessamento, "em processamento");
+    conta(r.recusadosNaVerificacao, "recusado(s) na verificação");
+    conta(r.falhas, "falha(s)");
+    conta(r.cancelados, "cancelado(s)");
+    conta(r.cancelamentosRecusados, "cancelamento(s) recusado(s)");
+    conta(r.cancelamentosImpedidos, "cancelamento(s) impedido(s)");
+    conta(r.cartasConfirmadas, "carta(s) confirmada(s)");
+    conta(r.cartasRecusadas, "carta(s) recusada(s)");
+    return partes.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 EnviadorDeCTe::EnviadorDeCTe(db::Database &banco, const appserver::ServerClock &relogio, OpcoesDoEnviador opcoes)
     : d(std::make_unique<Impl>(banco, relogio, std::move(opcoes)))
 {
@@ -1031,31 +1058,35 @@ ResumoDoCiclo EnviadorDeCTe::confirmaAgora(const QString &filial)
 void EnviadorDeCTe::start()
 {
     std::lock_guard lock(d->mutex);
-    if (d->linha.joinable())
+    if (d->trabalho)
         return;
     d->parar = false;
-    d->linha = std::thread([this] {
-        qCInfo(lcEnviadorDeCTe).noquote() << "CT-e: envio pelo servidor iniciado como" << d->opcoes.dono;
-        do {
+    qCInfo(lcEnviadorDeCTe).noquote() << "CT-e: envio pelo servidor iniciado como" << d->opcoes.dono;
+    d->trabalho = std::make_unique<appserver::PeriodicJob>(
+        d->banco, QStringLiteral("cv.cte.enviador"), d->opcoes.intervaloMs, lcEnviadorDeCTe, [this](db::Connection &) {
             try {
-                d->ciclo();
+                return resumoDoCicloParaOLog(d->ciclo());
             } catch (const std::exception &e) {
                 qCWarning(lcEnviadorDeCTe).noquote() << "CT-e: ciclo de envio falhou:" << textoDoErroDoEnviador(e);
             }
-        } while (d->espera(d->opcoes.intervaloMs));
-        qCInfo(lcEnviadorDeCTe).noquote() << "CT-e: envio pelo servidor parado";
-    });
+            return QString();
+        });
+    d->trabalho->start();
 }
 
 void EnviadorDeCTe::stop()
 {
+    std::unique_ptr<appserver::PeriodicJob> trabalho;
     {
         std::lock_guard lock(d->mutex);
         d->parar = true;
+        trabalho = std::move(d->trabalho);
     }
     d->cv.notify_all();
-    if (d->linha.joinable())
-        d->linha.join();
+    if (!trabalho)
+        return;
+    trabalho->stop();
+    qCInfo(lcEnviadorDeCTe).noquote() << "CT-e: envio pelo servidor parado";
 }
 
 QList<FilaDaFilial> filaDoEnvio(db::Connection &c, const QDateTime &agora, int validadeDaReservaSegundos)

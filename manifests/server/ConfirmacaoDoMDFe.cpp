@@ -1,5 +1,6 @@
 #include "manifests/server/ConfirmacaoDoMDFe.h"
 
+#include "appserver/PeriodicJob.h"
 #include "appserver/db/Database.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
 #include "cte/server/RetornoDoCTe.h"
@@ -226,10 +227,8 @@ struct ConfirmadorDoMDFe::Impl {
     Impl(db::Database &b, int i) : banco(b), intervaloMs(i) {}
     db::Database &banco;
     int intervaloMs;
-    std::mutex mutex, umPorVez;
-    std::condition_variable cv;
-    bool parar = false;
-    std::thread linha;
+    std::mutex umPorVez;
+    std::unique_ptr<appserver::PeriodicJob> trabalho;
 
     ResumoDaConfirmacao confirma(const QString &filial)
     {
@@ -282,33 +281,26 @@ ResumoDaConfirmacao ConfirmadorDoMDFe::confirmaAgora(const QString &filial) { re
 
 void ConfirmadorDoMDFe::start()
 {
-    std::lock_guard lock(d->mutex);
-    if (d->linha.joinable())
+    if (d->trabalho)
         return;
-    d->parar = false;
-    d->linha = std::thread([this] {
-        for (;;) {
-            try {
-                d->confirma(QString());
-            } catch (const std::exception &e) {
-                qCWarning(lcConfirmacaoDoMDFe).noquote() << "MDF-e: ciclo de confirmação falhou:" << QString::fromUtf8(e.what());
-            }
-            std::unique_lock lock(d->mutex);
-            if (d->cv.wait_for(lock, std::chrono::milliseconds(d->intervaloMs), [this] { return d->parar; }))
-                return;
-        }
-    });
+    d->trabalho = std::make_unique<appserver::PeriodicJob>(
+        d->banco, QStringLiteral("cv.mdfe.confirmacao"), d->intervaloMs, lcConfirmacaoDoMDFe, [this](db::Connection &) {
+            const ResumoDaConfirmacao r = d->confirma(QString());
+            if (r.confirmados + r.naoConfirmados + r.falhas == 0)
+                return QString();
+            return QStringLiteral("MDF-e: %1 confirmado(s), %2 não confirmado(s), %3 aguardando")
+                .arg(r.confirmados)
+                .arg(r.naoConfirmados)
+                .arg(r.falhas);
+        });
+    d->trabalho->start();
 }
 
 void ConfirmadorDoMDFe::stop()
 {
-    {
-        std::lock_guard lock(d->mutex);
-        d->parar = true;
-    }
-    d->cv.notify_all();
-    if (d->linha.joinable())
-        d->linha.join();
+    if (d->trabalho)
+        d->trabalho->stop();
+    d->trabalho.reset();
 }
 
 } // namespace cv::manifests::server
