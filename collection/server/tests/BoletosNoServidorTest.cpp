@@ -190,7 +190,7 @@ TEST_F(BoletosNoServidor, aNossoNumeroOfTheAccountIsWrittenOnOneDuplicataOnly)
     duplicata("00009025", "802", "AGUARDANDO IMPRESSAO");
     // 801's counter issues 8, 9 and 10; 802's issues 8
     for (const char *conta : {"801", "801", "801", "802"})
-        chama("ProximoNossoNumeroConta", {QLatin1String(conta)});
+        chama("ProximoNossoNumeroConta", {QString::fromLatin1(conta)});
     const auto estado = [this](const char *fatura) {
         return v(QStringLiteral("Select SituacaoImpressaoBloqueto || '|' || Coalesce(NossoNumero, '') from CONTARECEBERDUPLICATA "
                                 "where Fatura='%1'").arg(QLatin1String(fatura)));
@@ -316,8 +316,8 @@ TEST_F(BoletosNoServidor, gravarNossoNumeroKeepsTheNumberOfAPrintedOrRemittedDup
     db->exec(QStringLiteral("Update CONTARECEBERDUPLICATA set NossoNumero='000000090439', DataDaRemessa=:D where Fatura='00009043'"),
              {Param{QStringLiteral("D"), AgoraDosBoletos, data::FieldType::DateTime}});
     const auto grava = [&](const char *fatura, const char *numero) {
-        return recusa("GravarNossoNumero", {QStringLiteral("01"), QLatin1String(fatura), QStringLiteral("F01"), QStringLiteral("001/001"),
-                                            QStringLiteral("801"), QStringLiteral("001"), QLatin1String(numero)});
+        return recusa("GravarNossoNumero", {QStringLiteral("01"), QString::fromLatin1(fatura), QStringLiteral("F01"), QStringLiteral("001/001"),
+                                            QStringLiteral("801"), QStringLiteral("001"), QString::fromLatin1(numero)});
     };
     const auto numero = [&](const char *fatura) {
         return v(QStringLiteral("Select NossoNumero from CONTARECEBERDUPLICATA where Fatura='%1'").arg(QLatin1String(fatura)));

@@ -507,7 +507,7 @@ TEST_F(RetornoDoBanco, aNossoNumeroOfTwoAccountsOfTheBankIsFoundByTheLinesAccoun
     fatura("00000954", {100.75}, "20001", "849");
     const QString antes = estado();
     const data::DataPacket r = importa(fixture("retorno748.RET"));
-    EXPECT_EQ(log(r), QString::fromUtf8(" 20001  001/001 NAO 06 - LIQUIDACAO (nosso número ambíguo)"));
+    EXPECT_EQ(log(r), QString::fromUtf8(" 20001  001/001 NAO FATURA NAO LOCALIZADA NA BASE DE DADOS (nosso número ambíguo)"));
     QString depois = estado();
     EXPECT_EQ(depois.section(u'\n', 0, -2), antes.section(u'\n', 0, -2));
 }

@@ -45,7 +45,7 @@ void recusaColunasDoServidor(const data::Delta &delta)
 void recusaHistoricosDoFechamento(const data::Delta &delta)
 {
     for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("Caixa"), QStringLiteral("Historico1"))) {
-        if (r.kind != UpdateKind::Insert && !(r.kind == UpdateKind::Modify && r.carried))
+        if (!r.carried || (r.kind != UpdateKind::Insert && !(r.kind == UpdateKind::Modify && r.before != r.after)))
             continue;
         const QString historico = r.after.toString().trimmed();
         for (const char *doFechamento : {sql::HistoricoSaldo, sql::HistoricoSaldoAnterior})

@@ -312,6 +312,8 @@ TEST_F(FechamentoNoServidor, OsSaldosDoFechamentoNaoMudamPeloCaixa)
     const auto novo = [&](const char *hist, QDate dia) {
         ds.append();
         ds.fieldByName(QStringLiteral("ContaCaixa"))->setValue(kConta);
+        ds.fieldByName(QStringLiteral("Filial"))->setValue(kFilial);
+        ds.fieldByName(QStringLiteral("Controle"))->setValue(QStringLiteral("0"));   // the server numbers it
         ds.fieldByName(QStringLiteral("Data"))->setValue(QDateTime(dia, QTime(0, 0)));
         ds.fieldByName(QStringLiteral("Historico1"))->setValue(QLatin1String(hist));
         ds.fieldByName(QStringLiteral("Credito"))->setValue(10.0);
@@ -338,6 +340,6 @@ TEST_F(FechamentoNoServidor, OsSaldosDoFechamentoNaoMudamPeloCaixa)
     const QList<Saldo> s = saldos();
     ASSERT_EQ(s.size(), 6);
     EXPECT_EQ(s[4].data, QDate(2026, 4, 10));
-    EXPECT_DOUBLE_EQ(s[4].debito.toDouble(), 470.50);
+    EXPECT_DOUBLE_EQ(s[4].debito.toDouble(), -470.50);   // -570.50 carried, 100.00 in
     EXPECT_EQ(c->scalar(QStringLiteral("Select Count(*) from Caixa where ContaCaixa='0012' and Fechamento='SIM'")).toInt(), 6);
 }
