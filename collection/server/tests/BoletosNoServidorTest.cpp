@@ -68,6 +68,12 @@ public:
         return QStringLiteral("aceito");
     }
     QString v(const QString &sql) { return db->scalar(sql).toString().trimmed(); }
+    // The duplicata's print state and number.
+    QString estado(const char *fatura)
+    {
+        return v(QStringLiteral("Select SituacaoImpressaoBloqueto || '|' || Coalesce(NossoNumero, '') from CONTARECEBERDUPLICATA "
+                                "where Fatura='%1'").arg(QLatin1String(fatura)));
+    }
 
     void duplicata(const char *fatura, const char *conta, const char *situacao, const char *geraRemessa = "SIM")
     {
@@ -191,10 +197,6 @@ TEST_F(BoletosNoServidor, aNossoNumeroOfTheAccountIsWrittenOnOneDuplicataOnly)
     // 801's counter issues 8, 9 and 10; 802's issues 8
     for (const char *conta : {"801", "801", "801", "802"})
         chama("ProximoNossoNumeroConta", {QString::fromLatin1(conta)});
-    const auto estado = [this](const char *fatura) {
-        return v(QStringLiteral("Select SituacaoImpressaoBloqueto || '|' || Coalesce(NossoNumero, '') from CONTARECEBERDUPLICATA "
-                                "where Fatura='%1'").arg(QLatin1String(fatura)));
-    };
     EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009021", "000000000085"}})}).toInt(), 1);
     // another duplicata of the account with that number: refused, nothing of the call written
     const QString dito = recusa("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009023", "000000000093"}, {"00009022", "000000000085"}})});
@@ -279,10 +281,6 @@ TEST_F(BoletosNoServidor, aNumberTheCounterDidNotIssueIsRefused)
     CV_REQUIRE_ENGINE();
     duplicata("00009031", "801", "AGUARDANDO IMPRESSAO");
     duplicata("00009032", "801", "AGUARDANDO IMPRESSAO");
-    const auto estado = [this](const char *fatura) {
-        return v(QStringLiteral("Select SituacaoImpressaoBloqueto || '|' || Coalesce(NossoNumero, '') from CONTARECEBERDUPLICATA "
-                                "where Fatura='%1'").arg(QLatin1String(fatura)));
-    };
     // 802's counter issues 8: on 801 it was never issued
     chama("ProximoNossoNumeroConta", {QStringLiteral("802")});
     struct Caso { const char *nome, *numero; } casos[] = {
