@@ -78,14 +78,17 @@ QString tabela()
     QString t = QStringLiteral("layout retorno-do-banco\nwidth 400\ndirection read\n");
     t += QStringLiteral("record generico") + comum;
     t += QStringLiteral("record b237") + comum
-         + QStringLiteral("319-320 2 text Motivo1\n321-322 2 text Motivo2\n323-324 2 text Motivo3\n71-82 12 trim NossoNumero\n");
+         + QStringLiteral("319-320 2 text Motivo1\n321-322 2 text Motivo2\n323-324 2 text Motivo3\n71-82 12 trim NossoNumero\n"
+                            "25-29 5 text Agencia\n30-36 7 text Conta\n");
     t += QStringLiteral("record b041") + comum
-         + QStringLiteral("383-384 2 text Motivo1\n385-386 2 text Motivo2\n387-388 2 text Motivo3\n63-72 10 trim NossoNumero\n");
+         + QStringLiteral("383-384 2 text Motivo1\n385-386 2 text Motivo2\n387-388 2 text Motivo3\n63-72 10 trim NossoNumero\n"
+                            "18-21 4 text Agencia\n22-32 11 text Conta\n");
     t += QStringLiteral("record b389") + comum
-         + QStringLiteral("378-379 2 text Motivo1\n380-381 2 text Motivo2\n382-383 2 text Motivo3\n67-77 11 trim NossoNumero\n");
+         + QStringLiteral("378-379 2 text Motivo1\n380-381 2 text Motivo2\n382-383 2 text Motivo3\n67-77 11 trim NossoNumero\n"
+                            "18-21 4 text Agencia\n22-28 7 text Conta\n");
     t += QStringLiteral("record b341") + comum
          + QStringLiteral("378-379 2 text Motivo1\n380-381 2 text Motivo2\n382-383 2 text Motivo3\n302-307 6 text Motivo57\n"
-                          "63-72 10 trim NossoNumero\n");
+                          "63-72 10 trim NossoNumero\n18-21 4 text Agencia\n24-28 5 text Conta\n");
     t += QString::fromLatin1(Proprios);
     return t;
 }
@@ -106,9 +109,12 @@ void preencheDe(const text::ParsedRecord &reg, DetalheDoRetorno &d)
     for (const auto &[nome, campo] : {std::pair{u"Empresa", &d.empresa}, std::pair{u"Fatura", &d.fatura}, std::pair{u"Serie", &d.serie},
                                       std::pair{u"Ordem", &d.ordem}, std::pair{u"Ocorrencia", &d.ocorrencia},
                                       std::pair{u"NossoNumero", &d.nossoNumero}, std::pair{u"Motivo1", &d.motivos[0]},
-                                      std::pair{u"Motivo2", &d.motivos[1]}, std::pair{u"Motivo3", &d.motivos[2]}})
+                                      std::pair{u"Motivo2", &d.motivos[1]}, std::pair{u"Motivo3", &d.motivos[2]},
+                                      std::pair{u"Agencia", &d.agencia}, std::pair{u"Conta", &d.conta}})
         if (tem(nome))
             *campo = reg.text(nome);
+    if (tem(u"Conta"))
+        d.nomeiaConta = true;
     for (const auto &[nome, campo] : {std::pair{u"DataOcorrencia", &d.dataDaOcorrencia}, std::pair{u"DataCredito", &d.dataDoCredito}})
         if (tem(nome))
             *campo = reg.date(nome);

@@ -20,6 +20,8 @@ struct DetalheDoRetorno {
     QString ocorrencia;                    // two characters
     QDate dataDaOcorrencia, dataDoCredito; // invalid: none in this detail
     QString nossoNumero;                   // empty when the layout gives none
+    bool nomeiaConta = false;              // the layout names the payee's account: agencia and conta as read
+    QString agencia, conta;
     double tarifa = 0, outrasDespesas = 0, iof = 0, valorPago = 0, juros = 0;
     QString motivos[3];
 };
@@ -38,7 +40,8 @@ public:
 // Raises ErroDoRetorno with RetornoInvalido for a bad header, or with the line and positions
 // of a malformed value (or of a missing second line of 001 or segment U of 008's CNAB 240).
 // Layouts: 008 CNAB 240 (T then U), 748, 001 (two lines), the generic 400 columns with the
-// adjustments of 237, 041, 389 and 341.
+// adjustments of 237, 041, 389 and 341 (these four name the payee's agency and account in each
+// detail).
 ArquivoDeRetorno leRetornoDoBanco(const QByteArray &conteudo);
 
 } // namespace cv::collection

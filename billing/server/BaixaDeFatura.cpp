@@ -167,9 +167,10 @@ void registraBaixaDeFatura(appserver::Server &server, appserver::DbService *data
 {
     if (!database)
         return;
+    // the receipt screen's alone: the return screen settles through the files it imports
+    // (ProcessaArquivoRetornoBanco), never by an amount and kind its user types
     server.methods().add(QLatin1String(remote::identity::Faturamento.progId), QStringLiteral("BaixaFatura"),
-                         appserver::MethodRight::menu({QStringLiteral("Form_BaixaDeFaturasNovo"), QStringLiteral("Form_RetornoBanco")}),
-                         baixaFatura);
+                         appserver::MethodRight::menu({QStringLiteral("Form_BaixaDeFaturasNovo")}), baixaFatura);
 }
 
 } // namespace

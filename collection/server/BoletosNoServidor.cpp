@@ -49,9 +49,25 @@ qint64 numeroDaRemessa(const QString &texto, bool &ok)
     return t.isEmpty() ? 0 : t.toLongLong(&ok);
 }
 
+// The counter's number inside a printed nosso número: the boleto pads it to the bank's width and
+// adds its check digit, except bank 341's eight characters, which are the number alone. Empty:
+// no number of the counter.
+QString numeroEmitido(const QString &banco, const QString &impresso)
+{
+    const QString n = banco == QLatin1String("341") ? impresso : impresso.chopped(qMin<qsizetype>(1, impresso.size()));
+    if (n.isEmpty())
+        return {};
+    for (QChar ch : n)
+        if (!ch.isDigit())
+            return {};
+    bool ok = false;
+    const qint64 v = n.toLongLong(&ok);
+    return ok ? QString::number(v) : QString();
+}
+
 } // namespace
 
-QString proximoNossoNumeroConta(db::Connection &c, const QString &conta)
+QString proximoNossoNumeroConta(db::Connection &c, const QString &conta, const QString &usuario, const QDateTime &agora)
 {
     const QString codigo = conta.trimmed();
     db::lockRow(c, QStringLiteral("CONTABANCARIA"), {pb("CodigoDaConta", codigo)});
@@ -69,6 +85,15 @@ QString proximoNossoNumeroConta(db::Connection &c, const QString &conta)
         recusaBoleto(QString::fromUtf8("O Nosso Número da conta %1 não é um número válido: %2").arg(codigo, lido));
     c.exec(QStringLiteral("Update CONTABANCARIABLOQUETO set NossoNumero = :NossoNumero where CodigoDaConta = :CodigoDaConta "),
            {pb("NossoNumero", QString::number(numero + 1)), pb("CodigoDaConta", codigo)});
+    // a counter moved back by hand hands out a number again: it is issued once all the same
+    if (c.scalar(QStringLiteral("Select NossoNumero from NossoNumeroEmitido where CodigoDaConta=:Conta and NossoNumero=:Numero"),
+                 {pb("Conta", codigo), pb("Numero", QString::number(numero + 1))})
+            .isNull())
+        c.exec(QStringLiteral("Insert into NossoNumeroEmitido (CodigoDaConta, NossoNumero, Usuario, DataDeEmissao) values (:Conta, :Numero, "
+                              ":Usuario, :Agora)"),
+               {pb("Conta", codigo), pb("Numero", QString::number(numero + 1)), pb("Usuario", usuario.left(20)),
+                agora.isValid() ? Param{QStringLiteral("Agora"), agora, FieldType::DateTime}
+                                : Param{QStringLiteral("Agora"), QVariant(QMetaType(QMetaType::QDateTime)), FieldType::DateTime}});
     return lido;
 }
 
@@ -104,6 +129,7 @@ int gravaBloquetoImpresso(db::Connection &c, const QString &conta, const QList<B
                           "SituacaoImpressaoBloqueto = 'AGUARDANDO IMPRESSAO' and Portador = :Portador ");
     int gravadas = 0;
     for (const BoletoImpresso &b : boletos) {
+        const Params daDuplicata = chaveDoBoleto(b.empresa, b.fatura, b.serie, b.ordem);
         const QString numero = banco == QLatin1String("341") ? b.nossoNumero.trimmed().left(8) : b.nossoNumero.trimmed();
         if (numero.isEmpty())
             recusaBoleto(QString::fromUtf8("Nosso Número não informado para a duplicata %1-%2.").arg(b.fatura.trimmed(), b.ordem.trimmed()));
@@ -115,8 +141,21 @@ int gravaBloquetoImpresso(db::Connection &c, const QString &conta, const QList<B
         if (!dono.rows.isEmpty())
             recusaBoleto(QString::fromUtf8("O Nosso Número %1 já pertence à duplicata %2-%3 da conta %4.")
                              .arg(numero, dono.rows.first().value(0).toString().trimmed(), dono.rows.first().value(1).toString().trimmed(), codigo));
-        gravadas += int(c.exec(sql, valores + chaveDoBoleto(b.empresa, b.fatura, b.serie, b.ordem)
-                                        + Params{pb("NossoNumero", numero), pb("Portador", codigo)}));
+        if (c.scalar(QStringLiteral("Select Ordem from CONTARECEBERDUPLICATA where Empresa = :Empresa and Fatura = :Fatura and "
+                                    "SerieDaFatura = :SerieDaFatura and Ordem = :Ordem and SituacaoImpressaoBloqueto = 'AGUARDANDO IMPRESSAO' "
+                                    "and Portador = :Portador"),
+                     daDuplicata + Params{pb("Portador", codigo)})
+                .isNull())
+            continue;
+        // the number the counter issued, taken by this duplicata once
+        const QString emitido = numeroEmitido(banco, numero);
+        if (emitido.isEmpty()
+            || c.exec(QStringLiteral("Update NossoNumeroEmitido set Empresa = :Empresa, Fatura = :Fatura, SerieDaFatura = :SerieDaFatura, "
+                                     "Ordem = :Ordem where CodigoDaConta = :Conta and NossoNumero = :Emitido and Empresa is null"),
+                      daDuplicata + Params{pb("Conta", codigo), pb("Emitido", emitido)})
+                   != 1)
+            recusaBoleto(QString::fromUtf8("O Nosso Número %1 não foi emitido pelo contador da conta %2 para esta impressão.").arg(numero, codigo));
+        gravadas += int(c.exec(sql, valores + daDuplicata + Params{pb("NossoNumero", numero), pb("Portador", codigo)}));
     }
     return gravadas;
 }
@@ -194,7 +233,7 @@ const QStringList kChaveDaDuplicata{QStringLiteral("Empresa"), QStringLiteral("F
 // ProximoNossoNumeroConta(CodigoDaConta): the counter before this print, advanced in the same step.
 QVariant proximoNossoNumeroContaRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    return srvb::proximoNossoNumeroConta(ctx.db(), argumentoDaConta(a));
+    return srvb::proximoNossoNumeroConta(ctx.db(), argumentoDaConta(a), ctx.session().user().login, ctx.clock().now());
 }
 
 // GravaBloquetoImpresso(CodigoDaConta, Boletos: Empresa, Fatura, SerieDaFatura, Ordem, NossoNumero):

@@ -98,8 +98,10 @@ void gravarNossoNumero(db::Connection &c, const ChaveDaDuplicata &k, const QStri
                        const QString &numero)
 {
     const data::DataPacket d = c.query(
-        QStringLiteral("Select Portador, SituacaoImpressaoBloqueto from CONTARECEBERDUPLICATA where Empresa=:Empresa and "
-                       "Fatura=:Fatura and SerieDaFatura=:SerieDaFatura and Ordem=:Ordem"),
+        QStringLiteral("Select Portador, SituacaoImpressaoBloqueto, NossoNumero, DataDaRemessa, (Select Count(*) from "
+                       "CONTARECEBERDUPLICATAREMRET R where R.Empresa=:Empresa and R.Fatura=:Fatura and R.SerieDaFatura=:SerieDaFatura "
+                       "and R.Ordem=:Ordem and R.TipoDeOcorrencia='REMESSA') as Remessas from CONTARECEBERDUPLICATA where "
+                       "Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura and Ordem=:Ordem"),
         chave(k));
     if (d.rows.isEmpty())
         recusa(QString::fromUtf8("Duplicata %1 não Localizada!").arg(nomeDe(k)));
@@ -107,6 +109,16 @@ void gravarNossoNumero(db::Connection &c, const ChaveDaDuplicata &k, const QStri
         recusa(QString::fromUtf8("A duplicata %1 não pertence à conta %2.").arg(nomeDe(k), conta.trimmed()));
     if (numero.trimmed().isEmpty())
         recusa(QString::fromUtf8("Nosso Número não informado para a duplicata %1.").arg(nomeDe(k)));
+    // the bank holds a printed or remitted title by its number: a reprint keeps it
+    const QString atual = txt(d, 0, "NossoNumero").trimmed();
+    const bool comOBanco = txt(d, 0, "SituacaoImpressaoBloqueto").trimmed() == QLatin1String(BloquetoImpresso)
+                           || !d.rows.first().value(d.indexOf(QStringLiteral("DataDaRemessa"))).isNull()
+                           || d.rows.first().value(d.indexOf(QStringLiteral("Remessas"))).toLongLong() > 0;
+    if (comOBanco && !atual.isEmpty()) {
+        if (atual != numero.trimmed())
+            recusa(QString::fromUtf8("A duplicata %1 já foi impressa ou remetida com o Nosso Número %2, que não é trocado.").arg(nomeDe(k), atual));
+        return;
+    }
     const Conta cta = leConta(c, conta, sequencia);
     db::lockRow(c, QStringLiteral("CONTABANCARIA"), {p("CodigoDaConta", conta.trimmed())});
     guardaNumero(c, k, conta, cta.banco, numero.trimmed());

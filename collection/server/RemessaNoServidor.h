@@ -19,11 +19,14 @@ struct ChaveDaDuplicata {
 struct Quem {
     QString login;       // the session's user, never the login a client sends
     QDateTime agora;     // the server's clock
+    QString nivel;       // the session's user's level
 };
 
 // Stores the number on the duplicata and its account's bank (the return import finds it by
 // both); bank 748 also moves the account's stored number while the duplicata waits. Refused:
-// an unknown duplicata, one of another account, a number another duplicata of the account holds.
+// an unknown duplicata, one of another account, a number another duplicata of the account holds,
+// another number on a duplicata already printed ("BLOQUETO IMPRESSO") or remitted, whose number
+// the bank holds (its own number again changes nothing).
 void gravarNossoNumero(db::Connection &c, const ChaveDaDuplicata &k, const QString &conta, const QString &sequencia,
                        const QString &numero);
 

@@ -3,6 +3,7 @@
 #include "appserver/db/Database.h"
 #include "billing/RegrasDoRecebimento.h"
 #include "billing/server/BaixaDeFatura.h"
+#include "collection/NossoNumero.h"
 #include "collection/RetornoDoBanco.h"
 #include "platform/data/Provider.h"
 #include "platform/text/DateFormat.h"
@@ -10,6 +11,7 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <optional>
 
 namespace cv::collection::server {
 
@@ -39,6 +41,9 @@ struct Achada {
     QString cliente, portador;
     double saldo = 0;
     bool jaAplicada = false;   // this bank's occurrence on that date is already among its rows
+    // what says whether the file's bank can hold the title
+    QString empresa, bancoDaConta, agencia, contaCorrente, nossoNumero;
+    bool impressaOuRemetida = false;
 };
 
 Params chaveDe(const DetalheDoRetorno &d)
@@ -59,38 +64,105 @@ Params doRetornoIgual(const DetalheDoRetorno &d, const QString &banco)
     return chaveDe(d) + Params{par("Banco", banco), par("Codigo", d.ocorrencia), diaDoRetorno("Data", d.dataDaOcorrencia)};
 }
 
-// The duplicata and whether the detail is already on it, in one statement.
+// The duplicata, its bearer account and whether the detail is already on it, in one statement.
 Achada porChave(db::Connection &c, const DetalheDoRetorno &d, const QString &banco)
 {
     const data::DataPacket r = c.query(
         QStringLiteral("Select C.RazaoSocial, CRD.Portador, CRD.Saldo, (Select Count(*) from ") + retornosIguais(d)
-            + QStringLiteral(") from CONTARECEBER CR, CONTARECEBERDUPLICATA CRD, CLIENTE C where CR.Empresa=CRD.Empresa and "
-                             "CR.Fatura=CRD.Fatura and CR.SerieDaFatura=CRD.SerieDaFatura and CR.Cnpj=C.Cnpj and "
-                             "CRD.Empresa=:Empresa and CRD.Fatura=:Fatura and CRD.SerieDaFatura=:Serie and CRD.Ordem=:Ordem"),
+            + QStringLiteral("), CRD.Empresa, Cta.Banco, Cta.Agencia, Cta.ContaCorrente, CRD.NossoNumero, CRD.SituacaoImpressaoBloqueto, "
+                             "CRD.DataDaRemessa, (Select Count(*) from CONTARECEBERDUPLICATAREMRET where Empresa=:Empresa and "
+                             "Fatura=:Fatura and SerieDaFatura=:Serie and Ordem=:Ordem and TipoDeOcorrencia='REMESSA') from "
+                             "CONTARECEBER CR, CLIENTE C, CONTARECEBERDUPLICATA CRD left join CONTABANCARIA Cta on "
+                             "(Cta.CodigoDaConta=CRD.Portador) where CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and "
+                             "CR.SerieDaFatura=CRD.SerieDaFatura and CR.Cnpj=C.Cnpj and CRD.Empresa=:Empresa and CRD.Fatura=:Fatura "
+                             "and CRD.SerieDaFatura=:Serie and CRD.Ordem=:Ordem"),
         doRetornoIgual(d, banco));
     if (r.rows.isEmpty() || r.rows.first().value(0).toString().trimmed().isEmpty())
         return {};
     const data::Row &l = r.rows.first();
-    return {true, l.value(0).toString().trimmed(), l.value(1).toString().trimmed(), l.value(2).toDouble(), l.value(3).toLongLong() > 0};
+    const auto t = [&l](int i) { return l.value(i).toString().trimmed(); };
+    Achada a{true, t(0), t(1), l.value(2).toDouble(), l.value(3).toLongLong() > 0};
+    a.empresa = t(4);
+    a.bancoDaConta = t(5);
+    a.agencia = t(6);
+    a.contaCorrente = t(7);
+    a.nossoNumero = t(8);
+    a.impressaOuRemetida = t(9) == QLatin1String(BloquetoImpresso) || !l.value(10).isNull() || l.value(11).toLongLong() > 0;
+    return a;
 }
 
-// The second look-up only where the layout gives a nosso número.
-bool porNossoNumero(db::Connection &c, DetalheDoRetorno &d, const QString &banco)
+// An agency or account as a number: what precedes its digit's dash, digits only; -1 when blank.
+qint64 numeroDaConta(const QString &texto)
+{
+    QString digitos;
+    for (QChar ch : texto.section(u'-', 0, 0))
+        if (ch.isDigit())
+            digitos += ch;
+    return digitos.isEmpty() ? -1 : digitos.toLongLong();
+}
+
+bool mesmaConta(const DetalheDoRetorno &d, const QString &agencia, const QString &conta)
+{
+    const qint64 a = numeroDaConta(d.agencia), c = numeroDaConta(d.conta);
+    return a >= 0 && c >= 0 && a == numeroDaConta(agencia) && c == numeroDaConta(conta);
+}
+
+QString semZerosAEsquerda(const QString &n)
+{
+    qsizetype i = 0;
+    while (i + 1 < n.size() && n.at(i) == u'0')
+        ++i;
+    return n.mid(i);
+}
+
+enum class PeloNossoNumero { Nenhuma, Uma, Ambigua };
+
+// The second look-up only where the layout gives a nosso número: among the duplicatas of the
+// file's bank's accounts (of the account the layout names, where it names one), since each
+// account numbers its own titles and two accounts of one bank may give the same number.
+PeloNossoNumero porNossoNumero(db::Connection &c, DetalheDoRetorno &d, const QString &banco)
 {
     if (d.nossoNumero.trimmed().isEmpty())
-        return false;
-    const data::DataPacket r =
-        c.query(QStringLiteral("Select Empresa, Fatura, SerieDaFatura, Ordem from CONTARECEBERDUPLICATA where NossoNumero=:Numero "
-                               "and Banco=:Banco"),
-                {par("Numero", d.nossoNumero.trimmed()), par("Banco", banco)});
-    if (r.rows.isEmpty())
-        return false;
-    const data::Row &l = r.rows.first();
+        return PeloNossoNumero::Nenhuma;
+    const data::DataPacket r = c.query(
+        QStringLiteral("Select CRD.Empresa, CRD.Fatura, CRD.SerieDaFatura, CRD.Ordem, Cta.Agencia, Cta.ContaCorrente from "
+                       "CONTARECEBERDUPLICATA CRD join CONTABANCARIA Cta on (Cta.CodigoDaConta=CRD.Portador) where "
+                       "CRD.NossoNumero=:Numero and Cta.Banco=:Banco"),
+        {par("Numero", d.nossoNumero.trimmed()), par("Banco", banco)});
+    QList<data::Row> achadas;
+    for (const data::Row &l : r.rows)
+        if (!d.nomeiaConta || mesmaConta(d, l.value(4).toString(), l.value(5).toString()))
+            achadas << l;
+    if (achadas.isEmpty())
+        return PeloNossoNumero::Nenhuma;
+    if (achadas.size() > 1)
+        return PeloNossoNumero::Ambigua;
+    const data::Row &l = achadas.first();
     d.empresa = l.value(0).toString();
     d.fatura = l.value(1).toString();
     d.serie = l.value(2).toString();
     d.ordem = l.value(3).toString();
-    return true;
+    return PeloNossoNumero::Uma;
+}
+
+// Why the file's bank cannot hold this duplicata (empty: it can). A title the bank never
+// received, one of another bank or account, or a number other than the one it carries is never
+// settled by a file a user hands in.
+QString recusaDaDuplicata(const Achada &a, const DetalheDoRetorno &d, const QString &banco, const std::optional<QString> &empresaDaSessao)
+{
+    if (a.bancoDaConta.isEmpty() || a.bancoDaConta != banco.trimmed())
+        return QStringLiteral("duplicata de outro banco");
+    if (d.nomeiaConta && !mesmaConta(d, a.agencia, a.contaCorrente))
+        return QStringLiteral("duplicata de outra conta");
+    if (a.nossoNumero.isEmpty())
+        return QString::fromUtf8("duplicata sem nosso número");
+    if (!a.impressaOuRemetida)
+        return QString::fromUtf8("bloqueto não impresso nem remetido");
+    if (!d.nossoNumero.trimmed().isEmpty() && semZerosAEsquerda(d.nossoNumero.trimmed()) != semZerosAEsquerda(a.nossoNumero))
+        return QString::fromUtf8("nosso número diferente");
+    if (empresaDaSessao && a.empresa != *empresaDaSessao)
+        return QString::fromUtf8("empresa não permitida");
+    return {};
 }
 
 bool jaAplicada(db::Connection &c, const DetalheDoRetorno &d, const QString &banco)
@@ -143,19 +215,31 @@ void gravaRetorno(db::Connection &c, const DetalheDoRetorno &d, const QString &b
 }
 
 Linha aplica(db::Connection &c, DetalheDoRetorno d, const QString &banco, OcorrenciasDoArquivo &ocorrencias, const QString &nomeArquivo,
-             const Quem &quem, const QString &filial)
+             const Quem &quem, const QString &filial, const std::optional<QString> &empresaDaSessao)
 {
     Achada a = porChave(c, d, banco);
-    if (!a.achou && porNossoNumero(c, d, banco))
-        a = porChave(c, d, banco);
+    PeloNossoNumero pelo = PeloNossoNumero::Nenhuma;
+    if (!a.achou) {
+        pelo = porNossoNumero(c, d, banco);
+        if (pelo == PeloNossoNumero::Uma)
+            a = porChave(c, d, banco);
+    }
     Linha l{d.empresa, d.fatura, d.serie, d.ordem, QStringLiteral("NAO"), QString()};
     const OcorrenciasDoArquivo::Texto &oc = ocorrencias.de(c, banco, d.ocorrencia);
     const QString &descricao = oc.descricao, &tipo = oc.tipo;
     l.ocorrencia = d.ocorrencia.trimmed().isEmpty() || d.empresa.trimmed().isEmpty()
                        ? QString::fromLatin1(NaoLocalizada)
                        : (d.ocorrencia + QStringLiteral(" - ") + descricao).left(100);
+    const auto recusada = [&l](const QString &motivo) {
+        l.ocorrencia = (l.ocorrencia + QStringLiteral(" (") + motivo + u')').left(100);
+        return l;
+    };
+    if (pelo == PeloNossoNumero::Ambigua)
+        return recusada(QString::fromUtf8("nosso número ambíguo"));
     if (!a.achou || (tipo != u"I" && tipo != u"C"))
         return l;
+    if (const QString motivo = recusaDaDuplicata(a, d, banco, empresaDaSessao); !motivo.isEmpty())
+        return recusada(motivo);
     // a detail that is already on the duplicata: nothing again, neither the receipt nor its row
     if (a.jaAplicada) {
         l.ocorrencia = (l.ocorrencia + QStringLiteral(" (JA PROCESSADA)")).left(100);
@@ -235,10 +319,16 @@ data::DataPacket processaArquivoRetornoBanco(db::Connection &c, const QString &n
                           ":Banco, :Nome, :Usuario, :Agora)"),
            {par("Hash", hash), par("Banco", arquivo.banco), par("Nome", nome), par("Usuario", quem.login),
             Param{QStringLiteral("Agora"), quem.agora, FieldType::DateTime}});
+    // a user below level "3" settles the titles of the session's branch's company only
+    std::optional<QString> empresaDaSessao;
+    if (quem.nivel.trimmed() < QLatin1String("3"))
+        empresaDaSessao = c.scalar(QStringLiteral("Select Empresa from FILIAL where Filial=:Filial"), {par("Filial", filial.trimmed())})
+                              .toString()
+                              .trimmed();
     QList<Linha> log;
     OcorrenciasDoArquivo ocorrencias;
     for (const DetalheDoRetorno &d : arquivo.detalhes)
-        log << aplica(c, d, arquivo.banco, ocorrencias, nome, quem, filial);
+        log << aplica(c, d, arquivo.banco, ocorrencias, nome, quem, filial, empresaDaSessao);
     std::stable_sort(log.begin(), log.end(), [](const Linha &a, const Linha &b) {
         return std::tie(a.empresa, a.fatura, a.serie, a.ordem) < std::tie(b.empresa, b.fatura, b.serie, b.ordem);
     });

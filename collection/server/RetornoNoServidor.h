@@ -12,6 +12,12 @@ namespace cv::collection::server {
 // The log: Empresa, Fatura, Serie, Ordem, Baixou ("SIM"/"NAO"), Ocorrencia, in key order.
 // Refused (data::RemoteError "denied", nothing written): a file that does not read, a file
 // already imported (saying when and by whom). `filial` is the session's branch.
+// A detail is applied (its settlement and its "RETORNO" row) only to a duplicata the file's bank
+// can hold: its bearer account is of the file's bank (and is the account the layout names, where
+// it names one), it carries a nosso número (equal to the file's, where the layout gives one) and
+// its bloqueto was printed or it was remitted, and its company is the session's branch's for a
+// user below level "3". Otherwise the line is "NAO" with the reason and nothing is written for
+// it; a nosso número that two accounts of the bank hold is "NAO" as ambiguous.
 data::DataPacket processaArquivoRetornoBanco(db::Connection &c, const QString &nomeArquivo, const QByteArray &conteudo,
                                              const Quem &quem, const QString &filial);
 

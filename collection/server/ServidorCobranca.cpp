@@ -25,7 +25,10 @@ srv::ChaveDaDuplicata chaveDe(const appserver::CallArgs &a, int primeiro)
     return {a.text(primeiro), a.text(primeiro + 1), a.text(primeiro + 2), a.text(primeiro + 3)};
 }
 
-srv::Quem quem(appserver::CallContext &ctx) { return {ctx.session().user().login, ctx.clock().now()}; }
+srv::Quem quem(appserver::CallContext &ctx)
+{
+    return {ctx.session().user().login, ctx.clock().now(), ctx.session().user().level};
+}
 
 // GravarNossoNumero(Empresa, Fatura, SerieDaFatura, Ordem, CodigoDaConta, Sequencia, NossoNumero).
 QVariant gravarNossoNumero(appserver::CallContext &ctx, appserver::CallArgs &a)

@@ -4,6 +4,7 @@
 #include "appserver/Modules.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
+#include "billing/Razao.h"
 #include "billing/server/RazaoNoBanco.h"
 #include "registers/server/MenuDoModulo.h"
 #include "shell/DigitoVerificador.h"
@@ -131,6 +132,14 @@ void faturasDaFactoringDaDemo(db::Connection &c)
                                   Param{QStringLiteral("Situacao"), nosso.isEmpty() ? QStringLiteral("AGUARDANDO IMPRESSAO") : QStringLiteral("BLOQUETO IMPRESSO")},
                                   Param{QStringLiteral("N"), nosso.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(nosso)}});
         }
+        // each instalment's opening debit, as the billing demo posts its invoice's: a receipt
+        // settles against the ledger, and an instalment without it would read as nothing owed
+        billing::server::RazaoNoBanco repositorio(c, agora);
+        billing::Razao razaoDaFatura(repositorio, QStringLiteral("MASTER"));
+        billing::Fatura fatura = razaoDaFatura.abre({QStringLiteral("01"), numero, QStringLiteral("F01")});
+        for (int p = 1; p <= f.parcelas; ++p)
+            razaoDaFatura.lanca(fatura, QStringLiteral("%1/%2").arg(p, 3, 10, QLatin1Char('0')).arg(f.parcelas, 3, 10, QLatin1Char('0')),
+                        QLatin1String(billing::lancamento::Abertura), agora, f.valor / f.parcelas, 0);
         collection::server::CTeDaDemo cte;
         cte.numero = QStringLiteral("9%1").arg(n, 5, 10, QLatin1Char('0'));
         cte.remetente = QStringLiteral("INDUSTRIA REMETENTE DEMONSTRACAO SA");

@@ -20,14 +20,16 @@ inline constexpr auto ContasCaixaDaFilial =
 // The closing (server).
 inline constexpr auto ContaCaixaRegistrada =
     "Select Count(*) from ContaPagarConta where Filial=:Filial and Conta=:ContaCaixa and Sistema='CAIXA'";
-inline constexpr auto UltimoFechamento = "Select Max(Data) as DataFechamento From CAIXA where ContaCaixa=:ContaCaixa and Historico1=:Historico1";
+// The closing's own rows only: what a user types never moves the last closing.
+inline constexpr auto UltimoFechamento =
+    "Select Max(Data) as DataFechamento From CAIXA where ContaCaixa=:ContaCaixa and Fechamento='SIM' and OrdemDeLancamento=:Ordem";
 inline constexpr auto PrimeiroMovimento = "Select Min(Data) as DataFechamento From CAIXA where ContaCaixa=:ContaCaixa";
 inline constexpr auto MovimentoDoFechamento =
-    "Select Credito, Debito, OrdemDeLancamento from CAIXA where ContaCaixa=:ContaCaixa and Filial=:Filial and Data>=:Inicio and "
-    "Data<=:Fim";
+    "Select Credito, Debito, OrdemDeLancamento, Fechamento from CAIXA where ContaCaixa=:ContaCaixa and Filial=:Filial and "
+    "Data>=:Inicio and Data<=:Fim";
 inline constexpr auto NovoSaldo =
-    "Insert Into CAIXA (ContaCaixa, Filial, Controle, Historico1, Data, Debito, Credito, OrdemDeLancamento) Values (:ContaCaixa, "
-    ":Filial, :Controle, :Historico1, :Data, :Debito, :Credito, :OrdemDeLancamento)";
+    "Insert Into CAIXA (ContaCaixa, Filial, Controle, Historico1, Data, Debito, Credito, OrdemDeLancamento, Fechamento) Values "
+    "(:ContaCaixa, :Filial, :Controle, :Historico1, :Data, :Debito, :Credito, :OrdemDeLancamento, 'SIM')";
 
 // The cash movement reports' opening balance.
 inline constexpr auto SaldoTransportado =
@@ -64,7 +66,7 @@ inline constexpr auto MovimentoDoPeriodo =
 inline constexpr auto RateioDoCaixa =
     "Select * from CaixaCentroDeCusto where ContaCaixa=:ContaCaixa and Filial=:Filial and Controle=:Controle";
 inline constexpr auto SistemaDoMovimento =
-    "Select Sistema from Caixa where ContaCaixa=:ContaCaixa and Filial=:Filial and Controle=:Controle";
+    "Select Sistema, Fechamento from Caixa where ContaCaixa=:ContaCaixa and Filial=:Filial and Controle=:Controle";
 inline constexpr auto AutoNumeracaoDoTipo = "Select AutoNumeracaoDoc from ContaPagarTipoDeConta where TipoDeConta=:TipoDeConta";
 // The screen's look-ups.
 inline constexpr auto ContasBancarias =

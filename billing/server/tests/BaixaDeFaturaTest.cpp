@@ -353,4 +353,60 @@ TEST_F(BaixaDeFatura, receiptsOfOneInvoiceTakeTheNextHistoryLineEachEvenWaitingF
     EXPECT_EQ(linhas().toStdString(), "001 001/002, 002 002/002, 003 001/002, 004 002/002, 005 001/002");
 }
 
+// The return screen's right opens the bank files' import, not the receipt: its user settles by
+// what a file says, never by an amount and a kind of his own.
+TEST_F(BaixaDeFatura, theReturnScreensRightAloneReceivesNothing)
+{
+    db = {};
+    f.reset();
+    banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    f = std::make_unique<test::ServerFixture>(banco.opcoes);
+    db = f->connection();
+    f->setClock(Agora);
+    fatura(271.50);
+    const auto direito = [&](const char *id, const char *form) {
+        db->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) values ('01', '0001', :Id, '0400', :F)"),
+                 {p("Id", QLatin1String(id)), p("F", QLatin1String(form))});
+    };
+    direito("0901", "Form_RetornoBanco");
+    const QString antes = tudo();
+    try {
+        recebe("001/002", "2", 0.01);
+        ADD_FAILURE() << "received under the return screen's right";
+    } catch (const data::RemoteError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("denied"));
+    }
+    EXPECT_EQ(tudo().toStdString(), antes.toStdString());
+    // the receipt screen's right receives
+    direito("0902", "Form_BaixaDeFaturasNovo");
+    EXPECT_TRUE(recebe("001/002", "1", 71.50).toBool());
+    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("Select Saldo from CONTARECEBERDUPLICATA where Fatura='00000777' and Ordem='001/002'")).toDouble(), 200.0);
+}
+
+// The factoring demo's invoices carry their opening debit: a first partial receipt leaves the
+// rest open instead of settling the instalment at nothing owed.
+TEST_F(BaixaDeFatura, theFactoringDemosInvoiceKeepsItsBalanceAfterAFirstPartialReceipt)
+{
+    const data::DataPacket dup = db->query(QStringLiteral(
+        "Select Empresa, Fatura, SerieDaFatura, Ordem, Saldo from CONTARECEBERDUPLICATA where Portador='003' and Ordem='001/001'"));
+    ASSERT_EQ(dup.rows.size(), 1);
+    const data::Row &r = dup.rows.first();
+    EXPECT_DOUBLE_EQ(r.value(4).toDouble(), 180.0);
+    EXPECT_TRUE(f->broker(remote::identity::Faturamento)
+                    .appServer()
+                    .call(QStringLiteral("BaixaFatura"),
+                          {r.value(0), r.value(1), r.value(2), r.value(3), QStringLiteral("1"), 50.0, diaDoArgumento(Ontem),
+                           QStringLiteral("MASTER"), QStringLiteral("PAGO NO CAIXA"), QStringLiteral("003"), QStringLiteral("01"),
+                           QStringLiteral("CLIENTE"), 0, 0, 0, QStringLiteral("M"), QString(), QString(), QDate(2026, 12, 19), QString(),
+                           QString(), QString()})
+                    .toBool());
+    const data::DataPacket depois = db->query(QStringLiteral("Select Saldo, SituacaoDaDuplicata, ValorDaDuplicata from CONTARECEBERDUPLICATA where "
+                                                             "Fatura=:F and Ordem='001/001'"),
+                                              {p("F", r.value(1))});
+    ASSERT_EQ(depois.rows.size(), 1);
+    EXPECT_DOUBLE_EQ(depois.rows[0].value(0).toDouble(), 130.0);
+    EXPECT_EQ(depois.rows[0].value(1).toString().trimmed(), QStringLiteral("ABERTA"));
+    EXPECT_DOUBLE_EQ(depois.rows[0].value(2).toDouble(), 180.0);
+}
+
 } // namespace

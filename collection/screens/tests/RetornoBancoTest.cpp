@@ -69,8 +69,8 @@ public:
                                 "'FATURA IMPRESSA', 'ATIVA')"),
                  {{QStringLiteral("C"), cliente}, data::Param{QStringLiteral("D"), Agora.addDays(-30), data::FieldType::DateTime}});
         db->exec(QStringLiteral("Insert into CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, ValorDaDuplicata, "
-                                "Saldo, Desconto, Acrescimo, Portador, SituacaoDaDuplicata) values ('01', '00000941', 'F01', '001/001', :D, "
-                                "150, 150, 0, 0, '002', 'ABERTA')"),
+                                "Saldo, Desconto, Acrescimo, Portador, SituacaoDaDuplicata, NossoNumero, SituacaoImpressaoBloqueto) values "
+                                "('01', '00000941', 'F01', '001/001', :D, 150, 150, 0, 0, '002', 'ABERTA', '000000009415', 'BLOQUETO IMPRESSO')"),
                  {data::Param{QStringLiteral("D"), Agora.addDays(-3), data::FieldType::DateTime}});
         db->exec(QStringLiteral("Insert into CONTARECEBERDUPLICATACC (Empresa, Fatura, SerieDaFatura, Ordem, OrdemDeLancamento, "
                                 "CodigoDeLancamento, DataDoProcessamento, DataDoLancamento, Debito, Credito, Estornado) values ('01', "
@@ -80,7 +80,9 @@ public:
         QFile arq(nome);
         ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
         arq.write(linha({{1, "02RETORNO01COBRANCA"}, {77, "237"}, {80, "BRADESCO"}, {95, "181226"}, {109, "00001"}}) + "\r\n");
-        arq.write(linha({{1, "1"}, {153, QByteArray(140, '0')}, {38, "0100000941F01001/001"}, {109, "06181226"}, {176, "0000000000250"}, {189, "0000000000000"},
+        // the bank's title: its bloqueto printed on bearer 002, whose agency and account the line names
+        db->exec(QStringLiteral("Update CONTABANCARIA set Agencia='1234', ContaCorrente='0012345' where CodigoDaConta='002'"));
+        arq.write(linha({{1, "1"}, {153, QByteArray(140, '0')}, {25, "01234"}, {30, "0012345"}, {38, "0100000941F01001/001"}, {109, "06181226"}, {176, "0000000000250"}, {189, "0000000000000"},
                          {215, "0000000000000"}, {254, "0000000015000"}, {267, "0000000000000"}, {296, "191226"}})
                   + "\r\n");
         arq.write(linha({{1, "9"}}) + "\r\n");

@@ -68,6 +68,12 @@ public:
         return QStringLiteral("aceito");
     }
     QString v(const QString &sql) { return db->scalar(sql).toString().trimmed(); }
+    // The duplicata's print state and number.
+    QString estado(const char *fatura)
+    {
+        return v(QStringLiteral("Select SituacaoImpressaoBloqueto || '|' || Coalesce(NossoNumero, '') from CONTARECEBERDUPLICATA "
+                                "where Fatura='%1'").arg(QLatin1String(fatura)));
+    }
 
     void duplicata(const char *fatura, const char *conta, const char *situacao, const char *geraRemessa = "SIM")
     {
@@ -162,6 +168,11 @@ TEST_F(BoletosNoServidor, thePrintedStateIsWrittenOnlyOnWaitingDuplicatasOfTheAc
     duplicata("00009001", "802", "AGUARDANDO IMPRESSAO");
     duplicata("00009002", "802", "BLOQUETO IMPRESSO");
     duplicata("00009003", "801", "AGUARDANDO IMPRESSAO");
+    // the numbers the counters issue: 12345678 on 802, 8 and then 9 on 801
+    db->exec(QStringLiteral("Update CONTABANCARIABLOQUETO set NossoNumero='12345677' where CodigoDaConta='802'"));
+    chama("ProximoNossoNumeroConta", {QStringLiteral("802")});
+    chama("ProximoNossoNumeroConta", {QStringLiteral("801")});
+    chama("ProximoNossoNumeroConta", {QStringLiteral("801")});
     const QVariant boletos = pacote({{"00009001", "123456785"}, {"00009002", "999999990"}, {"00009003", "111111111"}});
     // one of the account and waiting: the others (printed, another account's) stay as they were
     EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("802"), boletos}).toInt(), 1);
@@ -183,10 +194,9 @@ TEST_F(BoletosNoServidor, aNossoNumeroOfTheAccountIsWrittenOnOneDuplicataOnly)
     for (const char *fatura : {"00009021", "00009022", "00009023", "00009024"})
         duplicata(fatura, "801", "AGUARDANDO IMPRESSAO");
     duplicata("00009025", "802", "AGUARDANDO IMPRESSAO");
-    const auto estado = [this](const char *fatura) {
-        return v(QStringLiteral("Select SituacaoImpressaoBloqueto || '|' || Coalesce(NossoNumero, '') from CONTARECEBERDUPLICATA "
-                                "where Fatura='%1'").arg(QLatin1String(fatura)));
-    };
+    // 801's counter issues 8, 9 and 10; 802's issues 8
+    for (const char *conta : {"801", "801", "801", "802"})
+        chama("ProximoNossoNumeroConta", {QString::fromLatin1(conta)});
     EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009021", "000000000085"}})}).toInt(), 1);
     // another duplicata of the account with that number: refused, nothing of the call written
     const QString dito = recusa("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009023", "000000000093"}, {"00009022", "000000000085"}})});
@@ -198,10 +208,11 @@ TEST_F(BoletosNoServidor, aNossoNumeroOfTheAccountIsWrittenOnOneDuplicataOnly)
               QStringLiteral("aceito"));
     EXPECT_EQ(estado("00009023"), QStringLiteral("AGUARDANDO IMPRESSAO|"));
     // another account's counter may give the same digits
-    EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("802"), pacote({{"00009025", "00000000"}})}).toInt(), 1);
-    EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009023", "00000000"}, {"00009022", "000000000093"}})}).toInt(), 2);
+    EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("802"), pacote({{"00009025", "00000008"}})}).toInt(), 1);
+    EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009023", "000000000101"}, {"00009022", "000000000093"}})}).toInt(), 2);
     EXPECT_EQ(estado("00009022"), QStringLiteral("BLOQUETO IMPRESSO|000000000093"));
-    EXPECT_EQ(estado("00009025"), QStringLiteral("BLOQUETO IMPRESSO|00000000"));
+    EXPECT_EQ(estado("00009023"), QStringLiteral("BLOQUETO IMPRESSO|000000000101"));
+    EXPECT_EQ(estado("00009025"), QStringLiteral("BLOQUETO IMPRESSO|00000008"));
 }
 
 TEST_F(BoletosNoServidor, aRemittanceMarksEveryDuplicataWithTheNextNumberOrNothing)
@@ -261,4 +272,60 @@ TEST_F(BoletosNoServidor, twoWorkstationsWritingOneNumberAtOnceOneWins)
     EXPECT_EQ(recusadas.load(), 1);
     EXPECT_EQ(v("Select Count(*) from CONTARECEBERDUPLICATA where GeraRemessa='NAO'"), QStringLiteral("1"));
     EXPECT_EQ(v("Select NumeroDaRemessa from RemessaBanco where CodigoDaConta='801'"), QStringLiteral("000001"));
+}
+
+// The print's write-back takes only a number the account's counter issued and no duplicata took:
+// not one typed, not another account's, not one already used.
+TEST_F(BoletosNoServidor, aNumberTheCounterDidNotIssueIsRefused)
+{
+    CV_REQUIRE_ENGINE();
+    duplicata("00009031", "801", "AGUARDANDO IMPRESSAO");
+    duplicata("00009032", "801", "AGUARDANDO IMPRESSAO");
+    // 802's counter issues 8: on 801 it was never issued
+    chama("ProximoNossoNumeroConta", {QStringLiteral("802")});
+    struct Caso { const char *nome, *numero; } casos[] = {
+        {"never issued", "000000000500"}, {"another account's", "000000000085"}, {"no number", "P"}, {"not a number", "0000000X0085"}};
+    for (const Caso &c : casos) {
+        EXPECT_TRUE(recusa("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009031", c.numero}})}).contains(QStringLiteral("não foi emitido")))
+            << c.nome;
+        EXPECT_EQ(estado("00009031"), QStringLiteral("AGUARDANDO IMPRESSAO|")) << c.nome;
+    }
+    // issued: 8 once, with the user and the server's time; its second use is refused
+    EXPECT_EQ(chama("ProximoNossoNumeroConta", {QStringLiteral("801")}).toString(), QStringLiteral("007"));
+    EXPECT_EQ(v("Select Usuario || '|' || NossoNumero from NossoNumeroEmitido where CodigoDaConta='801'"), QStringLiteral("MASTER|8"));
+    EXPECT_EQ(chama("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009031", "000000000085"}})}).toInt(), 1);
+    EXPECT_EQ(estado("00009031"), QStringLiteral("BLOQUETO IMPRESSO|000000000085"));
+    db->exec(QStringLiteral("Update CONTARECEBERDUPLICATA set NossoNumero=null where Fatura='00009031'"));
+    EXPECT_TRUE(recusa("GravaBloquetoImpresso", {QStringLiteral("801"), pacote({{"00009032", "000000000085"}})}).contains(QStringLiteral("não foi emitido")));
+    EXPECT_EQ(estado("00009032"), QStringLiteral("AGUARDANDO IMPRESSAO|"));
+    EXPECT_EQ(v("Select Fatura from NossoNumeroEmitido where CodigoDaConta='801' and NossoNumero='8'"), QStringLiteral("00009031"));
+}
+
+// GravarNossoNumero: the bank holds a printed or remitted duplicata by its number, which a
+// reprint never replaces; a waiting one takes the number.
+TEST_F(BoletosNoServidor, gravarNossoNumeroKeepsTheNumberOfAPrintedOrRemittedDuplicata)
+{
+    CV_REQUIRE_ENGINE();
+    duplicata("00009041", "801", "BLOQUETO IMPRESSO");
+    duplicata("00009042", "801", "AGUARDANDO IMPRESSAO");
+    duplicata("00009043", "801", "AGUARDANDO IMPRESSAO");
+    db->exec(QStringLiteral("Update CONTARECEBERDUPLICATA set NossoNumero='000000090415' where Fatura='00009041'"));
+    db->exec(QStringLiteral("Update CONTARECEBERDUPLICATA set NossoNumero='000000090427' where Fatura='00009042'"));
+    db->exec(QStringLiteral("Update CONTARECEBERDUPLICATA set NossoNumero='000000090439', DataDaRemessa=:D where Fatura='00009043'"),
+             {Param{QStringLiteral("D"), AgoraDosBoletos, data::FieldType::DateTime}});
+    const auto grava = [&](const char *fatura, const char *numero) {
+        return recusa("GravarNossoNumero", {QStringLiteral("01"), QString::fromLatin1(fatura), QStringLiteral("F01"), QStringLiteral("001/001"),
+                                            QStringLiteral("801"), QStringLiteral("001"), QString::fromLatin1(numero)});
+    };
+    const auto numero = [&](const char *fatura) {
+        return v(QStringLiteral("Select NossoNumero from CONTARECEBERDUPLICATA where Fatura='%1'").arg(QLatin1String(fatura)));
+    };
+    EXPECT_NE(grava("00009041", "000000000777"), QStringLiteral("aceito"));
+    EXPECT_EQ(numero("00009041"), QStringLiteral("000000090415"));
+    EXPECT_NE(grava("00009043", "000000000778"), QStringLiteral("aceito"));
+    EXPECT_EQ(numero("00009043"), QStringLiteral("000000090439"));
+    // the reprint's own number again, and a waiting duplicata's new one
+    EXPECT_EQ(grava("00009041", "000000090415"), QStringLiteral("aceito"));
+    EXPECT_EQ(grava("00009042", "000000000779"), QStringLiteral("aceito"));
+    EXPECT_EQ(numero("00009042"), QStringLiteral("000000000779"));
 }

@@ -49,12 +49,14 @@ struct Det {
     QByteArray fatura, ordem, ocorrencia;
     double pago = 0, juros = 0;
     QByteArray nosso = "", empresa = "01", serie = "F01", data = "181226";
+    QByteArray agencia = "01234", conta = "0012345";   // the bearer account 002's, as the fixture sets it
 };
 
 QByteArray detalhe(const Det &x)
 {
     // Bradesco pays valor pago with the interest inside: the reader takes it out again
-    return linha({{1, "1"}, {38, x.empresa}, {40, x.fatura}, {48, x.serie}, {51, x.ordem}, {71, x.nosso.leftJustified(12, ' ')},
+    return linha({{1, "1"}, {25, x.agencia}, {30, x.conta}, {38, x.empresa}, {40, x.fatura}, {48, x.serie}, {51, x.ordem},
+                  {71, x.nosso.leftJustified(12, ' ')},
                   {109, x.ocorrencia}, {111, x.data}, {176, cents(2.5)}, {189, cents(0)}, {215, cents(0)},
                   {254, cents(x.pago + x.juros)}, {267, cents(x.juros)}, {296, "191226"}});
 }
@@ -66,6 +68,8 @@ QByteArray arquivo(const QList<QByteArray> &linhas)
         a += l + "\r\n";
     return a;
 }
+
+QByteArray fixture(const char *nome);
 
 class RetornoDoBanco : public ::testing::Test {
 public:
@@ -83,6 +87,13 @@ public:
                   QStringLiteral("LIQUIDACAO NORMAL/C"));
         EXPECT_EQ(db->scalar(QStringLiteral("Select TipoRetorno from BANCOOCORRENCIARETORNO where Banco='237' and Codigo='02'")).toString(),
                   QStringLiteral("I"));
+        // the bearer accounts a return names: 002 on 237 and one of each other bank the tests read
+        db->exec(QStringLiteral("Update CONTABANCARIA set Agencia='1234', ContaCorrente='0012345' where CodigoDaConta='002'"));
+        for (const auto &[conta, b] : {std::pair{"841", "341"}, std::pair{"808", "008"}, std::pair{"801", "001"}, std::pair{"848", "748"},
+                                       std::pair{"837", "237"}})
+            db->exec(QStringLiteral("Insert into CONTABANCARIA (CodigoDaConta, Tipo, Descricao, Banco, Agencia, ContaCorrente, Empresa) "
+                                    "values (:C, 'BANCO', 'COBRANCA', :B, '4321', '0054321', '01')"),
+                     {p("C", QLatin1String(conta)), p("B", QLatin1String(b))});
         // the fixture's own texts, in place of the demo's
         db->exec(QStringLiteral("Delete from BANCOOCORRENCIARETORNO where Banco='237'"));
         for (const auto &[codigo, descricao, tipo] : {std::tuple{"06", "LIQUIDACAO NORMAL", "C"}, std::tuple{"02", "ENTRADA CONFIRMADA", "I"},
@@ -96,8 +107,10 @@ public:
         f.reset();
     }
 
-    // Invoice `fatura`/F01 with one instalment per amount, each open with its opening debit.
-    void fatura(const char *fatura, QList<double> valores, const char *nosso = nullptr)
+    // Invoice `fatura`/F01 with one instalment per amount on bearer `conta`, each open with its
+    // opening debit and its bloqueto printed: the first with number `nosso` when given, each
+    // other with "9" + invoice + instalment.
+    void fatura(const char *fatura, QList<double> valores, const char *nosso = nullptr, const char *conta = "002")
     {
         double total = 0;
         for (double v : valores)
@@ -109,10 +122,12 @@ public:
         for (int i = 0; i < valores.size(); ++i) {
             const QString ordem = QStringLiteral("%1/%2").arg(i + 1, 3, 10, QChar(u'0')).arg(valores.size(), 3, 10, QChar(u'0'));
             db->exec(QStringLiteral("Insert into CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, "
-                                    "ValorDaDuplicata, Saldo, Desconto, Acrescimo, Portador, SituacaoDaDuplicata, NossoNumero, Banco) "
-                                    "values ('01', :F, 'F01', :O, :V, :A, :A, 0, 0, '002', 'ABERTA', :N, '237')"),
+                                    "ValorDaDuplicata, Saldo, Desconto, Acrescimo, Portador, SituacaoDaDuplicata, NossoNumero, Banco, "
+                                    "SituacaoImpressaoBloqueto) values ('01', :F, 'F01', :O, :V, :A, :A, 0, 0, :Conta, 'ABERTA', :N, "
+                                    "(Select Banco from CONTABANCARIA where CodigoDaConta=:Conta), 'BLOQUETO IMPRESSO')"),
                      {p("F", QLatin1String(fatura)), p("O", ordem), d("V", Agora.addDays(-10)), p("A", valores[i]),
-                      p("N", nosso && i == 0 ? QVariant(QLatin1String(nosso)) : QVariant())});
+                      p("Conta", QLatin1String(conta)),
+                      p("N", nosso && i == 0 ? QLatin1String(nosso) : QStringLiteral("9%1%2").arg(QLatin1String(fatura)).arg(i + 1))});
             db->exec(QStringLiteral("Insert into CONTARECEBERDUPLICATACC (Empresa, Fatura, SerieDaFatura, Ordem, OrdemDeLancamento, "
                                     "CodigoDeLancamento, DataDoProcessamento, DataDoLancamento, Debito, Credito, Estornado) values "
                                     "('01', :F, 'F01', :O, '001', '001', :D, :D, :A, 0, 'NAO')"),
@@ -283,10 +298,10 @@ TEST_F(RetornoDoBanco, theOwnLayoutsApplyByKeyOrByNossoNumero)
                                                      std::tuple{"001", "06", "LIQUIDACAO SIMPLES", "C"}, std::tuple{"748", "06", "LIQUIDACAO", "C"}})
         db->exec(QStringLiteral("Insert into BANCOOCORRENCIARETORNO (Banco, Codigo, Descricao, TipoRetorno) values (:B, :C, :D, :T)"),
                  {p("B", QLatin1String(b)), p("C", QLatin1String(codigo)), p("D", QLatin1String(descricao)), p("T", QLatin1String(tipo))});
-    fatura("00000966", {200.0});
-    fatura("00000967", {80.0});
-    fatura("00000965", {150.0});
-    fatura("00000968", {100.75});
+    fatura("00000966", {200.0}, "1234", "808");
+    fatura("00000967", {80.0}, "1235", "808");
+    fatura("00000965", {150.0}, nullptr, "801");
+    fatura("00000968", {100.75}, nullptr, "848");
 
     // 008: T and U pay 200 and 1 of interest on 200 open (kind 4); the second pair is information only, recorded with its IOF and motives
     EXPECT_EQ(log(importa(fixture("retorno008.RET"), QStringLiteral("RET008.RET"))),
@@ -313,7 +328,7 @@ TEST_F(RetornoDoBanco, theOwnLayoutsApplyByKeyOrByNossoNumero)
     QString depois = estado();
     EXPECT_EQ(depois.replace(QStringLiteral("RetornoBancoArquivo=3"), QStringLiteral("RetornoBancoArquivo=2")), antes);
     // the same detail with the number of a bank-748 duplicata settles it: 100 + 0.75 of interest
-    db->exec(QStringLiteral("Update CONTARECEBERDUPLICATA set NossoNumero='20002', Banco='748' where Fatura='00000968'"));
+    db->exec(QStringLiteral("Update CONTARECEBERDUPLICATA set NossoNumero='20002' where Fatura='00000968'"));
     QByteArray outro = fixture("retorno748.RET");
     outro.replace("20001", "20002");
     EXPECT_EQ(log(importa(outro)), QStringLiteral("01 00000968 F01 001/001 SIM 06 - LIQUIDACAO"));
@@ -401,9 +416,9 @@ TEST_F(RetornoDoBanco, theDemoCarriesEachImportedBanksCodesAndAnItauPaymentSettl
     EXPECT_TRUE(db->scalar(QStringLiteral("Select Codigo from BANCOOCORRENCIARETORNO where Banco='341' and Codigo in ('01', '22', '99')")).isNull());
 
     // Itaú pays valor pago less the fee: 97.50 + 2.50 settles 100.00 exactly (kind 3)
-    fatura("00000981", {100.0, 60.0});
+    fatura("00000981", {100.0, 60.0}, nullptr, "841");
     const auto itau = [](const char *ordem, const char *ocorrencia, double pago) {
-        return linha({{1, "1"}, {38, "01"}, {40, "00000981"}, {48, "F01"}, {51, ordem}, {109, ocorrencia}, {111, "181226"},
+        return linha({{1, "1"}, {18, "4321"}, {24, "54321"}, {38, "01"}, {40, "00000981"}, {48, "F01"}, {51, ordem}, {109, ocorrencia}, {111, "181226"},
                       {176, cents(2.5)}, {189, cents(0)}, {215, cents(0)}, {254, cents(pago)}, {267, cents(0)}, {296, "191226"}});
     };
     const data::DataPacket r = importa(arquivo({cabecalho("341"), itau("001/002", "06", 97.5), itau("002/002", "02", 0), linha({{1, "9"}})}),
@@ -420,6 +435,81 @@ TEST_F(RetornoDoBanco, theDemoCarriesEachImportedBanksCodesAndAnItauPaymentSettl
     EXPECT_EQ(db->scalar(QStringLiteral("Select Banco from CONTARECEBERDUPLICATAREMRET where Fatura='00000981' and Ordem='002/002' and "
                                         "TipoDeOcorrencia='RETORNO'")).toString().trimmed(),
               QStringLiteral("341"));
+}
+
+// A credit settles only a duplicata the file's bank can hold; every other is logged "NAO" with
+// the reason and nothing is written for it, neither the receipt nor its occurrence row.
+TEST_F(RetornoDoBanco, aReturnSettlesOnlyATitleTheBankHolds)
+{
+    struct Caso {
+        const char *nome, *fatura, *preparo;   // the duplicata's change before the import (empty: none)
+        Det linha;
+        const char *log;
+    } casos[] = {
+        {"never printed, no number", "00000941", "Update CONTARECEBERDUPLICATA set NossoNumero=null, SituacaoImpressaoBloqueto='AGUARDANDO IMPRESSAO' where Fatura='00000941'",
+         {"00000941", "001/001", "06", 100.0}, "NAO 06 - LIQUIDACAO NORMAL (duplicata sem nosso número)"},
+        {"numbered, never printed nor sent", "00000942", "Update CONTARECEBERDUPLICATA set SituacaoImpressaoBloqueto='AGUARDANDO IMPRESSAO' where Fatura='00000942'",
+         {"00000942", "001/001", "06", 100.0}, "NAO 06 - LIQUIDACAO NORMAL (bloqueto não impresso nem remetido)"},
+        {"another account of the bank", "00000943", "", {"00000943", "001/001", "06", 100.0, 0, "", "01", "F01", "181226", "04321", "0054321"},
+         "NAO 06 - LIQUIDACAO NORMAL (duplicata de outra conta)"},
+        {"no account in the line", "00000944", "", {"00000944", "001/001", "06", 100.0, 0, "", "01", "F01", "181226", "", ""},
+         "NAO 06 - LIQUIDACAO NORMAL (duplicata de outra conta)"},
+        {"another bank's bearer", "00000945", "Update CONTARECEBERDUPLICATA set Portador='841' where Fatura='00000945'",
+         {"00000945", "001/001", "06", 100.0}, "NAO 06 - LIQUIDACAO NORMAL (duplicata de outro banco)"},
+        {"another nosso número", "00000946", "", {"00000946", "001/001", "06", 100.0, 0, "000000000999"},
+         "NAO 06 - LIQUIDACAO NORMAL (nosso número diferente)"},
+        {"information on an unprinted one", "00000947", "Update CONTARECEBERDUPLICATA set SituacaoImpressaoBloqueto='AGUARDANDO IMPRESSAO' where Fatura='00000947'",
+         {"00000947", "001/001", "02", 0}, "NAO 02 - ENTRADA CONFIRMADA (bloqueto não impresso nem remetido)"},
+        // a remitted title the bank holds though its bloqueto was not printed here; its own number with the bank's zeros
+        {"remitted", "00000948", "Update CONTARECEBERDUPLICATA set SituacaoImpressaoBloqueto='AGUARDANDO IMPRESSAO', DataDaRemessa=Vencimento where Fatura='00000948'",
+         {"00000948", "001/001", "06", 100.0, 0, "009000009481"}, "SIM 06 - LIQUIDACAO NORMAL"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        fatura(c.fatura, {100.0});
+        if (*c.preparo)
+            db->exec(QLatin1String(c.preparo));
+        const QString antes = estado();
+        const data::DataPacket r = importa(arquivo({cabecalho(), detalhe(c.linha), linha({{1, "9"}})}));
+        EXPECT_EQ(log(r), QStringLiteral("01 %1 F01 001/001 %2").arg(QLatin1String(c.fatura), QString::fromUtf8(c.log)));
+        const double saldo = db->scalar(QStringLiteral("Select Saldo from CONTARECEBERDUPLICATA where Fatura=:F"), {p("F", QLatin1String(c.fatura))}).toDouble();
+        const int ocorrencias = db->scalar(QStringLiteral("Select Count(*) from CONTARECEBERDUPLICATAREMRET where Fatura=:F"),
+                                           {p("F", QLatin1String(c.fatura))}).toInt();
+        if (QByteArray(c.log).startsWith("SIM")) {
+            EXPECT_DOUBLE_EQ(saldo, 0.0);
+            EXPECT_EQ(ocorrencias, 1);
+        } else {
+            EXPECT_DOUBLE_EQ(saldo, 100.0);
+            EXPECT_EQ(ocorrencias, 0);
+            QString depois = estado();
+            EXPECT_EQ(depois.section(u'\n', 0, -2), antes.section(u'\n', 0, -2));
+        }
+    }
+}
+
+// Each account numbers its own titles: a number two accounts of the bank hold settles the one of
+// the account the line names, and where the layout names no account it is ambiguous and refused.
+TEST_F(RetornoDoBanco, aNossoNumeroOfTwoAccountsOfTheBankIsFoundByTheLinesAccountOrRefused)
+{
+    fatura("00000951", {100.0}, "00000000077");
+    fatura("00000952", {100.0}, "00000000077", "837");
+    EXPECT_EQ(log(importa(arquivo({cabecalho(), detalhe({"XXXXXXXX", "001/001", "06", 100.0, 0, "00000000077", "01", "F01", "181226",
+                                                          "04321", "0054321"})}))),
+              QStringLiteral("01 00000952 F01 001/001 SIM 06 - LIQUIDACAO NORMAL"));
+    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("Select Saldo from CONTARECEBERDUPLICATA where Fatura='00000951'")).toDouble(), 100.0);
+
+    // bank 748 names no account: two of its accounts hold 20001
+    db->exec(QStringLiteral("Delete from BANCOOCORRENCIARETORNO where Banco='748'"));
+    db->exec(QStringLiteral("Insert into BANCOOCORRENCIARETORNO (Banco, Codigo, Descricao, TipoRetorno) values ('748', '06', 'LIQUIDACAO', 'C')"));
+    db->exec(QStringLiteral("Insert into CONTABANCARIA (CodigoDaConta, Tipo, Descricao, Banco, Agencia, ContaCorrente, Empresa) values "
+                            "('849', 'BANCO', 'COBRANCA', '748', '9999', '0099999', '01')"));
+    fatura("00000953", {100.75}, "20001", "848");
+    fatura("00000954", {100.75}, "20001", "849");
+    const QString antes = estado();
+    const data::DataPacket r = importa(fixture("retorno748.RET"));
+    EXPECT_EQ(log(r), QString::fromUtf8(" 20001  001/001 NAO FATURA NAO LOCALIZADA NA BASE DE DADOS (nosso número ambíguo)"));
+    QString depois = estado();
+    EXPECT_EQ(depois.section(u'\n', 0, -2), antes.section(u'\n', 0, -2));
 }
 
 TEST(LeituraDoRetorno, aFileWithoutHeaderIsReadGenericallyAndBradescoAdjustsThePayment)

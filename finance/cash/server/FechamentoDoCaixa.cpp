@@ -46,7 +46,7 @@ void fechaCaixa(db::Connection &c, const Fechamento &f)
     if (db::lockRow(c, QStringLiteral("ContaPagarConta"), chave) == 0)
         recusa(QStringLiteral("Conta %1 não é uma conta CAIXA da filial %2.").arg(conta, filial));
     const Params daConta{pp("ContaCaixa", conta)};
-    const auto ultimo = [&] { return diaDoArgumento(c.scalar(texto(sql::UltimoFechamento), daConta + Params{pp("Historico1", texto(sql::HistoricoSaldo))})); };
+    const auto ultimo = [&] { return diaDoArgumento(c.scalar(texto(sql::UltimoFechamento), daConta + Params{pp("Ordem", texto(sql::OrdemSaldo))})); };
     const QString contador = QStringLiteral("Caixa.Controle.") + conta + QLatin1Char('.') + filial;
     const Params grupo{pp("ContaCaixa", conta), pp("Filial", filial)};
     const auto insere = [&](const char *historico, const QDate &dia_, const char *ordem, qint64 valor) {
@@ -76,7 +76,7 @@ void fechaCaixa(db::Connection &c, const Fechamento &f)
         const QVariant credito = r.value(0), debito = r.value(1);
         const qint64 cr = credito.isNull() ? 0 : emDezMilesimos(credito.toDouble());
         const qint64 db_ = debito.isNull() ? 0 : emDezMilesimos(debito.toDouble());
-        if (r.value(2).toString().trimmed() == QLatin1String(sql::OrdemSaldoAnterior))
+        if (r.value(2).toString().trimmed() == QLatin1String(sql::OrdemSaldoAnterior) && r.value(3).toString().trimmed() == QLatin1String("SIM"))
             saldo += !debito.isNull() && db_ != 0 ? db_ : cr;
         else
             saldo += cr - db_;

@@ -34,32 +34,52 @@ void recusaFuturos(const data::Delta &delta, const db::ProviderWriter &w)
 // server's: a change never moves it.
 void recusaColunasDoServidor(const data::Delta &delta)
 {
-    for (const char *coluna : {"Sistema", "OrdemDeLancamento", "Usuario", "CPFilial", "CPControle", "CPOrdem", "CREmpresa", "CRFatura",
-                               "CRSerieDaFatura", "CROrdem", "TipoDeTransacao"})
+    for (const char *coluna : {"Sistema", "Fechamento", "OrdemDeLancamento", "Usuario", "CPFilial", "CPControle", "CPOrdem", "CREmpresa",
+                               "CRFatura", "CRSerieDaFatura", "CROrdem", "TipoDeTransacao"})
         for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("Caixa"), QLatin1String(coluna)))
             if (r.kind == UpdateKind::Modify && r.carried && r.before != r.after)
                 throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("%1 do Caixa é gravado pelo servidor").arg(QLatin1String(coluna)));
 }
 
+// The balance histories are the closing's: a movement typed or renamed to one would pass for it.
+void recusaHistoricosDoFechamento(const data::Delta &delta)
+{
+    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("Caixa"), QStringLiteral("Historico1"))) {
+        if (!r.carried || (r.kind != UpdateKind::Insert && !(r.kind == UpdateKind::Modify && r.before != r.after)))
+            continue;
+        const QString historico = r.after.toString().trimmed();
+        for (const char *doFechamento : {sql::HistoricoSaldo, sql::HistoricoSaldoAnterior})
+            if (historico.compare(QLatin1String(doFechamento), Qt::CaseInsensitive) == 0)
+                throw data::RemoteError(QStringLiteral("denied"), QString::fromUtf8(MensagemHistorico));
+    }
+}
+
 void regrasDaEscritaDoCaixa(const data::Delta &delta, const db::ProviderWriter &w)
 {
     recusaColunasDoServidor(delta);
+    recusaHistoricosDoFechamento(delta);
     recusaFuturos(delta, w);
+}
+
+bool doSistemaOuDoFechamento(const QString &sistema, const QString &fechamento)
+{
+    return sistema == QLatin1String("SIM") || fechamento == QLatin1String("SIM");
 }
 
 QString regraDaLinhaDoCaixa(db::Connection &c, const QString &tabela, UpdateKind kind, const Params &valores)
 {
     if (tabela.compare(QLatin1String("CaixaCentroDeCusto"), Qt::CaseInsensitive) == 0) {
-        const QString sistema = c.scalar(texto(sql::SistemaDoMovimento), {pp("ContaCaixa", textoDoCaixa(valores, "ContaCaixa")),
-                                                                       pp("Filial", textoDoCaixa(valores, "Filial")),
-                                                                       pp("Controle", textoDoCaixa(valores, "Controle"))})
-                                    .toString()
-                                    .trimmed();
-        return sistema == QLatin1String("SIM") ? QString::fromUtf8(MensagemSistema) : QString();
+        const data::DataPacket mov = c.query(texto(sql::SistemaDoMovimento), {pp("ContaCaixa", textoDoCaixa(valores, "ContaCaixa")),
+                                                                            pp("Filial", textoDoCaixa(valores, "Filial")),
+                                                                            pp("Controle", textoDoCaixa(valores, "Controle"))});
+        const bool travado = !mov.rows.isEmpty()
+                             && doSistemaOuDoFechamento(mov.rows.first().value(0).toString().trimmed(), mov.rows.first().value(1).toString().trimmed());
+        return travado ? QString::fromUtf8(MensagemSistema) : QString();
     }
     // values as stored for a change or a delete; a change is checked again with its new values
     if (kind != UpdateKind::Insert)
-        return textoDoCaixa(valores, "Sistema") == QLatin1String("SIM") ? QString::fromUtf8(MensagemSistema) : QString();
+        return doSistemaOuDoFechamento(textoDoCaixa(valores, "Sistema"), textoDoCaixa(valores, "Fechamento")) ? QString::fromUtf8(MensagemSistema)
+                                                                                                          : QString();
     if ((valorDoCaixa(valores, "Debito") > 0.005) == (valorDoCaixa(valores, "Credito") > 0.005))
         return QString::fromUtf8(MensagemValor);
     return {};
@@ -82,6 +102,7 @@ QString completaMovimentoNovo(db::Connection &c, const QString &tabela, UpdateKi
     // ten digits of the serial, as the system rows take them: never a balance row's marker
     data::setParamValue(valores, QLatin1String("OrdemDeLancamento"), controle.right(10));
     data::setParamValue(valores, QLatin1String("Sistema"), QStringLiteral("NAO"));
+    data::setParamValue(valores, QLatin1String("Fechamento"), QVariant(QMetaType(QMetaType::QString)));
     data::setParamValue(valores, QLatin1String("Usuario"), w.login.trimmed().left(15));
     const QString tipo = textoDoCaixa(valores, "TipoDeConta");
     if (textoDoCaixa(valores, "Documento").isEmpty() && !tipo.isEmpty()

@@ -4,7 +4,12 @@
 #include "appserver/DbService.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/tests/DbFixture.h"
+#include "finance/cash/ConsultasDoCaixa.h"
 #include "finance/cash/server/FechamentoDoCaixa.h"
+#include "finance/cash/server/ProvedorDoCaixa.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "tests/support/RecusaDaGravacao.h"
 #include "finance/server/ContasAPagar.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/remote/SocketConnection.h"
@@ -163,8 +168,8 @@ TEST_F(FechamentoNoServidor, UmSaldoNegativoFicaEmDebitoEOProximoComecaDele)
     // the closing at 28/02 of 500.00, written with serials of its own before the counter knew them
     for (const auto &[controle, data, historico, ordem] :
          {std::tuple{"000000000001", QDate(2026, 2, 28), "SALDO", "999999"}, std::tuple{"000000000002", QDate(2026, 3, 1), "SALDO ANTERIOR", "000000"}})
-        c->exec(QStringLiteral("Insert into Caixa (ContaCaixa, Filial, Controle, Historico1, Data, Credito, OrdemDeLancamento) values "
-                               "('0012', '01', :Controle, :H, :D, 500, :O)"),
+        c->exec(QStringLiteral("Insert into Caixa (ContaCaixa, Filial, Controle, Historico1, Data, Credito, OrdemDeLancamento, Fechamento) "
+                               "values ('0012', '01', :Controle, :H, :D, 500, :O, 'SIM')"),
                 {P(QStringLiteral("Controle"), QLatin1String(controle)), P(QStringLiteral("H"), QLatin1String(historico)),
                  P(QStringLiteral("D"), QDateTime(data, QTime(0, 0))), P(QStringLiteral("O"), QLatin1String(ordem))});
     movimento(QDate(2026, 3, 5), 0, 200.0);
@@ -263,3 +268,78 @@ TEST_F(FechamentoNoServidor, DuasSessoesFechandoAMesmaContaEscrevemUmPar)
 }
 
 } // namespace
+
+// The rows a closing wrote are the closing's: the cash book neither changes nor deletes them, and
+// a movement typed or renamed to a balance history neither passes for one nor moves the last
+// closing; the next closing starts from the balance the closing carried.
+TEST_F(FechamentoNoServidor, OsSaldosDoFechamentoNaoMudamPeloCaixa)
+{
+    movimento(QDate(2026, 3, 10), 570.50, 0);
+    fecha(QDate(2026, 3, 31));
+    data::ClientDataSet ds;
+    ds.setRemoteServer(&f->broker(remote::identity::Faturamento));
+    ds.setProviderName(QLatin1String(finance::caixa::consultas::ProviderCaixa));
+    ds.setCommandText(QLatin1String(finance::caixa::consultas::MovimentoDoCaixa) + QStringLiteral(" where C.ContaCaixa='0012' Order by C.Data, C.Controle"));
+    ds.open();
+    const auto vaiPara = [&ds](const char *historico, QDate dia) {
+        for (ds.first(); !ds.eof(); ds.next())
+            if (ds.fieldByName(QStringLiteral("Historico1"))->asString().trimmed() == QLatin1String(historico)
+                && ds.fieldByName(QStringLiteral("Data"))->value().toDateTime().date() == dia)
+                return true;
+        return false;
+    };
+    const QString sistema = QString::fromUtf8(cx::MensagemSistema), historico = QString::fromUtf8(cx::MensagemHistorico);
+    // the carried balance rewritten, then deleted
+    ASSERT_TRUE(vaiPara("SALDO ANTERIOR", QDate(2026, 4, 1)));
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Debito"))->setValue(QVariant());
+    ds.fieldByName(QStringLiteral("Credito"))->setValue(99999.0);
+    ds.post();
+    EXPECT_EQ(test::recusaDaGravacao(ds), sistema);
+    ds.cancelUpdates();
+    ASSERT_TRUE(vaiPara("SALDO", QDate(2026, 3, 31)));
+    ds.remove();
+    EXPECT_EQ(test::recusaDaGravacao(ds), sistema);
+    ds.cancelUpdates();
+    // nor is the mark taken off a closing's row
+    ASSERT_TRUE(vaiPara("SALDO", QDate(2026, 3, 31)));
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Fechamento"))->setValue(QVariant());
+    ds.post();
+    EXPECT_FALSE(test::recusaDaGravacao(ds).isEmpty());
+    ds.cancelUpdates();
+    // a movement with a balance history, typed or renamed to it
+    const auto novo = [&](const char *hist, QDate dia) {
+        ds.append();
+        ds.fieldByName(QStringLiteral("ContaCaixa"))->setValue(kConta);
+        ds.fieldByName(QStringLiteral("Filial"))->setValue(kFilial);
+        ds.fieldByName(QStringLiteral("Controle"))->setValue(QStringLiteral("0"));   // the server numbers it
+        ds.fieldByName(QStringLiteral("Data"))->setValue(QDateTime(dia, QTime(0, 0)));
+        ds.fieldByName(QStringLiteral("Historico1"))->setValue(QLatin1String(hist));
+        ds.fieldByName(QStringLiteral("Credito"))->setValue(10.0);
+        ds.post();
+        return test::recusaDaGravacao(ds);
+    };
+    EXPECT_EQ(novo("saldo", QDate(2026, 4, 10)), historico);
+    ds.cancelUpdates();
+    // movements of the closed days stay open to entry, and are not renamed to a balance either
+    EXPECT_EQ(novo("DESPESA", QDate(2026, 3, 20)), QString());
+    ds.close();
+    ds.open();
+    ASSERT_TRUE(vaiPara("DESPESA", QDate(2026, 3, 20)));
+    ds.edit();
+    ds.fieldByName(QStringLiteral("Historico1"))->setValue(QStringLiteral("SALDO ANTERIOR"));
+    ds.post();
+    EXPECT_EQ(test::recusaDaGravacao(ds), historico);
+    ds.cancelUpdates();
+    EXPECT_EQ(c->scalar(QStringLiteral("Select Count(*) from Caixa where ContaCaixa='0012' and Historico1 like 'SALDO%'")).toInt(), 4);
+
+    // the next closing starts from the balance the closing carried
+    movimento(QDate(2026, 4, 5), 0, 100.0);
+    fecha(QDate(2026, 4, 10));
+    const QList<Saldo> s = saldos();
+    ASSERT_EQ(s.size(), 6);
+    EXPECT_EQ(s[4].data, QDate(2026, 4, 10));
+    EXPECT_DOUBLE_EQ(s[4].debito.toDouble(), -470.50);   // -570.50 carried, 100.00 in
+    EXPECT_EQ(c->scalar(QStringLiteral("Select Count(*) from Caixa where ContaCaixa='0012' and Fechamento='SIM'")).toInt(), 6);
+}
