@@ -261,7 +261,7 @@ TEST_F(RetornoDoBanco, aFileImportedByTwoWorkstationsAtOnceAnswersTheSecondAsARe
         respondida = true;
     });
     // on PostgreSQL the second import is seen waiting on the first one's key before that commits
-    if (f->database().database().backend() == db::Backend::PostgreSQL)
+    if (db->backend() == db::Backend::PostgreSQL)
         while (!respondida && db->scalar(QStringLiteral("Select Count(*) from pg_stat_activity where datname=current_database() and "
                                                         "wait_event_type='Lock'")).toInt() == 0)
             std::this_thread::yield();

@@ -577,9 +577,13 @@ TEST_F(ContaPagarPeloFio, APagarComTudoAninhadoNumUnicoApply)
 TEST_F(ContaPagarPeloFio, UmaParcelaSemOLancamentoInicialRecusaAContaInteira)
 {
     const int antes = quantos("ContaPagar"), parcelasAntes = quantos("ContaPagarDuplicata");
-    EXPECT_GT(entra({QStringLiteral("001")}, "0901", "BOLETO", "556", 1), 0);
-    EXPECT_TRUE(recusas.join(u'|').contains(QStringLiteral("A parcela 002/003 da conta a pagar não tem o lançamento inicial")))
-        << recusas.join(u'|').toStdString();
+    QString recusa;
+    try {
+        entra({QStringLiteral("001")}, "0901", "BOLETO", "556", 1);
+    } catch (const data::RemoteError &e) {
+        recusa = e.message();
+    }
+    EXPECT_EQ(recusa, QStringLiteral("A parcela 002/003 da conta a pagar não tem o lançamento inicial (código 001): a conta não foi gravada."));
     EXPECT_EQ(quantos("ContaPagar"), antes);
     EXPECT_EQ(quantos("ContaPagarDuplicata"), parcelasAntes);
     EXPECT_EQ(quantos("ContaPagarObservacao"), 0);
