@@ -106,6 +106,8 @@ public:
 
     // Called once, on the connection's thread, when its session first runs as a logged-in user.
     std::function<void()> onLoggedIn;
+    // Called once, on the connection's thread, when the connection has named its server.
+    std::function<void()> onHello;
     // A connection may be logged in by another one of its ticket, without a frame of its own.
     bool loggedIn()
     {
@@ -113,6 +115,8 @@ public:
         return m_loggedIn;
     }
     bool saidHello() const { return bool(m_session); }
+    // Named its server and asked nothing since: no Conectar, no read of the login dialog.
+    bool saidOnlyHello() const { return m_session && !m_asked; }
     qint64 idleMs() const { return m_idle.elapsed(); }
 
     ~Dispatch() override
@@ -202,8 +206,11 @@ private:
         }
         if (!m_session) {
             hello(m, id);
+            if (m_session && onHello)
+                onHello();
             return;
         }
+        m_asked = true;
         QCborMap r;
         m_packet = QByteArray();
         // A statement the client no longer waits for is stopped, not left to hold the database.
@@ -425,6 +432,7 @@ private:
     remote::FrameReader m_reader;
     std::unique_ptr<Session> m_session;
     QSet<qint64> m_preLoginCursors;
+    bool m_asked = false;
     // The packet of the open or fetch being answered, written into the reply's frame by reply().
     QByteArray m_packet;
     QByteArray m_sent;   // the last packet's frame, written
@@ -524,7 +532,14 @@ struct Server::Impl {
     QList<QThread *> finished;
     bool stopping = false;
     int open = 0;                        // connections being served
-    QHash<QString, int> pendingByAddress;   // not yet logged in, per peer address
+    // Connections not yet logged in, per peer address, oldest first: at the address's cap the
+    // oldest gives its place to the newest, so a faulty machine's silent connections never keep
+    // a workstation behind the same address out.
+    struct Pending {
+        std::shared_ptr<bool> counted;   // false once it left the list
+        QObject *context;                // where its socket lives
+    };
+    QHash<QString, QList<Pending>> pendingByAddress;
 
     // Calls in progress whose statement is cancelled if their client hangs up.
     struct Watch {
@@ -692,21 +707,31 @@ void Server::startConnection(qintptr fd)
     QList<QThread *> done;
     const QString address = peerAddressOf(fd);
     bool refused = false;
+    // Counted once when the connection is logged in (it leaves the pending list) and once at its end.
+    auto pending = std::make_shared<bool>(true);
+    auto *context = new QObject;
+    QObject *evicted = nullptr;
     {
         std::lock_guard lock(d->connMutex);
         done.swap(d->finished);
         if (d->stopping) {
+            delete context;
             QTcpSocket s;
             s.setSocketDescriptor(fd);
             s.abort();
             return;
         }
-        // Refused before a thread or a socket object exists for it.
-        if (d->open >= connectionCap() || d->pendingByAddress.value(address) >= m_config.maxPendingPerAddress) {
+        // Refused before a thread or a socket exists for it.
+        if (d->open >= connectionCap()) {
             refused = true;
         } else {
+            QList<Impl::Pending> &waiting = d->pendingByAddress[address];
+            if (waiting.size() >= m_config.maxPendingPerAddress && !waiting.isEmpty()) {
+                *waiting.first().counted = false;
+                evicted = waiting.takeFirst().context;
+            }
+            waiting.append({pending, context});
             ++d->open;
-            ++d->pendingByAddress[address];
         }
     }
     for (QThread *t : done) {
@@ -714,6 +739,7 @@ void Server::startConnection(qintptr fd)
         delete t;
     }
     if (refused) {
+        delete context;
         qint64 heldBack = 0;
         if (warnings().admit(QStringLiteral("refused"), &heldBack))
             qCWarning(lcServer).noquote() << "refusing a connection from" << address << ": too many connections"
@@ -721,20 +747,32 @@ void Server::startConnection(qintptr fd)
         closeDescriptor(fd);
         return;
     }
-    // Counted once when the connection is logged in (it leaves the pending count) and once at its end.
-    auto pending = std::make_shared<bool>(true);
+    if (evicted) {
+        qint64 heldBack = 0;
+        if (warnings().admit(QStringLiteral("evicted"), &heldBack))
+            qCWarning(lcServer).noquote() << "closing the oldest connection from" << address
+                                          << "not logged in: its address is at its cap" << heldBackNote(heldBack);
+        // on its own thread, after whatever it was doing; gone already if its thread has ended
+        QMetaObject::invokeMethod(evicted, [evicted] {
+            if (auto *t = evicted->findChild<QTimer *>(QStringLiteral("cv-evict")))
+                t->start(0);
+        }, Qt::QueuedConnection);
+    }
     auto leavePending = [this, address, pending] {
         std::lock_guard lock(d->connMutex);
         if (!*pending)
             return;
         *pending = false;
-        if (--d->pendingByAddress[address] <= 0)
-            d->pendingByAddress.remove(address);
+        auto it = d->pendingByAddress.find(address);
+        if (it == d->pendingByAddress.end())
+            return;
+        it->removeIf([&](const Impl::Pending &p) { return p.counted == pending; });
+        if (it->isEmpty())
+            d->pendingByAddress.erase(it);
     };
 
     auto *thread = new QThread;
     thread->setObjectName(QStringLiteral("cv-server-conn"));
-    auto *context = new QObject;
     context->moveToThread(thread);
     {
         std::lock_guard lock(d->connMutex);
@@ -800,6 +838,32 @@ void Server::startConnection(qintptr fd)
                 end();
             }
         });
+        // Given up for a newer connection of its address (see pendingByAddress).
+        auto *evict = new QTimer(socket);
+        evict->setObjectName(QStringLiteral("cv-evict"));
+        evict->setSingleShot(true);
+        QObject::connect(evict, &QTimer::timeout, socket, [socket, weak, end]() mutable {
+            auto dp = weak.lock();
+            if (dp && !dp->loggedIn()) {
+                socket->abort();
+                end();
+            }
+        });
+        // A connection that said hello and nothing more is a faulty machine, not a login dialog
+        // (which asks Conectar and its reads at once): it has seconds, not the login's minute.
+        auto *helloOnly = new QTimer(socket);
+        helloOnly->setSingleShot(true);
+        helloOnly->setInterval(qMax(1, m_config.helloOnlyDeadlineMs));
+        QObject::connect(helloOnly, &QTimer::timeout, socket, [socket, weak, end]() mutable {
+            auto dp = weak.lock();
+            if (dp && dp->saidOnlyHello() && !dp->loggedIn()) {
+                qCWarning(lcServer).noquote() << "closing connection from" << socket->peerAddress().toString()
+                                              << ": said hello and nothing more";
+                socket->abort();
+                end();
+            }
+        });
+        dispatch->onHello = [helloOnly] { helloOnly->start(); };
         QTimer::singleShot(qMax(1, m_config.loginDeadlineMs), socket, [socket, weak, end]() mutable {
             auto dp = weak.lock();
             if (dp && !dp->loggedIn()) {

@@ -26,14 +26,17 @@ struct ServerConfig {
     // Answers a client leaves unread before its connection is dropped.
     qsizetype maxUnreadReplyBytes = 128 * 1024 * 1024;
     // A connection that has not named its server (hello) by the first deadline, or not logged in
-    // by the second, is closed. The second bounds how long a faulty machine's idle hellos fill
-    // their address's cap; a login dialog left open longer connects again when the user confirms.
+    // by the second, is closed; a login dialog left open longer connects again when the user
+    // confirms. One that named its server and asked nothing more (no Conectar) is closed after
+    // the third, counted from its hello: a faulty machine's idle hellos go in seconds.
     int helloDeadlineMs = 30000;
     int loginDeadlineMs = 60 * 1000;
+    int helloOnlyDeadlineMs = 5000;
     int idleTimeoutMs = 0;         // a logged-in connection silent this long is closed; 0: never
     // Connections at once (further capped by the process's open-file limit), and connections
     // still waiting to log in from one address (a logged-in or closed one no longer counts): a
-    // flood from one address cannot crowd out the rest.
+    // flood from one address cannot crowd out the rest. A new connection of an address at its
+    // cap is served, and the address's oldest connection not logged in is closed for it.
     int maxConnections = 1000;
     int maxPendingPerAddress = 32;
     // What Conectar hands back as the database name: never the real one.

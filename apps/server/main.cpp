@@ -109,12 +109,19 @@ int main(int argc, char **argv)
                              "the test suites' round count; unset it on a real server\n");
 
     cv::appserver::Server server(config);
-    // Every subsystem's remote methods and providers, before serving.
+    // Every subsystem's remote methods and providers, before serving. A module that failed to
+    // start would serve half registered: the server stops, naming it.
+    try {
 #ifdef CV_HAVE_APPSERVER_DB
-    cv::appserver::registerServerModules(server, service.get());
+        cv::appserver::registerServerModules(server, service.get());
 #else
-    cv::appserver::registerServerModules(server, nullptr);
+        cv::appserver::registerServerModules(server, nullptr);
 #endif
+    } catch (const cv::appserver::ModuleStartError &e) {
+        for (const QString &f : e.failures())
+            std::fprintf(stderr, "carrovelox-server: %s\n", qPrintable(f));
+        return fail(QStringLiteral("stopped: the modules above did not start"));
+    }
 
     if (!server.listen(options.address, options.port, &error))
         return fail(QStringLiteral("cannot listen on port %1: %2").arg(options.port).arg(error));

@@ -289,6 +289,8 @@ void makeNamesUnique(QList<FieldDef> &fields)
     }
 }
 
+DbError diskFull() { return DbError(QStringLiteral("disk-full"), QString::fromUtf8("Não há espaço em disco no servidor...")); }
+
 QString padFixed(const QString &s, int size)
 {
     return s.size() >= size ? s : s + QString(size - s.size(), u' ');

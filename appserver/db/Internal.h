@@ -44,6 +44,10 @@ void makeNamesUnique(QList<cv::data::FieldDef> &fields);
 // Blank-pads fixed-width texts to their size.
 QString padFixed(const QString &s, int size);
 
+// The database's disk is full (either engine): the one answer a user reads, the unit of work
+// rolled back by the caller.
+DbError diskFull();
+
 QString formatDateTime(const QDateTime &dt);   // "yyyy-MM-dd HH:mm:ss[.zzz]"
 QDateTime parseDateTime(const QString &s);
 

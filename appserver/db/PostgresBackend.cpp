@@ -57,6 +57,7 @@ DbError errorFrom(PGconn *conn, PGresult *res)
     if (state == QLatin1String("23514")) return DbError(QStringLiteral("check"), msg, constraint);
     if (state == QLatin1String("42501")) return DbError(QStringLiteral("denied"), msg);
     if (state == QLatin1String("57014")) return DbError(QStringLiteral("timeout"), msg);
+    if (state == QLatin1String("53100")) return diskFull();
     if (state == QLatin1String("40001") || state == QLatin1String("40P01") || state == QLatin1String("55P03"))
         return DbError(QStringLiteral("busy"), msg);
     if (state.startsWith(QLatin1String("08")) || PQstatus(conn) != CONNECTION_OK)

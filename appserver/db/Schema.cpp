@@ -1,4 +1,5 @@
 #include "appserver/db/Schema.h"
+#include "appserver/db/SementeDaDemo.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Internal.h"
 #include "appserver/db/Numbering.h"
@@ -412,11 +413,17 @@ namespace {
 const char kDemoCnpj[] = "11.222.333/0001-81";
 }
 
-bool isDemoDatabase(Connection &c)
+bool isDemoCompanyDatabase(Connection &c)
 {
     return !c.scalar(QStringLiteral("Select Filial from FILIAL where Filial='01' and Cnpj=:P0"),
                      {Param{QStringLiteral("P0"), QString::fromLatin1(kDemoCnpj)}})
                 .isNull();
+}
+
+bool isDemoDatabase(Connection &c)
+{
+    const DemoSeedScope *starting = DemoSeedScope::current();
+    return !(starting && starting->alreadySeeded()) && isDemoCompanyDatabase(c);
 }
 
 void seedDemo(Connection &c)

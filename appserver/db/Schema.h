@@ -16,8 +16,12 @@ QStringList applySchema(Connection &c);
 // Leaves rows that already exist alone.
 void seedDemo(Connection &c);
 
-// Whether this is the demo company's database: modules seed their demo rows only there.
+// Whether this is the demo company's database: modules seed their demo rows only there. Inside
+// the start of a module whose seeds ran at an earlier start it answers false (SementeDaDemo.h).
 bool isDemoDatabase(Connection &c);
+// Whether this is the demo company's database, seeded or not: for what a start does outside the
+// database (files of the installation folder), which the marks do not cover.
+bool isDemoCompanyDatabase(Connection &c);
 
 // Inserts one row unless a row with the same values in `keyCols` exists: how every module
 // seeds its demo and fixed rows without touching what users changed.

@@ -263,6 +263,8 @@ DbError errorFrom(sqlite3 *db, int rc)
         return DbError(QStringLiteral("busy"), msg);
     if ((rc & 0xff) == SQLITE_AUTH)
         return DbError(QStringLiteral("denied"), msg);
+    if ((rc & 0xff) == SQLITE_FULL)
+        return diskFull();
     return DbError(QStringLiteral("sql"), msg);
 }
 

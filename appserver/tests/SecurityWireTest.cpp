@@ -178,44 +178,61 @@ TEST_F(SecurityWire, SilentConnectionsAreDroppedAtTheLoginDeadline)
     }
 }
 
-// A faulty machine whose connections say hello and never log in fills its address's cap only until
-// the login deadline: a workstation behind the same address then logs in for real.
-TEST_F(SecurityWire, IdleHellosLockTheirAddressOutOnlyUntilTheLoginDeadline)
+// A faulty machine whose connections say hello and never log in does not keep its address out:
+// with the address at its cap, the next workstation behind it is served at once, logs in, and
+// the oldest of the silent connections is the one closed for it.
+TEST_F(SecurityWire, IdleHellosNeverLockTheirAddressOut)
 {
     const appserver::ServerConfig defaults;
     EXPECT_EQ(defaults.loginDeadlineMs, 60 * 1000);
     EXPECT_EQ(defaults.maxPendingPerAddress, 32);
     appserver::ServerConfig config;
-    config.loginDeadlineMs = 2000;   // the same rule at a test's pace
+    config.helloOnlyDeadlineMs = 60 * 1000;   // none of them goes by a deadline during the test
     start(config);
-    QElapsedTimer since;
-    since.start();
     std::vector<std::unique_ptr<RawClient>> faulty;
     for (int i = 0; i < config.maxPendingPerAddress; ++i) {
         faulty.push_back(std::make_unique<RawClient>(port()));
         ASSERT_TRUE(faulty.back()->hello()) << i;
     }
-    {
-        RawClient refused(port());
-        EXPECT_TRUE(!refused.connected() || refused.closedByServer(1000)) << "the cap did not hold";
+    RawClient workstation(port());
+    ASSERT_TRUE(workstation.connected());
+    ASSERT_TRUE(workstation.hello()) << "the address was kept out";
+    const QCborMap r = workstation.request(RawClient::call(
+        QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(QStringLiteral("MARIA"), QStringLiteral("MARIA")), QString()}));
+    EXPECT_TRUE(r.value(QLatin1String("ok")).toBool() && r.value(QLatin1String("res")).toBool());
+    EXPECT_TRUE(faulty.front()->closedByServer(20000)) << "the oldest silent connection gives its place";
+    EXPECT_TRUE(clockAnswers(workstation));
+    // the logged-in workstation no longer counts, and is never the one closed for a newcomer
+    std::vector<std::unique_ptr<RawClient>> more;
+    for (int i = 0; i < 3; ++i) {
+        more.push_back(std::make_unique<RawClient>(port()));
+        ASSERT_TRUE(more.back()->hello()) << i;
     }
-    bool loggedIn = false;
-    qint64 at = 0;
-    while (!loggedIn && since.elapsed() < config.loginDeadlineMs + 8000) {
-        RawClient workstation(port());
-        if (workstation.connected() && workstation.hello()) {
-            const QCborMap r = workstation.request(RawClient::call(
-                QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(QStringLiteral("MARIA"), QStringLiteral("MARIA")), QString()}));
-            loggedIn = r.value(QLatin1String("ok")).toBool() && r.value(QLatin1String("res")).toBool();
-            at = since.elapsed();
-        } else {
-            QThread::msleep(100);
-        }
+    EXPECT_TRUE(faulty[2]->closedByServer(20000));   // the list of 31 filled again, then two given up, oldest first
+    EXPECT_TRUE(clockAnswers(workstation));
+}
+
+// A connection that says hello and nothing more goes at the short deadline, a minute before the
+// login's; one that asked something after its hello (a login dialog) keeps the login's minute.
+TEST_F(SecurityWire, AHelloAloneHasSecondsNotTheLoginsMinute)
+{
+    appserver::ServerConfig config;
+    config.helloOnlyDeadlineMs = 300;
+    start(config);
+    RawClient dialog(port());
+    ASSERT_TRUE(dialog.hello());
+    dialog.request(RawClient::call(QStringLiteral("DataDoServidor"), {}));   // refused before the login, but said
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 0; i < 4; ++i) {
+        silent.push_back(std::make_unique<RawClient>(port()));
+        ASSERT_TRUE(silent.back()->hello());
     }
-    EXPECT_TRUE(loggedIn);
-    EXPECT_GE(at, config.loginDeadlineMs - 200) << "logged in while the cap was full";
-    for (auto &f : faulty)
-        EXPECT_TRUE(f->closedByServer(1000));
+    for (auto &c : silent)
+        EXPECT_TRUE(c->closedByServer(20000));
+    // its own short deadline has passed too (it said hello first): it is still served
+    const QCborMap r = dialog.request(RawClient::call(
+        QStringLiteral("ExisteLoginSenha"), {shell::CredencialEmbaralhada(QStringLiteral("MARIA"), QStringLiteral("MARIA")), QString()}));
+    EXPECT_TRUE(r.value(QLatin1String("ok")).toBool() && r.value(QLatin1String("res")).toBool());
 }
 
 // A flood of connections from one address is refused past its cap at once, while the logged-in

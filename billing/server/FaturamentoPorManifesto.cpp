@@ -168,7 +168,8 @@ void semeiaDemoDoManifesto(appserver::Server &, appserver::DbService *database)
         return;
     auto c = database->database().acquire();
     semeiaViagemDeDemonstracao(*c);
-    if (db::isDemoDatabase(*c))
+    // files of the installation folder: a new installation over a seeded database writes them too
+    if (db::isDemoCompanyDatabase(*c))
         gravaDivergenciaDeDemonstracao();
 }
 

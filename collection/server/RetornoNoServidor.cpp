@@ -305,20 +305,34 @@ data::DataPacket processaArquivoRetornoBanco(db::Connection &c, const QString &n
         recusaDoRetorno(e.mensagem);
     }
     const QString hash = QString::fromLatin1(QCryptographicHash::hash(conteudo, QCryptographicHash::Sha256).toHex());
-    const data::DataPacket antes = c.query(
-        QStringLiteral("Select DataDeImportacao, Usuario, NomeArquivo from RetornoBancoArquivo where Hash=:Hash"), {par("Hash", hash)});
-    if (!antes.rows.isEmpty()) {
-        const data::Row &r = antes.rows.first();
-        recusaDoRetorno(QString::fromUtf8("Este arquivo de retorno já foi importado em %1 por %2 (%3). Nada foi gravado.")
-                   .arg(r.value(0).toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), r.value(1).toString().trimmed(),
-                        r.value(2).toString().trimmed()));
-    }
+    const auto recusaSeJaImportado = [&] {
+        const data::DataPacket antes = c.query(
+            QStringLiteral("Select DataDeImportacao, Usuario, NomeArquivo from RetornoBancoArquivo where Hash=:Hash"), {par("Hash", hash)});
+        if (!antes.rows.isEmpty()) {
+            const data::Row &r = antes.rows.first();
+            recusaDoRetorno(QString::fromUtf8("Este arquivo de retorno já foi importado em %1 por %2 (%3). Nada foi gravado.")
+                       .arg(r.value(0).toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), r.value(1).toString().trimmed(),
+                            r.value(2).toString().trimmed()));
+        }
+    };
+    recusaSeJaImportado();
     const QString nome = nomeArquivo.section(u'/', -1).section(u'\\', -1).left(255);
-    // first: a second workstation importing the same file at once stops on the key
-    c.exec(QStringLiteral("Insert into RetornoBancoArquivo (Hash, Banco, NomeArquivo, Usuario, DataDeImportacao) values (:Hash, "
-                          ":Banco, :Nome, :Usuario, :Agora)"),
-           {par("Hash", hash), par("Banco", arquivo.banco), par("Nome", nome), par("Usuario", quem.login),
-            Param{QStringLiteral("Agora"), quem.agora, FieldType::DateTime}});
+    // first: a second workstation importing the same file at once stops on the key, and is
+    // answered as a later repeat once the first one's import is in
+    c.execScript(QStringLiteral("SAVEPOINT RetornoBancoArquivo"));
+    try {
+        c.exec(QStringLiteral("Insert into RetornoBancoArquivo (Hash, Banco, NomeArquivo, Usuario, DataDeImportacao) values (:Hash, "
+                              ":Banco, :Nome, :Usuario, :Agora)"),
+               {par("Hash", hash), par("Banco", arquivo.banco), par("Nome", nome), par("Usuario", quem.login),
+                Param{QStringLiteral("Agora"), quem.agora, FieldType::DateTime}});
+    } catch (const db::DbError &e) {
+        if (e.code() != QLatin1String("key-violation"))
+            throw;
+        c.execScript(QStringLiteral("ROLLBACK TO SAVEPOINT RetornoBancoArquivo"));
+        recusaSeJaImportado();
+        throw;
+    }
+    c.execScript(QStringLiteral("RELEASE SAVEPOINT RetornoBancoArquivo"));
     // a user below level "3" settles the titles of the session's branch's company only
     std::optional<QString> empresaDaSessao;
     if (quem.nivel.trimmed() < QLatin1String("3"))

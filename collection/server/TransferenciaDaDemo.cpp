@@ -93,7 +93,10 @@ void contaDaFactoringDaDemo(db::Connection &c)
 // Two invoices of the demo's payer on the factoring bearer, each with one bill whose CT-e is stored.
 void faturasDaFactoringDaDemo(db::Connection &c)
 {
-    if (c.scalar(QStringLiteral("Select Count(*) from CONTARECEBERDUPLICATA where Portador='003'")).toInt() > 0)
+    // its own bills, which no receipt changes (a receipt moves an instalment's bearer): a database
+    // seeded before the seeds were marked finds them and is marked
+    if (c.scalar(QStringLiteral("Select Count(*) from CONHECIMENTO where FilialLancamento='01' and Controle in "
+                                "('000000009701', '000000009702')")).toInt() > 0)
         return;
     const QString cnpj = c.scalar(QStringLiteral("Select Min(Cnpj) from CONTARECEBER")).toString();
     if (cnpj.isEmpty())

@@ -35,7 +35,9 @@ QStringList preparaDemoParaHomologacao(db::Connection &c, const QString &instala
     const QByteArray arquivo = leArquivo(pasta.filePath(QStringLiteral("Homologacao/") + nome));
     const QString senha =
         QString::fromUtf8(leArquivo(pasta.filePath(QStringLiteral("Homologacao/certificado-demonstracao.senha")))).trimmed();
-    if (arquivo.isEmpty() || senha.isEmpty() || leArquivo(certificado) != arquivo || !db::isDemoDatabase(c))
+    // not a run-once seed: the installation's certificate decides, and one put there after the
+    // first start prepares the branches at the next
+    if (arquivo.isEmpty() || senha.isEmpty() || leArquivo(certificado) != arquivo || !db::isDemoCompanyDatabase(c))
         return {};
     QStringList preparadas;
     const auto filiais = c.query(QStringLiteral("Select Filial, Coalesce(Ambiente, '') from FILIAL order by Filial"));

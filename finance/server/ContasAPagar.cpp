@@ -171,6 +171,45 @@ QString completaContaNova(db::Connection &c, const QString &tabela, UpdateKind k
     return {};
 }
 
+// A new instalment comes with its opening ledger row (code "001", its debit): without it the
+// instalment has no balance to pay and can never be settled, so the whole payable is refused.
+void recusaParcelaSemLancamentoInicial(const data::Delta &delta)
+{
+    const auto indice = [](const data::Delta &d, const char *nome) {
+        for (int i = 0; i < d.fields.size(); ++i)
+            if (d.fields[i].name.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const int iDup = indice(delta, "SQLDataSet_CPDuplicata");
+    if (iDup < 0)
+        return;
+    for (const data::DeltaRow &mestre : delta.rows)
+        for (const auto &[campo, parcelas] : mestre.details) {
+            if (campo != iDup)
+                continue;
+            const int iCC = indice(parcelas, "SQLDataSet_CPDuplicataCC"), iOrdem = indice(parcelas, "Ordem");
+            for (const data::DeltaRow &parcela : parcelas.rows) {
+                if (parcela.kind != UpdateKind::Insert)
+                    continue;
+                bool temInicial = false;
+                for (const auto &[sub, lancamentos] : parcela.details) {
+                    const int iCodigo = indice(lancamentos, "CodigoDeLancamento");
+                    if (sub != iCC || iCodigo < 0)
+                        continue;
+                    for (const data::DeltaRow &l : lancamentos.rows)
+                        temInicial = temInicial
+                                     || (l.kind == UpdateKind::Insert && l.newValues.value(iCodigo).toString().trimmed() == QLatin1String("001"));
+                }
+                if (!temInicial)
+                    throw data::RemoteError(QStringLiteral("denied"),
+                                            QStringLiteral("A parcela %1 da conta a pagar não tem o lançamento inicial (código 001): "
+                                                           "a conta não foi gravada.")
+                                                .arg(parcela.newValues.value(iOrdem).toString().trimmed()));
+            }
+        }
+}
+
 // A changed open instalment's value becomes the debit of its launch, so its balance stays value
 // minus credits: the delta's new value is written to the "001" posting before the rows are.
 void moveDebitoDoValor(db::Connection &c, const data::Delta &delta, const db::ProviderWriter &)
@@ -256,7 +295,10 @@ db::ProviderDef provedorCP()
         def.servedShape << f;
     }
     def.checkWrite = colunasDoServidorNoCP;
-    def.checkWriteStored = moveDebitoDoValor;
+    def.checkWriteStored = [](db::Connection &c, const data::Delta &delta, const db::ProviderWriter &w) {
+        recusaParcelaSemLancamentoInicial(delta);
+        moveDebitoDoValor(c, delta, w);
+    };
     def.servedRowsOnly = true;
     def.allOrNothing = true;
     def.writeMenu = telasDoContasAPagar();

@@ -285,6 +285,32 @@ TEST_F(DbBackend, ConstraintViolationsNameTheConstraint)
     }
 }
 
+// A full disk answers the user in Portuguese, not with the engine's text, and the unit of work
+// it stopped leaves nothing. PostgreSQL's disk-full condition is raised as the server reports it.
+TEST_F(DbBackend, AFullDiskAnswersInPortugueseAndWritesNothing)
+{
+    createTestTables();
+    try {
+        Transaction tx(*conn);
+        conn->exec(QStringLiteral("insert into Pedido (Descricao) values ('ANTES DO DISCO CHEIO')"));
+        if (backend() == Backend::SQLite) {
+            // the file may not grow: the next pages that must be written fail as a full disk does
+            const qint64 paginas = conn->scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+            conn->execScript(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas));
+            for (int i = 0; i < 2000; ++i)
+                conn->exec(QStringLiteral("insert into Pedido (Descricao) values (:D)"), {P(QStringLiteral("D"), QString(30, u'X'))});
+        } else {
+            conn->execScript(QStringLiteral("DO $$ BEGIN RAISE EXCEPTION 'could not extend file' USING ERRCODE = 'disk_full'; END $$"));
+        }
+        tx.commit();
+        FAIL() << "a full disk went unnoticed";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("disk-full"));
+        EXPECT_EQ(e.message(), QString::fromUtf8("Não há espaço em disco no servidor..."));
+    }
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from Pedido")).toInt(), 0);
+}
+
 TEST_F(DbBackend, SchemaAndSeedAreIdempotent)
 {
     EXPECT_TRUE(applySchema(*conn).isEmpty());

@@ -5,6 +5,7 @@
 // the last detail leaves nothing of the file; file contents never reach the SQL.
 #include "appserver/db/Database.h"
 #include "collection/RetornoDoBanco.h"
+#include "collection/server/RetornoNoServidor.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "tests/support/BancoDoTeste.h"
@@ -12,7 +13,10 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +244,49 @@ TEST_F(RetornoDoBanco, creditsSettleByKindOthersAreLoggedAndTheLogIsInKeyOrder)
     EXPECT_FALSE(log(r2).contains(QStringLiteral("SIM"))) << log(r2).toStdString();
     QString depois = estado();
     EXPECT_EQ(depois.replace(QStringLiteral("RetornoBancoArquivo=2"), QStringLiteral("RetornoBancoArquivo=1")), antes);
+}
+
+// Two workstations importing one file at once: the second waits on the key the first one's
+// import holds and, once that import is in, is answered as a later repeat, not with the key.
+TEST_F(RetornoDoBanco, aFileImportedByTwoWorkstationsAtOnceAnswersTheSecondAsARepeat)
+{
+    fatura("00000951", {100.0});
+    const QByteArray conteudo = arquivo({cabecalho(), detalhe({"00000951", "001/001", "06", 100.0}), linha({{1, "9"}})});
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(conteudo, QCryptographicHash::Sha256).toHex());
+    const int arquivos = db->query(QStringLiteral("Select * from RetornoBancoArquivo")).rows.size();
+    const QString antes = estado();
+    auto primeira = f->connection();
+    auto tx = std::make_unique<db::Transaction>(*primeira);
+    primeira->exec(QStringLiteral("Insert into RetornoBancoArquivo (Hash, Banco, NomeArquivo, Usuario, DataDeImportacao) values "
+                                  "(:H, '237', 'PRIMEIRA.RET', 'JOAO', :D)"),
+                   {p("H", hash), d("D", Agora.addSecs(-60))});
+    QString resposta;
+    std::atomic<bool> respondida = false;
+    std::thread segunda([&] {
+        auto c = f->connection();
+        try {
+            db::Transaction t(*c);
+            collection::server::processaArquivoRetornoBanco(*c, QStringLiteral("CB181201.RET"), conteudo,
+                                                            {QStringLiteral("MASTER"), Agora}, QStringLiteral("01"));
+            t.commit();
+            resposta = QStringLiteral("aceito");
+        } catch (const data::RemoteError &e) {
+            resposta = e.message();
+        }
+        respondida = true;
+    });
+    // on PostgreSQL the second import is seen waiting on the first one's key before that commits
+    if (db->backend() == db::Backend::PostgreSQL)
+        while (!respondida && db->scalar(QStringLiteral("Select Count(*) from pg_stat_activity where datname=current_database() and "
+                                                        "wait_event_type='Lock'")).toInt() == 0)
+            std::this_thread::yield();
+    tx->commit();
+    segunda.join();
+    EXPECT_EQ(resposta, QStringLiteral("Este arquivo de retorno já foi importado em 19/12/2026 10:29:00 por JOAO (PRIMEIRA.RET). "
+                                       "Nada foi gravado."));
+    QString depois = estado();
+    EXPECT_EQ(depois.replace(QStringLiteral("RetornoBancoArquivo=%1").arg(arquivos + 1), QStringLiteral("RetornoBancoArquivo=%1").arg(arquivos)),
+              antes);
 }
 
 TEST_F(RetornoDoBanco, aMalformedFileOrARefusalOnTheLastDetailWritesNothing)

@@ -467,7 +467,9 @@ protected:
     }
     // A payable of three instalments with their launches, `observacoes` remark lines and an
     // apportionment row per instalment, entered as the entry screen does; the apply's error count.
-    int entra(const QStringList &linhasDeObservacao, const char *centro = "0901", const char *tipo = "BOLETO", const char *documento = "555")
+    // `semLancamento`: the instalment (0-2) sent without its opening launch.
+    int entra(const QStringList &linhasDeObservacao, const char *centro = "0901", const char *tipo = "BOLETO", const char *documento = "555",
+              int semLancamento = -1)
     {
         ClientDataSet ds;
         abre(ds, QStringLiteral("X"));
@@ -498,13 +500,15 @@ protected:
             dup->fieldByName(QStringLiteral("RealOuEstimativa"))->setValue(QStringLiteral("REAL"));
             dup->post();
             ClientDataSet *cc = aninhado(*dup, "SQLDataSet_CPDuplicataCC");
-            cc->append();
-            cc->fieldByName(QStringLiteral("Ordem"))->setValue(ordem);
-            cc->fieldByName(QStringLiteral("Sequencia"))->setValue(QStringLiteral("001"));
-            cc->fieldByName(QStringLiteral("CodigoDeLancamento"))->setValue(QStringLiteral("001"));
-            cc->fieldByName(QStringLiteral("Debito"))->setValue(valores[i]);
-            cc->fieldByName(QStringLiteral("Credito"))->setValue(0.0);
-            cc->post();
+            if (i != semLancamento) {
+                cc->append();
+                cc->fieldByName(QStringLiteral("Ordem"))->setValue(ordem);
+                cc->fieldByName(QStringLiteral("Sequencia"))->setValue(QStringLiteral("001"));
+                cc->fieldByName(QStringLiteral("CodigoDeLancamento"))->setValue(QStringLiteral("001"));
+                cc->fieldByName(QStringLiteral("Debito"))->setValue(valores[i]);
+                cc->fieldByName(QStringLiteral("Credito"))->setValue(0.0);
+                cc->post();
+            }
             ClientDataSet *rateio = aninhado(ds, "SQLDataSet_CPCC");
             rateio->append();
             rateio->fieldByName(QStringLiteral("Filial"))->setValue(QStringLiteral("01"));
@@ -566,6 +570,23 @@ TEST_F(ContaPagarPeloFio, APagarComTudoAninhadoNumUnicoApply)
     ClientDataSet *dup = aninhado(ds, "SQLDataSet_CPDuplicata");
     ASSERT_EQ(dup->recordCount(), 3);
     EXPECT_EQ(aninhado(*dup, "SQLDataSet_CPDuplicataCC")->recordCount(), 1);
+}
+
+// An instalment without its opening launch could never be paid: the whole payable is refused,
+// naming the instalment, and nothing of it is stored.
+TEST_F(ContaPagarPeloFio, UmaParcelaSemOLancamentoInicialRecusaAContaInteira)
+{
+    const int antes = quantos("ContaPagar"), parcelasAntes = quantos("ContaPagarDuplicata");
+    QString recusa;
+    try {
+        entra({QStringLiteral("001")}, "0901", "BOLETO", "556", 1);
+    } catch (const data::RemoteError &e) {
+        recusa = e.message();
+    }
+    EXPECT_EQ(recusa, QStringLiteral("A parcela 002/003 da conta a pagar não tem o lançamento inicial (código 001): a conta não foi gravada."));
+    EXPECT_EQ(quantos("ContaPagar"), antes);
+    EXPECT_EQ(quantos("ContaPagarDuplicata"), parcelasAntes);
+    EXPECT_EQ(quantos("ContaPagarObservacao"), 0);
 }
 
 TEST_F(ContaPagarPeloFio, DocumentosAutomaticosContinuamDoMaiorGuardado)
