@@ -1,13 +1,12 @@
 #include "billing/DivergenciaDeFrete.h"
 
 #include "platform/data/ClientDataSet.h"
-#include "platform/os/IniFile.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/print/TextJob.h"
 #include "platform/text/NumberFormat.h"
+#include "shell/DadoDaInstalacao.h"
 #include "shell/Formatacao.h"
 
-#include <QDir>
 #include <algorithm>
 #include <QObject>
 
@@ -65,13 +64,10 @@ Leitura leLinha(const QString &linha, LinhaDoArquivo &saida)
 
 QString pastaDasDivergencias() { return os::installSubFolder(QStringLiteral("Divergencias")); }
 
-QString arquivoDasRaizes() { return QDir(pastaDasDivergencias()).filePath(QStringLiteral("DivergenciaDeFrete.ini")); }
-
-RaizesDoGrupo raizesDoGrupo(const QString &arquivoIni)
+RaizesDoGrupo raizesDoGrupo()
 {
-    const os::IniFile ini(arquivoIni);
-    return {raizesDe(ini.readString(QStringLiteral("Grupo"), QStringLiteral("RaizesDoCnpj"))),
-            raizesDe(ini.readString(QStringLiteral("Grupo"), QStringLiteral("RaizesDaFatura")))};
+    return {raizesDe(shell::dadoDaInstalacao(shell::chave::RaizesDoCnpjDoGrupo)),
+            raizesDe(shell::dadoDaInstalacao(shell::chave::RaizesDaFaturaDoGrupo))};
 }
 
 ListaDeDivergencias::ListaDeDivergencias() : m_dono(new QObject)

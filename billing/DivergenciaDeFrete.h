@@ -27,15 +27,14 @@ enum class Leitura { Lida, Ignorada, ValorInvalido };
 Leitura leLinha(const QString &linha, LinhaDoArquivo &saida);
 
 // The installation's data: the four CNPJ roots ("99.999.999") of the group the bills are looked
-// up for and the three that "Totalizar Fatura" keeps, from "DivergenciaDeFrete.ini" of the
-// installation's "Divergencias" folder ([Grupo] RaizesDoCnpj, RaizesDaFatura; roots separated by
-// ";"), where the shipper's files are looked for too.
+// up for and the three that "Totalizar Fatura" keeps (shell::chave::RaizesDoCnpjDoGrupo and
+// RaizesDaFaturaDoGrupo; roots separated by ";"). The shipper's files are looked for in the
+// installation's "Divergencias" folder.
 struct RaizesDoGrupo {
     QStringList consulta, fatura;
 };
 QString pastaDasDivergencias();
-QString arquivoDasRaizes();
-RaizesDoGrupo raizesDoGrupo(const QString &arquivoIni = arquivoDasRaizes());
+RaizesDoGrupo raizesDoGrupo();
 
 // A bill the look-up found for a number: one per branch that holds it.
 struct ConhecimentoDoGrupo {

@@ -12,6 +12,7 @@
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/DadoDaInstalacao.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -159,7 +160,8 @@ bool TForm_FaturaThyssen::leArquivo(const QString &arquivo)
     m_lista.esvazia();
     const dv::RaizesDoGrupo raizes = dv::raizesDoGrupo();
     if (raizes.consulta.isEmpty()) {
-        ui::showMessage(t("As raízes de CNPJ do grupo não estão configuradas em ") + dv::arquivoDasRaizes());
+        ui::showMessage(t("As raízes de CNPJ do grupo não estão configuradas nos Dados da Instalação (") +
+                        QLatin1String(shell::chave::RaizesDoCnpjDoGrupo) + u')');
         return false;
     }
     QFile f(arquivo);

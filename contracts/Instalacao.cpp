@@ -1,8 +1,7 @@
 #include "contracts/Instalacao.h"
 
-#include "platform/os/IniFile.h"
 #include "shell/Config.h"
-#include "shell/HostIni.h"
+#include "shell/DadoDaInstalacao.h"
 
 namespace cv::contracts::instalacao {
 
@@ -27,10 +26,6 @@ bool reciboNaPagina(const shell::TConfig &c) { return reciboAntesDoCancelamento(
 bool reciboSempreNaPrevia(const shell::TConfig &c) { return c.NomeFantasia.trimmed() == QLatin1String("ZANQUESA"); }
 bool empresaPorFilialNoRecibo(const shell::TConfig &c) { return regraDoSaldoNoContratoDoCliente(c); }
 
-QString razaoSocialDaFilial02NoRecibo(const QString &caminhoDoIni)
-{
-    const os::IniFile ini(caminhoDoIni.isEmpty() ? shell::caminhoDoHostIni() : caminhoDoIni);
-    return ini.readString(QStringLiteral("RPA"), QStringLiteral("RazaoSocialDaFilial02")).trimmed();
-}
+QString razaoSocialDaFilial02NoRecibo() { return shell::dadoDaInstalacao(shell::chave::RazaoSocialDaFilial02NoRecibo); }
 
 } // namespace cv::contracts::instalacao

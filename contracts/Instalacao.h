@@ -32,8 +32,8 @@ bool reciboSempreNaPrevia(const shell::TConfig &c);
 // Layout "0002" names the company by the session's branch: "01" the session's, "02" a legal
 // name of the installation's own, others none (name trimmed).
 bool empresaPorFilialNoRecibo(const shell::TConfig &c);
-// That legal name: `[RPA] RazaoSocialDaFilial02` in Host.Ini (`caminhoDoIni`, or the
-// installation's), empty until set.
-QString razaoSocialDaFilial02NoRecibo(const QString &caminhoDoIni = {});
+// That legal name: the installation's data (shell::chave::RazaoSocialDaFilial02NoRecibo), empty
+// until set.
+QString razaoSocialDaFilial02NoRecibo();
 
 } // namespace cv::contracts::instalacao

@@ -2,6 +2,7 @@
 
 #include "platform/os/IniFile.h"
 #include "shell/Config.h"
+#include "shell/DadoDaInstalacao.h"
 #include "shell/HostIni.h"
 
 namespace cv::delivery::instalacao {
@@ -38,11 +39,7 @@ bool configuraImpressoraDaRelacao(const QString &n) { return n == QLatin1String(
 bool campanhasNaRelacaoImpressa(const QString &n) { return n.trimmed() == QLatin1String("VRK TRANSPORTES"); }
 bool freteMarcadoNaImpressaoDaRelacao(const QString &n) { return n.trimmed() == QLatin1String("STEVIRA"); }
 
-QString razaoSocialDaFilial02NaRelacao(const QString &caminhoDoIni)
-{
-    const os::IniFile ini(caminhoDoIni.isEmpty() ? shell::caminhoDoHostIni() : caminhoDoIni);
-    return ini.readString(QStringLiteral("RelacaoDeEntrega"), QStringLiteral("RazaoSocialDaFilial02")).trimmed();
-}
+QString razaoSocialDaFilial02NaRelacao() { return shell::dadoDaInstalacao(shell::chave::RazaoSocialDaFilial02NaRelacao); }
 
 bool ordemDeCadastroNoDeposito(const QString &n) { return n == QLatin1String("ZEMBA"); }
 bool cidadeDeEntregaNoDeposito(const QString &n) { return n == QLatin1String("CABRUNEL"); }

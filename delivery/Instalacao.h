@@ -48,9 +48,9 @@ bool campanhasNaRelacaoImpressa(const QString &nomeFantasia);
 // The print screen starts with the freight column ticked (name trimmed).
 bool freteMarcadoNaImpressaoDaRelacao(const QString &nomeFantasia);
 // The legal name layout "0007" prints for branch "02" of the campaign installation: the group's
-// other company, the customer's own, so a setting of the installation: `[RelacaoDeEntrega]
-// RazaoSocialDaFilial02` in Host.Ini (`caminhoDoIni`, or the installation's), empty until set.
-QString razaoSocialDaFilial02NaRelacao(const QString &caminhoDoIni = {});
+// other company, the customer's own, so the installation's data
+// (shell::chave::RazaoSocialDaFilial02NaRelacao), empty until set.
+QString razaoSocialDaFilial02NaRelacao();
 
 // Occurrences: the pending-goods notice in place of the bulletin (name as stored).
 bool avisoDePendenciaNaOcorrencia(const QString &nomeFantasia);

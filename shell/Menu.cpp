@@ -10,6 +10,7 @@
 #include "shell/CentralDeDownload.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/DadosDaInstalacao.h"
 #include "shell/Datas.h"
 #include "shell/Despacho.h"
 #include "shell/DiversosTela.h"
@@ -112,6 +113,7 @@ void registraTelasDoShell()
     ui::registerScreen(QStringLiteral("TForm_Versao"), [] { return new TForm_Versao; });
     ui::registerScreen(QStringLiteral("TForm_Sobre"), [] { return new TForm_Sobre; });
     ui::registerScreen(QStringLiteral("TForm_LogoDeCliente"), [] { return new TForm_LogoDeCliente; });
+    ui::registerScreen(QStringLiteral("TForm_DadosDaInstalacao"), [] { return new TForm_DadosDaInstalacao; });
     registraPaginasWeb();
 }
 

@@ -6,6 +6,7 @@
 #include "shell/Cifras.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/DadoDaInstalacao.h"
 
 #include <QCoreApplication>
 
@@ -116,6 +117,8 @@ void abreSessao(data::ClientDataSet &ds, const char *sql, const QVariant &p0)
 
 bool CarregaSessao(const QString &Login, const QString &Filial, data::ProviderConnection &acesso, TConfig &c)
 {
+    // a new session reads the installation's data again: the last one may be another database's
+    esqueceDadosDaInstalacao();
     try {
         data::ClientDataSet ds;
         ds.setRemoteServer(&acesso);

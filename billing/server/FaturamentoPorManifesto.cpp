@@ -10,13 +10,14 @@
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/Session.h"
+#include "appserver/db/DadoDaInstalacao.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
 #include "billing/ConsultasDoManifesto.h"
 #include "billing/RegrasDoManifesto.h"
-#include "platform/os/IniFile.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ServerIdentities.h"
+#include "shell/DadoDaInstalacao.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,21 +137,19 @@ void registraFaturamentoPorManifesto(appserver::Server &server, appserver::DbSer
     database->providers(financeiro).add(provedorDoFaturamentoPorManifesto());
 }
 
-// The shipper freight file of the divergence report, on the demo trip's bills, and the group's
-// roots beside it in the installation's "Divergencias" folder, each written only when absent: one bill paid as
-// billed, one of a root the invoice leaves out, one sent in two lines that fall 0.50 short, an
-// unknown number and a line without a number.
-void gravaDivergenciaDeDemonstracao()
+// The shipper freight file of the divergence report, on the demo trip's bills, in the
+// installation's "Divergencias" folder, written only when absent: one bill paid as billed, one of a
+// root the invoice leaves out, one sent in two lines that fall 0.50 short, an unknown number and a
+// line without a number. The group's roots are the installation's data, kept unless set already.
+void gravaDivergenciaDeDemonstracao(db::Connection &c)
 {
+    db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(shell::chave::RaizesDoCnpjDoGrupo),
+                                     QStringLiteral("33.445.566;61.234.567;47.318.295;52.468.913"));
+    db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(shell::chave::RaizesDaFaturaDoGrupo),
+                                     QStringLiteral("33.445.566;47.318.295;52.468.913"));
     if (!QDir(os::installFolder()).exists())
         return;
     const QDir pasta(os::installSubFolder(QStringLiteral("Divergencias")));
-    os::IniFile ini(pasta.filePath(QStringLiteral("DivergenciaDeFrete.ini")));
-    if (!ini.hasKey(QStringLiteral("Grupo"), QStringLiteral("RaizesDoCnpj"))) {
-        ini.writeString(QStringLiteral("Grupo"), QStringLiteral("RaizesDoCnpj"), QStringLiteral("33.445.566;61.234.567;47.318.295;52.468.913"));
-        ini.writeString(QStringLiteral("Grupo"), QStringLiteral("RaizesDaFatura"), QStringLiteral("33.445.566;47.318.295;52.468.913"));
-        ini.save();
-    }
     QFile f(pasta.filePath(QStringLiteral("FretesDoGrupoDemonstracao.txt")));
     if (f.exists() || !f.open(QIODevice::WriteOnly))
         return;
@@ -168,9 +167,10 @@ void semeiaDemoDoManifesto(appserver::Server &, appserver::DbService *database)
         return;
     auto c = database->database().acquire();
     semeiaViagemDeDemonstracao(*c);
-    // files of the installation folder: a new installation over a seeded database writes them too
+    // files of the installation folder and the installation's data: a new installation over a
+    // seeded database gets them too; both keep what is already there
     if (db::isDemoCompanyDatabase(*c))
-        gravaDivergenciaDeDemonstracao();
+        gravaDivergenciaDeDemonstracao(*c);
 }
 
 } // namespace

@@ -1,17 +1,19 @@
 // The shipper's freight file: the line reader and the list's rules without windows, the report's
 // page grid, and the screen against the in-process server on each engine, from the file to one
 // invoice.
+#include "appserver/db/DadoDaInstalacao.h"
 #include "appserver/db/Database.h"
 #include "billing/DivergenciaDeFrete.h"
 #include "billing/FaturaThyssen.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/os/IniFile.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/DadoDaInstalacao.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
@@ -182,13 +184,18 @@ protected:
             return true;
         });
         setup = print::setTextSetupHook([](print::TextSettings &) { return true; });
-        os::IniFile ini(arquivoDasRaizes());
-        ini.writeString(QStringLiteral("Grupo"), QStringLiteral("RaizesDoCnpj"), QStringLiteral("33.445.566;61.234.567"));
-        ini.writeString(QStringLiteral("Grupo"), QStringLiteral("RaizesDaFatura"), QStringLiteral("33.445.566"));
-        ASSERT_TRUE(ini.save());
+        // the demo's roots make way for the test's own
+        db->exec(QStringLiteral("Delete from DadoDaInstalacao"));
+        ASSERT_TRUE(db::gravaDadoDaInstalacaoSeVazio(*db, QLatin1String(shell::chave::RaizesDoCnpjDoGrupo),
+                                                     QStringLiteral("33.445.566;61.234.567")));
+        ASSERT_TRUE(db::gravaDadoDaInstalacaoSeVazio(*db, QLatin1String(shell::chave::RaizesDaFaturaDoGrupo), QStringLiteral("33.445.566")));
+        shell::dmConexao().ConnectionBroker_Acesso->setConnection(&f->socket(remote::identity::Acesso));
+        shell::esqueceDadosDaInstalacao();
     }
     void TearDown() override
     {
+        shell::dmConexao().ConnectionBroker_Acesso->setConnection(nullptr);
+        shell::esqueceDadosDaInstalacao();
         print::setTextOutputHook(saida);
         print::setTextSetupHook(setup);
         db = {};
@@ -213,6 +220,22 @@ protected:
     print::TextSetupHook setup;
     QList<print::TextDocument> impressos;
 };
+
+// The group's roots are the installation's data: without them no file is read, whatever the
+// installation folder still holds.
+TEST_F(DivergenciaNaTela, SemAsRaizesDosDadosDaInstalacaoNaoLeOArquivo)
+{
+    EXPECT_EQ(raizesDoGrupo().consulta, (QStringList{QStringLiteral("33.445.566"), QStringLiteral("61.234.567")}));
+    EXPECT_EQ(raizesDoGrupo().fatura, QStringList{QStringLiteral("33.445.566")});
+    db->exec(QStringLiteral("Delete from DadoDaInstalacao"));
+    shell::esqueceDadosDaInstalacao();
+    TForm_FaturaThyssen t(&f->broker(remote::identity::Faturamento), &f->broker(remote::identity::Licenca));
+    EXPECT_FALSE(t.leArquivo(arquivo({linhaDoArquivo("009301", "500,00")})));
+    EXPECT_EQ(mensagens.texts(),
+              QStringList{QString::fromUtf8("As raízes de CNPJ do grupo não estão configuradas nos Dados da Instalação "
+                                            "(DivergenciaDeFrete.RaizesDoCnpj)")});
+    EXPECT_EQ(t.lista().ClientDataSet_CTRCaFaturar->recordCount(), 0);
+}
 
 TEST_F(DivergenciaNaTela, DoArquivoAUmaFatura)
 {

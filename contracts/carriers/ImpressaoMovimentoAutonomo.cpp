@@ -4,18 +4,16 @@
 #include "contracts/carriers/ExtratosDoAutonomo.h"
 
 #include "platform/data/ClientDataSet.h"
-#include "platform/os/IniFile.h"
-#include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/DadoDaInstalacao.h"
 #include "shell/ModuloConexoes.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace cv::contracts::carriers {
 
@@ -47,10 +45,10 @@ QString empresaDoExtrato(const shell::TConfig &c)
     const QString filial = c.Filial.trimmed();
     if (filial == QLatin1String("01"))
         return c.RazaoSocial;
-    if (filial == QLatin1String("02"))
-        return os::IniFile(QDir(os::installFolder()).filePath(QStringLiteral("ContaCorrente.ini")))
-            .readString(QStringLiteral("Extrato"), QStringLiteral("RazaoSocialFilial02"), QStringLiteral("VRK TRANSPORTES E LOGISTICA LTDA"))
-            .trimmed();
+    if (filial == QLatin1String("02")) {
+        const QString nome = shell::dadoDaInstalacao(shell::chave::RazaoSocialDaFilial02NoExtrato);
+        return nome.isEmpty() ? QStringLiteral("VRK TRANSPORTES E LOGISTICA LTDA") : nome;
+    }
     return {};
 }
 

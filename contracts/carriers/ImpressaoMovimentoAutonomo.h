@@ -23,8 +23,9 @@ public:
 };
 
 // The legal name line 1 prints: the branch's, but for the installation "VRK TRANSPORTES", whose
-// branch "02" prints the name its setting keeps ([Extrato] RazaoSocialFilial02 of
-// ContaCorrente.ini in the installation folder) and other branches nothing.
+// branch "02" prints the name the installation's data keeps
+// (shell::chave::RazaoSocialDaFilial02NoExtrato; the group's logistics company until set) and
+// other branches nothing.
 QString empresaDoExtrato(const shell::TConfig &c);
 
 inline constexpr auto MsgMovimentoNaoEncontrado = "Movimento não Encontrado!";

@@ -228,7 +228,8 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0860", "0006", "Comum", "Central de Download", "900.003", "Form_CentralDeDownload"},
         {"0861", "0006", "Comum", "Sobre o Carrovelox 3.0", "900.004", "Form_Sobre"},
         {"0862", "0006", "Comum", "Consulta de CEP (Site dos Correios)", "900.005", "Form_ConsultaSiteCorreio"},
-        {"0863", "0006", "Comum", "Consulta Autenticidade da NF-e", "900.006", "Form_VerificaNFe"}
+        {"0863", "0006", "Comum", "Consulta Autenticidade da NF-e", "900.006", "Form_VerificaNFe"},
+        {"0864", "0006", "Comum", "Dados da Instalação", "900.007", "Form_DadosDaInstalacao"}
     };
     auto c = database->database().connect();
     if (!db::isDemoDatabase(*c))

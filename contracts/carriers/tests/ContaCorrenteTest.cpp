@@ -13,6 +13,8 @@
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/DadoDaInstalacao.h"
+#include "contracts/carriers/ImpressaoMovimentoAutonomo.h"
 #include "contracts/carriers/ExtratosDoAutonomo.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "appserver/db/DadoDaInstalacao.h"
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -599,6 +602,37 @@ TEST_F(TelasDaContaCorrente, imprimirTodosUmRelatorioPorMovimentoSemPreviaEMarca
     previas.clear();
     tela.Imprime();
     EXPECT_TRUE(previas.isEmpty());
+}
+
+// At the installation that names the company by branch, the statement of branch "02" names the
+// company of the installation's data, and the group's logistics company until one is stored.
+TEST_F(TelasDaContaCorrente, extratoDaFilial02NomeiaAEmpresaDosDadosDaInstalacao)
+{
+    movimentoDoSistema("000000000911", "EM ABERTO", "SIM");
+    c->exec(QStringLiteral("Update MovimentoDeAutonomoCC set DataDoLancamento=:D"), {p("D", QDateTime(QDate(2026, 12, 1), QTime(9, 0)))});
+    const shell::TConfig antes = shell::Config();
+    shell::Config().NomeFantasia = QStringLiteral(" VRK TRANSPORTES");
+    shell::Config().RazaoSocial = QStringLiteral("VRK TRANSPORTES LTDA");
+    const struct {
+        const char *filial, *guardada, *empresa, *ausente;
+    } casos[] = {{"02", nullptr, "VRK TRANSPORTES E LOGISTICA LTDA", "VRK TRANSPORTES LTDA"},
+                 {"02", "VRK PROMOCOES LTDA", "VRK PROMOCOES LTDA", "VRK TRANSPORTES"},
+                 {"01", "VRK PROMOCOES LTDA", "VRK TRANSPORTES LTDA", "VRK PROMOCOES LTDA"}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.filial) + " " + (k.guardada ? k.guardada : "-"));
+        if (k.guardada)
+            db::gravaDadoDaInstalacaoSeVazio(*c, QLatin1String(shell::chave::RazaoSocialDaFilial02NoExtrato), QLatin1String(k.guardada));
+        shell::esqueceDadosDaInstalacao();
+        shell::Config().Filial = QLatin1String(k.filial);
+        grades.clear();
+        ASSERT_TRUE(ImprimeMovimentoAutonomo(QStringLiteral("01"), QStringLiteral("000000000911"), false, QDate(2026, 12, 1)));
+        ASSERT_EQ(grades.size(), 1);
+        const QString texto = grades[0].join(u'\n');
+        EXPECT_TRUE(texto.contains(QLatin1String(k.empresa))) << grades[0].mid(0, 3).join(u'|').toStdString();
+        EXPECT_FALSE(texto.contains(QLatin1String(k.ausente))) << grades[0].mid(0, 3).join(u'|').toStdString();
+    }
+    shell::Config() = antes;
+    shell::esqueceDadosDaInstalacao();
 }
 
 TEST_F(TelasDaContaCorrente, lancamentoAutomaticoSemCodigoNaoChamaOServidorERecusaMostraOMotivo)

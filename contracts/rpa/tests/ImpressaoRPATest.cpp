@@ -17,7 +17,10 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/ui/MessageSink.h"
+#include "appserver/db/DadoDaInstalacao.h"
 #include "shell/Config.h"
+#include "shell/Conexao.h"
+#include "shell/DadoDaInstalacao.h"
 #include "shell/Diversos.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
@@ -352,6 +355,34 @@ TEST_F(ImpressaoDoRecibo, rpa0002ListaTodosOsMovimentosELevaOsTotaisParaOutraPag
     EXPECT_EQ(linha(g, 2, 56).trimmed(), QStringLiteral("REFERENTE AO VALOR DO SERVICO PRESTADO (ATE 15/12/2026)."));
     // the signature date is the server's, not the receipt's
     EXPECT_TRUE(linha(g, 2, 59).contains(QStringLiteral("CAMPINAS, 18/12/2026")));
+}
+
+// At the installation that names the company by branch, "0002" heads branch "02" with the legal
+// name of the installation's data, the same on every workstation.
+TEST_F(ImpressaoDoRecibo, rpa0002DaFilial02ImprimeARazaoDosDadosDaInstalacao)
+{
+    formulario("0002");
+    reciboCompleto("00000001");
+    movimentoDoRecibo("00000001", "000000000001", {600, 400});
+    ASSERT_TRUE(db::gravaDadoDaInstalacaoSeVazio(*c, QLatin1String(shell::chave::RazaoSocialDaFilial02NoRecibo),
+                                                 QStringLiteral("VRK PROMOCOES LTDA")));
+    shell::dmConexao().ConnectionBroker_Acesso->setConnection(&f->socket(remote::identity::Acesso));
+    shell::esqueceDadosDaInstalacao();
+    shell::Config().NomeFantasia = QStringLiteral("VRK TRANSPORTES");
+    const struct {
+        const char *filial, *empresa;
+    } casos[] = {{"02", "VRK PROMOCOES LTDA"}, {"01", "CARRO TRANSPORTES LTDA"}, {"03", ""}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.filial);
+        shell::Config().Filial = QLatin1String(k.filial);
+        documentos.clear();
+        EXPECT_EQ(ImprimeReciboRPA(QStringLiteral("01"), QStringLiteral("00000001"), QStringLiteral("NAO")),
+                  ResultadoDaImpressaoRPA::Impresso);
+        const QStringList g = grade();
+        EXPECT_EQ(linha(g, 1, 1).left(60).trimmed(), QLatin1String(k.empresa)) << linha(g, 1, 1).toStdString();
+    }
+    shell::dmConexao().ConnectionBroker_Acesso->setConnection(nullptr);
+    shell::esqueceDadosDaInstalacao();
 }
 
 TEST_F(ImpressaoDoRecibo, rpa0003ListaOsConhecimentosEOsDebitosDoPeriodo)

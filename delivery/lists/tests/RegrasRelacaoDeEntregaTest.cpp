@@ -3,8 +3,6 @@
 #include "delivery/Instalacao.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -112,20 +110,6 @@ TEST(RegrasRelacaoDeEntrega, instalacoesDaImpressao)
     };
     for (const Caso &c : casos)
         EXPECT_EQ(c.regra(QLatin1String(c.nome)), c.esperado) << c.nome;
-}
-
-// The second branch's legal name of "0007" is the installation's own: read from Host.Ini.
-TEST(RegrasRelacaoDeEntrega, razaoDaFilial02DaInstalacao)
-{
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    const QString ini = pasta.filePath(QStringLiteral("Host.Ini"));
-    EXPECT_TRUE(cv::delivery::instalacao::razaoSocialDaFilial02NaRelacao(ini).isEmpty());
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Host]\r\nServidor=127.0.0.1\r\n[RelacaoDeEntrega]\r\nRazaoSocialDaFilial02= VRK PROMOCOES LTDA \r\n");
-    f.close();
-    EXPECT_EQ(cv::delivery::instalacao::razaoSocialDaFilial02NaRelacao(ini), QStringLiteral("VRK PROMOCOES LTDA"));
 }
 
 TEST(RegrasRelacaoDeEntrega, recusasDoVeiculoNaOrdemDaTela)

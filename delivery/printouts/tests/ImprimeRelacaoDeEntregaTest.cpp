@@ -1,6 +1,7 @@
 // The dispatcher and the print screen on the in-process server with the demo database: each
 // code runs its own layout once, the honest outcomes and their messages, the mark that follows
 // a print or a preview only, all lists in grid order stopped by an exception, the re-print range.
+#include "appserver/db/DadoDaInstalacao.h"
 #include "appserver/db/Database.h"
 #include "delivery/printouts/ImpressaoRE.h"
 #include "delivery/printouts/ImprimeRelacaoDeEntrega.h"
@@ -13,6 +14,8 @@
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
+#include "shell/Conexao.h"
+#include "shell/DadoDaInstalacao.h"
 #include "registers/PesquisaVeiculo.h"
 #include "tests/support/GoldenGrid.h"
 #include "tests/support/PrintQString.h"
@@ -281,6 +284,33 @@ TEST_F(ImpressaoDaRE, TelaPelaInstalacao)
     t.show();
     EXPECT_TRUE(t.CheckBox_VlrFrete->isChecked());
     EXPECT_TRUE(t.DBEdit_Formulario->isVisible());
+}
+
+// The campaign installation's branch "02" heads "0007" with the legal name of the installation's
+// data, as the server keeps it for every workstation.
+TEST_F(ImpressaoDaRE, Layout0007DaFilial02ImprimeARazaoDosDadosDaInstalacao)
+{
+    shell::Config().NomeFantasia = QStringLiteral("VRK TRANSPORTES ");
+    ASSERT_TRUE(db::gravaDadoDaInstalacaoSeVazio(*db, QLatin1String(shell::chave::RazaoSocialDaFilial02NaRelacao),
+                                                 QStringLiteral("VRK PROMOCOES LTDA")));
+    shell::dmConexao().ConnectionBroker_Acesso->setConnection(&f.socket(remote::identity::Acesso));
+    shell::esqueceDadosDaInstalacao();
+    lista("00000221", "AGUARDANDO IMPRESSAO", {"000000009001"});
+    const struct {
+        const char *filial, *cabecalho;
+    } casos[] = {{"02", "VRK PROMOCOES LTDA"}, {"01", "TRANSPORTES DEMONSTRACAO LTDA"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.filial);
+        shell::Config().Filial = QLatin1String(c.filial);
+        docs.clear();
+        ASSERT_TRUE(ImprimeRelacaoDeEntrega("01", "REC", "00000221", false, "0007", true));
+        ASSERT_EQ(docs.size(), 1);
+        const QStringList g = print::textGrid(docs[0].pages.at(0), docs[0].settings);
+        EXPECT_TRUE(g.at(0).startsWith(QLatin1String(c.cabecalho))) << g.at(0).toStdString();
+    }
+    shell::Config().Filial = QStringLiteral("01");
+    shell::dmConexao().ConnectionBroker_Acesso->setConnection(nullptr);
+    shell::esqueceDadosDaInstalacao();
 }
 
 TEST_F(ImpressaoDaRE, FilialSemFormularioNaoImprimeNemMarca)
