@@ -81,7 +81,7 @@ void EnvioDeFaturaPorEmail::avisa(const QString &texto) const
 QString EnvioDeFaturaPorEmail::gravaXmlDoCTe(const CteParaEnvio &cte)
 {
     const QString pasta = os::installSubFolder(QStringLiteral("XML_CTe"));
-    const QString arquivo = QDir(pasta).filePath(QStringLiteral("CT-e_") + cte.numero.trimmed() + QStringLiteral(".xml"));
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("CT-e_") + os::fileNameComponent(cte.numero.trimmed()) + QStringLiteral(".xml"));
     QSaveFile f(arquivo);
     if (pasta.isEmpty() || !f.open(QIODevice::WriteOnly))
         return {};

@@ -14,8 +14,6 @@ namespace cv::cte {
 
 namespace {
 
-constexpr auto kPrefixoDaInstalacao = "C:\\Carrovelox 3.0\\";
-
 QString campoDoLote(data::ClientDataSet &ds, const char *nome)
 {
     const data::Field *f = ds.findField(QLatin1String(nome));
@@ -41,12 +39,10 @@ void marcaLinha(data::ClientDataSet &ds, bool marcada)
 
 QString caminhoNaInstalacao(const QString &caminho)
 {
-    const QString prefixo = QLatin1String(kPrefixoDaInstalacao);
-    if (!caminho.startsWith(prefixo, Qt::CaseInsensitive))
-        return caminho;
-    QString resto = caminho.mid(prefixo.size());
-    resto.replace(u'\\', u'/');
-    return QDir(os::installFolder()).filePath(resto);
+    if (const std::optional<QString> lugar = os::installationPath(caminho))
+        return *lugar;
+    // A configured file elsewhere on this machine is the installation's choice.
+    return QDir::isAbsolutePath(caminho) ? caminho : QString();
 }
 
 const QList<AjusteDaVersao> &ajustesPorVersao()

@@ -17,7 +17,8 @@ namespace cv::fiscal { class TfdCTe; class TfdCTeDataSet; }
 
 namespace cv::cte {
 
-// "C:\Carrovelox 3.0\X" is the installation folder's X; other names are left as they are.
+// The system's Windows path placed by os::installationPath; an absolute path of this machine
+// that it refuses stays as it is, any other refused name comes back empty.
 QString caminhoNaInstalacao(const QString &caminho);
 
 // One row of the set-up by TConfig.VersaoManualCTe; a null member leaves that setting alone.

@@ -4,7 +4,7 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/office/Spreadsheet.h"
 #include "platform/text/DateFormat.h"
-#include "platform/text/Windows1252.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -26,7 +26,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,16 +67,12 @@ QStringList HtmlDaGrade(const GradeExportada &grade, const QDate &hoje, const QS
     return out;
 }
 
-bool GravaHtmlDaGrade(const QString &arquivo, const GradeExportada &grade, const QDate &hoje, const QString &login)
+QString GravaHtmlDaGrade(const QString &arquivo, const GradeExportada &grade, const QDate &hoje, const QString &login)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    for (const QString &linha : HtmlDaGrade(grade, hoje, login)) {
-        f.write(cv::text::toWindows1252(linha));
-        f.write("\r\n");
-    }
-    return f.commit();
+    // A page read in a browser: a character Windows-1252 lacks shows as "?", as it always did.
+    cv::text::TextFileOptions opcoes;
+    opcoes.replacement = '?';
+    return cv::text::writeTextFile(arquivo, HtmlDaGrade(grade, hoje, login), opcoes);
 }
 
 void GravaPlanilhaDaGrade(const QString &arquivo, const GradeExportada &grade)
@@ -278,8 +273,8 @@ void TForm_Padrao::exportaHtml()
     const QString arquivo = escolheArquivo(false);
     if (arquivo.isEmpty())
         return;
-    if (!GravaHtmlDaGrade(arquivo, grade(), hoje(), login())) {
-        cv::ui::showMessage(QStringLiteral("Não foi possível gravar o arquivo %1").arg(arquivo));
+    if (const QString falha = GravaHtmlDaGrade(arquivo, grade(), hoje(), login()); !falha.isEmpty()) {
+        cv::ui::showMessage(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, falha));
         return;
     }
     cv::office::openWithDesktop(arquivo);

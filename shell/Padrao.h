@@ -39,8 +39,9 @@ struct GradeExportada {
 
 // The HTML page of the export, line by line (without line ends).
 QStringList HtmlDaGrade(const GradeExportada &grade, const QDate &hoje, const QString &login);
-// Writes the page in Windows-1252 with CR LF; false when the file cannot be written.
-bool GravaHtmlDaGrade(const QString &arquivo, const GradeExportada &grade, const QDate &hoje, const QString &login);
+// Writes the page through text::writeTextFile (Windows-1252, CR LF, whole or not at all);
+// empty when written, else why not.
+QString GravaHtmlDaGrade(const QString &arquivo, const GradeExportada &grade, const QDate &hoje, const QString &login);
 // Writes the spreadsheet: title in row 1, column titles in row 3, one row per record from
 // row 4. Throws cv::office::SpreadsheetError.
 void GravaPlanilhaDaGrade(const QString &arquivo, const GradeExportada &grade);

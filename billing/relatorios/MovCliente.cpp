@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 
 namespace cv::billing::relatorios {
@@ -144,8 +143,7 @@ void TForm_MovCliente::Imprimir()
     const QString nome = nomeDoArquivo ? nomeDoArquivo() : QString();
     if (nome.isEmpty())
         return;
-    QSaveFile arquivo(nome);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(arquivoDoMovimento(linhas, c, razao)) < 0 || !arquivo.commit()) {
+    if (!text::writeTextFile(nome, linhasDoArquivoDoMovimento(linhas, c, razao), opcoesDoArquivoDoMovimento()).isEmpty()) {
         ui::showMessage(QString::fromUtf8("Não foi possível gravar o arquivo ") + nome);
         return;
     }

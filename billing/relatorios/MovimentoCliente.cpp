@@ -3,7 +3,6 @@
 #include "billing/relatorios/ConsultasDosRelatorios.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/text/Windows1252.h"
 #include "shell/ConsultaComum.h"
 #include "shell/PainelDePesquisa.h"
 
@@ -160,7 +159,15 @@ void imprimeMovimento(print::TextJob &job, const data::DataPacket &dados, const 
     }
 }
 
-QByteArray arquivoDoMovimento(const data::DataPacket &dados, const CriteriosDoMovimento &cr, const QString &razaoSocial)
+text::TextFileOptions opcoesDoArquivoDoMovimento()
+{
+    // Read by people at the client: a character Windows-1252 lacks became "?", and still does.
+    text::TextFileOptions o;
+    o.replacement = '?';
+    return o;
+}
+
+QStringList linhasDoArquivoDoMovimento(const data::DataPacket &dados, const CriteriosDoMovimento &cr, const QString &razaoSocial)
 {
     const QList<LinhaDoMovimento> linhas = linhasDoMovimento(dados);
     QStringList texto{razaoSocial,
@@ -183,10 +190,12 @@ QByteArray arquivoDoMovimento(const data::DataPacket &dados, const CriteriosDoMo
           << QStringLiteral("Frete        : ") + text::formatFloat(Dinheiro, t.frete);
     if (t.notas > 0)
         texto << QStringLiteral("Percentual   : ") + text::formatFloat(Percentual, percentualDoFrete(t.frete, t.icms, t.notas));
-    QByteArray r;
-    for (const QString &l : texto)
-        r += text::toWindows1252(l) + "\r\n";
-    return r;
+    return texto;
+}
+
+QByteArray arquivoDoMovimento(const data::DataPacket &dados, const CriteriosDoMovimento &cr, const QString &razaoSocial)
+{
+    return text::textFileBytes(linhasDoArquivoDoMovimento(dados, cr, razaoSocial), opcoesDoArquivoDoMovimento());
 }
 
 } // namespace cv::billing::relatorios

@@ -5,6 +5,7 @@
 
 #include "billing/relatorios/DuplicatasAbertas.h"
 #include "platform/print/TextJob.h"
+#include "platform/text/TextFile.h"
 
 #include <QByteArray>
 
@@ -32,6 +33,10 @@ double percentualDoFrete(double frete, double icms, double mercadorias);
 print::TextSettings folhaDoMovimento();
 void imprimeMovimento(print::TextJob &job, const data::DataPacket &linhas, const CriteriosDoMovimento &c, const QString &razaoSocial,
                       const QDate &hoje);
+// The file's lines, written through text::writeTextFile with opcoesDoArquivoDoMovimento();
+// arquivoDoMovimento gives their bytes.
+QStringList linhasDoArquivoDoMovimento(const data::DataPacket &linhas, const CriteriosDoMovimento &c, const QString &razaoSocial);
+text::TextFileOptions opcoesDoArquivoDoMovimento();
 QByteArray arquivoDoMovimento(const data::DataPacket &linhas, const CriteriosDoMovimento &c, const QString &razaoSocial);
 
 } // namespace cv::billing::relatorios

@@ -6,12 +6,12 @@
 #include "collection/engine/Rotinas.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/text/TextFile.h"
 #include "platform/text/Windows1252.h"
 #include "shell/Config.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -329,16 +329,8 @@ void gravaLinhasDaRemessa(const QString &NomeArquivo, const QStringList &linhas,
                         .arg(QLatin1String(nomeDoLayout(escrito)))
                         .arg(largura));
     }
-    QByteArray bytes;
-    for (const QString &l : linhas) {
-        bytes += text::toWindows1252(l);
-        bytes += "\r\n";
-    }
-    // Written beside the target and renamed over it, so a failure leaves the old file whole.
-    QSaveFile arquivo(NomeArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        throw ErroDeCobranca(
-            QString::fromUtf8("Não foi possível gravar o arquivo remessa %1: %2").arg(NomeArquivo, arquivo.errorString()));
+    if (const QString falha = text::writeTextFile(NomeArquivo, linhas); !falha.isEmpty())
+        throw ErroDeCobranca(QString::fromUtf8("Não foi possível gravar o arquivo remessa %1: %2").arg(NomeArquivo, falha));
 }
 
 void recusaValoresNegativos(const TbolCobranca &cobranca)

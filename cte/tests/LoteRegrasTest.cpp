@@ -6,10 +6,12 @@
 #include "fiscaldocs/cte_mdfe/CTeDataSet.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
+#include "tests/support/PrintQString.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -296,3 +298,25 @@ TEST(LoteRegras, theMaintenanceActionsTakeOnlyTheRowsTheirStatusAllows)
 }
 
 } // namespace
+
+// The batch screen's templates and logos are found where every other mapper puts the system's
+// paths: a bare name or a "C:\Carrovelox\" one in the installation, never the working folder.
+TEST(LoteRegras, theSystemsPathsLandInTheInstallationFolder)
+{
+    QTemporaryDir home;
+    const QByteArray antes = qgetenv("CARROVELOX_HOME");
+    const QString root = QDir(home.filePath(QStringLiteral("Carrovelox 3.0"))).absolutePath();
+    qputenv("CARROVELOX_HOME", root.toLocal8Bit());
+    struct Caso {
+        QString caminho, esperado;
+    } casos[] = {
+        {QStringLiteral("C:\\Carrovelox 3.0\\Templates\\elementospermitidos.bin"), root + QStringLiteral("/Templates/elementospermitidos.bin")},
+        {QStringLiteral("logo.jpg"), root + QStringLiteral("/logo.jpg")},
+        {QStringLiteral("C:\\Carrovelox\\logo.jpg"), root + QStringLiteral("/Carrovelox/logo.jpg")},
+        {QStringLiteral("..\\..\\etc\\passwd"), QString()},
+        {home.filePath(QStringLiteral("logo.jpg")), home.filePath(QStringLiteral("logo.jpg"))},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(caminhoNaInstalacao(c.caminho), c.esperado) << c.caminho.toStdString();
+    qputenv("CARROVELOX_HOME", antes);
+}

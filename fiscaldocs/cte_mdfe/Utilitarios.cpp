@@ -254,18 +254,13 @@ QString Utilitarios::NormalizePath(const QString &path)
 {
     if (path.trimmed().isEmpty())
         return {};
-    QString p = path.trimmed();
-    static const QRegularExpression oldHome(QStringLiteral(R"(^[A-Za-z]:\\Carrovelox 3\.0(\\|$))"), QRegularExpression::CaseInsensitiveOption);
-    p.replace(oldHome, QString());
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const bool wantsFolder = p.endsWith(QLatin1Char('/'));
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
-    if (!cv::os::insideInstallFolder(p) || drive.match(p).hasMatch())
+    const std::optional<QString> lugar = cv::os::installationPath(path.trimmed());
+    if (!lugar)
         throw UtilitariosError(QStringLiteral("path outside the installation folder: %1").arg(path));
     // The folder's path alone: making the installation folder on every name resolved was a
     // system call per name, and whoever writes makes the folders it writes into.
-    QString full = QDir::cleanPath(QDir(cv::os::installFolderPath()).absoluteFilePath(p));
-    if (wantsFolder || QFileInfo(full).isDir())
+    QString full = *lugar;
+    if (!full.endsWith(QLatin1Char('/')) && QFileInfo(full).isDir())
         full += QLatin1Char('/');
     return QDir::toNativeSeparators(full);
 }

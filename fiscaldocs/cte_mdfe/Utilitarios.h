@@ -79,9 +79,9 @@ public:
     QString RootId(const QString &xml, const QString &namespaces = {});
     QString FirstChildName(const QString &xml);   // local name of the root's first child element
 
-    // Relative names resolve under the installation folder ("C:\Carrovelox 3.0\" stands for
-    // it too); "\" becomes the platform separator; a folder ends with a separator. A path
-    // that leaves the installation folder raises.
+    // The path placed by os::installationPath (relative names and "C:\..." in the
+    // installation folder), in the platform's separators; a folder ends with a separator.
+    // What that routine refuses (a path leaving the installation folder) raises.
     QString NormalizePath(const QString &path);
     // NormalizePath of a component's configured folder or file: a leading "\" is relative to
     // the installation folder, as a drive-less name always was.

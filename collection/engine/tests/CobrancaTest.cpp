@@ -171,6 +171,27 @@ TEST_F(BoletoCobranca, RemessaRecusadaDeixaOArquivoAntigoIntacto)
     EXPECT_TRUE(falha.startsWith(QString::fromUtf8("Não foi possível gravar o arquivo remessa ") + c.NomeArquivo)) << falha.toStdString();
 }
 
+// A character Windows-1252 cannot carry would reach the bank as "?", another value: the
+// remittance stops naming the line, and yesterday's file stays as it was.
+TEST_F(BoletoCobranca, UmCaractereForaDoWindows1252RecusaARemessaInteira)
+{
+    const QByteArray antigo("arquivo de ontem\r\n");
+    const QString arquivo = caminho("remessa.rem");
+    grava(arquivo, antigo);
+    TbolCobranca c;
+    c.NomeArquivo = arquivo;
+    c.LayoutArquivo = TLayoutArquivo::laOutro;
+    titulo(c, "901");
+    roteiro = Roteiro{};
+    roteiro.linhas = QStringList{"0", "1", QString::fromUtf8("1 SACADO ŁÓDŹ"), "9"};
+    EXPECT_EQ(mensagemDoErro([&] { c.GerarRemessa(); }),
+              QString::fromUtf8("Não foi possível gravar o arquivo remessa %1: a linha 3 tem o caractere \"Ł\" (U+0141), "
+                                "que a codificação Windows-1252 do arquivo não representa")
+                  .arg(arquivo));
+    EXPECT_EQ(conteudo(arquivo), antigo);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"remessa.rem"});
+}
+
 TEST_F(BoletoCobranca, RetornoReconhecidoPelaPrimeiraLinha)
 {
     const QString cabecalho400 = (QStringLiteral("02RETORNO01COBRANCA") + QString(57, u' ') + "901").leftJustified(400, u' ');

@@ -115,9 +115,10 @@ public:
 void IncluiBarra(QString &caminho);
 bool DiretorioExiste(const QString &caminho);
 QString DiretorioDoPrograma();
-// Relative names, "\" and "C:\Carrovelox 3.0\" resolve under the installation folder; an
-// existing folder ends with a separator, a missing one does not. A path that leaves the
-// installation folder raises EfdNFeDirNotFoundException.
+// A component's folder or file placed by os::installationPath (relative names and "C:\..."
+// in the installation folder); an existing folder ends with a separator, a missing one does
+// not. What that routine refuses (a path leaving the installation folder) raises
+// EfdNFeDirNotFoundException.
 QString NormalizaDiretorio(const QString &caminho);
 // Cuts a "vm30", "vm40" or "vm50" subfolder (either separator, any case), then IncluiBarra.
 void RemovePastaVersao(QString &pasta);

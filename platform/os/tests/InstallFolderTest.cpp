@@ -59,3 +59,59 @@ TEST(InstallFolder, fileDialogsStartInsideTheInstallationFolder)
     }
     EXPECT_TRUE(QDir(root + QStringLiteral("/XML_CTe")).exists());
 }
+
+// The system's Windows paths land in one place whoever maps them; what would climb out of
+// the folder it lands in, another drive and a path elsewhere on this machine are refused.
+TEST(InstallFolder, windowsPathsOfTheSystemMapIntoTheInstallationFolder)
+{
+    QTemporaryDir home;
+    const QString root = QDir(home.filePath(QStringLiteral("Carrovelox 3.0"))).absolutePath();
+    qputenv("CARROVELOX_HOME", root.toLocal8Bit());
+    const std::optional<QString> refused;
+    struct Case {
+        QString in;
+        std::optional<QString> out;
+    } cases[] = {
+        {QStringLiteral("C:\\Carrovelox 3.0\\XML\\a.xml"), root + QStringLiteral("/XML/a.xml")},
+        {QStringLiteral("c:\\CARROVELOX 3.0\\Log\\"), root + QStringLiteral("/Log/")},
+        {QStringLiteral("C:/Carrovelox 3.0"), root},
+        {QStringLiteral("C:\\Carrovelox\\x"), root + QStringLiteral("/Carrovelox/x")},
+        {QStringLiteral("C:\\Carrovelox\\MA010512-00001234.XML"), root + QStringLiteral("/Carrovelox/MA010512-00001234.XML")},
+        {QStringLiteral("C:\\Carrovelox3\\x"), root + QStringLiteral("/Arquivos/Carrovelox3/x")},
+        {QStringLiteral("C:\\Temp\\x"), root + QStringLiteral("/Arquivos/Temp/x")},
+        {QStringLiteral("x.txt"), root + QStringLiteral("/x.txt")},
+        {QStringLiteral("Log\\..\\Esquemas\\"), root + QStringLiteral("/Esquemas/")},
+        {root + QStringLiteral("/Log/a.xml"), root + QStringLiteral("/Log/a.xml")},
+        {QStringLiteral("..\\..\\etc"), refused},
+        {QStringLiteral("C:\\Carrovelox 3.0\\..\\x"), refused},
+        {QStringLiteral("C:\\Carrovelox\\..\\x"), refused},
+        {QStringLiteral("C:\\Temp\\..\\..\\x"), refused},
+        {QStringLiteral("D:\\Dados\\"), refused},
+        {QStringLiteral("C:Temp"), refused},
+        {QStringLiteral("/etc/passwd"), refused},
+        {home.filePath(QStringLiteral("Carrovelox 3.0x/a")), refused},
+        {QString(), refused},
+        {QStringLiteral("Remessa\\") + cv::os::fileNameComponent(QStringLiteral("12.345.678/0001-90")) + QStringLiteral(".txt"),
+         root + QStringLiteral("/Remessa/12.345.678_0001-90.txt")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(cv::os::installationPath(c.in), c.out) << c.in.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root));
+}
+
+TEST(InstallFolder, aFileNameMadeOfDataNamesNoOtherFolder)
+{
+    struct Case {
+        const char *in, *out;
+    } cases[] = {
+        {"12.345.678/0001-90", "12.345.678_0001-90"},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+        {"..", "__"},
+        {"SP. ", "SP__"},
+        {"linha\tdois\n", "linha_dois_"},
+        {"Remessa-001.rem", "Remessa-001.rem"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(cv::os::fileNameComponent(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
