@@ -82,10 +82,15 @@ QList<QList<int>> agrupa(const QList<ConhecimentoAFaturar> &ks, bool consolida, 
 QList<Parcela> parcelas(double valor, const QList<int> &prazos, int prazoDoCliente, const QDate &base, const QDate &vencimento)
 {
     QList<Parcela> ps;
-    if (!prazos.isEmpty())
-        ps = desdobraDuplicatas(valor, int(prazos.size()), prazos, base);
-    else
+    if (!prazos.isEmpty()) {
+        // one equal share a term, a 0-day term being the share at sight: the service invoice's
+        // split gives a 0-day term the whole total, which here would open more than the invoice
+        ps = desdobraDuplicatas(valor, int(prazos.size()), QList<int>(prazos.size(), 1), base);
+        for (qsizetype i = 0; i < ps.size(); ++i)
+            ps[i].vencimento = base.addDays(prazos[i]);
+    } else {
         ps = {Parcela{prazoDoCliente > 0 ? base.addDays(prazoDoCliente) : vencimento, centavos(valor)}};
+    }
     for (Parcela &p : ps)
         if (!p.vencimento.isValid() || (vencimento.isValid() && p.vencimento < vencimento))
             p.vencimento = vencimento;

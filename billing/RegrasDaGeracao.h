@@ -40,9 +40,10 @@ int referencia(const QList<ConhecimentoAFaturar> &conhecimentos, const QString &
 // (`agruparPor` "CONHECIMENTO") or one per city (`porCidade`); consolidation always one.
 QList<QList<int>> agrupa(const QList<ConhecimentoAFaturar> &conhecimentos, bool consolida, const QString &agruparPor, bool porCidade);
 
-// The instalments of `valor`: by the condition's terms when there are any, else one due at the
-// base plus the payer's term (`prazoDoCliente` <= 0: no term, the due date alone); never due
-// before `vencimento`.
+// The instalments of `valor`: by the condition's terms when there are any (one equal share a
+// term, a 0-day term included, the rounding on the last: they add up to `valor`), else one due
+// at the base plus the payer's term (`prazoDoCliente` <= 0: no term, the due date alone); never
+// due before `vencimento`.
 QList<Parcela> parcelas(double valor, const QList<int> &prazos, int prazoDoCliente, const QDate &base, const QDate &vencimento);
 // "001/003" ...
 QString ordem(int i, int total);

@@ -204,6 +204,42 @@ TEST(RegrasDaGeracao, theBatchNumberIsTheProposedTimeOnlyWhenItIsLaterThanTheNew
         EXPECT_EQ(geracao::loteAUsar(QLatin1String(c.proposto), QLatin1String(c.maisNovo), agora), QLatin1String(c.usado)) << c.proposto;
 }
 
+TEST(RegrasDaGeracao, theInstalmentsOfAConditionAddUpToTheInvoiceWhateverItsTerms)
+{
+    const QDate base(2026, 12, 19);
+    struct Caso {
+        QList<int> prazos;
+        double valor;
+        QList<double> valores;
+    };
+    const Caso casos[] = {
+        {{0}, 100.00, {100.00}},
+        {{0}, 100.01, {100.01}},
+        {{0, 30}, 100.00, {50.00, 50.00}},
+        {{0, 30}, 100.01, {50.00, 50.01}},
+        {{0, 30, 60}, 100.00, {33.33, 33.33, 33.34}},
+        {{0, 30, 60}, 100.01, {33.34, 33.34, 33.33}},
+        {{30, 60, 90}, 100.00, {33.33, 33.33, 33.34}},
+        {{30, 60, 90}, 100.01, {33.34, 33.34, 33.33}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.valor << " em " << c.prazos.size() << " prazos, o primeiro " << c.prazos.first());
+        const QList<Parcela> ps = geracao::parcelas(c.valor, c.prazos, 0, base, QDate());
+        ASSERT_EQ(ps.size(), c.prazos.size());
+        double soma = 0;
+        for (qsizetype i = 0; i < ps.size(); ++i) {
+            EXPECT_DOUBLE_EQ(ps[i].valor, c.valores[i]) << i;
+            EXPECT_EQ(ps[i].vencimento, base.addDays(c.prazos[i])) << i;   // the share at sight is due on the base day
+            soma += ps[i].valor;
+        }
+        EXPECT_DOUBLE_EQ(centavos(soma), c.valor);
+    }
+    // a due date given still holds the early terms back
+    const QList<Parcela> tarde = geracao::parcelas(100.00, {0, 30}, 0, base, base.addDays(10));
+    EXPECT_EQ(tarde.value(0).vencimento, base.addDays(10));
+    EXPECT_EQ(tarde.value(1).vencimento, base.addDays(30));
+}
+
 TEST(RegrasDaGeracao, aDiscountIsSpreadLikeTheValueAndNeverAboveAnInstalment)
 {
     EXPECT_EQ(geracao::espalha(100, {33.33, 33.33, 33.34}, {50, 50, 50}), (QList<double>{33.33, 33.33, 33.34}));

@@ -58,6 +58,7 @@ private:
     void mostraConta();
     bool m_futuro;
     cv::remote::ConnectionBroker *m_financeiro;
+    QString m_mascara;   // the chart's, read at opening: it sets the group account's length
 };
 
 class TForm_CaixaFluxo : public TForm_SelecaoDoFluxo {

@@ -80,10 +80,28 @@ QString ordemDoFuturo(ModeloDoFluxo m)
 
 constexpr auto BaseDoConsolidado =
     " from Caixa C left join CentroDeCusto CC on (C.CentroDeCusto=CC.Id) left join PlanoDeContas PC on (C.Conta=PC.Id) left join "
-    "PlanoDeContas G on (G.Conta=substr(PC.Conta,1,5)) where C.CentroDeCusto like :Custo and C.Data>=:Inicio and C.Data<=:Fim and "
-    "C.OrdemDeLancamento<>'9999999999'";
+    "PlanoDeContas G on (G.Conta=substr(PC.Conta,1,5)) where C.CentroDeCusto like :Custo and C.CentroDeCusto<>'' and C.Data>=:Inicio and "
+    "C.Data<=:Fim and C.OrdemDeLancamento<>'9999999999'";
+
+// The statements are written with the group account as the number's first five characters;
+// the chart's mask decides how many they are.
+QString comOGrupo(const QString &sql, const QString &mascara)
+{
+    return QString(sql).replace(QStringLiteral("substr(PC.Conta,1,5)"),
+                                QStringLiteral("substr(PC.Conta,1,%1)").arg(tamanhoDoGrupo(mascara)));
+}
 
 } // namespace
+
+int tamanhoDoGrupo(const QString &mascara)
+{
+    const QString m = mascara.left(30).trimmed();
+    if (m.isEmpty())
+        return 5;
+    const qsizetype primeiro = m.indexOf(u'.');
+    const qsizetype segundo = primeiro < 0 ? -1 : m.indexOf(u'.', primeiro + 1);
+    return int(segundo < 0 ? m.size() : segundo);
+}
 
 FiltroDaConta filtroDaConta(const QString &numero, const QString &reduzida, const QString &coluna)
 {
@@ -107,7 +125,8 @@ std::optional<ConsultaDoFluxo> consultaDoFluxo(const SelecaoDoFluxo &s)
 {
     ConsultaDoFluxo q;
     const QString centro = s.centro.trimmed().left(4);
-    // "0001" is every cost centre; a row without one never matches the pattern
+    // "0001" is every cost centre; a row without one (NULL, or an empty text stored before) never
+    // matches the pattern
     q.params << parametroDoFluxo("Custo", centro == QLatin1String("0001") ? QStringLiteral("%") : centro)
              << parametroDoFluxo("Inicio", QDateTime(s.inicio, QTime(0, 0)), data::FieldType::DateTime)
              << parametroDoFluxo("Fim", QDateTime(s.fim, QTime(0, 0)), data::FieldType::DateTime);
@@ -125,7 +144,7 @@ std::optional<ConsultaDoFluxo> consultaDoFluxo(const SelecaoDoFluxo &s)
                     + QStringLiteral(" union all ") + agrupadoDoFuturo("CP", "CPD.Saldo", s.modelo) + QLatin1String(PartesDePagar) + conta.sql
                     + grupoDoFuturo("CP", s.modelo);
         }
-        q.sql += ordemDoFuturo(s.modelo);
+        q.sql = comOGrupo(q.sql + ordemDoFuturo(s.modelo), s.mascara);
         return q;
     }
     switch (s.modelo) {
@@ -138,7 +157,7 @@ std::optional<ConsultaDoFluxo> consultaDoFluxo(const SelecaoDoFluxo &s)
             q.sql += QStringLiteral(" and C.CREmpresa is not null and C.CREmpresa<>''");
         else if (s.receitaDespesa == ReceitaDespesa::Despesa)
             q.sql += QStringLiteral(" and C.CPFilial is not null and C.CPFilial<>''");
-        q.sql += QStringLiteral(" order by C.CentroDeCusto, ContaPrincipal, C.Conta, C.Data");
+        q.sql = comOGrupo(q.sql + QStringLiteral(" order by C.CentroDeCusto, ContaPrincipal, C.Conta, C.Data"), s.mascara);
         return q;
     case ModeloDoFluxo::SemiSintetico:
         q.sql = QStringLiteral("Select C.CentroDeCusto, CC.Descricao as DescricaoCC, Sum(C.Debito) as Despesa, Sum(C.Credito) as Receita, "
@@ -147,12 +166,14 @@ std::optional<ConsultaDoFluxo> consultaDoFluxo(const SelecaoDoFluxo &s)
                 + QLatin1String(BaseDoConsolidado) + conta.sql
                 + QStringLiteral(" group by C.CentroDeCusto, CC.Descricao, substr(PC.Conta,1,5), G.Descricao, PC.Conta, PC.Descricao, PC.Tipo "
                                  "order by C.CentroDeCusto, ContaPrincipal, ContaPC");
+        q.sql = comOGrupo(q.sql, s.mascara);
         return q;
     case ModeloDoFluxo::Sintetico:
         q.sql = QStringLiteral("Select C.CentroDeCusto, CC.Descricao as DescricaoCC, Sum(C.Debito) as Despesa, Sum(C.Credito) as Receita, "
                                "substr(PC.Conta,1,5) as ContaPrincipal, G.Descricao as DescricaoContaPrincipal")
                 + QLatin1String(BaseDoConsolidado) + conta.sql
                 + QStringLiteral(" group by C.CentroDeCusto, CC.Descricao, substr(PC.Conta,1,5), G.Descricao order by C.CentroDeCusto, ContaPrincipal");
+        q.sql = comOGrupo(q.sql, s.mascara);
         return q;
     case ModeloDoFluxo::SuperSintetico:
         q.sql = QStringLiteral("Select C.CentroDeCusto, CC.Descricao as DescricaoCC, Sum(C.Debito) as Despesa, Sum(C.Credito) as Receita")

@@ -33,7 +33,13 @@ struct SelecaoDoFluxo {
     bool todasAsContas = true;
     QString numero, reduzida;   // the chart account when not every account
     ReceitaDespesa receitaDespesa = ReceitaDespesa::Ambas;   // consolidated "Analítico" only
+    QString mascara;       // the chart's configured mask (PlanoDeContasConfiguracao)
 };
+// The length of the group account's number, the first characters of an account's number that
+// name its group: up to the mask's second level ("0.00.000" groups "1.01.001" under "1.01"), the
+// whole number for a mask of one or two levels, five characters without a mask (the chart of
+// "00.00.00.0000").
+int tamanhoDoGrupo(const QString &mascara);
 struct ConsultaDoFluxo {
     QString sql;
     data::Params params;

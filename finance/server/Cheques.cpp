@@ -254,7 +254,8 @@ qint64 cancelaCheque(db::Connection &c, const QuemNoCheque &q, qint64 idCheque, 
     } else {
         const Correcao &correcao = q;
         for (const data::Row &l : c.query(texto(sqlc::VinculosCP), doCheque(idCheque)).rows)
-            estornoLancamentoCP(c, correcao, {t(l.value(1)), t(l.value(2)), t(l.value(3))}, QLatin1String(lancamento::Pagamento), true);
+            estornoLancamentoCP(c, correcao, {t(l.value(1)), t(l.value(2)), t(l.value(3))}, QLatin1String(lancamento::Pagamento), true,
+                                t(l.value(4)));
         for (const data::Row &l : c.query(texto(sqlc::VinculosCR), doCheque(idCheque)).rows) {
             Params dup{pp("Empresa", t(l.value(1))), pp("Fatura", t(l.value(2))), pp("SerieDaFatura", t(l.value(3))), pp("Ordem", t(l.value(4)))};
             const QString erro = QString::fromUtf8(cheques::mensagem::ErroEstornoFatura) + t(l.value(2));

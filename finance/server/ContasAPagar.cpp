@@ -374,10 +374,12 @@ ChaveDoCaixa lancaNoCaixa(db::Connection &c, const MovimentoDeCaixa &m)
     // ten digits of the same number: between a day's "000000" carry row and its "999999" and
     // "9999999999" balance rows, and never twice in an account
     k.ordemDeLancamento = k.controle.right(10);
+    // an absent link or cost centre is NULL: the cash flow's every-centre selection leaves out
+    // movements without a centre (transfers between the company's accounts) only when it is
     const auto opcional = [](const QString &s) { return s.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s.trimmed()); };
     c.exec(texto(sql::NovoMovimentoDeCaixa),
            onde + Params{pp("Controle", k.controle), pp("OrdemDeLancamento", k.ordemDeLancamento), pp("TipoDeConta", m.tipoDeConta),
-                         pp("Documento", m.documento), pp("Conta", m.conta), pp("CentroDeCusto", m.centroDeCusto), dia("Data", m.data),
+                         pp("Documento", m.documento), pp("Conta", m.conta), pp("CentroDeCusto", opcional(m.centroDeCusto)), dia("Data", m.data),
                          dinheiro("Debito", m.debito), dinheiro("Credito", m.credito),
                          pp("ClienteFornecedorTransacao", m.historico.left(60)), pp("Historico1", m.historico1.left(100)),
                          pp("CPFilial", opcional(m.cpFilial)), pp("CPControle", opcional(m.cpControle)), pp("CPOrdem", opcional(m.cpOrdem)),

@@ -230,12 +230,14 @@ void alterarEmissaoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela
 }
 
 // The screen's form: an open instalment and one posting of a reversible kind (Estorno "SIM")
-// not yet reversed, by its Sequencia. The cheque form: every unreversed posting of the code it
-// names (the cheque's payments) on an open or settled instalment, at least one. Each reversed
+// not yet reversed, by its Sequencia. The cheque form: the unreversed postings of the code it
+// names (the cheque's payments) on an open or settled instalment, at least one; only the one
+// of `lancamentoDoCheque` when the cheque's link names it, every one of the code otherwise. Each reversed
 // posting is marked Estornado "SIM" and balanced by a "005" of the opposite side; a payment also
 // writes the opposite cash-book movement. The instalment's balance and status then follow its
 // postings (a settled one reopens).
-void estornoLancamentoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, const QString &sequencia, bool cancelarCheque)
+void estornoLancamentoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, const QString &sequencia, bool cancelarCheque,
+                         const QString &lancamentoDoCheque)
 {
     const Parcela d = parcela(c, k);
     if (cancelarCheque ? !(d.aberta() || d.liquidada()) : !d.aberta())
@@ -243,8 +245,14 @@ void estornoLancamentoCP(db::Connection &c, const Correcao &q, const ChaveDaParc
     Somas s = somas(c, k);
     QStringList sequencias;
     if (cancelarCheque) {
+        // a cheque's link names its own posting: the instalment's other payments (money, another
+        // cheque) are not the cheque's to reverse
         for (const data::Row &r : c.query(texto(sql::LancamentosDoCodigo), daParcela(k) << pp("CodigoDeLancamento", sequencia.trimmed())).rows)
-            sequencias << r.value(0).toString().trimmed();
+            if (lancamentoDoCheque.trimmed().isEmpty() || r.value(0).toString().trimmed() == lancamentoDoCheque.trimmed())
+                sequencias << r.value(0).toString().trimmed();
+        if (sequencias.isEmpty() && !lancamentoDoCheque.trimmed().isEmpty())
+            recusa(QString::fromUtf8("Lançamento %1 da parcela %2 não é um pagamento %3 a estornar")
+                       .arg(lancamentoDoCheque.trimmed(), nomeDa(k), sequencia.trimmed()));
         if (sequencias.isEmpty())
             recusa(QString::fromUtf8("Parcela %1 sem lançamento %2 a estornar").arg(nomeDa(k), sequencia.trimmed()));
     } else {

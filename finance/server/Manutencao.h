@@ -30,8 +30,10 @@ void descontoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, d
 void alterarVencimentoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, const QDate &novoVencimento);
 void alterarEmissaoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, const QDate &novaEmissao);
 // `cancelarCheque`: the cheque cancellation's form, whose fourth argument is the code of the
-// payment postings the cheque made ("002") and which may reopen a settled instalment.
-void estornoLancamentoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, const QString &sequencia, bool cancelarCheque);
+// payment postings the cheque made ("002") and which may reopen a settled instalment;
+// `lancamentoDoCheque`, the Sequencia the cheque's link names, limits it to that posting.
+void estornoLancamentoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, const QString &sequencia, bool cancelarCheque,
+                         const QString &lancamentoDoCheque = {});
 void deletarContaAPagar(db::Connection &c, const QString &filialLancamento, const QString &controle);
 void deletarApenasUmaPrestacaoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k);
 // `somenteParcela` false: ReAtivarConta, for a payable of one instalment only.

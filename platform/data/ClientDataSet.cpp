@@ -696,6 +696,8 @@ void Field::setValue(const QVariant &v)
     if (m_readOnly)
         throw DataSetError(QStringLiteral("O campo '%1' não pode ser alterado").arg(m_def.name));
     Record *r = d.current();
+    if (!r)
+        throw DataSetError(QStringLiteral("Não há registro atual para o campo '%1'").arg(m_def.name), m_def.name);
     const QVariant nv = convertIn(v);
     QVariant &slot = r->values()[m_slot];
     const QVariant previous = slot;
@@ -1464,8 +1466,18 @@ void ClientDataSet::Private::resync()
         if (!alive)
             keep = nullptr;
     }
+    // the row being inserted or edited went with it: the edit has nothing left to write to, and
+    // the cursor lands on another row the edit must not reach
+    const bool editouPerdido = q->isEditing() && !keep;
     rebuildView(keep);
     q->m_eof = q->m_bof = view.isEmpty();
+    if (editouPerdido) {
+        q->m_state = DataSetState::Browse;
+        q->m_modified = false;
+        editBackup.clear();
+        if (!quiet())
+            emit q->stateChanged();
+    }
     // a refused row taken out deeper down must leave no stale row in the grandchildren's views
     for (ClientDataSet *detail : std::as_const(nestedDetails))
         if (detail->active())

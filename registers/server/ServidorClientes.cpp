@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QSet>
 #include <QRegularExpression>
+#include <algorithm>
 #include <string_view>
 
 namespace cv::registers::server {
@@ -166,15 +167,29 @@ QString ProximaChaveCliente(db::Connection &c)
 
 int RenumeraCodigosClientes(db::Connection &c)
 {
-    const QVariant maior = c.scalar(QStringLiteral("Select max(CodigoDoCliente) from Cliente"));
-    qint64 codigo = maior.isNull() ? 0 : maior.toString().trimmed().toLongLong();
+    // The highest code by its number: as a text a code typed with a letter sorts above them all
+    // and would start the count again at 1, under codes the other clients still hold.
+    qint64 codigo = 0;
+    for (const auto &row : c.query(QStringLiteral("Select CodigoDoCliente from Cliente where CodigoDoCliente is not null")).rows) {
+        const QString t = row.value(0).toString().trimmed();
+        if (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+            codigo = std::max(codigo, t.toLongLong());
+    }
     const data::DataPacket clientes = c.query(QStringLiteral("Select Cnpj from Cliente"));
+    // the column holds twelve digits: a longer code would be cut to one another client has
+    if (codigo + qint64(clientes.rows.size()) > 999999999999LL)
+        throw RemoteError(QStringLiteral("sql"), QStringLiteral("Códigos de clientes esgotados: o maior código é %1").arg(codigo));
     for (const auto &row : clientes.rows) {
         ++codigo;
         c.exec(QStringLiteral("UpDate Cliente set CodigoDoCliente=:CodigoDoCliente where Cnpj=:Cnpj"),
                {textoClientes("CodigoDoCliente", QStringLiteral("%1").arg(codigo, 12, 10, QLatin1Char('0'))),
                 textoClientes("Cnpj", row.value(0).toString())});
     }
+    // nothing is kept of a renumbering that left two clients on one code
+    const QVariant repetido = c.scalar(QStringLiteral("Select Min(CodigoDoCliente) from (Select CodigoDoCliente from Cliente where "
+                                                      "CodigoDoCliente is not null group by CodigoDoCliente having Count(*) > 1) R"));
+    if (!repetido.isNull())
+        throw RemoteError(QStringLiteral("sql"), QStringLiteral("Código de cliente %1 repetido").arg(repetido.toString().trimmed()));
     return int(clientes.rows.size());
 }
 

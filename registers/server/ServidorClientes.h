@@ -16,7 +16,9 @@ namespace cv::registers::server {
 // The next key proposed for a new client: max(Cnpj)+1 laid out as a CNPJ, handed out once.
 QString ProximaChaveCliente(db::Connection &c);
 
-// Gives every client a new twelve-digit code above the highest one, in key order; the count.
+// Gives every client a new twelve-digit code above the highest numeric one (codes with other
+// characters count for nothing), in key order; the count. Refused, writing nothing, when the
+// codes would pass twelve digits or two clients would share one.
 int RenumeraCodigosClientes(db::Connection &c);
 
 // The next free six-digit code of "Regiao" (REGIAO) or "ClienteAcessoLogin" (CLIENTEACESSOLOGIN).

@@ -73,6 +73,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())   // the base's skip returns from its SetUp only
+            return;
         conn->execScript(QStringLiteral("CREATE TABLE NumeradoTeste (Filial VARCHAR(2) NOT NULL, Numero VARCHAR(12) NOT NULL, "
                                         "PRIMARY KEY (Filial, Numero))"));
     }

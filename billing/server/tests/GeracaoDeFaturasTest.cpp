@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -354,6 +355,46 @@ TEST_F(GeracaoDeFaturas, eachPayerSettingGivesTheInvoicesInstalmentsAndAmountsOf
                   "001/001/NAO");
         EXPECT_EQ(texto(QStringLiteral("Select Max(Observacao) from ContaReceberHistorico where Sistema='SIM'")),
                   QStringLiteral("FATURA GERADA NO LOTE %1 - Faturamento por Cliente TODAS").arg(l));
+    }
+}
+
+TEST_F(GeracaoDeFaturas, theReceivablesAndLedgerOpeningsOfAConditionAddUpToTheInvoice)
+{
+    struct Caso {
+        QList<int> prazos;
+        double frete;
+        const char *duplicatas;
+    };
+    const Caso casos[] = {
+        {{0}, 100.00, "001/001/2026-12-19/100.00"},
+        {{0, 30}, 100.00, "001/002/2026-12-19/50.00\n002/002/2027-01-18/50.00"},
+        {{0, 30}, 100.01, "001/002/2026-12-19/50.00\n002/002/2027-01-18/50.01"},
+        {{0, 30, 60}, 100.00, "001/003/2026-12-19/33.33\n002/003/2027-01-18/33.33\n003/003/2027-02-17/33.34"},
+        {{0, 30, 60}, 100.01, "001/003/2026-12-19/33.34\n002/003/2027-01-18/33.34\n003/003/2027-02-17/33.33"},
+        {{30, 60, 90}, 100.01, "001/003/2027-01-18/33.34\n002/003/2027-02-17/33.34\n003/003/2027-03-19/33.33"},
+    };
+    Opcoes noDia;
+    noDia.vencimento = Emissao.date();   // the share at sight stays on the invoice's day
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.frete << " em " << c.prazos.size() << " prazos, o primeiro " << c.prazos.first());
+        limpa();
+        conhecimento(1, c.frete);
+        cliente(QStringLiteral("Condicao='930'"));
+        db->exec(QStringLiteral("Insert into CONDICAODEFATURAMENTO (CodigoDeFaturamento, Descricao, Parcelas) values ('930', 'TESTE', :N)"),
+                 {p("N", int(c.prazos.size()))});
+        for (int prazo : c.prazos)
+            db->exec(QStringLiteral("Insert into CONDICAOPRAZO (CodigoDeFaturamento, Prazo) values ('930', :P)"), {p("P", prazo)});
+        auto &b = financeiro();
+        const QString l = lote(b);
+        ASSERT_EQ(gera(b, l, {1}, noDia), QString());
+        EXPECT_EQ(linhas(QStringLiteral("Select D.Ordem, D.Vencimento, D.ValorDaDuplicata from CONTARECEBERDUPLICATA D order by D.Ordem"))
+                      .toStdString(),
+                  c.duplicatas);
+        const auto soma = [this](const char *sql) { return std::round(db->scalar(QLatin1String(sql)).toDouble() * 100) / 100; };
+        EXPECT_DOUBLE_EQ(soma("Select ValorDaFatura from CONTARECEBER"), c.frete);
+        EXPECT_DOUBLE_EQ(soma("Select Sum(ValorDaDuplicata) from CONTARECEBERDUPLICATA"), c.frete);
+        EXPECT_DOUBLE_EQ(soma("Select Sum(Saldo) from CONTARECEBERDUPLICATA"), c.frete);
+        EXPECT_DOUBLE_EQ(soma("Select Sum(Debito) from CONTARECEBERDUPLICATACC where CodigoDeLancamento='001'"), c.frete);
     }
 }
 

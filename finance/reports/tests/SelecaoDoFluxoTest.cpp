@@ -3,6 +3,7 @@
 // without one, a first-level account, the consolidated sets without daily balance rows and with
 // "Receita" leaving out manual entries, the grouped sums adding up to the detail rows.
 #include "appserver/db/Database.h"
+#include "finance/cash/server/Transferencia.h"
 #include "finance/reports/SelecaoDoFluxo.h"
 #include "finance/server/ContasAPagar.h"
 #include "platform/data/ClientDataSet.h"
@@ -41,6 +42,19 @@ TEST(FiltroDaConta, PeloCodigoReduzidoOuPeloTamanho)
             valores << p.value.toString();
         EXPECT_EQ(valores, c.valores);
     }
+}
+
+TEST(TamanhoDoGrupo, AteOSegundoNivelDaMascaraDoPlano)
+{
+    struct Caso { const char *mascara; int tamanho; };
+    const Caso casos[] = {{"0.00.000", 4},       // the demo's: "1.01.001" under "1.01"
+                          {"00.00.00.0000", 5}, {"00.00.0000", 5}, {"000.000.00", 7},
+                          {"0.00", 4},          // two levels: the account is its own group
+                          {"0000", 4},          // one level
+                          {"", 5},              // no mask configured
+                          {"0.00.000  ", 4}};
+    for (const Caso &c : casos)
+        EXPECT_EQ(tamanhoDoGrupo(QLatin1String(c.mascara)), c.tamanho) << c.mascara;
 }
 
 class SelecaoDoFluxoNoBanco : public ::testing::Test {
@@ -226,6 +240,70 @@ TEST_F(SelecaoDoFluxoNoBanco, OConsolidadoSemOsSaldosDiarios)
     }
     EXPECT_EQ(abre(selecao(false, ModeloDoFluxo::SuperSintetico)).rows.size(), 2);
     EXPECT_FALSE(consultaDoFluxo(selecao(false, ModeloDoFluxo::SuperAnalitico)).has_value());
+}
+
+// Transfers between the company's accounts carry no cost centre: "0001" leaves both legs out,
+// and a movement stored with an empty centre is read as one without.
+TEST_F(SelecaoDoFluxoNoBanco, TodosOsCentrosSemAsTransferenciasEntreContas)
+{
+    namespace cxs = cv::finance::caixa::server;
+    db->exec(QStringLiteral("Insert into ContaBancaria (CodigoDaConta, Tipo, Descricao, Banco, ContaCorrente) values "
+                            "('091', 'BANCO', 'BANCO DA TRANSFERENCIA', '341', '12345'), ('092', 'CAIXA', 'CARTEIRA', '000', '0')"));
+    {
+        const cxs::Transferencia t{QStringLiteral("091"), QStringLiteral("092"), QStringLiteral("01"), QDate(2026, 4, 8), 500.0,
+                                   QStringLiteral("TED"), QStringLiteral("BANCO"), QStringLiteral("JOAO"), QDate(2026, 4, 30),
+                                   QStringLiteral("3"), QStringLiteral("01")};
+        db::Transaction tx(*db);
+        cxs::transfereValores(*db, t);
+        tx.commit();
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Count(*) from Caixa where ContaCaixa in ('091', '092') and CentroDeCusto is null")).toInt(), 2);
+    db->exec(QStringLiteral("Insert into Caixa (ContaCaixa, Filial, Controle, Data, Credito, OrdemDeLancamento, Conta, CentroDeCusto) "
+                            "values ('0012', '01', '000000000998', :D, 700, '0000000998', 'S002', '')"),
+             {data::Param{QStringLiteral("D"), QDateTime(QDate(2026, 4, 9), QTime(0, 0)), data::FieldType::DateTime}});
+    struct Caso { ModeloDoFluxo modelo; const char *receita, *despesa; };
+    const Caso casos[] = {{ModeloDoFluxo::Analitico, "Credito", "Debito"},
+                          {ModeloDoFluxo::SemiSintetico, "Receita", "Despesa"},
+                          {ModeloDoFluxo::Sintetico, "Receita", "Despesa"},
+                          {ModeloDoFluxo::SuperSintetico, "Receita", "Despesa"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(int(c.modelo));
+        const data::DataPacket p = abre(selecao(false, c.modelo));
+        EXPECT_DOUBLE_EQ(soma(p, c.receita), 110.0);
+        EXPECT_DOUBLE_EQ(soma(p, c.despesa), 50.0);
+        EXPECT_FALSE(coluna(p, "CentroDeCusto").contains(QString()));
+    }
+}
+
+// The demo's chart ("0.00.000"): the group account is the second level, four characters long.
+TEST_F(SelecaoDoFluxoNoBanco, OsGruposPelaMascaraDoPlano)
+{
+    db->exec(QStringLiteral("Insert into PlanoDeContas (Id, Parent, Conta, ContaReduzida, Descricao, Tipo) values "
+                            "('D001', '0000', '3', '', 'OPERACIONAL', 'SAIDAS'), ('D002', 'D001', '3.01', '', 'VEICULOS', 'SAIDAS'), "
+                            "('D003', 'D002', '3.01.001', '000000', 'PNEUS', 'SAIDAS')"));
+    lanca(QDate(2026, 4, 10), "D003", "0003", 80, 0, false, false);
+    db->exec(QStringLiteral("Update ContaPagar set Conta='D003' where Controle='000000000125'"));
+    const auto grupos = [&](const char *mascara, bool futuro, ModeloDoFluxo m, const char *numero, const char *descricao) {
+        SelecaoDoFluxo s = selecao(futuro, m);
+        s.mascara = QLatin1String(mascara);
+        const data::DataPacket p = abre(s);
+        QStringList l;
+        for (const data::Row &r : p.rows)
+            l << r.value(p.indexOf(QLatin1String(numero))).toString().trimmed() + QLatin1Char(' ')
+                     + r.value(p.indexOf(QLatin1String(descricao))).toString().trimmed();
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(grupos("0.00.000", false, ModeloDoFluxo::Analitico, "ContaPrincipal", "DescricaoContaPrincipal"),
+              (QStringList{"01.0 ", "01.0 ", "02.0 ", "3.01 VEICULOS"}));
+    EXPECT_EQ(grupos("0.00.000", false, ModeloDoFluxo::Sintetico, "ContaPrincipal", "DescricaoContaPrincipal"),
+              (QStringList{"01.0 ", "02.0 ", "3.01 VEICULOS"}));
+    EXPECT_TRUE(grupos("0.00.000", true, ModeloDoFluxo::Analitico, "Id", "DescricaoSecundaria").contains(QStringLiteral("D002 VEICULOS")));
+    EXPECT_TRUE(grupos("0.00.000", true, ModeloDoFluxo::SemiSintetico, "IdSecundaria", "DescricaoSecundaria")
+                    .contains(QStringLiteral("D002 VEICULOS")));
+    // the five characters of a chart without a mask stay as they were
+    EXPECT_EQ(grupos("", false, ModeloDoFluxo::Sintetico, "ContaPrincipal", "DescricaoContaPrincipal"),
+              (QStringList{"01.01 RECEITAS DE FRETE", "02.01 DESPESAS GERAIS", "3.01. "}));
 }
 
 } // namespace

@@ -51,6 +51,12 @@ public:
     // A payable of one instalment of `valor`, paid in money today.
     QString contaPaga(double valor)
     {
+        const QString controle = contaAberta(valor);
+        paga(controle, valor, fs::FormaDinheiro);
+        return controle;
+    }
+    QString contaAberta(double valor)
+    {
         fs::NovaContaPagar n;
         n.filialLancamento = n.filial = s("01");
         n.tipoDeConta = s("BOLETO");
@@ -63,15 +69,22 @@ public:
         db::Transaction tx(*c);
         const QString controle = fs::geraContaPagar(*c, n, QDateTime(kHoje.addDays(-3), QTime(8, 0)));
         c->exec(s("UPDATE ContaPagar SET LancadoPeloSistema='NAO' WHERE Controle=:C"), {P(s("C"), controle)});
+        tx.commit();
+        return controle;
+    }
+    // A payment posting of `valor` today: in money, or to the bank account `conta`.
+    void paga(const QString &controle, double valor, const char *forma, const char *conta = "")
+    {
+        db::Transaction tx(*c);
         fs::Pagamento p;
-        p.forma = QLatin1String(fs::FormaDinheiro);
+        p.forma = QLatin1String(forma);
+        p.conta = QLatin1String(conta);
         p.data = p.hoje = kHoje;
         p.lista = fs::teste::listaDePagamento(s("01"), controle, s("001/001"), valor);
         p.filial = s("01");
         p.usuario = s("MASTER");
         fs::pagaContas(*c, p);
         tx.commit();
-        return controle;
     }
     qint64 cheque(int numero, const char *situacao = "CHEQUE IMPRESSO", const char *tipo = "PAGAR", double valor = 300)
     {
@@ -81,11 +94,16 @@ public:
                  P(s("T"), s(tipo))});
         return c->scalar(s("SELECT IDCheque FROM Cheque WHERE ContaBancaria='002' AND Cheque=:N"), {P(s("N"), numero)}).toLongLong();
     }
-    void vinculo(qint64 id, const QString &controle)
+    // The link names the posting the cheque paid: the instalment's payment, else `sequencia`.
+    void vinculo(qint64 id, const QString &controle, const char *sequencia = nullptr)
     {
+        const QString seq = sequencia ? s(sequencia)
+                                      : c->scalar(s("SELECT Max(Sequencia) FROM ContaPagarDuplicataCC WHERE Controle=:C AND CodigoDeLancamento='002'"),
+                                                  {P(s("C"), controle)})
+                                            .toString();
         c->exec(s("INSERT INTO ChequeConta (IDCheque, FilialLancamento, Controle, Ordem, Sequencia, Documento) VALUES (:I, '01', :C, "
-                  "'001/001', '001', 'DOC')"),
-                {P(s("I"), id), P(s("C"), controle)});
+                  "'001/001', :S, 'DOC')"),
+                {P(s("I"), id), P(s("C"), controle), P(s("S"), seq)});
     }
     Resposta chama(const char *metodo, QList<QVariant> args)
     {
@@ -205,6 +223,53 @@ TEST_F(ChequesNoServidor, reversalReopensEveryPaidInstalmentWithItsCounterMoveme
               (QStringList{s("100"), s("200")}));
     EXPECT_EQ(v("SELECT Count(*) FROM Caixa").toInt(), caixaAntes + 2);
     EXPECT_EQ(v("SELECT Situacao FROM Cheque WHERE IDCheque=:I", id), s("CHEQUE CANCELADO"));
+}
+
+// An instalment paid partly in money and partly by the cheque: the cancellation reverses the
+// posting the cheque's link names and no other; a link naming no payment reverses nothing.
+TEST_F(ChequesNoServidor, reversalTakesBackOnlyThePostingTheChequePaid)
+{
+    struct Caso {
+        const char *nome;
+        const char *sequencia;   // the link's
+        bool ok;
+        const char *lancamentos;
+        double saldo;
+    };
+    const Caso casos[] = {
+        {"the cheque's posting", "003", true, "001 001 100/0 NAO|002 002 0/60 NAO|003 002 0/40 SIM|004 005 40/0 NAO", 40},
+        {"the opening, not a payment", "001", false, "001 001 100/0 NAO|002 002 0/60 NAO|003 002 0/40 NAO", 0},
+    };
+    int numero = 80;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString conta = contaAberta(100);
+        paga(conta, 60, fs::FormaDinheiro);
+        paga(conta, 40, "PAGAMENTO EM BANCO", "002");
+        const qint64 id = cheque(++numero, "CHEQUE IMPRESSO", "PAGAR", 40);
+        vinculo(id, conta, k.sequencia);
+        const QStringList antes = retrato();
+        const Resposta r = chama("CancelarCheque", {id, s("EXTRAVIADO"), s("ESTORNAR")});
+        ASSERT_EQ(r.ok, k.ok) << r.motivo.toStdString();
+        QStringList lancamentos;
+        for (const data::Row &l : c->query(s("SELECT Sequencia, CodigoDeLancamento, Debito, Credito, Coalesce(Estornado, 'NAO') FROM "
+                                             "ContaPagarDuplicataCC WHERE Controle=:C ORDER BY Sequencia"),
+                                           {P(s("C"), conta)})
+                                     .rows)
+            lancamentos << QStringLiteral("%1 %2 %3/%4 %5").arg(l.value(0).toString().trimmed(), l.value(1).toString().trimmed(),
+                                                                 l.value(2).toString(), l.value(3).toString(), l.value(4).toString().trimmed());
+        EXPECT_EQ(lancamentos.join(u'|').toStdString(), std::string(k.lancamentos));
+        EXPECT_DOUBLE_EQ(c->scalar(s("SELECT Saldo FROM ContaPagarDuplicata WHERE Controle=:C"), {P(s("C"), conta)}).toDouble(), k.saldo);
+        if (k.ok) {
+            // the money given back is the cheque's only, to the cheque's account
+            EXPECT_EQ(linhas("SELECT ContaCaixa, Credito FROM Caixa WHERE TipoDeTransacao='ESTORNO DE CONTA A PAGAR'"),
+                      QStringList{s("002|40")});
+            EXPECT_EQ(v("SELECT Situacao FROM Cheque WHERE IDCheque=:I", id), s("CHEQUE CANCELADO"));
+        } else {
+            EXPECT_TRUE(r.motivo.contains(s("001"))) << r.motivo.toStdString();
+            EXPECT_EQ(retrato(), antes);   // nothing written
+        }
+    }
 }
 
 TEST_F(ChequesNoServidor, receivedChequeReversesEveryInvoiceLinkAndEndsWithoutLinks)

@@ -23,6 +23,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         registry->add(invoices::server::providerDeImpressaoDeNotaDeSaida());
         registry->add(invoices::server::providerDeObservacaoDeNotaFiscal());
         sessao = std::make_unique<db::ProviderSession>(*conn, registry);

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace cv::data;
 using cv::data::test::FakeProvider;
@@ -822,6 +823,50 @@ TEST(LocalDataSet, createCloneAndDataPacket)
     a.emptyDataSet();
     EXPECT_TRUE(a.isEmpty());
     EXPECT_EQ(a.changeCount(), 0);
+}
+
+// A cursor inserting or editing a row that another cursor of the same rows takes away (emptied,
+// its changes cancelled) loses its edit with the row: a field set then is refused, never written
+// into nothing or into the row the cursor landed on.
+TEST(LocalDataSet, aRowTakenAwayByAnotherCursorIsNoLongerWritten)
+{
+    struct Caso {
+        const char *nome;
+        bool inserindo;
+        std::function<void(ClientDataSet &)> tira;
+    };
+    const Caso casos[] = {
+        {"inserting, the other cursor empties the rows", true, [](ClientDataSet &o) { o.emptyDataSet(); }},
+        {"inserting, the other cursor cancels the changes", true, [](ClientDataSet &o) { o.cancelUpdates(); }},
+        {"editing, the other cursor empties the rows", false, [](ClientDataSet &o) { o.emptyDataSet(); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ClientDataSet a;
+        a.fieldDefs() = {def("Item", FieldType::Integer), def("Descricao", FieldType::String, 5)};
+        a.createDataSet();
+        a.appendRecord({1, QStringLiteral("CAIXA")});
+        a.appendRecord({2, QStringLiteral("SACO")});
+        a.mergeChangeLog();
+        ClientDataSet outro;
+        outro.cloneCursor(&a);
+        if (c.inserindo) {
+            a.append();
+            a.fieldByName(QStringLiteral("Item"))->setAsInteger(3);
+        } else {
+            a.first();
+            a.edit();
+        }
+        c.tira(outro);
+        EXPECT_EQ(a.state(), DataSetState::Browse);   // the edit went with its row
+        EXPECT_THROW(a.fieldByName(QStringLiteral("Descricao"))->setAsString(QStringLiteral("LATA")), DataSetError);
+        EXPECT_NO_THROW(a.post());
+        // no row the other cursor keeps took the value
+        QStringList descricoes;
+        for (outro.first(); !outro.eof(); outro.next())
+            descricoes << outro.fieldByName(QStringLiteral("Descricao"))->asString();
+        EXPECT_FALSE(descricoes.contains(QStringLiteral("LATA"))) << descricoes.join(u',').toStdString();
+    }
 }
 
 // ---- master/detail ------------------------------------------------------------------------

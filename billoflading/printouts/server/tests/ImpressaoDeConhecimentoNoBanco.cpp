@@ -89,6 +89,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         registry->add(srv::providerDeCtrcImpNova());
         sessao = std::make_unique<db::ProviderSession>(*conn, registry);
         sessao->setWriter({QStringLiteral("ANA"), QStringLiteral("1"), QStringLiteral("01")});
