@@ -121,7 +121,9 @@ TEST_F(EmailDaConsulta, refusedSendIsLoggedAndShown)
     auto t = tela(QStringLiteral("recusado@cliente.com.br"));
     t->BitBtn_Enviar->click();
     ASSERT_EQ(mensagens.textos.size(), 1);
-    EXPECT_TRUE(mensagens.textos.first().contains(QStringLiteral("RCPT"))) << mensagens.textos.first().toStdString();
+    // the refusal names the address the server refused and its reply
+    EXPECT_TRUE(mensagens.textos.first().contains(QString::fromUtf8("recusou o destinatário recusado@cliente.com.br (550")))
+        << mensagens.textos.first().toStdString();
     const QStringList linhas = log().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 3) << log().toStdString();
     EXPECT_TRUE(linhas[0].startsWith(QString::fromUtf8("Conhecimento nº  -> 00000301-")));
