@@ -5,6 +5,7 @@
 #include "finance/cash/Dinheiro.h"
 #include "finance/cash/FolhaDoExtrato.h"
 #include "finance/reports/ConsultasDoFluxo.h"
+#include "finance/reports/SelecaoDoFluxo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "shell/Conexao.h"
@@ -182,6 +183,11 @@ bool TForm_CaixaAnual::Pesquisa()
     {
         const shell::ProcessaNoEscopo espera(u8("Aguarde! Pesquisando Movimento."));
         ds->close();
+        // the group heading follows the chart's mask, read once the screen is in use
+        if (!m_mascaraLida) {
+            ds->setCommandText(comOGrupo(QLatin1String(consultas::FluxoDeCaixaAnual), mascaraDoPlano(m_financeiro)));
+            m_mascaraLida = true;
+        }
         ds->setParam(QStringLiteral("Ano"), ComboBox_Ano->currentText().trimmed().toInt());
         ds->open();
     }

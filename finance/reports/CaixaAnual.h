@@ -68,6 +68,7 @@ protected:
 
 private:
     cv::remote::ConnectionBroker *m_financeiro;
+    bool m_mascaraLida = false;
 };
 
 } // namespace cv::finance::relatorios

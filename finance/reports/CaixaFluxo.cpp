@@ -29,7 +29,6 @@ namespace {
 // the tree's root "0000" left out, as the chart's: the first item, "0001", is every cost centre
 constexpr auto CentrosDoFluxo = "Select Id,Descricao from CentroDeCusto where Id<>'0000' order by Id";
 constexpr auto ContasDoFluxo = "Select Id, Parent, Conta, ContaReduzida, Descricao from PlanoDeContas where Id<>'0000' order by Conta";
-constexpr auto MascaraDoPlano = "Select Configuracao from PlanoDeContasConfiguracao";
 enum PapelDaConta { PapelConta = Qt::UserRole, PapelReduzida, PapelDescricao };
 
 } // namespace
@@ -100,12 +99,7 @@ TForm_SelecaoDoFluxo::TForm_SelecaoDoFluxo(bool futuro, remote::ConnectionBroker
         for (centros.first(); !centros.eof(); centros.next())
             ComboBox_CentroDeCusto->addItem(textoDoCampo(&centros, "Id") + QLatin1Char(' ') + textoDoCampo(&centros, "Descricao"));
         ComboBox_CentroDeCusto->setCurrentIndex(ComboBox_CentroDeCusto->count() ? 0 : -1);
-        data::ClientDataSet mascara;
-        mascara.setRemoteServer(m_financeiro);
-        mascara.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        mascara.setCommandText(QLatin1String(MascaraDoPlano));
-        mascara.open();
-        m_mascara = mascara.isEmpty() ? QString() : textoDoCampo(&mascara, "Configuracao");
+        m_mascara = mascaraDoPlano(m_financeiro);
         data::ClientDataSet contas;
         contas.setRemoteServer(m_financeiro);
         contas.setProviderName(QStringLiteral("DataSetProvider_Geral"));

@@ -1,5 +1,7 @@
 #include "finance/reports/SelecaoDoFluxo.h"
 
+#include "platform/data/ClientDataSet.h"
+
 #include <QDateTime>
 
 namespace cv::finance::relatorios {
@@ -16,11 +18,11 @@ constexpr auto PartesDeReceber =
     " from ContaReceber CR left join ContaReceberDuplicata CRD on (CR.Empresa=CRD.Empresa and CR.Fatura=CRD.Fatura and "
     "CR.SerieDaFatura=CRD.SerieDaFatura) left join PlanoDeContas PC on (CR.Conta=PC.Id) left join CentroDeCusto CC on (CR.Custo=CC.Id) "
     "left join ContaBancaria CB on (CRD.Portador=CB.CodigoDaConta) left join PlanoDeContas G on (G.Conta=substr(PC.Conta,1,5)) "
-    "where CR.Custo like :Custo and CRD.Vencimento>=:Inicio and CRD.Vencimento<=:Fim and CRD.SituacaoDaDuplicata='ABERTA'";
+    "where CR.Custo like :Custo and CR.Custo<>'' and CRD.Vencimento>=:Inicio and CRD.Vencimento<=:Fim and CRD.SituacaoDaDuplicata='ABERTA'";
 constexpr auto PartesDePagar =
     " from ContaPagar CP left join ContaPagarDuplicata CPD on (CP.FilialLancamento=CPD.FilialLancamento and CP.Controle=CPD.Controle) "
     "left join PlanoDeContas PC on (CP.Conta=PC.Id) left join CentroDeCusto CC on (CP.Custo=CC.Id) left join PlanoDeContas G on "
-    "(G.Conta=substr(PC.Conta,1,5)) where CP.Custo like :Custo and CPD.Vencimento>=:Inicio and CPD.Vencimento<=:Fim and "
+    "(G.Conta=substr(PC.Conta,1,5)) where CP.Custo like :Custo and CP.Custo<>'' and CPD.Vencimento>=:Inicio and CPD.Vencimento<=:Fim and "
     "CPD.SituacaoDaDuplicata='ABERTA'";
 
 constexpr auto DetalheDeReceber =
@@ -83,15 +85,25 @@ constexpr auto BaseDoConsolidado =
     "PlanoDeContas G on (G.Conta=substr(PC.Conta,1,5)) where C.CentroDeCusto like :Custo and C.CentroDeCusto<>'' and C.Data>=:Inicio and "
     "C.Data<=:Fim and C.OrdemDeLancamento<>'9999999999'";
 
-// The statements are written with the group account as the number's first five characters;
-// the chart's mask decides how many they are.
+} // namespace
+
 QString comOGrupo(const QString &sql, const QString &mascara)
 {
-    return QString(sql).replace(QStringLiteral("substr(PC.Conta,1,5)"),
-                                QStringLiteral("substr(PC.Conta,1,%1)").arg(tamanhoDoGrupo(mascara)));
+    const QString n = QString::number(tamanhoDoGrupo(mascara));
+    return QString(sql)
+        .replace(QStringLiteral("substr(PC.Conta,1,5)"), QStringLiteral("substr(PC.Conta,1,") + n + u')')
+        .replace(QStringLiteral("substr(G.Conta,1,5)"), QStringLiteral("substr(G.Conta,1,") + n + u')');
 }
 
-} // namespace
+QString mascaraDoPlano(cv::remote::ConnectionBroker *financeiro)
+{
+    data::ClientDataSet mascara;
+    mascara.setRemoteServer(financeiro);
+    mascara.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    mascara.setCommandText(QStringLiteral("Select Configuracao from PlanoDeContasConfiguracao"));
+    mascara.open();
+    return mascara.isEmpty() ? QString() : mascara.fieldByName(QStringLiteral("Configuracao"))->asString().trimmed();
+}
 
 int tamanhoDoGrupo(const QString &mascara)
 {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <optional>
 
+namespace cv::remote { class ConnectionBroker; }
+
 namespace cv::finance::relatorios {
 
 enum class ModeloDoFluxo { Analitico, SuperAnalitico, SemiSintetico, Sintetico, SuperSintetico };
@@ -40,6 +42,12 @@ struct SelecaoDoFluxo {
 // whole number for a mask of one or two levels, five characters without a mask (the chart of
 // "00.00.00.0000").
 int tamanhoDoGrupo(const QString &mascara);
+// A statement written with the group account as the number's first five characters
+// ("substr(PC.Conta,1,5)", "substr(G.Conta,1,5)"), with as many as the chart's mask says.
+QString comOGrupo(const QString &sql, const QString &mascara);
+// The chart's configured mask, read through the financial server's generic provider; empty
+// when none is configured.
+QString mascaraDoPlano(cv::remote::ConnectionBroker *financeiro);
 struct ConsultaDoFluxo {
     QString sql;
     data::Params params;

@@ -6,6 +6,7 @@
 #include "finance/reports/CaixaAnual.h"
 #include "finance/reports/ConsultasDoFluxo.h"
 #include "finance/reports/DemoGrafigoFluxo.h"
+#include "finance/reports/SelecaoDoFluxo.h"
 #include "finance/server/ContasAPagar.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/office/Spreadsheet.h"
@@ -116,6 +117,30 @@ QStringList textosDoAnual(const print::PageDocument &doc)
             if (i.kind == print::PageItem::Kind::Text)
                 l << i.text.trimmed();
     return l;
+}
+
+// A chart numbered "0.00.000" (the demo's) groups its accounts under "7.01": with the old five
+// characters the group "7.01." matched no row but the account itself.
+TEST_F(FluxoAnual, OGrupoDoAnoSegueAMascaraDoPlano)
+{
+    db->exec(QStringLiteral("Insert into PlanoDeContas (Id, Parent, Conta, ContaReduzida, Descricao, Tipo) values "
+                            "('T101', '0000', '7.01', '', 'GRUPO DA MASCARA', 'ENTRADAS'), "
+                            "('T102', 'T101', '7.01.001', '', 'CONTA DA MASCARA', 'ENTRADAS')"));
+    db->exec(QStringLiteral("Delete from PlanoDeContasConfiguracao"));
+    db->exec(QStringLiteral("Insert into PlanoDeContasConfiguracao (Configuracao) values ('0.00.000')"));
+    lanca(QDate(2022, 4, 1), "T102", 0, 50);
+    const QString mascara = mascaraDoPlano(&f->broker(remote::identity::Faturamento));
+    EXPECT_EQ(mascara, QStringLiteral("0.00.000"));
+    data::ClientDataSet ds;
+    ds.setRemoteServer(&f->broker(remote::identity::Faturamento));
+    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    ds.setCommandText(comOGrupo(QLatin1String(consultas::FluxoDeCaixaAnual), mascara));
+    ds.setParam(QStringLiteral("Ano"), 2022);
+    ds.open();
+    const data::DataPacket p = ds.data();
+    ASSERT_EQ(p.rows.size(), 1);
+    EXPECT_EQ(campoAnual(p, 0, "Quebra").toString().trimmed(), QStringLiteral("7.01"));
+    EXPECT_EQ(campoAnual(p, 0, "DescricaoQuebra").toString().trimmed(), QStringLiteral("GRUPO DA MASCARA"));
 }
 
 TEST_F(FluxoAnual, OAnoPorContaComOsTotaisDoMesSemOsSaldos)

@@ -81,7 +81,8 @@ protected:
                       data::Param{QStringLiteral("S"), d.saldo, data::FieldType::Float}, data::Param{QStringLiteral("Si"), QLatin1String(d.situacao)}});
         struct Pagar { const char *controle; QVariant custo; double saldo; int dia; };
         for (const Pagar &p : {Pagar{"000000000123", QStringLiteral("0004"), 50, 15}, Pagar{"000000000124", QVariant(), 70, 15},
-                               Pagar{"000000000125", QStringLiteral("0003"), 30, 20}}) {
+                               Pagar{"000000000125", QStringLiteral("0003"), 30, 20},
+                               Pagar{"000000000126", QStringLiteral(""), 40, 18}}) {
             const data::Params k{data::Param{QStringLiteral("C"), QLatin1String(p.controle)}, data::Param{QStringLiteral("Cu"), p.custo},
                                  data::Param{QStringLiteral("V"), dia(4, p.dia), data::FieldType::DateTime},
                                  data::Param{QStringLiteral("S"), p.saldo, data::FieldType::Float}};
@@ -180,7 +181,7 @@ TEST_F(SelecaoDoFluxoNoBanco, OFuturoSoAsParcelasAbertasDoPeriodo)
 {
     const data::DataPacket p = abre(selecao(true, ModeloDoFluxo::Analitico));
     // the one due on the last day; not the next month's, the settled one, the one due before, nor
-    // the payable without a cost centre
+    // the payables without a cost centre (none, or an empty text stored before)
     // by cost centre, then group account
     EXPECT_EQ(coluna(p, "Ordem"), (QStringList{"001/001", "001/004", "001/001"}));
     EXPECT_EQ(coluna(p, "ChaveAcesso"), (QStringList{"000000000125", "00000701", "000000000123"}));
