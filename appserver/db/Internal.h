@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <atomic>
 
 struct sqlite3;
 
@@ -25,6 +26,10 @@ struct Shared {
     QMutex catalogueMutex;
     QHash<quint64, cv::data::FieldDef> columns;
     QHash<quint32, bool> tablesLoaded;
+
+    // Counts scripts that may have changed the schema (DDL, a schema upgrade) on any connection:
+    // statements a connection keeps prepared from before are made again.
+    std::atomic<quint64> schemaGeneration{0};
 
     QString tableName(const QString &name);
     QString columnName(const QString &name);

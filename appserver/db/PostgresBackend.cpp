@@ -561,7 +561,10 @@ public:
         const auto st = PQresultStatus(r.r);
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
             throw errorFrom(m_conn, r.r);
-        forgetStatements();
+        if (!sql::onlyTransactionControl(sql)) {
+            shared->schemaGeneration.fetch_add(1);
+            forgetStatements();
+        }
         if (m_inTx && sql.contains(QLatin1String("SAVEPOINT"), Qt::CaseInsensitive))
             followSavepoints(sql);
     }
@@ -588,14 +591,15 @@ public:
         QList<unsigned> &types = b.types;
         QList<int> &formats = b.formats, &lengths = b.lengths;
         QList<bool> &nulls = b.nulls;
-        for (const auto &name : prep.paramNames) {
-            const cv::data::Param *p = nullptr;
-            for (const auto &q : params) {
-                const QString n = q.name.startsWith(u':') ? q.name.mid(1) : q.name;
-                if (n.compare(name, Qt::CaseInsensitive) == 0) { p = &q; break; }
-            }
-            if (!p)
-                throw DbError(QStringLiteral("sql"), QStringLiteral("parameter :%1 has no value").arg(name));
+        const QList<int> from = sql::paramIndexes(prep.paramNames, params);
+        const qsizetype n = prep.paramNames.size();
+        values.reserve(n);
+        types.reserve(n);
+        formats.reserve(n);
+        lengths.reserve(n);
+        nulls.reserve(n);
+        for (int index : from) {
+            const cv::data::Param *p = &params[index];
             const QVariant &v = p->value;
             unsigned type = 0;
             int format = 0;
@@ -800,6 +804,15 @@ public:
         if (m_isClient || prep.statements != 1 || !preparable.contains(prep.firstKeyword)
             || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
             return nullptr;
+        const quint64 generation = shared->schemaGeneration.load();
+        if (generation != m_keptGeneration) {
+            // another connection of this server changed the schema: no plan from before is run
+            sendUnread();
+            forgetStatements();
+            if (!m_statements.isEmpty())
+                return nullptr;
+            m_keptGeneration = generation;
+        }
         if (!m_staleStatements.isEmpty())
             sendUnread();   // none of them may name a plan that goes
         while (!m_staleStatements.isEmpty())
@@ -1080,6 +1093,7 @@ public:
     QList<Unread> m_unread;
     bool m_pipelineLost = false;
     quint64 m_statementUse = 0, m_statementSerial = 0;
+    quint64 m_keptGeneration = 0;   // the schema generation the kept plans were made under
     std::unique_ptr<PgConnection> m_client;
     PgCursor *m_unsettled = nullptr;   // a cursor whose own transaction is still open
     int m_cursors = 0;                 // cursors alive on this connection

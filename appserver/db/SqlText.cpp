@@ -386,6 +386,57 @@ int compareTextUtf8(const char *a, int aBytes, const char *b, int bBytes)
     return compareUnits(Utf16Units{a, a + aBytes}, Utf16Units{b, b + bBytes});
 }
 
+namespace {
+QStringView bareName(const QString &name)
+{
+    return name.startsWith(u':') ? QStringView(name).mid(1) : QStringView(name);
+}
+} // namespace
+
+QList<int> paramIndexes(const QStringList &names, const cv::data::Params &params)
+{
+    QList<int> out(names.size(), -1);
+    // a few names: scanning beats building a table
+    if (qint64(names.size()) * params.size() <= 64) {
+        for (qsizetype i = 0; i < names.size(); ++i)
+            for (qsizetype j = 0; j < params.size(); ++j)
+                if (bareName(params[j].name).compare(names[i], Qt::CaseInsensitive) == 0) {
+                    out[i] = int(j);
+                    break;
+                }
+    } else {
+        QHash<QString, int> byName;
+        byName.reserve(params.size());
+        for (qsizetype j = 0; j < params.size(); ++j) {
+            const QString key = bareName(params[j].name).toString().toLower();
+            if (!byName.contains(key))
+                byName.insert(key, int(j));
+        }
+        for (qsizetype i = 0; i < names.size(); ++i)
+            out[i] = byName.value(names[i], -1);
+    }
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (out[i] < 0)
+            throw DbError(QStringLiteral("sql"), QStringLiteral("parameter :%1 has no value").arg(names[i]));
+    return out;
+}
+
+bool onlyTransactionControl(const QString &script)
+{
+    static const QStringList control = {QStringLiteral("BEGIN"), QStringLiteral("COMMIT"), QStringLiteral("END"),
+                                        QStringLiteral("ROLLBACK"), QStringLiteral("SAVEPOINT"), QStringLiteral("RELEASE")};
+    bool any = false;
+    for (const QString &part : script.split(u';')) {
+        const QString first = part.trimmed().section(u' ', 0, 0).section(u'\n', 0, 0).trimmed();
+        if (first.isEmpty())
+            continue;
+        if (!control.contains(first, Qt::CaseInsensitive))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 QString spelledAs(const QStringList &words, const QString &name)
 {
     for (const auto &w : words)

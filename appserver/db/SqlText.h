@@ -22,6 +22,15 @@ struct Prepared {
 
 Prepared prepare(const QString &sql, Backend backend);
 
+// For each placeholder name (lower case, as prepare() gives them), the index in `params` of the
+// first parameter of that name, a leading ':' and case ignored. Linear in the two counts: the
+// server's block statements bind hundreds of keys. Throws DbError("sql") naming a name with no value.
+QList<int> paramIndexes(const QStringList &names, const cv::data::Params &params);
+
+// A script of transaction control only (BEGIN, COMMIT, SAVEPOINT, ...): nothing in it can change
+// what a kept statement reads.
+bool onlyTransactionControl(const QString &script);
+
 // Client SQL may not change or delete every row of a table at once: an UPDATE or DELETE without
 // a WHERE throws DbError("denied").
 void refuseWholeTableChange(const Prepared &prep);

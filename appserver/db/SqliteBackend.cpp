@@ -283,7 +283,7 @@ class SqliteConnection;
 class SqliteCursor : public Cursor {
 public:
     SqliteCursor(SqliteConnection *c, sqlite3_stmt *st) : m_conn(c), m_st(st) {}
-    ~SqliteCursor() override { sqlite3_finalize(m_st); }
+    ~SqliteCursor() override;
     const QList<FieldDef> &fields() const override { return m_fields; }
     QList<Row> fetch(int count) override;
     bool atEnd() const override { return m_end; }
@@ -317,6 +317,15 @@ public:
     bool m_pending = false;   // a row was stepped but not yet taken
     bool m_client = false;    // stepped under the client guard
     QStringList m_words;
+    // A statement of the connection's cache goes back to it, reset, when the cursor dies.
+    bool m_kept = false;
+    QString m_sql;
+    sql::Prepared m_prep;
+    quint64 m_generation = 0;          // the schema it was prepared or last checked against
+    QList<FieldDef> m_described;       // fields as described, before any type was inferred
+    QList<bool> m_describedInferred;
+    int m_describedAt = 0;             // SQLite's count of re-preparations when described
+    bool m_stepped = false;
     // The last text read per column: a value repeated down the rows (a city, a status) is
     // shared instead of converted and allocated again.
     struct LastText {
@@ -378,6 +387,7 @@ public:
     }
     ~SqliteConnection() override
     {
+        forgetStatements();
         sqlite3_close_v2(m_db);
     }
 
@@ -419,7 +429,16 @@ public:
     qint64 exec(const QString &sql, const cv::data::Params &params, Access access) override
     {
         auto cur = openSqliteCursor(sql, params, access);
-        while (cur->step()) {}
+        const bool schema = access == Access::Owner && !cur->m_kept && !keepable(cur->m_prep);
+        try {
+            while (cur->step()) {}
+        } catch (...) {
+            if (schema)
+                shared->schemaGeneration.fetch_add(1);
+            throw;
+        }
+        if (schema)
+            shared->schemaGeneration.fetch_add(1);
         return sqlite3_changes64(m_db);
     }
 
@@ -432,6 +451,8 @@ public:
     {
         char *err = nullptr;
         const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+        if (!sql::onlyTransactionControl(sql))
+            shared->schemaGeneration.fetch_add(1);   // even failed, a script may have changed some tables
         if (rc != SQLITE_OK) {
             sqlite3_free(err);
             throw errorFrom(m_db, rc);
@@ -479,10 +500,97 @@ public:
         throw errorFrom(m_db, rc);
     }
 
+    // --- statements kept prepared ---------------------------------------------------------------
+    // The server's own statements are kept by text, reset, so the same text (a block of 200 keys,
+    // the same insert for every line) is parsed, prepared and described once per connection.
+    // Client SQL is not kept: it is prepared under the guard, and screens' texts seldom repeat.
+    // After a schema change anywhere in the process every kept statement is prepared again; a
+    // change by another process is met by SQLite re-preparing the statement when it is stepped,
+    // after which its fields are described again.
+    struct KeptStatement {
+        sqlite3_stmt *st = nullptr;
+        sql::Prepared prep;
+        QList<FieldDef> fields;
+        QList<bool> inferred;
+        int describedAt = 0;
+        quint64 lastUse = 0;
+    };
+    static constexpr qsizetype kStatementsKept = 64;
+    QHash<QString, KeptStatement> m_statements;
+    quint64 m_keptUse = 0;
+    quint64 m_keptGeneration = 0;
+
+    static bool keepable(const sql::Prepared &prep)
+    {
+        static const QStringList kinds = {QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+                                          QStringLiteral("DELETE"), QStringLiteral("WITH"), QStringLiteral("VALUES"),
+                                          QStringLiteral("REPLACE")};
+        return prep.statements == 1 && kinds.contains(prep.firstKeyword);
+    }
+    void forgetStatements()
+    {
+        for (const KeptStatement &k : std::as_const(m_statements))
+            sqlite3_finalize(k.st);
+        m_statements.clear();
+    }
+    // The kept statement of this text, taken out of the cache while a cursor uses it.
+    std::unique_ptr<SqliteCursor> takeKept(const QString &sql, quint64 generation)
+    {
+        if (generation != m_keptGeneration) {
+            forgetStatements();
+            m_keptGeneration = generation;
+        }
+        auto it = m_statements.find(sql);
+        if (it == m_statements.end())
+            return {};
+        KeptStatement k = std::move(*it);
+        m_statements.erase(it);
+        auto cur = std::make_unique<SqliteCursor>(this, k.st);
+        cur->m_kept = true;
+        cur->m_sql = sql;
+        cur->m_generation = generation;
+        cur->m_words = k.prep.words;
+        cur->m_prep = std::move(k.prep);
+        if (sqlite3_stmt_status(k.st, SQLITE_STMTSTATUS_REPREPARE, 0) == k.describedAt) {
+            cur->m_fields = cur->m_described = std::move(k.fields);
+            cur->m_inferred = cur->m_describedInferred = std::move(k.inferred);
+            cur->m_describedAt = k.describedAt;
+        } else {
+            cur->describe();
+        }
+        return cur;
+    }
+    void giveBack(SqliteCursor &c)
+    {
+        sqlite3_reset(c.m_st);
+        sqlite3_clear_bindings(c.m_st);
+        if (c.m_generation != shared->schemaGeneration.load() || c.m_generation != m_keptGeneration || m_statements.contains(c.m_sql)) {
+            sqlite3_finalize(c.m_st);
+            return;
+        }
+        if (m_statements.size() >= kStatementsKept) {
+            auto oldest = m_statements.begin();
+            for (auto i = m_statements.begin(); i != m_statements.end(); ++i)
+                if (i->lastUse < oldest->lastUse)
+                    oldest = i;
+            sqlite3_finalize(oldest->st);
+            m_statements.erase(oldest);
+        }
+        m_statements.insert(c.m_sql, KeptStatement{c.m_st, std::move(c.m_prep), std::move(c.m_described), std::move(c.m_describedInferred),
+                                             c.m_describedAt, ++m_keptUse});
+    }
+
     std::unique_ptr<SqliteCursor> openSqliteCursor(const QString &sql, const cv::data::Params &params, Access access)
     {
-        const sql::Prepared prep = sql::prepare(sql, Backend::SQLite);
         const bool client = access == Access::Client;
+        const quint64 generation = shared->schemaGeneration.load();
+        if (!client) {
+            if (auto cur = takeKept(sql, generation)) {
+                bind(cur->m_st, cur->m_prep, params);
+                return cur;
+            }
+        }
+        sql::Prepared prep = sql::prepare(sql, Backend::SQLite);
         if (client && prep.statements > 1)
             throw DbError(QStringLiteral("denied"), QStringLiteral("only one statement per command text"));
         if (client && !clientStatementKinds().contains(prep.firstKeyword))
@@ -496,7 +604,8 @@ public:
             armDeadline();
             guardOn();
         }
-        const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), 0, &st, &tail);
+        const bool keep = !client && keepable(prep);
+        const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0, &st, &tail);
         if (client)
             guardOff();
         if (rc != SQLITE_OK) {
@@ -512,21 +621,20 @@ public:
                           QStringLiteral("only one statement per command text"));
         cur->m_words = prep.words;
         cur->m_client = client;
+        cur->m_generation = generation;
         bind(st, prep, params);
         cur->describe();
+        cur->m_kept = keep;
+        cur->m_sql = sql;
+        cur->m_prep = std::move(prep);
         return cur;
     }
 
     void bind(sqlite3_stmt *st, const sql::Prepared &prep, const cv::data::Params &params)
     {
+        const QList<int> from = sql::paramIndexes(prep.paramNames, params);
         for (int i = 0; i < prep.paramNames.size(); ++i) {
-            const cv::data::Param *p = nullptr;
-            for (const auto &q : params) {
-                QString n = q.name.startsWith(u':') ? q.name.mid(1) : q.name;
-                if (n.compare(prep.paramNames[i], Qt::CaseInsensitive) == 0) { p = &q; break; }
-            }
-            if (!p)
-                throw DbError(QStringLiteral("sql"), QStringLiteral("parameter :%1 has no value").arg(prep.paramNames[i]));
+            const cv::data::Param *p = &params[from[i]];
             const int idx = i + 1;
             const QVariant &v = p->value;
             if (!v.isValid() || v.isNull()) {
@@ -562,9 +670,19 @@ public:
     GuardState m_guard;
 };
 
+SqliteCursor::~SqliteCursor()
+{
+    if (m_kept)
+        m_conn->giveBack(*this);
+    else
+        sqlite3_finalize(m_st);
+}
+
 void SqliteCursor::describe()
 {
     const int n = sqlite3_column_count(m_st);
+    m_describedAt = sqlite3_stmt_status(m_st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    m_fields.clear();
     m_fields.reserve(n);
     m_inferred.fill(false, n);
     sqlite3 *db = m_conn->m_db;
@@ -601,6 +719,8 @@ void SqliteCursor::describe()
         m_fields.append(f);
     }
     makeNamesUnique(m_fields);
+    m_described = m_fields;
+    m_describedInferred = m_inferred;
 }
 
 bool SqliteCursor::step()
@@ -613,9 +733,17 @@ bool SqliteCursor::step()
     const int rc = sqlite3_step(m_st);
     if (guard)
         m_conn->guardOff();
+    if (!m_stepped) {
+        m_stepped = true;
+        // re-prepared for a schema another connection changed: its columns may be others
+        if (sqlite3_stmt_status(m_st, SQLITE_STMTSTATUS_REPREPARE, 0) != m_describedAt)
+            describe();
+    }
     if (rc == SQLITE_ROW)
         return true;
     m_end = true;
+    if ((rc & 0xff) == SQLITE_SCHEMA)
+        m_kept = false;
     if (rc != SQLITE_DONE) {
         if (m_client)
             m_conn->throwGuarded(rc);
@@ -674,12 +802,12 @@ int SqliteCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byte
     if (m_client)
         m_conn->armDeadline();
     Batch batch(*this);
-    const int n = int(m_fields.size());
     int written = 0;
     while ((count < 0 || written < count) && (written == 0 || w.size() <= byteCap)) {
         if (!m_pending && !step())
             break;
         m_pending = false;
+        const int n = int(m_fields.size());   // after the first step: a re-prepared statement is described again
         w.beginRow(n);
         for (int i = 0; i < n; ++i) {
             const int st = sqlite3_column_type(m_st, i);
@@ -748,12 +876,12 @@ QList<Row> SqliteCursor::fetch(int count)
         m_conn->armDeadline();
     Batch batch(*this);
     QList<Row> rows;
-    const int n = int(m_fields.size());
-    m_last.resize(size_t(n));
     while (count < 0 || rows.size() < count) {
         if (!m_pending && !step())
             break;
         m_pending = false;
+        const int n = int(m_fields.size());   // after the first step: a re-prepared statement is described again
+        m_last.resize(size_t(n));
         Row r;
         r.reserve(n);
         for (int i = 0; i < n; ++i) {

@@ -104,3 +104,60 @@ TEST(SqlText, CollationOnUtf8BytesOrdersAsOnText)
             EXPECT_EQ(sign(sql::compareText(QString::fromUtf8(a), QString::fromUtf8(b))), c.sign) << c.a << " vs " << c.b;
     }
 }
+
+TEST(SqlText, EveryPlaceholderTakesTheFirstParameterOfItsName)
+{
+    using cv::data::Param;
+    struct Case {
+        const char *what;
+        QStringList names;
+        cv::data::Params params;
+        QList<int> want;
+    };
+    // a long list both ways round: the table lookup, not the scan, answers it
+    QStringList many;
+    cv::data::Params reversed;
+    QList<int> wantReversed;
+    for (int i = 0; i < 400; ++i)
+        many << QStringLiteral("k%1").arg(i);
+    for (int i = 399; i >= 0; --i)
+        reversed << Param{QString::fromLatin1(i % 2 ? ":K%1" : "k%1").arg(i), i};
+    for (int i = 0; i < 400; ++i)
+        wantReversed << 399 - i;
+    const QList<Case> cases = {
+        {"in order", {QStringLiteral("a"), QStringLiteral("b")}, {{QStringLiteral("A"), 1}, {QStringLiteral("b"), 2}}, {0, 1}},
+        {"colon and case", {QStringLiteral("filial")}, {{QStringLiteral(":FILIAL"), 1}}, {0}},
+        {"first of two", {QStringLiteral("a")}, {{QStringLiteral("x"), 0}, {QStringLiteral("a"), 1}, {QStringLiteral(":A"), 2}}, {1}},
+        {"one name in two places", {QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("p")},
+         {{QStringLiteral("q"), 0}, {QStringLiteral("p"), 1}}, {1, 0, 1}},
+        {"400 reversed", many, reversed, wantReversed},
+        {"400 with a first of two", many + QStringList{QStringLiteral("dup")},
+         reversed + cv::data::Params{{QStringLiteral("DUP"), 1}, {QStringLiteral("dup"), 2}}, wantReversed + QList<int>{400}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sql::paramIndexes(c.names, c.params), c.want);
+    }
+    for (const auto &params : {cv::data::Params{{QStringLiteral("a"), 1}}, reversed}) {
+        try {
+            sql::paramIndexes(QStringList{params[0].name.mid(params[0].name.startsWith(u':') ? 1 : 0).toLower(), QStringLiteral("missing")},
+                              params);
+            FAIL() << "a name with no value was bound";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("sql"));
+            EXPECT_TRUE(e.message().contains(QLatin1String(":missing"))) << qPrintable(e.message());
+        }
+    }
+}
+
+TEST(SqlText, OnlyTransactionControlLeavesKeptStatementsAlone)
+{
+    const struct { const char *script; bool control; } cases[] = {
+        {"BEGIN IMMEDIATE", true}, {"COMMIT", true}, {"SAVEPOINT sp1", true}, {"release savepoint sp1", true},
+        {"ROLLBACK TO SAVEPOINT sp1; RELEASE SAVEPOINT sp1", true}, {"", false},
+        {"CREATE TABLE T (A INTEGER)", false}, {"SAVEPOINT a; DROP TABLE T", false}, {"ALTER TABLE T ADD B INTEGER", false},
+        {"PRAGMA foreign_keys=ON", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(sql::onlyTransactionControl(QString::fromLatin1(c.script)), c.control) << c.script;
+}
