@@ -214,6 +214,7 @@ public:
     void setWriter(ProviderWriter writer);
 
 private:
+    void checkClientWrites(const QString &sql, const QString &provider);
     // With `wire` set the packet goes there as bytes and the result's packet stays empty.
     cv::data::OpenResult openAs(const cv::data::OpenRequest &request, QByteArray *wire);
     cv::data::OpenResult fetchMoreAs(const QString &provider, qint64 cursor, int packetRecords, QByteArray *wire);

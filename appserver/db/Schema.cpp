@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 static void initSchemaResources() { Q_INIT_RESOURCE(cv_schema); }
@@ -94,7 +95,7 @@ void grantClientRole(Connection &c)
     for (const auto &row : tables.rows) {
         const QString t = row.value(0).toString();
         QString sql = QStringLiteral("REVOKE ALL ON %1 FROM %2;").arg(t, role);
-        const bool readOnly = clientReadOnlyTables().contains(t, Qt::CaseInsensitive);
+        const bool readOnly = !clientWriteForms(t);
         if (secret.contains(t)) {
             // Secret columns are never granted, even on a table the client may only read.
             const auto cols = c.query(QStringLiteral("SELECT column_name FROM information_schema.columns "
@@ -200,6 +201,35 @@ QStringList clientReadOnlyTables()
             // romaneios: numbers and the bills' boarding marks only through their provider
             QStringLiteral("Romaneio"), QStringLiteral("RomaneioMovimento")}
            + ruledTableNames();
+}
+
+const QList<ClientWritableTable> &clientWritableTables()
+{
+    const auto t = [](const char *table, std::initializer_list<const char *> forms) {
+        ClientWritableTable w{QString::fromLatin1(table), {}};
+        for (const char *f : forms)
+            w.forms.append(QString::fromLatin1(f));
+        return w;
+    };
+    // Each table with the screens that write it with their own statements or through the
+    // generic provider (or a named provider after a search statement of theirs).
+    static const QList<ClientWritableTable> list = {
+    };
+    return list;
+}
+
+const QStringList *clientWriteForms(const QString &table)
+{
+    static const QHash<QString, QStringList> byTable = [] {
+        QHash<QString, QStringList> out;
+        const QStringList readOnly = clientReadOnlyTables();
+        for (const ClientWritableTable &w : clientWritableTables())
+            if (!readOnly.contains(w.table, Qt::CaseInsensitive))
+                out.insert(w.table.toLower(), w.forms);
+        return out;
+    }();
+    const auto it = byTable.constFind(table.toLower());
+    return it == byTable.cend() ? nullptr : &*it;
 }
 
 const QList<RuledTable> &ruledTables()
