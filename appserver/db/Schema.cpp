@@ -199,7 +199,50 @@ QStringList clientReadOnlyTables()
             // the states an MDF-e crosses: installation data
             QStringLiteral("FilialPercursoMDFe"),
             // romaneios: numbers and the bills' boarding marks only through their provider
-            QStringLiteral("Romaneio"), QStringLiteral("RomaneioMovimento")}
+            QStringLiteral("Romaneio"), QStringLiteral("RomaneioMovimento"),
+            // left read-only to clients on purpose: written by the server's methods and the
+            // named providers that own them (a discount and a billing-group redirection by the
+            // server until a screen of theirs exists; the billing conditions and their terms by
+            // their register's provider; the withholding tables by their registers' providers;
+            // the imported return files by the import)
+            QStringLiteral("ATIVIDADE"), QStringLiteral("BANCOOCORRENCIAREJEICAO"), QStringLiteral("Bandeira"),
+            QStringLiteral("CampanhaBandeira"), QStringLiteral("CampanhaDestino"), QStringLiteral("CampanhaVRK"),
+            QStringLiteral("CamposPermitidosCCe"), QStringLiteral("CentroDeCustoConfiguracao"),
+            QStringLiteral("CheckListCondicao"), QStringLiteral("CheckListEquipamento"), QStringLiteral("CheckListItemCondicao"),
+            QStringLiteral("CheckListItemEquipamento"), QStringLiteral("CheckListKitProduto"),
+            QStringLiteral("CheckListProduto"), QStringLiteral("CHECKLISTPRODUTOESTOQUE"),
+            QStringLiteral("CHECKLISTPRODUTOMOVIMENTO"), QStringLiteral("CLASSIFICACAOFISCAL"),
+            QStringLiteral("CLIENTEACESSOCNPJ"), QStringLiteral("CLIENTEACESSOLOGIN"), QStringLiteral("ClienteColeta"),
+            QStringLiteral("CLIENTECONTATO"), QStringLiteral("CLIENTECONTATOSISTEMA"),
+            QStringLiteral("CLIENTECONTATOTIPODECONTATO"), QStringLiteral("ClienteGrupoFaturamento"),
+            QStringLiteral("CLIENTERESPONSAVEL"), QStringLiteral("CLIENTESERASA"), QStringLiteral("CNPJINSCRICAOERRADO"),
+            QStringLiteral("CNPJQueNaoDeveReduzir"), QStringLiteral("CONDICAODEFATURAMENTO"), QStringLiteral("CONDICAOPRAZO"),
+            QStringLiteral("ConhecimentoContaCorrente"), QStringLiteral("ConhecimentoHistorico"),
+            QStringLiteral("ConhecimentoSerie"), QStringLiteral("ContaPagarContaCentroDeCusto"),
+            QStringLiteral("ContaPagarTipoDeLancamento"), QStringLiteral("ContaReceberNotaFiscalServico"),
+            QStringLiteral("Cotacao"), QStringLiteral("CotacaoCubagem"), QStringLiteral("CotacaoHistorico"),
+            QStringLiteral("CotacaoItem"), QStringLiteral("CTeNomeDoEmitente"), QStringLiteral("Desconto"),
+            QStringLiteral("ESTADO"), QStringLiteral("FilialDestinoParceiro"), QStringLiteral("FilialRedespacho"),
+            QStringLiteral("GRUPOSETORES"), QStringLiteral("IcmsCabrunel"), QStringLiteral("IcmsCabrunelCE"),
+            QStringLiteral("IcmsDiferenciado"), QStringLiteral("INFORMACAOACLIENTE"), QStringLiteral("INFORMACAOACLIENTELOCAL"),
+            QStringLiteral("INSS"), QStringLiteral("IRRF"), QStringLiteral("IRRFFaixa"), QStringLiteral("KMEntreFiliais"),
+            QStringLiteral("LOGRADOURO"), QStringLiteral("MercadoriaDesembarcada"), QStringLiteral("MercadoriaEmbarcada"),
+            QStringLiteral("MotoristaObservacao"), QStringLiteral("NotaFiscalDeSaidaCancelada"),
+            QStringLiteral("OBSERVACAONOTAFISCAL"), QStringLiteral("OBSERVACAONOTAFISCALLINHA"),
+            QStringLiteral("OCORRENCIACLIENTE"), QStringLiteral("Pedido"), QStringLiteral("PlanoDeContasConfiguracao"),
+            QStringLiteral("PRODUTO"), QStringLiteral("ProdutoEmbalagem"), QStringLiteral("PRODUTOESTOQUERESPONSAVEL"),
+            QStringLiteral("ProdutoVRK"), QStringLiteral("RedespachoTabelaDeFrete"),
+            QStringLiteral("RedespachoTabelaDeFreteCliente"), QStringLiteral("RedespachoTabelaDeFreteClienteFaixa"),
+            QStringLiteral("RedespachoTabelaDeFreteFaixa"), QStringLiteral("RedespachoTabelaDeFreteRegiao"),
+            QStringLiteral("RedespachoTabelaDeFreteRegiaoFaixa"), QStringLiteral("REGIAO"),
+            QStringLiteral("RetornoBancoArquivo"), QStringLiteral("SERVICO"), QStringLiteral("SetorCliente"),
+            QStringLiteral("SETORES"), QStringLiteral("SpedErros"), QStringLiteral("SpedServidores"),
+            QStringLiteral("TabelaChaveDeAcesso"), QStringLiteral("tabelacoletaporpeso"), QStringLiteral("TabelaDeFrete"),
+            QStringLiteral("TabelaDeFreteDivisao"), QStringLiteral("TabelaDeFreteGrupoDeReajuste"),
+            QStringLiteral("TabelaDeFreteObs"), QStringLiteral("TabelaDeFreteReajuste"),
+            QStringLiteral("TabelaDeValoresContratoDeFrete"), QStringLiteral("TabelaObservacao"),
+            QStringLiteral("TRANSPORTADORAS"), QStringLiteral("UNIDADEMEDIDA"), QStringLiteral("VeiculoAvaliacao"),
+            QStringLiteral("VeiculoAvaliacaoCondicao"), QStringLiteral("VENDEDOR")}
            + ruledTableNames();
 }
 
@@ -214,6 +257,36 @@ const QList<ClientWritableTable> &clientWritableTables()
     // Each table with the screens that write it with their own statements or through the
     // generic provider (or a named provider after a search statement of theirs).
     static const QList<ClientWritableTable> list = {
+        // the geography and tax registers
+        t("CIDADE", {"Form_CidadeCadastro"}),
+        t("CFOP", {"Form_Cfop"}),
+        t("CfopHistorico", {"Form_Cfop"}),
+        t("ICMS", {"Form_Icms"}),
+        // the fleet registers: drivers and owners, vehicles, their kinds, makes and check lists
+        t("MOTORISTAPROPRIETARIO", {"Form_Motorista", "Form_FichaMotorista"}),
+        t("VEICULO", {"Form_Motorista", "Form_FichaMotorista"}),
+        t("VEICULOTIPO", {"Form_VeiculoTipoCadastro", "Form_Motorista"}),
+        t("VEICULOMARCA", {"Form_VeiculoMarcaCadastro", "Form_Motorista"}),
+        t("VeiculoCheckList", {"Form_Motorista", "Form_FichaMotorista"}),
+        t("CheckList", {"Form_CheckList"}),
+        // the forms, served cities, regions, deadlines, sectors, holidays and catalogues
+        t("FORMULARIO", {"Form_Formulario"}),
+        t("FORMULARIOCODIGO", {"Form_FormularioCodigo"}),
+        t("FORMULARIOSERIE", {"Form_FormularioSerie"}),
+        t("CIDADEATENDIDAPELAFILIAL", {"Form_CidadesAtendidas"}),
+        t("FILIALTRANSBORDO", {"Form_FilialTransbordo"}),
+        t("REGIOES", {"Form_Regioes"}),
+        t("REGIOESNOME", {"Form_Regioes"}),
+        t("REGIOESNOMECIDADE", {"Form_Regioes"}),
+        t("PRAZODEENTREGA", {"Form_PrazoDeEntrega"}),
+        t("SETOR", {"Form_Setor"}),
+        t("SETORCEP", {"Form_Setor"}),
+        t("FERIADO", {"Form_CadastroDeFeriado"}),
+        t("Semana", {"Form_Semana"}),
+        t("CONHECIMENTOSERVICO", {"Form_TipoDeServico"}),
+        t("PERFILDACARGA", {"Form_TipoDeCarga"}),
+        t("LICENCAPARATRANSPORTE", {"Form_LicencaParaTransportre"}),
+        t("TipoDeMaterial", {"Form_TipoDeMercadoria"}),
     };
     return list;
 }
