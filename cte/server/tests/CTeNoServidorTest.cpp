@@ -185,10 +185,10 @@ TEST_F(CTeNoServidor, aUserOfOneBranchListsOnlyHisBranchsBillsWhicheverBranchHeN
         opcoes.user = appserver::UserIdentity{QLatin1String(nome), QLatin1String(nivel), QStringLiteral("01")};
         m_operacional = nullptr;
         abre(opcoes);
-        // the screen's right for both demo profiles
+        // the CT-e screen's right for both demo profiles
         db->exec(QStringLiteral("DELETE FROM PerfisAcessos WHERE Id='1440'"));
         db->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) VALUES ('01', '0001', '1440', "
-                                "'1210', 'Form_ImpressaoCTe'), ('02', '0002', '1440', '1210', 'Form_ImpressaoCTe')"));
+                                "'1210', 'Form_CTe'), ('02', '0002', '1440', '1210', 'Form_CTe')"));
         cte({"01", "000000000001", "UNI", "000", nullptr, "FRETE CALCULADO", kHoje});
         cte({"02", "000000000005", "UNI", "000", nullptr, "FRETE CALCULADO", kHoje});
         EXPECT_EQ(controles({"AguardandoEnvio", kHoje, kHoje, "02", "", "UNI"}), esperados);
