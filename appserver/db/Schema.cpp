@@ -212,22 +212,20 @@ QStringList clientReadOnlyTables()
             QStringLiteral("CheckListItemEquipamento"), QStringLiteral("CheckListKitProduto"),
             QStringLiteral("CheckListProduto"), QStringLiteral("CHECKLISTPRODUTOESTOQUE"),
             QStringLiteral("CHECKLISTPRODUTOMOVIMENTO"), QStringLiteral("CLASSIFICACAOFISCAL"),
-            QStringLiteral("CLIENTEACESSOCNPJ"), QStringLiteral("CLIENTEACESSOLOGIN"), QStringLiteral("ClienteColeta"),
-            QStringLiteral("CLIENTECONTATO"), QStringLiteral("CLIENTECONTATOSISTEMA"),
+            QStringLiteral("CLIENTEACESSOCNPJ"), QStringLiteral("CLIENTEACESSOLOGIN"), QStringLiteral("CLIENTECONTATOSISTEMA"),
             QStringLiteral("CLIENTECONTATOTIPODECONTATO"), QStringLiteral("ClienteGrupoFaturamento"),
-            QStringLiteral("CLIENTERESPONSAVEL"), QStringLiteral("CLIENTESERASA"), QStringLiteral("CNPJINSCRICAOERRADO"),
+            QStringLiteral("CLIENTERESPONSAVEL"), QStringLiteral("CNPJINSCRICAOERRADO"),
             QStringLiteral("CNPJQueNaoDeveReduzir"), QStringLiteral("CONDICAODEFATURAMENTO"), QStringLiteral("CONDICAOPRAZO"),
             QStringLiteral("ConhecimentoContaCorrente"), QStringLiteral("ConhecimentoHistorico"),
-            QStringLiteral("ConhecimentoSerie"), QStringLiteral("ContaPagarContaCentroDeCusto"),
+            QStringLiteral("ConhecimentoSerie"),
             QStringLiteral("ContaPagarTipoDeLancamento"), QStringLiteral("ContaReceberNotaFiscalServico"),
-            QStringLiteral("Cotacao"), QStringLiteral("CotacaoCubagem"), QStringLiteral("CotacaoHistorico"),
-            QStringLiteral("CotacaoItem"), QStringLiteral("CTeNomeDoEmitente"), QStringLiteral("Desconto"),
+            QStringLiteral("CTeNomeDoEmitente"), QStringLiteral("Desconto"),
             QStringLiteral("ESTADO"), QStringLiteral("FilialDestinoParceiro"), QStringLiteral("FilialRedespacho"),
             QStringLiteral("GRUPOSETORES"), QStringLiteral("IcmsCabrunel"), QStringLiteral("IcmsCabrunelCE"),
             QStringLiteral("IcmsDiferenciado"), QStringLiteral("INFORMACAOACLIENTE"), QStringLiteral("INFORMACAOACLIENTELOCAL"),
             QStringLiteral("INSS"), QStringLiteral("IRRF"), QStringLiteral("IRRFFaixa"), QStringLiteral("KMEntreFiliais"),
             QStringLiteral("LOGRADOURO"), QStringLiteral("MercadoriaDesembarcada"), QStringLiteral("MercadoriaEmbarcada"),
-            QStringLiteral("MotoristaObservacao"), QStringLiteral("NotaFiscalDeSaidaCancelada"),
+            QStringLiteral("NotaFiscalDeSaidaCancelada"),
             QStringLiteral("OBSERVACAONOTAFISCAL"), QStringLiteral("OBSERVACAONOTAFISCALLINHA"),
             QStringLiteral("OCORRENCIACLIENTE"), QStringLiteral("Pedido"), QStringLiteral("PlanoDeContasConfiguracao"),
             QStringLiteral("PRODUTO"), QStringLiteral("ProdutoEmbalagem"), QStringLiteral("PRODUTOESTOQUERESPONSAVEL"),
@@ -235,14 +233,11 @@ QStringList clientReadOnlyTables()
             QStringLiteral("RedespachoTabelaDeFreteCliente"), QStringLiteral("RedespachoTabelaDeFreteClienteFaixa"),
             QStringLiteral("RedespachoTabelaDeFreteFaixa"), QStringLiteral("RedespachoTabelaDeFreteRegiao"),
             QStringLiteral("RedespachoTabelaDeFreteRegiaoFaixa"), QStringLiteral("REGIAO"),
-            QStringLiteral("RetornoBancoArquivo"), QStringLiteral("SERVICO"), QStringLiteral("SetorCliente"),
+            QStringLiteral("RetornoBancoArquivo"), QStringLiteral("SetorCliente"),
             QStringLiteral("SETORES"), QStringLiteral("SpedErros"), QStringLiteral("SpedServidores"),
             QStringLiteral("TabelaChaveDeAcesso"), QStringLiteral("tabelacoletaporpeso"), QStringLiteral("TabelaDeFrete"),
-            QStringLiteral("TabelaDeFreteDivisao"), QStringLiteral("TabelaDeFreteGrupoDeReajuste"),
-            QStringLiteral("TabelaDeFreteObs"), QStringLiteral("TabelaDeFreteReajuste"),
-            QStringLiteral("TabelaDeValoresContratoDeFrete"), QStringLiteral("TabelaObservacao"),
-            QStringLiteral("TRANSPORTADORAS"), QStringLiteral("UNIDADEMEDIDA"), QStringLiteral("VeiculoAvaliacao"),
-            QStringLiteral("VeiculoAvaliacaoCondicao"), QStringLiteral("VENDEDOR")}
+            QStringLiteral("TabelaDeFreteDivisao"), QStringLiteral("TabelaDeFreteObs"), QStringLiteral("TabelaDeFreteReajuste"),
+            QStringLiteral("TabelaDeValoresContratoDeFrete"), QStringLiteral("TRANSPORTADORAS"), QStringLiteral("UNIDADEMEDIDA"), QStringLiteral("VENDEDOR")}
            + ruledTableNames();
 }
 
@@ -287,6 +282,8 @@ const QList<ClientWritableTable> &clientWritableTables()
         t("PERFILDACARGA", {"Form_TipoDeCarga"}),
         t("LICENCAPARATRANSPORTE", {"Form_LicencaParaTransportre"}),
         t("TipoDeMaterial", {"Form_TipoDeMercadoria"}),
+        // a client's credit-bureau rows, nested in the client register's provider
+        t("CLIENTESERASA", {"Form_ClienteCadastro"}),
     };
     return list;
 }
@@ -328,6 +325,18 @@ const QList<RuledTable> &ruledTables()
         // stored mail accounts: only the method that binds the password to the account
         l += tables({"TipoDeInformacao"}, {});
         l += tables({"CLIENTE"}, w({"DataSetProvider_ClienteCadastro", "DataSetProvider_ClienteCol"}));
+        // a client's contacts and addresses with the client
+        l += tables({"CLIENTECONTATO", "ClienteColeta"}, w({"DataSetProvider_ClienteCadastro", "DataSetProvider_ClienteCol"}));
+        // a driver's observation lines with the driver; a vehicle's inspections with their conditions
+        l += tables({"MotoristaObservacao"}, w({"DataSetProvider_MotoristaProprietario"}));
+        l += tables({"VeiculoAvaliacao", "VeiculoAvaliacaoCondicao"}, w({"DataSetProvider_VeiculoAvaliacao"}));
+        // a quotation with its items, measurements and history: its numbers by the quotation's provider
+        l += tables({"Cotacao", "CotacaoItem", "CotacaoCubagem", "CotacaoHistorico"}, w({"DataSetProvider_Cotacao"}));
+        // the freight tables' readjustment groups and standard lines: each by its register's provider
+        l += tables({"TabelaDeFreteGrupoDeReajuste"}, w({"DataSetProvider_TabDeFreteGrupoReajuste"}));
+        l += tables({"TabelaObservacao"}, w({"DataSetProvider_ObsTabelaFrete"}));
+        // the service kinds of service invoices: codes by their register's provider
+        l += tables({"SERVICO"}, w({"DataSetProvider_Servico"}));
         l += tables({"VeiculoHistorico"}, w({"DataSetProvider_Veiculo"}));
         l += tables({"Grupo", "GrupoSetor"}, w({"DataSetProvider_Grupo_Novo"}));
         l += tables({"TabelaDeFreteVigencia", "TabelaDeFreteRota", "TabelaDeFreteTarifa", "TabelaDeFreteRotaDesconto",
@@ -366,8 +375,9 @@ const QList<RuledTable> &ruledTables()
         // the cash book's movements: manual entries through the cash book's provider, whose rule
         // keeps the system rows; numbers, links and system rows by the server's routines
         l += tables({"Caixa", "CaixaCentroDeCusto"}, w({"DataSetProvider_Caixa"}));
-        // a branch's operation accounts, which name its cash accounts: only their screen's provider
-        l += tables({"ContaPagarConta"}, w({"DataSetProvider_ContaPagarConta"}));
+        // a branch's operation accounts, which name its cash accounts, with their cost-centre
+        // apportionment: only their screen's provider
+        l += tables({"ContaPagarConta", "ContaPagarContaCentroDeCusto"}, w({"DataSetProvider_ContaPagarConta"}));
         // the payables' bank-account postings: only the server's methods write them
         l += tables({"ContaPagarContaContabil"}, {});
         // cheques: the server's IDCheque and states through the cheque provider's guards
