@@ -181,7 +181,11 @@ TEST_F(CTeNoServidor, aUserOfOneBranchListsOnlyHisBranchsBillsWhicheverBranchHeN
          {std::tuple{"JOAO", "1", QStringList{QStringLiteral("000000000001")}},
           std::tuple{"MARIA", "3", QStringList{QStringLiteral("000000000005")}}}) {
         SCOPED_TRACE(nome);
-        test::ServerFixtureOptions opcoes = banco.opcoes;
+        // each user on a database of his own (on PostgreSQL the test's database outlives a fixture)
+        db = {};
+        f.reset();
+        test::BancoDoTeste proprio{"cvcte_"};
+        test::ServerFixtureOptions opcoes = proprio.opcoes;
         opcoes.user = appserver::UserIdentity{QLatin1String(nome), QLatin1String(nivel), QStringLiteral("01")};
         m_operacional = nullptr;
         abre(opcoes);
@@ -192,6 +196,9 @@ TEST_F(CTeNoServidor, aUserOfOneBranchListsOnlyHisBranchsBillsWhicheverBranchHeN
         cte({"01", "000000000001", "UNI", "000", nullptr, "FRETE CALCULADO", kHoje});
         cte({"02", "000000000005", "UNI", "000", nullptr, "FRETE CALCULADO", kHoje});
         EXPECT_EQ(controles({"AguardandoEnvio", kHoje, kHoje, "02", "", "UNI"}), esperados);
+        db = {};
+        f.reset();
+        m_operacional = nullptr;
     }
 }
 
