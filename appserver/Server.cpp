@@ -372,6 +372,11 @@ private:
         qint64 cursor = 0;
         if (db::ProviderSession *ps = m_session->database().providerSession()) {
             ps->recycle(std::exchange(m_sent, QByteArray()));
+            // a client statement that writes is checked against this user's rights
+            if (!preLogin) {
+                const UserIdentity &u = m_session->user();
+                ps->setWriter(providerWriter(u.login, u.level, u.branch, m_server.clock().now()));
+            }
             db::ProviderSession::WirePacket res = ps->openForWire(req);
             m_packet = std::move(res.bytes);
             m_packetMore = res.more;

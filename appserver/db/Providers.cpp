@@ -4,6 +4,7 @@
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Password.h"
 #include "appserver/db/Schema.h"
+#include "appserver/db/SqlText.h"
 #include "platform/data/PacketStream.h"
 
 #include <QSet>
@@ -431,6 +432,18 @@ void toWireForm(OpenResult &r, QByteArray *wire)
 
 } // namespace
 
+// The engine keeps client SQL off every table that is not declared client-writable; a declared
+// one is written only by users of its screens, whom the session knows.
+void ProviderSession::checkClientWrites(const QString &sql, const QString &provider)
+{
+    for (const QString &table : sql::writtenTables(sql)) {
+        const QStringList *forms = clientWriteForms(table);
+        if (forms && !(m_state->writer.menuRight && m_state->writer.menuRight(m_conn, *forms)))
+            throw RemoteError(QStringLiteral("denied"),
+                              QStringLiteral("Os registros de %1 não podem ser gravados por %2").arg(table, provider));
+    }
+}
+
 OpenResult ProviderSession::openAs(const OpenRequest &request, QByteArray *wire)
 {
     const ProviderDef *def = m_registry->find(request.provider);
@@ -482,6 +495,8 @@ OpenResult ProviderSession::openAs(const OpenRequest &request, QByteArray *wire)
     }
     if (sql.trimmed().isEmpty())
         throw RemoteError(QStringLiteral("sql"), QStringLiteral("Provider %1 sem consulta").arg(def->name));
+    if (access == Access::Client)
+        checkClientWrites(sql, def->name);
 
     // a provider serves one open dataset at a time in a session
     for (auto it = m_state->cursors.begin(); it != m_state->cursors.end();) {
@@ -633,6 +648,19 @@ public:
             return Access::Owner;
         const QStringList *writers = writersOf(table);
         return writers && writers->contains(m_def.name, Qt::CaseInsensitive) ? Access::Owner : Access::Client;
+    }
+
+    // A row written under the client guard: only a declared table, by a user of its screens
+    // (asked once per table and delta).
+    bool mayWriteAsClient(const QString &table)
+    {
+        const QString key = table.toLower();
+        if (auto it = m_clientMay.constFind(key); it != m_clientMay.cend())
+            return *it;
+        const QStringList *forms = clientWriteForms(table);
+        const bool may = forms && writer.menuRight && writer.menuRight(m_c, *forms);
+        m_clientMay.insert(key, may);
+        return may;
     }
 
     struct Level {
@@ -1111,6 +1139,9 @@ public:
         if (const QStringList *writers = writersOf(lv.table); writers && !writers->contains(m_def.name, Qt::CaseInsensitive))
             throw RowRefused{QStringLiteral("denied"),
                              QStringLiteral("Os registros de %1 não podem ser gravados por %2").arg(lv.table, m_def.name), {}};
+        if (writeAccess(lv.table) == Access::Client && !mayWriteAsClient(lv.table))
+            throw RowRefused{QStringLiteral("denied"),
+                             QStringLiteral("Os registros de %1 não podem ser gravados por %2").arg(lv.table, m_def.name), {}};
         for (const TableRule &rule : m_rules) {
             if (!rule.follow || !rule.tables.contains(lv.table, Qt::CaseInsensitive))
                 continue;
@@ -1157,6 +1188,7 @@ private:
     QSet<QString> *m_servedKeys;
     QList<TableRule> m_rules;
     QStringList m_secret;
+    QHash<QString, bool> m_clientMay;
     const Level *m_master = nullptr;
     const Row *m_masterRow = nullptr;
     QList<DetailDef::Link> m_links;

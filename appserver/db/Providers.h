@@ -136,7 +136,7 @@ QList<WrittenRow> writtenRows(const cv::data::Delta &delta, const QString &table
 
 // A right that rows of some tables carry whoever writes them: checked on every delta of every
 // provider (the generic one included), before anything is written. Those tables are read-only
-// to client SQL statements (clientReadOnlyTables); the resolver writes their rows, once the rule
+// to client SQL statements (never client-writable); the resolver writes their rows, once the rule
 // let the delta through, with the server's rights.
 // `checkStored` reads the database in the write transaction for each row of those tables a
 // delta inserts, changes or deletes, at any depth: `values` are the row's columns (by origin
@@ -214,6 +214,7 @@ public:
     void setWriter(ProviderWriter writer);
 
 private:
+    void checkClientWrites(const QString &sql, const QString &provider);
     // With `wire` set the packet goes there as bytes and the result's packet stays empty.
     cv::data::OpenResult openAs(const cv::data::OpenRequest &request, QByteArray *wire);
     cv::data::OpenResult fetchMoreAs(const QString &provider, qint64 cursor, int packetRecords, QByteArray *wire);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 static void initSchemaResources() { Q_INIT_RESOURCE(cv_schema); }
@@ -95,7 +96,7 @@ void grantClientRole(Connection &c)
     for (const auto &row : tables.rows) {
         const QString t = row.value(0).toString();
         QString sql = QStringLiteral("REVOKE ALL ON %1 FROM %2;").arg(t, role);
-        const bool readOnly = clientReadOnlyTables().contains(t, Qt::CaseInsensitive);
+        const bool readOnly = !clientWriteForms(t);
         if (secret.contains(t)) {
             // Secret columns are never granted, even on a table the client may only read.
             const auto cols = c.query(QStringLiteral("SELECT column_name FROM information_schema.columns "
@@ -199,8 +200,107 @@ QStringList clientReadOnlyTables()
             // the states an MDF-e crosses: installation data
             QStringLiteral("FilialPercursoMDFe"),
             // romaneios: numbers and the bills' boarding marks only through their provider
-            QStringLiteral("Romaneio"), QStringLiteral("RomaneioMovimento")}
+            QStringLiteral("Romaneio"), QStringLiteral("RomaneioMovimento"),
+            // left read-only to clients on purpose: written by the server's methods and the
+            // named providers that own them (a discount and a billing-group redirection by the
+            // server until a screen of theirs exists; the billing conditions and their terms by
+            // their register's provider; the withholding tables by their registers' providers;
+            // the imported return files by the import)
+            QStringLiteral("ATIVIDADE"), QStringLiteral("BANCOOCORRENCIAREJEICAO"), QStringLiteral("Bandeira"),
+            QStringLiteral("CampanhaBandeira"), QStringLiteral("CampanhaDestino"), QStringLiteral("CampanhaVRK"),
+            QStringLiteral("CamposPermitidosCCe"), QStringLiteral("CentroDeCustoConfiguracao"),
+            QStringLiteral("CheckListCondicao"), QStringLiteral("CheckListEquipamento"), QStringLiteral("CheckListItemCondicao"),
+            QStringLiteral("CheckListItemEquipamento"), QStringLiteral("CheckListKitProduto"),
+            QStringLiteral("CheckListProduto"), QStringLiteral("CHECKLISTPRODUTOESTOQUE"),
+            QStringLiteral("CHECKLISTPRODUTOMOVIMENTO"), QStringLiteral("CLASSIFICACAOFISCAL"),
+            QStringLiteral("CLIENTEACESSOCNPJ"), QStringLiteral("CLIENTEACESSOLOGIN"), QStringLiteral("CLIENTECONTATOSISTEMA"),
+            QStringLiteral("CLIENTECONTATOTIPODECONTATO"), QStringLiteral("ClienteGrupoFaturamento"),
+            QStringLiteral("CLIENTERESPONSAVEL"), QStringLiteral("CNPJINSCRICAOERRADO"),
+            QStringLiteral("CNPJQueNaoDeveReduzir"), QStringLiteral("CONDICAODEFATURAMENTO"), QStringLiteral("CONDICAOPRAZO"),
+            QStringLiteral("ConhecimentoContaCorrente"), QStringLiteral("ConhecimentoHistorico"),
+            QStringLiteral("ConhecimentoSerie"),
+            QStringLiteral("ContaPagarTipoDeLancamento"), QStringLiteral("ContaReceberNotaFiscalServico"),
+            QStringLiteral("CTeNomeDoEmitente"), QStringLiteral("Desconto"),
+            QStringLiteral("ESTADO"), QStringLiteral("FilialDestinoParceiro"), QStringLiteral("FilialRedespacho"),
+            QStringLiteral("GRUPOSETORES"), QStringLiteral("IcmsCabrunel"), QStringLiteral("IcmsCabrunelCE"),
+            QStringLiteral("IcmsDiferenciado"), QStringLiteral("INFORMACAOACLIENTE"), QStringLiteral("INFORMACAOACLIENTELOCAL"),
+            QStringLiteral("INSS"), QStringLiteral("IRRF"), QStringLiteral("IRRFFaixa"), QStringLiteral("KMEntreFiliais"),
+            QStringLiteral("LOGRADOURO"), QStringLiteral("MercadoriaDesembarcada"), QStringLiteral("MercadoriaEmbarcada"),
+            QStringLiteral("NotaFiscalDeSaidaCancelada"),
+            QStringLiteral("OBSERVACAONOTAFISCAL"), QStringLiteral("OBSERVACAONOTAFISCALLINHA"),
+            QStringLiteral("OCORRENCIACLIENTE"), QStringLiteral("Pedido"), QStringLiteral("PlanoDeContasConfiguracao"),
+            QStringLiteral("PRODUTO"), QStringLiteral("ProdutoEmbalagem"), QStringLiteral("PRODUTOESTOQUERESPONSAVEL"),
+            QStringLiteral("ProdutoVRK"), QStringLiteral("RedespachoTabelaDeFrete"),
+            QStringLiteral("RedespachoTabelaDeFreteCliente"), QStringLiteral("RedespachoTabelaDeFreteClienteFaixa"),
+            QStringLiteral("RedespachoTabelaDeFreteFaixa"), QStringLiteral("RedespachoTabelaDeFreteRegiao"),
+            QStringLiteral("RedespachoTabelaDeFreteRegiaoFaixa"), QStringLiteral("REGIAO"),
+            QStringLiteral("RetornoBancoArquivo"), QStringLiteral("SetorCliente"),
+            QStringLiteral("SETORES"), QStringLiteral("SpedErros"), QStringLiteral("SpedServidores"),
+            QStringLiteral("TabelaChaveDeAcesso"), QStringLiteral("tabelacoletaporpeso"), QStringLiteral("TabelaDeFrete"),
+            QStringLiteral("TabelaDeFreteDivisao"), QStringLiteral("TabelaDeFreteObs"), QStringLiteral("TabelaDeFreteReajuste"),
+            QStringLiteral("TabelaDeValoresContratoDeFrete"), QStringLiteral("TRANSPORTADORAS"), QStringLiteral("UNIDADEMEDIDA"), QStringLiteral("VENDEDOR")}
            + ruledTableNames();
+}
+
+const QList<ClientWritableTable> &clientWritableTables()
+{
+    const auto t = [](const char *table, std::initializer_list<const char *> forms) {
+        ClientWritableTable w{QString::fromLatin1(table), {}};
+        for (const char *f : forms)
+            w.forms.append(QString::fromLatin1(f));
+        return w;
+    };
+    // Each table with the screens that write it with their own statements or through the
+    // generic provider (or a named provider after a search statement of theirs).
+    static const QList<ClientWritableTable> list = {
+        // the geography and tax registers
+        t("CIDADE", {"Form_CidadeCadastro"}),
+        t("CFOP", {"Form_Cfop"}),
+        t("CfopHistorico", {"Form_Cfop"}),
+        t("ICMS", {"Form_Icms"}),
+        // the fleet registers: drivers and owners, vehicles, their kinds, makes and check lists
+        t("MOTORISTAPROPRIETARIO", {"Form_Motorista", "Form_FichaMotorista"}),
+        t("VEICULO", {"Form_Motorista", "Form_FichaMotorista"}),
+        t("VEICULOTIPO", {"Form_VeiculoTipoCadastro", "Form_Motorista"}),
+        t("VEICULOMARCA", {"Form_VeiculoMarcaCadastro", "Form_Motorista"}),
+        t("VeiculoCheckList", {"Form_Motorista", "Form_FichaMotorista"}),
+        t("CheckList", {"Form_CheckList"}),
+        // the forms, served cities, regions, deadlines, sectors, holidays and catalogues
+        t("FORMULARIO", {"Form_Formulario"}),
+        t("FORMULARIOCODIGO", {"Form_FormularioCodigo"}),
+        t("FORMULARIOSERIE", {"Form_FormularioSerie"}),
+        t("CIDADEATENDIDAPELAFILIAL", {"Form_CidadesAtendidas"}),
+        t("FILIALTRANSBORDO", {"Form_FilialTransbordo"}),
+        t("REGIOES", {"Form_Regioes"}),
+        t("REGIOESNOME", {"Form_Regioes"}),
+        t("REGIOESNOMECIDADE", {"Form_Regioes"}),
+        t("PRAZODEENTREGA", {"Form_PrazoDeEntrega"}),
+        t("SETOR", {"Form_Setor"}),
+        t("SETORCEP", {"Form_Setor"}),
+        t("FERIADO", {"Form_CadastroDeFeriado"}),
+        t("Semana", {"Form_Semana"}),
+        t("CONHECIMENTOSERVICO", {"Form_TipoDeServico"}),
+        t("PERFILDACARGA", {"Form_TipoDeCarga"}),
+        t("LICENCAPARATRANSPORTE", {"Form_LicencaParaTransportre"}),
+        t("TipoDeMaterial", {"Form_TipoDeMercadoria"}),
+        // a client's credit-bureau rows, nested in the client register's provider
+        t("CLIENTESERASA", {"Form_ClienteCadastro"}),
+    };
+    return list;
+}
+
+const QStringList *clientWriteForms(const QString &table)
+{
+    static const QHash<QString, QStringList> byTable = [] {
+        QHash<QString, QStringList> out;
+        const QStringList readOnly = clientReadOnlyTables();
+        for (const ClientWritableTable &w : clientWritableTables())
+            if (!readOnly.contains(w.table, Qt::CaseInsensitive))
+                out.insert(w.table.toLower(), w.forms);
+        return out;
+    }();
+    const auto it = byTable.constFind(table.toLower());
+    return it == byTable.cend() ? nullptr : &*it;
 }
 
 const QList<RuledTable> &ruledTables()
@@ -226,6 +326,18 @@ const QList<RuledTable> &ruledTables()
         // stored mail accounts: only the method that binds the password to the account
         l += tables({"TipoDeInformacao"}, {});
         l += tables({"CLIENTE"}, w({"DataSetProvider_ClienteCadastro", "DataSetProvider_ClienteCol"}));
+        // a client's contacts and addresses with the client
+        l += tables({"CLIENTECONTATO", "ClienteColeta"}, w({"DataSetProvider_ClienteCadastro", "DataSetProvider_ClienteCol"}));
+        // a driver's observation lines with the driver; a vehicle's inspections with their conditions
+        l += tables({"MotoristaObservacao"}, w({"DataSetProvider_MotoristaProprietario"}));
+        l += tables({"VeiculoAvaliacao", "VeiculoAvaliacaoCondicao"}, w({"DataSetProvider_VeiculoAvaliacao"}));
+        // a quotation with its items, measurements and history: its numbers by the quotation's provider
+        l += tables({"Cotacao", "CotacaoItem", "CotacaoCubagem", "CotacaoHistorico"}, w({"DataSetProvider_Cotacao"}));
+        // the freight tables' readjustment groups and standard lines: each by its register's provider
+        l += tables({"TabelaDeFreteGrupoDeReajuste"}, w({"DataSetProvider_TabDeFreteGrupoReajuste"}));
+        l += tables({"TabelaObservacao"}, w({"DataSetProvider_ObsTabelaFrete"}));
+        // the service kinds of service invoices: codes by their register's provider
+        l += tables({"SERVICO"}, w({"DataSetProvider_Servico"}));
         l += tables({"VeiculoHistorico"}, w({"DataSetProvider_Veiculo"}));
         l += tables({"Grupo", "GrupoSetor"}, w({"DataSetProvider_Grupo_Novo"}));
         l += tables({"TabelaDeFreteVigencia", "TabelaDeFreteRota", "TabelaDeFreteTarifa", "TabelaDeFreteRotaDesconto",
@@ -264,8 +376,9 @@ const QList<RuledTable> &ruledTables()
         // the cash book's movements: manual entries through the cash book's provider, whose rule
         // keeps the system rows; numbers, links and system rows by the server's routines
         l += tables({"Caixa", "CaixaCentroDeCusto"}, w({"DataSetProvider_Caixa"}));
-        // a branch's operation accounts, which name its cash accounts: only their screen's provider
-        l += tables({"ContaPagarConta"}, w({"DataSetProvider_ContaPagarConta"}));
+        // a branch's operation accounts, which name its cash accounts, with their cost-centre
+        // apportionment: only their screen's provider
+        l += tables({"ContaPagarConta", "ContaPagarContaCentroDeCusto"}, w({"DataSetProvider_ContaPagarConta"}));
         // the payables' bank-account postings: only the server's methods write them
         l += tables({"ContaPagarContaContabil"}, {});
         // cheques: the server's IDCheque and states through the cheque provider's guards

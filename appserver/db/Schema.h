@@ -35,9 +35,22 @@ void execSchemaText(Connection &c, const QString &sql);
 // Credential columns ("TABLE.Column") that no client SQL may read or write.
 QStringList secretColumns();
 
-// Tables client SQL may read but never change (the counters, the schema's record, and every
-// table of ruledTables()).
+// Tables that only the server's methods and named providers change, whatever the declared list
+// below says (the counters, the schema's record, users and rights, and every table of
+// ruledTables()). No table of clientWritableTables() may be one of them.
 QStringList clientReadOnlyTables();
+
+// The only tables client SQL and the generic provider may change, each with the screens (menu
+// Form names) whose users may change it; every other table, a new one included, is read-only to
+// them and changes only through the providers and methods that own it.
+struct ClientWritableTable {
+    QString table;
+    QStringList forms;
+};
+const QList<ClientWritableTable> &clientWritableTables();
+// The screens whose users may change `table` through client SQL or the generic provider
+// (case-insensitive), or nullptr when clients may only read it.
+const QStringList *clientWriteForms(const QString &table);
 
 // A table whose rows carry a rule of their own, with the only providers that write it: no other
 // provider, the generic one included, and no client SQL ever does, whatever rule the table

@@ -107,6 +107,67 @@ void refuseWholeTableChange(const Prepared &prep)
                       QStringLiteral("%1 sem WHERE não é permitido: altera a tabela inteira").arg(prep.firstKeyword));
 }
 
+QStringList writtenTables(const QString &sql)
+{
+    QList<Token> toks;
+    for (const Token &t : tokenize(sql))
+        if (t.kind != Token::Space)
+            toks.append(t);
+    auto text = [&](qsizetype k) { return k < toks.size() ? sql.mid(toks[k].begin, toks[k].end - toks[k].begin) : QString(); };
+    auto is = [&](qsizetype k, const char *word) {
+        return k < toks.size() && toks[k].kind == Token::Word && text(k).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
+    auto unreadable = [&](qsizetype k) {
+        return DbError(QStringLiteral("denied"), QStringLiteral("not allowed in client SQL: %1 de tabela não reconhecida").arg(text(k).toUpper()));
+    };
+    // the table named at k (a "schema"."table" gives its last part), or a refusal
+    auto nameAt = [&](qsizetype k, qsizetype kw) {
+        QString name;
+        while (k < toks.size() && (toks[k].kind == Token::Word || toks[k].kind == Token::Quoted)) {
+            name = text(k);
+            if (toks[k].kind == Token::Quoted)
+                name = name.mid(1, name.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            if (k + 1 < toks.size() && toks[k + 1].kind == Token::Symbol && text(k + 1) == u".")
+                k += 2;
+            else
+                break;
+        }
+        if (name.isEmpty())
+            throw unreadable(kw);
+        return name;
+    };
+    QStringList out;
+    for (qsizetype k = 0; k < toks.size(); ++k) {
+        if (toks[k].kind != Token::Word)
+            continue;
+        qsizetype j = k + 1;
+        if (is(k, "INSERT") || is(k, "REPLACE") || is(k, "MERGE")) {
+            if (is(k, "REPLACE") && !is(j, "INTO"))
+                continue;   // the text function replace(...)
+            if (is(k, "INSERT") && is(j, "OR"))
+                j += 2;
+            if (!is(j, "INTO"))
+                throw unreadable(k);
+            out.append(nameAt(j + 1, k));
+        } else if (is(k, "DELETE")) {
+            if (!is(j, "FROM"))
+                throw unreadable(k);
+            j += is(j + 1, "ONLY") ? 2 : 1;
+            out.append(nameAt(j, k));
+        } else if (is(k, "UPDATE")) {
+            // FOR UPDATE, FOR NO KEY UPDATE and ON CONFLICT DO UPDATE write no other table
+            if (k > 0 && (is(k - 1, "FOR") || is(k - 1, "KEY") || is(k - 1, "DO")))
+                continue;
+            if (is(j, "OR"))
+                j += 2;
+            if (is(j, "ONLY"))
+                ++j;
+            out.append(nameAt(j, k));
+        }
+    }
+    return out;
+}
+
 Prepared prepare(const QString &sql, Backend backend)
 {
     Prepared p;

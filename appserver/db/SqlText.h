@@ -35,6 +35,10 @@ bool onlyTransactionControl(const QString &script);
 // a WHERE throws DbError("denied").
 void refuseWholeTableChange(const Prepared &prep);
 
+// The tables a client statement writes (INSERT/REPLACE/MERGE INTO, DELETE FROM, UPDATE, in
+// every part of it), as written; a write whose table it cannot read throws DbError("denied").
+QStringList writtenTables(const QString &sql);
+
 // The old server's LIKE: case-insensitive, trailing blanks of the value ignored, % _ [a-z] [^a]
 // and an optional escape character.
 bool likeMatch(const QString &value, const QString &pattern, QChar escape = QChar());

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QSet>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
@@ -145,7 +146,8 @@ void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 struct GuardState {
     QStringList secret;   // "table.column", lower case
     QStringList secretTables;
-    QStringList readOnlyTables;
+    // the only tables a client statement may change (clientWriteForms), lower case
+    QSet<QString> writableTables;
     QString refused;
     QDeadlineTimer deadline = QDeadlineTimer::Forever;
     bool timedOut = false;
@@ -183,7 +185,7 @@ int authorizer(void *ud, int action, const char *a, const char *b, const char *,
         return SQLITE_OK;
     case SQLITE_READ:
     case SQLITE_UPDATE: {
-        if (action == SQLITE_UPDATE && g->readOnlyTables.contains(QString::fromUtf8(a).toLower()))
+        if (action == SQLITE_UPDATE && !g->writableTables.contains(QString::fromUtf8(a).toLower()))
             return deny(QStringLiteral("changes to %1").arg(QString::fromUtf8(a)));
         const QString col = QString::fromUtf8(a).toLower() + u'.' + QString::fromUtf8(b).toLower();
         if (g->secret.contains(col))
@@ -198,7 +200,7 @@ int authorizer(void *ud, int action, const char *a, const char *b, const char *,
             return deny(QStringLiteral("insert into %1").arg(QString::fromUtf8(a)));
         [[fallthrough]];
     case SQLITE_DELETE:
-        if (g->readOnlyTables.contains(QString::fromUtf8(a).toLower()))
+        if (!g->writableTables.contains(QString::fromUtf8(a).toLower()))
             return deny(QStringLiteral("changes to %1").arg(QString::fromUtf8(a)));
         if (QString::fromUtf8(a).startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
             return deny(QString::fromUtf8(a));
@@ -378,8 +380,9 @@ public:
         execScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
                                   "PRAGMA journal_size_limit=67108864;"));
 
-        for (const auto &t : clientReadOnlyTables())
-            m_guard.readOnlyTables.append(t.toLower());
+        for (const auto &t : clientWritableTables())
+            if (clientWriteForms(t.table))
+                m_guard.writableTables.insert(t.table.toLower());
         for (const auto &c : secretColumns()) {
             m_guard.secret.append(c.toLower());
             m_guard.secretTables.append(c.section(u'.', 0, 0).toLower());

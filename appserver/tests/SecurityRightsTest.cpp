@@ -839,6 +839,248 @@ TEST_P(Seguranca, aTicketPresentedWithoutItsKeyIsRefused)
               QStringLiteral("JOAO"));
 }
 
+// --- client writes denied by default -----------------------------------------------------------
+
+// Every table of the schema as the engine lists it.
+QStringList tabelasDoEsquema(db::Connection &c)
+{
+    const QString sql = c.backend() == db::Backend::PostgreSQL
+                            ? QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY 1")
+                            : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY 1");
+    QStringList out;
+    for (const data::Row &r : c.query(sql).rows)
+        out << r.value(0).toString();
+    return out;
+}
+
+// JOAO's profile holds exactly `forms` (none: no right at all).
+void direitosDoJoao(db::Connection &c, const QStringList &forms)
+{
+    c.exec(QStringLiteral("Delete from PerfisAcessos where Filial='01' and CodigoDoPerfil='0001'"));
+    for (int i = 0; i < forms.size(); ++i)
+        c.exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) values ('01', '0001', :I, '0000', :F)"),
+               {texto("I", QStringLiteral("%1").arg(9000 + i)), texto("F", forms[i])});
+}
+
+// A refusal of the guard itself, not of the row's own checks (a missing column, a rule).
+bool recusaDoGuarda(const QString &mensagem)
+{
+    return mensagem.contains(QString::fromUtf8("não podem ser gravados")) || mensagem.contains(QLatin1String("not allowed in client SQL"))
+        || mensagem.contains(QLatin1String("permission denied"));
+}
+
+// Each table of the schema is either declared client-writable with the screens that write it, or
+// left read-only on purpose: a table a new schema file adds fails here until its author says which.
+TEST_P(Seguranca, everyTableIsDeclaredClientWritableOrLeftReadOnlyOnPurpose)
+{
+    const QStringList tabelas = tabelasDoEsquema(*banco());
+    ASSERT_GT(tabelas.size(), 200);
+    const QStringList somenteLeitura = db::clientReadOnlyTables();
+    QStringList declaradas;
+    for (const db::ClientWritableTable &t : db::clientWritableTables()) {
+        SCOPED_TRACE(t.table.toStdString());
+        EXPECT_FALSE(t.forms.isEmpty()) << "a client-writable table names the screens that write it";
+        EXPECT_FALSE(somenteLeitura.contains(t.table, Qt::CaseInsensitive)) << "declared writable and read-only";
+        EXPECT_FALSE(declaradas.contains(t.table, Qt::CaseInsensitive)) << "declared twice";
+        EXPECT_TRUE(tabelas.contains(t.table, Qt::CaseInsensitive)) << "not a table of the schema";
+        EXPECT_NE(db::clientWriteForms(t.table), nullptr);
+        declaradas << t.table;
+    }
+    for (const QString &t : tabelas)
+        EXPECT_TRUE(declaradas.contains(t, Qt::CaseInsensitive) || somenteLeitura.contains(t, Qt::CaseInsensitive))
+            << t.toStdString() << " is neither declared client-writable nor read-only";
+}
+
+// As a user with no right, every insert, update and delete of every table through client SQL and
+// through the generic provider is refused; a declared table is written once the user holds one of
+// its screens, and only then.
+TEST_P(Seguranca, clientWritesReachOnlyDeclaredTablesAndOnlyForUsersOfTheirScreens)
+{
+    const QString geral = QStringLiteral("DataSetProvider_Geral");
+    Cliente &joao = entra(remote::identity::Operacional, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    direitosDoJoao(*banco(), {});
+    const QStringList tabelas = tabelasDoEsquema(*banco());
+    ASSERT_GT(tabelas.size(), 200);
+    for (const QString &t : tabelas) {
+        SCOPED_TRACE(t.toStdString());
+        QStringList colunas;   // every column client SQL may read
+        for (const data::FieldDef &f : banco()->query(QStringLiteral("Select * from %1 where 1=0").arg(t)).fields)
+            if (!db::secretColumns().contains(t + u'.' + f.name, Qt::CaseInsensitive))
+                colunas << f.name;
+        ASSERT_FALSE(colunas.isEmpty());
+        const QString lista = colunas.join(u',');
+        const QStringList sqls = {QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE 1=0").arg(t, lista),
+                                  QStringLiteral("UPDATE %1 SET %2=%2 WHERE 1=0").arg(t, colunas.first()),
+                                  QStringLiteral("DELETE FROM %1 WHERE 1=0").arg(t)};
+        const QString conta = QStringLiteral("Select count(*) from %1").arg(t);
+        const int antes = banco()->scalar(conta).toInt();
+        const auto tentaPeloGeral = [&](QStringList *mensagens) {
+            const data::OpenResult vazio = joao.open(geral, QStringLiteral("Select %1 from %2 where 1=0").arg(lista, t));
+            QString m;
+            // a refusal's message, or empty when the write went through
+            mensagens->append(recusado([&] { return joao.broker.applyUpdates(geral, insercao(vazio), 0); }, &m) ? m : QString());
+            const data::OpenResult um = joao.open(geral, QStringLiteral("Select %1 from %2 LIMIT 1").arg(lista, t));
+            if (um.packet.rows.isEmpty())
+                return;
+            const data::Row linha = um.packet.rows.first();
+            const QString primeira = um.packet.fields.first().name;
+            mensagens->append(recusado([&] {
+                return joao.broker.applyUpdates(geral, altera(um, primeira, linha.value(0).toString().trimmed(), primeira, linha.value(0)), 0);
+            }, &m) ? m : QString());
+            data::Delta apaga;
+            apaga.fields = um.packet.fields;
+            data::DeltaRow d;
+            d.rowId = 1;
+            d.kind = data::UpdateKind::Delete;
+            d.oldValues = linha;
+            apaga.rows << d;
+            mensagens->append(recusado([&] { return joao.broker.applyUpdates(geral, apaga, 0); }, &m) ? m : QString());
+        };
+
+        // no right: nothing is written, whatever the table
+        for (const QString &sql : sqls)
+            EXPECT_THROW(joao.open(geral, sql), RemoteError) << sql.toStdString();
+        QStringList mensagens;
+        tentaPeloGeral(&mensagens);
+        for (const QString &m : mensagens)
+            EXPECT_FALSE(m.isEmpty()) << "written through the generic provider";
+        EXPECT_EQ(banco()->scalar(conta).toInt(), antes);
+
+        const QStringList *forms = db::clientWriteForms(t);
+        if (!forms)
+            continue;
+        // with one of its screens the guard lets every kind of change through
+        direitosDoJoao(*banco(), {forms->first()});
+        for (const QString &sql : sqls)
+            EXPECT_NO_THROW(joao.open(geral, sql)) << sql.toStdString();
+        mensagens.clear();
+        tentaPeloGeral(&mensagens);
+        for (const QString &m : mensagens)
+            EXPECT_FALSE(recusaDoGuarda(m)) << m.toStdString();
+        direitosDoJoao(*banco(), {});
+    }
+}
+
+// The next invoice made out to another customer and lowered: a plain user may neither wait a
+// discount on a bill nor redirect the payer's CNPJ root, by client SQL or the generic provider;
+// nor stretch a billing condition's terms or erase the record of imported return files.
+TEST_P(Seguranca, aPlainUserCannotLowerOrRedirectTheNextInvoiceNorTouchTheConditionsAndReturnFiles)
+{
+    const QString pagador = QStringLiteral("11.111.111/0001-91"), outro = QStringLiteral("22.222.222/0001-00");
+    {
+        auto b = banco();
+        for (const QString &c : {pagador, outro})
+            b->exec(QStringLiteral("Insert into CLIENTE (Cnpj, Filial, RazaoSocial, Cidade, Uf) values (:C, '01', :C, 'SAO PAULO', 'SP')"),
+                    {texto("C", c)});
+        b->exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
+                               "Conhecimento, DataDeEmissao, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, CifFob, FreteTotal, "
+                               "Empresa, SituacaoDaImpressaoDoCtrc) values ('01', '000000007001', '01', '01', '02', 'UNI', '00007001', :E, "
+                               ":P, :P, :P, 'CIF', 500, '01', 'DOCUMENTO IMPRESSO')"),
+                {texto("P", pagador), data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 1), QTime(0, 0)), data::FieldType::DateTime}});
+        b->exec(QStringLiteral("Insert into CONHECIMENTOAFATURAR (FilialLancamento, Controle, CodigoDeBloqueio) values ('01', '000000007001', '001')"));
+        b->exec(QStringLiteral("Insert into CONDICAODEFATURAMENTO (CodigoDeFaturamento, Descricao) values ('901', 'TRINTA DIAS')"));
+        b->exec(QStringLiteral("Insert into CONDICAOPRAZO (CodigoDeFaturamento, Prazo) values ('901', 30)"));
+        b->exec(QStringLiteral("Insert into RetornoBancoArquivo (Hash, Banco, NomeArquivo, DataDeImportacao) values ('AB12', '001', "
+                               "'RET0001.RET', :D)"),
+                {data::Param{QStringLiteral("D"), QDateTime(QDate(2026, 12, 18), QTime(9, 0)), data::FieldType::DateTime}});
+    }
+    const QString geral = QStringLiteral("DataSetProvider_Geral");
+    Cliente &joao = entra(remote::identity::Faturamento, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    const char *sqls[] = {
+        "Insert into Desconto (FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values ('01', '000000007001', 100, 100, "
+        "'AGUARDANDO FATURAMENTO')",
+        "Insert into ClienteGrupoFaturamento (CnpjBase, CnpjAFaturar) values ('11.111.111', '22.222.222/0001-00')",
+        "Update CONDICAOPRAZO set Prazo=300 where CodigoDeFaturamento='901'",
+        "Update CONDICAODEFATURAMENTO set Descricao='TREZENTOS' where CodigoDeFaturamento='901'",
+        "Delete from RetornoBancoArquivo where Banco='001'",
+    };
+    for (const char *sql : sqls)
+        EXPECT_THROW(joao.open(geral, QString::fromLatin1(sql)), RemoteError) << sql;
+    struct PeloGeral {
+        const char *tabela;
+        QStringList colunas;
+        QVariantList valores;
+    };
+    const PeloGeral linhas[] = {
+        {"Desconto", {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("ValorDoDesconto"), QStringLiteral("Saldo"),
+                      QStringLiteral("Situacao")},
+         {QStringLiteral("01"), QStringLiteral("000000007001"), 100.0, 100.0, QStringLiteral("AGUARDANDO FATURAMENTO")}},
+        {"ClienteGrupoFaturamento", {QStringLiteral("CnpjBase"), QStringLiteral("CnpjAFaturar")}, {QStringLiteral("11.111.111"), outro}},
+    };
+    for (const PeloGeral &l : linhas) {
+        const data::OpenResult r = joao.open(geral, QStringLiteral("Select %1 from %2 where 1=0").arg(l.colunas.join(u','), QLatin1String(l.tabela)));
+        data::Delta d = insercao(r);
+        for (int i = 0; i < l.valores.size(); ++i)
+            d.rows[0].newValues[i] = l.valores[i];
+        QString m;
+        EXPECT_TRUE(recusado([&] { return joao.broker.applyUpdates(geral, d, 0); }, &m)) << l.tabela;
+        EXPECT_TRUE(m.contains(QLatin1String(l.tabela), Qt::CaseInsensitive)) << m.toStdString();
+    }
+    auto b = banco();
+    EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from Desconto")).toInt(), 0);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from ClienteGrupoFaturamento")).toInt(), 0);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select Prazo from CONDICAOPRAZO where CodigoDeFaturamento='901'")).toInt(), 30);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from RetornoBancoArquivo")).toInt(), 1);
+
+    // the clerk's ordinary generation bills the payer, in full, to its own CNPJ
+    Cliente &master = entra(remote::identity::Faturamento, QStringLiteral("MASTER"), QStringLiteral("MASTER"));
+    QString lote = QStringLiteral("2026/12/19 10:30:00");
+    ASSERT_TRUE(master.call(QStringLiteral("GerarLoteFaturamento"), {remote::Arg::ref(lote)}).toBool());
+    data::DataPacket pk;
+    for (const char *c : {"FilialLancamento", "Controle"})
+        pk.fields << data::FieldDef{QLatin1String(c), data::FieldType::String, 12};
+    pk.rows << data::Row{QStringLiteral("01"), QStringLiteral("000000007001")};
+    double total = 0;
+    const QVariant r = master.call(
+        QStringLiteral("GerarFatura"),
+        {QStringLiteral("01"), QStringLiteral("01"), pagador, QDateTime(QDate(2026, 12, 19), QTime(0, 0)), remote::Arg::ref(total), lote, 0.0,
+         QStringLiteral("002"), QStringLiteral("001"), 500.0, QDateTime(QDate(2027, 1, 18), QTime(0, 0)), QVariant::fromValue(pk), 0, 0.0,
+         QStringLiteral("PERSONALIZADO"), QStringLiteral("IMPRESSO (LASER)"), QString(), QString(), QStringLiteral("FATURA")});
+    ASSERT_EQ(r.toString(), QString());
+    const data::DataPacket fatura = b->query(QStringLiteral("Select Cnpj, ValorDaFatura from CONTARECEBER where NumeroDoLote=:L"), {texto("L", lote)});
+    ASSERT_EQ(fatura.rows.size(), 1);
+    EXPECT_EQ(fatura.rows[0].value(0).toString().trimmed(), pagador);
+    EXPECT_DOUBLE_EQ(fatura.rows[0].value(1).toDouble(), 500.0);
+}
+
+// The carriers' withholding, from which the server computes every RPA receipt: neither client
+// SQL nor a user without the register's screen changes it; the register's user does.
+TEST_P(Seguranca, theWithholdingTablesChangeOnlyThroughTheirRegistersForTheirUsers)
+{
+    {
+        auto b = banco();
+        b->exec(QStringLiteral("Delete from INSS"));
+        b->exec(QStringLiteral("Delete from IRRFFaixa"));
+        b->exec(QStringLiteral("Insert into INSS (Codigo, BaseDeCalculo, Aliquota) values ('001', 20, 11)"));
+        b->exec(QStringLiteral("Insert into IRRFFaixa (Codigo, Ate, Aliquota, Deduzir) values ('001', 2259.20, 0, 0)"));
+    }
+    const QString geral = QStringLiteral("DataSetProvider_Geral");
+    Cliente &joao = entra(remote::identity::OperacionalCadastro, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
+    EXPECT_THROW(joao.open(geral, QStringLiteral("Update INSS set Aliquota=0 where Codigo='001'")), RemoteError);
+    EXPECT_THROW(joao.open(geral, QStringLiteral("Update IRRFFaixa set Aliquota=0, Deduzir=9999 where Codigo='001'")), RemoteError);
+    struct Caso {
+        const char *provider, *tela, *chave, *coluna;
+    };
+    const Caso casos[] = {{"DataSetProvider_INSS", "Form_INSS", "Codigo", "Aliquota"},
+                          {"DataSetProvider_IRRFFaixa", "Form_IRRF", "Codigo", "Aliquota"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.provider);
+        const QString provider = QLatin1String(c.provider);
+        direitosDoJoao(*banco(), {QStringLiteral("Form_ClienteCadastro")});
+        const data::OpenResult r = joao.open(provider, {});
+        EXPECT_TRUE(recusado([&] { return joao.broker.applyUpdates(provider, altera(r, QLatin1String(c.chave), QStringLiteral("001"),
+                                                                                    QLatin1String(c.coluna), 0.0), 0); }));
+        direitosDoJoao(*banco(), {QLatin1String(c.tela)});
+        EXPECT_EQ(joao.broker.applyUpdates(provider, altera(r, QLatin1String(c.chave), QStringLiteral("001"), QLatin1String(c.coluna), 5.0), 0)
+                      .errorCount,
+                  0);
+    }
+    auto b = banco();
+    EXPECT_DOUBLE_EQ(b->scalar(QStringLiteral("Select Aliquota from INSS where Codigo='001'")).toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(b->scalar(QStringLiteral("Select Aliquota from IRRFFaixa where Codigo='001'")).toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(b->scalar(QStringLiteral("Select Deduzir from IRRFFaixa where Codigo='001'")).toDouble(), 0.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Seguranca, ::testing::Values(Motor::SQLite, Motor::PostgreSQL),
                          [](const ::testing::TestParamInfo<Motor> &i) { return i.param == Motor::SQLite ? "SQLite" : "PostgreSQL"; });
 

@@ -20,6 +20,7 @@
 #include "invoices/server/ServidorLancamento.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
+#include "shell/PainelDePesquisa.h"
 
 
 namespace cv::cte::server {
@@ -253,11 +254,14 @@ Autor autorDaSessao(appserver::CallContext &ctx)
 bool ehMaster(appserver::CallContext &ctx) { return ctx.session().user().login.trimmed().compare(QLatin1String("MASTER"), Qt::CaseInsensitive) == 0; }
 
 // ImpressaoCTe(kind, first date, last date, branch, batch, series): sets this session's
-// DataSetProvider_ImpCTe; the searches are those of pesquisaImpCTe. Answers nothing.
+// DataSetProvider_ImpCTe; the searches are those of pesquisaImpCTe. The branch named is read
+// only for a user who sees every branch; anyone else lists the session's own. Answers nothing.
 QVariant impressaoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
+    const appserver::UserIdentity u = ctx.session().user();
+    const QString filial = shell::veTodasAsFiliais(u.login, u.level) ? a.text(3) : u.branch.trimmed();
     const cte::server::PesquisaImpCTe p =
-        cte::server::pesquisaImpCTe(a.text(0), a.value(1), a.value(2), a.text(3), a.text(4), a.text(5));
+        cte::server::pesquisaImpCTe(a.text(0), a.value(1), a.value(2), filial, a.text(4), a.text(5));
     ctx.providers().setQuery(QLatin1String(cte::ProviderImpCTe), p.sql, p.params);
     return {};
 }

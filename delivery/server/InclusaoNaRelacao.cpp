@@ -293,8 +293,8 @@ void garanteTabelaGenerica(db::Connection &c, const QString &filial, const QStri
 
 void exigeDireitoDeGravarRE(db::Connection &c, const db::ProviderWriter &w)
 {
-    static const QStringList editaveis{QStringLiteral("Form_RelacaoDeEntregaNovo"), QStringLiteral("Form_RelacaoDeEntregaImpressao"),
-                                       QStringLiteral("Form_SAC")};
+    // the customer-service screen only prints copies of the lists: it writes none
+    static const QStringList editaveis{QStringLiteral("Form_RelacaoDeEntregaNovo"), QStringLiteral("Form_RelacaoDeEntregaImpressao")};
     if (w.menuRight && w.menuRight(c, editaveis))
         return;
     if (!c.scalar(u8i(consulta::DireitoDeGravarRE), {prm("Login", w.login.trimmed())}).isNull())

@@ -96,9 +96,16 @@ void registraProviders(appserver::DbService &db)
                                     {{QStringLiteral("Codigo"), QStringLiteral("IcmsCabrunel")}}});
     add(ident::Operacional, ProviderDef{QStringLiteral("DataSetProvider_Icms"), QStringLiteral("Select * From ICMS Order By UfOrigem"), true, false, {}, {}});
     add(ident::Operacional, ProviderDef{QStringLiteral("DataSetProvider_ClassificacaoFiscal"), QStringLiteral("Select * from CLASSIFICACAOFISCAL"), false, false, {}, {}});
-    add(ident::OperacionalCadastro, ProviderDef{QStringLiteral("DataSetProvider_IRRF"), QStringLiteral("Select * from IRRF"), false, false, {}, {}});
-    add(ident::OperacionalCadastro, ProviderDef{QStringLiteral("DataSetProvider_IRRFFaixa"), QStringLiteral("Select * from IRRFFaixa order by Ate"), false, false, {}, {}});
-    add(ident::OperacionalCadastro, ProviderDef{QStringLiteral("DataSetProvider_INSS"), QStringLiteral("Select * from INSS"), false, false, {}, {}});
+    // The server computes every RPA receipt's withholding from these: only their registers' users
+    // change them.
+    const auto retencao = [&](const char *nome, const char *sql, const char *tela) {
+        ProviderDef d{QString::fromLatin1(nome), QString::fromLatin1(sql), false, false, {}, {}};
+        d.writeMenu = {QString::fromLatin1(tela)};
+        add(ident::OperacionalCadastro, d);
+    };
+    retencao("DataSetProvider_IRRF", "Select * from IRRF", "Form_IRRF");
+    retencao("DataSetProvider_IRRFFaixa", "Select * from IRRFFaixa order by Ate", "Form_IRRF");
+    retencao("DataSetProvider_INSS", "Select * from INSS", "Form_INSS");
     add(ident::OperacionalCadastro, ProviderDef{QStringLiteral("DataSetProvider_IcmsDiferenciado"),
                                                 QStringLiteral("Select C.RazaoSocial, I.* from IcmsDiferenciado I left join Cliente C on (C.Cnpj=I.Cnpj)"),
                                                 false, false, {}, {}});

@@ -173,6 +173,35 @@ TEST_F(CTeNoServidor, eachSearchKindFindsTheBranchsBillsOfItsStatusPeriodAndSeri
         EXPECT_EQ(controles(c.args), c.esperados) << c.nome;
 }
 
+// The branch the workstation names is read only for a user who sees every branch: anyone else
+// lists his session's own branch's bills whatever branch he names.
+TEST_F(CTeNoServidor, aUserOfOneBranchListsOnlyHisBranchsBillsWhicheverBranchHeNames)
+{
+    for (const auto &[nome, nivel, esperados] :
+         {std::tuple{"JOAO", "1", QStringList{QStringLiteral("000000000001")}},
+          std::tuple{"MARIA", "3", QStringList{QStringLiteral("000000000005")}}}) {
+        SCOPED_TRACE(nome);
+        // each user on a database of his own (on PostgreSQL the test's database outlives a fixture)
+        db = {};
+        f.reset();
+        test::BancoDoTeste proprio{"cvcte_"};
+        test::ServerFixtureOptions opcoes = proprio.opcoes;
+        opcoes.user = appserver::UserIdentity{QLatin1String(nome), QLatin1String(nivel), QStringLiteral("01")};
+        m_operacional = nullptr;
+        abre(opcoes);
+        // the CT-e screen's right for both demo profiles
+        db->exec(QStringLiteral("DELETE FROM PerfisAcessos WHERE Id='1440'"));
+        db->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) VALUES ('01', '0001', '1440', "
+                                "'1210', 'Form_CTe'), ('02', '0002', '1440', '1210', 'Form_CTe')"));
+        cte({"01", "000000000001", "UNI", "000", nullptr, "FRETE CALCULADO", kHoje});
+        cte({"02", "000000000005", "UNI", "000", nullptr, "FRETE CALCULADO", kHoje});
+        EXPECT_EQ(controles({"AguardandoEnvio", kHoje, kHoje, "02", "", "UNI"}), esperados);
+        db = {};
+        f.reset();
+        m_operacional = nullptr;
+    }
+}
+
 TEST_F(CTeNoServidor, theProviderServesEveryColumnTheBuildAndTheCheckListReadWithTheNestedRows)
 {
     cte({"01", "000000000001", "UNI", "000", nullptr, "FRETE CALCULADO", kHoje});

@@ -331,6 +331,13 @@ TEST_F(InclusaoNoBanco, soUmaLinhaEditavelDoMenuGrava)
     }
     EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntrega")).toInt(), 0);
 
+    // the customer-service screen prints copies of the lists and writes none
+    telasDoUsuario = {QStringLiteral("Form_SAC")};
+    EXPECT_THROW(sv::exigeDireitoDeGravarRE(*conn, escritor("JOAO")), data::RemoteError);
+    EXPECT_THROW(criaLista(*s), data::RemoteError);
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntrega")).toInt(), 0);
+    telasDoUsuario = {QStringLiteral("Form_RelacaoDeEntregaNovoVRK")};
+
     // the consultation row "0010" is the same screen's Form and still writes nothing
     conn->exec(QStringLiteral("INSERT INTO USUARIO (UserId, Filial, Login, Nivel, Ativo) VALUES ('0077', '01', 'JOAO', '1', 'SIM')"));
     conn->exec(QStringLiteral("INSERT INTO UsuariosAcessos (UserId, Filial, CodigoDoPerfil) VALUES ('0077', '01', '0077')"));
