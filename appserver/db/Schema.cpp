@@ -238,7 +238,10 @@ QStringList clientReadOnlyTables()
             QStringLiteral("SETORES"), QStringLiteral("SpedErros"), QStringLiteral("SpedServidores"),
             QStringLiteral("TabelaChaveDeAcesso"), QStringLiteral("tabelacoletaporpeso"), QStringLiteral("TabelaDeFrete"),
             QStringLiteral("TabelaDeFreteDivisao"), QStringLiteral("TabelaDeFreteObs"), QStringLiteral("TabelaDeFreteReajuste"),
-            QStringLiteral("TabelaDeValoresContratoDeFrete"), QStringLiteral("TRANSPORTADORAS"), QStringLiteral("UNIDADEMEDIDA"), QStringLiteral("VENDEDOR")}
+            QStringLiteral("TabelaDeValoresContratoDeFrete"), QStringLiteral("TRANSPORTADORAS"), QStringLiteral("UNIDADEMEDIDA"), QStringLiteral("VENDEDOR"),
+            // the nosso números a bearer account's counter issued, written by the counter and the
+            // boleto's record only; the demo seeds' marks; the installation's data, by its register
+            QStringLiteral("NossoNumeroEmitido"), QStringLiteral("SementeDaDemo"), QStringLiteral("DadoDaInstalacao")}
            + ruledTableNames();
 }
 
