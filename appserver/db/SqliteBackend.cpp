@@ -315,6 +315,7 @@ public:
     bool m_pending = false;   // a row was stepped but not yet taken
     bool m_client = false;    // stepped under the client guard
     QStringList m_words;
+    QList<sql::SelectItem> m_selectList;
     // The last text read per column: a value repeated down the rows (a city, a status) is
     // shared instead of converted and allocated again.
     struct LastText {
@@ -509,6 +510,7 @@ public:
             throw DbError(access == Access::Client ? QStringLiteral("denied") : QStringLiteral("sql"),
                           QStringLiteral("only one statement per command text"));
         cur->m_words = prep.words;
+        cur->m_selectList = prep.selectList;
         cur->m_client = client;
         bind(st, prep, params);
         cur->describe();
@@ -566,6 +568,10 @@ void SqliteCursor::describe()
     m_fields.reserve(n);
     m_inferred.fill(false, n);
     sqlite3 *db = m_conn->m_db;
+    QStringList engineNames;
+    for (int i = 0; i < n; ++i)
+        engineNames.append(QString::fromUtf8(sqlite3_column_name(m_st, i)));
+    const QStringList written = sql::servedNames(m_selectList, engineNames);
     for (int i = 0; i < n; ++i) {
         const char *table = sqlite3_column_table_name(m_st, i);
         const char *origin = sqlite3_column_origin_name(m_st, i);
@@ -596,6 +602,9 @@ void SqliteCursor::describe()
         } else {
             f.readOnly = true;
         }
+        // a column traced to its table keeps the schema's spelling
+        if (!written[i].isEmpty() && !(table && origin && name.compare(f.originColumn, Qt::CaseInsensitive) == 0))
+            f.name = written[i];
         m_fields.append(f);
     }
     makeNamesUnique(m_fields);
