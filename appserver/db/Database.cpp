@@ -200,22 +200,41 @@ QString Shared::columnName(const QString &name)
     return columnNames.value(name.toLower(), name);
 }
 
+QString Shared::columnName(const QString &table, const QString &name)
+{
+    QMutexLocker l(&namesMutex);
+    const QString lower = name.toLower();
+    auto it = tableColumnNames.constFind(table.toLower() + u'.' + lower);
+    return it != tableColumnNames.cend() ? *it : columnNames.value(lower, name);
+}
+
 void Shared::learnNames(const QString &schemaText)
 {
-    // Schema files declare one column per line inside CREATE TABLE, or ADD COLUMN name.
+    // Schema files declare one column per line inside CREATE TABLE, or ADD COLUMN name (an
+    // ALTER TABLE of one line too).
     static const QRegularExpression table(QStringLiteral(R"((?:CREATE\s+TABLE(?:\s+IF\s+NOT\s+EXISTS)?|ALTER\s+TABLE)\s+(\w+))"),
                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression column(QStringLiteral(R"(^\s*(?:ADD\s+COLUMN\s+)?(\w+)\s+(?:VARCHAR|CHAR|INTEGER|INT|SMALLINT|BIGINT|NUMERIC|DECIMAL|FLOAT|DOUBLE|REAL|DATE|TIME|DATETIME|TIMESTAMP|TEXT|BLOB|BOOLEAN|AUTOINC|MEMO)\b)"),
+    static const QRegularExpression column(QStringLiteral(R"(^\s*(?:ALTER\s+TABLE\s+\w+\s+)?(?:ADD\s+(?:COLUMN\s+)?(?:IF\s+NOT\s+EXISTS\s+)?)?(\w+)\s+(?:VARCHAR|CHAR|INTEGER|INT|SMALLINT|BIGINT|NUMERIC|DECIMAL|FLOAT|DOUBLE|REAL|DATE|TIME|DATETIME|TIMESTAMP|TEXT|BLOB|BOOLEAN|AUTOINC|MEMO)\b)"),
                                            QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
     QMutexLocker l(&namesMutex);
+    QList<std::pair<qsizetype, QString>> tables;   // where each table's statement starts
     for (auto it = table.globalMatch(schemaText); it.hasNext();) {
-        const QString n = it.next().captured(1);
+        const auto m = it.next();
+        const QString n = m.captured(1);
         tableNames.insert(n.toLower(), n);
+        tables.append({m.capturedStart(), n.toLower()});
     }
+    qsizetype t = -1;
     for (auto it = column.globalMatch(schemaText); it.hasNext();) {
-        const QString n = it.next().captured(1);
+        const auto m = it.next();
+        const QString n = m.captured(1);
         if (!columnNames.contains(n.toLower()))
             columnNames.insert(n.toLower(), n);
+        while (t + 1 < tables.size() && tables[t + 1].first <= m.capturedStart(1))
+            ++t;
+        // a table made again later (a back end's own file) spells its columns anew
+        if (t >= 0)
+            tableColumnNames.insert(tables[t].second + u'.' + n.toLower(), n);
     }
 }
 

@@ -21,6 +21,7 @@ struct Shared {
     QMutex namesMutex;
     QHash<QString, QString> tableNames;    // lower -> as in the schema
     QHash<QString, QString> columnNames;
+    QHash<QString, QString> tableColumnNames;   // "table.column" lower -> as that table declares it
 
     // PostgreSQL catalogue: (table oid, column number) -> field metadata of that column.
     QMutex catalogueMutex;
@@ -33,6 +34,8 @@ struct Shared {
 
     QString tableName(const QString &name);
     QString columnName(const QString &name);
+    // As `table` declares it (two tables may spell one name differently), else columnName.
+    QString columnName(const QString &table, const QString &name);
     void learnNames(const QString &schemaText);
     void clearCatalogue();
 };

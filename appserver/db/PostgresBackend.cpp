@@ -914,11 +914,17 @@ public:
         return r;
     }
 
-    QList<FieldDef> describe(PGresult *res, const QStringList &words)
+    QList<FieldDef> describe(PGresult *res, const sql::Prepared &prep)
     {
+        const QStringList &words = prep.words;
         const int n = PQnfields(res);
         QList<FieldDef> fields;
         fields.reserve(n);
+        QStringList engineNames;
+        for (int i = 0; i < n; ++i)
+            engineNames.append(QString::fromUtf8(PQfname(res, i)));
+        // what the statement writes, where PostgreSQL answers folded names
+        const QStringList written = sql::servedNames(prep.selectList, engineNames);
         for (int i = 0; i < n; ++i) {
             const unsigned table = PQftable(res, i);
             const int col = PQftablecol(res, i);
@@ -930,9 +936,15 @@ public:
                     f.name = sql::spelledAs(words, pgName);
             } else {
                 f = fieldFromType(PQftype(res, i), PQfmod(res, i));
+                // a computed text ('SIM', a || b) is a text field on SQLite, never a memo
+                if (f.type == FieldType::Memo)
+                    f.type = FieldType::String;
                 f.readOnly = true;
                 f.name = sql::spelledAs(words, pgName);
             }
+            // a column traced to its table keeps the schema's spelling
+            if (!written[i].isEmpty() && !(table && col > 0 && pgName.compare(f.originColumn, Qt::CaseInsensitive) == 0))
+                f.name = written[i];
             fields.append(f);
         }
         makeNamesUnique(fields);
@@ -967,7 +979,7 @@ public:
         for (int row = 0; row < PQntuples(r.r); ++row) {
             FieldDef f = fieldFromType(QByteArray(PQgetvalue(r.r, row, 4)).toUInt(), QByteArray(PQgetvalue(r.r, row, 5)).toInt());
             f.originTable = shared->tableName(QString::fromUtf8(PQgetvalue(r.r, row, 0)));
-            f.originColumn = shared->columnName(QString::fromUtf8(PQgetvalue(r.r, row, 1)));
+            f.originColumn = shared->columnName(f.originTable, QString::fromUtf8(PQgetvalue(r.r, row, 1)));
             f.name = f.originColumn;
             f.required = PQgetvalue(r.r, row, 3)[0] == 't';
             f.key = PQgetvalue(r.r, row, 7)[0] == 't';
@@ -1011,7 +1023,7 @@ public:
             if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
                 throw errorFrom(c.m_conn, r.r);
             cv::data::DataPacket p;
-            p.fields = c.describe(r.r, prep.words);
+            p.fields = c.describe(r.r, prep);
             p.rows = rowsOf(r.r, p.fields);
             return p;
         });
@@ -1052,7 +1064,7 @@ public:
             Result d(PQdescribePortal(c.m_conn, name.toUtf8().constData()));
             if (PQresultStatus(d.r) != PGRES_COMMAND_OK)
                 throw errorFrom(c.m_conn, d.r);
-            return std::make_unique<PgCursor>(&c, name, c.describe(d.r, prep.words));
+            return std::make_unique<PgCursor>(&c, name, c.describe(d.r, prep));
         };
         PgConnection &c = access == Access::Owner ? *this : clientSide();
         if (c.m_inTx)   // the caller's transaction: the rows not fetched by its commit are kept then

@@ -48,6 +48,15 @@ void ProviderRegistry::addTableRule(TableRule rule)
     m_tableRules.append(std::move(rule));
 }
 
+QStringList ProviderRegistry::names() const
+{
+    QStringList out;
+    for (const ProviderDef &d : m_defs)
+        out.append(d.name);
+    out.sort(Qt::CaseInsensitive);
+    return out;
+}
+
 const ProviderDef *ProviderRegistry::find(const QString &name) const
 {
     auto it = m_defs.constFind(name.toLower());

@@ -168,6 +168,7 @@ public:
     ProviderRegistry();
     void add(ProviderDef def);
     const ProviderDef *find(const QString &name) const;   // case-insensitive
+    QStringList names() const;                            // sorted, the generic provider too
     void addTableRule(TableRule rule);
     const QList<TableRule> &tableRules() const { return m_tableRules; }
 private:

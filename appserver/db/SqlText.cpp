@@ -1,5 +1,6 @@
 #include "appserver/db/SqlText.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,119 @@ bool endsLikeOperand(const QString &upperWord)
         QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("INNER"), QStringLiteral("JOIN"),
         QStringLiteral("ON"), QStringLiteral("AS"), QStringLiteral("FOR"), QStringLiteral("SET")};
     return stops.contains(upperWord);
+}
+
+// Words that are never a column's bare alias nor a column themselves.
+bool reservedInList(const QString &upperWord)
+{
+    static const QStringList words = {
+        QStringLiteral("END"), QStringLiteral("NULL"), QStringLiteral("TRUE"), QStringLiteral("FALSE"),
+        QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("IS"),
+        QStringLiteral("LIKE"), QStringLiteral("IN"), QStringLiteral("BETWEEN"), QStringLiteral("CASE"),
+        QStringLiteral("WHEN"), QStringLiteral("THEN"), QStringLiteral("ELSE"), QStringLiteral("AS"),
+        QStringLiteral("DISTINCT"), QStringLiteral("ALL"), QStringLiteral("SELECT"), QStringLiteral("ESCAPE"),
+        QStringLiteral("COLLATE"), QStringLiteral("CURRENT_DATE"), QStringLiteral("CURRENT_TIME"),
+        QStringLiteral("CURRENT_TIMESTAMP"), QStringLiteral("EXISTS"), QStringLiteral("ASC"), QStringLiteral("DESC")};
+    return words.contains(upperWord);
+}
+
+QString unquoted(QStringView quoted)
+{
+    return quoted.mid(1, quoted.size() - 2).toString().replace(QStringLiteral("\"\""), QStringLiteral("\""));
+}
+
+// The select list of the first SELECT at depth 0, up to the FROM (or whatever ends a list).
+QList<SelectItem> selectListOf(const QString &sql, const QList<Token> &toks)
+{
+    auto text = [&](const Token &t) { return QStringView(sql).mid(t.begin, t.end - t.begin); };
+    auto isWord = [&](const Token &t, QStringView w) { return t.kind == Token::Word && text(t).compare(w, Qt::CaseInsensitive) == 0; };
+    qsizetype k = 0;
+    for (int depth = 0; k < toks.size(); ++k) {
+        const Token &t = toks[k];
+        if (t.kind == Token::Symbol && text(t) == u"(") ++depth;
+        else if (t.kind == Token::Symbol && text(t) == u")") --depth;
+        else if (t.kind == Token::Symbol && text(t) == u";") return {};
+        else if (depth == 0 && isWord(t, u"SELECT")) break;
+    }
+    ++k;
+    while (k < toks.size() && (toks[k].kind == Token::Space || isWord(toks[k], u"DISTINCT") || isWord(toks[k], u"ALL")))
+        ++k;
+
+    static const QStringList ends = {QStringLiteral("FROM"), QStringLiteral("INTO"), QStringLiteral("WHERE"),
+                                     QStringLiteral("GROUP"), QStringLiteral("HAVING"), QStringLiteral("ORDER"),
+                                     QStringLiteral("LIMIT"), QStringLiteral("OFFSET"), QStringLiteral("UNION"),
+                                     QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("WINDOW"),
+                                     QStringLiteral("FOR")};
+    QList<SelectItem> items;
+    QList<Token> item;   // the significant tokens of the entry being read
+    auto finish = [&] {
+        if (item.isEmpty())
+            return;
+        const Token &last = item.last();
+        const auto lastText = text(last);
+        SelectItem out;
+        // "*" or "t.*"
+        if (last.kind == Token::Symbol && lastText == u"*"
+            && (item.size() == 1 || (item.size() == 3 && text(item[1]) == u"."))) {
+            out.kind = SelectItem::Star;
+            if (item.size() == 3)
+                out.name = item[0].kind == Token::Quoted ? unquoted(text(item[0])) : text(item[0]).toString();
+            items.append(out);
+            item.clear();
+            return;
+        }
+        auto nameOf = [&](const Token &t) { return t.kind == Token::Quoted ? unquoted(text(t)) : text(t).toString(); };
+        const bool lastIsName = (last.kind == Token::Word && !reservedInList(lastText.toString().toUpper()))
+                                || last.kind == Token::Quoted;
+        // a plain column: name(.name)*
+        bool plain = lastIsName;
+        for (qsizetype i = 0; plain && i < item.size(); ++i) {
+            const bool name = item[i].kind == Token::Quoted
+                              || (item[i].kind == Token::Word && !reservedInList(text(item[i]).toString().toUpper()));
+            plain = i % 2 == 0 ? name : text(item[i]) == u".";
+        }
+        if (plain) {
+            out.kind = SelectItem::Column;
+            out.name = nameOf(last);
+        } else if (lastIsName && item.size() >= 2) {
+            const Token &before = item[item.size() - 2];
+            const auto b = text(before);
+            const bool afterAs = isWord(before, u"AS");
+            // "expr alias": the alias follows an operand's end, never an operator or a dot
+            const bool bare = (before.kind == Token::Word && !reservedInList(b.toString().toUpper()))
+                              || before.kind == Token::Quoted || before.kind == Token::Number || before.kind == Token::String
+                              || before.kind == Token::Param || (before.kind == Token::Symbol && b == u")")
+                              || isWord(before, u"END") || isWord(before, u"NULL") || isWord(before, u"TRUE")
+                              || isWord(before, u"FALSE");
+            if (afterAs || bare) {
+                out.kind = SelectItem::Named;
+                out.name = nameOf(last);
+            }
+        }
+        if (out.name.isEmpty() && out.kind != SelectItem::Star) {
+            out.kind = SelectItem::Expression;
+            out.name = QStringView(sql).mid(item.first().begin, last.end - item.first().begin).toString();
+        }
+        items.append(out);
+        item.clear();
+    };
+    for (int depth = 0; k < toks.size(); ++k) {
+        const Token &t = toks[k];
+        if (t.kind == Token::Space)
+            continue;
+        if (depth == 0 && ((t.kind == Token::Word && ends.contains(text(t).toString().toUpper()))
+                           || (t.kind == Token::Symbol && (text(t) == u";" || text(t) == u")"))))
+            break;
+        if (t.kind == Token::Symbol && text(t) == u"(") ++depth;
+        else if (t.kind == Token::Symbol && text(t) == u")") --depth;
+        if (depth == 0 && t.kind == Token::Symbol && text(t) == u",") {
+            finish();
+            continue;
+        }
+        item.append(t);
+    }
+    finish();
+    return items;
 }
 
 } // namespace
@@ -271,6 +385,8 @@ Prepared prepare(const QString &sql, Backend backend)
         out += text(t);
     }
     p.text = out;
+    if (p.firstKeyword == QLatin1String("SELECT") || p.firstKeyword == QLatin1String("WITH"))
+        p.selectList = selectListOf(sql, toks);
     return p;
 }
 
@@ -496,6 +612,47 @@ bool onlyTransactionControl(const QString &script)
         any = true;
     }
     return any;
+}
+
+QStringList servedNames(const QList<SelectItem> &selectList, const QStringList &engine)
+{
+    const qsizetype n = engine.size();
+    QStringList out;
+    out.resize(n);
+    qsizetype firstStar = -1, lastStar = -1;
+    for (qsizetype i = 0; i < selectList.size(); ++i)
+        if (selectList[i].kind == SelectItem::Star) {
+            if (firstStar < 0) firstStar = i;
+            lastStar = i;
+        }
+    const qsizetype stars = firstStar < 0 ? 0
+        : std::count_if(selectList.begin(), selectList.end(), [](const SelectItem &s) { return s.kind == SelectItem::Star; });
+    // every column then has its entry, or the list was misread and tells nothing
+    if (stars == 0 ? selectList.size() != n : selectList.size() - stars > n)
+        return out;
+    auto take = [&](qsizetype column, const SelectItem &item) {
+        switch (item.kind) {
+        case SelectItem::Named:
+        case SelectItem::Column:
+            if (engine[column].compare(item.name, Qt::CaseInsensitive) == 0)
+                out[column] = item.name;
+            break;
+        case SelectItem::Expression:
+            out[column] = item.name;
+            break;
+        case SelectItem::Star:
+            break;
+        }
+    };
+    const qsizetype before = stars == 0 ? n : firstStar;
+    for (qsizetype i = 0; i < before; ++i)
+        take(i, selectList[i]);
+    if (stars == 0)
+        return out;
+    const qsizetype after = selectList.size() - 1 - lastStar;
+    for (qsizetype j = 0; j < after; ++j)
+        take(n - after + j, selectList[lastStar + 1 + j]);
+    return out;
 }
 
 QString spelledAs(const QStringList &words, const QString &name)

@@ -10,6 +10,16 @@
 
 namespace cv::db::sql {
 
+// One entry of a SELECT's own select list, as the statement writes it.
+struct SelectItem {
+    enum Kind { Named, Column, Star, Expression };
+    Kind kind = Expression;
+    // Named: the alias (a quoted one without its quotes); Column: the column without its table
+    // or quotes; Expression: its text; Star: the table before ".*" (empty for a bare *).
+    QString name;
+    bool operator==(const SelectItem &) const = default;
+};
+
 struct Prepared {
     QString text;              // placeholders ?N (SQLite) or $N (PostgreSQL)
     QStringList paramNames;    // lower case, in placeholder order (SQLite: distinct names)
@@ -17,6 +27,7 @@ struct Prepared {
     QStringList quotedNames;   // every "quoted" name, without its quotes
     QString firstKeyword;      // upper case
     int statements = 0;        // statements seen (separated by ';' outside literals)
+    QList<SelectItem> selectList;   // of the first SELECT at depth 0 (a UNION's first branch)
     bool mentions(const QString &word) const;   // case-insensitive
 };
 
@@ -49,6 +60,13 @@ int compareText(QStringView a, QStringView b);
 // The same comparison over UTF-8 bytes as SQLite stores them, with no conversion or allocation
 // (the collation runs under every index search and sort).
 int compareTextUtf8(const char *a, int aBytes, const char *b, int bBytes);
+
+// The name each of a result's columns is served under, by its place in the select list: what
+// the statement writes there, whatever case the engine answers in (PostgreSQL folds unquoted
+// aliases and columns to lower case, and names an unnamed expression "?column?"). `engine` are
+// the engine's names; an entry stays empty where the list cannot tell (a column that a * brought,
+// a list whose length does not match the result, a name the engine does not confirm).
+QStringList servedNames(const QList<SelectItem> &selectList, const QStringList &engine);
 
 // The name in `words` that equals `name` ignoring case, else `name` itself.
 QString spelledAs(const QStringList &words, const QString &name);

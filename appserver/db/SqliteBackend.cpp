@@ -328,6 +328,7 @@ public:
     QList<bool> m_describedInferred;
     int m_describedAt = 0;             // SQLite's count of re-preparations when described
     bool m_stepped = false;
+    QList<sql::SelectItem> m_selectList;
     // The last text read per column: a value repeated down the rows (a city, a status) is
     // shared instead of converted and allocated again.
     struct LastText {
@@ -553,6 +554,7 @@ public:
         cur->m_sql = sql;
         cur->m_generation = generation;
         cur->m_words = k.prep.words;
+        cur->m_selectList = k.prep.selectList;
         cur->m_prep = std::move(k.prep);
         if (sqlite3_stmt_status(k.st, SQLITE_STMTSTATUS_REPREPARE, 0) == k.describedAt) {
             cur->m_fields = cur->m_described = std::move(k.fields);
@@ -623,6 +625,7 @@ public:
             throw DbError(access == Access::Client ? QStringLiteral("denied") : QStringLiteral("sql"),
                           QStringLiteral("only one statement per command text"));
         cur->m_words = prep.words;
+        cur->m_selectList = prep.selectList;
         cur->m_client = client;
         cur->m_generation = generation;
         bind(st, prep, params);
@@ -689,6 +692,10 @@ void SqliteCursor::describe()
     m_fields.reserve(n);
     m_inferred.fill(false, n);
     sqlite3 *db = m_conn->m_db;
+    QStringList engineNames;
+    for (int i = 0; i < n; ++i)
+        engineNames.append(QString::fromUtf8(sqlite3_column_name(m_st, i)));
+    const QStringList written = sql::servedNames(m_selectList, engineNames);
     for (int i = 0; i < n; ++i) {
         const char *table = sqlite3_column_table_name(m_st, i);
         const char *origin = sqlite3_column_origin_name(m_st, i);
@@ -719,6 +726,9 @@ void SqliteCursor::describe()
         } else {
             f.readOnly = true;
         }
+        // a column traced to its table keeps the schema's spelling
+        if (!written[i].isEmpty() && !(table && origin && name.compare(f.originColumn, Qt::CaseInsensitive) == 0))
+            f.name = written[i];
         m_fields.append(f);
     }
     makeNamesUnique(m_fields);

@@ -691,3 +691,43 @@ TEST_F(DbBackend, UnreadChangesCountAsRunWhereTheNextStatementLooks)
     conn->execUnread(insert, {id(400), P(QStringLiteral("D"), QStringLiteral("Y"))});
     EXPECT_EQ(other->scalar(QStringLiteral("select DescricaoDoMenu from Menu where Id = '9400'")).toString(), QStringLiteral("Y"));
 }
+
+// Both engines serve the names the statement writes: PostgreSQL answers unquoted aliases folded
+// to lower case and expressions as "?column?" or their function's name.
+TEST_F(DbBackend, FieldsAreNamedAsTheSelectListWritesThem)
+{
+    createTestTables();
+    conn->exec(QStringLiteral("insert into TesteTipos (Nome, Quantidade) values ('A', 2)"));
+    auto l = [](std::initializer_list<const char *> v) {
+        QStringList out;
+        for (const char *s : v) out.append(QString::fromUtf8(s));
+        return out;
+    };
+    struct Case { const char *sql; QStringList want; };
+    const Case cases[] = {
+        {"select Nome as NomeDoTipo, Sigla SiglaCurta from TesteTipos", l({"NomeDoTipo", "SiglaCurta"})},
+        {"select Nome as \"nOME eXATO\" from TesteTipos", l({"nOME eXATO"})},
+        {"select Count(*), Max(Quantidade), Nome || 'x' from TesteTipos group by Nome",
+         l({"Count(*)", "Max(Quantidade)", "Nome || 'x'"})},
+        {"select T.*, 1 as Um from TesteTipos T",
+         l({"Codigo", "Nome", "Sigla", "Valor", "Peso", "Fator", "Quantidade", "Total", "Emissao", "Registro", "Observacao",
+            "Imagem", "Ativo", "Um"})},
+        // joined columns under their schema's spelling, whatever the statement's
+        {"select P.descricao, I.Produto, i.QUANTIDADE from Pedido P join PedidoItem I on I.Pedido = P.Codigo",
+         l({"Descricao", "Produto", "Quantidade"})},
+        // an alias spelled like another name of the statement in another case
+        {"select (select max(QTD) from (select Quantidade as QTD from TesteTipos) s) as qtd, Total as quantidade "
+         "from TesteTipos where Quantidade > 0",
+         l({"qtd", "quantidade"})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sql);
+        const auto p = conn->query(QString::fromUtf8(c.sql));
+        QStringList names;
+        for (const auto &f : p.fields)
+            names.append(f.name);
+        EXPECT_EQ(names, c.want);
+    }
+    const auto contagem = conn->query(QStringLiteral("select Count(*) as Quantas from TesteTipos"));
+    EXPECT_EQ(contagem.fields.value(0).type, FieldType::LargeInt) << qPrintable(cv::data::fieldTypeName(contagem.fields.value(0).type));
+}

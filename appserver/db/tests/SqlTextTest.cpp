@@ -161,3 +161,50 @@ TEST(SqlText, OnlyTransactionControlLeavesKeptStatementsAlone)
     for (const auto &c : cases)
         EXPECT_EQ(sql::onlyTransactionControl(QString::fromLatin1(c.script)), c.control) << c.script;
 }
+TEST(SqlText, ServedNamesAreTheSelectListsOwnWhateverCaseTheEngineAnswers)
+{
+    auto l = [](std::initializer_list<const char *> v) {
+        QStringList out;
+        for (const char *s : v) out.append(QString::fromUtf8(s));
+        return out;
+    };
+    struct Case { const char *sql; QStringList engine, want; };
+    const Case cases[] = {
+        // an alias, with and without AS
+        {"select Nome as NomeDoMotorista, M.Nome NomeMotorista from M", l({"nomedomotorista", "nomemotorista"}),
+         l({"NomeDoMotorista", "NomeMotorista"})},
+        // a quoted alias keeps its quotes' spelling
+        {"select Nome as \"Nome Completo\", 1 AS \"MiXeD\"\"X\" from M", l({"Nome Completo", "MiXeD\"X"}),
+         l({"Nome Completo", "MiXeD\"X"})},
+        // expressions without alias: their text as written
+        {"select Count(*), Sum(Valor),'A' || Nome, case when a = 1 then 'x' end from T",
+         l({"count", "sum", "?column?", "case"}), l({"Count(*)", "Sum(Valor)", "'A' || Nome", "case when a = 1 then 'x' end"})},
+        {"select :P0 as Valor, :P1 from T", l({"valor", "?column?"}), l({"Valor", ":P1"})},
+        // a table's * tells nothing of its columns; what stands around it does
+        {"select T.*, Count(*) as Qt from T", l({"a", "b", "qt"}), l({"", "", "Qt"})},
+        {"select X as Primeiro, M.*, Nome Ultimo from M", l({"primeiro", "a", "b", "ultimo"}), l({"Primeiro", "", "", "Ultimo"})},
+        {"select * from T", l({"a", "b"}), l({"", ""})},
+        // columns of a join, as written
+        {"select V.Placa, \"M\".\"Nome\" from Veiculo V join Motorista M on M.Id = V.Motorista", l({"placa", "Nome"}),
+         l({"Placa", "Nome"})},
+        // names that differ only in case: each place its own spelling
+        {"select a.Nome, b.NOME, (select max(QTD) from (select Q as QTD from X) s) as qtd from A a, B b",
+         l({"nome", "nome", "qtd"}), l({"Nome", "NOME", "qtd"})},
+        // the first branch of a union, the main select after WITH, DISTINCT and a subquery in the list
+        {"select A as Um from T union select B as Dois from U", l({"um"}), l({"Um"})},
+        {"with c as (select x as Y from t) select x as Xis from c", l({"xis"}), l({"Xis"})},
+        {"select distinct (select max(v) from t) as Maior, CASE WHEN a THEN 1 ELSE 0 END Flag from T",
+         l({"maior", "flag"}), l({"Maior", "Flag"})},
+        // a list read wrong tells nothing: a column count that differs, a name the engine denies
+        {"select a, b from T", l({"a"}), l({""})},
+        {"select a from T", l({"x"}), l({""})},
+        {"update T set a = 1 where b = 2", l({}), l({})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sql);
+        const auto p = sql::prepare(QString::fromUtf8(c.sql), Backend::PostgreSQL);
+        EXPECT_EQ(sql::servedNames(p.selectList, c.engine), c.want);
+        // the list is read from the statement as written, whichever engine it is prepared for
+        EXPECT_EQ(sql::prepare(QString::fromUtf8(c.sql), Backend::SQLite).selectList, p.selectList);
+    }
+}

@@ -230,6 +230,8 @@ db::ProviderDef providerDeImpRPA()
                    db::DetailDef{QStringLiteral("SQLDataSet_ImpRPARE"), sqlR(consulta::ImpRPARE), recibo, {}},
                    db::DetailDef{QStringLiteral("SQLDataSet_ImpMA"), sqlR(consulta::ImpMA), recibo,
                                  {db::DetailDef{QStringLiteral("SQLDataSet_ImpMACC"), sqlR(consulta::ImpMACC), movimento, {}}}}};
+    // sums SQLite types by their first value, and not at all with no row
+    def.servedShape = db::servedFields("SQLDataSet_ImpRPAMA", {}, {{"Debito", FieldType::Float}, {"Credito", FieldType::Float}});
     return def;
 }
 
