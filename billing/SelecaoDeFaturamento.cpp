@@ -1,5 +1,7 @@
 #include "billing/SelecaoDeFaturamento.h"
 
+#include "billing/Consultas.h"
+
 #include "shell/PainelDePesquisa.h"
 
 #include <QStringList>
@@ -160,6 +162,7 @@ InstrucaoDaSelecao instrucaoDosPagadores(const EscolhasDaSelecao &e)
     }
     if (e.entregue)
         w << QStringLiteral("(Cnh.DataDeEntrega is not Null)");
+    w << QStringLiteral(CV_DOCUMENTO_FATURAVEL("Cnh"));
     r.sql = QString::fromLatin1(ColunasDosPagadores).arg(bloqueio) + w.join(QStringLiteral(" and ")) +
             QStringLiteral(" Order By Cli.RazaoSocial");
     return r;
@@ -196,6 +199,7 @@ InstrucaoDaSelecao instrucaoDosConhecimentos(const EscolhasDaSelecao &e, const Q
         w << QStringLiteral("(Cnh.CodigoDoProduto=:CodigoDoProduto)");
         r.params << texto("CodigoDoProduto", e.produto.trimmed().left(5));
     }
+    w << QStringLiteral(CV_DOCUMENTO_FATURAVEL("Cnh"));
     r.sql = QString::fromLatin1(ColunasDosConhecimentos).arg(bloqueio) + w.join(QStringLiteral(" and ")) +
             QLatin1String(AgrupamentoDosConhecimentos);
     return r;
