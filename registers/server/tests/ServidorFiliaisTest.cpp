@@ -116,6 +116,7 @@ TEST_F(ServidorFiliais, sectorSentWithItsRangesGetsItsKeyAndCodeAndAnOverlapCome
 
 TEST_F(ServidorFiliais, servedCityWithoutBranchIsRefused)
 {
+    exec("Delete From CidadeAtendidaPelaFilial");   // the demo's branches serve their own cities
     EXPECT_THROW(exec("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade, Regiao) VALUES ('  ','000001','000002')"), std::exception);
     EXPECT_NO_THROW(exec("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade, Regiao) VALUES ('01','000001','000002')"));
     EXPECT_THROW(exec("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade, Regiao) VALUES ('01','000001','000002')"), std::exception)
