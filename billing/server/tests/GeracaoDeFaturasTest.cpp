@@ -442,6 +442,12 @@ TEST_F(GeracaoDeFaturas, aBillWhoseCTeIsNotAuthorisedIsLeftOutOfEverySelectionAn
         {18, "100", true, true}, {19, "000", false, true},   // authorised CT-e; paper bill
     };
     QSet<QString> faturaveis;
+    db->exec(QStringLiteral("Insert into VIAGEM (Filial, NumeroDaViagem, Emissao, DataSaida, Situacao) values ('01', '00007001', :E, :E, "
+                            "'VIAGEM LIBERADA')"),
+             {d("E", Emissao)});
+    db->exec(QStringLiteral("Insert into VIAGEMMANIFESTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, Situacao, Emissao) "
+                            "values ('01', '00007001', 'UNI', '00007001', '02', 'MANIFESTO LIBERADO', :E)"),
+             {d("E", Emissao)});
     for (const Caso &k : casos) {
         conhecimento(k.n, 10.0 * k.n);
         db->exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte=:S, DACTE=:K where Controle=:C"),
