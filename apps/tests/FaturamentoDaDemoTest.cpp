@@ -9,6 +9,7 @@
 #include "appserver/db/Database.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
+#include "apps/tests/EntradaDoDemo.h"
 #include "billing/SelecaoDeFaturamento.h"
 #include "cte/CTe.h"
 #include "cte/LoteRegras.h"
@@ -23,8 +24,6 @@
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
-#include "platform/ui/DataControls.h"
-#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "shell/Sessao.h"
@@ -34,12 +33,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QPushButton>
 #include <QSet>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -47,8 +43,7 @@ using namespace cv;
 
 namespace {
 
-constexpr auto kRemetente = "61.234.567/0001-17";      // the demo's client with a freight table: the payer (CIF)
-constexpr auto kDestinatario = "33.445.566/0001-86";   // a Campinas client, served by branch 02
+constexpr auto kRemetente = test::kRemetenteDoDemo;   // the payer (CIF)
 
 data::Param par(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
 
@@ -105,21 +100,9 @@ protected:
     template <class Tela>
     Tela *guarda(Tela *t)
     {
-        t->setAttribute(Qt::WA_DeleteOnClose, false);
-        telas.emplace_back(t);
-        t->resize(1200, 740);
-        t->show();
-        QApplication::processEvents();
-        return t;
+        return test::guardaTela(telas, t);
     }
-    static void digita(ui::DBEdit *e, const QString &valor)
-    {
-        e->setFocus();
-        e->setText(valor);
-        emit e->textEdited(valor);
-        e->commit();
-    }
-    // The invoice entry as a clerk fills it: the parties typed, CIF, one invoice, F12, F6. The control.
+    // A new bill entered at the invoice entry as a clerk fills it (EntradaDoDemo.h), ticked for billing.
     QString entraUmConhecimento(const QString &notaFiscal)
     {
         auto *nota = guarda(new invoices::TForm_NotaFiscalCadastro(&f->broker(remote::identity::Operacional),
@@ -127,37 +110,8 @@ protected:
                                                                    &f->broker(remote::identity::Faturamento)));
         nota->usaServidorDeCadastro(&f->broker(remote::identity::OperacionalCadastro));
         nota->ModoCalculoDeFrete = true;
-        nota->ToolButton_Novo->click();
-        data::ClientDataSet *c = nota->ClientDataSet_Conhecimento;
-        if (!c->isEditing())
-            return {};
         EXPECT_TRUE(nota->CheckBox_DisponibilizarFaturamento->isChecked());
-        nota->MaskEdit_Remetente->setValue(QLatin1String(kRemetente));
-        nota->MaskEdit_RemetenteExit();
-        nota->MaskEdit_Destinatario->setValue(QLatin1String(kDestinatario));
-        nota->MaskEdit_DestinatarioExit();
-        const int cif = nota->DBComboBox_CifFob->findText(QStringLiteral("CIF"));
-        if (cif < 0)
-            return {};
-        nota->DBComboBox_CifFob->setCurrentIndex(cif);
-        emit nota->DBComboBox_CifFob->activated(cif);
-        nota->DBComboBox_CifFobExit();
-        if (!nota->ClientDataSet_CnhNotaFiscal->isEditing())
-            nota->Navegador_Novo->click();
-        digita(nota->DBEdit_NotaFiscal, notaFiscal);
-        nota->DBEdit_NotaFiscalExit();
-        digita(nota->DBEdit_Volumes, QStringLiteral("3"));
-        nota->DBEdit_VolumesExit();
-        digita(nota->DBEdit_Peso, QStringLiteral("250"));
-        nota->DBEdit_PesoExit();
-        digita(nota->DBEdit_ValorDaNota, QStringLiteral("5000"));
-        nota->DBEdit_ValorDaNotaExit();
-        nota->DBEdit_NotaFiscalExit();
-        nota->BitBtn_F12Calcular->click();
-        if (!nota->FreteCalculado)
-            return {};
-        nota->ToolButton_Confirmar->click();
-        return c->fieldByName(QStringLiteral("Controle"))->asString().trimmed();
+        return test::entraConhecimentoDoDemo(*nota, notaFiscal, mensagens);
     }
     // The bills of branch 01 the generation screen's statements list for the payer, per client.
     QSet<QString> selecionados()
