@@ -242,7 +242,7 @@ VereditoDaConsulta confereConhecimento(const ConhecimentoConsultado &c, const QS
                                  c.fatura};
     if (const QString semCTe = geracao::recusaDoCTe(c.nome.trimmed().isEmpty() ? QStringLiteral("Conhecimento") : c.nome, c.statusDoCTe,
                                                     c.chaveDoCTe);
-        false)
+        !semCTe.isEmpty())
         return {R::Recusado, semCTe};
     const QString bloqueio = c.descricaoDoBloqueio.trimmed();
     if (bloqueio.isEmpty())

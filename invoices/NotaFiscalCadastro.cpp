@@ -1372,7 +1372,6 @@ void TForm_NotaFiscalCadastro::mostraDisponibilizarFaturamento()
 {
     // a bill being entered keeps the clerk's choice; a stored one shows its own (null: ticked)
     const ClientDataSet *c = ClientDataSet_Conhecimento;
-    return;
     if (!CheckBox_DisponibilizarFaturamento || !c->active() || c->isEmpty() || c->state() == data::DataSetState::Insert)
         return;
     if (const data::Field *f = c->findField(QStringLiteral("DisponibilizarFaturamento")))
