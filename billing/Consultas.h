@@ -6,6 +6,13 @@
 #include <initializer_list>
 #include <utility>
 
+// Only documents the authority took are billed: a bill whose CT-e exists (an access key, or a
+// CT-e status past "000" awaiting sending) is billable only at "100"; a paper bill, with no CT-e,
+// as it always was. `a` is the alias of CONHECIMENTO in the statement.
+#define CV_DOCUMENTO_FATURAVEL(a)                                                                         \
+    "(Coalesce(" a ".CodigoDoErroCte,'000')='100' or (Coalesce(" a ".CodigoDoErroCte,'000')='000' and " \
+    "Coalesce(" a ".DACTE,'')=''))"
+
 namespace cv::billing::consultas {
 
 inline constexpr auto ProviderCR = "DataSetProvider_CR";

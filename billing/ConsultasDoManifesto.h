@@ -4,12 +4,14 @@
 // and the manifest report for billing. An invoiced bill is one on a "FATURADO" link: a link of
 // a cancelled invoice no longer counts.
 
+#include "billing/Consultas.h"
+
 namespace cv::billing::consultas {
 
 inline constexpr auto ProviderFaturamentoManifesto = "DataSetProvider_FaturamentoManifesto";
 
 // The master: one row per released or received manifest with at least one bill that waits with
-// code "001" and no "FATURADO" link. The CIF/FOB and condition choices come back as CifFob2 and
+// code "001", no "FATURADO" link and its CT-e authorised when it has one. The CIF/FOB and condition choices come back as CifFob2 and
 // Condicao2, which the detail takes as its filters.
 inline constexpr auto ManifestosAFaturar =
     "Select CAST('SIM' AS VARCHAR(3)) Situacao, VM.Filial, VM.Manifesto, VM.Serie, VM.FilialDestino, MP.Nome, V.DataSaida, "
@@ -32,12 +34,13 @@ inline constexpr auto ManifestosAFaturar =
     "  and (VM.Manifesto>=:ManifestoInicio and VM.Manifesto<=:ManifestoFim) "
     "  and not exists (Select 1 from CONTARECEBERCONHECIMENTO CRC where CRC.FilialLancamento=C.FilialLancamento and "
     "CRC.Controle=C.Controle and CRC.Situacao='FATURADO') "
+    "  and " CV_DOCUMENTO_FATURAVEL("C") " "
     "group by VM.Filial, VM.Manifesto, VM.Serie, VM.FilialDestino, MP.Nome, V.DataSaida, FO.Sigla, FD.Sigla, V.NumeroDaViagem, "
     "V.Emissao "
     "order by VM.Filial, VM.Manifesto, VM.Serie";
 
-// The detail: the master manifest's bills in the queue with code "001" and on no "FATURADO"
-// link, under the master's CIF/FOB and condition, with the payer's client columns and the
+// The detail: the master manifest's bills in the queue with code "001", on no "FATURADO"
+// link and with their CT-e authorised when they have one, under the master's CIF/FOB and condition, with the payer's client columns and the
 // bill's waiting discount requests summed.
 inline constexpr auto ConhecimentosDoManifestoAFaturar =
     "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.Empresa, Cnh.Servico, Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.FreteTotal, "
@@ -55,6 +58,7 @@ inline constexpr auto ConhecimentosDoManifestoAFaturar =
     "  and Coalesce(Cnh.CifFob,'') like :CifFob2 and Coalesce(Cli.Condicao,'') like :Condicao2 "
     "  and not exists (Select 1 from CONTARECEBERCONHECIMENTO CRC where CRC.FilialLancamento=Cnh.FilialLancamento and "
     "CRC.Controle=Cnh.Controle and CRC.Situacao='FATURADO') "
+    "  and " CV_DOCUMENTO_FATURAVEL("Cnh") " "
     "order by Cnh.Conhecimento, Cnh.FilialLancamento";
 
 // The two empty lists the selection fills by hand, with the columns of the other modes.

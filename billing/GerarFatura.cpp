@@ -5,6 +5,7 @@
 #include "billing/FaturamentoManifesto.h"
 #include "billing/GeracaoDeFaturas.h"
 #include "billing/Instalacao.h"
+#include "billing/RegrasDaGeracao.h"
 #include "billing/ListaDeConferenciaDeEnderecos.h"
 #include "billing/RegrasDoManifesto.h"
 #include "platform/data/ClientDataSet.h"
@@ -997,6 +998,14 @@ bool TForm_GerarFatura::consultaConhecimentoDigitado()
         c.serieDaFatura = texto(ClientDataSet_PorConhecimento, "SerieDaFatura").trimmed();
         c.descricaoDoBloqueio = texto(ClientDataSet_PorConhecimento, "Descricao");
         c.pagador = texto(ClientDataSet_PorConhecimento, "CnpjResponsavelPeloFrete");
+        c.statusDoCTe = texto(ClientDataSet_PorConhecimento, "CodigoDoErroCte");
+        c.chaveDoCTe = texto(ClientDataSet_PorConhecimento, "DACTE");
+        geracao::ConhecimentoAFaturar k;
+        k.filialLancamento = texto(ClientDataSet_PorConhecimento, "FilialLancamento");
+        k.controle = texto(ClientDataSet_PorConhecimento, "Controle");
+        k.filialOrigem = texto(ClientDataSet_PorConhecimento, "FilialOrigem");
+        k.conhecimento = texto(ClientDataSet_PorConhecimento, "Conhecimento");
+        c.nome = geracao::nomeDoConhecimento(k);
     }
     const bool listado = ClientDataSet_ClienteAFaturar->active() && !ClientDataSet_ClienteAFaturar->isEmpty();
     const QString pagador = listado ? texto(ClientDataSet_ClienteAFaturar, "CnpjResponsavelPeloFrete") : QString();

@@ -20,7 +20,18 @@ QString loteAUsar(const QString &proposto, const QString &maisNovo, const QDateT
 
 QString nomeDoConhecimento(const ConhecimentoAFaturar &k)
 {
+    if (k.conhecimento.trimmed().isEmpty())
+        return QStringLiteral("Conhecimento %1-%2").arg(k.filialLancamento.trimmed(), k.controle.trimmed());
     return QStringLiteral("Conhecimento %1-%2").arg(k.filialOrigem.trimmed(), k.conhecimento.trimmed());
+}
+
+QString recusaDoCTe(const QString &nome, const QString &statusDoCTe, const QString &chaveDoCTe)
+{
+    const QString status = statusDoCTe.trimmed().isEmpty() ? QStringLiteral("000") : statusDoCTe.trimmed();
+    const bool semCTe = status == QLatin1String("000") && chaveDoCTe.trimmed().isEmpty();
+    if (semCTe || status == QLatin1String("100"))
+        return {};
+    return QString::fromUtf8("%1 não pode ser faturado: o CT-e não está autorizado pelo SEFAZ (status %2)!").arg(nome, status);
 }
 
 QString nomeDaFatura(const ChaveDaFatura &k)

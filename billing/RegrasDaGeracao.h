@@ -28,8 +28,14 @@ struct ConhecimentoAFaturar {
     double frete = 0;
 };
 
-// "Conhecimento 01-00001234": how messages name a bill.
+// "Conhecimento 01-00001234": how messages name a bill, by its origin branch and number; one
+// without a number yet by its posting branch and control ("Conhecimento 01-000000009001").
 QString nomeDoConhecimento(const ConhecimentoAFaturar &k);
+
+// Why a bill cannot be billed for its CT-e, empty when it can: a bill whose CT-e exists (an
+// access key, or a status past "000") only once SEFAZ authorised it ("100"); a paper bill always.
+// The selection's statements say the same (CV_DOCUMENTO_FATURAVEL).
+QString recusaDoCTe(const QString &nome, const QString &statusDoCTe, const QString &chaveDoCTe);
 QString nomeDaFatura(const ChaveDaFatura &k);   // "01-F01-00000045"
 
 // Of the bills in bill-number order, the last when `dataMeiorMenor` is empty or "MAIOR",

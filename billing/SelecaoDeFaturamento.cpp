@@ -1,5 +1,8 @@
 #include "billing/SelecaoDeFaturamento.h"
 
+#include "billing/Consultas.h"
+#include "billing/RegrasDaGeracao.h"
+
 #include "shell/PainelDePesquisa.h"
 
 #include <QStringList>
@@ -160,6 +163,7 @@ InstrucaoDaSelecao instrucaoDosPagadores(const EscolhasDaSelecao &e)
     }
     if (e.entregue)
         w << QStringLiteral("(Cnh.DataDeEntrega is not Null)");
+    w << QStringLiteral(CV_DOCUMENTO_FATURAVEL("Cnh"));
     r.sql = QString::fromLatin1(ColunasDosPagadores).arg(bloqueio) + w.join(QStringLiteral(" and ")) +
             QStringLiteral(" Order By Cli.RazaoSocial");
     return r;
@@ -196,6 +200,7 @@ InstrucaoDaSelecao instrucaoDosConhecimentos(const EscolhasDaSelecao &e, const Q
         w << QStringLiteral("(Cnh.CodigoDoProduto=:CodigoDoProduto)");
         r.params << texto("CodigoDoProduto", e.produto.trimmed().left(5));
     }
+    w << QStringLiteral(CV_DOCUMENTO_FATURAVEL("Cnh"));
     r.sql = QString::fromLatin1(ColunasDosConhecimentos).arg(bloqueio) + w.join(QStringLiteral(" and ")) +
             QLatin1String(AgrupamentoDosConhecimentos);
     return r;
@@ -209,7 +214,7 @@ InstrucaoDaSelecao consultaPorConhecimento(const QString &filial, const QString 
     r.sql = QStringLiteral(
         "Select C.FilialLancamento, C.Controle, C.Empresa EmpresaCTRC, C.Conhecimento, C.DataDeEmissao, C.FreteTotal, C.CnpjRemetente, "
         "C.CnpjDestinatario, C.FilialOrigem, C.Servico, C.CnpjResponsavelPeloFrete, CRC.Empresa, CRC.Fatura, CRC.SerieDaFatura, "
-        "FB.Descricao from Conhecimento C left join ContaReceberConhecimento CRC on (C.FilialLancamento=CRC.FilialLancamento and "
+        "FB.Descricao, C.CodigoDoErroCte, C.DACTE from Conhecimento C left join ContaReceberConhecimento CRC on (C.FilialLancamento=CRC.FilialLancamento and "
         "C.Controle=CRC.Controle and COALESCE(CRC.Situacao,'FATURADO')='FATURADO') left join ConhecimentoAFaturar CAF on "
         "(C.FilialLancamento=CAF.FilialLancamento and C.Controle=CAF.Controle) left join FaturamentoBloqueio FB on "
         "(CAF.CodigoDeBloqueio=FB.CodigoDeBloqueio) where C.Conhecimento=:Conhecimento and C.FilialLancamento=:FilialLancamento");
@@ -235,6 +240,10 @@ VereditoDaConsulta confereConhecimento(const ConhecimentoConsultado &c, const QS
     if (!c.fatura.trimmed().isEmpty())
         return {R::Recusado, QStringLiteral("Conhecimento já esta Faturado na Fatura -> ") + c.empresa + u'-' + c.serieDaFatura + u'-' +
                                  c.fatura};
+    if (const QString semCTe = geracao::recusaDoCTe(c.nome.trimmed().isEmpty() ? QStringLiteral("Conhecimento") : c.nome, c.statusDoCTe,
+                                                    c.chaveDoCTe);
+        !semCTe.isEmpty())
+        return {R::Recusado, semCTe};
     const QString bloqueio = c.descricaoDoBloqueio.trimmed();
     if (bloqueio.isEmpty())
         return {R::Recusado, QStringLiteral("Conhecimento nunca foi Faturado porem não esta disponível para Faturamento!")};

@@ -64,6 +64,9 @@ struct ConhecimentoConsultado {
     QString empresa, fatura, serieDaFatura;   // the invoice holding it, empty when none
     QString descricaoDoBloqueio;              // empty when the bill is not in the queue
     QString pagador;
+    // its CT-e's status and access key (CodigoDoErroCte, DACTE), and how a refusal names it
+    // (geracao::nomeDoConhecimento)
+    QString statusDoCTe, chaveDoCTe, nome;
 };
 enum class ResultadoDaConsulta { Aceito, Recusado, Perguntar };
 struct VereditoDaConsulta {
@@ -71,6 +74,8 @@ struct VereditoDaConsulta {
     QString mensagem;   // the refusal, or the question to ask
 };
 // The checks of a typed bill; `pagadorListado`/`nomeListado` are the listed payer, empty when none.
+// A bill whose CT-e SEFAZ has not authorised is refused by name (geracao::recusaDoCTe), as the
+// selection leaves it out and GerarFatura refuses it.
 // A Yes to the question still has to pass the payer check: call again with `blocoAceito`.
 VereditoDaConsulta confereConhecimento(const ConhecimentoConsultado &c, const QString &pagadorListado, const QString &nomeListado,
                                        bool blocoAceito = false);

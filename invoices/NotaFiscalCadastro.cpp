@@ -197,8 +197,12 @@ TForm_NotaFiscalCadastro::TForm_NotaFiscalCadastro(remote::ConnectionBroker *ope
                 if (data::Field *f = d->findField(QLatin1String(chave)))
                     f->setRequired(false);
         avaliaTrava();
+        mostraDisponibilizarFaturamento();
     };
-    ClientDataSet_Conhecimento->afterScroll = [this](ClientDataSet &) { avaliaTrava(); };
+    ClientDataSet_Conhecimento->afterScroll = [this](ClientDataSet &) {
+        avaliaTrava();
+        mostraDisponibilizarFaturamento();
+    };
     // The lock holds against every writer on this screen, not only the visible controls.
     auto recusa = [this](ClientDataSet &) {
         if (m_travado)
@@ -1363,6 +1367,16 @@ void TForm_NotaFiscalCadastro::BitBtn_PaginaClick()
 }
 
 // --- CT-e lock and navigator --------------------------------------------------------------------
+
+void TForm_NotaFiscalCadastro::mostraDisponibilizarFaturamento()
+{
+    // a bill being entered keeps the clerk's choice; a stored one shows its own (null: ticked)
+    const ClientDataSet *c = ClientDataSet_Conhecimento;
+    if (!CheckBox_DisponibilizarFaturamento || !c->active() || c->isEmpty() || c->state() == data::DataSetState::Insert)
+        return;
+    if (const data::Field *f = c->findField(QStringLiteral("DisponibilizarFaturamento")))
+        CheckBox_DisponibilizarFaturamento->setChecked(f->asString().trimmed() != QLatin1String("NAO"));
+}
 
 void TForm_NotaFiscalCadastro::avaliaTrava()
 {

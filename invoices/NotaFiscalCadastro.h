@@ -151,7 +151,7 @@ public:
     QPushButton *BitBtn_AlterarCidadeColeta, *BitBtn_Consignatario, *BitBtn_LocalDeSaida, *BitBtn_LocalDeEntrega,
         *BitBtn_Redespacho, *BitBtn_DestinoDoCalculo;
     QWidget *Panel_Ctrtc, *Panel_Kzw, *Panel_Icms, *Panel_Unidade;
-    QCheckBox *CheckBox_DisponibilizarFaturamento, *CheckBox_DisponibilizarEntrega, *CheckBox_Unidades;
+    QCheckBox *CheckBox_DisponibilizarFaturamento = nullptr, *CheckBox_DisponibilizarEntrega, *CheckBox_Unidades;
 
     QCheckBox *CheckBox_Leitor, *CheckBox_LeituraAutomatica;
     QToolButton *ToolButton_Fechar, *ToolButton_Configurar, *ToolButton_Proximo, *ToolButton_Anterior, *ToolButton_Ultimo,
@@ -341,6 +341,8 @@ private:
     QString primeiroValor(const char *sql, const QList<std::pair<QString, QVariant>> &params);
     bool mostraPesquisa(const char *sql, const QList<std::pair<QString, QVariant>> &params, const char *vazio);
     void avaliaTrava();
+    // A stored bill shows the "Disponibilizar para Faturamento" kept on it (unticked only when "NAO").
+    void mostraDisponibilizarFaturamento();
     void aplicaTrava(bool travado);
     void aoMudarDePagina(int pagina);
     bool teclaDaTela(QKeyEvent *k);

@@ -419,6 +419,13 @@ void TForm_NotaFiscalCadastro::completaOConhecimento()
             ClientDataSet_CnhAEmbarcar->remove();
         poeNoConhecimento(c, "DataDeEntrega", c->fieldByName(QStringLiteral("DataDeEmissao"))->value());
     }
+    // kept on the bill: the server queues it for billing when its document is issued, unless
+    // unticked; a bill stored without the choice (null) counts as ticked and is left unchanged
+    if (const data::Field *disponivel = c->findField(QStringLiteral("DisponibilizarFaturamento"));
+        disponivel && c->isEditing()
+        && (disponivel->asString().trimmed() == QLatin1String("NAO")) == CheckBox_DisponibilizarFaturamento->isChecked())
+        poeNoConhecimento(c, "DisponibilizarFaturamento",
+                          QLatin1String(CheckBox_DisponibilizarFaturamento->isChecked() ? "SIM" : "NAO"));
     if (ModoNumeroManual) {
         const QVariant emissao = c->fieldByName(QStringLiteral("DataDeEmissao"))->value();
         poeNoConhecimento(c, "SituacaoDaImpressaoDoCtrc", QStringLiteral("DOCUMENTO IMPRESSO"));

@@ -10,6 +10,7 @@
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
+#include "apps/tests/EntradaDoDemo.h"
 #include "contracts/ContratoDeFrete.h"
 #include "contracts/ContratoDeFreteVRK.h"
 #include "contracts/printouts/Cfv.h"
@@ -63,8 +64,6 @@ using namespace cv;
 
 namespace {
 
-constexpr auto kRemetente = "61.234.567/0001-17";      // the demo's client with a freight table
-constexpr auto kDestinatario = "33.445.566/0001-86";   // a Campinas client, served by branch 02
 constexpr auto kPlaca = "ABC-1234";                    // the demo's truck, owned by a company
 
 QString semEspacos(QString s)
@@ -148,19 +147,7 @@ protected:
     template <class Tela>
     Tela *guarda(Tela *t)
     {
-        t->setAttribute(Qt::WA_DeleteOnClose, false);
-        telas.emplace_back(t);
-        t->resize(1200, 740);
-        t->show();
-        QApplication::processEvents();
-        return t;
-    }
-    static void digita(ui::DBEdit *e, const QString &valor)
-    {
-        e->setFocus();
-        e->setText(valor);
-        emit e->textEdited(valor);
-        e->commit();
+        return test::guardaTela(telas, t);
     }
 
     test::TemporaryHome home;
@@ -196,42 +183,8 @@ TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestWithItsMDFeA
     ASSERT_NE(nota, nullptr) << mensagensDitas().toStdString();
     QApplication::processEvents();
     ASSERT_TRUE(nota->ModoCalculoDeFrete);
-    nota->ToolButton_Novo->click();
-    data::ClientDataSet *c = nota->ClientDataSet_Conhecimento;
-    ASSERT_TRUE(c->isEditing()) << mensagensDitas().toStdString();
-    nota->MaskEdit_Remetente->setValue(QLatin1String(kRemetente));
-    nota->MaskEdit_RemetenteExit();
-    nota->MaskEdit_Destinatario->setValue(QLatin1String(kDestinatario));
-    nota->MaskEdit_DestinatarioExit();
-    EXPECT_EQ(c->fieldByName(QStringLiteral("CnpjRemetente"))->asString().trimmed(), QLatin1String(kRemetente)) << mensagensDitas().toStdString();
-    EXPECT_EQ(c->fieldByName(QStringLiteral("CnpjDestinatario"))->asString().trimmed(), QLatin1String(kDestinatario));
-    // CIF: the sender pays
-    const int cif = nota->DBComboBox_CifFob->findText(QStringLiteral("CIF"));
-    ASSERT_GE(cif, 0);
-    nota->DBComboBox_CifFob->setCurrentIndex(cif);
-    emit nota->DBComboBox_CifFob->activated(cif);
-    nota->DBComboBox_CifFobExit();
-    EXPECT_EQ(c->fieldByName(QStringLiteral("CnpjResponsavelPeloFrete"))->asString().trimmed(), QLatin1String(kRemetente));
-    if (!nota->ClientDataSet_CnhNotaFiscal->isEditing())
-        nota->Navegador_Novo->click();
-    digita(nota->DBEdit_NotaFiscal, QStringLiteral("00012345"));
-    nota->DBEdit_NotaFiscalExit();
-    digita(nota->DBEdit_Volumes, QStringLiteral("3"));
-    nota->DBEdit_VolumesExit();
-    digita(nota->DBEdit_Peso, QStringLiteral("250"));
-    nota->DBEdit_PesoExit();
-    digita(nota->DBEdit_ValorDaNota, QStringLiteral("5000"));
-    nota->DBEdit_ValorDaNotaExit();   // stores the invoice and opens the next
-    nota->DBEdit_NotaFiscalExit();     // left empty: no more invoices
-    ASSERT_EQ(nota->ClientDataSet_CnhNotaFiscal->recordCount(), 1) << mensagensDitas().toStdString();
-    mensagens.clear();
-    nota->BitBtn_F12Calcular->click();
-    ASSERT_TRUE(nota->FreteCalculado) << mensagensDitas().toStdString();
-    const double frete = c->fieldByName(QStringLiteral("FreteTotal"))->asFloat();
-    EXPECT_GT(frete, 0.0);
-    mensagens.clear();
-    nota->ToolButton_Confirmar->click();
-    controle = c->fieldByName(QStringLiteral("Controle"))->asString().trimmed();
+    double frete = 0;
+    controle = test::entraConhecimentoDoDemo(*nota, QStringLiteral("00012345"), mensagens, &frete);
     ASSERT_EQ(controle.size(), 12) << mensagensDitas().toStdString();
     ASSERT_FALSE(mensagens.texts().isEmpty());
     EXPECT_TRUE(mensagens.texts().last().startsWith(QStringLiteral("Conhecimento gravado: "))) << mensagensDitas().toStdString();

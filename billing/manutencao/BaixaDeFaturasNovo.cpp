@@ -81,6 +81,16 @@ TForm_BaixaDeFaturasNovo::TForm_BaixaDeFaturasNovo(remote::ConnectionBroker *fat
         ComboBox_Portador->setCurrentIndex(0);
 }
 
+// Nothing is received before its invoice exists (the server refuses it): the proposed day moves
+// up to the emission of the invoice loaded; a later day the clerk chose stays.
+void TForm_BaixaDeFaturasNovo::aposCarregar()
+{
+    const data::Field *emissao = faturaCarregada() ? ClientDataSet_Fatura->findField(QStringLiteral("Emissao")) : nullptr;
+    const QDate dia = emissao ? emissao->value().toDateTime().date() : QDate();
+    if (dia.isValid() && DateTimePicker_DataDaBaixa->date() < dia)
+        DateTimePicker_DataDaBaixa->setDate(dia);
+}
+
 void TForm_BaixaDeFaturasNovo::duplicataMudou() { CurrencyEdit_Valor->setValue(valorDaDuplicata("Saldo")); }
 
 bool TForm_BaixaDeFaturasNovo::Baixar()

@@ -28,6 +28,7 @@ public:
     bool Baixar();
 
 protected:
+    void aposCarregar() override;
     void duplicataMudou() override;
 };
 

@@ -5,6 +5,7 @@
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
+#include "billing/RegrasDaGeracao.h"
 #include "billing/RegrasDoRecebimento.h"
 #include "billing/server/Parametros.h"
 #include "billing/server/RazaoNoBanco.h"
@@ -61,7 +62,9 @@ QString linhaDoHistorico(const PedidoDeBaixa &p, const QuemRecebe &quem)
 // Rules of the receipt:
 // - refused, nothing written: the instalment not "ABERTA", the invoice not "ATIVA", a
 //   pre-invoice ("P" series), a balance or an amount not above 0, a date after the server's
-//   date, a kind that does not fit the amount against the balance (both to cents);
+//   date, a clerk's receipt dated before the invoice's emission (nothing is received before it
+//   exists; a bank return keeps the day the bank recorded), a kind that does not fit the amount
+//   against the balance (both to cents);
 // - "1": a "007" credit of the amount; "2": a "005" credit of the amount and a "006" of the
 //   rest; "3": a "005" credit of the balance; "4": a "003" entry charging and receiving the
 //   excess (Acrescimo grows by it), then a "005" credit of the balance;
@@ -90,6 +93,14 @@ void baixaFatura(db::Connection &c, const PedidoDeBaixa &ped, const QuemRecebe &
         throw ErroDoRazao(QStringLiteral("Data da baixa não informada!"));
     if (ped.data.date() > quem.agora.date())
         throw ErroDoRazao(QString::fromUtf8("Erro. O Sistema não permite baixa com data posterior a data de hoje"));
+    const QDate emissao = c.scalar(QStringLiteral("Select Emissao from CONTARECEBER where Empresa=:Empresa and Fatura=:Fatura and "
+                                                  "SerieDaFatura=:SerieDaFatura"),
+                                   daFatura(f.chave))
+                              .toDateTime()
+                              .date();
+    if (ped.origem.trimmed() != QLatin1String("A") && emissao.isValid() && ped.data.date() < emissao)
+        throw ErroDoRazao(QString::fromUtf8("A data da baixa %1 é anterior à emissão da Fatura %2 em %3!")
+                              .arg(text::dateToStr(ped.data.date()), geracao::nomeDaFatura(f.chave), text::dateToStr(emissao)));
     if (!recebimento::tipoConfere(ped.tipo, valor, saldo))
         throw ErroDoRazao(QStringLiteral("Tipo de baixa %1 não confere com o valor pago %2 e o saldo %3 da duplicata!")
                               .arg(ped.tipo.trimmed(), dinheiroDaBaixa(valor), dinheiroDaBaixa(saldo)));

@@ -1,11 +1,12 @@
 // The demo's first invoice, so a clerk can print, preview and copy one out of the box: two of
-// the demo branch's waiting bills invoiced to their payer through the ledger, in one
+// the demo branch's waiting bills that may be billed (CV_DOCUMENTO_FATURAVEL) invoiced to their payer through the ledger, in one
 // instalment on the demo bank account. Runs after the billing demo; a database that already
 // holds an invoice is left alone.
 #include "appserver/Modules.h"
 #include "appserver/DbService.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
+#include "billing/Consultas.h"
 #include "billing/Razao.h"
 #include "billing/server/RazaoNoBanco.h"
 
@@ -26,7 +27,7 @@ void semeiaFaturaDeDemonstracao(appserver::Server &, appserver::DbService *datab
     const data::DataPacket fila = c->query(QStringLiteral(
         "Select F.FilialLancamento, F.Controle, C.CnpjResponsavelPeloFrete, C.FreteTotal from CONHECIMENTOAFATURAR F join CONHECIMENTO C "
         "on (C.FilialLancamento=F.FilialLancamento and C.Controle=F.Controle) where F.FilialLancamento='01' and "
-        "Coalesce(C.CnpjResponsavelPeloFrete, '')<>'' Order By F.Controle LIMIT 2"));
+        "Coalesce(C.CnpjResponsavelPeloFrete, '')<>'' and " CV_DOCUMENTO_FATURAVEL("C") " Order By F.Controle LIMIT 2"));
     if (fila.rows.isEmpty())
         return;
     const QString cnpj = fila.rows.first().value(2).toString();

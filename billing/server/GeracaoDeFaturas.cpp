@@ -32,15 +32,15 @@ constexpr auto ContadorDoLote = "LOTE.FATURAMENTO";
 constexpr auto AguardandoImpressao = "AGUARDANDO IMPRESSAO";
 constexpr auto DescontoAguardando = "AGUARDANDO FATURAMENTO";
 
-// The packet's bills with their queue row, the invoice of a "FATURADO" link ("01-F01-00000045")
-// and their waiting discounts; the caller appends the keys.
+// The packet's bills with their queue row, the invoice of a "FATURADO" link ("01-F01-00000045"),
+// their waiting discounts and their CT-e's status and key; the caller appends the keys.
 constexpr auto LeConhecimentos =
     "Select C.FilialLancamento, C.Controle, C.Empresa, C.FilialOrigem, C.Conhecimento, C.DataDeEmissao, C.FreteTotal, "
     "C.CnpjResponsavelPeloFrete, C.SituacaoDaImpressaoDoCtrc, Coalesce(LE.Cidade, D.Cidade), CAF.Controle, "
     "(Select Max(V.Empresa || '-' || V.SerieDaFatura || '-' || V.Fatura) from CONTARECEBERCONHECIMENTO V where "
     "V.FilialLancamento=C.FilialLancamento and V.Controle=C.Controle and V.Situacao='FATURADO'), "
     "(Select Sum(DS.Saldo) from Desconto DS where DS.FilialLancamento=C.FilialLancamento and DS.Controle=C.Controle and "
-    "DS.Situacao='AGUARDANDO FATURAMENTO') "
+    "DS.Situacao='AGUARDANDO FATURAMENTO'), C.CodigoDoErroCte, C.DACTE "
     "from CONHECIMENTO C left join CONHECIMENTOAFATURAR CAF on (CAF.FilialLancamento=C.FilialLancamento and "
     "CAF.Controle=C.Controle) left join ConhecimentoLocalDeEntrega LE on (LE.FilialLancamento=C.FilialLancamento and "
     "LE.Controle=C.Controle) left join CLIENTE D on (D.Cnpj=C.CnpjDestinatario) where ";
@@ -177,6 +177,8 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
             return recusa(QStringLiteral("%1 não pertence à empresa %2!").arg(nome, ped.empresa.trimmed()));
         if (t(row.value(8)) == QLatin1String("CANCELADO"))
             return recusa(QStringLiteral("%1 está cancelado!").arg(nome));
+        if (const QString semCTe = geracao::recusaDoCTe(nome, t(row.value(13)), t(row.value(14))); !semCTe.isEmpty())
+            return recusa(semCTe);
         if (t(row.value(10)).isEmpty())
             return recusa(QStringLiteral("%1 não está aguardando faturamento!").arg(nome));
         const QString pagador = t(row.value(7));

@@ -38,7 +38,8 @@ struct FaturasGeradas {
     QDateTime referencia;           // issue date of the reference bill
 };
 
-// Validates everything before it writes: a refusal leaves the database as it was.
+// Validates everything before it writes: a refusal leaves the database as it was. A bill whose
+// CT-e SEFAZ has not authorised is refused by name (geracao::recusaDoCTe).
 FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &p, const QuemFatura &quem);
 
 // Why the invoice may not be cancelled, empty when it may: settled, unpayable, or holding a

@@ -241,9 +241,12 @@ void semeiaDemonstracaoDoFaturamento(db::Connection &c)
     // stored outside the branch's counter, which passes over them when it reaches them
     // the demo branch's bills belong to its company, which the generation checks
     c.exec(QStringLiteral("Update CONHECIMENTO set Empresa='01' where FilialLancamento='01' and Coalesce(Empresa, '')=''"));
-    // the demo branch's issued bills wait for billing, released
-    for (const data::Row &r : c.query(QStringLiteral("Select FilialLancamento, Controle from CONHECIMENTO where FilialLancamento='01' "
-                                                     "and Coalesce(Conhecimento, '')<>'' and Controle not in "
+    // the demo branch's issued bills wait for billing, released: its authorised CT-e and its
+    // printed paper bills; a CT-e still to send or refused waits for the authority first
+    for (const data::Row &r : c.query(QStringLiteral("Select C.FilialLancamento, C.Controle from CONHECIMENTO C where "
+                                                     "C.FilialLancamento='01' and Coalesce(C.Conhecimento, '')<>'' and "
+                                                     "(C.CodigoDoErroCte='100' or C.SituacaoDaImpressaoDoCtrc='DOCUMENTO IMPRESSO') and "
+                                                     CV_DOCUMENTO_FATURAVEL("C") " and C.Controle not in "
                                                      "(Select Controle from CONTARECEBERCONHECIMENTO where FilialLancamento='01')"))
              .rows)
         insere(c, "CONHECIMENTOAFATURAR", {QStringLiteral("FilialLancamento"), QStringLiteral("Controle")},

@@ -2,6 +2,7 @@
 // payers statement A lists and the bills statement B gives those payers, mode by mode, and the
 // by-bill look-up's checks with their messages.
 #include "appserver/db/Database.h"
+#include "billing/RegrasDaGeracao.h"
 #include "billing/SelecaoDeFaturamento.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
@@ -247,7 +248,23 @@ TEST_F(SelecaoDeFaturamento, typedBillChecksInTheirOrder)
          QStringLiteral("O Responsável por este Frete não é o Cliente! AAA PAGADOR UM")},
         {"its invoice cancelled", "00009912", QLatin1String(Um), false, R::Aceito, {}},
         {"free", "00009901", {}, false, R::Aceito, {}},
+        // waiting and released, but its CT-e is not one SEFAZ authorised: refused by name
+        {"its CT-e rejected", "00009913", {}, false, R::Recusado,
+         QString::fromUtf8("Conhecimento 01-00009913 não pode ser faturado: o CT-e não está autorizado pelo SEFAZ (status 539)!")},
+        {"its CT-e awaiting the answer", "00009914", {}, false, R::Recusado,
+         QString::fromUtf8("Conhecimento 01-00009914 não pode ser faturado: o CT-e não está autorizado pelo SEFAZ (status ENV)!")},
+        {"its CT-e authorised", "00009915", {}, false, R::Aceito, {}},
     };
+    const QDateTime dia(QDate(2026, 12, 10), QTime(10, 0));
+    for (const auto &[n, status, chave] : {std::tuple{13, "539", true}, std::tuple{14, "ENV", false}, std::tuple{15, "100", true}}) {
+        conhecimento({n, Um, "01", "UNI", "01", "CIF", dia, 10.0 * n, false, "001"});
+        db->exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte=:S, DACTE=:K where Controle=:C"),
+                 {p("S", QLatin1String(status)),
+                  p("K", chave ? QVariant(QStringLiteral("3526121122233300018157001000009%1").arg(900 + n, 3, 10, QLatin1Char('0'))
+                                          + QStringLiteral("1000000011"))
+                               : QVariant()),
+                  p("C", controle(n))});
+    }
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         const QString filial = QLatin1String(QByteArray(c.numero) == "00009904" ? "02" : "01");
@@ -262,6 +279,14 @@ TEST_F(SelecaoDeFaturamento, typedBillChecksInTheirOrder)
             k.serieDaFatura = l.value(r.indexOf(QStringLiteral("SerieDaFatura"))).toString().trimmed();
             k.descricaoDoBloqueio = l.value(r.indexOf(QStringLiteral("Descricao"))).toString();
             k.pagador = l.value(r.indexOf(QStringLiteral("CnpjResponsavelPeloFrete"))).toString();
+            k.statusDoCTe = l.value(r.indexOf(QStringLiteral("CodigoDoErroCte"))).toString();
+            k.chaveDoCTe = l.value(r.indexOf(QStringLiteral("DACTE"))).toString();
+            geracao::ConhecimentoAFaturar n;
+            n.filialLancamento = l.value(r.indexOf(QStringLiteral("FilialLancamento"))).toString();
+            n.controle = l.value(r.indexOf(QStringLiteral("Controle"))).toString();
+            n.filialOrigem = l.value(r.indexOf(QStringLiteral("FilialOrigem"))).toString();
+            n.conhecimento = l.value(r.indexOf(QStringLiteral("Conhecimento"))).toString();
+            k.nome = geracao::nomeDoConhecimento(n);
         }
         const VereditoDaConsulta v = confereConhecimento(k, c.pagadorListado, QStringLiteral("AAA PAGADOR UM"), c.blocoAceito);
         EXPECT_EQ(v.resultado, c.resultado);

@@ -10,6 +10,7 @@
 #include "appserver/Clock.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "invoices/server/FilaDoFaturamento.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ServerIdentities.h"
@@ -233,6 +234,8 @@ void confirmaImpressaoDeCnh(db::Connection &c, const QString &filialLancamento, 
     invoices::server::RegistraHistoricoDoConhecimento(
         c, filialLancamento, controle, filial, usuario,
         QString::fromUtf8("Conhecimento Impresso nº ") + ctrc.value(2).toString().trimmed(), agora);
+    // the paper bill is issued now: it goes to billing with its print
+    invoices::server::DisponibilizaParaFaturamento(c, filialLancamento, controle);
 }
 
 } // namespace cv::billoflading::server

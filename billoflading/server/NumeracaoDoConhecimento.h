@@ -42,8 +42,9 @@ void travaNumeracaoDaSerie(db::Connection &c, const QString &filialOrigem, const
 // (a minuta), inside the caller's transaction; numbers other bills hold are skipped.
 QString tomaProximoNumeroDeCnh(db::Connection &c, const QString &filialOrigem, const QString &serie);
 
-// Marks a numbered bill printed ("DOCUMENTO IMPRESSO") with a history line; a bill already
-// printed is left as it is. Inside the caller's transaction.
+// Marks a numbered bill printed ("DOCUMENTO IMPRESSO") with a history line and puts it into the
+// billing queue (invoices::server::DisponibilizaParaFaturamento); a bill already printed is left
+// as it is. Inside the caller's transaction.
 void confirmaImpressaoDeCnh(db::Connection &c, const QString &filialLancamento, const QString &controle,
                             const QString &filial, const QString &usuario, const QDateTime &agora);
 

@@ -7,7 +7,6 @@
 #include "cte/server/ConfiguracaoDoCTe.h"
 #include "platform/os/InstallFolder.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -58,15 +57,6 @@ QStringList preparaDemoParaHomologacao(db::Connection &c, const QString &instala
                 data::Param{QStringLiteral("F"), filial, data::FieldType::String}});
         preparadas << filial;
     }
-    // The demo's bills seeded as authorised or cancelled hold no answer of an authority: they go
-    // to this server's sender, which has the homologation authority authorise them for real
-    // (their XML and protocol stored as it answers); a cancellation is then the clerk's to ask.
-    if (!preparadas.isEmpty())
-        c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='ENV', DescricaoDoErroCte=Null, UsuarioEnvioRemotoCte='MASTER', "
-                              "DataEnvioRemotoCte=:D, DACTE=Null, NumeroDoLote=Null, NumeroDoRecibo=Null "
-                              "where FilialLancamento='01' and Controle in ('000000009005', '000000009006') "
-                              "and CodigoDoErroCte in ('100', '101') and Coalesce(XML_CTe, '')=''"),
-               {data::Param{QStringLiteral("D"), QDateTime::currentDateTime(), data::FieldType::DateTime}});
     return preparadas;
 }
 

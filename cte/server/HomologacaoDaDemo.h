@@ -4,7 +4,8 @@
 // server's start each demo branch whose certificate is missing or older than the one laid out
 // gets it, stored the way the CT-e settings screen stores one (file and password encrypted in
 // FilialSegredoCTe, the file's path in the branch row), and its CT-e in homologation. A branch
-// set to production is left alone; so is every database that is not the demonstration's.
+// set to production is left alone; so is every database that is not the demonstration's. The
+// demo's bills keep their seeded statuses: nothing is sent to the authority without a clerk.
 
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "invoices/server/FilaDoFaturamento.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/data/Provider.h"
 #include "fiscaldocs/cte_mdfe/ProvaFiscal.h"
@@ -82,6 +83,12 @@ void gravaCTeAutorizado(db::Connection &c, const QString &filialLancamento, cons
 {
     const data::Params chave = chaveDaProva(filialLancamento, controle);
     const ProvaDoCTe prova = provaDoConhecimento(c, chave, filialLancamento, controle, xml, filialDaSessao);
+    // read under the row lock: only the first authorisation puts the bill into the billing queue
+    const QString antes = c.scalar(QStringLiteral("Select CodigoDoErroCte from CONHECIMENTO where FilialLancamento=:FilialLancamento "
+                                                  "and Controle=:Controle"),
+                                   chave)
+                              .toString()
+                              .trimmed();
     const QString texto = descricao.trimmed().isEmpty() ? QString::fromUtf8("Autorizado o uso do CT-e") : descricao.trimmed();
     c.exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='100', DescricaoDoErroCte=:Texto, NumeroDoProtocolo=:Protocolo, "
                           "XML_CTe=:Xml, XMLFisco=:Xml where FilialLancamento=:FilialLancamento and Controle=:Controle"),
@@ -90,6 +97,10 @@ void gravaCTeAutorizado(db::Connection &c, const QString &filialLancamento, cons
                                 data::Param{QStringLiteral("Xml"), xml, data::FieldType::Memo}});
     invoices::server::RegistraHistoricoDoConhecimento(c, filialLancamento, controle, filialDaSessao, usuario,
                                                       QStringLiteral("CT-e Autorizado - Protocolo ") + prova.protocolo, agora);
+    // a repeated answer, or the way back after a cancellation SEFAZ refused, finds the bill
+    // authorised already: it was queued then, and may have been invoiced or blocked since
+    if (antes != QLatin1String("100") && antes != QLatin1String("CAN"))
+        invoices::server::DisponibilizaParaFaturamento(c, filialLancamento, controle);
 }
 
 } // namespace cv::cte::server

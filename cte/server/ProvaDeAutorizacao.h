@@ -36,7 +36,8 @@ ProvaDoEvento provaDoEvento(const QString &xml, const QString &chave, const QStr
 
 // Stores "100" on a bill of `filialDaSessao` in the caller's transaction: status, text
 // ("Autorizado o uso do CT-e" when `descricao` is empty), the proved protocol, the XML in
-// XML_CTe and XMLFisco, and the history line for `usuario`. Throws data::RemoteError
+// XML_CTe and XMLFisco, and the history line for `usuario`; the first authorisation of a bill
+// puts it into the billing queue (invoices::server::DisponibilizaParaFaturamento). Throws data::RemoteError
 // ("refused") with a message naming the bill when the proof fails, ("not-found") for a bill
 // that does not exist or is of another branch.
 void gravaCTeAutorizado(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &xml,

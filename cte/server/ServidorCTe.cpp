@@ -170,7 +170,9 @@ void semeiaMenuCTe(db::Connection &c)
 }
 
 // Bills of the demo branch in the statuses the screen's searches find: two awaiting sending,
-// one in each kind of rejection, one authorised batch.
+// one in each kind of rejection, one authorised batch. The authorised and the cancelled one stand
+// as seeded, with a protocol of their own marked as the demonstration's: no authority ever saw
+// them, and the server does not send them on its own in anyone's name.
 void semeiaDemonstracaoCTe(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -178,14 +180,17 @@ void semeiaDemonstracaoCTe(db::Connection &c)
     struct Ctrc {
         const char *controle, *numero, *status, *lote, *dacte, *impressao;
         int diasAtras;
+        const char *protocolo = nullptr, *texto = nullptr;
     };
     static const Ctrc ctrcs[] = {
         {"000000009001", "000000009001", "000", nullptr, nullptr, "AGUARDANDO IMPRESSAO", 0},
         {"000000009002", "000000009002", "000", nullptr, nullptr, "AGUARDANDO IMPRESSAO", 1},
         {"000000009003", "00000101", "539", "000000101", "35261211222333000181570010000001011000001010", "AGUARDANDO IMPRESSAO", 2},
         {"000000009004", "00000102", "225", "000000101", "35261211222333000181570010000001021000001025", "AGUARDANDO IMPRESSAO", 2},
-        {"000000009005", "00000100", "100", "000000100", "35261211222333000181570010000001001000001004", "AGUARDANDO IMPRESSAO", 3},
-        {"000000009006", "00000099", "101", "000000100", "35261211222333000181570010000000991000000996", "DOCUMENTO IMPRESSO", 3},
+        {"000000009005", "00000100", "100", "000000100", "35261211222333000181570010000001001000001004", "AGUARDANDO IMPRESSAO", 3,
+         "335260000000100", "Autorizado o uso do CT-e (demonstração)"},
+        {"000000009006", "00000099", "101", "000000100", "35261211222333000181570010000000991000000996", "DOCUMENTO IMPRESSO", 3,
+         "335260000000099", "Cancelamento de CT-e homologado (demonstração)"},
     };
     // both branches issue bills (their CT-e) in the single series, manifests and contracts as
     // page reports: a clerk reaches the trip's manifest and contract without a register first
@@ -216,16 +221,19 @@ void semeiaDemonstracaoCTe(db::Connection &c)
                               "SerieDoConhecimento, Conhecimento, DataDeCadastro, DataDeEmissao, CnpjRemetente, CnpjDestinatario, "
                               "CnpjResponsavelPeloFrete, CifFob, Peso, ValorDaNota, FretePeso, FreteTotal, Volumes, Usuario, "
                               "SituacaoDoCalculoDoFrete, SituacaoDaImpressaoDoCtrc, ClasseCfop, Cfop, CodigoDoErroCte, NumeroDoLote, "
-                              "DACTE, VersaoManualCTe, LocalDeColeta, LocalDeEntrega, Modal) values (:FilialLancamento, :Controle, '01', '01', "
+                              "DACTE, VersaoManualCTe, LocalDeColeta, LocalDeEntrega, Modal, NumeroDoProtocolo, DescricaoDoErroCte) values "
+                              "(:FilialLancamento, :Controle, '01', '01', "
                               "'02', 'UNI', :Numero, :Cadastro, :Cadastro, '61.234.567/0001-17', '33.445.566/0001-86', "
                               "'61.234.567/0001-17', 'CIF', 120.5, 3500, 180.4, 210.75, 4, 'MASTER', 'FRETE CALCULADO', :Impressao, "
-                              "'5', '353', :Status, :Lote, :Dacte, 'vm200', '000001', '000002', :Modal)"),
+                              "'5', '353', :Status, :Lote, :Dacte, 'vm200', '000001', '000002', :Modal, :Protocolo, :Texto)"),
                chave + Params{parametroDoCTe("Numero", QLatin1String(k.numero)),
                               parametroDoCTe("Cadastro", hoje.addDays(-k.diasAtras), FieldType::DateTime),
                               parametroDoCTe("Impressao", QLatin1String(k.impressao)), parametroDoCTe("Status", QLatin1String(k.status)),
                               parametroDoCTe("Modal", QString::fromUtf8("Rodoviário")),
                               parametroDoCTe("Lote", k.lote ? QVariant(QLatin1String(k.lote)) : QVariant()),
-                              parametroDoCTe("Dacte", k.dacte ? QVariant(QLatin1String(k.dacte)) : QVariant())});
+                              parametroDoCTe("Dacte", k.dacte ? QVariant(QLatin1String(k.dacte)) : QVariant()),
+                              parametroDoCTe("Protocolo", k.protocolo ? QVariant(QLatin1String(k.protocolo)) : QVariant()),
+                              parametroDoCTe("Texto", k.texto ? QVariant(QString::fromUtf8(k.texto)) : QVariant())});
         // a rejected bill is sent again in its own batch: one the server issued
         if (k.lote)
             registraLoteEmitido(c, QStringLiteral("01"), QLatin1String(k.lote));

@@ -65,7 +65,9 @@ void semeiaTabelasDemo(cv::db::Database &database)
     cv::db::Transaction tx(*c);
     const QString cliente = QStringLiteral("61.234.567/0001-17");
     tabela(*c, cliente, "TABELA DE CLIENTE", "PRECOS VALIDOS PARA CARGA SECA");
-    rota(*c, cliente, "00001", "FILIAL", "01", "UF + CIDADE", "SP CAMPINAS", "CARGA GERAL");
+    // a Campinas recipient is branch 02's (the cities the demo's branches serve): its bill takes
+    // the branch route alone, the clerk is not asked to choose between two routes of one trip
+    rota(*c, cliente, "00001", "FILIAL", "01", "UF + CIDADE", "SP SANTOS", "CARGA GERAL");
     rota(*c, cliente, "00002", "FILIAL", "01", "FILIAL", "02", "CARGA GERAL");
     rota(*c, cliente, "00003", "UF", "SP", "UF", "RJ", "PECAS METALICAS");
     for (const char *r : {"00001", "00002", "00003"}) {

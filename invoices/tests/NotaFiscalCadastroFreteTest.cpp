@@ -396,6 +396,47 @@ TEST_F(FreteDaTela, theBatchCalculatesConfirmsAndMovesThroughTheWaitingBills)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM CONHECIMENTO WHERE SituacaoDoCalculoDoFrete='FRETE CALCULADO'").toInt(), 3);
 }
 
+// "Disponibilizar para Faturamento" is kept on the bill; a stored bill the entry loads shows its
+// own choice (one stored before the choice existed, null, as ticked), not the last one typed, and
+// its confirm keeps it.
+TEST_F(FreteDaTela, aStoredBillShowsItsOwnDisponibilizarParaFaturamento)
+{
+    auto *t = tela();
+    ClientDataSet *c = t->ClientDataSet_Conhecimento;
+    QStringList controles;
+    for (const bool marcado : {false, true, false}) {
+        novaEntrada(t);
+        t->CheckBox_DisponibilizarFaturamento->setChecked(marcado);
+        ASSERT_TRUE(t->ConfirmarConhecimento());
+        controles.append(get(c, "Controle"));
+    }
+    const auto guardado = [&](int i) {
+        return scalar("SELECT Coalesce(DisponibilizarFaturamento, '-') FROM CONHECIMENTO WHERE Controle=:C",
+                      {{QStringLiteral("C"), controles[i]}})
+            .toString()
+            .trimmed();
+    };
+    EXPECT_EQ(guardado(0), "NAO");
+    EXPECT_NE(guardado(1), "NAO");
+    exec("UPDATE CONHECIMENTO SET DisponibilizarFaturamento=NULL WHERE Controle=:C", {{QStringLiteral("C"), controles[2]}});
+    exec("UPDATE CONHECIMENTO SET SituacaoDoCalculoDoFrete='AGUARDANDO CALCULO'");
+    t->ComboBox_Pesquisar->setCurrentIndex(6);
+    t->CheckBox_CalculoAutomatico->setChecked(true);
+    t->BitBtn_CalcularFrete->click();
+    ASSERT_EQ(t->ClientDataSet_Pesquisa->recordCount(), 3);
+    t->CheckBox_DisponibilizarFaturamento->setChecked(true);   // the clerk's last choice
+    t->PosicionarRemetenteDestinatario();
+    const bool esperado[] = {false, true, true};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(get(c, "Controle"), controles[i]);
+        EXPECT_EQ(t->CheckBox_DisponibilizarFaturamento->isChecked(), esperado[i]) << i;
+        t->FreteCalculado = false;
+        t->BitBtn_F12Calcular->click();   // calculated, confirmed, and on to the next
+    }
+    EXPECT_EQ(guardado(0), "NAO");
+    EXPECT_NE(guardado(1), "NAO");
+}
+
 TEST_F(FreteDaTela, theBatchListTellsWhenNoBillWaits)
 {
     auto *t = tela();

@@ -11,6 +11,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
+#include "appserver/db/Schema.h"
 #include "platform/remote/ServerIdentities.h"
 
 #include <QHash>
@@ -154,6 +155,30 @@ void SemeiaMenuFiliais(db::Connection &c)
     tx.commit();
 }
 
+// The demo's two branches serve the cities around them, so the entry gives a bill the branch of
+// its recipient's city (a Campinas recipient: "02", CPS) and the manifest to that branch finds it
+// on its route. Once per database, marked by a row of its own: a city the clerk takes from a
+// branch stays taken.
+void SemeiaCidadesAtendidasDaDemo(db::Connection &c)
+{
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    if (c.exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES ('DEMO.CidadesAtendidas', 1) ON CONFLICT (Nome) DO NOTHING")) == 0)
+        return;
+    struct Atendida { const char *filial, *cidade; };
+    // SAO PAULO, SANTOS, SOROCABA, GUARULHOS, OSASCO, SAO JOSE DOS CAMPOS; CAMPINAS, RIBEIRAO PRETO, JUNDIAI
+    static const Atendida atendidas[] = {{"01", "000001"}, {"01", "000003"}, {"01", "000004"}, {"01", "000007"}, {"01", "000008"},
+                                         {"01", "000009"}, {"02", "000002"}, {"02", "000005"}, {"02", "000006"}};
+    for (const Atendida &a : atendidas)
+        if (c.scalar(QStringLiteral("Select 1 from CIDADE where CodigoDaCidade=:C"), {data::Param{QStringLiteral("C"), QLatin1String(a.cidade)}})
+                .isValid())
+            db::insertIfMissing(c, QStringLiteral("CidadeAtendidaPelaFilial"), {QStringLiteral("Filial"), QStringLiteral("CodigoDaCidade")},
+                                {QStringLiteral("Filial"), QStringLiteral("CodigoDaCidade")},
+                                {QLatin1String(a.filial), QLatin1String(a.cidade)});
+    tx.commit();
+}
+
 QString ConsultaFormularioSerieFilial(const appserver::UserIdentity &usuario)
 {
     if (usuario.level.trimmed() == QLatin1String("3"))
@@ -167,6 +192,7 @@ void registraServidorFiliais(appserver::Server &server, appserver::DbService *da
         registraProvidersFiliais(*database);
         auto c = database->database().acquire();
         SemeiaMenuFiliais(*c);
+        SemeiaCidadesAtendidasDaDemo(*c);
     }
     auto &m = server.methods();
     const auto proximo = [](appserver::CallContext &ctx, appserver::CallArgs &a) { return QVariant(ProximoCodigoFiliais(ctx.db(), a.text(0))); };

@@ -20,6 +20,9 @@ void GaranteRegiaoGenerica(db::Connection &c);
 // 0625), added when missing each time the server starts.
 void SemeiaMenuFiliais(db::Connection &c);
 
+// On the demo database only, once: the cities each demo branch serves (CidadeAtendidaPelaFilial).
+void SemeiaCidadesAtendidasDaDemo(db::Connection &c);
+
 // The statement that lists the branch layout rows a user may see: every branch for level "3",
 // the user's own branch otherwise (the branch travels as the parameter "Filial").
 QString ConsultaFormularioSerieFilial(const appserver::UserIdentity &usuario);

@@ -61,6 +61,8 @@ protected:
         shell::Config().Filial = QStringLiteral("01");
         shell::Config().Nivel = QStringLiteral("9");
         shell::Config().RazaoSocial = QStringLiteral("TRANSPORTES DEMO LTDA");
+        // the register's cases start from branches that serve no city (the demo seeds theirs)
+        db->exec(QStringLiteral("Delete From CidadeAtendidaPelaFilial"));
         anteriorSetup = print::setTextSetupHook([](print::TextSettings &) { return true; });
         anteriorSaida = print::setTextOutputHook([this](const print::TextDocument &d) {
             impressos.append(d);

@@ -508,6 +508,8 @@ TEST_F(TelasDaFatura, clientSearchTabReloadsTheToolbarKeysAndTheCustomerServiceL
 
 TEST_F(TelasDaFatura, theDemosInvoiceIsFoundAndReceivedOutOfTheBox)
 {
+    // the demo invoice is issued on the day the demo was seeded: received that day, as out of the box
+    f->setClock(QDateTime(QDate::currentDate(), QTime(10, 30)));
     const QString fatura = texto(QStringLiteral("Select Min(Fatura) from CONTARECEBER where Empresa='01' and SerieDaFatura='F01' and "
                                                 "SituacaoDaFatura='ATIVA' and Cnpj<>:C"),
                                  {p("C", QLatin1String(Cliente))});

@@ -231,6 +231,8 @@ TEST_F(BaixaDeFatura, everyRefusalWritesNothing)
         {"kind 4 for a partial amount", [](BaixaDeFatura &t) { t.fatura(100); }, "001/002", "4", 50.0, Ontem, "não confere"},
         {"unknown kind", [](BaixaDeFatura &t) { t.fatura(100); }, "001/002", "9", 100.0, Ontem, "não confere"},
         {"unknown instalment", [](BaixaDeFatura &t) { t.fatura(100); }, "003/003", "3", 100.0, Ontem, "não encontrada"},
+        {"before the invoice existed", [](BaixaDeFatura &t) { t.fatura(100); }, "001/002", "3", 100.0, QDate(2026, 11, 8),
+         "A data da baixa 08/11/2026 é anterior à emissão da Fatura 01-F01-00000777 em 09/11/2026!"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -252,6 +254,8 @@ TEST_F(BaixaDeFatura, everyRefusalWritesNothing)
         db->exec(QStringLiteral("Delete from %1 where Fatura='00000777'").arg(QLatin1String(t)));
     fatura(100);
     EXPECT_TRUE(recebe("001/002", "3", 100.0, Agora.date()).toBool());
+    // and so is the invoice's emission day
+    EXPECT_TRUE(recebe("002/002", "3", 100.0, QDate(2026, 11, 9)).toBool());
 }
 
 TEST_F(BaixaDeFatura, twoSessionsReceivingOneInstalmentAtOnceMakeOneReceipt)

@@ -2,6 +2,9 @@
 // SQLite or PostgreSQL: the rows each generation writes, the refusals that write nothing, the
 // sessions that meet on one bill or one second, and the cancellation that puts bills back.
 #include "appserver/db/Database.h"
+#include "billing/ConsultasDoManifesto.h"
+#include "billing/RegrasDaGeracao.h"
+#include "billing/SelecaoDeFaturamento.h"
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -466,6 +469,105 @@ TEST_F(GeracaoDeFaturas, aRefusedGenerationNamesTheBillAndWritesNothing)
     EXPECT_EQ(gera(b, l, {2}, outroTotal, Pagador, &total), QString());
     EXPECT_DOUBLE_EQ(total, 200.0);
     EXPECT_EQ(texto(QStringLiteral("Select ValorDaFatura from CONTARECEBER where Fatura='00000002'")), QStringLiteral("200"));
+}
+
+// Only documents the authority took are billed: a bill whose CT-e exists and is not authorised
+// (rejected, denied, cancelled, in process, numbered but unanswered) is left out of every billing
+// mode and refused by GerarFatura by name; an authorised CT-e and a paper bill go as before.
+TEST_F(GeracaoDeFaturas, aBillWhoseCTeIsNotAuthorisedIsLeftOutOfEverySelectionAndRefused)
+{
+    struct Caso { int n; const char *status; bool chave; bool faturavel; };
+    const Caso casos[] = {
+        {11, "539", true, false}, {12, "225", true, false}, {13, "110", true, false}, {14, "101", true, false},
+        {15, "105", true, false}, {16, "000", true, false}, {17, "ENV", false, false},
+        {18, "100", true, true}, {19, "000", false, true},   // authorised CT-e; paper bill
+    };
+    QSet<QString> faturaveis;
+    db->exec(QStringLiteral("Insert into VIAGEM (Filial, NumeroDaViagem, Emissao, DataSaida, Situacao) values ('01', '00007001', :E, :E, "
+                            "'VIAGEM LIBERADA')"),
+             {d("E", Emissao)});
+    db->exec(QStringLiteral("Insert into VIAGEMMANIFESTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, Situacao, Emissao) "
+                            "values ('01', '00007001', 'UNI', '00007001', '02', 'MANIFESTO LIBERADO', :E)"),
+             {d("E", Emissao)});
+    for (const Caso &k : casos) {
+        conhecimento(k.n, 10.0 * k.n);
+        db->exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte=:S, DACTE=:K where Controle=:C"),
+                 {p("S", QLatin1String(k.status)),
+                  p("K", k.chave ? QVariant(QStringLiteral("352612112223330001815700100000%1").arg(7000 + k.n, 4, 10, QLatin1Char('0'))
+                                            + QStringLiteral("1000000011"))
+                                 : QVariant()),
+                  p("C", controle(k.n))});
+        if (k.faturavel)
+            faturaveis.insert(controle(k.n));
+        // all on one manifest, for the by-manifest mode
+        db->exec(QStringLiteral("Insert into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, "
+                                "Controle, Conhecimento, FilialDestino) values ('01', '00007001', 'UNI', '00007001', '01', :C, :N, '02')"),
+                 {p("C", controle(k.n)), p("N", controle(k.n).right(8))});
+    }
+    const auto listados = [&](const QString &sql, const Params &ps) {
+        QSet<QString> out;
+        const data::DataPacket r = db->query(sql, ps);
+        const int i = r.indexOf(QStringLiteral("Controle"));
+        for (const data::Row &l : r.rows)
+            if (const QString c = l.value(i).toString().trimmed(); c.startsWith(QLatin1String("0000000070")))
+                out.insert(c);
+        return out;
+    };
+    billing::EscolhasDaSelecao e;
+    e.ate = QDate(2026, 12, 31);
+    e.cnpj = QLatin1String(Pagador);
+    e.empresa = QStringLiteral("01");
+    for (const auto &[nome, modo] : {std::pair{"per client", billing::ModoDeFaturamento::Cliente},
+                                     std::pair{"general", billing::ModoDeFaturamento::Geral},
+                                     std::pair{"by bearer", billing::ModoDeFaturamento::Portador}}) {
+        SCOPED_TRACE(nome);
+        e.modo = modo;
+        if (modo == billing::ModoDeFaturamento::Portador)
+            db->exec(QStringLiteral("Update CLIENTE set Portador='002' where Cnpj=:C"), {p("C", QLatin1String(Pagador))});
+        e.portador = QStringLiteral("002");
+        const billing::InstrucaoDaSelecao a = billing::instrucaoDosPagadores(e);
+        EXPECT_FALSE(db->query(a.sql, a.params).rows.isEmpty());
+        const billing::InstrucaoDaSelecao b = billing::instrucaoDosConhecimentos(e, QLatin1String(Pagador));
+        EXPECT_EQ(listados(b.sql, b.params), faturaveis);
+    }
+    e.modo = billing::ModoDeFaturamento::Conhecimento;
+    for (const Caso &k : casos) {
+        e.filialLancamento = QStringLiteral("01");
+        e.controle = controle(k.n);
+        const billing::InstrucaoDaSelecao a = billing::instrucaoDosPagadores(e);
+        EXPECT_EQ(db->query(a.sql, a.params).rows.size(), k.faturavel ? 1 : 0) << k.status;
+        const billing::InstrucaoDaSelecao b = billing::instrucaoDosConhecimentos(e, QLatin1String(Pagador));
+        EXPECT_EQ(listados(b.sql, b.params).size(), k.faturavel ? 1 : 0) << k.status;
+    }
+    const Params doManifesto{p("Filial", QStringLiteral("01")), p("NumeroDaViagem", QStringLiteral("00007001")), p("Serie", QStringLiteral("UNI")),
+                             p("Manifesto", QStringLiteral("00007001")), p("CifFob2", QStringLiteral("%")), p("Condicao2", QStringLiteral("%"))};
+    EXPECT_EQ(listados(QLatin1String(billing::consultas::ConhecimentosDoManifestoAFaturar), doManifesto), faturaveis);
+
+    // GerarFatura refuses each of the others by name and writes nothing; the two go together
+    auto &b = financeiro();
+    const QString l = lote(b);
+    const QString antes = estado();
+    for (const Caso &k : casos) {
+        if (k.faturavel)
+            continue;
+        SCOPED_TRACE(k.status);
+        EXPECT_EQ(gera(b, l, {18, k.n, 19}),
+                  QString::fromUtf8("Conhecimento 01-%1 não pode ser faturado: o CT-e não está autorizado pelo SEFAZ (status %2)!")
+                      .arg(controle(k.n).right(8), QLatin1String(k.status)));
+        EXPECT_EQ(estado().toStdString(), antes.toStdString());
+    }
+    EXPECT_EQ(gera(b, l, {18, 19}), QString());
+    EXPECT_EQ(vinculos(l), QStringLiteral("00000001/%1/FATURADO\n00000001/%2/FATURADO").arg(controle(18), controle(19)));
+}
+
+// "já esta Faturado" and the other refusals name a bill without a number yet by its control.
+TEST(NomeDoConhecimento, aBillWithoutANumberIsNamedByItsControl)
+{
+    EXPECT_EQ(billing::geracao::nomeDoConhecimento({QStringLiteral("01"), QStringLiteral("000000009001"), QStringLiteral("01"),
+                                                    QStringLiteral("00000101"), {}, {}, 0}),
+              QStringLiteral("Conhecimento 01-00000101"));
+    EXPECT_EQ(billing::geracao::nomeDoConhecimento({QStringLiteral("01"), QStringLiteral("000000009001"), QString(), QString(), {}, {}, 0}),
+              QStringLiteral("Conhecimento 01-000000009001"));
 }
 
 TEST_F(GeracaoDeFaturas, batchesOfOneSecondAreDistinctAndSessionsNeverShareABillOrANumber)

@@ -235,6 +235,32 @@ TEST_F(NumeracaoNoServidor, sealsComeFromTheirOwnCounterAndThePrintIsConfirmedOn
               QStringLiteral("MASTER"));
 }
 
+// The paper bill is issued when its form comes out of the printer: the print puts it into the
+// billing queue, once, unless its entry unticked "Disponibilizar para Faturamento".
+TEST_F(NumeracaoNoServidor, aPrintedPaperBillGoesToBillingOnceUnlessItsEntryUntickedIt)
+{
+    ctrc("01", "000000000002", "NFST", "000000000002", "AGUARDANDO IMPRESSAO");
+    ctrc("01", "000000000003", "NFST", "000000000003", "AGUARDANDO IMPRESSAO");
+    db->exec(QStringLiteral("Update CONHECIMENTO set DisponibilizarFaturamento='NAO' where Controle='000000000003'"));
+    const auto naFila = [this](const char *controle) {
+        return db->scalar(QStringLiteral("Select Coalesce(Max(CodigoDeBloqueio), '') || '/' || Count(*) from ConhecimentoAFaturar "
+                                         "where FilialLancamento='01' and Controle=:C"),
+                          {pnum("C", QLatin1String(controle))})
+            .toString()
+            .trimmed();
+    };
+    auto &b = operacional();
+    EXPECT_EQ(numera(QStringLiteral("00000051"), "000000000002"), QStringLiteral("00000051"));
+    EXPECT_EQ(numera(QStringLiteral("00000052"), "000000000003"), QStringLiteral("00000052"));
+    EXPECT_EQ(naFila("000000000002"), QStringLiteral("/0")) << "numbered is not printed";
+    for (int vez = 0; vez < 2; ++vez) {
+        b.appServer().call(QStringLiteral("ConfirmaImpressaoDeCnh"), {QStringLiteral("01"), QStringLiteral("000000000002")});
+        b.appServer().call(QStringLiteral("ConfirmaImpressaoDeCnh"), {QStringLiteral("01"), QStringLiteral("000000000003")});
+    }
+    EXPECT_EQ(naFila("000000000002"), QStringLiteral("001/1"));
+    EXPECT_EQ(naFila("000000000003"), QStringLiteral("/0"));
+}
+
 // --- minutas ---------------------------------------------------------------------------------------
 
 class MinutasNoServidor : public NumeracaoNoServidor {

@@ -1,5 +1,5 @@
 // The demo's branches take the certificate the homologation authority laid into the
-// installation, once, and the demo's seeded authorised CT-e go to the server's sender.
+// installation, once; the demo's seeded CT-e are never sent on their own.
 #include "appserver/db/Database.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
 #include "cte/server/HomologacaoDaDemo.h"
@@ -38,7 +38,7 @@ protected:
     QTemporaryDir instalacao;
 };
 
-TEST_F(HomologacaoDaDemo, theDemoBranchesTakeTheLaidOutCertificateOnceAndTheSeededAuthorisedCTeGoToTheSender)
+TEST_F(HomologacaoDaDemo, theDemoBranchesTakeTheLaidOutCertificateOnceAndTheSeededCTeAreNotSentOnTheirOwn)
 {
     // nothing laid out: nothing changes
     EXPECT_TRUE(cte::server::preparaDemoParaHomologacao(*db, instalacao.path()).isEmpty());
@@ -67,16 +67,18 @@ TEST_F(HomologacaoDaDemo, theDemoBranchesTakeTheLaidOutCertificateOnceAndTheSeed
     // a branch in production is left alone
     EXPECT_EQ(texto("Select Ambiente from FILIAL where Filial='02'"), QString::fromUtf8("Produção"));
     EXPECT_TRUE(cte::server::leSegredosDoCTe(*db, QStringLiteral("02")).certificado.isEmpty());
-    // the seeded "authorised" and "cancelled" CT-e hold no authority's answer: the sender takes them
-    EXPECT_EQ(texto("Select CodigoDoErroCte from CONHECIMENTO where FilialLancamento='01' and Controle='000000009005'"), "ENV");
-    EXPECT_EQ(texto("Select CodigoDoErroCte from CONHECIMENTO where FilialLancamento='01' and Controle='000000009006'"), "ENV");
-    EXPECT_EQ(texto("Select Coalesce(DACTE, '') from CONHECIMENTO where FilialLancamento='01' and Controle='000000009005'"), "");
-    EXPECT_EQ(texto("Select CodigoDoErroCte from CONHECIMENTO where FilialLancamento='01' and Controle='000000009001'"), "000");
-
-    // once authorised with its XML, a bill is not sent again at the next start
-    db->exec(QStringLiteral("Update CONHECIMENTO set CodigoDoErroCte='100', XML_CTe='<cteProc/>' where Controle='000000009005'"));
-    EXPECT_EQ(cte::server::preparaDemoParaHomologacao(*db, instalacao.path()), QStringList{QStringLiteral("01")});
+    // nothing goes to the authority without a clerk: the seeded "authorised" and "cancelled" CT-e
+    // keep their statuses with the demonstration's protocols, none is handed to the sender
     EXPECT_EQ(texto("Select CodigoDoErroCte from CONHECIMENTO where FilialLancamento='01' and Controle='000000009005'"), "100");
+    EXPECT_EQ(texto("Select CodigoDoErroCte from CONHECIMENTO where FilialLancamento='01' and Controle='000000009006'"), "101");
+    EXPECT_EQ(texto("Select NumeroDoProtocolo from CONHECIMENTO where FilialLancamento='01' and Controle='000000009005'"),
+              "335260000000100");
+    EXPECT_TRUE(texto("Select DescricaoDoErroCte from CONHECIMENTO where FilialLancamento='01' and Controle='000000009005'")
+                    .contains(QString::fromUtf8("demonstração")));
+    EXPECT_EQ(texto("Select DACTE from CONHECIMENTO where FilialLancamento='01' and Controle='000000009005'"),
+              "35261211222333000181570010000001001000001004");
+    EXPECT_EQ(texto("Select Count(*) from CONHECIMENTO where CodigoDoErroCte='ENV' or Coalesce(UsuarioEnvioRemotoCte, '')<>''"), "0");
+    EXPECT_EQ(texto("Select CodigoDoErroCte from CONHECIMENTO where FilialLancamento='01' and Controle='000000009001'"), "000");
 }
 
 } // namespace

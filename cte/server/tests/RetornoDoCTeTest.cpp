@@ -646,6 +646,46 @@ TEST_F(RetornoNoServidor, theMasterImportAuthorisesABillOnlyWithItsOwnSignedCTeA
     EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"000"});
 }
 
+// The bill is issued when SEFAZ authorises its CT-e: the first authorisation puts it into the
+// billing queue in the same transaction; a repeated answer makes no second row, never frees a
+// bill blocked since nor brings back one invoiced; an unticked entry is never queued.
+TEST_F(RetornoNoServidor, theFirstAuthorisationQueuesTheBillForBillingOnceAndAnUntickedOneNever)
+{
+    const QString k1 = chaveDoTeste(1), k2 = chaveDoTeste(2);
+    const QString cnpj = test::testPki().validCnpj;
+    conhecimento("01", "000000000001", "105", k1);
+    conhecimento("01", "000000000002", "105", k2);
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DisponibilizarFaturamento='NAO' WHERE Controle='000000000002'"));
+    const auto autoriza = [&](const char *controle, const QString &chave) {
+        db::Transaction tx(*db);
+        cte::server::gravaCTeAutorizado(*db, QStringLiteral("01"), QLatin1String(controle), cteProc({chave, cnpj}), {},
+                                        QStringLiteral("01"), QStringLiteral("MASTER"), kAgora);
+        tx.commit();
+    };
+    const auto naFila = [&](const char *controle) {
+        return db->scalar(QStringLiteral("SELECT Coalesce(Max(CodigoDeBloqueio), '') || '/' || Count(*) FROM ConhecimentoAFaturar "
+                                         "WHERE FilialLancamento='01' AND Controle=:C"),
+                          {pr("C", QLatin1String(controle))})
+            .toString()
+            .trimmed();
+    };
+    autoriza("000000000001", k1);
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte"), QStringList{"100"});
+    EXPECT_EQ(naFila("000000000001"), QStringLiteral("001/1"));
+    // blocked by billing since: the repeated answer leaves the row as it is
+    db->exec(QStringLiteral("UPDATE ConhecimentoAFaturar SET CodigoDeBloqueio='002' WHERE Controle='000000000001'"));
+    autoriza("000000000001", k1);
+    EXPECT_EQ(naFila("000000000001"), QStringLiteral("002/1"));
+    // invoiced since (out of the queue): the repeated answer does not queue it again
+    db->exec(QStringLiteral("DELETE FROM ConhecimentoAFaturar WHERE Controle='000000000001'"));
+    autoriza("000000000001", k1);
+    EXPECT_EQ(naFila("000000000001"), QStringLiteral("/0"));
+
+    autoriza("000000000002", k2);
+    EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte"), QStringList{"100"});
+    EXPECT_EQ(naFila("000000000002"), QStringLiteral("/0"));
+}
+
 // MASTER's edit keeps the stored XML only while it still proves the bill's authorisation.
 TEST_F(RetornoNoServidor, theMasterEditKeepsTheXmlOnlyWhileItStillProvesTheAuthorisation)
 {

@@ -89,7 +89,7 @@ TEST_F(ServidorTabelas, duplicarCopiesRoutesBracketsDiscountsAndRelationshipsOfT
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteRota WHERE Rota='00009'"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TabelaDeFreteTarifa" + onde), 9);
     EXPECT_DOUBLE_EQ(scalar("SELECT Valor FROM TabelaDeFreteTarifa" + onde + " AND Rota='00003' AND Tarifa='00002'").toDouble(), 0.42 * 1.6);
-    EXPECT_EQ(scalar("SELECT ChaveDestino FROM TabelaDeFreteRota" + onde + " AND Rota='00001'").toString(), "SP CAMPINAS");
+    EXPECT_EQ(scalar("SELECT ChaveDestino FROM TabelaDeFreteRota" + onde + " AND Rota='00001'").toString(), "SP SANTOS");
     EXPECT_EQ(scalar("SELECT ObservacaoRota FROM TabelaDeFreteRota" + onde + " AND Rota='00002'").toString(), "LONGA");
     EXPECT_TRUE(scalar("SELECT DivisaoDaTabela FROM TabelaDeFreteRota" + onde + " AND Rota='00002'").isNull());
     EXPECT_DOUBLE_EQ(scalar("SELECT FretePeso FROM TabelaDeFreteRotaDesconto WHERE Tabela='" + kNova + "'").toDouble(), 7.5);

@@ -193,6 +193,7 @@ namespace {
 // The confirm's served-city check as a workstation sends it, through the generic provider.
 TEST_F(ServidorLancamento, theServedCityCheckRunsAsClientSql)
 {
+    db->exec(QStringLiteral("DELETE FROM CidadeAtendidaPelaFilial"));   // the demo's branches serve their own cities
     db->exec(QStringLiteral("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('990002', 'SP', :C)"),
              {{QStringLiteral("C"), QString::fromUtf8("SÃO JOSÉ DOS CAMPOS")}});
     db->exec(QStringLiteral("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade) VALUES ('01', '990002')"));

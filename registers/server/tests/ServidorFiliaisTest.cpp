@@ -5,6 +5,7 @@
 #include "registers/server/ServidorFiliais.h"
 #include "registers/server/tests/BancoPostgres.h"
 #include "appserver/db/Schema.h"
+#include "invoices/Consultas.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -116,6 +117,7 @@ TEST_F(ServidorFiliais, sectorSentWithItsRangesGetsItsKeyAndCodeAndAnOverlapCome
 
 TEST_F(ServidorFiliais, servedCityWithoutBranchIsRefused)
 {
+    exec("Delete From CidadeAtendidaPelaFilial");   // the demo's branches serve their own cities
     EXPECT_THROW(exec("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade, Regiao) VALUES ('  ','000001','000002')"), std::exception);
     EXPECT_NO_THROW(exec("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade, Regiao) VALUES ('01','000001','000002')"));
     EXPECT_THROW(exec("INSERT INTO CidadeAtendidaPelaFilial (Filial, CodigoDaCidade, Regiao) VALUES ('01','000001','000002')"), std::exception)
@@ -332,4 +334,43 @@ TEST(ServidorFiliaisNivel, branchLayoutRowsAreWrittenOnlyForTheOwnBranchBelowLev
         EXPECT_FALSE(gravado(geral).isEmpty()) << onde;
         EXPECT_TRUE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM FormularioSerieFilial WHERE Descricao='OUTRA'")).toInt() == 0) << onde;
     }
+}
+
+namespace {
+
+// The entry's rule for the destination branch: the branch that serves the recipient's city.
+QString filialQueAtende(db::Connection &c, const char *cidade)
+{
+    return c.scalar(QString::fromUtf8(invoices::consulta::FilialQueAtendeACidade), {data::Param{QStringLiteral("P0"), QLatin1String(cidade)}})
+        .toString()
+        .trimmed();
+}
+
+void cidadesDaDemo(db::Connection &c)
+{
+    // a Campinas recipient goes to branch 02 (CPS), a Sao Paulo one to 01 (SPO)
+    EXPECT_EQ(filialQueAtende(c, "000002"), QStringLiteral("02"));
+    EXPECT_EQ(filialQueAtende(c, "000006"), QStringLiteral("02"));
+    EXPECT_EQ(filialQueAtende(c, "000001"), QStringLiteral("01"));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM CidadeAtendidaPelaFilial WHERE CodigoDaCidade='000002'")).toInt(), 1);
+    // once: a city the clerk took from a branch stays taken at the next start
+    c.exec(QStringLiteral("DELETE FROM CidadeAtendidaPelaFilial WHERE Filial='02' AND CodigoDaCidade='000006'"));
+    registers::server::SemeiaCidadesAtendidasDaDemo(c);
+    EXPECT_EQ(filialQueAtende(c, "000006"), QString());
+}
+
+} // namespace
+
+TEST_F(ServidorFiliais, theDemosBranchesServeTheirCitiesSoACampinasRecipientGoesToBranch02)
+{
+    cidadesDaDemo(*db);
+}
+
+TEST(ServidorFiliaisPostgres, theDemosBranchesServeTheirCitiesOnPostgres)
+{
+    CV_REQUIRE_POSTGRES();
+    auto database = registers::teste::bancoPostgresNovo(QStringLiteral("cvfiliais_"), true);
+    auto c = database->acquire();
+    registers::server::SemeiaCidadesAtendidasDaDemo(*c);
+    cidadesDaDemo(*c);
 }
