@@ -66,6 +66,22 @@ OpenRequest generic(const QString &sql, cv::data::Params params = {}, int packet
     return OpenRequest{QString::fromLatin1(GenericProvider), sql, std::move(params), packet};
 }
 
+// A seeded user as the server hands him to a session: his menu rights are the screens of the
+// profiles he holds.
+ProviderWriter writerFor(const QString &login, const QString &level, const QString &branch)
+{
+    return {login, level, branch, [login](Connection &c, const QStringList &forms) {
+                for (const QString &form : forms)
+                    if (!c.scalar(QStringLiteral("select PA.Id from USUARIO U join UsuariosAcessos UA on (UA.UserId = U.UserId) "
+                                                 "join PerfisAcessos PA on (PA.Filial = UA.Filial and PA.CodigoDoPerfil = UA.CodigoDoPerfil) "
+                                                 "where U.Login = :L and PA.Form = :F"),
+                                  {P(QStringLiteral("L"), login), P(QStringLiteral("F"), form)})
+                             .isNull())
+                        return true;
+                return false;
+            }};
+}
+
 } // namespace
 
 class DbResolver : public DbTest {
@@ -76,11 +92,12 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         seedDemo(*conn);
         createTestTables();
-        // A copy of the demo menu in a table client SQL may write (the real Menu is read-only to it).
-        execSchemaText(*conn, QStringLiteral("CREATE TABLE MenuCopia (Id CHAR(4) NOT NULL, Parent CHAR(4), NomeDoModulo VARCHAR(30), "
-                                             "DescricaoDoMenu VARCHAR(50), Comentario VARCHAR(100), Form VARCHAR(60), "
-                                             "CONSTRAINT PK_MenuCopia PRIMARY KEY (Id))"));
-        conn->exec(QStringLiteral("insert into MenuCopia select Id, Parent, NomeDoModulo, DescricaoDoMenu, Comentario, Form from Menu"));
+        // Cities of a state the schema seeds none of, in a table client SQL may write: the city
+        // register's, whose screen the demo's JOAO holds.
+        conn->exec(QStringLiteral("insert into CIDADE (CodigoDaCidade, Uf, Cidade, CepDaLocalidade, TipoDeLocalidade, CapitalInterior) values "
+                                  "('900001', 'AC', 'RIO BRANCO', '69900000', 'MUNICIPIO', 'CAPITAL'), "
+                                  "('900002', 'AC', 'CRUZEIRO DO SUL', '69980000', 'MUNICIPIO', 'INTERIOR'), "
+                                  "('900003', 'AC', 'SENA MADUREIRA', '69940000', 'MUNICIPIO', 'INTERIOR')"));
         registry = std::make_shared<ProviderRegistry>();
         ProviderDef pedidos;
         pedidos.name = QStringLiteral("DataSetProvider_Pedido");
@@ -96,6 +113,7 @@ protected:
                          false, false, {}, {NumberedField{QStringLiteral("Id"), QStringLiteral("Menu")}}};
         registry->add(menu);
         session = std::make_unique<ProviderSession>(*conn, registry);
+        session->setWriter(joao());
     }
     void TearDown() override
     {
@@ -103,6 +121,9 @@ protected:
         DbTest::TearDown();
     }
     int count(const QString &sql) { return conn->scalar(sql).toInt(); }
+    // the city register's user, and one whose only screen is the pickups'
+    static ProviderWriter joao() { return writerFor(QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")); }
+    static ProviderWriter maria() { return writerFor(QStringLiteral("MARIA"), QStringLiteral("3"), QStringLiteral("02")); }
 
     std::shared_ptr<ProviderRegistry> registry;
     std::unique_ptr<ProviderSession> session;
@@ -110,22 +131,37 @@ protected:
 
 TEST_F(DbResolver, InsertModifyDeleteThroughTheGenericProvider)
 {
-    const auto open = session->open(generic(QStringLiteral("select Id, Parent, NomeDoModulo, DescricaoDoMenu, Form from MenuCopia where NomeDoModulo = :P0 order by Id"),
-                                            {P(QStringLiteral("P0"), QStringLiteral("Operacional"))}));
+    const auto open = session->open(generic(QStringLiteral("select CodigoDaCidade, Uf, Cidade, CapitalInterior, CepDaLocalidade from CIDADE where Uf = :P0 order by CodigoDaCidade"),
+                                            {P(QStringLiteral("P0"), QStringLiteral("AC"))}));
     ASSERT_EQ(open.packet.rows.size(), 3);
     DeltaBuilder b(open.packet.fields);
-    b.insert(1, {{"Id", "0100"}, {"Parent", "0001"}, {"NomeDoModulo", "Operacional"}, {"DescricaoDoMenu", "Veiculos"}});
-    b.modify(2, open.packet.rows[1], {{"DescricaoDoMenu", "Clientes (todos)"}});
+    b.insert(1, {{"CodigoDaCidade", "900100"}, {"Uf", "AC"}, {"Cidade", "XAPURI"}, {"CapitalInterior", "INTERIOR"}});
+    b.modify(2, open.packet.rows[1], {{"Cidade", "CRUZEIRO DO SUL (AC)"}});
     b.remove(3, open.packet.rows[2]);
     const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), b.d, 0);
     EXPECT_EQ(r.errorCount, 0);
-    EXPECT_EQ(conn->scalar(QStringLiteral("select DescricaoDoMenu from MenuCopia where Id = '0100'")).toString(), QStringLiteral("Veiculos"));
-    EXPECT_EQ(conn->scalar(QStringLiteral("select DescricaoDoMenu from MenuCopia where Id = '0002'")).toString(), QStringLiteral("Clientes (todos)"));
-    EXPECT_EQ(count(QStringLiteral("select count(*) from MenuCopia where Id = '0003'")), 0);
-    // the inserted row comes back as the server holds it (fixed width padded)
+    EXPECT_EQ(conn->scalar(QStringLiteral("select Cidade from CIDADE where CodigoDaCidade = '900100'")).toString(), QStringLiteral("XAPURI"));
+    EXPECT_EQ(conn->scalar(QStringLiteral("select Cidade from CIDADE where CodigoDaCidade = '900002'")).toString(), QStringLiteral("CRUZEIRO DO SUL (AC)"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from CIDADE where CodigoDaCidade = '900003'")), 0);
+    // the inserted row comes back as the server holds it
     ASSERT_FALSE(r.applied.isEmpty());
     EXPECT_EQ(r.applied[0].rowId, 1);
-    EXPECT_EQ(r.applied[0].values[b.col("Id")].toString(), QStringLiteral("0100"));
+    EXPECT_EQ(r.applied[0].values[b.col("CodigoDaCidade")].toString(), QStringLiteral("900100"));
+}
+
+TEST_F(DbResolver, GenericProviderInsertByAUserWithoutTheTablesScreenIsRefused)
+{
+    session->setWriter(maria());
+    const auto open = session->open(generic(QStringLiteral("select CodigoDaCidade, Uf, Cidade, CapitalInterior, CepDaLocalidade from CIDADE where Uf = :P0 order by CodigoDaCidade"),
+                                            {P(QStringLiteral("P0"), QStringLiteral("AC"))}));
+    ASSERT_EQ(open.packet.rows.size(), 3);
+    DeltaBuilder b(open.packet.fields);
+    b.insert(1, {{"CodigoDaCidade", "900100"}, {"Uf", "AC"}, {"Cidade", "XAPURI"}, {"CapitalInterior", "INTERIOR"}});
+    const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), b.d, 0);
+    ASSERT_EQ(r.errorCount, 1);
+    EXPECT_EQ(r.errors[0].code, QStringLiteral("denied"));
+    EXPECT_EQ(r.errors[0].message, QString::fromUtf8("Os registros de CIDADE não podem ser gravados por ") + QString::fromLatin1(GenericProvider));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from CIDADE where CodigoDaCidade = '900100'")), 0);
 }
 
 TEST_F(DbResolver, UsersRightsAndMenuAreReadOnlyToTheGenericProvider)
@@ -160,41 +196,42 @@ TEST_F(DbResolver, NamedProviderThatRanClientSqlWritesUnderTheSameGuard)
     EXPECT_EQ(session->applyUpdates(QStringLiteral("DataSetProvider_Registro"), b.d, 0).errorCount, 1);
     EXPECT_EQ(conn->scalar(QStringLiteral("select Nivel from USUARIO where Login = 'JOAO'")).toString(), QStringLiteral("1"));
 
-    // its ordinary tables are written as before
+    // a declared table is written as before by a user of its screen
     const auto copia = session->open(OpenRequest{QStringLiteral("DataSetProvider_Registro"),
-                                                 QStringLiteral("select Id, DescricaoDoMenu from MenuCopia where Id = '0002'"), {}, -1});
+                                                 QStringLiteral("select CodigoDaCidade, Cidade from CIDADE where CodigoDaCidade = '900002'"), {}, -1});
     ASSERT_EQ(copia.packet.rows.size(), 1);
     DeltaBuilder c(copia.packet.fields);
-    c.modify(1, copia.packet.rows[0], {{"DescricaoDoMenu", "Clientes (todos)"}});
+    c.modify(1, copia.packet.rows[0], {{"Cidade", "CRUZEIRO DO SUL (AC)"}});
     EXPECT_EQ(session->applyUpdates(QStringLiteral("DataSetProvider_Registro"), c.d, 0).errorCount, 0);
-    EXPECT_EQ(conn->scalar(QStringLiteral("select DescricaoDoMenu from MenuCopia where Id = '0002'")).toString(), QStringLiteral("Clientes (todos)"));
+    EXPECT_EQ(conn->scalar(QStringLiteral("select Cidade from CIDADE where CodigoDaCidade = '900002'")).toString(), QStringLiteral("CRUZEIRO DO SUL (AC)"));
 }
 
 TEST_F(DbResolver, RowChangedOrDeletedMeanwhileIsAConflictWithTheServersRow)
 {
     auto other = db->acquire();
     ProviderSession second(*other, registry);
-    const QString sql = QStringLiteral("select Id, DescricaoDoMenu, Comentario from MenuCopia where Id in ('0002', '0003') order by Id");
+    second.setWriter(joao());
+    const QString sql = QStringLiteral("select CodigoDaCidade, Cidade, TipoDeLocalidade from CIDADE where CodigoDaCidade in ('900002', '900003') order by CodigoDaCidade");
     const auto mine = session->open(generic(sql));
     const auto theirs = second.open(generic(sql));
 
     DeltaBuilder t(theirs.packet.fields);
-    t.modify(1, theirs.packet.rows[0], {{"DescricaoDoMenu", "Deles"}});
+    t.modify(1, theirs.packet.rows[0], {{"Cidade", "Deles"}});
     t.remove(2, theirs.packet.rows[1]);
     ASSERT_EQ(second.applyUpdates(QString::fromLatin1(GenericProvider), t.d, 0).errorCount, 0);
 
     DeltaBuilder m(mine.packet.fields);
-    m.modify(7, mine.packet.rows[0], {{"Comentario", "Meu"}});
-    m.modify(8, mine.packet.rows[1], {{"Comentario", "Meu"}});
+    m.modify(7, mine.packet.rows[0], {{"TipoDeLocalidade", "Meu"}});
+    m.modify(8, mine.packet.rows[1], {{"TipoDeLocalidade", "Meu"}});
     const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), m.d, -1);
     ASSERT_EQ(r.errorCount, 2);
     EXPECT_EQ(r.errors[0].rowId, 7);
     EXPECT_EQ(r.errors[0].kind, UpdateKind::Modify);
     EXPECT_EQ(r.errors[0].code, QStringLiteral("conflict"));
-    EXPECT_EQ(r.errors[0].current.value(m.col("DescricaoDoMenu")).toString(), QStringLiteral("Deles"));
+    EXPECT_EQ(r.errors[0].current.value(m.col("Cidade")).toString(), QStringLiteral("Deles"));
     EXPECT_EQ(r.errors[1].code, QStringLiteral("not-found"));
     EXPECT_TRUE(r.errors[1].current.isEmpty());
-    EXPECT_EQ(conn->scalar(QStringLiteral("select Comentario from MenuCopia where Id = '0002'")).toString(), QStringLiteral("Clientes"));
+    EXPECT_EQ(conn->scalar(QStringLiteral("select TipoDeLocalidade from CIDADE where CodigoDaCidade = '900002'")).toString(), QStringLiteral("MUNICIPIO"));
 }
 
 TEST_F(DbResolver, MaxErrorsDecidesWhatIsKept)
@@ -203,18 +240,18 @@ TEST_F(DbResolver, MaxErrorsDecidesWhatIsKept)
     const Case cases[] = {{-1, 2, true}, {0, 1, false}, {1, 2, false}, {2, 2, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.maxErrors);
-        conn->exec(QStringLiteral("delete from MenuCopia where Id = '0200'"));
-        const auto open = session->open(generic(QStringLiteral("select Id, NomeDoModulo, DescricaoDoMenu from MenuCopia where 1 = 2")));
+        conn->exec(QStringLiteral("delete from CIDADE where CodigoDaCidade = '900200'"));
+        const auto open = session->open(generic(QStringLiteral("select CodigoDaCidade, Uf, Cidade from CIDADE where 1 = 2")));
         DeltaBuilder b(open.packet.fields);
-        b.insert(1, {{"Id", "0001"}, {"DescricaoDoMenu", "duplicada"}});
-        b.insert(2, {{"Id", "0200"}, {"DescricaoDoMenu", "boa"}});
-        b.insert(3, {{"Id", "0002"}, {"DescricaoDoMenu", "duplicada"}});
+        b.insert(1, {{"CodigoDaCidade", "900001"}, {"Cidade", "duplicada"}});
+        b.insert(2, {{"CodigoDaCidade", "900200"}, {"Cidade", "boa"}});
+        b.insert(3, {{"CodigoDaCidade", "900002"}, {"Cidade", "duplicada"}});
         const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), b.d, c.maxErrors);
         EXPECT_EQ(r.errorCount, c.errors);
         EXPECT_EQ(r.errors.first().code, QStringLiteral("key-violation"));
         EXPECT_EQ(r.errors.first().kind, UpdateKind::Insert);
-        EXPECT_TRUE(r.errors.first().message.contains(QLatin1String("PK_MenuCopia"), Qt::CaseInsensitive)) << qPrintable(r.errors.first().message);
-        EXPECT_EQ(count(QStringLiteral("select count(*) from MenuCopia where Id = '0200'")), c.goodKept ? 1 : 0);
+        EXPECT_TRUE(r.errors.first().message.contains(QLatin1String("PK_CIDADE"), Qt::CaseInsensitive)) << qPrintable(r.errors.first().message);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from CIDADE where CodigoDaCidade = '900200'")), c.goodKept ? 1 : 0);
         EXPECT_FALSE(conn->inTransaction());
     }
 }
@@ -377,9 +414,9 @@ TEST_F(DbResolver, NamedProviderServesTheQueryItsSessionWasGiven)
 // a digit in it, and a blank column that is no key, are stored.
 TEST_F(DbResolver, EmptyTextKeysAreRefusedWithTheFieldsMessage)
 {
-    const auto open = session->open(generic(QStringLiteral("select Id, Parent, NomeDoModulo, DescricaoDoMenu from MenuCopia order by Id")));
+    const auto open = session->open(generic(QStringLiteral("select CodigoDaCidade, Uf, Cidade, CapitalInterior from CIDADE where Uf = 'AC' order by CodigoDaCidade")));
     ASSERT_FALSE(open.packet.rows.isEmpty());
-    const int before = count(QStringLiteral("select count(*) from MenuCopia"));
+    const int before = count(QStringLiteral("select count(*) from CIDADE"));
     struct Case {
         QVariant id;
         bool refused;
@@ -390,26 +427,26 @@ TEST_F(DbResolver, EmptyTextKeysAreRefusedWithTheFieldsMessage)
     int stored = 0;
     for (const Case &c : cases) {
         DeltaBuilder b(open.packet.fields);
-        b.insert(1, {{"Id", c.id}, {"NomeDoModulo", "Operacional"}, {"DescricaoDoMenu", "   "}});
+        b.insert(1, {{"CodigoDaCidade", c.id}, {"Uf", "AC"}, {"Cidade", "   "}});
         const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), b.d, 0);
         const std::string what = c.id.isNull() ? std::string("null") : ('"' + c.id.toString().toStdString() + '"');
         if (c.refused) {
             ASSERT_EQ(r.errorCount, 1) << what;
-            EXPECT_EQ(r.errors[0].message, QStringLiteral("O campo 'Id' precisa ter um valor")) << what;
+            EXPECT_EQ(r.errors[0].message, QStringLiteral("O campo 'CodigoDaCidade' precisa ter um valor")) << what;
         } else {
             EXPECT_EQ(r.errorCount, 0) << what;
             ++stored;
         }
     }
-    EXPECT_EQ(count(QStringLiteral("select count(*) from MenuCopia")), before + stored);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from CIDADE")), before + stored);
 
     // Changing a key to blanks is refused the same way; the row keeps its key.
     DeltaBuilder m(open.packet.fields);
-    m.modify(2, open.packet.rows[0], {{"Id", QStringLiteral("    ")}});
+    m.modify(2, open.packet.rows[0], {{"CodigoDaCidade", QStringLiteral("      ")}});
     const ApplyResult r = session->applyUpdates(QString::fromLatin1(GenericProvider), m.d, 0);
     ASSERT_EQ(r.errorCount, 1);
-    EXPECT_EQ(r.errors[0].message, QStringLiteral("O campo 'Id' precisa ter um valor"));
-    EXPECT_EQ(count(QStringLiteral("select count(*) from MenuCopia where Id = '") + open.packet.rows[0].value(0).toString().trimmed() + u'\''), 1);
+    EXPECT_EQ(r.errors[0].message, QStringLiteral("O campo 'CodigoDaCidade' precisa ter um valor"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from CIDADE where CodigoDaCidade = '") + open.packet.rows[0].value(0).toString().trimmed() + u'\''), 1);
 }
 
 // A detail row reaches only rows stored under the master it travels with: one aimed at another
