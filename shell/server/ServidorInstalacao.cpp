@@ -80,4 +80,6 @@ QStringList copiaDadosAntigosDaInstalacao(db::Connection &c, const QString &past
 
 } // namespace cv::shell::server
 
-CV_SERVER_MODULE(shell_instalacao, cv::shell::server::registraServidorInstalacao)
+// Last of the modules: a value the demo's own seeds stored is the installation's already, and an
+// old file does not replace it.
+CV_SERVER_MODULE(zzzz_shell_instalacao, cv::shell::server::registraServidorInstalacao)
