@@ -1,4 +1,5 @@
 #include "finance/payables/ContaPagar.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/Consultas.h"
 #include "finance/Instalacao.h"
@@ -152,7 +153,7 @@ TForm_ContaPagar::TForm_ContaPagar(remote::ConnectionBroker *faturamento, QWidge
     CheckBox_UsarPeriodo->setObjectName(QStringLiteral("CheckBox_UsarPeriodo"));
     CheckBox_UsarPeriodo->setChecked(true);
     const auto data = [&](const char *nome, const char *dica, QWidget *pai) {
-        auto *e = new QDateEdit(QDate::currentDate(), pai);
+        auto *e = new cv::ui::DateEdit(QDate::currentDate(), pai);
         e->setObjectName(QLatin1String(nome));
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         e->setCalendarPopup(true);
