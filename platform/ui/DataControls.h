@@ -33,6 +33,9 @@ public:
 
     static DataControl *of(QWidget *w);   // the control behind a widget, or null
 
+    // The user typed a value the field has not been given yet (it goes on leaving the control).
+    bool holdsTypedValue() const { return m_dirty; }
+
     // commit() for the control's own handlers: a value the field refuses is reported with the
     // field's message and the focus goes back to the control, the typed text kept. False then.
     // Without `report` the refusal is silent (focus taken by another window).

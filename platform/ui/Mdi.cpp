@@ -1,5 +1,6 @@
 #include "platform/ui/Mdi.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -51,6 +52,11 @@ bool hasUnsavedChanges(const QWidget *screen)
     const auto dataSets = screen->findChildren<data::ClientDataSet *>();
     for (const data::ClientDataSet *ds : dataSets)
         if (ds->active() && ds->isEditing() && ds->modified())
+            return true;
+    // Escape leaves the focus where it is: what was typed in a field is not in its dataset yet.
+    const auto widgets = screen->findChildren<QWidget *>();
+    for (QWidget *w : widgets)
+        if (const DataControl *c = DataControl::of(w); c && c->holdsTypedValue() && c->dataSet() && c->dataSet()->isEditing())
             return true;
     return false;
 }
