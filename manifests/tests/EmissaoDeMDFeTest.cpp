@@ -408,3 +408,41 @@ TEST_F(TelaDeMDFe, anAuthorisedMDFeIsLaidOutWithItsKeyAndVehicle)
 }
 
 } // namespace
+
+// The destination chosen in its list before "+" or after it: either way one manifest to 03 is
+// stored with the trip's keys, and no row is left half made.
+TEST_F(TelaDeMDFe, theManifestTakesItsDestinationInEitherOrder)
+{
+    for (const bool destinoPrimeiro : {true, false}) {
+        SCOPED_TRACE(destinoPrimeiro ? "destination first" : "plus first");
+        exec("DELETE FROM ViagemManifesto");
+        exec("DELETE FROM Viagem");
+        delete tela;
+        tela = new TForm_EmissaoDeMDFe;
+        sink.messages.clear();
+        tela->Novo();
+        tela->ClientDataSet_Viagem->fieldByName(QStringLiteral("Placa"))->setValue(QStringLiteral("MDF-1001"));
+        tela->PlacaExit();
+        tela->Confirmar();
+        ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Viagem")), 1) << sink.texts().join(u'|').toStdString();
+        const auto escolhe03 = [this] {
+            ui::DBLookupComboBox *c = tela->DBLookupComboBox_FilialDestino;
+            const int i = c->findData(QStringLiteral("03"));
+            ASSERT_GE(i, 0);
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        };
+        if (destinoPrimeiro) {
+            escolhe03();
+            tela->NovoManifesto();
+        } else {
+            tela->NovoManifesto();
+            escolhe03();
+        }
+        EXPECT_EQ(sink.texts(), QStringList{});
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifesto WHERE FilialDestino='03' AND Filial='01' "
+                                       "AND CidadeDestino='SANTOS'")), 1);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifesto")), 1);
+        EXPECT_FALSE(tela->ClientDataSet_ViagemManifesto->isEditing());
+    }
+}
