@@ -410,7 +410,9 @@ void TForm_ContaPagar::formataValores()
         m->setDataSet(dup);
     if (auto *m = qobject_cast<data::DataSetModel *>(DBGrid_Observacao->model()))
         m->setDataSet(aninhado(ClientDataSet_CP, "SQLDataSet_CPObs"));
-    connect(dup, &ClientDataSet::scrolled, this, [this] { Habilita(); }, Qt::UniqueConnection);
+    // each open brings new nested datasets: the enabling follows the current one only
+    disconnect(m_parcelaAtual);
+    m_parcelaAtual = connect(dup, &ClientDataSet::scrolled, this, [this] { Habilita(); });
     Habilita();
 }
 
@@ -846,6 +848,14 @@ void TForm_ContaPagar::LancarParcelas()
     if (!ClientDataSet_CP->active() || ClientDataSet_CP->isEmpty())
         return;
     ui::commitDataControls(this);
+    leNomes();
+    const QString falta = faltaNoRateio(shell::Config().UsaPlanoDeContas.trimmed() == QLatin1String("SIM"),
+                                        campo(ClientDataSet_CP, "Conta"), !m_nomeConta[0].isEmpty(),
+                                        campo(ClientDataSet_CP, "Custo"), !m_nomeCentro[0].isEmpty());
+    if (!falta.isEmpty()) {
+        ui::showMessage(falta);
+        return;
+    }
     const QDate primeiro = DateEdit_PrimeiroVencimento->date();
     const QString pergunta = perguntaDaGeracao(DBEdit_Parcelas->text(), primeiro);
     if (!pergunta.isEmpty() && !ui::askYesNo(pergunta)) {
