@@ -40,7 +40,7 @@ std::optional<QDate> fullDate(const QString &text)
 
 // Leaving by Tab, a click or a shortcut is the user going on; focus taken by a message box,
 // the calendar pop-up or another window keeps the typed text without a word.
-bool userLeft(const QFocusEvent *e)
+bool userLeftTheField(const QFocusEvent *e)
 {
     switch (e->reason()) {
     case Qt::TabFocusReason:
@@ -183,6 +183,11 @@ void DateEdit::paste()
         show(cv::text::dateToStr(*d), 0);
         return;
     }
+    // A whole date's worth of text is written from the first place; less goes in at the cursor.
+    if (pasted.size() >= 8) {
+        m_sectionFresh = true;
+        show(QStringLiteral("__/__/____"), 0);
+    }
     for (QChar c : pasted)
         typeCharacter(c);
 }
@@ -297,7 +302,7 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
     }
     // Qt's picker would put its last date back in silence; the typed text stays instead.
     static_cast<QObject *>(lineEdit())->event(event);
-    if (userLeft(event))
+    if (userLeftTheField(event))
         refuseLeaving();
 }
 

@@ -5,6 +5,8 @@
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -25,7 +27,12 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Close || watched != parent() || m_asking)
+        if (watched != parent() || m_asking)
+            return false;
+        // A dialog screen goes on Escape by rejecting, without the close the question waits for.
+        const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+                            && qobject_cast<QDialog *>(watched);
+        if (event->type() != QEvent::Close && !escape)
             return false;
         const QString &question = unsavedChangesQuestion();
         if (question.isEmpty() || !hasUnsavedChanges(static_cast<QWidget *>(watched)))
@@ -36,7 +43,7 @@ public:
         if (leave)
             return false;
         event->ignore();
-        return true;
+        return true;   // "No": neither the close nor the Escape reaches the screen
     }
 
 private:

@@ -434,3 +434,24 @@ TEST_F(TelaContaPagar, CompromissoDaPaginaEDoPdf)
 }
 
 } // namespace
+
+// "Lançar Parcelas - F8" with no cost centre: the plain message before anything is asked or
+// sent, no reconcile dialog; the screen stays usable and, the centre chosen, completes.
+TEST_F(TelaContaPagar, SemCentroDeCustoAvisaAntesDeLancarEContinuaUsavel)
+{
+    auto t = abre();
+    preenche(*t, 100.00, 1);
+    t->PropoeContaECentro();
+    poe(*t, "Custo", QStringLiteral("0000"));
+    mensagens.clear();
+    t->LancarParcelas();
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Informe o Centro de Custo antes de lançar as parcelas!")});
+    EXPECT_EQ(dialogos, QStringList());
+    EXPECT_EQ(quantos("ContaPagar"), 0);
+
+    poe(*t, "Custo", QStringLiteral("0003"));
+    mensagens.clear();
+    t->LancarParcelas();
+    EXPECT_EQ(quantos("ContaPagar"), 1) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ContaPagarCentroDeCusto WHERE CentroDeCusto='0003'")).toInt(), 1);
+}

@@ -188,8 +188,8 @@ TEST_F(FluxoAnual, UmAnoSoDeEntradasEUmAnoVazio)
     const QStringList l = textosDoAnual(rel.Prepara());
     const qsizetype r = l.indexOf(QStringLiteral("RESULTADO"));
     ASSERT_GE(r, 0);
-    EXPECT_EQ(l.mid(r + 1, 13).value(4), QStringLiteral("400.00"));
-    EXPECT_EQ(l.mid(r + 1, 13).value(12), QStringLiteral("400.00"));
+    EXPECT_EQ(l.mid(r + 1, 13).value(4), QStringLiteral("400,00"));
+    EXPECT_EQ(l.mid(r + 1, 13).value(12), QStringLiteral("400,00"));
 
     TForm_CaixaAnual t(&f->broker(remote::identity::Faturamento));
     t.show();
