@@ -137,10 +137,6 @@ bool DataControl::commitOrReport(bool report)
     return false;
 }
 
-namespace {
-// Only Tab, a click or a shortcut is the user leaving the field. Focus taken by another window
-// or moved by the program (a refused field taking it back) stores silently, so two refused
-// fields never pass the focus and their messages back and forth.
 bool userLeft(const QFocusEvent *e)
 {
     switch (e->reason()) {
@@ -153,7 +149,6 @@ bool userLeft(const QFocusEvent *e)
         return false;
     }
 }
-} // namespace
 
 void commitDataControls(QWidget *root)
 {

@@ -1,6 +1,7 @@
 #include "platform/ui/DateEdit.h"
 
 #include "platform/text/DateFormat.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 
 #include <QApplication>
@@ -38,20 +39,6 @@ std::optional<QDate> fullDate(const QString &text)
     return d;
 }
 
-// Leaving by Tab, a click or a shortcut is the user going on; focus taken by a message box,
-// the calendar pop-up or another window keeps the typed text without a word.
-bool userLeftTheField(const QFocusEvent *e)
-{
-    switch (e->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::MouseFocusReason:
-    case Qt::ShortcutFocusReason:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 QString invalidDateMessage(const QString &typed)
@@ -302,7 +289,7 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
     }
     // Qt's picker would put its last date back in silence; the typed text stays instead.
     static_cast<QObject *>(lineEdit())->event(event);
-    if (userLeftTheField(event))
+    if (userLeft(event))
         refuseLeaving();
 }
 
