@@ -666,7 +666,7 @@ bool TForm_ContaPagar::Confirmar()
             poe(ClientDataSet_CP, "Chave", QString());   // the server gives the number
         poe(ClientDataSet_CP, "FreferenciaPagamento", ComboBox_Preferencia->currentText().trimmed());
         ClientDataSet_CP->post();
-        ClientDataSet_CP->onReconcileError = [](data::ReconcileEvent &e) { return shell::TrataErroDeAtualizacao(e); };
+        ClientDataSet_CP->onReconcileError = [](data::ReconcileEvent &e) { return shell::TrataRecusaDoServidor(e); };
         gravou = ClientDataSet_CP->applyUpdates(0) == 0;
     });
     leNomes();
