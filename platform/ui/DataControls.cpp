@@ -160,13 +160,10 @@ void commitDataControls(QWidget *root)
         DataControl *c = DataControl::of(w);
         if (!c)
             continue;
-        try {
-            c->commit();
-        } catch (...) {
-            if (w->isEnabled())
-                focusFieldControl(root, c->fieldName());
-            throw;
-        }
+        // A value its field refuses (a half-typed date) is said once, stays typed to be
+        // corrected, and stops the action that asked, quietly: it is no fault of the screen's.
+        if (!c->commitOrReport(true))
+            cv::data::abortOperation();
     }
 }
 

@@ -151,13 +151,14 @@ private:
     cv::data::FieldDef m_def;
 };
 
-// Stores the value of every data control inside `root` that the user changed. A value its
-// field refuses puts the focus on that control and the field's DataSetError goes on to the caller.
 // Only Tab, a click or a shortcut is the user leaving the field. Focus taken by another window
 // or moved by the program (a refused field taking it back) stores silently, so two refused
 // fields never pass the focus and their messages back and forth.
 bool userLeft(const QFocusEvent *e);
 
+// Stores the value of every data control inside `root` that the user changed. A value its
+// field refuses is told once, keeps its typed text and takes the focus back, and the caller's
+// action stops there with a SilentAbort.
 void commitDataControls(QWidget *root);
 
 // Focuses the data control of `fieldName` inside `root`, bringing its tab page forward.
