@@ -1,4 +1,5 @@
 #include "billing/FaturaThyssen.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/Consultas.h"
 #include "platform/data/ClientDataSet.h"
@@ -62,7 +63,7 @@ TForm_FaturaThyssen::TForm_FaturaThyssen(remote::ConnectionBroker *faturamento, 
         barra->addWidget(b);
     barra->addStretch(1);
     barra->addWidget(new QLabel(t("Emissão"), this));
-    DateEdit_Emissao = new QDateEdit(this);
+    DateEdit_Emissao = new cv::ui::DateEdit(this);
     DateEdit_Emissao->setObjectName(QStringLiteral("DateEdit_Emissao"));
     DateEdit_Emissao->setCalendarPopup(true);
     DateEdit_Emissao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "billing/GerarFatura.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/Consultas.h"
 #include "billing/ConsultasDoManifesto.h"
@@ -80,7 +81,7 @@ QComboBox *combo(QWidget *pai, const char *nome, const QStringList &itens = {})
 
 QDateEdit *campoDeData(QWidget *pai, const char *nome)
 {
-    auto *d = new QDateEdit(pai);
+    auto *d = new cv::ui::DateEdit(pai);
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "billoflading/AgrupaCTRC.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/ConsultasEmLote.h"
 #include "platform/data/ClientDataSet.h"
@@ -76,7 +77,7 @@ QToolButton *botaoDoAgrupamento(QToolBar *barra, const char *nome, const QString
 
 QDateEdit *dataDoAgrupamento(QWidget *pai, const char *nome)
 {
-    auto *d = new QDateEdit(QDate::currentDate(), pai);
+    auto *d = new cv::ui::DateEdit(QDate::currentDate(), pai);
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "billoflading/BaixaCtrcVantorel.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/Consultas.h"
 #include "billoflading/Instalacao.h"
@@ -26,7 +27,7 @@ namespace {
 
 QDateEdit *seletorDaBaixa(const char *nome)
 {
-    auto *d = new QDateEdit(QDate::currentDate());
+    auto *d = new cv::ui::DateEdit(QDate::currentDate());
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

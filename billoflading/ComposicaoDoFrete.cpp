@@ -1,4 +1,5 @@
 #include "billoflading/ComposicaoDoFrete.h"
+#include "platform/ui/DateEdit.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/Report.h"
@@ -286,9 +287,9 @@ TForm_RelatorioComposicaoFrete::TForm_RelatorioComposicaoFrete(remote::Connectio
         ComboBox_Filtro->addItem(QStringLiteral("Faixa de Conheimento"));
     f->addRow(QStringLiteral("Filtro"), ComboBox_Filtro);
     auto *datas = new QHBoxLayout;
-    DateEdit_Inicial = new QDateEdit(QDate::currentDate());
+    DateEdit_Inicial = new cv::ui::DateEdit(QDate::currentDate());
     DateEdit_Inicial->setObjectName(QStringLiteral("DateEdit_Inicial"));
-    DateEdit_Final = new QDateEdit(QDate::currentDate());
+    DateEdit_Final = new cv::ui::DateEdit(QDate::currentDate());
     DateEdit_Final->setObjectName(QStringLiteral("DateEdit_Final"));
     for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "billoflading/ConhecimentoConsulta.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/ConsultaConhecimentoRegras.h"
 #include "billoflading/ConsultasDoConhecimento.h"
@@ -111,7 +112,7 @@ QLineEdit *campoDeBusca(const char *nome, int caracteres)
 
 QDateEdit *dataDaBusca(const char *nome)
 {
-    auto *d = new QDateEdit(QDate::currentDate());
+    auto *d = new cv::ui::DateEdit(QDate::currentDate());
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "billoflading/ConhecimentosAguardandoImpressao.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/Instalacao.h"
 #include "billoflading/printouts/Cnh.h"
@@ -145,7 +146,7 @@ TForm_ConhecimentosAguardandoImpressao::TForm_ConhecimentosAguardandoImpressao(r
     meio->addWidget(Label_Fator);
     meio->addWidget(CurrencyEdit_Fator);
     Label_Emissao = new QLabel(QStringLiteral("Emissáo"));
-    DateTimePicker_EmissaoRegimeEspecial = new QDateEdit(QDate::currentDate());
+    DateTimePicker_EmissaoRegimeEspecial = new cv::ui::DateEdit(QDate::currentDate());
     DateTimePicker_EmissaoRegimeEspecial->setObjectName(QStringLiteral("DateTimePicker_EmissaoRegimeEspecial"));
     DateTimePicker_EmissaoRegimeEspecial->setCalendarPopup(true);
     DateTimePicker_EmissaoRegimeEspecial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

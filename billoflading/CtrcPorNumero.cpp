@@ -1,4 +1,5 @@
 #include "billoflading/CtrcPorNumero.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/Consultas.h"
 #include "billoflading/Instalacao.h"
@@ -156,7 +157,7 @@ QLabel *rotuloPorNumero(QWidget *pai, const QString &nome, bool negrito = false)
 
 QDateEdit *seletorPorNumero(const char *nome)
 {
-    auto *d = new QDateEdit(QDate::currentDate());
+    auto *d = new cv::ui::DateEdit(QDate::currentDate());
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "billoflading/EtiquetaParaCarga.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/OperacoesCtrcVantorel.h"
 #include "platform/data/ClientDataSet.h"
@@ -162,9 +163,9 @@ TForm_EtiquetaParaCarga::TForm_EtiquetaParaCarga(remote::ConnectionBroker *opera
     auto *pp = new QHBoxLayout(Panel_Periodo);
     pp->setContentsMargins(0, 0, 0, 0);
     const QDate hoje = QDate::currentDate();
-    DateEdit_Inicio = new QDateEdit(hoje);
+    DateEdit_Inicio = new cv::ui::DateEdit(hoje);
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(hoje);
+    DateEdit_Fim = new cv::ui::DateEdit(hoje);
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
     for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim}) {
         d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "billoflading/Minutas.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/Instalacao.h"
 #include "platform/data/ClientDataSet.h"
@@ -119,7 +120,7 @@ TForm_TelaDeMinuta::TForm_TelaDeMinuta(Tipo tipo, remote::ConnectionBroker *oper
     topo->addWidget(BitBtn_Ok);
     topo->addSpacing(16);
     topo->addWidget(new QLabel(montagem ? QStringLiteral("Entrega em") : QStringLiteral("Emissão em")));
-    DateTimePicker_Data = new QDateEdit(QDate::currentDate());
+    DateTimePicker_Data = new cv::ui::DateEdit(QDate::currentDate());
     DateTimePicker_Data->setObjectName(QStringLiteral("DateTimePicker_Data"));
     DateTimePicker_Data->setCalendarPopup(true);
     DateTimePicker_Data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

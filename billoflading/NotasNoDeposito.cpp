@@ -1,4 +1,5 @@
 #include "billoflading/NotasNoDeposito.h"
+#include "platform/ui/DateEdit.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/Report.h"
@@ -175,8 +176,8 @@ TForm_RelatorioDeNotasNoDepositoMinuta::TForm_RelatorioDeNotasNoDepositoMinuta(r
     raiz->addLayout(cliente);
     auto *periodo = new QHBoxLayout;
     periodo->addWidget(new QLabel(QStringLiteral("Período")));
-    DateTimePicker_Inicio = new QDateEdit(QDate::currentDate());
-    DateTimePicker_Fim = new QDateEdit(QDate::currentDate());
+    DateTimePicker_Inicio = new cv::ui::DateEdit(QDate::currentDate());
+    DateTimePicker_Fim = new cv::ui::DateEdit(QDate::currentDate());
     for (QDateEdit *d : {DateTimePicker_Inicio, DateTimePicker_Fim}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "billoflading/OperacoesCtrcVantorel.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/AlterarSerie.h"
 #include "billoflading/ConhecimentoNumero.h"
@@ -338,7 +339,7 @@ TForm_AlterarDataEmissaoDeCtrcVantorel::TForm_AlterarDataEmissaoDeCtrcVantorel(r
 {
     auto *linha = new QHBoxLayout;
     linha->addWidget(rotuloDaOperacao("Nova Data"));
-    DateTimePicker_NovaData = new QDateEdit(QDate::currentDate());
+    DateTimePicker_NovaData = new cv::ui::DateEdit(QDate::currentDate());
     DateTimePicker_NovaData->setObjectName(QStringLiteral("DateTimePicker_NovaData"));
     DateTimePicker_NovaData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateTimePicker_NovaData->setCalendarPopup(true);

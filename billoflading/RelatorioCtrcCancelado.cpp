@@ -1,4 +1,5 @@
 #include "billoflading/RelatorioCtrcCancelado.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/OperacoesCtrcVantorel.h"
 #include "billoflading/MolduraDosRelatorios.h"
@@ -55,8 +56,8 @@ TForm_RelatorioCtrcCancelado::TForm_RelatorioCtrcCancelado(remote::ConnectionBro
     raiz->addLayout(linha);
     auto *periodo = new QHBoxLayout;
     periodo->addWidget(new QLabel(QString::fromUtf8("Período")));
-    DateEdit_Inicial = new QDateEdit(QDate::currentDate());
-    DateEdit_Final = new QDateEdit(QDate::currentDate());
+    DateEdit_Inicial = new cv::ui::DateEdit(QDate::currentDate());
+    DateEdit_Final = new cv::ui::DateEdit(QDate::currentDate());
     for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

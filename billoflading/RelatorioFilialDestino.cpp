@@ -1,4 +1,5 @@
 #include "billoflading/RelatorioFilialDestino.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/OperacoesCtrcVantorel.h"
 #include "billoflading/MolduraDosRelatorios.h"
@@ -48,8 +49,8 @@ TForm_RelatorioConhecimentosEmitidosFilialDestino::TForm_RelatorioConhecimentosE
     ComboBox_Origem->setObjectName(QStringLiteral("ComboBox_Origem"));
     ComboBox_Filial = new QComboBox;
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
-    DateEdit_Inicial = new QDateEdit(QDate::currentDate());
-    DateEdit_Final = new QDateEdit(QDate::currentDate());
+    DateEdit_Inicial = new cv::ui::DateEdit(QDate::currentDate());
+    DateEdit_Final = new cv::ui::DateEdit(QDate::currentDate());
     for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

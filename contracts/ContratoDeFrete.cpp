@@ -1,4 +1,5 @@
 #include "contracts/ContratoDeFrete.h"
+#include "platform/ui/DateEdit.h"
 
 #include "shell/PainelDePesquisa.h"
 
@@ -218,9 +219,9 @@ void TForm_ContratoDeFrete::monta()
     SpeedButton_Placa = registers::novoBotao(consultaPag, "SpeedButton_Placa", QStringLiteral("..."));
     Edit_NumeroViagem = new QLineEdit(consultaPag);
     Edit_NumeroViagem->setObjectName(QStringLiteral("Edit_NumeroViagem"));
-    DateEdit_Inicial = new QDateEdit(QDate::currentDate(), consultaPag);
+    DateEdit_Inicial = new cv::ui::DateEdit(QDate::currentDate(), consultaPag);
     DateEdit_Inicial->setObjectName(QStringLiteral("DateEdit_Inicial"));
-    DateEdit_Final = new QDateEdit(QDate::currentDate(), consultaPag);
+    DateEdit_Final = new cv::ui::DateEdit(QDate::currentDate(), consultaPag);
     DateEdit_Final->setObjectName(QStringLiteral("DateEdit_Final"));
     BitBtn_Pesquisar = registers::novoBotao(consultaPag, "BitBtn_Pesquisar", QStringLiteral("Pesquisar"));
     CheckBox_ComAcento = new QCheckBox(QStringLiteral("Imp c/ Acento"), consultaPag);
@@ -403,7 +404,7 @@ void TForm_ContratoDeFrete::monta()
     MaskEdit_PlacaViagem->setObjectName(QStringLiteral("MaskEdit_PlacaViagem"));
     MaskEdit_PlacaViagem->setEditMask(QStringLiteral("AAL-9999;1;_"));
     SpeedButton_PlacaViagem = registers::novoBotao(acesso, "SpeedButton_PlacaViagem", QStringLiteral("..."));
-    DateEdit_EmissaoViagem = new QDateEdit(QDate::currentDate(), acesso);
+    DateEdit_EmissaoViagem = new cv::ui::DateEdit(QDate::currentDate(), acesso);
     DateEdit_EmissaoViagem->setObjectName(QStringLiteral("DateEdit_EmissaoViagem"));
     Edit_AcessarNumeroViagem = new QLineEdit(acesso);
     Edit_AcessarNumeroViagem->setObjectName(QStringLiteral("Edit_AcessarNumeroViagem"));

@@ -1,4 +1,5 @@
 #include "cte/CTe.h"
+#include "platform/ui/DateEdit.h"
 
 #include "cte/TelaDeSefaz.h"
 
@@ -66,7 +67,7 @@ data::ClientDataSet *conjuntoDoCTe(QObject *pai, const char *nome, remote::Conne
 
 QDateEdit *dataDoCTe(const char *nome)
 {
-    auto *d = new QDateEdit(QDate::currentDate());
+    auto *d = new cv::ui::DateEdit(QDate::currentDate());
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

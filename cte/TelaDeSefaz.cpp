@@ -1,4 +1,5 @@
 #include "cte/TelaDeSefaz.h"
+#include "platform/ui/DateEdit.h"
 
 #include "cte/ConfiguraCte.h"
 #include "cte/LoteRegras.h"
@@ -132,7 +133,7 @@ QPlainTextEdit *memo(const char *nome)
 
 QDateEdit *data(const char *nome)
 {
-    auto *d = new QDateEdit(QDate::currentDate());
+    auto *d = new cv::ui::DateEdit(QDate::currentDate());
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

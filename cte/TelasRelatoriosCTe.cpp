@@ -1,4 +1,5 @@
 #include "cte/TelasRelatoriosCTe.h"
+#include "platform/ui/DateEdit.h"
 
 #include "cte/RelatoriosCTe.h"
 #include "platform/data/ClientDataSet.h"
@@ -33,7 +34,7 @@ namespace {
 
 QDateEdit *dataDeHojeRc(const char *nome)
 {
-    auto *d = new QDateEdit(QDate::currentDate());
+    auto *d = new cv::ui::DateEdit(QDate::currentDate());
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

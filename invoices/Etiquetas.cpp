@@ -1,4 +1,5 @@
 #include "invoices/Etiquetas.h"
+#include "platform/ui/DateEdit.h"
 
 #include "invoices/Consultas.h"
 #include "invoices/EtiquetasDoConhecimento.h"
@@ -406,9 +407,9 @@ TForm_Etiquetas::TForm_Etiquetas(QWidget *parent) : QWidget(parent)
         auto [p, l] = painel("Panel_Periodo");
         Panel_Periodo = p;
         const QDate hoje = QDate::currentDate();
-        DateEdit_Inicio = new QDateEdit(hoje, p);
+        DateEdit_Inicio = new cv::ui::DateEdit(hoje, p);
         DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-        DateEdit_Fim = new QDateEdit(hoje, p);
+        DateEdit_Fim = new cv::ui::DateEdit(hoje, p);
         DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
         for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim}) {
             d->setCalendarPopup(true);

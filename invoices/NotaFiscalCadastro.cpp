@@ -1,4 +1,5 @@
 #include "invoices/NotaFiscalCadastro.h"
+#include "platform/ui/DateEdit.h"
 
 #include "invoices/Consultas.h"
 #include "invoices/Instalacao.h"
@@ -349,7 +350,7 @@ void TForm_NotaFiscalCadastro::montaPesquisa(QWidget *p)
     l->addWidget(Panel_Numero);
 
     auto data = [](QWidget *pai, const char *nome) {
-        auto *d = new QDateEdit(pai);
+        auto *d = new cv::ui::DateEdit(pai);
         d->setObjectName(QLatin1String(nome));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "invoices/NotaFiscalServico.h"
+#include "platform/ui/DateEdit.h"
 
 #include "invoices/Consultas.h"
 #include "invoices/NFSaidaImpressao.h"
@@ -444,9 +445,9 @@ void TForm_NotaFiscalServico::montaConsulta()
             Edit_Consulta->setText(s.toUpper());
     });
     // the days of "Período" and "Por Cliente+Período"
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate(), barra);
+    DateEdit_Inicio = new cv::ui::DateEdit(QDate::currentDate(), barra);
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(QDate::currentDate(), barra);
+    DateEdit_Fim = new cv::ui::DateEdit(QDate::currentDate(), barra);
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
     for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

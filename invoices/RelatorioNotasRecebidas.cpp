@@ -1,4 +1,5 @@
 #include "invoices/RelatorioNotasRecebidas.h"
+#include "platform/ui/DateEdit.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextJob.h"
@@ -42,9 +43,9 @@ TForm_RelatorioNotasRecebidas::TForm_RelatorioNotasRecebidas(remote::ConnectionB
     CheckBox_Inicio->setObjectName(QStringLiteral("CheckBox_Inicio"));
     CheckBox_Fim = new QCheckBox;
     CheckBox_Fim->setObjectName(QStringLiteral("CheckBox_Fim"));
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate());
+    DateEdit_Inicio = new cv::ui::DateEdit(QDate::currentDate());
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(QDate::currentDate());
+    DateEdit_Fim = new cv::ui::DateEdit(QDate::currentDate());
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
     for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "invoices/RelatorioNotasRecebidasAntigo.h"
+#include "platform/ui/DateEdit.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextJob.h"
@@ -28,9 +29,9 @@ TForm_RelatorioNotasRecebidasAntigo::TForm_RelatorioNotasRecebidasAntigo(remote:
     v->addWidget(Cliente);
     auto *escolhas = new QFormLayout;
     auto *periodo = new QHBoxLayout;
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate());
+    DateEdit_Inicio = new cv::ui::DateEdit(QDate::currentDate());
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(QDate::currentDate());
+    DateEdit_Fim = new cv::ui::DateEdit(QDate::currentDate());
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
     for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "manifests/BaseDoRomaneio.h"
+#include "platform/ui/DateEdit.h"
 #include "registers/RegrasFrota.h"
 
 #include "manifests/ConsultasDoRomaneio.h"
@@ -102,9 +103,9 @@ BaseDoRomaneio::BaseDoRomaneio(ConfiguracaoDoRomaneio config, remote::Connection
     auto *hp = new QHBoxLayout(Panel_Periodo);
     hp->setContentsMargins(0, 0, 0, 0);
     const QDate hoje = QDate::currentDate();
-    DateEdit_Inicio = new QDateEdit(hoje, Panel_Periodo);
+    DateEdit_Inicio = new cv::ui::DateEdit(hoje, Panel_Periodo);
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(hoje, Panel_Periodo);
+    DateEdit_Fim = new cv::ui::DateEdit(hoje, Panel_Periodo);
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
     for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "manifests/EmissaoDemanifesto.h"
+#include "platform/ui/DateEdit.h"
 #include "registers/RegrasFrota.h"
 #include "manifests/TelasDaChegada.h"
 
@@ -297,8 +298,8 @@ void TForm_EmissaoDemanifesto::montaConsulta(QWidget *pagina)
     Panel_Periodo = nomeado(new QWidget(pagina), "Panel_Periodo");
     auto *lt = new QHBoxLayout(Panel_Periodo);
     lt->addWidget(new QLabel(QString::fromUtf8("Período")));
-    DateEdit_Inicio = nomeado(new QDateEdit(Panel_Periodo), "DateEdit_Inicio");
-    DateEdit_Fim = nomeado(new QDateEdit(Panel_Periodo), "DateEdit_Fim");
+    DateEdit_Inicio = nomeado(new cv::ui::DateEdit(Panel_Periodo), "DateEdit_Inicio");
+    DateEdit_Fim = nomeado(new cv::ui::DateEdit(Panel_Periodo), "DateEdit_Fim");
     for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

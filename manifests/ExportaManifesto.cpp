@@ -1,4 +1,5 @@
 #include "manifests/ExportaManifesto.h"
+#include "platform/ui/DateEdit.h"
 
 #include "manifests/ArquivoDeManifesto.h"
 #include "manifests/ConsultasDaTroca.h"
@@ -98,8 +99,8 @@ TForm_ExportaManifesto::TForm_ExportaManifesto(remote::ConnectionBroker *operaci
     Edit_Manifesto = nomeado(new QLineEdit(this), "Edit_Manifesto");
     Edit_Manifesto->setMaximumWidth(110);
     Panel_Manifesto = painel(this, "Panel_Manifesto", {new QLabel(QStringLiteral("Manifesto"), this), Edit_Manifesto});
-    DateTimePicker_Inicial = nomeado(new QDateEdit(this), "DateTimePicker_Inicial");
-    DateTimePicker_Final = nomeado(new QDateEdit(this), "DateTimePicker_Final");
+    DateTimePicker_Inicial = nomeado(new cv::ui::DateEdit(this), "DateTimePicker_Inicial");
+    DateTimePicker_Final = nomeado(new cv::ui::DateEdit(this), "DateTimePicker_Final");
     for (QDateEdit *d : {DateTimePicker_Inicial, DateTimePicker_Final}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "manifests/PlanilhaDeCarregamento.h"
+#include "platform/ui/DateEdit.h"
 
 #include "manifests/CalculoDaPlanilha.h"
 #include "manifests/ImpressaoDaPlanilha.h"
@@ -91,8 +92,8 @@ TForm_PlanilhaDeCarregamento::TForm_PlanilhaDeCarregamento(remote::ConnectionBro
     }
     campos->addRow(QStringLiteral("Filial Origem"), ComboBox_FilialOrigem);
     campos->addRow(QStringLiteral("Filial Destino"), ComboBox_FilialDestino);
-    DateTimePicker_DataInicial = new QDateEdit(QDate::currentDate(), this);
-    DateTimePicker_DataFinal = new QDateEdit(QDate::currentDate(), this);
+    DateTimePicker_DataInicial = new cv::ui::DateEdit(QDate::currentDate(), this);
+    DateTimePicker_DataFinal = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateTimePicker_DataInicial->setObjectName(QStringLiteral("DateTimePicker_DataInicial"));
     DateTimePicker_DataFinal->setObjectName(QStringLiteral("DateTimePicker_DataFinal"));
     for (QDateEdit *d : {DateTimePicker_DataInicial, DateTimePicker_DataFinal}) {

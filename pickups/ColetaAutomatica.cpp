@@ -1,4 +1,5 @@
 #include "pickups/ColetaAutomatica.h"
+#include "platform/ui/DateEdit.h"
 
 #include "pickups/TelaDeRelatorioDeColeta.h"
 #include "platform/data/Provider.h"
@@ -26,7 +27,7 @@ TForm_ColetaAutomatica::TForm_ColetaAutomatica(remote::ConnectionBroker *coleta,
     setAttribute(Qt::WA_DeleteOnClose);
     auto *g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Gerar coletas para o dia:")), 0, 0);
-    DateTimePicker_Dia = new QDateEdit(QDate::currentDate());
+    DateTimePicker_Dia = new cv::ui::DateEdit(QDate::currentDate());
     DateTimePicker_Dia->setObjectName(QStringLiteral("DateTimePicker_Dia"));
     DateTimePicker_Dia->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateTimePicker_Dia->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "pickups/ColetaRelatorio02Setor.h"
+#include "platform/ui/DateEdit.h"
 
 #include "pickups/ConsultaClienteColeta.h"
 #include "pickups/Consultas.h"
@@ -127,11 +128,11 @@ TForm_ColetaRelatorio02Setor::TForm_ColetaRelatorio02Setor(remote::ConnectionBro
     auto *pp = new QHBoxLayout(Panel_Periodo);
     pp->setContentsMargins(0, 0, 0, 0);
     pp->addWidget(new QLabel(QString::fromUtf8("Período de")));
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate());
+    DateEdit_Inicio = new cv::ui::DateEdit(QDate::currentDate());
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
     pp->addWidget(DateEdit_Inicio);
     pp->addWidget(new QLabel(QString::fromUtf8("até")));
-    DateEdit_Fim = new QDateEdit(QDate::currentDate());
+    DateEdit_Fim = new cv::ui::DateEdit(QDate::currentDate());
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
     pp->addWidget(DateEdit_Fim);
     pp->addStretch();

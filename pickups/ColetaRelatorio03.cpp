@@ -1,4 +1,5 @@
 #include "pickups/ColetaRelatorio03.h"
+#include "platform/ui/DateEdit.h"
 
 #include "pickups/Consultas.h"
 #include "pickups/RelatoriosDeColeta.h"
@@ -47,11 +48,11 @@ TForm_ColetaRelatorio03::TForm_ColetaRelatorio03(remote::ConnectionBroker *colet
     DBLookupComboBox_Filial->setObjectName(QStringLiteral("DBLookupComboBox_Filial"));
     g->addWidget(DBLookupComboBox_Filial, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Data Inicial")), 1, 0);
-    DateEdit_DataInicial = new QDateEdit(QDate::currentDate());
+    DateEdit_DataInicial = new cv::ui::DateEdit(QDate::currentDate());
     DateEdit_DataInicial->setObjectName(QStringLiteral("DateEdit_DataInicial"));
     g->addWidget(DateEdit_DataInicial, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Data Final")), 1, 2);
-    DateEdit_DataFinal = new QDateEdit(QDate::currentDate());
+    DateEdit_DataFinal = new cv::ui::DateEdit(QDate::currentDate());
     DateEdit_DataFinal->setObjectName(QStringLiteral("DateEdit_DataFinal"));
     g->addWidget(DateEdit_DataFinal, 1, 3);
     for (QDateEdit *d : {DateEdit_DataInicial, DateEdit_DataFinal}) {

@@ -1,4 +1,5 @@
 #include "registers/RelatorioRemDesCnpjErrado.h"
+#include "platform/ui/DateEdit.h"
 
 #include "platform/print/TextJob.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -86,9 +87,9 @@ TForm_RelatorioRemDesCnpjErrado::TForm_RelatorioRemDesCnpjErrado(remote::Connect
     setWindowTitle(QStringLiteral("Consiste CNPJ Remetente/Destinatario"));
     auto *l = new QVBoxLayout(this);
     auto *form = new QFormLayout;
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Inicio = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Fim = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
     for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "registers/Semana.h"
+#include "platform/ui/DateEdit.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -46,7 +47,7 @@ cv::ui::RegisterConfig configuracaoSemana(remote::ConnectionBroker *operacional)
 
 QDateEdit *data_(QWidget *pai, const char *nome)
 {
-    auto *d = new QDateEdit(QDate::currentDate(), pai);
+    auto *d = new cv::ui::DateEdit(QDate::currentDate(), pai);
     d->setObjectName(QString::fromLatin1(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

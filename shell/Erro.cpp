@@ -2,6 +2,7 @@
 
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 
 #include <QButtonGroup>
@@ -396,6 +397,20 @@ ReconcileAction TrataErroDeAtualizacao(cv::data::ReconcileEvent &event)
         }
     }
     return acao;
+}
+
+QString MensagemDaRecusa(const QString &motivo)
+{
+    return QString::fromUtf8("O servidor recusou a gravação: %1\nCorrija os dados e confirme novamente.").arg(motivo.trimmed());
+}
+
+ReconcileAction TrataRecusaDoServidor(cv::data::ReconcileEvent &event)
+{
+    if (event.error.code == QLatin1String("conflict"))
+        return TrataErroDeAtualizacao(event);
+    cv::ui::showMessage(MensagemDaRecusa(event.error.message));
+    // Abort keeps every row of the refused apply in the log and asks nothing about the others.
+    return ReconcileAction::Abort;
 }
 
 } // namespace cv::shell

@@ -104,6 +104,15 @@ private:
 // the edited values into the row's new values), anything else Abort.
 ReconcileAction TrataErroDeAtualizacao(cv::data::ReconcileEvent &event);
 
+// For a screen that stays on its entry after a refused apply: a refusal that is no conflict with
+// another user's change (a key, a check, a missing row) is told in one message with the server's
+// reason and the rows stay in the change log, to be corrected and confirmed again; a conflict
+// still goes to the reconcile dialog, where the user chooses against the server's row.
+ReconcileAction TrataRecusaDoServidor(cv::data::ReconcileEvent &event);
+
+// The message TrataRecusaDoServidor shows for a refusal with the server's `motivo`.
+QString MensagemDaRecusa(const QString &motivo);
+
 // Makes TrataErroDeAtualizacao the handler of every dataset that has none of its own;
 // the programs call it at start.
 inline void InstalaTrataErroDeAtualizacao()

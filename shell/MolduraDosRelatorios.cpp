@@ -1,4 +1,5 @@
 #include "shell/MolduraDosRelatorios.h"
+#include "platform/ui/DateEdit.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/MessageSink.h"
@@ -100,7 +101,7 @@ bool TelaDeRelatorio::abre(data::ClientDataSet *ds, const QString &sql, const QL
 
 QDateEdit *TelaDeRelatorio::novaData(const char *nome)
 {
-    auto *d = new QDateEdit(QDate::currentDate(), this);
+    auto *d = new cv::ui::DateEdit(QDate::currentDate(), this);
     d->setObjectName(QLatin1String(nome));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "shell/PainelDePesquisa.h"
+#include "platform/ui/DateEdit.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/FieldExit.h"
@@ -54,7 +55,7 @@ QComboBox *PainelDePesquisa::criaFiliais(const char *nome)
 
 QDateEdit *PainelDePesquisa::criaData(const char *nome, QWidget *pai)
 {
-    auto *d = new QDateEdit(pai ? pai : m_tela);
+    auto *d = new cv::ui::DateEdit(pai ? pai : m_tela);
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

@@ -16,6 +16,8 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/KeyInput.h"
 #include "registers/Telas.h"
 #include "shell/Despacho.h"
 #include "tests/support/ServerFixture.h"
@@ -73,7 +75,81 @@ bool altera(QWidget *screen)
     return false;
 }
 
+// A change as a user types one: the first free text field of the screen entered and typed
+// into, the focus left there (Escape does not move it, so the text is not stored yet).
+bool digita(QWidget *screen)
+{
+    for (ui::DBEdit *e : screen->findChildren<ui::DBEdit *>()) {
+        const data::Field *f = e->field();
+        if (!f || !e->isVisible() || !e->isEnabled() || e->isReadOnly() || f->readOnly() || f->dataType() != data::FieldType::String
+            || f->size() < 2 || !e->editMask().isNull())
+            continue;
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        ui::typeText(e, QStringLiteral("ZY"));
+        if (ui::hasUnsavedChanges(screen))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+// Escape, where a screen closes on it, asks as Fechar does before typed or changed work is lost:
+// "No" keeps the screen and the work, "Yes" closes it.
+TEST(FechamentoGuardado, EscapeAsksBeforeDiscardingWorkOnEveryScreen)
+{
+    test::ServerFixture f;
+    test::abreSessaoDoDemo(f);
+    ui::RecordingMessageSink sink;
+    sink.defaultAnswer = ui::MessageResult::No;
+    test::DialogosRecusados dialogos;
+
+    QMdiArea area;
+    area.resize(1366, 700);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    shell::Despacho despacho(&area, {}, shell::Config());
+
+    int perguntou = 0;
+    for (const QString &name : ui::registeredScreens()) {
+        SCOPED_TRACE(name.toStdString());
+        QPointer<QWidget> screen = ui::createScreen(name);
+        if (!screen)
+            continue;
+        ui::openInMdi(&area, screen);
+        settle();
+        if (!screen || !(digita(screen) || altera(screen))) {
+            sink.defaultAnswer = ui::MessageResult::Yes;
+            area.closeAllSubWindows();
+            settle();
+            continue;
+        }
+        const qsizetype antes = sink.messages.size();
+        sink.defaultAnswer = ui::MessageResult::No;
+        QWidget *alvo = QApplication::focusWidget() && screen->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget()
+                                                                                                          : screen.data();
+        ui::pressKey(alvo, Qt::Key_Escape);
+        settle();
+        const int n = perguntas(sink, antes);
+        // asked or not, "No" or no closing: the screen and its work are still there
+        ASSERT_FALSE(screen.isNull());
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_TRUE(ui::hasUnsavedChanges(screen));
+        if (n > 0) {
+            ++perguntou;
+            sink.defaultAnswer = ui::MessageResult::Yes;
+            ui::pressKey(screen->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : screen.data(),
+                         Qt::Key_Escape);
+            settle();
+            EXPECT_TRUE(screen.isNull() || !screen->isVisible());
+        }
+        sink.defaultAnswer = ui::MessageResult::Yes;
+        area.closeAllSubWindows();
+        settle();
+    }
+    EXPECT_GE(perguntou, 10);
+}
 
 TEST(FechamentoGuardado, EveryScreenAsksBeforeDiscardingAChangeAndOnlyThen)
 {

@@ -1,4 +1,5 @@
 #include "billing/manutencao/BaixaDeFaturasNovo.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/Consultas.h"
 #include "billing/RegrasDoRecebimento.h"
@@ -53,7 +54,7 @@ TForm_BaixaDeFaturasNovo::TForm_BaixaDeFaturasNovo(remote::ConnectionBroker *fat
     h->addWidget(Edit_ObsDoUsuario, 1);
     h->addWidget(new QLabel(QStringLiteral("Data")));
     // yesterday by the server's clock: receipts are usually entered the day after
-    DateTimePicker_DataDaBaixa = new QDateEdit(registers::DataDoServidor(m_licenca).addDays(-1), Panel_Rodape);
+    DateTimePicker_DataDaBaixa = new cv::ui::DateEdit(registers::DataDoServidor(m_licenca).addDays(-1), Panel_Rodape);
     DateTimePicker_DataDaBaixa->setObjectName(QStringLiteral("DateTimePicker_DataDaBaixa"));
     DateTimePicker_DataDaBaixa->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateTimePicker_DataDaBaixa->setCalendarPopup(true);

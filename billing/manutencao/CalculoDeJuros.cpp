@@ -1,4 +1,5 @@
 #include "billing/manutencao/CalculoDeJuros.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/manutencao/CampoDeValor.h"
 #include "billing/manutencao/ManutencoaDeFatura.h"
@@ -95,7 +96,7 @@ TForm_CalculoDeJuros::TForm_CalculoDeJuros(QWidget *parent) : QWidget(parent)
     auto *informar = new QGroupBox(QStringLiteral(" Informar "), TabSheet_DadosDaFatura);
     auto *f = new QFormLayout(informar);
     CurrencyEdit_Despesas = valor("CurrencyEdit_Despesas", true, informar);
-    DateTimePicker_CalcularAteEstaData = new QDateEdit(QDate::currentDate(), informar);
+    DateTimePicker_CalcularAteEstaData = new cv::ui::DateEdit(QDate::currentDate(), informar);
     DateTimePicker_CalcularAteEstaData->setObjectName(QStringLiteral("DateTimePicker_CalcularAteEstaData"));
     DateTimePicker_CalcularAteEstaData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateTimePicker_CalcularAteEstaData->setCalendarPopup(true);

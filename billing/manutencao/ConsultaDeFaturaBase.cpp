@@ -1,4 +1,5 @@
 #include "billing/manutencao/ConsultaDeFaturaBase.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/Consultas.h"
 #include "billing/ImprimeFatura.h"
@@ -244,7 +245,7 @@ void ConsultaDeFaturaBase::montaConsulta()
     Edit_Cliente->setMaxLength(20);
     h->addWidget(Edit_Cliente);
     h->addWidget(new QLabel(u8("A partir de:")));
-    DateTimePicker_Data = nomeado(new QDateEdit(QDate::currentDate(), Panel_Cliente), "DateTimePicker_Data");
+    DateTimePicker_Data = nomeado(new cv::ui::DateEdit(QDate::currentDate(), Panel_Cliente), "DateTimePicker_Data");
     DateTimePicker_Data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateTimePicker_Data->setCalendarPopup(true);
     h->addWidget(DateTimePicker_Data);

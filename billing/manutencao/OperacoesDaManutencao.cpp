@@ -4,6 +4,7 @@
 // memory (merged, so nothing of it is ever sent back) or searches again. A refusal of the
 // server is shown as its message and nothing is mirrored.
 #include "billing/Consultas.h"
+#include "platform/ui/DateEdit.h"
 #include "billing/manutencao/ConsultasDaManutencao.h"
 #include "billing/manutencao/ManutencoaDeFatura.h"
 #include "platform/data/ClientDataSet.h"
@@ -154,7 +155,7 @@ void TForm_ManutencoaDeFatura::montaOperacoes()
     {
         auto [w, l] = painel("Panel_Vencimento");
         l->addWidget(new QLabel(u8o("Alterar Vencimento Para"), w));
-        DateTimePicker_Vencimento = new QDateEdit(w);
+        DateTimePicker_Vencimento = new cv::ui::DateEdit(w);
         DateTimePicker_Vencimento->setObjectName(QStringLiteral("DateTimePicker_Vencimento"));
         DateTimePicker_Vencimento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         DateTimePicker_Vencimento->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "billing/registers/BloquearConhecimentos.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/registers/CadastrosDeCobranca.h"
 #include "platform/data/ClientDataSet.h"
@@ -110,7 +111,7 @@ TForm_BloquearConhecimentos::TForm_BloquearConhecimentos(remote::ConnectionBroke
     MaskEdit_Cnpj = new ui::MaskEdit(this);
     MaskEdit_Cnpj->setObjectName(QStringLiteral("MaskEdit_Cnpj"));
     MaskEdit_Cnpj->setEditMask(QLatin1String(ui::masks::Cnpj));
-    DateTimePicker_Data = new QDateEdit(QDate::currentDate(), this);
+    DateTimePicker_Data = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateTimePicker_Data->setObjectName(QStringLiteral("DateTimePicker_Data"));
     DateTimePicker_Data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     hj->addWidget(new QLabel(QStringLiteral("CNPJ"), this));

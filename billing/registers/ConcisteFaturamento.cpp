@@ -1,4 +1,5 @@
 #include "billing/registers/ConcisteFaturamento.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/registers/CadastrosDeCobranca.h"
 #include "platform/data/ClientDataSet.h"
@@ -76,9 +77,9 @@ TForm_ConcisteFaturamento::TForm_ConcisteFaturamento(remote::ConnectionBroker *c
     botaoDaBarra(barra, "ToolButton_Preview", QStringLiteral("Preview"));
     v->addWidget(barra);
     auto *h = new QHBoxLayout;
-    DateTimePicker_Data = new QDateEdit(QDate::currentDate(), this);
+    DateTimePicker_Data = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateTimePicker_Data->setObjectName(QStringLiteral("DateTimePicker_Data"));
-    DateTimePicker_DataFim = new QDateEdit(QDate::currentDate(), this);
+    DateTimePicker_DataFim = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateTimePicker_DataFim->setObjectName(QStringLiteral("DateTimePicker_DataFim"));
     for (QDateEdit *d : {DateTimePicker_Data, DateTimePicker_DataFim})
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

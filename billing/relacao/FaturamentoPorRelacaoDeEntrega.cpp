@@ -1,4 +1,5 @@
 #include "billing/relacao/FaturamentoPorRelacaoDeEntrega.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/relacao/ConsultasDaRelacao.h"
 #include "billing/relacao/ImpressoesDaRelacao.h"
@@ -123,7 +124,7 @@ TForm_FaturamentoPorRelacaoDeEntrega::TForm_FaturamentoPorRelacaoDeEntrega(remot
     Edit_RazaoSocial->setReadOnly(true);
     BitBtn_Cliente = registers::novoBotao(this, "BitBtn_Cliente", QStringLiteral("..."));
     const auto data = [&](const char *nome) {
-        auto *d = new QDateEdit(this);
+        auto *d = new cv::ui::DateEdit(this);
         d->setObjectName(QLatin1String(nome));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "billing/relacao/NotasParaFaturamento.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/relacao/ConsultasDaRelacao.h"
 #include "platform/data/ClientDataSet.h"
@@ -177,7 +178,7 @@ TForm_NotasParaFaturamento::TForm_NotasParaFaturamento(remote::ConnectionBroker 
     forma->addRow(QString(), CheckBox_Conferencia);
 
     const auto data = [&](QWidget *pai, const char *nome) {
-        auto *d = new QDateEdit(QDate::currentDate(), pai);
+        auto *d = new cv::ui::DateEdit(QDate::currentDate(), pai);
         d->setObjectName(QLatin1String(nome));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "billing/relatorios/AlfaFidc.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/relatorios/ConsultasDosRelatorios.h"
 #include "platform/data/ClientDataSet.h"
@@ -109,7 +110,7 @@ TForm_AlfaFidc::TForm_AlfaFidc(remote::ConnectionBroker *faturamento, QWidget *p
     criterios->addRow(QStringLiteral("Portador"), ComboBox_Portador);
     auto *periodo = new QHBoxLayout;
     const auto data = [this](const char *nome) {
-        auto *d = new QDateEdit(QDate::currentDate(), this);
+        auto *d = new cv::ui::DateEdit(QDate::currentDate(), this);
         d->setObjectName(QLatin1String(nome));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

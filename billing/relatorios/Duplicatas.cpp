@@ -1,4 +1,5 @@
 #include "billing/relatorios/Duplicatas.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/Instalacao.h"
 #include "billing/relatorios/ClienteDoReceber.h"
@@ -34,7 +35,7 @@ DataMarcada::DataMarcada(const char *nome, QWidget *parent) : QWidget(parent)
     l->setContentsMargins(0, 0, 0, 0);
     caixa = new QCheckBox(this);
     caixa->setObjectName(QLatin1String(nome) + QLatin1String("_Marcada"));
-    data = new QDateEdit(QDate::currentDate(), this);
+    data = new cv::ui::DateEdit(QDate::currentDate(), this);
     data->setCalendarPopup(true);
     data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     l->addWidget(caixa);

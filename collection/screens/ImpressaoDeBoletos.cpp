@@ -1,4 +1,5 @@
 #include "collection/screens/ImpressaoDeBoletos.h"
+#include "platform/ui/DateEdit.h"
 #include "collection/screens/ApoioDasTelas.h"
 
 #include "collection/Consultas.h"
@@ -145,9 +146,9 @@ TForm_ImpressaoDeBoletos::TForm_ImpressaoDeBoletos(remote::ConnectionBroker *fat
     paineis->addWidget(Panel_Fatura);
     Panel_Emissao = nomeado(new QGroupBox(t("Emissão da Fatura"), this), "Panel_Emissao");
     auto *he = new QHBoxLayout(Panel_Emissao);
-    DateTimePicker_EmissaoDuplicata = nomeado(new QDateEdit(QDate::currentDate(), Panel_Emissao), "DateTimePicker_EmissaoDuplicata");
+    DateTimePicker_EmissaoDuplicata = nomeado(new cv::ui::DateEdit(QDate::currentDate(), Panel_Emissao), "DateTimePicker_EmissaoDuplicata");
     DateTimePicker_EmissaoDuplicataFinal =
-        nomeado(new QDateEdit(QDate::currentDate(), Panel_Emissao), "DateTimePicker_EmissaoDuplicataFinal");
+        nomeado(new cv::ui::DateEdit(QDate::currentDate(), Panel_Emissao), "DateTimePicker_EmissaoDuplicataFinal");
     for (QDateEdit *d : {DateTimePicker_EmissaoDuplicata, DateTimePicker_EmissaoDuplicataFinal}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

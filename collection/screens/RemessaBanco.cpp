@@ -1,4 +1,5 @@
 #include "collection/screens/RemessaBanco.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billing/ImprimeFatura.h"
 #include "collection/Consultas.h"
@@ -128,8 +129,8 @@ TForm_RemessaBanco::TForm_RemessaBanco(remote::ConnectionBroker *faturamento, re
     Panel_Periodo = daTransferencia(new QGroupBox(t("Período"), this), "Panel_Periodo");
     auto *hp = new QHBoxLayout(Panel_Periodo);
     Label_Periodo = daTransferencia(new QLabel(t("Emissão de"), Panel_Periodo), "Label_Periodo");
-    DateEdit_Inicial = daTransferencia(new QDateEdit(Panel_Periodo), "DateEdit_Inicial");
-    DateEdit_Final = daTransferencia(new QDateEdit(Panel_Periodo), "DateEdit_Final");
+    DateEdit_Inicial = daTransferencia(new cv::ui::DateEdit(Panel_Periodo), "DateEdit_Inicial");
+    DateEdit_Final = daTransferencia(new cv::ui::DateEdit(Panel_Periodo), "DateEdit_Final");
     for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

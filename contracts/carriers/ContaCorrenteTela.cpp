@@ -1,4 +1,5 @@
 #include "contracts/carriers/ContaCorrenteTela.h"
+#include "platform/ui/DateEdit.h"
 
 #include "contracts/carriers/ConsultasDaContaCorrente.h"
 #include "contracts/carriers/ContaCorrente.h"
@@ -160,7 +161,7 @@ TForm_ContaCorrente::TForm_ContaCorrente(remote::ConnectionBroker *operacional, 
     ComboBox_Impressao->setObjectName(QStringLiteral("ComboBox_Impressao"));
     ComboBox_Impressao->addItems({QStringLiteral("Todos"), QStringLiteral("Marcado")});
     ComboBox_Impressao->setCurrentIndex(1);
-    DateEdit_Ate = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Ate = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateEdit_Ate->setObjectName(QStringLiteral("DateEdit_Ate"));
     DateEdit_Ate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateEdit_Ate->setCalendarPopup(true);

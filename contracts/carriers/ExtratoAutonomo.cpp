@@ -1,4 +1,5 @@
 #include "contracts/carriers/ExtratoAutonomo.h"
+#include "platform/ui/DateEdit.h"
 
 #include "contracts/carriers/ConsultasDaContaCorrente.h"
 #include "contracts/carriers/ExtratosDoAutonomo.h"
@@ -110,9 +111,9 @@ TForm_ExtratoAutonomo::TForm_ExtratoAutonomo(remote::ConnectionBroker *operacion
     m_rotuloVeiculo = new QLabel(t("Veículo"), this);
     form->addRow(m_rotuloTitular, comBotao(Edit_Titular, Button_PesquisaTitular));
     form->addRow(m_rotuloVeiculo, comBotao(Edit_Veiculo, Button_PesquisaVeiculo));
-    DateTimePicker_Inicial = new QDateEdit(QDate::currentDate().addDays(-7), this);
+    DateTimePicker_Inicial = new cv::ui::DateEdit(QDate::currentDate().addDays(-7), this);
     DateTimePicker_Inicial->setObjectName(QStringLiteral("DateTimePicker_Inicial"));
-    DateTimePicker_Final = new QDateEdit(QDate::currentDate(), this);
+    DateTimePicker_Final = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateTimePicker_Final->setObjectName(QStringLiteral("DateTimePicker_Final"));
     for (QDateEdit *d : {DateTimePicker_Inicial, DateTimePicker_Final}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "contracts/carriers/LacamentoAutomaticoMA.h"
+#include "platform/ui/DateEdit.h"
 
 #include "contracts/carriers/ConsultasDaContaCorrente.h"
 #include "contracts/carriers/ContaCorrente.h"
@@ -94,9 +95,9 @@ TForm_LacamentoAutomaticoMA::TForm_LacamentoAutomaticoMA(remote::ConnectionBroke
     CurrencyEdit_Valor->setValue(0.01);
     form->addRow(QStringLiteral("Valor Descontado por Parcela"), CurrencyEdit_Valor);
     v->addLayout(form);
-    DateEdit_Vencimento1 = new QDateEdit(QDate(2008, 8, 15), this);
+    DateEdit_Vencimento1 = new cv::ui::DateEdit(QDate(2008, 8, 15), this);
     DateEdit_Vencimento1->setObjectName(QStringLiteral("DateEdit_Vencimento1"));
-    DateEdit_Vencimento2 = new QDateEdit(QDate(2008, 8, 15), this);
+    DateEdit_Vencimento2 = new cv::ui::DateEdit(QDate(2008, 8, 15), this);
     DateEdit_Vencimento2->setObjectName(QStringLiteral("DateEdit_Vencimento2"));
     DateEdit_Vencimento1->setVisible(false);
     DateEdit_Vencimento2->setVisible(false);

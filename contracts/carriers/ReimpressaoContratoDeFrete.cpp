@@ -1,4 +1,5 @@
 #include "contracts/carriers/ReimpressaoContratoDeFrete.h"
+#include "platform/ui/DateEdit.h"
 
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 
@@ -108,7 +109,7 @@ TForm_ReimpressaoContratoDeFrete::TForm_ReimpressaoContratoDeFrete(remote::Conne
         return e;
     };
     auto data = [this](const char *nome) {
-        auto *d = new QDateEdit(QDate::currentDate(), this);
+        auto *d = new cv::ui::DateEdit(QDate::currentDate(), this);
         d->setObjectName(QLatin1String(nome));
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

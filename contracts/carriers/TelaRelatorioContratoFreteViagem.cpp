@@ -1,4 +1,5 @@
 #include "contracts/carriers/TelaRelatorioContratoFreteViagem.h"
+#include "platform/ui/DateEdit.h"
 
 #include "contracts/carriers/RelatorioContratoFreteViagem.h"
 
@@ -59,9 +60,9 @@ TForm_RelatorioContratoFreteViagem::TForm_RelatorioContratoFreteViagem(remote::C
     }
     ComboBox_FilialOrigem->addItems(filiais);
     ComboBox_FilialDestino->addItems(filiais);
-    DateEdit_Inicial = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Inicial = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateEdit_Inicial->setObjectName(QStringLiteral("DateEdit_Inicial"));
-    DateEdit_Final = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Final = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateEdit_Final->setObjectName(QStringLiteral("DateEdit_Final"));
     for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "contracts/rpa/ReciboPagamentoAutonomos.h"
+#include "platform/ui/DateEdit.h"
 
 #include "contracts/rpa/Consultas.h"
 #include "contracts/rpa/ImpressaoRPA.h"
@@ -271,7 +272,7 @@ TForm_ReciboPagamentoAutonomos::TForm_ReciboPagamentoAutonomos(remote::Connectio
     auto *lg = new QVBoxLayout(geracao);
     auto *topo = new QHBoxLayout;
     topo->addWidget(new QLabel(QStringLiteral("Relações de entrega emitidas até")));
-    DateEdit_DataFinal = new QDateEdit(geracao);
+    DateEdit_DataFinal = new cv::ui::DateEdit(geracao);
     DateEdit_DataFinal->setObjectName(QStringLiteral("DateEdit_DataFinal"));
     DateEdit_DataFinal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateEdit_DataFinal->setCalendarPopup(true);

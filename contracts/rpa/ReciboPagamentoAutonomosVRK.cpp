@@ -1,4 +1,5 @@
 #include "contracts/rpa/ReciboPagamentoAutonomosVRK.h"
+#include "platform/ui/DateEdit.h"
 
 #include "contracts/Instalacao.h"
 #include "contracts/rpa/Consultas.h"
@@ -51,7 +52,7 @@ void defineCampo(data::ClientDataSet *ds, const char *nome, const QVariant &v)
 
 QDateEdit *dataV(QWidget *pai, const char *nome, QDate d)
 {
-    auto *e = new QDateEdit(d, pai);
+    auto *e = new cv::ui::DateEdit(d, pai);
     e->setObjectName(QLatin1String(nome));
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     e->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "delivery/lists/BaixaRelacaoDeEntregaNovo.h"
+#include "platform/ui/DateEdit.h"
 
 #include "delivery/lists/ConsultasDaBaixa.h"
 #include "delivery/lists/RegrasDaBaixa.h"
@@ -90,7 +91,7 @@ public:
         : QStyledItemDelegate(pai), m_notas(notas), m_hoje(hoje) {}
     QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        auto *e = new QDateEdit(pai);
+        auto *e = new cv::ui::DateEdit(pai);
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         e->setCalendarPopup(true);
         return e;
@@ -182,7 +183,7 @@ TForm_BaixaRelacaoDeEntregaNovo::TForm_BaixaRelacaoDeEntregaNovo(remote::Connect
     busca->addSpacing(24);
     Label_DataBaixa = nomeadoB(new QLabel(QStringLiteral("Data Baixa"), this), "Label_DataBaixa");
     busca->addWidget(Label_DataBaixa);
-    DateTimePicker_Baixa = nomeadoB(new QDateEdit(DataDoDia, this), "DateTimePicker_Baixa");
+    DateTimePicker_Baixa = nomeadoB(new cv::ui::DateEdit(DataDoDia, this), "DateTimePicker_Baixa");
     DateTimePicker_Baixa->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateTimePicker_Baixa->setCalendarPopup(true);
     busca->addWidget(DateTimePicker_Baixa);

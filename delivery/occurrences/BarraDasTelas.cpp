@@ -1,4 +1,5 @@
 #include "delivery/occurrences/BarraDasTelas.h"
+#include "platform/ui/DateEdit.h"
 
 #include "platform/ui/Mdi.h"
 
@@ -29,7 +30,7 @@ QPushButton *botaoDaTela(QWidget *pai, const char *nome, const QString &texto)
 
 QDateEdit *campoDeData(QWidget *pai, const char *nome, const QDate &data)
 {
-    auto *d = new QDateEdit(data, pai);
+    auto *d = new cv::ui::DateEdit(data, pai);
     d->setObjectName(QLatin1String(nome));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

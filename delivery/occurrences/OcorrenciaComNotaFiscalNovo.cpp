@@ -1,4 +1,5 @@
 #include "delivery/occurrences/OcorrenciaComNotaFiscalNovo.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/Consultas.h"
 #include "delivery/Instalacao.h"
@@ -80,7 +81,7 @@ QLineEdit *edicao(QWidget *pai, const char *nome, int largura)
 }
 QDateEdit *picker(QWidget *pai, const char *nome)
 {
-    auto *d = new QDateEdit(pai);
+    auto *d = new cv::ui::DateEdit(pai);
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

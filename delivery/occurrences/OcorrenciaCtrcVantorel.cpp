@@ -1,4 +1,5 @@
 #include "delivery/occurrences/OcorrenciaCtrcVantorel.h"
+#include "platform/ui/DateEdit.h"
 
 #include "billoflading/Consultas.h"
 #include "billoflading/ConsultasDosDetalhes.h"
@@ -131,7 +132,7 @@ TForm_OcorrenciaCtrcVantorel::TForm_OcorrenciaCtrcVantorel(remote::ConnectionBro
     CheckBox_AutoComplete->setChecked(true);
     layoutDaOperacao()->addWidget(CheckBox_AutoComplete);
     auto seletor = [](const char *nome) {
-        auto *d = new QDateEdit(QDate::currentDate());
+        auto *d = new cv::ui::DateEdit(QDate::currentDate());
         d->setObjectName(QLatin1String(nome));
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "delivery/occurrences/ROCEnviado.h"
+#include "platform/ui/DateEdit.h"
 
 #include "delivery/lists/ConsultaSoMotorista.h"
 #include "delivery/occurrences/BarraDasTelas.h"
@@ -71,7 +72,7 @@ ListaDeRoc::ListaDeRoc(Lado lado, remote::ConnectionBroker *licenca, remote::Con
     ComboBox_TipoData->setObjectName(QStringLiteral("ComboBox_TipoData"));
     ComboBox_TipoData->addItems({textoRoc("Data de Lançamento da Ocorrência"), textoRoc("Data da Ocorrência")});
     ComboBox_TipoData->setCurrentIndex(0);
-    DateTimePicker_Data = new QDateEdit(QDate::currentDate(), this);
+    DateTimePicker_Data = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateTimePicker_Data->setObjectName(QStringLiteral("DateTimePicker_Data"));
     DateTimePicker_Data->setCalendarPopup(true);
     DateTimePicker_Data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "delivery/reports/TelaDeComprovantes.h"
+#include "platform/ui/DateEdit.h"
 
 #include "delivery/occurrences/BarraDasTelas.h"
 #include "delivery/reports/ConsultasDeComprovantes.h"
@@ -87,7 +88,7 @@ QComboBox *TelaDeComprovantes::combo(const char *nome)
 
 QDateEdit *TelaDeComprovantes::campoDeData(const char *nome)
 {
-    auto *d = new QDateEdit(QDate::currentDate(), this);
+    auto *d = new cv::ui::DateEdit(QDate::currentDate(), this);
     d->setObjectName(QLatin1String(nome));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "finance/accounts/Comum.h"
+#include "platform/ui/DateEdit.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/DataNavigator.h"
@@ -34,7 +35,7 @@ QPushButton *botaoDaBarra(QWidget *tela, QHBoxLayout *barra, const char *nome, c
 
 QDateEdit *seletorDeData(QWidget *pai, const char *nome)
 {
-    auto *e = new QDateEdit(QDate::currentDate(), pai);
+    auto *e = new cv::ui::DateEdit(QDate::currentDate(), pai);
     e->setObjectName(QLatin1String(nome));
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     e->setCalendarPopup(true);

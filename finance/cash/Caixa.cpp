@@ -1,4 +1,5 @@
 #include "finance/cash/Caixa.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/accounts/ConsultarConta.h"
@@ -100,9 +101,9 @@ TForm_Caixa::TForm_Caixa(remote::ConnectionBroker *financeiro, remote::Connectio
     auto *consulta = new QWidget(PageControl);
     auto *lc = new QVBoxLayout(consulta);
     auto *filtro = new QHBoxLayout;
-    DateTimePicker_Inicio = new QDateEdit(QDate::currentDate(), consulta);
+    DateTimePicker_Inicio = new cv::ui::DateEdit(QDate::currentDate(), consulta);
     DateTimePicker_Inicio->setObjectName(QStringLiteral("DateTimePicker_Inicio"));
-    DateTimePicker_Fim = new QDateEdit(QDate::currentDate(), consulta);
+    DateTimePicker_Fim = new cv::ui::DateEdit(QDate::currentDate(), consulta);
     DateTimePicker_Fim->setObjectName(QStringLiteral("DateTimePicker_Fim"));
     for (QDateEdit *e : {DateTimePicker_Inicio, DateTimePicker_Fim}) {
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

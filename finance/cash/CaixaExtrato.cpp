@@ -124,24 +124,24 @@ TForm_ExtratoBancarioRelatorio::TForm_ExtratoBancarioRelatorio(data::DataPacket 
       << expressao(76, 0, 56, [](const print::RowSource *r) { return textoDaLinhaDoExtrato(r, "ClienteFornecedorTransacao"); })
       << expressao(132, 0, 19, [this](const print::RowSource *r) {
              m_credito += emDezMilesimos(daLinha(r, "Credito").toDouble());
-             return valorComPonto(daLinha(r, "Credito"));
+             return valorDaFolha(daLinha(r, "Credito"));
          }, Qt::AlignRight)
       << expressao(151, 0, 19, [this](const print::RowSource *r) {
              m_debito += emDezMilesimos(daLinha(r, "Debito").toDouble());
-             return valorComPonto(daLinha(r, "Debito"));
+             return valorDaFolha(daLinha(r, "Debito"));
          }, Qt::AlignRight)
-      << expressao(170, 0, 20, [](const print::RowSource *r) { return valorComPonto(daLinha(r, "SaldoDiario")); }, Qt::AlignRight);
+      << expressao(170, 0, 20, [](const print::RowSource *r) { return valorDaFolha(daLinha(r, "SaldoDiario")); }, Qt::AlignRight);
 
     m_rep.summary.enabled = true;
     m_rep.summary.heightMm = 7;
     const QVariant ultimo = m_linhas.rows.isEmpty() ? QVariant() : m_linhas.rows.last().value(m_linhas.indexOf(QStringLiteral("SaldoDiario")));
     m_rep.summary.items << ReportItem::line(QRectF(0, 0.5, W, 0))
                         << rotulo(QStringLiteral("TOTAIS"), 76, 1.5, 40, 7, true)
-                        << expressao(132, 1.5, 19, [this](const print::RowSource *) { return valorComPonto(deDezMilesimos(m_credito)); },
+                        << expressao(132, 1.5, 19, [this](const print::RowSource *) { return valorDaFolha(deDezMilesimos(m_credito)); },
                                      Qt::AlignRight, true)
-                        << expressao(151, 1.5, 19, [this](const print::RowSource *) { return valorComPonto(deDezMilesimos(m_debito)); },
+                        << expressao(151, 1.5, 19, [this](const print::RowSource *) { return valorDaFolha(deDezMilesimos(m_debito)); },
                                      Qt::AlignRight, true)
-                        << expressao(170, 1.5, 20, [ultimo](const print::RowSource *) { return valorComPonto(ultimo); }, Qt::AlignRight, true);
+                        << expressao(170, 1.5, 20, [ultimo](const print::RowSource *) { return valorDaFolha(ultimo); }, Qt::AlignRight, true);
 }
 
 TForm_CaixaExtrato::TForm_CaixaExtrato(remote::ConnectionBroker *licenca, remote::ConnectionBroker *financeiro, QWidget *parent)

@@ -1,4 +1,5 @@
 #include "finance/cash/CaixaFechamento.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/cash/ContasDoCaixa.h"
@@ -40,7 +41,7 @@ TForm_CaixaFechamento::TForm_CaixaFechamento(remote::ConnectionBroker *financeir
     ComboBox_Caixa = new QComboBox(this);
     ComboBox_Caixa->setObjectName(QStringLiteral("ComboBox_Caixa"));
     campos->addRow(QStringLiteral("Caixa"), ComboBox_Caixa);
-    DateEdit_FecharAte = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_FecharAte = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateEdit_FecharAte->setObjectName(QStringLiteral("DateEdit_FecharAte"));
     DateEdit_FecharAte->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateEdit_FecharAte->setCalendarPopup(true);

@@ -80,12 +80,12 @@ TForm_FluxoDeCaixaSintetico::TForm_FluxoDeCaixaSintetico(data::DataPacket linhas
                                   m_despesa += v;
                               else if (tipo.isEmpty())
                                   m_semConta += v;
-                              return valorComPonto(total);
+                              return valorDaFolha(total);
                           }, Qt::AlignRight);
 
     m_rep.summary.enabled = true;
     m_rep.summary.heightMm = 15;
-    const auto soma = [](qint64 *s) { return [s](const print::RowSource *) { return valorComPonto(deDezMilesimos(*s)); }; };
+    const auto soma = [](qint64 *s) { return [s](const print::RowSource *) { return valorDaFolha(deDezMilesimos(*s)); }; };
     m_rep.summary.items << ReportItem::line(QRectF(0, 0.5, W, 0)) << rotulo(QStringLiteral("Receita"), 100, 1.5, 50, 7, true)
                         << expressao(150, 1.5, 40, soma(&m_receita), Qt::AlignRight, true)
                         << rotulo(QStringLiteral("Despesa"), 100, 5.5, 50, 7, true)

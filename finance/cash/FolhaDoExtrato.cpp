@@ -27,11 +27,11 @@ print::ReportItem expressao(double x, double y, double w, std::function<QString(
     return i;
 }
 
-QString valorComPonto(const QVariant &v)
+QString valorDaFolha(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return {};
-    return text::formatFloat(u"#######0.00", v.toDouble(), text::kPoint);
+    return text::formatFloat(u"#######0.00", v.toDouble());
 }
 
 QString dataDoPeriodo(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }

@@ -17,8 +17,8 @@ print::ReportItem rotulo(const QString &texto, double x, double y, double w, dou
                          Qt::Alignment a = Qt::AlignLeft);
 print::ReportItem expressao(double x, double y, double w, std::function<QString(const print::RowSource *)> e,
                             Qt::Alignment a = Qt::AlignLeft, bool negrito = false);
-// "#######0.00" with a point; a null value prints nothing.
-QString valorComPonto(const QVariant &v);
+// "#######0.00" with the Brazilian decimal comma ("1770,50"); a null value prints nothing.
+QString valorDaFolha(const QVariant &v);
 QString dataDoPeriodo(const QDate &d);
 
 // "Deseja gerar uma Planilha Excel destes Dados?", then <install>/Planilhas/<pasta>/<base>.xlsx

@@ -1,4 +1,5 @@
 #include "finance/cash/RelatorioDeCaixa.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/cash/ConsultasDoCaixa.h"
@@ -78,9 +79,9 @@ TFrame_RelatorioDeCaixa::TFrame_RelatorioDeCaixa(Tipo tipo, remote::ConnectionBr
     // the second screen's pickers show the date stored with it, not today's
     const QDate inicial = porCentro ? QDate(2004, 2, 4) : QDate::currentDate();
     auto *periodo = new QHBoxLayout;
-    DateEdit_Inicio = new QDateEdit(inicial, this);
+    DateEdit_Inicio = new cv::ui::DateEdit(inicial, this);
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(inicial, this);
+    DateEdit_Fim = new cv::ui::DateEdit(inicial, this);
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
     for (QDateEdit *e : {DateEdit_Inicio, DateEdit_Fim}) {
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "finance/cash/TransferenciaEmpresa.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/cash/server/Transferencia.h"
@@ -45,7 +46,7 @@ TForm_TransferenciaEmpresa::TForm_TransferenciaEmpresa(remote::ConnectionBroker 
     ComboBox_Destino->setObjectName(QStringLiteral("ComboBox_Destino"));
     campos->addRow(QStringLiteral("Conta Origem"), ComboBox_Origem);
     campos->addRow(QStringLiteral("Conta Destino"), ComboBox_Destino);
-    DateEdit_Data = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Data = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateEdit_Data->setObjectName(QStringLiteral("DateEdit_Data"));
     DateEdit_Data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateEdit_Data->setCalendarPopup(true);

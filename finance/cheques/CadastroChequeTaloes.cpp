@@ -1,4 +1,5 @@
 #include "finance/cheques/CadastroChequeTaloes.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/accounts/GradeDeConsulta.h"
@@ -80,8 +81,8 @@ TForm_CadastroChequeTaloes::TForm_CadastroChequeTaloes(remote::ConnectionBroker 
     auto *periodo = new QWidget(Panel_Filtro);
     auto *pl = new QHBoxLayout(periodo);
     pl->setContentsMargins(0, 0, 0, 0);
-    DateEdit_De = nomeado(new QDateEdit(periodo), "DateEdit_De");
-    DateEdit_Ate = nomeado(new QDateEdit(periodo), "DateEdit_Ate");
+    DateEdit_De = nomeado(new cv::ui::DateEdit(periodo), "DateEdit_De");
+    DateEdit_Ate = nomeado(new cv::ui::DateEdit(periodo), "DateEdit_Ate");
     pl->addWidget(new QLabel(QStringLiteral("De"), periodo));
     pl->addWidget(DateEdit_De);
     pl->addWidget(new QLabel(u8t("Até"), periodo));

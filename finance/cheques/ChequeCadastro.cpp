@@ -1,4 +1,5 @@
 #include "finance/cheques/ChequeCadastro.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/cheques/CadastroChequeTaloes.h"
@@ -81,7 +82,7 @@ ui::DBEdit *editDoCheque(QWidget *pai, ClientDataSet *ds, const char *campo)
 }
 QDateEdit *dataDoCheque(QWidget *pai, const char *nome)
 {
-    auto *d = new QDateEdit(pai);
+    auto *d = new cv::ui::DateEdit(pai);
     d->setObjectName(QLatin1String(nome));
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "finance/cheques/Cheques.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/accounts/GradeDeConsulta.h"
@@ -48,7 +49,7 @@ namespace {
 QString u8e(const char *s) { return QString::fromUtf8(s); }
 QDateEdit *dataDaEmissao(QWidget *pai, const char *nome)
 {
-    auto *d = nomeado(new QDateEdit(pai), nome);
+    auto *d = nomeado(new cv::ui::DateEdit(pai), nome);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
     d->setDate(QDate::currentDate());

@@ -1,4 +1,5 @@
 #include "finance/cheques/RelatorioDeCheques.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/cheques/ConsultasDosCheques.h"
@@ -211,8 +212,8 @@ TForm_RelatorioDeCheques::TForm_RelatorioDeCheques(remote::ConnectionBroker *fat
     const auto periodoDoRelatorio = [&](QCheckBox *&marca, const char *nomeMarca, const char *titulo, QDateEdit *&inicio, const char *nomeInicio,
                                         QDateEdit *&fim, const char *nomeFim) {
         marca = nomeado(new QCheckBox(u8r(titulo), this), nomeMarca);
-        inicio = nomeado(new QDateEdit(QDate(hoje.year(), hoje.month(), 1), this), nomeInicio);
-        fim = nomeado(new QDateEdit(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()), this), nomeFim);
+        inicio = nomeado(new cv::ui::DateEdit(QDate(hoje.year(), hoje.month(), 1), this), nomeInicio);
+        fim = nomeado(new cv::ui::DateEdit(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()), this), nomeFim);
         g->addWidget(marca, l, 0);
         g->addWidget(new QLabel(u8r("Início"), this), l, 1);
         g->addWidget(inicio, l, 2);

@@ -1,4 +1,5 @@
 #include "finance/payables/ConsultaConta.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/accounts/ConsultarConta.h"
@@ -202,9 +203,9 @@ TForm_ConsultaConta::TForm_ConsultaConta(ListaDePagamento *lista, QWidget *paren
     auto *periodo = new QHBoxLayout;
     CheckBox_Periodo = new QCheckBox(QStringLiteral("Vencto no Período de"), this);
     CheckBox_Periodo->setObjectName(QStringLiteral("CheckBox_Periodo"));
-    DateEdit_De = new QDateEdit(QDate(QDate::currentDate().year(), 1, 1), this);
+    DateEdit_De = new cv::ui::DateEdit(QDate(QDate::currentDate().year(), 1, 1), this);
     DateEdit_De->setObjectName(QStringLiteral("DateEdit_De"));
-    DateEdit_Ate = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Ate = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateEdit_Ate->setObjectName(QStringLiteral("DateEdit_Ate"));
     for (QDateEdit *d : {DateEdit_De, DateEdit_Ate}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "finance/payables/ContaPagar.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/Consultas.h"
 #include "finance/Instalacao.h"
@@ -152,7 +153,7 @@ TForm_ContaPagar::TForm_ContaPagar(remote::ConnectionBroker *faturamento, QWidge
     CheckBox_UsarPeriodo->setObjectName(QStringLiteral("CheckBox_UsarPeriodo"));
     CheckBox_UsarPeriodo->setChecked(true);
     const auto data = [&](const char *nome, const char *dica, QWidget *pai) {
-        auto *e = new QDateEdit(QDate::currentDate(), pai);
+        auto *e = new cv::ui::DateEdit(QDate::currentDate(), pai);
         e->setObjectName(QLatin1String(nome));
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         e->setCalendarPopup(true);
@@ -409,7 +410,9 @@ void TForm_ContaPagar::formataValores()
         m->setDataSet(dup);
     if (auto *m = qobject_cast<data::DataSetModel *>(DBGrid_Observacao->model()))
         m->setDataSet(aninhado(ClientDataSet_CP, "SQLDataSet_CPObs"));
-    connect(dup, &ClientDataSet::scrolled, this, [this] { Habilita(); }, Qt::UniqueConnection);
+    // each open brings new nested datasets: the enabling follows the current one only
+    disconnect(m_parcelaAtual);
+    m_parcelaAtual = connect(dup, &ClientDataSet::scrolled, this, [this] { Habilita(); });
     Habilita();
 }
 
@@ -663,7 +666,7 @@ bool TForm_ContaPagar::Confirmar()
             poe(ClientDataSet_CP, "Chave", QString());   // the server gives the number
         poe(ClientDataSet_CP, "FreferenciaPagamento", ComboBox_Preferencia->currentText().trimmed());
         ClientDataSet_CP->post();
-        ClientDataSet_CP->onReconcileError = [](data::ReconcileEvent &e) { return shell::TrataErroDeAtualizacao(e); };
+        ClientDataSet_CP->onReconcileError = [](data::ReconcileEvent &e) { return shell::TrataRecusaDoServidor(e); };
         gravou = ClientDataSet_CP->applyUpdates(0) == 0;
     });
     leNomes();
@@ -845,6 +848,14 @@ void TForm_ContaPagar::LancarParcelas()
     if (!ClientDataSet_CP->active() || ClientDataSet_CP->isEmpty())
         return;
     ui::commitDataControls(this);
+    leNomes();
+    const QString falta = faltaNoRateio(shell::Config().UsaPlanoDeContas.trimmed() == QLatin1String("SIM"),
+                                        campo(ClientDataSet_CP, "Conta"), !m_nomeConta[0].isEmpty(),
+                                        campo(ClientDataSet_CP, "Custo"), !m_nomeCentro[0].isEmpty());
+    if (!falta.isEmpty()) {
+        ui::showMessage(falta);
+        return;
+    }
     const QDate primeiro = DateEdit_PrimeiroVencimento->date();
     const QString pergunta = perguntaDaGeracao(DBEdit_Parcelas->text(), primeiro);
     if (!pergunta.isEmpty() && !ui::askYesNo(pergunta)) {

@@ -110,6 +110,7 @@ private:
     void poeCentro(const QString &id);
     cv::data::ClientDataSet *aninhado(cv::data::ClientDataSet *ds, const char *campo);
     cv::remote::ConnectionBroker *m_faturamento;
+    QMetaObject::Connection m_parcelaAtual;
     QString m_fornecedorPesquisa, m_contaPesquisa;
     QString m_nomeConta[4], m_nomeCentro[4];   // Id, Conta, ContaReduzida, Descricao
 };

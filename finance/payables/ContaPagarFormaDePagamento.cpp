@@ -1,4 +1,5 @@
 #include "finance/payables/ContaPagarFormaDePagamento.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/GradeDeConsulta.h"
 #include "platform/data/ClientDataSet.h"
@@ -30,7 +31,7 @@ TForm_ContaPagarFormaDePagamento::TForm_ContaPagarFormaDePagamento(QWidget *pare
         if (aoRecibo)
             aoRecibo();
     });
-    DateEdit_DataPagamento = new QDateEdit(this);
+    DateEdit_DataPagamento = new cv::ui::DateEdit(this);
     DateEdit_DataPagamento->setObjectName(QStringLiteral("DateEdit_DataPagamento"));
     DateEdit_DataPagamento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateEdit_DataPagamento->setCalendarPopup(true);

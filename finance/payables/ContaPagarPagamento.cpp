@@ -1,4 +1,5 @@
 #include "finance/payables/ContaPagarPagamento.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/accounts/GradeDeConsulta.h"
@@ -143,11 +144,11 @@ TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *f
     auto *painel = new QHBoxLayout;
     CheckBox_De = new QCheckBox(QStringLiteral("Vencimento de"), pagina);
     CheckBox_De->setObjectName(QStringLiteral("CheckBox_De"));
-    DateEdit_De = new QDateEdit(pagina);
+    DateEdit_De = new cv::ui::DateEdit(pagina);
     DateEdit_De->setObjectName(QStringLiteral("DateEdit_De"));
     CheckBox_Ate = new QCheckBox(QString::fromUtf8("Até"), pagina);
     CheckBox_Ate->setObjectName(QStringLiteral("CheckBox_Ate"));
-    DateEdit_Ate = new QDateEdit(pagina);
+    DateEdit_Ate = new cv::ui::DateEdit(pagina);
     DateEdit_Ate->setObjectName(QStringLiteral("DateEdit_Ate"));
     for (QDateEdit *d : {DateEdit_De, DateEdit_Ate}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -223,9 +224,9 @@ TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *f
     CheckBox_PeriodoCompensacao->setObjectName(QStringLiteral("CheckBox_PeriodoCompensacao"));
     CheckBox_PeriodoCompensacao->setChecked(true);
     busca->addWidget(CheckBox_PeriodoCompensacao);
-    DateEdit_DeCompensacao = new QDateEdit(QDate(2010, 1, 20), compensar);
+    DateEdit_DeCompensacao = new cv::ui::DateEdit(QDate(2010, 1, 20), compensar);
     DateEdit_DeCompensacao->setObjectName(QStringLiteral("DateEdit_DeCompensacao"));
-    DateEdit_AteCompensacao = new QDateEdit(QDate(2010, 1, 20), compensar);
+    DateEdit_AteCompensacao = new cv::ui::DateEdit(QDate(2010, 1, 20), compensar);
     DateEdit_AteCompensacao->setObjectName(QStringLiteral("DateEdit_AteCompensacao"));
     for (QDateEdit *d : {DateEdit_DeCompensacao, DateEdit_AteCompensacao}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -249,7 +250,7 @@ TForm_ContaPagarPagamento::TForm_ContaPagarPagamento(remote::ConnectionBroker *f
     cv_->addLayout(busca);
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(new QLabel(u8("Data de Compensação"), compensar));
-    DateEdit_DataDeCompensacao = new QDateEdit(QDate::currentDate(), compensar);
+    DateEdit_DataDeCompensacao = new cv::ui::DateEdit(QDate::currentDate(), compensar);
     DateEdit_DataDeCompensacao->setObjectName(QStringLiteral("DateEdit_DataDeCompensacao"));
     DateEdit_DataDeCompensacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateEdit_DataDeCompensacao->setCalendarPopup(true);

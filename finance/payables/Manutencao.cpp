@@ -1,4 +1,5 @@
 #include "finance/payables/Manutencao.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/accounts/GradeDeConsulta.h"
@@ -157,9 +158,9 @@ QWidget *TForm_Manutencao::montaConsulta()
     CheckBox_Periodo->setObjectName(QStringLiteral("CheckBox_Periodo"));
     CheckBox_Periodo->setChecked(true);
     const QDate hoje = QDate::currentDate();
-    DateEdit_De = new QDateEdit(hoje, pagina);
+    DateEdit_De = new cv::ui::DateEdit(hoje, pagina);
     DateEdit_De->setObjectName(QStringLiteral("DateEdit_De"));
-    DateEdit_Ate = new QDateEdit(hoje, pagina);
+    DateEdit_Ate = new cv::ui::DateEdit(hoje, pagina);
     DateEdit_Ate->setObjectName(QStringLiteral("DateEdit_Ate"));
     for (QDateEdit *d : {DateEdit_De, DateEdit_Ate}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -343,7 +344,7 @@ QWidget *TForm_Manutencao::montaManutencao()
     {
         auto [p, l] = painel("Panel_AlterarVencimento");
         l->addWidget(new QLabel(QStringLiteral("Novo Vencimento"), p));
-        DateEdit_NovoVencimento = new QDateEdit(QDate::currentDate(), p);
+        DateEdit_NovoVencimento = new cv::ui::DateEdit(QDate::currentDate(), p);
         DateEdit_NovoVencimento->setObjectName(QStringLiteral("DateEdit_NovoVencimento"));
         DateEdit_NovoVencimento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         l->addWidget(DateEdit_NovoVencimento);
@@ -353,7 +354,7 @@ QWidget *TForm_Manutencao::montaManutencao()
     {
         auto [p, l] = painel("Panel_AlterarEmissao");
         l->addWidget(new QLabel(u8("Nova Data de Emissão"), p));
-        DateEdit_NovaEmissao = new QDateEdit(QDate::currentDate(), p);
+        DateEdit_NovaEmissao = new cv::ui::DateEdit(QDate::currentDate(), p);
         DateEdit_NovaEmissao->setObjectName(QStringLiteral("DateEdit_NovaEmissao"));
         DateEdit_NovaEmissao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         l->addWidget(DateEdit_NovaEmissao);

@@ -161,4 +161,16 @@ data::DataPacket listaDoPagamentoImediato(const PagamentoImediato &p)
     return l;
 }
 
+QString faltaNoRateio(bool comPlano, const QString &conta, bool contaNoPlano, const QString &custo, bool centroNoPlano)
+{
+    if (!comPlano)
+        return {};
+    const auto nenhum = [](const QString &id) { return id.trimmed().isEmpty() || id.trimmed() == QLatin1String("0000"); };
+    if (nenhum(conta) || !contaNoPlano)
+        return QString::fromUtf8("Informe a Conta do Plano de Contas antes de lançar as parcelas!");
+    if (nenhum(custo) || !centroNoPlano)
+        return QString::fromUtf8("Informe o Centro de Custo antes de lançar as parcelas!");
+    return {};
+}
+
 } // namespace cv::finance::lancamento

@@ -65,6 +65,11 @@ struct Recusa {
 };
 std::optional<Recusa> verificaAntesDeGravar(ContaParaGravar &c);
 
+// Where the branch keeps the chart of accounts every instalment is apportioned to an account
+// and a cost centre of it ("0000" or empty is none): the message for the first one missing,
+// empty when both are there. Said before "Lançar Parcelas - F8" generates anything.
+QString faltaNoRateio(bool comPlano, const QString &conta, bool contaNoPlano, const QString &custo, bool centroNoPlano);
+
 // The number of the next remark line after the last one ("001" for the first).
 QString proximaLinha(const QString &ultimaLinha);
 

@@ -112,7 +112,7 @@ TForm_RelatorioFluxoAnual::TForm_RelatorioFluxoAnual(data::DataPacket linhas, co
                                                 m_entradas[i] = m_ultima[i];
                                             else if (m_tipoDaUltima == QLatin1String("SAIDAS"))
                                                 m_saidas[i] = m_ultima[i];
-                                            return valorComPonto(deDezMilesimos(m_ultima[i]));
+                                            return valorDaFolha(deDezMilesimos(m_ultima[i]));
                                         },
                                         Qt::AlignRight, true);
     grupo.footer.items << ReportItem::line(QRectF(0, 4.5, W, 0));
@@ -131,7 +131,7 @@ TForm_RelatorioFluxoAnual::TForm_RelatorioFluxoAnual(data::DataPacket linhas, co
     for (int i = 0; i <= 12; ++i) {
         const QString campo = i < 12 ? QLatin1String(MesesDoFluxo[i]) : QStringLiteral("TotalGeral");
         m_rep.detail.items << expressao(colunaDoValor(i), 0, i < 12 ? LarguraDoMes : W - colunaDoValor(12),
-                                        [campo](const print::RowSource *r) { return r ? valorComPonto(r->value(campo)) : QString(); },
+                                        [campo](const print::RowSource *r) { return r ? valorDaFolha(r->value(campo)) : QString(); },
                                         Qt::AlignRight);
     }
 
@@ -140,7 +140,7 @@ TForm_RelatorioFluxoAnual::TForm_RelatorioFluxoAnual(data::DataPacket linhas, co
     m_rep.summary.items << ReportItem::line(QRectF(0, 0.5, W, 0)) << rotulo(QStringLiteral("RESULTADO"), 22, 1.5, 50, 7, true);
     for (int i = 0; i <= 12; ++i)
         m_rep.summary.items << expressao(colunaDoValor(i), 1.5, i < 12 ? LarguraDoMes : W - colunaDoValor(12),
-                                         [this, i](const print::RowSource *) { return valorComPonto(deDezMilesimos(m_entradas[i] - m_saidas[i])); },
+                                         [this, i](const print::RowSource *) { return valorDaFolha(deDezMilesimos(m_entradas[i] - m_saidas[i])); },
                                          Qt::AlignRight, true);
     m_rep.pageFooter.enabled = true;
     m_rep.pageFooter.heightMm = 5;

@@ -1,4 +1,5 @@
 #include "finance/reports/ContasPorPlanoDeContas.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/accounts/ConsultarConta.h"
@@ -96,8 +97,8 @@ TForm_ContasPorPlanoDeContas::TForm_ContasPorPlanoDeContas(PorPlano tipo, remote
         ComboBox_Periodo->setCurrentIndex(1);
         periodo->addWidget(ComboBox_Periodo);
     }
-    DateEdit_Inicio = nomeado(new QDateEdit(QDate::currentDate(), this), "DateEdit_Inicio");
-    DateEdit_Fim = nomeado(new QDateEdit(QDate::currentDate(), this), "DateEdit_Fim");
+    DateEdit_Inicio = nomeado(new cv::ui::DateEdit(QDate::currentDate(), this), "DateEdit_Inicio");
+    DateEdit_Fim = nomeado(new cv::ui::DateEdit(QDate::currentDate(), this), "DateEdit_Fim");
     for (QDateEdit *e : {DateEdit_Inicio, DateEdit_Fim}) {
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         e->setCalendarPopup(true);

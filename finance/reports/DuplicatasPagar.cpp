@@ -1,4 +1,5 @@
 #include "finance/reports/DuplicatasPagar.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/Instalacao.h"
 #include "finance/accounts/Comum.h"
@@ -123,8 +124,8 @@ TForm_DuplicatasPagar::TForm_DuplicatasPagar(remote::ConnectionBroker *faturamen
                          const char *rf) {
         ci = nomeado(new QCheckBox(u8(ri), this), ni);
         cf = nomeado(new QCheckBox(u8(rf), this), nf);
-        di = new QDateEdit(this);
-        df = new QDateEdit(this);
+        di = new cv::ui::DateEdit(this);
+        df = new cv::ui::DateEdit(this);
         di->setObjectName(QString::fromLatin1(ni).replace(QStringLiteral("CheckBox"), QStringLiteral("DateEdit")));
         df->setObjectName(QString::fromLatin1(nf).replace(QStringLiteral("CheckBox"), QStringLiteral("DateEdit")));
         for (QDateEdit *e : {di, df}) {

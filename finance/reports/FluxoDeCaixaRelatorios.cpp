@@ -261,7 +261,7 @@ TForm_FluxoDeCaixaFamilia::TForm_FluxoDeCaixaFamilia(MembroDoFluxo membro, const
             return i >= 0 && i < m_linhas.rows.size() ? f(m_linhas, m_linhas.rows[i]) : QString();
         };
     };
-    const auto dinheiro = [](qint64 v) { return valorComPonto(deDezMilesimos(v)); };
+    const auto dinheiro = [](qint64 v) { return valorDaFolha(deDezMilesimos(v)); };
     for (int n = 0; n < m_membro.niveis.size(); ++n) {
         const NivelDoFluxo &nivel = m_membro.niveis[n];
         print::Group g;
@@ -334,7 +334,7 @@ TForm_FluxoDeCaixaFamilia::TForm_FluxoDeCaixaFamilia(MembroDoFluxo membro, const
             if (m_atual < 0 || m_atual >= m_linhas.rows.size())
                 return QString();
             const Row &r = m_linhas.rows[m_atual];
-            const QString v = valorComPonto(deDezMilesimos(r[coluna].toLongLong()));
+            const QString v = valorDaFolha(deDezMilesimos(r[coluna].toLongLong()));
             if (!m_membro.futuro)
                 return v;   // the cash book's both amounts, as they come
             if (m_membro.analitico)

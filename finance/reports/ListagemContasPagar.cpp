@@ -1,4 +1,5 @@
 #include "finance/reports/ListagemContasPagar.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/accounts/ConsultarConta.h"
@@ -88,8 +89,8 @@ TForm_ListagemContasPagar::TForm_ListagemContasPagar(Listagem tipo, remote::Conn
     campos->addRow(QString(), CheckBox_Periodo);
     auto *periodo = new QHBoxLayout;
     Label_Periodo = nomeado(new QLabel(QString::fromUtf8(cfg.rotuloDoPeriodo), this), "Label_Periodo");
-    DateEdit_Inicio = nomeado(new QDateEdit(QDate::currentDate(), this), "DateEdit_Inicio");
-    DateEdit_Fim = nomeado(new QDateEdit(QDate::currentDate(), this), "DateEdit_Fim");
+    DateEdit_Inicio = nomeado(new cv::ui::DateEdit(QDate::currentDate(), this), "DateEdit_Inicio");
+    DateEdit_Fim = nomeado(new cv::ui::DateEdit(QDate::currentDate(), this), "DateEdit_Fim");
     periodo->addWidget(Label_Periodo);
     for (QDateEdit *e : {DateEdit_Inicio, DateEdit_Fim}) {
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

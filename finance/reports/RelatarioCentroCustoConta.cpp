@@ -1,4 +1,5 @@
 #include "finance/reports/RelatarioCentroCustoConta.h"
+#include "platform/ui/DateEdit.h"
 
 #include "finance/accounts/Comum.h"
 #include "finance/reports/ConsultasDosRelatorios.h"
@@ -37,9 +38,9 @@ TForm_RelatarioCentroCustoConta::TForm_RelatarioCentroCustoConta(remote::Connect
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
     campos->addRow(QStringLiteral("Filial"), ComboBox_Filial);
     auto *periodo = new QHBoxLayout;
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Inicio = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Fim = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
     for (QDateEdit *e : {DateEdit_Inicio, DateEdit_Fim}) {
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

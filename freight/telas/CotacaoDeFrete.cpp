@@ -1,4 +1,5 @@
 #include "freight/telas/CotacaoDeFrete.h"
+#include "platform/ui/DateEdit.h"
 
 #include "shell/PainelDePesquisa.h"
 
@@ -253,8 +254,8 @@ QWidget *TForm_CotacaoDeFrete::montaConsulta()
     ComboBox_Pesquisa = new QComboBox(w);
     ComboBox_Pesquisa->setObjectName(QStringLiteral("ComboBox_Pesquisa"));
     ComboBox_Pesquisa->addItems({QStringLiteral("Aberta"), QStringLiteral("Por Período"), QStringLiteral("Número da Cotação")});
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate(), w);
-    DateEdit_Fim = new QDateEdit(QDate::currentDate(), w);
+    DateEdit_Inicio = new cv::ui::DateEdit(QDate::currentDate(), w);
+    DateEdit_Fim = new cv::ui::DateEdit(QDate::currentDate(), w);
     for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

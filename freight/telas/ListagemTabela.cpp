@@ -1,4 +1,5 @@
 #include "freight/telas/ListagemTabela.h"
+#include "platform/ui/DateEdit.h"
 
 #include "freight/telas/ItensDaConsulta.h"
 #include "platform/data/DataPacket.h"
@@ -188,8 +189,8 @@ TForm_ListagemTabela::TForm_ListagemTabela(remote::ConnectionBroker *licenca, QW
     connect(Edit_Vigencia, &QLineEdit::editingFinished, this, [this] { ValidaVigencia(); });
     CheckBox_FiltrarFaturas = new QCheckBox(QStringLiteral(" Filtrar Faturas no Período"));
     CheckBox_FiltrarFaturas->setChecked(true);
-    DateEdit_Inicial = new QDateEdit(QDate::currentDate());
-    DateEdit_Final = new QDateEdit(QDate::currentDate());
+    DateEdit_Inicial = new cv::ui::DateEdit(QDate::currentDate());
+    DateEdit_Final = new cv::ui::DateEdit(QDate::currentDate());
     CheckBox_SemFaturas = new QCheckBox(QStringLiteral("Apenas clientes Sem Faturas no Período"));
     CheckBox_Sintetico = new QCheckBox(QStringLiteral("Sintético"));
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));

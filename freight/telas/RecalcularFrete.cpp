@@ -1,4 +1,5 @@
 #include "freight/telas/RecalcularFrete.h"
+#include "platform/ui/DateEdit.h"
 
 #include "platform/ui/DataControls.h"
 #include "platform/data/ClientDataSet.h"
@@ -76,8 +77,8 @@ TForm_RecalcularFrete::TForm_RecalcularFrete(remote::ConnectionBroker *operacion
     Edit_Serie = new QLineEdit(this);
     Edit_Serie->setObjectName(QStringLiteral("Edit_Serie"));
     Edit_Serie->setMaxLength(12);
-    DateEdit_Inicial = new QDateEdit(QDate::currentDate(), this);
-    DateEdit_Final = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Inicial = new cv::ui::DateEdit(QDate::currentDate(), this);
+    DateEdit_Final = new cv::ui::DateEdit(QDate::currentDate(), this);
     for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

@@ -1,4 +1,5 @@
 #include "freight/telas/RelatorioCotacao.h"
+#include "platform/ui/DateEdit.h"
 
 #include "freight/telas/ItensDaConsulta.h"
 #include "platform/data/DataPacket.h"
@@ -183,8 +184,8 @@ TForm_RelCotacao::TForm_RelCotacao(remote::ConnectionBroker *licenca, QWidget *p
     setAttribute(Qt::WA_DeleteOnClose);
     auto *v = new QVBoxLayout(this);
     auto *form = new QFormLayout;
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate());
-    DateEdit_Fim = new QDateEdit(QDate::currentDate());
+    DateEdit_Inicio = new cv::ui::DateEdit(QDate::currentDate());
+    DateEdit_Fim = new cv::ui::DateEdit(QDate::currentDate());
     for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim})
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     auto *periodo = new QHBoxLayout;
@@ -375,8 +376,8 @@ TForm_GradicoCotacoes::TForm_GradicoCotacoes(remote::ConnectionBroker *comercial
                                                   {Param{QStringLiteral("Filial"), QStringLiteral("FR")}}));
     } catch (const data::RemoteError &) {
     }
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate());
-    DateEdit_Fim = new QDateEdit(QDate::currentDate());
+    DateEdit_Inicio = new cv::ui::DateEdit(QDate::currentDate());
+    DateEdit_Fim = new cv::ui::DateEdit(QDate::currentDate());
     CheckBox_3D = new QCheckBox(QStringLiteral("Gráfico 3D"));
     CheckBox_3D->setChecked(true);
     for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim})

@@ -1,4 +1,5 @@
 #include "manifests/mdfe/EmissaoDeMDFe.h"
+#include "platform/ui/DateEdit.h"
 #include "registers/RegrasFrota.h"
 #include "manifests/mdfe/ComponenteDoMDFe.h"
 
@@ -211,8 +212,8 @@ void TForm_EmissaoDeMDFe::montaConsulta(QWidget *pagina)
     RzMaskEdit_Dados->setMinimumWidth(260);
     linha->addWidget(RzMaskEdit_Dados);
     linha->addWidget(new QLabel(QString::fromUtf8("Período"), pagina));
-    RzDateTimeEdit_Inicio = nomeado(new QDateEdit(pagina), "RzDateTimeEdit_Inicio");
-    RzDateTimeEdit_Fim = nomeado(new QDateEdit(pagina), "RzDateTimeEdit_Fim");
+    RzDateTimeEdit_Inicio = nomeado(new cv::ui::DateEdit(pagina), "RzDateTimeEdit_Inicio");
+    RzDateTimeEdit_Fim = nomeado(new cv::ui::DateEdit(pagina), "RzDateTimeEdit_Fim");
     for (QDateEdit *d : {RzDateTimeEdit_Inicio, RzDateTimeEdit_Fim}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -626,11 +627,26 @@ void TForm_EmissaoDeMDFe::SegundaPlacaExit()
 // ---------------------------------------------------------------------------------------------
 // Manifests.
 
+// A destination chosen before "+" begins a manifest row of its own that has none of the keys;
+// "+" puts a manifest of the trip in its place, with the chosen destination.
+QString TForm_EmissaoDeMDFe::desfazLinhaSemViagem()
+{
+    ClientDataSet *m = ClientDataSet_ViagemManifesto;
+    if (!m->active() || m->state() != data::DataSetState::Insert || !textoDaLinha(m, "Filial").isEmpty())
+        return {};
+    const QString destino = textoDaLinha(m, "FilialDestino");
+    m->cancel();
+    return destino;
+}
+
 void TForm_EmissaoDeMDFe::NovoManifesto()
 {
+    const QString escolhido = desfazLinhaSemViagem();
     ClientDataSet *v = ClientDataSet_Viagem;
-    if (!v->active() || v->isEmpty())
+    if (!v->active() || v->isEmpty()) {
+        DBLookupComboBox_FilialDestino->refresh();
         return;
+    }
     // the trip is stored first: its manifests follow its final number
     if (viagemEmEdicao()) {
         v->post();
@@ -654,12 +670,19 @@ void TForm_EmissaoDeMDFe::NovoManifesto()
             f->setValue(valor);
     PageControl_Documentos->setCurrentIndex(AbaCTe);
     DBLookupComboBox_FilialDestino->setFocus();
+    if (!escolhido.isEmpty()) {
+        m->fieldByName(QStringLiteral("FilialDestino"))->setValue(escolhido);
+        FilialDestinoExit();
+    }
 }
 
 void TForm_EmissaoDeMDFe::FilialDestinoExit()
 {
     ClientDataSet *m = ClientDataSet_ViagemManifesto;
     if (!m->active() || m->isEmpty())
+        return;
+    // chosen before "+": the choice waits in its row for "+", which makes the manifest with it
+    if (m->state() == data::DataSetState::Insert && textoDaLinha(m, "Filial").isEmpty())
         return;
     const QString filial = textoDaLinha(m, "FilialDestino");
     if (filial.isEmpty())

@@ -100,6 +100,7 @@ private:
     void montaManutencao(QWidget *pagina);
     QString codigoDoManifesto() const;
     void mostraXMLDoMDFe();
+    QString desfazLinhaSemViagem();  // the chosen destination of a row begun without "+"
 };
 
 // Registers the screen for the menu dispatch.

@@ -1,4 +1,5 @@
 #include "manifests/mdfe/EnvioDeMDFe.h"
+#include "platform/ui/DateEdit.h"
 #include "manifests/mdfe/ComponenteDoMDFe.h"
 
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
@@ -155,8 +156,8 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
     Panel_Periodo = nomeadoNoEnvio(new QWidget(this), "Panel_Periodo");
     auto *periodo = new QHBoxLayout(Panel_Periodo);
     periodo->setContentsMargins(0, 0, 0, 0);
-    DateTimePicker_InicioEnvio = nomeadoNoEnvio(new QDateEdit(QDate::currentDate(), Panel_Periodo), "DateTimePicker_InicioEnvio");
-    DateTimePicker_FimEnvio = nomeadoNoEnvio(new QDateEdit(QDate::currentDate(), Panel_Periodo), "DateTimePicker_FimEnvio");
+    DateTimePicker_InicioEnvio = nomeadoNoEnvio(new cv::ui::DateEdit(QDate::currentDate(), Panel_Periodo), "DateTimePicker_InicioEnvio");
+    DateTimePicker_FimEnvio = nomeadoNoEnvio(new cv::ui::DateEdit(QDate::currentDate(), Panel_Periodo), "DateTimePicker_FimEnvio");
     for (QDateEdit *d : {DateTimePicker_InicioEnvio, DateTimePicker_FimEnvio}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);

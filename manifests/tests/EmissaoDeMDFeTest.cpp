@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -408,3 +409,82 @@ TEST_F(TelaDeMDFe, anAuthorisedMDFeIsLaidOutWithItsKeyAndVehicle)
 }
 
 } // namespace
+
+// The destination chosen in its list before "+" or after it: either way one manifest to 03 is
+// stored with the trip's keys, and no row is left half made.
+TEST_F(TelaDeMDFe, theManifestTakesItsDestinationInEitherOrder)
+{
+    for (const bool destinoPrimeiro : {true, false}) {
+        SCOPED_TRACE(destinoPrimeiro ? "destination first" : "plus first");
+        exec("DELETE FROM ViagemManifesto");
+        exec("DELETE FROM Viagem");
+        delete tela;
+        tela = new TForm_EmissaoDeMDFe;
+        sink.messages.clear();
+        tela->Novo();
+        tela->ClientDataSet_Viagem->fieldByName(QStringLiteral("Placa"))->setValue(QStringLiteral("MDF-1001"));
+        tela->PlacaExit();
+        tela->Confirmar();
+        ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Viagem")), 1) << sink.texts().join(u'|').toStdString();
+        const auto escolhe03 = [this] {
+            ui::DBLookupComboBox *c = tela->DBLookupComboBox_FilialDestino;
+            const int i = c->findData(QStringLiteral("03"));
+            ASSERT_GE(i, 0);
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        };
+        if (destinoPrimeiro) {
+            escolhe03();
+            tela->NovoManifesto();
+        } else {
+            tela->NovoManifesto();
+            escolhe03();
+        }
+        EXPECT_EQ(sink.texts(), QStringList{});
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifesto WHERE FilialDestino='03' AND Filial='01' "
+                                       "AND CidadeDestino='SANTOS'")), 1);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifesto")), 1);
+        EXPECT_FALSE(tela->ClientDataSet_ViagemManifesto->isEditing());
+    }
+}
+
+// The CT-e grid shows each number once, through its own picture and the Brazilian separators:
+// weights with three decimals, money grouped by thousands with two.
+TEST_F(TelaDeMDFe, theCTeGridShowsWeightAndMoneyWithTheDecimalComma)
+{
+    struct Caso {
+        double peso, valor, frete;
+        const char *pesoVisto, *valorVisto, *freteVisto;
+    };
+    const Caso casos[] = {{120.5, 3500.0, 210.75, "120,500", "3.500,00", "210,75"},
+                          {1234.5678, 1234567.891, 0.5, "1234,568", "1.234.567,89", "0,50"},
+                          {0.0, 999.995, 1000.0, "0,000", "1.000,00", "1.000,00"}};
+    int i = 0;
+    for (const Caso &k : casos) {
+        ++i;
+        c->exec(QStringLiteral("UPDATE CONHECIMENTO SET Peso = :P, ValorDaNota = :V, FreteTotal = :F WHERE Controle = :C"),
+                {pm("P", k.peso), pm("V", k.valor), pm("F", k.frete), pm("C", QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')))});
+    }
+    viagemComManifesto();
+    for (int n = 1; n <= 3; ++n)
+        inclui(QString::number(n));
+    ASSERT_EQ(tela->ClientDataSet_ViagemManifestoCTe->recordCount(), 3) << sink.texts().join(u'|').toStdString();
+    QAbstractItemModel *m = tela->DBGrid_CTe->model();
+    auto coluna = [m](const QString &titulo) {
+        for (int col = 0; col < m->columnCount(); ++col)
+            if (m->headerData(col, Qt::Horizontal).toString() == titulo)
+                return col;
+        return -1;
+    };
+    const int peso = coluna(QStringLiteral("Peso")), valor = coluna(QStringLiteral("Valor NF")), frete = coluna(QStringLiteral("Frete")),
+              numero = coluna(QStringLiteral("CT-e"));
+    ASSERT_GE(std::min({peso, valor, frete, numero}), 0);
+    for (int row = 0; row < m->rowCount(); ++row) {
+        const int n = m->index(row, numero).data().toString().trimmed().toInt();
+        ASSERT_TRUE(n >= 1 && n <= 3);
+        const Caso &k = casos[n - 1];
+        EXPECT_EQ(m->index(row, peso).data().toString(), QLatin1String(k.pesoVisto)) << n;
+        EXPECT_EQ(m->index(row, valor).data().toString(), QLatin1String(k.valorVisto)) << n;
+        EXPECT_EQ(m->index(row, frete).data().toString(), QLatin1String(k.freteVisto)) << n;
+    }
+}

@@ -137,10 +137,6 @@ bool DataControl::commitOrReport(bool report)
     return false;
 }
 
-namespace {
-// Only Tab, a click or a shortcut is the user leaving the field. Focus taken by another window
-// or moved by the program (a refused field taking it back) stores silently, so two refused
-// fields never pass the focus and their messages back and forth.
 bool userLeft(const QFocusEvent *e)
 {
     switch (e->reason()) {
@@ -153,7 +149,6 @@ bool userLeft(const QFocusEvent *e)
         return false;
     }
 }
-} // namespace
 
 void commitDataControls(QWidget *root)
 {
@@ -165,13 +160,10 @@ void commitDataControls(QWidget *root)
         DataControl *c = DataControl::of(w);
         if (!c)
             continue;
-        try {
-            c->commit();
-        } catch (...) {
-            if (w->isEnabled())
-                focusFieldControl(root, c->fieldName());
-            throw;
-        }
+        // A value its field refuses (a half-typed date) is said once, stays typed to be
+        // corrected, and stops the action that asked, quietly: it is no fault of the screen's.
+        if (!c->commitOrReport(true))
+            cv::data::abortOperation();
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QValidator>
 
+class QFocusEvent;
 class QTableView;
 
 namespace cv::ui {
@@ -32,6 +33,9 @@ public:
     virtual void commit() = 0;
 
     static DataControl *of(QWidget *w);   // the control behind a widget, or null
+
+    // The user typed a value the field has not been given yet (it goes on leaving the control).
+    bool holdsTypedValue() const { return m_dirty; }
 
     // commit() for the control's own handlers: a value the field refuses is reported with the
     // field's message and the focus goes back to the control, the typed text kept. False then.
@@ -147,8 +151,14 @@ private:
     cv::data::FieldDef m_def;
 };
 
+// Only Tab, a click or a shortcut is the user leaving the field. Focus taken by another window
+// or moved by the program (a refused field taking it back) stores silently, so two refused
+// fields never pass the focus and their messages back and forth.
+bool userLeft(const QFocusEvent *e);
+
 // Stores the value of every data control inside `root` that the user changed. A value its
-// field refuses puts the focus on that control and the field's DataSetError goes on to the caller.
+// field refuses is told once, keeps its typed text and takes the focus back, and the caller's
+// action stops there with a SilentAbort.
 void commitDataControls(QWidget *root);
 
 // Focuses the data control of `fieldName` inside `root`, bringing its tab page forward.

@@ -1,9 +1,12 @@
 #include "platform/ui/Mdi.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -24,7 +27,12 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Close || watched != parent() || m_asking)
+        if (watched != parent() || m_asking)
+            return false;
+        // A dialog screen goes on Escape by rejecting, without the close the question waits for.
+        const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+                            && qobject_cast<QDialog *>(watched);
+        if (event->type() != QEvent::Close && !escape)
             return false;
         const QString &question = unsavedChangesQuestion();
         if (question.isEmpty() || !hasUnsavedChanges(static_cast<QWidget *>(watched)))
@@ -35,7 +43,7 @@ public:
         if (leave)
             return false;
         event->ignore();
-        return true;
+        return true;   // "No": neither the close nor the Escape reaches the screen
     }
 
 private:
@@ -51,6 +59,11 @@ bool hasUnsavedChanges(const QWidget *screen)
     const auto dataSets = screen->findChildren<data::ClientDataSet *>();
     for (const data::ClientDataSet *ds : dataSets)
         if (ds->active() && ds->isEditing() && ds->modified())
+            return true;
+    // Escape leaves the focus where it is: what was typed in a field is not in its dataset yet.
+    const auto widgets = screen->findChildren<QWidget *>();
+    for (QWidget *w : widgets)
+        if (const DataControl *c = DataControl::of(w); c && c->holdsTypedValue() && c->dataSet() && c->dataSet()->isEditing())
             return true;
     return false;
 }

@@ -4,7 +4,9 @@
 #include "platform/print/PageRender.h"
 #include "platform/print/Report.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -894,4 +896,44 @@ TEST_F(FrotaTelas, changedObservationLineOfAStoredPersonGoesWithF6AndNotWithF7)
         EXPECT_EQ(obs->text(), QString::fromLatin1(guardado));
     }
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
+// A date half typed into a date field of the person or of the vehicle, then Tab: the field
+// says it is no date and keeps the text and the focus, nothing escapes the screen, the row
+// keeps its value; the date typed in full afterwards is taken.
+TEST_F(FrotaTelas, aHalfTypedDateIsRefusedOnLeavingAndKeptToBeCorrected)
+{
+    auto *t = mostra(new TForm_Motorista);
+    t->Novo();
+    t->PageControl_Motorista->setCurrentIndex(1);
+    struct Caso { const char *controle; const char *campo; ClientDataSet *ds; };
+    const Caso casos[] = {
+        {"DBDateEdit_CnhEmissao", "CnhEmissao", t->ClientDataSet_MotoristaProprietario},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.controle);
+        sink.clear();
+        auto *e = static_cast<QLineEdit *>(t->controle(QString::fromLatin1(c.controle)));
+        ASSERT_NE(e, nullptr);
+        e->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const int escapadas = ui::escapedExceptionCount();
+        ui::typeText(e, QStringLiteral("1,5/"));
+        EXPECT_EQ(static_cast<ui::MaskEdit *>(e)->value(), QStringLiteral("15/  /    "));
+        ui::pressKey(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(ui::escapedExceptionCount(), escapadas);
+        EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("'15/  /    ' não é um valor válido para o campo '%1'").arg(QString::fromLatin1(c.campo))});
+        EXPECT_EQ(static_cast<ui::MaskEdit *>(e)->value(), QStringLiteral("15/  /    "));
+        EXPECT_TRUE(e->hasFocus());
+        EXPECT_TRUE(c.ds->fieldByName(QString::fromLatin1(c.campo))->isNull());
+        // corrected: the rest of the date typed
+        e->setCursorPosition(3);
+        ui::typeText(e, QStringLiteral("032026"));
+        ui::pressKey(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(c.ds->fieldByName(QString::fromLatin1(c.campo))->asDate(), QDate(2026, 3, 15));
+        EXPECT_EQ(sink.texts().size(), 1);
+    }
 }

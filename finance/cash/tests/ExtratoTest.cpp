@@ -155,15 +155,15 @@ TEST_F(Extrato, OSaldoDoDiaAnteriorVemPrimeiroSemDataEOsTotaisSaemComPonto)
     const QStringList l = textos(rel->Prepara());
     EXPECT_FALSE(l.contains(QStringLiteral("09/03/2026"))) << l.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(l.contains(QStringLiteral("10/03/2026")));
-    EXPECT_TRUE(l.contains(QStringLiteral("1234.50")));    // the 9th's balance, with a point
+    EXPECT_TRUE(l.contains(QStringLiteral("1234,50")));    // the 9th's balance, with the decimal comma
     EXPECT_TRUE(l.contains(QStringLiteral("001/002")));    // the payable's instalment
     EXPECT_TRUE(l.contains(QStringLiteral("002/003")));    // the invoice's first
     EXPECT_TRUE(l.contains(QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA"))) << l.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(l.contains(QString::fromUtf8("EXTRATO BANCÁRIO")));
     // the sums of the period and the last row's balance
-    EXPECT_TRUE(l.contains(QStringLiteral("1500.00")));
-    EXPECT_TRUE(l.contains(QStringLiteral("300.00")));
-    EXPECT_TRUE(l.contains(QStringLiteral("2434.50")));
+    EXPECT_TRUE(l.contains(QStringLiteral("1500,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("300,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("2434,50")));
     // a second rendering starts its sums at zero
     EXPECT_EQ(textos(rel->Prepara()), l);
     // the program's separators are the screens' own still
@@ -278,9 +278,9 @@ TEST_F(Extrato, OFluxoSinteticoPorConta)
     const QStringList l = textos(rel->Prepara());
     print::exportPdf(rel->Prepara(), test::binDir() + QStringLiteral("/shots/FluxoDeCaixaSintetico.pdf"));
     const auto depois = [&](const char *rotulo) { return l.value(l.indexOf(QLatin1String(rotulo)) + 1); };
-    EXPECT_EQ(depois("Receita"), QStringLiteral("1000.00"));
-    EXPECT_EQ(depois("Despesa"), QStringLiteral("120.00"));
-    EXPECT_EQ(depois("Total sem conta definida"), QStringLiteral("45.00"));
+    EXPECT_EQ(depois("Receita"), QStringLiteral("1000,00"));
+    EXPECT_EQ(depois("Despesa"), QStringLiteral("120,00"));
+    EXPECT_EQ(depois("Total sem conta definida"), QStringLiteral("45,00"));
     EXPECT_TRUE(l.contains(QString::fromUtf8("SINTÉTICO")));
     foto(&t, "ExtratoGeral");
 

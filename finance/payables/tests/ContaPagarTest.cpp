@@ -13,6 +13,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "shell/Erro.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -434,3 +435,61 @@ TEST_F(TelaContaPagar, CompromissoDaPaginaEDoPdf)
 }
 
 } // namespace
+
+// "Lançar Parcelas - F8" with no cost centre: the plain message before anything is asked or
+// sent, no reconcile dialog; the screen stays usable and, the centre chosen, completes.
+TEST_F(TelaContaPagar, SemCentroDeCustoAvisaAntesDeLancarEContinuaUsavel)
+{
+    auto t = abre();
+    preenche(*t, 100.00, 1);
+    t->PropoeContaECentro();
+    poe(*t, "Custo", QStringLiteral("0000"));
+    mensagens.clear();
+    t->LancarParcelas();
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Informe o Centro de Custo antes de lançar as parcelas!")});
+    EXPECT_EQ(dialogos, QStringList());
+    EXPECT_EQ(quantos("ContaPagar"), 0);
+
+    poe(*t, "Custo", QStringLiteral("0003"));
+    mensagens.clear();
+    t->LancarParcelas();
+    EXPECT_EQ(quantos("ContaPagar"), 1) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ContaPagarCentroDeCusto WHERE CentroDeCusto='0003'")).toInt(), 1);
+}
+
+// A refusal of the server (here a key the database will not take twice) is told with the
+// server's reason, without the reconcile dialog; the entry stays as typed and is finished
+// once the cause is gone, on the same screen.
+TEST_F(TelaContaPagar, RecusaDoServidorAvisaEOLancamentoContinuaUsavel)
+{
+    db->exec(QStringLiteral("CREATE UNIQUE INDEX UX_TesteRateioPorConta ON ContaPagarCentroDeCusto (Conta)"));
+    auto t = abre();
+    preenche(*t, 100.00, 2);
+    t->PropoeContaECentro();
+    mensagens.clear();
+    mensagens.answerYes();
+    dialogos.clear();
+    t->LancarParcelas();
+    EXPECT_EQ(dialogos, QStringList());   // no reconcile dialog
+    EXPECT_EQ(quantos("ContaPagar"), 0);
+    const QStringList textos = mensagens.texts();
+    ASSERT_EQ(textos.size(), 2) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos[1].startsWith(QString::fromUtf8("O servidor recusou a gravação: "))) << textos[1].toStdString();
+    EXPECT_GT(textos[1].size(), shell::MensagemDaRecusa(QString()).size());   // the server's reason is in it
+    EXPECT_EQ(t->ClientDataSet_CP->fieldByName(QStringLiteral("Fornecedor"))->asString().trimmed(), QStringLiteral("45.678.901/0001-75"));
+    EXPECT_NEAR(t->ClientDataSet_CP->fieldByName(QStringLiteral("ValorDaCompra"))->asFloat(), 100.0, 1e-9);
+
+    // the entry still takes a change and is finished once the server accepts it
+    db->exec(QStringLiteral("DROP INDEX UX_TesteRateioPorConta"));
+    t->ClientDataSet_CP->edit();   // as the data field does on the first key
+    poe(*t, "Diversos", QStringLiteral("PAPELARIA CENTRAL"));
+    mensagens.clear();
+    mensagens.answerYes();
+    t->DateEdit_PrimeiroVencimento->setDate(QDate(2027, 1, 31));
+    t->LancarParcelas();
+    EXPECT_EQ(dialogos, QStringList());
+    ASSERT_EQ(quantos("ContaPagar"), 1) << mensagens.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(quantos("ContaPagarDuplicata"), 2);
+    EXPECT_EQ(quantos("ContaPagarCentroDeCusto"), 2);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Diversos FROM ContaPagar")).toString().trimmed(), QStringLiteral("PAPELARIA CENTRAL"));
+}

@@ -155,3 +155,25 @@ TEST(RegrasDoLancamento, PredicadosDaInstalacao)
     c.NomeFantasia = QStringLiteral("znq");
     EXPECT_FALSE(i::logoNoCompromisso(c));
 }
+
+// Before instalments are generated: with the chart, an account and a cost centre found in it;
+// without the chart nothing is apportioned and nothing is asked.
+TEST(RegrasDoLancamento, RateioPedeContaECentroDeCustoAntesDasParcelas)
+{
+    const QString conta = QString::fromUtf8("Informe a Conta do Plano de Contas antes de lançar as parcelas!");
+    const QString centro = QString::fromUtf8("Informe o Centro de Custo antes de lançar as parcelas!");
+    struct Caso { bool comPlano; const char *conta; bool contaNoPlano; const char *custo; bool centroNoPlano; QString esperado; };
+    const Caso casos[] = {
+        {true, "0012", true, "0003", true, QString()},
+        {true, "0012", true, "0000", false, centro},
+        {true, "0012", true, "", false, centro},
+        {true, "0012", true, "0099", false, centro},   // typed, but no cost centre of the chart
+        {true, "0000", false, "0003", true, conta},
+        {true, " ", false, "", false, conta},
+        {false, "0000", false, "0000", false, QString()},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.conta) + "/" + c.custo);
+        EXPECT_EQ(faltaNoRateio(c.comPlano, QLatin1String(c.conta), c.contaNoPlano, QLatin1String(c.custo), c.centroNoPlano), c.esperado);
+    }
+}

@@ -195,12 +195,12 @@ TEST_F(FluxoAnual, ORelatorioComSubTotaisEResultado)
     const qsizetype r = l.indexOf(QStringLiteral("RESULTADO"));
     ASSERT_GE(r, 0);
     const QStringList resultado = l.mid(r + 1, 13);
-    EXPECT_EQ(resultado, (QStringList{"0.00", "0.00", "-500.00", "0.00", "0.00", "200.00", "0.00", "300.00", "0.00", "0.00", "0.00", "0.00",
-                                      "0.00"}));
+    EXPECT_EQ(resultado, (QStringList{"0,00", "0,00", "-500,00", "0,00", "0,00", "200,00", "0,00", "300,00", "0,00", "0,00", "0,00", "0,00",
+                                      "0,00"}));
     // the entries group's sub-total: all March credits, as the statement keeps them
     const qsizetype s = l.indexOf(QStringLiteral("SUB-TOTAL"));
-    EXPECT_EQ(l.mid(s + 1, 13).value(2), QStringLiteral("1000.00"));
-    EXPECT_EQ(l.mid(s + 1, 13).value(12), QStringLiteral("1500.00"));
+    EXPECT_EQ(l.mid(s + 1, 13).value(2), QStringLiteral("1000,00"));
+    EXPECT_EQ(l.mid(s + 1, 13).value(12), QStringLiteral("1500,00"));
     // a second rendering, as printing from the preview does
     EXPECT_EQ(textosDoAnual(rel.Prepara()), l);
     QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
@@ -213,8 +213,8 @@ TEST_F(FluxoAnual, UmAnoSoDeEntradasEUmAnoVazio)
     const QStringList l = textosDoAnual(rel.Prepara());
     const qsizetype r = l.indexOf(QStringLiteral("RESULTADO"));
     ASSERT_GE(r, 0);
-    EXPECT_EQ(l.mid(r + 1, 13).value(4), QStringLiteral("400.00"));
-    EXPECT_EQ(l.mid(r + 1, 13).value(12), QStringLiteral("400.00"));
+    EXPECT_EQ(l.mid(r + 1, 13).value(4), QStringLiteral("400,00"));
+    EXPECT_EQ(l.mid(r + 1, 13).value(12), QStringLiteral("400,00"));
 
     TForm_CaixaAnual t(&f->broker(remote::identity::Faturamento));
     t.show();

@@ -138,11 +138,11 @@ TEST(RelatoriosDoFluxo, OAnaliticoFuturoColoreEContaOsVencidos)
     EXPECT_EQ(corDe("01-000000000123-"), QColor(Qt::red));   // a payable without Chave
     EXPECT_EQ(corDe("NF555"), QColor(Qt::black));
     // a receivable under "RECEITA", a payable under "DESPESA"
-    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("CLIENTE VENCIDO")).last(), QStringLiteral("100.00"));
-    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("SUB-TOTAL CENTRO DE CUSTO MATRIZ")).mid(1), (QStringList{"140.00", "30.00"}));
-    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("TOTAL GERAL")).mid(1), (QStringList{"140.00", "80.00"}));
-    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("VALOR A RECEBER VENCIDO")).mid(1), QStringList{"100.00"});
-    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("VALOR A PAGAR VENCIDO")).mid(1), QStringList{"30.00"});
+    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("CLIENTE VENCIDO")).last(), QStringLiteral("100,00"));
+    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("SUB-TOTAL CENTRO DE CUSTO MATRIZ")).mid(1), (QStringList{"140,00", "30,00"}));
+    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("TOTAL GERAL")).mid(1), (QStringList{"140,00", "80,00"}));
+    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("VALOR A RECEBER VENCIDO")).mid(1), QStringList{"100,00"});
+    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("VALOR A PAGAR VENCIDO")).mid(1), QStringList{"30,00"});
     // printing after the preview: the same totals
     EXPECT_EQ(textosDoFluxo(r->Prepara()), l);
     QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
@@ -217,16 +217,16 @@ TEST(RelatoriosDoFluxo, UmaContaDeGrupoComOsDoisTiposEOSuperSinteticoComDuasLinh
                                                  {"1.01.001", "0003", "MATRIZ", "OUTRO", 99.0, "G01", "MISTA"}});
     auto r = relatorio(true, ModeloDoFluxo::Sintetico, sint);
     const QList<ItemLido> itens = itensDoFluxo(r->Prepara());
-    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("MISTA")), (QStringList{"MISTA", "100.00", "30.00"}));
-    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("TOTAL GERAL")).mid(1), (QStringList{"100.00", "30.00"}));
+    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("MISTA")), (QStringList{"MISTA", "100,00", "30,00"}));
+    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("TOTAL GERAL")).mid(1), (QStringList{"100,00", "30,00"}));
     // one cost centre with receivables and payables: two lines
     const data::DataPacket super = pacoteDoFluxo({"ContaCusto", "Descricao", "Tipo", "TotalPorConta"},
                                                  {{"1.01.001", "MATRIZ", "ENTRADAS", 100.0}, {"1.01.001", "MATRIZ", "SAIDAS", 30.0}});
     const QStringList l = textosDoFluxo(relatorio(true, ModeloDoFluxo::SuperSintetico, super)->Prepara());
     EXPECT_EQ(l.count(QStringLiteral("MATRIZ")), 2);
     const qsizetype a = l.indexOf(QStringLiteral("MATRIZ")), b = l.lastIndexOf(QStringLiteral("MATRIZ"));
-    EXPECT_EQ(l.value(a + 1), QStringLiteral("100.00"));
-    EXPECT_EQ(l.value(b + 1), QStringLiteral("30.00"));
+    EXPECT_EQ(l.value(a + 1), QStringLiteral("100,00"));
+    EXPECT_EQ(l.value(b + 1), QStringLiteral("30,00"));
 }
 
 class SelecaoNaTela : public ::testing::Test {
@@ -288,7 +288,7 @@ TEST_F(SelecaoNaTela, ATelaDoFuturoEDoConsolidado)
     auto r = c.Relatorio();
     ASSERT_TRUE(r);
     const QList<ItemLido> itens = itensDoFluxo(r->Prepara());
-    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("TOTAL GERAL")).mid(1), (QStringList{"5050.00", "1980.50"}));
+    EXPECT_EQ(naLinhaDe(itens, QStringLiteral("TOTAL GERAL")).mid(1), (QStringList{"5050,00", "1980,50"}));
     EXPECT_EQ(r->Linhas().rows.size(), 5);
 }
 
