@@ -95,19 +95,20 @@ for t, d in ruins:
     print(f"RunTest: {t} holds the invalid document {d!r}")
 sys.exit(1 if ruins else 0)
 PY
-    # the server's sender has the demo's seeded CT-e authorised by it, the XML stored as it answered
+    # the demo's seeded CT-e stand as seeded, and no start sends them in anybody's name
     for _ in $(seq 1 120); do
       if python3 - "$INSTALL/Carrovelox.db" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.create_collation("CI", lambda a, b: (a.rstrip().upper() > b.rstrip().upper()) - (a.rstrip().upper() < b.rstrip().upper()))
-rows = db.execute("select CodigoDoErroCte, Coalesce(XML_CTe, '') from CONHECIMENTO where FilialLancamento='01' "
-                  "and Controle in ('000000009005', '000000009006')").fetchall()
-ok = len(rows) == 2 and all(s.strip() == '100' and '<tpAmb>2</tpAmb>' in x and '<cStat>100</cStat>' in x for s, x in rows)
+rows = db.execute("select CodigoDoErroCte, Coalesce(NumeroDoProtocolo, ''), Coalesce(UsuarioEnvioRemotoCte, '') from CONHECIMENTO "
+                  "where FilialLancamento='01' and Controle in ('000000009005', '000000009006') order by Controle").fetchall()
+# seeded authorised and cancelled with their demonstration protocols; none handed to the sender
+ok = [r[0].strip() for r in rows] == ['100', '101'] and all(p.strip() and not u.strip() for _, p, u in rows)
 sys.exit(0 if ok else 1)
 PY
       then
-        echo "RunTest: the demo's CT-e are authorised in homologation"
+        echo "RunTest: the demo's CT-e stand as seeded, sent by nobody"
         # the launcher ends: run.sh stops what it started and leaves their logs
         LAUNCHER=$(pgrep -P "$RUN" -x carrovelox)
         [ -n "$LAUNCHER" ] && kill "$LAUNCHER"
@@ -125,7 +126,7 @@ PY
       fi
       sleep 1
     done
-    echo "RunTest: the demo's CT-e were not authorised by the homologation authority"
+    echo "RunTest: the demo's CT-e do not stand as seeded (authorised and cancelled, not handed to the sender)"
     cat "$WORK/run.log"
     exit 1
   fi

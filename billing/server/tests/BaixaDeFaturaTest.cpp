@@ -396,12 +396,19 @@ TEST_F(BaixaDeFatura, theFactoringDemosInvoiceKeepsItsBalanceAfterAFirstPartialR
     ASSERT_EQ(dup.rows.size(), 1);
     const data::Row &r = dup.rows.first();
     EXPECT_DOUBLE_EQ(r.value(4).toDouble(), 180.0);
+    // the demo's invoices are issued on the day the demo was made: the receipt is on that day
+    const QDate emissao = db->scalar(QStringLiteral("Select Emissao from CONTARECEBER where Empresa=:E and Fatura=:F and SerieDaFatura=:S"),
+                                     {p("E", r.value(0)), p("F", r.value(1)), p("S", r.value(2))})
+                              .toDateTime()
+                              .date();
+    ASSERT_TRUE(emissao.isValid());
+    f->setClock(QDateTime(emissao, QTime(10, 30)));
     EXPECT_TRUE(f->broker(remote::identity::Faturamento)
                     .appServer()
                     .call(QStringLiteral("BaixaFatura"),
-                          {r.value(0), r.value(1), r.value(2), r.value(3), QStringLiteral("1"), 50.0, diaDoArgumento(Ontem),
+                          {r.value(0), r.value(1), r.value(2), r.value(3), QStringLiteral("1"), 50.0, diaDoArgumento(emissao),
                            QStringLiteral("MASTER"), QStringLiteral("PAGO NO CAIXA"), QStringLiteral("003"), QStringLiteral("01"),
-                           QStringLiteral("CLIENTE"), 0, 0, 0, QStringLiteral("M"), QString(), QString(), QDate(2026, 12, 19), QString(),
+                           QStringLiteral("CLIENTE"), 0, 0, 0, QStringLiteral("M"), QString(), QString(), emissao, QString(),
                            QString(), QString()})
                     .toBool());
     const data::DataPacket depois = db->query(QStringLiteral("Select Saldo, SituacaoDaDuplicata, ValorDaDuplicata from CONTARECEBERDUPLICATA where "

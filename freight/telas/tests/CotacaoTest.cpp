@@ -551,6 +551,8 @@ TEST_F(Cotacao, demoClientToCampinasIsPricedFromTheDemoTable)
     auto *t = tela();
     t->consultaCliente = [] { return QStringLiteral("61.234.567/0001-17"); };
     t->novo();
+    // Campinas is served by the demo's branch 02: the table's branch route prices it
+    set(t->ClientDataSet_Cotacao, "FilialDestino", "02");
     t->novoItem();
     ClientDataSet *it = t->ClientDataSet_CotacaoItem;
     set(it, "Peso", 120);
