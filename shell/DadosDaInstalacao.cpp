@@ -37,6 +37,8 @@ TForm_DadosDaInstalacao::TForm_DadosDaInstalacao(cv::data::ProviderConnection *a
     : RegisterScreen(configuracao(acesso), parent)
 {
     ClientDataSet_DadoDaInstalacao = dataSet();
+    // wide enough for the key and a value of CNPJ roots side by side
+    resize(780, 360);
     // this workstation prints with what it stored from the next print on
     connect(this, &RegisterScreen::afterApply, this, [](bool) { esqueceDadosDaInstalacao(); });
 }
