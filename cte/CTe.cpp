@@ -387,9 +387,13 @@ void TForm_CTe::abertura()
     Label_Ambiente->setText(QStringLiteral("Ambiente ") + c.Ambiente.trimmed());
     ComboBox_TipoDePesquisa->setCurrentIndex(int(TipoDePesquisa::AguardandoEnvio));
     trocaTipoDePesquisa(int(TipoDePesquisa::AguardandoEnvio));
-    // 3, 4
+    // 3, 4: a branch whose certificate the server keeps gets no PIN here and its certificate is
+    // not opened here (the server signs and sends)
+    validadeNoServidor = validadeDoCertificadoNoServidor(*m_operacional);
+    const bool noServidor = validadeNoServidor.isValid();
     preparaComponenteCTe(*zazCTe1, *zazCTeDataSet1,
-                         {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe, senhaDoCertificadoDaFilial(*m_operacional)});
+                         {noServidor ? QString() : c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe,
+                          noServidor ? QString() : senhaDoCertificadoDaFilial(*m_operacional)});
     // 5
     TabSet_Xml->setCurrentWidget(mFmtOutput);
     marcadas = 0;
@@ -397,7 +401,7 @@ void TForm_CTe::abertura()
     // 6
     QDateTime validade;
     try {
-        validade = zazCTe1->ValidadeCertificado();
+        validade = validadeNoServidor.isValid() ? validadeNoServidor : zazCTe1->ValidadeCertificado();
         if (validade.isValid())
             Label_Certificado->setText(QStringLiteral("Certificado Válido até ") + validade.date().toString(QStringLiteral("dd/MM/yyyy")));
     } catch (const std::exception &) {

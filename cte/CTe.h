@@ -3,9 +3,11 @@
 // for sending, were rejected or belong to one batch, marked up to fifty for the next batch, and
 // the batch maintenance of the grid's menu. Reads DataSetProvider_ImpCTe (ImpressaoCTe) and the
 // generic provider of the operational server; the returns and the deletion are the server's
-// RetornaCTeParaEnvio and DeletarLoteCTe. Opened from the menu row Form_CTe.
+// RetornaCTeParaEnvio and DeletarLoteCTe. A certificate the server keeps (CertificadoNoServidor)
+// is neither asked for nor opened here. Opened from the menu row Form_CTe.
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -97,6 +99,9 @@ public:
     // What the screen holds while open.
     QString pastaDeAverbacao;
     QDate dataDoServidor;
+    // The expiry of the certificate the server keeps for the branch (invalid when it keeps none):
+    // such a certificate is neither asked for nor opened on this workstation.
+    QDateTime validadeNoServidor;
     QString loteEmMaos, reciboEmMaos;
     int marcadas = 0;
 

@@ -109,7 +109,8 @@ void TForm_CTe::EnviarCTe()
     Action_Enviar->setEnabled(false);
     // 5: the server's date, the same day passes; a certificate that cannot be read signs nothing
     try {
-        if (const auto vencido = certificadoVencido(zazCTe1->ValidadeCertificado(), dataDoServidor, c.Uf)) {
+        const QDateTime validade = validadeNoServidor.isValid() ? validadeNoServidor : zazCTe1->ValidadeCertificado();
+        if (const auto vencido = certificadoVencido(validade, dataDoServidor, c.Uf)) {
             mensagemDeErroNaTela(*vencido);
             return;
         }

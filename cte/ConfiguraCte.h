@@ -6,6 +6,7 @@
 // TfrmSelectCertificate lists the certificates of the installation's "Certificados" folder.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -111,5 +112,8 @@ inline constexpr auto LogoPadraoDoDacte = "LogoPadrao.jpg";
 // The certificate password for signing on this workstation: the session's when it holds one,
 // else the branch's, asked of the server (SegredosDoCTe) and kept in memory only.
 QString senhaDoCertificadoDaFilial(remote::ConnectionBroker &broker);
+// The expiry of the certificate the branch keeps on the server (CertificadoNoServidor); invalid
+// when it keeps none or the server cannot say, and the workstation signs with its own.
+QDateTime validadeDoCertificadoNoServidor(remote::ConnectionBroker &broker);
 
 } // namespace cv::cte

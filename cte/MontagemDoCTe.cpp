@@ -271,12 +271,8 @@ QString MontaLoteCTe::monta(data::ClientDataSet &ctes, data::ClientDataSet *list
         throw fiscal::EfdCTeException(QString::fromUtf8("UF não encontrada"));
     // the groups are built from the schemas once per dataset (the costly part); later
     // batches only empty them
-    bool criados = false;
-    try {
-        criados = m_ds.DataSetCTe() != nullptr;
-    } catch (const std::exception &) {
-    }
-    if (m_ds.ConfigSection() != QLatin1String("XMLENVIO") || !criados) {
+    // asked without the throwing accessor, whose error would go to the exception log each batch
+    if (m_ds.ConfigSection() != QLatin1String("XMLENVIO") || !m_ds.TemDataSetCTe()) {
         m_ds.SetConfigSection(QStringLiteral("XMLENVIO"));
         m_ds.CreateDataSets();
     } else {

@@ -92,7 +92,23 @@ QString recusaDeSituacao(const QString &situacao)
     return QString::fromUtf8("Conhecimento Indisponível para Embarque!!! A Situação atual do CTRC é ") + situacao.trimmed();
 }
 
+QString recusaDeSituacao(const QString &situacao, const std::optional<EmbarqueDaViagem> &embarque)
+{
+    QString t = recusaDeSituacao(situacao);
+    if (embarque && situacaoDeEmbarque(situacao) == SituacaoDeEmbarque::EmViagem)
+        t += ondeEstaEmViagem(*embarque);
+    return t;
+}
+
 namespace {
+
+std::optional<EmbarqueDaViagem> embarqueSeEmViagem(FonteDaInclusao &fonte, const QString &situacao, const QString &filialLancamento,
+                                                   const QString &controle)
+{
+    if (situacaoDeEmbarque(situacao) != SituacaoDeEmbarque::EmViagem)
+        return std::nullopt;
+    return fonte.embarqueDaViagem(filialLancamento, controle);
+}
 
 DesfechoDaInclusao recusaInclusao(FonteDaInclusao &fonte, ResultadoDaInclusao r, const QString &texto)
 {
@@ -136,7 +152,8 @@ DesfechoDaInclusao IncluiConhecimentoNoManifesto(FonteDaInclusao &fonte, const M
             continue;
         }
         if (!situacaoPermiteEmbarque(*c.situacao))
-            return recusaInclusao(fonte, ResultadoDaInclusao::SituacaoRecusada, recusaDeSituacao(*c.situacao));
+            return recusaInclusao(fonte, ResultadoDaInclusao::SituacaoRecusada,
+                                  recusaDeSituacao(*c.situacao, embarqueSeEmViagem(fonte, *c.situacao, c.filialLancamento, c.controle)));
         if (!opcoes.aceitaOutraFilial && c.filialAtual != opcoes.filialDaSessao.trimmed())
             return recusaInclusao(fonte, ResultadoDaInclusao::OutraFilial, QString::fromUtf8("Conhecimento não Pertence a esta Filial..."));
         if (opcoes.confereRota && c.filialDestino != manifesto.filialDestino.trimmed() &&
@@ -181,7 +198,11 @@ DesfechoDaNota IncluiNotaFiscalNoManifesto(FonteDaNota &notas, FonteDaInclusao &
     const NotaAguardando &n = achadas.first();
     const QString situacao = n.situacao.trimmed();
     if (situacao == texto(SituacaoDeEmbarque::EmViagem))
-        return recusaNota(fonte, ResultadoDaNota::Recusada, QString::fromUtf8("Nota Fiscal já está em viagem, verifique!"));
+    {
+        const std::optional<EmbarqueDaViagem> e = fonte.embarqueDaViagem(n.filialLancamento.trimmed(), n.controle.trimmed());
+        return recusaNota(fonte, ResultadoDaNota::Recusada,
+                          QString::fromUtf8("Nota Fiscal já está em viagem, verifique!") + (e ? ondeEstaEmViagem(*e) : QString()));
+    }
     if (situacao == texto(SituacaoDeEmbarque::EmEntrega))
         return recusaNota(fonte, ResultadoDaNota::Recusada, QString::fromUtf8("Nota Fiscal já está em entrega, verifique!"));
     if (n.filialAtual.trimmed() != filial)

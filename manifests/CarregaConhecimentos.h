@@ -6,6 +6,7 @@
 
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
+#include "manifests/RegrasDaViagem.h"
 
 #include <QString>
 #include <optional>
@@ -61,6 +62,14 @@ public:
     // Appends, posts and applies the row; false when the server refused it (its reconcile
     // handling already showed why).
     virtual bool grava(const ManifestoAtual &m, const ConhecimentoLido &c) = 0;
+    // The trip and manifest a bill "EM VIAGEM" is on, for the refusal to name them; empty when
+    // they cannot be read (the refusal keeps its own words only).
+    virtual std::optional<EmbarqueDaViagem> embarqueDaViagem(const QString &filialLancamento, const QString &controle)
+    {
+        (void)filialLancamento;
+        (void)controle;
+        return std::nullopt;
+    }
 };
 
 enum class ResultadoDaInclusao {
@@ -102,6 +111,8 @@ std::optional<ConsultaDoConhecimento> consultaDoCTe(const QString &texto, const 
 // The texts of the checks, as shown.
 QString avisoDeLimiteSegurado(double limite);
 QString recusaDeSituacao(const QString &situacao);
+// The same refusal with, for a bill "EM VIAGEM" whose manifest was read, where it is held.
+QString recusaDeSituacao(const QString &situacao, const std::optional<EmbarqueDaViagem> &embarque);
 
 // --- by invoice ------------------------------------------------------------------------------
 // One row of the invoice look-up.

@@ -203,6 +203,11 @@ inline constexpr auto NotasDoConhecimento =
 inline constexpr auto SituacaoDeEmbarque =
     "Select Situacao, Filial, Serie, Numero from ConhecimentoAEmbarcar where FilialLancamento=:FilialLancamento "
     "and Controle=:Controle";
+// The trip and manifest of a bill "EM VIAGEM", for the refusals that name them.
+inline constexpr auto EmbarqueDaViagem =
+    "Select AEmb.Filial, VMA.NumeroDaViagem, AEmb.Serie, AEmb.Numero from ConhecimentoAEmbarcar AEmb left join "
+    "ViagemManifesto VMA on (VMA.Filial=AEmb.Filial and VMA.Serie=AEmb.Serie and VMA.Manifesto=AEmb.Numero) where "
+    "AEmb.FilialLancamento=:FilialLancamento and AEmb.Controle=:Controle and AEmb.Situacao='EM VIAGEM'";
 // Only a bill still waiting is taken: of two sessions loading it at once, the second finds it
 // taken and changes nothing.
 inline constexpr auto EmbarcaNoManifesto =

@@ -48,6 +48,23 @@ bool FonteDoManifesto::pergunta(const QString &texto) { return ui::askYesNo(text
 
 void FonteDoManifesto::informa(const QString &texto) { ui::showMessage(texto); }
 
+std::optional<EmbarqueDaViagem> FonteDoManifesto::embarqueDaViagem(const QString &filialLancamento, const QString &controle)
+{
+    // the refusal stands without the names when they cannot be read
+    try {
+        const data::DataPacket r =
+            registers::consulta(m_operacional, QString::fromUtf8(consulta::EmbarqueDaViagem),
+                                {parametroDaFonte("FilialLancamento", filialLancamento), parametroDaFonte("Controle", controle)});
+        if (r.rows.isEmpty() || r.rows.first().value(3).toString().trimmed().isEmpty())
+            return std::nullopt;
+        const auto &l = r.rows.first();
+        return EmbarqueDaViagem{l.value(0).toString().trimmed(), l.value(1).toString().trimmed(), l.value(2).toString().trimmed(),
+                                l.value(3).toString().trimmed()};
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
 bool FonteDoManifesto::grava(const ManifestoAtual &m, const ConhecimentoLido &c)
 {
     data::ClientDataSet *d = m_conhecimentos;

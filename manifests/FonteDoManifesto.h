@@ -31,6 +31,7 @@ public:
     bool pergunta(const QString &texto) override;
     void informa(const QString &texto) override;
     bool grava(const ManifestoAtual &m, const ConhecimentoLido &c) override;
+    std::optional<EmbarqueDaViagem> embarqueDaViagem(const QString &filialLancamento, const QString &controle) override;
 
     QList<NotaAguardando> notas(const QString &numero, const QString &cnpj, const QString &filial) override;
     std::optional<ConhecimentoLido> conhecimentoDaNota(const NotaAguardando &n) override;

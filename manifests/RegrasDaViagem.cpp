@@ -85,6 +85,23 @@ ChaveDoConhecimento chaveDoCodigoDeBarras(const QString &codigo)
     return {codigo.left(2), codigo.mid(2, 12)};
 }
 
+QString ondeEstaEmViagem(const EmbarqueDaViagem &e)
+{
+    const QString manifesto = QStringLiteral("Manifesto %1 %2-%3").arg(e.serie.trimmed(), e.filial.trimmed(), e.manifesto.trimmed());
+    QString t = e.numeroDaViagem.trimmed().isEmpty()
+                    ? QString::fromUtf8("\nEle está no %1.").arg(manifesto)
+                    : QString::fromUtf8("\nEle está na Viagem %1 da Filial %2, no %3.")
+                          .arg(e.numeroDaViagem.trimmed(), e.filial.trimmed(), manifesto);
+    return t + ondeSeEnviaOMDFe(e.serie);
+}
+
+QString ondeSeEnviaOMDFe(const QString &serie)
+{
+    if (serie.trimmed() != QLatin1String(SerieMDFe))
+        return {};
+    return QString::fromUtf8("\nO MDF-e deste Manifesto é enviado na tela \"Envio de MDF-e (Sefaz)\".");
+}
+
 bool semSegundaPlaca(const QString &placa)
 {
     return placa.trimmed().isEmpty() || placa == QLatin1String("   -    ") || placa.trimmed() == QLatin1String("-");

@@ -28,6 +28,17 @@ inline constexpr auto SerieEC = "E/C";
 inline constexpr auto SerieMDFe = "MDFe";
 inline constexpr auto SiglaForaDeRota = "F/ROTA";
 
+// Where a bill "EM VIAGEM" is held: the manifest its boarding row names and that manifest's trip
+// (empty when the manifest is not found).
+struct EmbarqueDaViagem {
+    QString filial, numeroDaViagem, serie, manifesto;
+};
+// What a refusal of such a bill says after its own words, so the clerk knows where to look: the
+// trip and the manifest and, for a manifest of series "MDFe", the screen that sends its MDF-e.
+QString ondeEstaEmViagem(const EmbarqueDaViagem &e);
+// That last line alone (empty for another series).
+QString ondeSeEnviaOMDFe(const QString &serie);
+
 // A typed bill number as the look-up wants it: trimmed and padded with zeros to eight digits,
 // except series "ZURA", whose numbers stay as typed (trimmed); empty when it is not a number.
 std::optional<QString> numeroDoConhecimento(const QString &numero, const QString &serie);

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +162,18 @@ protected:
                 out << v.toString().trimmed();
         return out;
     }
+    // The lines of every fiscal exception log of the installation.
+    QStringList registrosDeExcecao() const
+    {
+        QStringList linhas;
+        QDirIterator it(home.path(), {QStringLiteral("*exception.log")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile log(it.next());
+            if (log.open(QIODevice::ReadOnly))
+                linhas << QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        }
+        return linhas;
+    }
     QList<test::FakeSefaz::Request> pedidos(const char *acao)
     {
         QList<test::FakeSefaz::Request> out;
@@ -238,6 +251,9 @@ TEST_F(EnvioNaTela, threeBillsAreSentSignedAuthorisedAndEndorsed)
         EXPECT_EQ(t->ClientDataSet_CTe->fieldByName(QStringLiteral("CodigoDoErroCte"))->asString().trimmed(), QStringLiteral("100"));
     EXPECT_EQ(t->Edit_Lote->text(), QStringLiteral("000000001"));
     EXPECT_EQ(t->ComboBox_TipoDePesquisa->currentIndex(), int(TipoDePesquisa::PorLote));
+    // the batch's build asks whether its groups exist without leaving a failure on record
+    for (const QString &l : registrosDeExcecao())
+        EXPECT_FALSE(l.contains(QStringLiteral("dataset CTe"))) << l.toStdString();
 }
 
 TEST_F(EnvioNaTela, aBatchStillInProcessingIsAuthorisedThroughTheResultQuery)
@@ -318,6 +334,36 @@ TEST_F(EnvioNaTela, aRemoteSendingBranchHandsTheMarkedBillsOver)
     EXPECT_EQ(colunas("000000000002", "CodigoDoErroCte, UsuarioEnvioRemotoCte"), (QStringList{QStringLiteral("ENV"), QStringLiteral("MASTER")}));
     EXPECT_EQ(colunas("000000000003", "CodigoDoErroCte").value(0), QStringLiteral("ENV"));
     EXPECT_TRUE(sefaz.requests().isEmpty());
+}
+
+TEST_F(EnvioNaTela, aBranchWhoseCertificateIsOnTheServerIsNotAskedForItAtTheWorkstation)
+{
+    // the workstation has the branch's certificate file but no PIN: the server keeps both
+    shell::TConfig &c = shell::Config();
+    c.EnvioRemotoCte = QStringLiteral("SIM");
+    c.CertificadoDigital = test::testPki().validP12;
+    c.SenhaCertificado.clear();
+    conhecimento("000000000001");
+    fiscal::TfdCTe leitor;
+    leitor.SetPinCode(test::testPki().password);
+    leitor.NomeCertificado().SetText(test::testPki().validP12);
+    const QDate validade = leitor.ValidadeCertificado().date();
+    ASSERT_TRUE(validade.isValid());
+    const QStringList antes = registrosDeExcecao();
+
+    auto t = std::make_unique<TForm_CTe>(&f->broker(remote::identity::Operacional));
+    t->setAttribute(Qt::WA_DeleteOnClose, false);
+    t->show();
+    // the expiry shown is the server's certificate's
+    EXPECT_EQ(t->Label_Certificado->text(), QString::fromUtf8("Certificado Válido até ") + validade.toString(QStringLiteral("dd/MM/yyyy")));
+    marcaOsAguardando(*t);
+    t->Action_Enviar->trigger();
+    EXPECT_EQ(mensagens.textos,
+              QStringList{QStringLiteral("CT-e(s) enviado para o servidor remoto...Aguarde a resposta na tela de impressão de CTe.")});
+    EXPECT_EQ(colunas("000000000001", "CodigoDoErroCte").value(0), QStringLiteral("ENV"));
+    // nothing was opened at the workstation: no failure of its own on record
+    EXPECT_EQ(registrosDeExcecao(), antes) << registrosDeExcecao().join(u'\n').toStdString();
+    EXPECT_TRUE(c.SenhaCertificado.isEmpty());
 }
 
 TEST_F(EnvioNaTela, protocolsWithTheirIdAuthoriseEachCTeAsItsOwnProtocolSays)

@@ -5,6 +5,7 @@
 #include "delivery/lists/RelacaoDeEntregaNovo.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/PesquisaVeiculo.h"
+#include "shell/Processa.h"
 
 #include <utility>
 
@@ -82,7 +83,11 @@ bool ImprimeRelacaoDeEntrega(const QString &filial, const QString &serie, const 
         return valor == ResultadoDaImpressaoRE::Impressa || valor == ResultadoDaImpressaoRE::Visualizada;
     };
     TForm_ImpressaoRE &f = Form_ImpressaoRE();
-    switch (f.carregaLista(filial, serie, relacaoDeEntrega)) {
+    const TForm_ImpressaoRE::Carga carga = f.carregaLista(filial, serie, relacaoDeEntrega);
+    // the caller's wait window covers the reading only: the preview, the printer's and the save
+    // dialogs and the messages below come with no window left above them
+    shell::FechaProcessa();
+    switch (carga) {
     case TForm_ImpressaoRE::Carga::NaoEncontrada:
         ui::showMessage(QString::fromUtf8("Relação de Entrega não Encontrada para Impressão"));
         return responde(ResultadoDaImpressaoRE::NaoEncontrada);

@@ -465,6 +465,8 @@ XsdClientDataSet *TfdCTeDataSet::DataSetCTe() const
     return d;
 }
 
+bool TfdCTeDataSet::TemDataSetCTe() const { return m_lote && m_lote->DataSetByName(QStringLiteral("CTe")); }
+
 XsdClientDataSet *TfdCTeDataSet::DataSetEmiDocAnt() const
 {
     XsdClientDataSet *d = m_lote ? m_lote->DataSetByName(QStringLiteral("emiDocAnt")) : nullptr;

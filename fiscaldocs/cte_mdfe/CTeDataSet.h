@@ -94,6 +94,8 @@ public:
     QString NomeDoCampo(const QString &xpath) const;
 
     XsdClientDataSet *DataSetCTe() const;
+    // Whether the groups were created (CreateDataSets): a question, so nothing is logged.
+    bool TemDataSetCTe() const;
     XsdClientDataSet *DataSetEmiDocAnt() const;
     XsdClientDataSet *DataSetOcc() const;
     XsdClientDataSet *DataSetVeic() const;

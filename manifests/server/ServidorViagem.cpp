@@ -117,7 +117,11 @@ QString embarca(db::Connection &c, const Params &v)
     if (situacao == SituacaoDeEmbarque::EmViagem) {
         if (filial == textoViagem(v, "Filial") && serie == textoViagem(v, "Serie") && numero == textoViagem(v, "Manifesto"))
             return {};
-        return QStringLiteral("Conhecimento %1 já está EM VIAGEM no Manifesto %2 %3-%4").arg(conhecimento, serie, filial, numero);
+        const data::DataPacket viagem =
+            c.query(sqlViagem(consulta::EmbarqueDaViagem), chave);
+        const QString numeroDaViagem = viagem.rows.isEmpty() ? QString() : viagem.rows.first().value(1).toString().trimmed();
+        return QStringLiteral("Conhecimento %1 já está EM VIAGEM no Manifesto %2 %3-%4").arg(conhecimento, serie, filial, numero) +
+               (numeroDaViagem.isEmpty() ? QString() : QStringLiteral(" da Viagem %1").arg(numeroDaViagem)) + ondeSeEnviaOMDFe(serie);
     }
     if (situacao == SituacaoDeEmbarque::EmEntrega)
         return QStringLiteral("Conhecimento %1 está EM ENTREGA na Relação %2 %3-%4").arg(conhecimento, serie, filial, numero);

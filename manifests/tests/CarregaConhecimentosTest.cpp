@@ -86,6 +86,17 @@ public:
         procurado = n.controle;
         return procura();
     }
+    // where each bill "EM VIAGEM" is held, by Controle; the keys asked for
+    std::map<QString, EmbarqueDaViagem> embarques;
+    QStringList embarquesLidos;
+    std::optional<EmbarqueDaViagem> embarqueDaViagem(const QString &filialLancamento, const QString &controle) override
+    {
+        embarquesLidos.append(filialLancamento + u'-' + controle);
+        const auto i = embarques.find(controle);
+        if (i == embarques.end())
+            return std::nullopt;
+        return i->second;
+    }
 };
 
 const ManifestoAtual Manifesto{QStringLiteral("01"), QStringLiteral("00000001"), QStringLiteral("VIA"), QStringLiteral("00000001"),
@@ -336,4 +347,55 @@ TEST(CarregaConhecimentos, byInvoice)
     TelaFalsa t;
     IncluiNotaFiscalNoManifesto(t, t, Manifesto, "AGUARDANDO LIBERACAO", "123", "11.111.111/0001-11", "01");
     EXPECT_EQ(t.consultasDeNota, (QStringList{"123|11.111.111/0001-11|01", "123||"}));
+}
+
+TEST(CarregaConhecimentos, aBillOnATripIsRefusedNamingItsTripAndManifest)
+{
+    const QString emViagem = QString::fromUtf8("Conhecimento Indisponível para Embarque!!! A Situação atual do CTRC é EM VIAGEM");
+    // on a manifest of the manifest emission: the trip and the manifest
+    TelaFalsa t;
+    t.conhecimentos[QStringLiteral("C1")] = {"C1", QStringLiteral("EM VIAGEM"), "01", "02"};
+    t.procurado = QStringLiteral("C1");
+    t.embarques[QStringLiteral("C1")] = {"01", "00000003", "VIA", "00000007"};
+    DesfechoDaInclusao d = IncluiConhecimentoNoManifesto(t, Manifesto, opcoesDaEmissao());
+    const QString naVia = emViagem + QString::fromUtf8("\nEle está na Viagem 00000003 da Filial 01, no Manifesto VIA 01-00000007.");
+    EXPECT_EQ(d.resultado, ResultadoDaInclusao::SituacaoRecusada);
+    EXPECT_EQ(d.mensagem, naVia);
+    EXPECT_EQ(t.avisos, QStringList{naVia});
+    EXPECT_EQ(t.embarquesLidos, QStringList{QStringLiteral("01-C1")});
+
+    // on an MDF-e manifest: also the screen that sends its MDF-e
+    TelaFalsa m;
+    m.conhecimentos[QStringLiteral("C1")] = {"C1", QStringLiteral("EM VIAGEM "), "01", "02"};
+    m.procurado = QStringLiteral("C1");
+    m.embarques[QStringLiteral("C1")] = {"01", "00000004", "MDFe", "00000009"};
+    d = IncluiConhecimentoNoManifesto(m, Manifesto, opcoesDaEmissao());
+    EXPECT_EQ(d.mensagem, emViagem + QString::fromUtf8("\nEle está na Viagem 00000004 da Filial 01, no Manifesto MDFe 01-00000009.\n"
+                                                       "O MDF-e deste Manifesto é enviado na tela \"Envio de MDF-e (Sefaz)\"."));
+
+    // a manifest whose trip is not found is named alone; another situation asks for no manifest
+    TelaFalsa s;
+    s.conhecimentos[QStringLiteral("C1")] = {"C1", QStringLiteral("EM VIAGEM"), "01", "02"};
+    s.procurado = QStringLiteral("C1");
+    s.embarques[QStringLiteral("C1")] = {"01", "", "VIA", "00000007"};
+    EXPECT_EQ(IncluiConhecimentoNoManifesto(s, Manifesto, opcoesDaEmissao()).mensagem,
+              emViagem + QString::fromUtf8("\nEle está no Manifesto VIA 01-00000007."));
+    TelaFalsa b;
+    b.conhecimentos[QStringLiteral("C1")] = {"C1", QStringLiteral("BAIXADO"), "01", "02"};
+    b.procurado = QStringLiteral("C1");
+    b.embarques[QStringLiteral("C1")] = {"01", "00000003", "VIA", "00000007"};
+    EXPECT_EQ(IncluiConhecimentoNoManifesto(b, Manifesto, opcoesDaEmissao()).mensagem,
+              QString::fromUtf8("Conhecimento Indisponível para Embarque!!! A Situação atual do CTRC é BAIXADO"));
+    EXPECT_TRUE(b.embarquesLidos.isEmpty());
+
+    // by invoice: the same names after the invoice's own words
+    TelaFalsa n;
+    n.conhecimentos[QStringLiteral("C1")] = {"C1", QStringLiteral("EM VIAGEM"), "01", "02"};
+    n.notasDeOutras = {NotaAguardando{"01", "01", "C1", "EM VIAGEM", "02"}};
+    n.embarques[QStringLiteral("C1")] = {"01", "00000004", "MDFe", "00000009"};
+    const DesfechoDaNota dn = IncluiNotaFiscalNoManifesto(n, n, Manifesto, "AGUARDANDO LIBERACAO", "123", "", "01");
+    EXPECT_EQ(dn.resultado, ResultadoDaNota::Recusada);
+    EXPECT_EQ(n.avisos, QStringList{QString::fromUtf8("Nota Fiscal já está em viagem, verifique!\nEle está na Viagem 00000004 da Filial 01, "
+                                                      "no Manifesto MDFe 01-00000009.\nO MDF-e deste Manifesto é enviado na tela "
+                                                      "\"Envio de MDF-e (Sefaz)\".")});
 }

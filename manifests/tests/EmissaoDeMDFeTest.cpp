@@ -154,11 +154,13 @@ TEST_F(TelaDeMDFe, aNewTripWithAManifestTakesCTeByKeyAndNumber)
     sink.clear();
     inclui(QString(43, u'3'));
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Utilize apenas números para este campo!")});
-    // the same CT-e twice: it is on a trip now, so the situation refuses it first
+    // the same CT-e twice: it is on a trip now, so the situation refuses it first, naming where it is
     sink.clear();
     inclui(chaveDoCTe(1));
     EXPECT_EQ(sink.texts(),
-              QStringList{QString::fromUtf8("Conhecimento Indisponível para Embarque!!! A Situação atual do CTRC é EM VIAGEM")});
+              QStringList{QString::fromUtf8("Conhecimento Indisponível para Embarque!!! A Situação atual do CTRC é EM VIAGEM\n"
+                                            "Ele está na Viagem 00000001 da Filial 01, no Manifesto MDFe 01-00000001.\n"
+                                            "O MDF-e deste Manifesto é enviado na tela \"Envio de MDF-e (Sefaz)\".")});
     // a bill without boarding row gets one and goes in with no question
     exec("DELETE FROM ConhecimentoAEmbarcar WHERE Controle='000000000003'");
     sink.clear();
@@ -179,6 +181,30 @@ TEST_F(TelaDeMDFe, aNewTripWithAManifestTakesCTeByKeyAndNumber)
     EXPECT_TRUE(sink.texts().isEmpty());
     EXPECT_EQ(embarque(4), "EM VIAGEM");
     EXPECT_EQ(cte->recordCount(), 4);
+}
+
+TEST_F(TelaDeMDFe, aBillOnAManifestOfTheManifestEmissionIsRefusedNamingItsTripAndManifest)
+{
+    viagemComManifesto();
+    // bill 2 is on manifest VIA 01-00000005 of trip 00000077, as the manifest emission leaves it
+    exec("INSERT INTO Viagem (Filial, NumeroDaViagem, Situacao) VALUES ('01', '00000077', 'AGUARDANDO LIBERACAO')");
+    exec("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino) VALUES ('01', '00000077', 'VIA', "
+         "'00000005', '03')");
+    exec("UPDATE ConhecimentoAEmbarcar SET Situacao='EM VIAGEM', Filial='01', Serie='VIA', Numero='00000005' "
+         "WHERE Controle='000000000002'");
+    sink.clear();
+    inclui(chaveDoCTe(2));
+    EXPECT_EQ(sink.texts(),
+              QStringList{QString::fromUtf8("Conhecimento Indisponível para Embarque!!! A Situação atual do CTRC é EM VIAGEM\n"
+                                            "Ele está na Viagem 00000077 da Filial 01, no Manifesto VIA 01-00000005.")});
+    EXPECT_EQ(tela->ClientDataSet_ViagemManifestoCTe->recordCount(), 0);
+    EXPECT_EQ(texto(QStringLiteral("SELECT Numero FROM ConhecimentoAEmbarcar WHERE Controle='000000000002'")), "00000005");
+    // by number the same
+    sink.clear();
+    inclui(QStringLiteral("2"));
+    ASSERT_EQ(sink.texts().size(), 1);
+    EXPECT_TRUE(sink.texts().first().endsWith(QString::fromUtf8("Viagem 00000077 da Filial 01, no Manifesto VIA 01-00000005.")))
+        << sink.texts().first().toStdString();
 }
 
 TEST_F(TelaDeMDFe, statusGuardsOfAddingRemovingAndCancellingBeforeSending)

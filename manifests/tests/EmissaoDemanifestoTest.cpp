@@ -246,7 +246,9 @@ TEST_F(TelaDeViagem, aTripWithTwoManifestsRemovedAndCancelledFreesItsBills)
     carrega(1);
     // loaded, the bill is "EM VIAGEM": the situation check, which comes before the duplicate one, refuses it
     EXPECT_TRUE(sink.texts().contains(
-        QString::fromUtf8("Conhecimento Indisponível para Embarque!!! A Situação atual do CTRC é EM VIAGEM")));
+        QString::fromUtf8("Conhecimento Indisponível para Embarque!!! A Situação atual do CTRC é EM VIAGEM\n"
+                          "Ele está na Viagem 00000001 da Filial 01, no Manifesto VIA 01-00000001.")))
+        << sink.texts().join(u'|').toStdString();
     manifestoNovo("E/C", "03");
     EXPECT_EQ(campo(tela->ClientDataSet_ViagemManifesto, "Manifesto"), "00000002");
     // an "E/C" manifest offers the trip's own branch too; moving back to "VIA" leaves it out
@@ -752,6 +754,28 @@ TEST_F(TelaDeViagem, aBillTakenByAnotherWorkstationMeanwhileIsRefusedByTheServer
     EXPECT_EQ(tela->ClientDataSet_ViagemManifestoConhecimento->recordCount(), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ViagemManifestoConhecimento")), 0);
     EXPECT_EQ(texto(QStringLiteral("SELECT Numero FROM ConhecimentoAEmbarcar WHERE Controle='000000000001'")), "00000077");
+    // with the manifest's trip stored, the server's refusal names the trip too
+    exec("INSERT INTO Viagem (Filial, NumeroDaViagem, Situacao) VALUES ('01', '00000070', 'AGUARDANDO LIBERACAO')");
+    exec("INSERT INTO ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino) VALUES ('01', '00000070', 'MDFe', "
+         "'00000078', '02')");
+    exec("UPDATE ConhecimentoAEmbarcar SET Situacao='AGUARDANDO EMBARQUE', Filial=NULL, Serie=NULL, Numero=NULL "
+         "WHERE Controle='000000000001'");
+    recusas.clear();
+    ClientDataSet::setDefaultReconcileHandler([&recusas](data::ReconcileEvent &e) {
+        recusas.append(e.error.message);
+        return data::ReconcileAction::Cancel;
+    });
+    outra.aoPerguntar = [this] {
+        exec("UPDATE ConhecimentoAEmbarcar SET Situacao='EM VIAGEM', Filial='01', Serie='MDFe', Numero='00000078' "
+             "WHERE Controle='000000000001'");
+    };
+    outra.answerYes();
+    carrega(1);
+    ClientDataSet::setDefaultReconcileHandler({});
+    ASSERT_EQ(recusas.size(), 1);
+    EXPECT_TRUE(recusas.first().contains(QString::fromUtf8("EM VIAGEM no Manifesto MDFe 01-00000078 da Viagem 00000070\n"
+                                                           "O MDF-e deste Manifesto é enviado na tela \"Envio de MDF-e (Sefaz)\".")))
+        << recusas.first().toStdString();
 }
 
 TEST_F(TelaDeViagem, billsAreLoadedByOneOfTheirInvoices)

@@ -7,12 +7,15 @@
 #include "contracts/ContratoDeFreteVRK.h"
 #include "delivery/lists/RelacaoDeEntregaNovoVRK.h"
 #include "delivery/lists/VeiculoInativo.h"
+#include "delivery/printouts/ImpressaoRE.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/print/TextJob.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "shell/Conexao.h"
+#include "shell/Processa.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
@@ -339,6 +342,28 @@ TEST_F(RelacaoDeEntregaNovoVRK, impressaoPelaPreviaReimpressaoECancelamentoPeloS
     mensagens.clear();
     t->CancelarRE();
     EXPECT_EQ(mensagens.texts(), QStringList{u8("Relacao de Entrega já esta Cancelada")});
+}
+
+TEST_F(RelacaoDeEntregaNovoVRK, previaSemJanelaDeEsperaPorCima)
+{
+    auto t = tela();
+    // the branch's own layout through the dispatcher, as the menu's screen prints
+    QList<bool> esperaVisivel;
+    int previas = 0;
+    const print::TextOutputHook anterior = print::setTextOutputHook([&](const print::TextDocument &d) {
+        esperaVisivel << (shell::Form_Processa() && shell::Form_Processa()->isVisible());
+        previas += d.settings.preview.enabled ? 1 : 0;
+        return true;
+    });
+    carrega(*t, "1");
+    t->Imprimir();
+    print::setTextOutputHook(anterior);
+    // the print screen the dispatcher kept is this server's: it goes with it
+    LiberaForm_ImpressaoRE();
+    EXPECT_EQ(esperaVisivel, QList<bool>{false}) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(shell::Form_Processa(), nullptr);
+    EXPECT_EQ(valor("SELECT Situacao FROM RelacaoDeEntrega WHERE RelacaoDeEntrega='00000001'"), QStringLiteral("DOCUMENTO IMPRESSO"));
 }
 
 TEST_F(RelacaoDeEntregaNovoVRK, contratoDeFreteDaListaImpressaPosicionadoNoNumero)

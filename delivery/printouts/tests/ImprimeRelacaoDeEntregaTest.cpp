@@ -16,6 +16,7 @@
 #include "shell/Config.h"
 #include "shell/Conexao.h"
 #include "shell/DadoDaInstalacao.h"
+#include "shell/Processa.h"
 #include "registers/PesquisaVeiculo.h"
 #include "tests/support/GoldenGrid.h"
 #include "tests/support/PrintQString.h"
@@ -409,6 +410,32 @@ TEST_F(ImpressaoDaRE, PesquisaDeVeiculoVisualizaEm0008)
 
 // The entry screens print through the dispatcher once the delivery library registered it, and
 // take a list as printed only when it went to the printer: never for a preview or a refusal.
+TEST_F(ImpressaoDaRE, JanelaDeEsperaFechaAntesDaPrevia)
+{
+    lista("00000245", "AGUARDANDO IMPRESSAO", {"000000009001"});
+    // what is shown when the preview or the printer takes the pages
+    QList<bool> esperaVisivel;
+    const print::TextOutputHook anterior = print::setTextOutputHook([&](const print::TextDocument &d) {
+        esperaVisivel << (shell::Form_Processa() && shell::Form_Processa()->isVisible());
+        docs.append(d);
+        return true;
+    });
+    for (const bool visualizar : {true, false}) {
+        shell::MostraProcessa(QString::fromUtf8("Aguarde a Impressão da RE na Tela..."));
+        ASSERT_NE(shell::Form_Processa(), nullptr);
+        EXPECT_TRUE(ImprimeRelacaoDeEntrega("01", "REC", "00000245", visualizar, "0001", false));
+    }
+    print::setTextOutputHook(anterior);
+    EXPECT_EQ(esperaVisivel, (QList<bool>{false, false}));
+    ASSERT_EQ(docs.size(), 2);
+    EXPECT_TRUE(docs[0].settings.preview.enabled);
+    // a list not found: its message is not under the wait window either
+    shell::MostraProcessa(QString::fromUtf8("Aguarde a Impressão da RE na Tela..."));
+    EXPECT_FALSE(ImprimeRelacaoDeEntrega("01", "REC", "00000999", true, "0001", false));
+    EXPECT_EQ(shell::Form_Processa(), nullptr);
+    EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Relação de Entrega não Encontrada para Impressão")});
+}
+
 TEST_F(ImpressaoDaRE, TelaDeEntradaImprimePeloDespachante)
 {
     lista("00000243", "AGUARDANDO IMPRESSAO", {"000000009001"});
