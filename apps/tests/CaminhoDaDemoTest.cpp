@@ -89,15 +89,11 @@ protected:
 
         f = std::make_unique<test::ServerFixture>();
         db = f->connection();
-        // inside the demo certificate the authority just made
-        test::abreSessaoDoDemo(*f, QDateTime::currentDateTime());
-        // the session as the login loads it: the branch's settings, its certificate's path
-        ASSERT_TRUE(shell::CarregaSessao(QStringLiteral("MASTER"), QStringLiteral("01"), f->broker(), shell::Config()))
-            << mensagensDitas().toStdString();
-        ASSERT_EQ(shell::Config().Ambiente, QString::fromUtf8("Homologação"));
-
-        leitor = std::make_unique<freight::LeitorRemoto>(f->broker(remote::identity::Operacional));
-        freight::setLeitorDoFrete(leitor.get());
+        // inside the demo certificate the authority just made; the branch's settings, its
+        // certificate's path
+        test::abreOCaminhoDoDemo(*f, mensagens, leitor);
+        if (HasFatalFailure())
+            return;
         // the clerk at each preview presses print, and names a PDF when asked
         m_escolha = print::setPagePreviewChoiceHook([](const print::PageDocument &) { return true; });
         m_pdf = print::setPdfPathHook([this](const QString &titulo) {

@@ -3,11 +3,16 @@
 // sender with the demo's freight table, a Campinas recipient (branch 02's), CIF, one invoice of
 // 3 volumes, 250 kg and R$ 5000,00, the freight calculated (F12) and the bill confirmed (F6).
 
+#include "apps/tests/SessaoDoDemo.h"
+#include "freight/Frete.h"
+#include "freight/LeitorRemoto.h"
 #include "invoices/NotaFiscalCadastro.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
+#include "shell/Sessao.h"
+#include "tests/support/ServerFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +27,19 @@ namespace cv::test {
 
 inline constexpr auto kRemetenteDoDemo = "61.234.567/0001-17";      // the demo's client with a freight table
 inline constexpr auto kDestinatarioDoDemo = "33.445.566/0001-86";   // a Campinas client, served by branch 02
+
+// The clerk's session on the demo as the login loads it: MASTER at branch 01, in homologation
+// (the demo certificate just laid out), the freight read through the operational server.
+inline void abreOCaminhoDoDemo(ServerFixture &f, const ui::RecordingMessageSink &mensagens,
+                               std::unique_ptr<freight::LeitorRemoto> &leitor)
+{
+    abreSessaoDoDemo(f, QDateTime::currentDateTime());
+    ASSERT_TRUE(shell::CarregaSessao(QStringLiteral("MASTER"), QStringLiteral("01"), f.broker(), shell::Config()))
+        << mensagens.texts().join(u'\n').toStdString();
+    ASSERT_EQ(shell::Config().Ambiente, QString::fromUtf8("Homologação"));
+    leitor = std::make_unique<freight::LeitorRemoto>(f.broker(remote::identity::Operacional));
+    freight::setLeitorDoFrete(leitor.get());
+}
 
 // A screen the test keeps (not freed on close) and shows at a work size, its events run.
 template <class Tela>

@@ -67,12 +67,9 @@ protected:
 
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
-        test::abreSessaoDoDemo(*f, QDateTime::currentDateTime());
-        ASSERT_TRUE(shell::CarregaSessao(QStringLiteral("MASTER"), QStringLiteral("01"), f->broker(), shell::Config()))
-            << mensagensDitas().toStdString();
-        ASSERT_EQ(shell::Config().Ambiente, QString::fromUtf8("Homologação"));
-        leitor = std::make_unique<freight::LeitorRemoto>(f->broker(remote::identity::Operacional));
-        freight::setLeitorDoFrete(leitor.get());
+        test::abreOCaminhoDoDemo(*f, mensagens, leitor);
+        if (HasFatalFailure())
+            return;
     }
     void TearDown() override
     {
