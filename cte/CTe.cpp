@@ -389,7 +389,7 @@ void TForm_CTe::abertura()
     trocaTipoDePesquisa(int(TipoDePesquisa::AguardandoEnvio));
     // 3, 4: a branch whose certificate the server keeps gets no PIN here and its certificate is
     // not opened here (the server signs and sends)
-    validadeNoServidor = validadeDoCertificadoNoServidor(*m_operacional);
+    validadeNoServidor = shell::validadeDoCertificadoNoServidor(m_operacional);
     const bool noServidor = validadeNoServidor.isValid();
     preparaComponenteCTe(*zazCTe1, *zazCTeDataSet1,
                          {noServidor ? QString() : c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe,

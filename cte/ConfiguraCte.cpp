@@ -543,16 +543,6 @@ QString senhaDoCertificadoDaFilial(remote::ConnectionBroker &broker)
     return c.SenhaCertificado;
 }
 
-QDateTime validadeDoCertificadoNoServidor(remote::ConnectionBroker &broker)
-{
-    try {
-        return broker.appServer().call(QStringLiteral("CertificadoNoServidor")).toDateTime();
-    } catch (const std::exception &) {
-        // without the right or the method: the workstation's own road
-        return {};
-    }
-}
-
 void registraTelaConfiguraCte()
 {
     ui::registerScreen(QStringLiteral("TForm_ConfiguraCte"), [] { return new TForm_ConfiguraCte; });

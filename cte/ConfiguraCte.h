@@ -112,8 +112,5 @@ inline constexpr auto LogoPadraoDoDacte = "LogoPadrao.jpg";
 // The certificate password for signing on this workstation: the session's when it holds one,
 // else the branch's, asked of the server (SegredosDoCTe) and kept in memory only.
 QString senhaDoCertificadoDaFilial(remote::ConnectionBroker &broker);
-// The expiry of the certificate the branch keeps on the server (CertificadoNoServidor); invalid
-// when it keeps none or the server cannot say, and the workstation signs with its own.
-QDateTime validadeDoCertificadoNoServidor(remote::ConnectionBroker &broker);
 
 } // namespace cv::cte

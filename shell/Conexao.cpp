@@ -244,4 +244,16 @@ remote::ConnectionBroker *brokerDaTela(remote::ConnectionBroker *dado, const QSt
     return b;
 }
 
+QDateTime validadeDoCertificadoNoServidor(remote::ConnectionBroker *broker)
+{
+    if (!broker)
+        return {};
+    try {
+        return broker->appServer().call(QStringLiteral("CertificadoNoServidor")).toDateTime();
+    } catch (const std::exception &) {
+        // without the right or the method: the workstation's own road
+        return {};
+    }
+}
+
 } // namespace cv::shell

@@ -3,6 +3,7 @@
 // identity, each paired with a broker that the client datasets open through. All go to one
 // host and port taken from the session record; the before-connect step sets them.
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -67,5 +68,10 @@ TdmConexao &dmConexao();
 // A screen's broker: `dado` when a test gave one, else the data module's broker of `modulo`
 // ("Operacional", "Licenca"), its socket connected on first use.
 remote::ConnectionBroker *brokerDaTela(remote::ConnectionBroker *dado, const QString &modulo);
+
+// The expiry of the certificate the session's branch keeps on the server (CertificadoNoServidor;
+// its PIN never reaches this workstation), invalid when it keeps none or the server cannot say:
+// the fiscal screens then have the server sign and send, and otherwise do it themselves.
+QDateTime validadeDoCertificadoNoServidor(remote::ConnectionBroker *broker);
 
 } // namespace cv::shell

@@ -54,18 +54,6 @@ void preparaComponenteDoMDFe(fiscal::mdfe::TfdMDFe &componente, remote::Connecti
     componente.PinCode = shell::Config().SenhaCertificado;
 }
 
-QDateTime validadeDoCertificadoNoServidor(remote::ConnectionBroker *broker)
-{
-    if (!broker)
-        return {};
-    try {
-        return broker->appServer().call(QStringLiteral("CertificadoNoServidor")).toDateTime();
-    } catch (const std::exception &) {
-        // without the right or the method: the workstation's own road
-        return {};
-    }
-}
-
 QList<data::DataSetModel::Column> colunasDasViagensDoMDFe()
 {
     return {{QStringLiteral("NumeroDaViagem"), QStringLiteral("Viagem"), 80, {}},

@@ -23,10 +23,6 @@ void modelosDoDamdfe(fiscal::mdfe::TfdMDFe &componente);
 // session; the certificate's password asked of the server once per session (it stays in memory).
 void preparaComponenteDoMDFe(fiscal::mdfe::TfdMDFe &componente, remote::ConnectionBroker *operacional);
 
-// The expiry of the certificate the session's branch keeps on the server (its PIN never reaches
-// this workstation), invalid when it keeps none or the server cannot say: the MDF-e screens then
-// have the server sign, send, cancel and close, and otherwise do it themselves.
-QDateTime validadeDoCertificadoNoServidor(remote::ConnectionBroker *broker);
 
 // The trips of the emission screen's search and of the sending screen: trip, manifest,
 // emission, plate, driver, destination and the MDF-e's status.

@@ -1,6 +1,7 @@
 #include "manifests/mdfe/EncerraMDFe.h"
 #include "registers/RegrasFrota.h"
 #include "manifests/mdfe/ComponenteDoMDFe.h"
+#include "shell/Conexao.h"
 
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
@@ -207,7 +208,7 @@ TForm_EncerraMDFe::TForm_EncerraMDFe(remote::ConnectionBroker *operacional, remo
 
     // the component as the sending screen sets it up, from the session
     preparaComponenteDoMDFe(*m_mdfe, m_operacional);
-    m_noServidor = validadeDoCertificadoNoServidor(m_licenca).isValid();
+    m_noServidor = shell::validadeDoCertificadoNoServidor(m_licenca).isValid();
 }
 
 TForm_EncerraMDFe::~TForm_EncerraMDFe() = default;

@@ -1,6 +1,7 @@
 #include "manifests/mdfe/EnvioDeMDFe.h"
 #include "platform/ui/DateEdit.h"
 #include "manifests/mdfe/ComponenteDoMDFe.h"
+#include "shell/Conexao.h"
 
 #include "fiscaldocs/cte_mdfe/CustomCTe.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
@@ -268,7 +269,7 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
     preparaComponenteDoMDFe(*m_mdfe, m_operacional);
     m_mdfe->SetMaxSizeLoteEnvio(fiscal::mdfe::TfdMDFe::kTamanhoPadraoDoLote);
     // 4 (a certificate kept on the server is read there)
-    const QDateTime noServidor = validadeDoCertificadoNoServidor(m_licenca);
+    const QDateTime noServidor = shell::validadeDoCertificadoNoServidor(m_licenca);
     m_noServidor = noServidor.isValid();
     try {
         ValidadeDoCertificado = m_noServidor ? noServidor : m_mdfe->ObterAssinador().CertificateExpiry();
