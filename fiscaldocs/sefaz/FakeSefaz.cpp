@@ -1,4 +1,4 @@
-#include "tests/support/SefazDeTeste.h"
+#include "fiscaldocs/sefaz/FakeSefaz.h"
 
 #include "platform/os/IniFile.h"
 #include "platform/xml/SchemaCache.h"
