@@ -3,6 +3,8 @@
 // the invoice providers carry by join what the screens show beside each row (the bill's origin,
 // number, emission and freight; the entry type's wording), so no screen queries row by row.
 
+#include "billoflading/ConsultasDoConhecimento.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -33,16 +35,10 @@ inline constexpr auto ConhecimentosDaFatura =
     "From CONTARECEBERCONHECIMENTO CRC left join CONHECIMENTO Cnh on (Cnh.FilialLancamento=CRC.FilialLancamento and "
     "Cnh.Controle=CRC.Controle) where CRC.Empresa=:Empresa and CRC.Fatura=:Fatura and CRC.SerieDaFatura=:SerieDaFatura "
     "Order By CRC.FilialLancamento, CRC.Controle";
-inline constexpr auto DuplicatasDaFatura =
-    "Select * From CONTARECEBERDUPLICATA where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura "
-    "Order By Ordem";
-// every entry, reversed ones and their mirrors included
-inline constexpr auto LancamentosDaDuplicata =
-    "Select CC.Empresa, CC.Fatura, CC.SerieDaFatura, CC.Ordem, CC.OrdemDeLancamento, CC.CodigoDeLancamento, "
-    "CC.DataDoProcessamento, CC.DataDoLancamento, CC.Debito, CC.Credito, CC.Estornado, TL.Descricao "
-    "From CONTARECEBERDUPLICATACC CC left join CONTARECEBERTIPODELANCAMENTO TL on (TL.CodigoDoLancamento=CC.CodigoDeLancamento) "
-    "where CC.Empresa=:Empresa and CC.Fatura=:Fatura and CC.SerieDaFatura=:SerieDaFatura and CC.Ordem=:Ordem "
-    "Order By CC.OrdemDeLancamento";
+// The instalments and their entries (every one, reversed ones and their mirrors included): the
+// bill query's invoice view reads the same rows, so the texts live with it, in the folder below.
+inline constexpr auto DuplicatasDaFatura = billoflading::consultaconhecimento::DuplicatasDaFatura;
+inline constexpr auto LancamentosDaDuplicata = billoflading::consultaconhecimento::LancamentosDaDuplicata;
 inline constexpr auto HistoricoDaFatura =
     "Select * From ContaReceberHistorico where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura "
     "Order By Linha";

@@ -5,8 +5,6 @@
 // Implicit joins stay inner joins: a bill whose party has no client row is not listed. Lists
 // without an order of their own come in key order, so both engines agree.
 
-#include "billing/Consultas.h"
-
 namespace cv::billoflading::consultaconhecimento {
 
 inline constexpr auto ProviderConsulta = "DataSetProvider_ConhecimentoConsulta";
@@ -144,9 +142,17 @@ inline constexpr auto Fatura =
     "Select Fat.Empresa, Fat.Fatura, Fat.SerieDaFatura, Fat.Cnpj, Fat.Emissao, Cli.RazaoSocial, Cli.TipoDeEndereco, "
     "Cli.Endereco, Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Uf, Cli.Cep From CONTARECEBER Fat, CLIENTE Cli where "
     "((Fat.Empresa=:P0 and Fat.Fatura=:P1 and Fat.SerieDaFatura=:P2) and (Fat.Cnpj=Cli.Cnpj))";
-// the invoice's instalments and entries, as billing's own invoice provider nests them
-inline constexpr auto DuplicatasDaFatura = billing::consultas::DuplicatasDaFatura;
-inline constexpr auto LancamentosDaDuplicata = billing::consultas::LancamentosDaDuplicata;
+// the invoice's instalments and entries; billing's own invoice provider nests the same texts
+inline constexpr auto DuplicatasDaFatura =
+    "Select * From CONTARECEBERDUPLICATA where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura "
+    "Order By Ordem";
+// every entry, reversed ones and their mirrors included
+inline constexpr auto LancamentosDaDuplicata =
+    "Select CC.Empresa, CC.Fatura, CC.SerieDaFatura, CC.Ordem, CC.OrdemDeLancamento, CC.CodigoDeLancamento, "
+    "CC.DataDoProcessamento, CC.DataDoLancamento, CC.Debito, CC.Credito, CC.Estornado, TL.Descricao "
+    "From CONTARECEBERDUPLICATACC CC left join CONTARECEBERTIPODELANCAMENTO TL on (TL.CodigoDoLancamento=CC.CodigoDeLancamento) "
+    "where CC.Empresa=:Empresa and CC.Fatura=:Fatura and CC.SerieDaFatura=:SerieDaFatura and CC.Ordem=:Ordem "
+    "Order By CC.OrdemDeLancamento";
 inline constexpr auto Portador =
     "Select Ct.CodigoDaConta, Ct.Empresa, Ct.Filial, Ct.Tipo, Ct.Descricao,Ct.Banco,Ct.DigitoDoBanco,Ct.Agencia,"
     "Ct.DigitoDaAgencia,Ct.ContaCorrente,Ct.DigitoDaContaCorrente, Bl.Sequencia, Bl.Carteira From (CONTABANCARIA Ct "
