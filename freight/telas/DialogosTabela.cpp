@@ -2,7 +2,6 @@
 
 #include "freight/telas/PesquisaDeTabelas.h"
 #include "freight/telas/RegrasTabela.h"
-#include "freight/telas/TabelaCadastro.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -94,7 +93,7 @@ data::DataSetModel::Column col(const char *f, const char *c, int w = 0)
     return {QString::fromLatin1(f), QString::fromUtf8(c), w, {}};
 }
 
-void editaTabela(TForm_TabelaCadastro &tela)
+void editaTabela(TabelaEmEdicao &tela)
 {
     ClientDataSet *t = tela.ClientDataSet_TabelaDeFrete;
     if (t->state() == DataSetState::Browse && !t->isEmpty())
@@ -102,7 +101,7 @@ void editaTabela(TForm_TabelaCadastro &tela)
 }
 
 // A "-" of a dialog: the current row of `ds` goes, and the table shows it has changes to confirm.
-void ligaExclusao(QDialog &d, QPushButton *excluir, TForm_TabelaCadastro &tela, ClientDataSet *ds)
+void ligaExclusao(QDialog &d, QPushButton *excluir, TabelaEmEdicao &tela, ClientDataSet *ds)
 {
     QObject::connect(excluir, &QPushButton::clicked, &d, [&tela, ds] {
         if (ds->isEmpty())
@@ -172,7 +171,7 @@ void ligaGravacao(QDialog &d, QPushButton *gravar, ClientDataSet *ds)
 
 // --- route key -----------------------------------------------------------------------------
 
-bool InformaChaveDaRota(TForm_TabelaCadastro &tela, bool origem)
+bool InformaChaveDaRota(TabelaEmEdicao &tela, bool origem)
 {
     ClientDataSet *r = tela.ClientDataSet_TabelaDeFreteRota;
     if (tela.somenteLeitura() || !r->active() || (r->isEmpty() && !r->isEditing()))
@@ -195,7 +194,7 @@ bool InformaChaveDaRota(TForm_TabelaCadastro &tela, bool origem)
         tela.ClientDataSet_Regioes->open();
     } catch (const std::exception &) {
     }
-    QDialog d(&tela);
+    QDialog d(tela.janelaDosDialogos());
     d.setObjectName(QStringLiteral("Form_TabelaRota"));
     d.setWindowTitle(origem ? QStringLiteral("Informações sobre a Origem") : QStringLiteral("Informações sobre o destino"));
     auto *form = new QFormLayout(&d);
@@ -300,9 +299,9 @@ bool InformaChaveDaRota(TForm_TabelaCadastro &tela, bool origem)
 
 // --- table copy ----------------------------------------------------------------------------
 
-QString EscolheTabelaParaCopiar(TForm_TabelaCadastro &tela)
+QString EscolheTabelaParaCopiar(TabelaEmEdicao &tela)
 {
-    QDialog d(&tela);
+    QDialog d(tela.janelaDosDialogos());
     d.setObjectName(QStringLiteral("Form_DuplicarTabela"));
     d.setWindowTitle(QStringLiteral("Copiar Tabela"));
     auto *v = new QVBoxLayout(&d);
@@ -402,7 +401,7 @@ QString ProximaOrdemDeObservacao(ClientDataSet &linhas, const QString &tipo)
     return ProximoCodigo(MaiorCodigo(ordens), 3);
 }
 
-void EditaObservacoes(TForm_TabelaCadastro &tela)
+void EditaObservacoes(TabelaEmEdicao &tela)
 {
     ClientDataSet *linhas = tela.ClientDataSet_TabelaObs;
     ClientDataSet *padrao = tela.ClientDataSet_Obs;
@@ -418,7 +417,7 @@ void EditaObservacoes(TForm_TabelaCadastro &tela)
         }
         editaTabela(tela);
     }
-    QDialog d(&tela);
+    QDialog d(tela.janelaDosDialogos());
     d.setObjectName(QStringLiteral("Form_TabelaObservacoes"));
     d.setWindowTitle(QStringLiteral("Cadastro de Observacoes"));
     auto *v = new QVBoxLayout(&d);
@@ -472,7 +471,7 @@ void EditaObservacoes(TForm_TabelaCadastro &tela)
 
 // --- route relationships ---------------------------------------------------------------------
 
-bool RelacionaRotaAtual(TForm_TabelaCadastro &tela)
+bool RelacionaRotaAtual(TabelaEmEdicao &tela)
 {
     ClientDataSet *rel = tela.ClientDataSet_RelRota;
     ClientDataSet *itens = tela.ClientDataSet_RelRotaItem;
@@ -498,7 +497,7 @@ bool RelacionaRotaAtual(TForm_TabelaCadastro &tela)
     return true;
 }
 
-void EditaRelacionamentos(TForm_TabelaCadastro &tela)
+void EditaRelacionamentos(TabelaEmEdicao &tela)
 {
     ClientDataSet *rel = tela.ClientDataSet_RelRota;
     ClientDataSet *itens = tela.ClientDataSet_RelRotaItem;
@@ -506,7 +505,7 @@ void EditaRelacionamentos(TForm_TabelaCadastro &tela)
         return;
     if (tela.ClientDataSet_TabelaDeFrete->isEditing())
         tela.ClientDataSet_TabelaDeFrete->post();
-    QDialog d(&tela);
+    QDialog d(tela.janelaDosDialogos());
     d.setObjectName(QStringLiteral("Form_TabelaDeFreteRelacionarRota"));
     d.setWindowTitle(QStringLiteral("Relacionamento de Rotas"));
     auto *v = new QVBoxLayout(&d);
@@ -558,7 +557,7 @@ void EditaRelacionamentos(TForm_TabelaCadastro &tela)
 
 // --- discount row --------------------------------------------------------------------------
 
-bool NovoDesconto(TForm_TabelaCadastro &tela)
+bool NovoDesconto(TabelaEmEdicao &tela)
 {
     ClientDataSet *desc = tela.ClientDataSet_Desconto;
     ClientDataSet *rotas = tela.ClientDataSet_TabelaDeFreteRota;
@@ -575,12 +574,12 @@ bool NovoDesconto(TForm_TabelaCadastro &tela)
     return true;
 }
 
-void EditaDesconto(TForm_TabelaCadastro &tela)
+void EditaDesconto(TabelaEmEdicao &tela)
 {
     ClientDataSet *desc = tela.ClientDataSet_Desconto;
     if (!desc->active())
         return;
-    QDialog d(&tela);
+    QDialog d(tela.janelaDosDialogos());
     d.setObjectName(QStringLiteral("Form_TabelaDeFreteDesconto"));
     d.setWindowTitle(QStringLiteral("Cadasrto de descontos"));
     auto *v = new QVBoxLayout(&d);
@@ -615,12 +614,12 @@ void EditaDesconto(TForm_TabelaCadastro &tela)
 
 // --- view ----------------------------------------------------------------------------------
 
-void MostraRotasTarifas(TForm_TabelaCadastro &tela)
+void MostraRotasTarifas(TabelaEmEdicao &tela)
 {
     ClientDataSet *rotas = tela.ClientDataSet_TabelaDeFreteRota;
     if (!rotas->active())
         return;
-    QDialog d(&tela);
+    QDialog d(tela.janelaDosDialogos());
     d.setObjectName(QStringLiteral("Form_TabelaDeFreteRotasTarifas"));
     d.setWindowTitle(QStringLiteral("Visualização de Rotas e Tarifas"));
     d.move(17, 52);

@@ -4,6 +4,8 @@
 // server), saved in one ApplyUpdates(0); client and general-table searches, look-up lists and
 // the server date through the generic provider. Opened from the menu row Form_TabelaCadastro.
 
+#include "freight/telas/DialogosTabela.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -24,7 +26,7 @@ namespace cv::ui { class MaskEdit; class DBEdit; class DBComboBox; }
 
 namespace cv::freight {
 
-class TForm_TabelaCadastro : public QWidget {
+class TForm_TabelaCadastro : public QWidget, public TabelaEmEdicao {
     Q_OBJECT
 public:
     // Brokers: the module's own when null. `somenteLeitura` builds the search twin.
@@ -32,15 +34,10 @@ public:
                                   bool somenteLeitura = false, QWidget *parent = nullptr);
     ~TForm_TabelaCadastro() override;
 
-    bool somenteLeitura() const { return m_somenteLeitura; }
+    bool somenteLeitura() const override { return m_somenteLeitura; }
 
-    data::ClientDataSet *ClientDataSet_TabelaDeFrete, *ClientDataSet_TabelaDeFreteVigencia, *ClientDataSet_TabelaDeFreteRota,
-        *ClientDataSet_TabelaDeFreteTarifa, *ClientDataSet_Desconto, *ClientDataSet_RelRota, *ClientDataSet_RelRotaItem,
-        *ClientDataSet_Divisao, *ClientDataSet_TabelaObs;
-    data::ClientDataSet *ClientDataSet_GrupoDeReajuste, *ClientDataSet_PesquisarCliente, *ClientDataSet_PesquisarTabelaGeral,
-        *ClientDataSet_ClienteComTabelaCadastrada, *ClientDataSet_Vendedor, *ClientDataSet_TabelaGeral, *ClientDataSet_Obs,
-        *ClientDataSet_ChaveDeAcessoOrigem, *ClientDataSet_ChaveDeAcessoDestino, *ClientDataSet_Filial, *ClientDataSet_Estado,
-        *ClientDataSet_Regiao, *ClientDataSet_Regioes, *ClientDataSet_Pruduto;
+    // The datasets (ClientDataSet_TabelaDeFrete and its nested levels, the look-up lists) are
+    // those of TabelaEmEdicao, which the dialogs work on.
 
     QTabWidget *PageControl;
     QWidget *TabSheet_Pesquisar, *TabSheet_Cadastro, *TabSheet_Rotas;
@@ -51,7 +48,7 @@ public:
     // The table selected in the search grid of the current mode (empty when none).
     QString TabelaSelecionada() const;
     void AbreTabelaDeFrete(const QString &tabela);
-    QString tabelaAberta() const;
+    QString tabelaAberta() const override;
 
     // Toolbar.
     void Novo();
@@ -83,13 +80,13 @@ public:
     void CadastroDeDesconto();
     void VisualizaRotasTarifas();
 
-    // Replaceable in tests: client look-up (TipoDePesquisa, texto, título) -> CNPJ, the basic
-    // client register (key -> key of the client registered), and the print-type screen.
-    std::function<QString(const QString &, const QString &, const QString &)> consultaCliente;
+    // Replaceable in tests, beside the client look-up (consultaCliente): the basic client
+    // register (key -> key of the client registered), and the print-type screen.
     std::function<QString(const QString &)> cadastraCliente;
     std::function<void(const QString &tabela, const QString &rota, const QString &tarifa, const QString &nome)> imprimeTabela;
 
-    remote::ConnectionBroker *comercial() const { return m_comercial; }
+    remote::ConnectionBroker *comercial() const override { return m_comercial; }
+    QWidget *janelaDosDialogos() override { return this; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
