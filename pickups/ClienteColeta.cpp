@@ -6,6 +6,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "registers/CadastroDoClienteDaColeta.h"
 #include "registers/ClienteRegras.h"
 #include "registers/Comum.h"
 #include "registers/ConjuntosDoCliente.h"
@@ -676,5 +677,17 @@ void TForm_ClienteColeta::BitBtn_OkClick()
     resultado = valor("Cnpj").trimmed();
     accept();
 }
+
+namespace {
+// The freight quotation, in a room below the pickups, opens this register through the registers'
+// hook. It is filled here, beside the routine, so every program and test that links the dialog
+// has it without a call at start.
+const bool clienteDaColetaNosCadastros = [] {
+    registers::RegistraCadastroDoClienteDaColeta(
+        [](const QString &Modo, const QString &Valor, const QString &TipoDeContato, const QString &Titulo,
+           const QString &TipoDePesquisa) { return CadastraClienteDaColeta(Modo, Valor, TipoDeContato, Titulo, TipoDePesquisa); });
+    return true;
+}();
+} // namespace
 
 } // namespace cv::pickups

@@ -18,7 +18,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
-#include "pickups/ClienteColeta.h"
+#include "registers/CadastroDoClienteDaColeta.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -917,8 +917,8 @@ void TForm_CotacaoDeFrete::consultaDeCliente()
             if (cadastraCliente)
                 cadastraCliente(formatado);
             else
-                pickups::CadastraClienteDaColeta(QStringLiteral("Inclusão"), formatado, QStringLiteral("TELEFONE DE COMERCIAL"),
-                                                 QStringLiteral("Inclusão de Cliente"), QStringLiteral("CNPJ"));
+                registers::CadastraClienteDaColeta(QStringLiteral("Inclusão"), formatado, QStringLiteral("TELEFONE DE COMERCIAL"),
+                                                   QStringLiteral("Inclusão de Cliente"), QStringLiteral("CNPJ"));
         }
         cnpj = formatado;
     }
