@@ -1,8 +1,5 @@
 #include "invoices/MinutaDaEntrada.h"
 
-#include "billoflading/printouts/Cnh.h"
-#include "billoflading/printouts/ImprimeConhecimento.h"
-#include "billoflading/printouts/MinutaCtrc01.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -65,7 +62,8 @@ bool ImprimeMinutaDaEntrada(remote::ConnectionBroker &operacional, const MinutaD
             // the last refusal says why
             return false;
         }
-        if (!billoflading::printouts::CarregaDadosDeImpressao(billoflading::printouts::Form_Cnh(), m.filialLancamento, m.controle)) {
+        const ImpressaoDaMinuta &impressao = impressaoDaMinutaRegistrada();
+        if (!impressao.carrega || !impressao.carrega(m.filialLancamento, m.controle)) {
             ui::showMessage(QStringLiteral("Miuta não Encontrada"));
             return false;
         }
@@ -75,7 +73,8 @@ bool ImprimeMinutaDaEntrada(remote::ConnectionBroker &operacional, const MinutaD
     }
     if (visualiza)
         return visualiza();
-    return billoflading::printouts::ImprimeMinutaCtrc(QStringLiteral("Visualizar")).imprimiu();
+    const ImpressaoDaMinuta &impressao = impressaoDaMinutaRegistrada();
+    return impressao.visualiza && impressao.visualiza();
 }
 
 } // namespace cv::invoices

@@ -1,7 +1,10 @@
 #include "billoflading/printouts/Cnh.h"
 
 #include "billoflading/printouts/Consultas.h"
+#include "billoflading/printouts/ImprimeConhecimento.h"
+#include "billoflading/printouts/MinutaCtrc01.h"
 #include "invoices/Consultas.h"
+#include "invoices/MinutaDaEntrada.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
@@ -97,5 +100,18 @@ bool Form_CnhExiste() { return !g_formCnh.isNull(); }
 void LiberaForm_Cnh() { delete g_formCnh.data(); }
 
 void DefineBrokerDaImpressaoDeConhecimento(remote::ConnectionBroker *operacional) { g_brokerDoConhecimento = operacional; }
+
+namespace {
+// The invoice entry's "Imp. Minuta", in the room below, loads and previews through these. They are
+// filled beside the print-data holder, which every program and test printing a bill links.
+const bool minutaDaEntradaRegistrada = [] {
+    invoices::RegistraImpressaoDaMinuta(
+        {[](const QString &filialLancamento, const QString &controle) {
+             return CarregaDadosDeImpressao(Form_Cnh(), filialLancamento, controle);
+         },
+         [] { return ImprimeMinutaCtrc(QStringLiteral("Visualizar")).imprimiu(); }});
+    return true;
+}();
+} // namespace
 
 } // namespace cv::billoflading::printouts
