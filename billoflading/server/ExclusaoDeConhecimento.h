@@ -1,31 +1,10 @@
 #pragma once
-// The one way the server deletes a bill of lading: every row that hangs on it goes with it, the
-// pickup orders that pointed at it are freed, and an audit row remembers it, all or nothing.
-// Used by the CT-e batch deletion and the bill-of-lading deletion screens.
-
-#include <QDateTime>
-#include <QString>
-#include <QStringList>
-
-namespace cv::db { class Connection; }
+// The server's one bill deletion lives with the invoice entry, which makes the bills; its tests
+// of the CT-e batch still reach it here by the bills' name.
+#include "invoices/server/ExclusaoDeConhecimento.h"
 
 namespace cv::billoflading::server {
-
-struct ConhecimentoAExcluir {
-    QString filialLancamento, controle;
-    QString usuario;       // the session's login, never one a workstation sends
-    QDateTime agora;       // the server's clock
-};
-
-// The dependent tables in the order they are emptied, the bill last but one (the pickup orders
-// are freed after it). Tables of subsystems whose schema is not there yet are skipped.
-const QStringList &tabelasDoConhecimento();
-
-// Runs inside the caller's transaction under a savepoint of its own, so a failure half-way
-// undoes its own statements and leaves the bill whole whatever the caller does next.
-// Throws data::RemoteError("not-found") for a bill that does not exist, ("refused") for a bill
-// a receivable already charges (billing would point at nothing), and the database's error
-// otherwise.
-void excluiConhecimento(db::Connection &c, const ConhecimentoAExcluir &ctrc);
-
+using invoices::server::ConhecimentoAExcluir;
+using invoices::server::excluiConhecimento;
+using invoices::server::tabelasDoConhecimento;
 } // namespace cv::billoflading::server

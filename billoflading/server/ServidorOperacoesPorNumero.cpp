@@ -1,5 +1,4 @@
 #include "billoflading/server/ServidorOperacoesPorNumero.h"
-#include "billoflading/server/ExclusaoDeConhecimento.h"
 #include "billoflading/server/NumeracaoDoConhecimento.h"
 
 #include "appserver/Clock.h"
@@ -12,6 +11,7 @@
 #include "appserver/db/Numbering.h"
 #include "billoflading/ConsultasDasOperacoes.h"
 #include "billoflading/OperacoesPorNumero.h"
+#include "invoices/server/ExclusaoDeConhecimento.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "platform/remote/ServerIdentities.h"
@@ -408,7 +408,7 @@ void excluiConhecimentoPorNumero(db::Connection &c, const QString &filialLancame
     if (situacoesDoCteNaSefaz().contains(g.codigoCte))
         recusaOper(QString::fromUtf8("Este CT-e está no SEFAZ (situação ") + g.codigoCte +
                    QString::fromUtf8(") e deve ser Cancelado ou Inutilizado no SEFAZ antes da Exclusão!"));
-    excluiConhecimento(c, {filialLancamento.trimmed(), ctl, q.login, q.agora});
+    invoices::server::excluiConhecimento(c, {filialLancamento.trimmed(), ctl, q.login, q.agora});
 }
 
 void semeiaMenuDasOperacoesPorNumero(db::Connection &c)

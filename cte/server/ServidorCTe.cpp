@@ -11,11 +11,11 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Schema.h"
-#include "billoflading/server/ExclusaoDeConhecimento.h"
 #include "billoflading/server/ServidorPorNumero.h"
 #include "cte/Consultas.h"
 #include "cte/server/NumeracaoDoCTe.h"
 #include "cte/server/RetornoDoCTe.h"
+#include "invoices/server/ExclusaoDeConhecimento.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "platform/remote/ServerIdentities.h"
@@ -317,7 +317,7 @@ QVariant deletarLoteCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
             continue;
         }
         try {
-            billoflading::server::excluiConhecimento(ctx.db(), {autor.filial, controle, autor.login, autor.agora});
+            invoices::server::excluiConhecimento(ctx.db(), {autor.filial, controle, autor.login, autor.agora});
             ctx.commitNow();
         } catch (const data::RemoteError &e) {
             mantidos << controle + QStringLiteral(" - ") + e.message();

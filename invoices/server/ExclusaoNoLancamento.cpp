@@ -6,8 +6,8 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
-#include "billoflading/server/ExclusaoDeConhecimento.h"
 #include "invoices/Consultas.h"
+#include "invoices/server/ExclusaoDeConhecimento.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ServerIdentities.h"
@@ -51,14 +51,14 @@ void excluiConhecimentoDoLancamento(db::Connection &c, const QString &filialLanc
                                     const AutorDaExclusao &autor)
 {
     conferePelaGravada(c, QStringLiteral("CONHECIMENTO"), true, filialLancamento, controle);
-    billoflading::server::excluiConhecimento(c, {filialLancamento.trimmed(), controle.trimmed(), autor.login, autor.agora});
+    excluiConhecimento(c, {filialLancamento.trimmed(), controle.trimmed(), autor.login, autor.agora});
 }
 
 void deletarAgrupamento(db::Connection &c, const QString &filialLancamento, const QString &controle, const AutorDaExclusao &autor)
 {
     conferePelaGravada(c, QStringLiteral("CONHECIMENTO"), true, filialLancamento, controle);
     c.exec(QString::fromUtf8(kApagaGruposDoConhecimento), chaveDaExclusao(filialLancamento, controle));
-    billoflading::server::excluiConhecimento(c, {filialLancamento.trimmed(), controle.trimmed(), autor.login, autor.agora});
+    excluiConhecimento(c, {filialLancamento.trimmed(), controle.trimmed(), autor.login, autor.agora});
 }
 
 void excluiNotaDoConhecimento(db::Connection &c, const NotaDoConhecimento &n)

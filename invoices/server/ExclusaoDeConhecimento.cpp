@@ -1,10 +1,10 @@
-#include "billoflading/server/ExclusaoDeConhecimento.h"
+#include "invoices/server/ExclusaoDeConhecimento.h"
 
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "platform/data/Provider.h"
 
-namespace cv::billoflading::server {
+namespace cv::invoices::server {
 
 namespace {
 
@@ -112,4 +112,4 @@ void excluiConhecimento(db::Connection &c, const ConhecimentoAExcluir &ctrc)
     ponto.confirma();
 }
 
-} // namespace cv::billoflading::server
+} // namespace cv::invoices::server
