@@ -2,11 +2,11 @@
 
 #include "contracts/server/ContaPagarDoContrato.h"
 
+#include "appserver/ContaPagarDoSistema.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "contracts/Consultas.h"
 #include "contracts/LancamentosDoContrato.h"
-#include "finance/server/ContasAPagar.h"
 #include "platform/text/NumberFormat.h"
 
 namespace cv::contracts::server {
@@ -69,7 +69,7 @@ bool geraContaPagarDoContrato(db::Connection &c, const PedidoDeContaPagar &pedid
         emissao = agora;
     // the contract's payable is one the system entered: one instalment due 30 days after issue,
     // no account or cost centre
-    finance::server::NovaContaPagar nova;
+    appserver::NovaContaPagar nova;
     nova.filialLancamento = filialLancamento;
     nova.filial = pedido.filial.trimmed();
     nova.tipoDeConta = QLatin1String(TipoDeContaDoContrato);
@@ -80,7 +80,7 @@ bool geraContaPagarDoContrato(db::Connection &c, const PedidoDeContaPagar &pedid
     nova.parcelas = 1;
     nova.primeiroVencimento = emissao.date().addDays(DiasParaPagarOContrato);
     nova.dataDaCompra = emissao;
-    const QString controleCP = finance::server::geraContaPagar(c, nova, agora);
+    const QString controleCP = appserver::geraContaPagarDoSistema(c, nova, agora);
     Params marca = chave;
     marca << pp("Situacao", kSituacaoImpresso) << pp("FilialCF", filialLancamento) << pp("ControleCF", controleCP);
     c.exec(sqlDoPagar(consulta::ContratoImpresso), marca);

@@ -21,7 +21,8 @@ struct PedidoDeContaPagar {
     bool exigeDestino = true;  // the six-argument form refuses a contract without destination branch
 };
 
-// Writes the payable of a contract "AGUARDANDO IMPRESSAO" through finance's geraContaPagar with entries and a balance not below
+// Writes the payable of a contract "AGUARDANDO IMPRESSAO" through the payables writer finance fills in
+// (appserver::geraContaPagarDoSistema), for a contract with entries and a balance not below
 // zero (a zero balance gives a payable of 0.00 with its one open instalment), then marks the
 // contract "DOCUMENTO IMPRESSO" pointing at it. False, with nothing written, otherwise.
 bool geraContaPagarDoContrato(db::Connection &c, const PedidoDeContaPagar &pedido, const QDateTime &agora);

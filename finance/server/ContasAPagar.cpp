@@ -609,4 +609,15 @@ int renumeraDocumentos(db::Connection &c, const QString &tipoDeConta)
     return numero;
 }
 
+namespace {
+// The contracts, below finance, enter their payables through appserver's writer. It is filled
+// here, beside the writer, so every server and test that links the payables has it without a
+// call at start.
+const bool contaPagarDoSistemaRegistrada = [] {
+    appserver::RegistraGeradorDeContaPagar(
+        [](db::Connection &c, const NovaContaPagar &conta, const QDateTime &agora) { return geraContaPagar(c, conta, agora); });
+    return true;
+}();
+} // namespace
+
 } // namespace cv::finance::server

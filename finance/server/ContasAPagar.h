@@ -14,6 +14,7 @@
 // Every routine runs in the caller's write transaction and throws ErroDoFinanceiro, with the
 // message the user sees, to refuse; the caller's transaction then rolls back.
 
+#include "appserver/ContaPagarDoSistema.h"
 #include "appserver/db/Providers.h"
 
 #include <QDate>
@@ -57,21 +58,9 @@ private:
 db::ProviderDef provedorCP();
 db::TableRule regraDoContasAPagar();
 
-// A payable created by the server for another subsystem.
-struct NovaContaPagar {
-    QString filialLancamento;        // the session's branch
-    QString filial;                  // the branch the expense belongs to
-    QString tipoDeConta, chave, fornecedor, diversos;
-    double valor = 0;
-    int parcelas = 1;
-    QDate primeiroVencimento;        // unset: the server's day
-    int intervaloEmDias = 30;
-    QDateTime dataDaCompra;          // unset: the server's clock
-    // The account and cost centre; with `tipoDeLancamentoAutomatico` set they are read from that
-    // automatic-posting rule of `filialLancamento` (refused when it has none).
-    QString conta = QLatin1String(SemConta), centroDeCusto = QLatin1String(SemConta);
-    QString tipoDeLancamentoAutomatico;
-};
+// A payable created by the server for another subsystem (the contracts ask for it through
+// appserver's writer, which this server fills in).
+using NovaContaPagar = appserver::NovaContaPagar;
 // Returns the new payable's Controle.
 QString geraContaPagar(db::Connection &c, const NovaContaPagar &conta, const QDateTime &agora);
 

@@ -3,6 +3,7 @@
 #include "contracts/rpa/server/ServidorRPA.h"
 
 #include "appserver/Clock.h"
+#include "appserver/ContaPagarDoSistema.h"
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Modules.h"
@@ -13,7 +14,6 @@
 #include "appserver/db/Schema.h"
 #include "contracts/rpa/Consultas.h"
 #include "contracts/rpa/ConsultasDaImpressao.h"
-#include "finance/server/ContasAPagar.h"
 #include "platform/remote/ServerIdentities.h"
 #include "platform/text/NumberFormat.h"
 #include "registers/server/MenuDoModulo.h"
@@ -452,7 +452,7 @@ bool geraContaPagarDoRecibo(db::Connection &c, const QString &filialDaSessao, co
     const Recibo r = leRecibo(c, chave);
     if (!r.existe || r.situacao == QLatin1String(kCancelado) || r.noContasAPagar || r.liquido <= 0)
         return false;
-    finance::server::NovaContaPagar nova;
+    appserver::NovaContaPagar nova;
     nova.filialLancamento = filialDaSessao.trimmed();
     nova.filial = filial.trimmed();
     nova.tipoDeConta = QStringLiteral("RPA");
@@ -463,7 +463,7 @@ bool geraContaPagarDoRecibo(db::Connection &c, const QString &filialDaSessao, co
     nova.parcelas = 1;
     nova.primeiroVencimento = vencimento.isValid() ? vencimento : agora.date();
     nova.dataDaCompra = agora;
-    const QString controle = finance::server::geraContaPagar(c, nova, agora);
+    const QString controle = appserver::geraContaPagarDoSistema(c, nova, agora);
     const Params conta{pr("FilialLancamento", nova.filialLancamento), pr("Controle", controle)};
     c.exec(sqlR(consulta::LigaContaPagar), chave + conta);
     c.exec(sqlR(consulta::ReciboNoContasAPagar), chave + conta);
