@@ -48,7 +48,7 @@ struct Inclusao {
 // root first and then from the including file's directory, as the compiler finds them.
 QList<Inclusao> inclusoes(const QDir &raiz, const QStringList &pastas)
 {
-    static const QRegularExpression diretiva(QStringLiteral(R"(^\s*#\s*include\s*"([^"]+)")"));
+    static const QRegularExpression diretiva(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
     QList<Inclusao> achadas;
     QSet<QString> vistos;
     for (const QString &pasta : pastas) {
