@@ -1,22 +1,11 @@
 #pragma once
-// The boleto of one duplicata as a PDF file, for the e-mail sends. Collection's boleto print
-// registers the routine at start; until it does, the sends offer the invoice only.
-
-#include <QString>
-#include <functional>
+// The boleto PDF hook lies with the invoice e-mail send in cte (cte/BoletoEmPdf.h), below billing,
+// which the CT-e XML manager shares; billing's screens and tests keep their names for it.
+#include "cte/BoletoEmPdf.h"
 
 namespace cv::billing {
-
-// (Empresa, SerieDaFatura, Fatura, Ordem, Carteira of the bearer) -> the path of the PDF written
-// in the installation's "CópiaDeFatura" folder, or an empty text when nothing was written.
-using BoletoEmPdf = std::function<QString(const QString &Empresa, const QString &SerieDaFatura, const QString &Fatura,
-                                          const QString &Ordem, const QString &Carteira)>;
-
-// Replaces the routine (an empty one removes it) and answers the one it replaced.
-BoletoEmPdf RegistraBoletoEmPdf(BoletoEmPdf rotina);
-bool temBoletoEmPdf();
-// The registered routine's answer; empty without one.
-QString GeraBoletoEmPdf(const QString &Empresa, const QString &SerieDaFatura, const QString &Fatura, const QString &Ordem,
-                        const QString &Carteira);
-
+using cte::BoletoEmPdf;
+using cte::GeraBoletoEmPdf;
+using cte::RegistraBoletoEmPdf;
+using cte::temBoletoEmPdf;
 } // namespace cv::billing

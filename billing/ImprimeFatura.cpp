@@ -4,7 +4,10 @@
 #include "billing/printouts/ConsultasDaImpressao.h"
 #include "billing/printouts/FormulariosDaFatura.h"
 #include "billing/layouts/LayoutsDeTexto.h"
+#include "cte/EnvioDeFaturaPorEmail.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/Provider.h"
+#include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -220,5 +223,28 @@ ResultadoDaFatura ImprimeFatura(const QString &Empresa, const QString &SerieDaFa
     r.situacao = ResultadoDaFatura::Situacao::SemLayout;
     return r;
 }
+
+namespace {
+// The invoice e-mail sends (billing's screen and the CT-e XML manager, a room below) attach the
+// invoice as this print exports it. Filled here, beside the print, so every program and test that
+// links the print has it without a call at start.
+const bool pdfDaFaturaRegistrado = [] {
+    cte::pdfDaFaturaRegistrado() = [](const cte::FaturaParaEnvio &f, QString *erro) -> QStringList {
+        os::installSubFolder(QString::fromUtf8("CópiaDeFatura"));
+        try {
+            const ResultadoDaFatura r = ImprimeFatura(f.empresa, f.serieDaFatura, f.fatura, QStringLiteral("0000"), true, true, false);
+            if (r.situacao == ResultadoDaFatura::Situacao::Exportada && !r.arquivos.isEmpty())
+                return r.arquivos;
+            if (erro)
+                *erro = r.mensagem;
+        } catch (const data::RemoteError &e) {
+            if (erro)
+                *erro = e.message();
+        }
+        return {};
+    };
+    return true;
+}();
+} // namespace
 
 } // namespace cv::billing

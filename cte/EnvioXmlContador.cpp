@@ -1,9 +1,8 @@
 #include "cte/EnvioXmlContador.h"
 
-#include "billing/EnvioDeFaturaPorEmail.h"
-
 #include "cte/AcoesDoDacte.h"
 #include "cte/ConsultasDoEnvioXml.h"
+#include "cte/EnvioDeFaturaPorEmail.h"
 #include "cte/InutilizacaoRegras.h"
 #include "cte/TelaDeSefaz.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
@@ -78,7 +77,7 @@ QStringList corpoDoEmailAoContador(const QString &cnpj, const QString &razaoSoci
 
 bool pacoteDeArquivosDoCTe(const QStringList &arquivos, data::DataPacket &pacote, QString *erro)
 {
-    return billing::PacoteDeArquivos(arquivos, pacote, erro);
+    return PacoteDeArquivos(arquivos, pacote, erro);
 }
 
 data::DataPacket pacoteDeEnviadosDoCTe(const QList<QPair<QString, QString>> &enviados)

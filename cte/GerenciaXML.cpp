@@ -1,8 +1,7 @@
 #include "cte/GerenciaXML.h"
 
-#include "billing/BoletoEmPdf.h"
-#include "billing/EnvioDeFaturaPorEmail.h"
 #include "cte/AcoesDoDacte.h"
+#include "cte/BoletoEmPdf.h"
 #include "cte/ConsultasDosGerenciadores.h"
 #include "cte/InutilizacaoRegras.h"
 #include "cte/TelaDeSefaz.h"
@@ -218,50 +217,50 @@ void TForm_GerenciaXML::IniciarEnvio()
         return;
     }
     m_tipoDeEnvio = tipoDeEnvio();
-    const QList<billing::FaturaParaEnvio> faturas = faturasMarcadas();
+    const QList<FaturaParaEnvio> faturas = faturasMarcadas();
     if (faturas.isEmpty()) {
         ui::showMessage(QString::fromUtf8("Não há Registro Selecionado..."));
         return;
     }
     Memo_Arquivos->clear();
     Memo_Erros->clear();
-    billing::EnvioDeFaturaPorEmail envio(m_operacional);
+    EnvioDeFaturaPorEmail envio(m_operacional);
     // each DACTE from its own row of the list, as the screen's other actions render it
-    envio.pdfDoDacte = [this](const billing::CteParaEnvio &cte) {
+    envio.pdfDoDacte = [this](const CteParaEnvio &cte) {
         if (!ClientDataSet_CTe->locate(QStringLiteral("FilialLancamento;Controle"), QVariantList{cte.filialLancamento, cte.controle}))
             return QString();
         return m_dacte->exportaPdf(*ClientDataSet_CTe);
     };
-    billing::OpcoesDoEnvio opcoes;
-    opcoes.boleto = m_tipoDeEnvio == QLatin1String("B") && billing::temBoletoEmPdf();
+    OpcoesDoEnvio opcoes;
+    opcoes.boleto = m_tipoDeEnvio == QLatin1String("B") && temBoletoEmPdf();
     opcoes.faturaComBoletos = true;
     opcoes.xml = CheckBox_EnviarXml->isChecked();
     opcoes.pdf = CheckBox_EnviarPdf->isChecked();
     opcoes.emailExtra = Edit_EmailExtra->text().trimmed();
     opcoes.tela = QStringLiteral("Form_GerenciaXML");
-    for (const billing::FaturaParaEnvio &f : faturas) {
-        const billing::ResultadoDoEnvio r = envio.envia(f, opcoes);
+    for (const FaturaParaEnvio &f : faturas) {
+        const ResultadoDoEnvio r = envio.envia(f, opcoes);
         for (const QString &a : r.arquivos)
             Memo_Arquivos->appendPlainText(a);
-        if (r.situacao != billing::ResultadoDoEnvio::Situacao::Enviada)
+        if (r.situacao != ResultadoDoEnvio::Situacao::Enviada)
             Memo_Erros->appendPlainText(QStringLiteral("Fatura ") + f.empresa + u'-' + f.serieDaFatura + u'-' + f.fatura + QStringLiteral(": ") +
                                         QString(r.mensagem).replace(u'\r', u' '));
-        if (r.situacao == billing::ResultadoDoEnvio::Situacao::Parou)
+        if (r.situacao == ResultadoDoEnvio::Situacao::Parou)
             break;
     }
     PageControl->setCurrentWidget(Memo_Erros->toPlainText().isEmpty() ? Memo_Arquivos : Memo_Erros);
 }
 
-QList<billing::FaturaParaEnvio> TForm_GerenciaXML::faturasMarcadas()
+QList<FaturaParaEnvio> TForm_GerenciaXML::faturasMarcadas()
 {
-    QList<billing::FaturaParaEnvio> faturas;
+    QList<FaturaParaEnvio> faturas;
     const auto campo = [this](const char *nome) { return tela::campo(ClientDataSet_CTe, nome); };
     for (ClientDataSet_CTe->first(); !ClientDataSet_CTe->eof(); ClientDataSet_CTe->next()) {
         if (campo("Marcada") != QLatin1String("SIM"))
             continue;
         const QString empresa = campo("Empresa"), serie = campo("SerieDaFatura"), fatura = campo("Fatura");
         if (faturas.isEmpty() || faturas.last().empresa != empresa || faturas.last().serieDaFatura != serie || faturas.last().fatura != fatura) {
-            billing::FaturaParaEnvio f;
+            FaturaParaEnvio f;
             f.empresa = empresa;
             f.serieDaFatura = serie;
             f.fatura = fatura;
@@ -271,11 +270,11 @@ QList<billing::FaturaParaEnvio> TForm_GerenciaXML::faturasMarcadas()
         faturas.last().ctes.append({campo("FilialLancamento"), campo("Controle"), campo("Conhecimento"),
                                     ClientDataSet_CTe->fieldByName(QStringLiteral("XML_CTe"))->asString(), campo("VersaoManualCTe")});
     }
-    if (m_tipoDeEnvio != QLatin1String("B") || !billing::temBoletoEmPdf())
+    if (m_tipoDeEnvio != QLatin1String("B") || !temBoletoEmPdf())
         return faturas;
     // the boletos of each invoice's live duplicatas, with the wallet of their bearer's first boleto setting
     data::ClientDataSet *boletos = tela::conjunto(this, "ClientDataSet_Boletos", m_operacional);
-    for (billing::FaturaParaEnvio &f : faturas) {
+    for (FaturaParaEnvio &f : faturas) {
         boletos->close();
         if (!shell::AbreConsulta(*boletos, QString::fromUtf8(consulta::BoletosDaFatura),
                                  {{QStringLiteral("Empresa"), f.empresa}, {QStringLiteral("SerieDaFatura"), f.serieDaFatura},

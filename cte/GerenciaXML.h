@@ -9,7 +9,7 @@
 
 #include "cte/TelaDosXml.h"
 
-#include "billing/EnvioDeFaturaPorEmail.h"
+#include "cte/EnvioDeFaturaPorEmail.h"
 
 #include <QDate>
 #include <QList>
@@ -58,7 +58,7 @@ public:
 private:
     // The marked rows as invoices, in list order, each with its marked CT-e (and, sending
     // boletos, its live duplicatas).
-    QList<billing::FaturaParaEnvio> faturasMarcadas();
+    QList<FaturaParaEnvio> faturasMarcadas();
     bool m_temRemetente = false;
     QString m_tipoDeEnvio;
 };

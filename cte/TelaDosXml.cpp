@@ -1,8 +1,7 @@
 #include "cte/TelaDosXml.h"
 
-#include "billing/BoletoEmPdf.h"
-
 #include "cte/AcoesDoDacte.h"
+#include "cte/BoletoEmPdf.h"
 #include "cte/ConsultasDoEnvioXml.h"
 #include "cte/EnvioXmlContador.h"
 #include "cte/TelaDeSefaz.h"
@@ -197,7 +196,7 @@ QLineEdit *TelaDeGerenciaDosXml::opcoesDoEnvioDaFatura(QBoxLayout *coluna, const
     RadioButton_ApenasFatura = tela::radioDoGrupo(this, coluna, grupo, "RadioButton_ApenasFatura", QStringLiteral("Enviar Apenas a Fatura"));
     RadioButton_ApenasFatura->setChecked(true);
     // boletos go as PDF only once collection's boleto print is there
-    RadioButton_FaturaEBoletos->setEnabled(billing::temBoletoEmPdf());
+    RadioButton_FaturaEBoletos->setEnabled(temBoletoEmPdf());
     const auto caixa = [&](const char *nome, const QString &texto) {
         auto *c = new QCheckBox(texto, this);
         c->setObjectName(QLatin1String(nome));

@@ -6,7 +6,6 @@
 
 #include "billing/manutencao/TelasDaManutencao.h"
 #include "billing/ImpressaoDeFaturas.h"
-#include "billing/BoletoEmPdf.h"
 #include "billing/EnvioFaturaEmail.h"
 #include "billing/TelasDaGeracao.h"
 #include "billing/ManifestoDeViagemFaturamento.h"
@@ -45,6 +44,7 @@
 #include "contracts/carriers/ValoresContratoDeFrete.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
 #include "contracts/TabelaPagamentoAutonomos.h"
+#include "cte/BoletoEmPdf.h"
 #include "cte/CTe.h"
 #include "cte/CancelaCTe.h"
 #include "cte/CartaCorrecao.h"
@@ -196,8 +196,8 @@ void registraTelasDoMenu()
     // the bank drivers the boleto screens, prints and files ask for
     cv::collection::registraBancos();
     // the invoice e-mail attaches each duplicata's boleto as collection prints it
-    cv::billing::RegistraBoletoEmPdf([](const QString &empresa, const QString &serie, const QString &fatura, const QString &ordem,
-                                        const QString &) {
+    cv::cte::RegistraBoletoEmPdf([](const QString &empresa, const QString &serie, const QString &fatura, const QString &ordem,
+                                    const QString &) {
         namespace b = cv::collection::printouts;
         const b::ResultadoDoBloqueto r = b::GravaBoletoEmPdf(empresa, serie, fatura, ordem, b::NomeDoBoletoDaParcela(fatura, ordem));
         return r.situacao == b::ResultadoDoBloqueto::Situacao::Exportado ? r.arquivo : QString();

@@ -1,8 +1,8 @@
 #include "collection/screens/PacoteDaFactoring.h"
 
-#include "billing/EnvioDeFaturaPorEmail.h"
 #include "collection/Consultas.h"
 #include "cte/AcoesDoDacte.h"
+#include "cte/EnvioDeFaturaPorEmail.h"
 #include "platform/data/Provider.h"
 #include "platform/office/Spreadsheet.h"
 #include "platform/office/Zip.h"
@@ -203,7 +203,7 @@ ResultadoDaFactoring PacoteDaFactoring::envia(const PedidoDaFactoring &p)
 
         data::DataPacket pacote;
         QString erro;
-        if (!billing::PacoteDeArquivos(arquivos, pacote, &erro))
+        if (!cte::PacoteDeArquivos(arquivos, pacote, &erro))
             return para(erro);
         shell::MostraProcessa(u8f("Aguarde! Enviando o Email..."));
         try {

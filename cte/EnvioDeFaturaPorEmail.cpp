@@ -1,7 +1,6 @@
-#include "billing/EnvioDeFaturaPorEmail.h"
+#include "cte/EnvioDeFaturaPorEmail.h"
 
-#include "billing/BoletoEmPdf.h"
-#include "billing/ImprimeFatura.h"
+#include "cte/BoletoEmPdf.h"
 #include "fiscaldocs/cte_mdfe/DocumentoXml.h"
 #include "platform/data/Provider.h"
 #include "platform/os/InstallFolder.h"
@@ -15,7 +14,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace cv::billing {
+namespace cv::cte {
 
 namespace {
 
@@ -23,22 +22,6 @@ const char *const FalhaNoArquivo = "Houve um problema na geração do arquivo XM
 const char *const FalhaNoPdf = "houve um problema na geração do arquivo PDF...";
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
-
-QStringList pdfDaFaturaPeloDespacho(const FaturaParaEnvio &f, QString *erro)
-{
-    os::installSubFolder(QString::fromUtf8("CópiaDeFatura"));
-    try {
-        const ResultadoDaFatura r = ImprimeFatura(f.empresa, f.serieDaFatura, f.fatura, QStringLiteral("0000"), true, true, false);
-        if (r.situacao == ResultadoDaFatura::Situacao::Exportada && !r.arquivos.isEmpty())
-            return r.arquivos;
-        if (erro)
-            *erro = r.mensagem;
-    } catch (const data::RemoteError &e) {
-        if (erro)
-            *erro = e.message();
-    }
-    return {};
-}
 
 } // namespace
 
@@ -66,7 +49,7 @@ bool PacoteDeArquivos(const QStringList &arquivos, data::DataPacket &pacote, QSt
 }
 
 EnvioDeFaturaPorEmail::EnvioDeFaturaPorEmail(remote::ConnectionBroker *servidor)
-    : pdfDaFatura(pdfDaFaturaPeloDespacho), m_servidor(servidor ? servidor : shell::dmConexao().ConnectionBroker_Licenca)
+    : pdfDaFatura(pdfDaFaturaRegistrado()), m_servidor(servidor ? servidor : shell::dmConexao().ConnectionBroker_Licenca)
 {
 }
 
@@ -175,4 +158,4 @@ ResultadoDoEnvio EnvioDeFaturaPorEmail::envia(const FaturaParaEnvio &fatura, con
     return r;
 }
 
-} // namespace cv::billing
+} // namespace cv::cte
