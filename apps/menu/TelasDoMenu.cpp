@@ -43,7 +43,6 @@
 #include "contracts/rpa/RPAImpressao.h"
 #include "contracts/carriers/ValoresContratoDeFrete.h"
 #include "contracts/printouts/ImprimeContratoDeFrete.h"
-#include "contracts/TabelaPagamentoAutonomos.h"
 #include "cte/BoletoEmPdf.h"
 #include "cte/CTe.h"
 #include "cte/CancelaCTe.h"
@@ -96,6 +95,7 @@
 #include "manifests/PlanilhaDeCarregamento.h"
 #include "manifests/RelacaoDeManifestosEmitidosParaAFilial.h"
 #include "manifests/RomaneioDeEntrega.h"
+#include "manifests/TabelaPagamentoAutonomos.h"
 #include "manifests/mdfe/EmissaoDeMDFe.h"
 #include "manifests/mdfe/EncerraMDFe.h"
 #include "manifests/mdfe/EnvioDeMDFe.h"
@@ -130,7 +130,7 @@ void registraTelasDoMenu()
     cv::cte::registraTelaCTe();
     cv::manifests::registraTelasDeViagem();
     cv::invoices::registraTelaDeEtiquetas();
-    cv::contracts::registraTelaTabelaPagamentoAutonomos();
+    cv::manifests::registraTelaTabelaPagamentoAutonomos();
     cv::cte::registraTelasRelatoriosCTe();
     cv::billoflading::registraTelasDeComposicaoDoFrete();
     cv::billoflading::registraTelasDeEtiquetasERelatorios();
