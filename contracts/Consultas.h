@@ -2,6 +2,8 @@
 // The SQL texts of the freight contracts and of their part of the server, each with its name, in
 // the common dialect of both engines; dates travel as parameters (the server's clock).
 
+#include "manifests/ConsultasDaTabelaDePagamento.h"
+
 namespace cv::contracts::consulta {
 
 // --- the contract packet ---------------------------------------------------------------------
@@ -47,12 +49,10 @@ inline constexpr auto IrrfDoMes =
 namespace cv::contracts::consulta {
 
 // --- the autonomous drivers' pay table -------------------------------------------------------
-// Code "000" is never listed; a row whose vehicle type has no VeiculoTipo row neither.
-inline constexpr auto TabelaDePagamento =
-    "Select Tab.*, Tip.Descricao DesTipoVeiculo from TABELAPAGAMENTOAUTONOMOS Tab, VEICULOTIPO Tip where "
-    "Tab.TipoDeVeiculo=Tip.Tipo and Codigo<>:P0 and Filial=:P1";
-inline constexpr auto TiposDeVeiculo = "Select * from VEICULOTIPO order by Descricao";
-inline constexpr auto FiliaisDaTabela = "Select Filial, Sigla From FILIAL";
+// The texts live with the trips' register of the table, in the folder below.
+inline constexpr auto TabelaDePagamento = manifests::consultatabela::TabelaDePagamento;
+inline constexpr auto TiposDeVeiculo = manifests::consultatabela::TiposDeVeiculo;
+inline constexpr auto FiliaisDaTabela = manifests::consultatabela::FiliaisDaTabela;
 
 } // namespace cv::contracts::consulta
 

@@ -1,7 +1,7 @@
 #include "manifests/TabelaPagamentoAutonomos.h"
 
-#include "contracts/Consultas.h"
-#include "contracts/ImpressaoTabelaPagamento.h"
+#include "manifests/ConsultasDaTabelaDePagamento.h"
+#include "manifests/ImpressaoTabelaPagamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
@@ -45,7 +45,7 @@ ui::RegisterConfig configuracaoDaTabelaDePagamento(remote::ConnectionBroker *ope
     c.dataSet->setObjectName(QStringLiteral("ClientDataSet_TabelaPagamentoAutonomos"));
     c.connection = operacional;
     c.provider = QStringLiteral("DataSetProvider_TabelaPagtoAutonomo");
-    c.commandText = QString::fromUtf8(contracts::consulta::TabelaDePagamento);
+    c.commandText = QString::fromUtf8(consultatabela::TabelaDePagamento);
     c.captions.cadastro = QString::fromUtf8("Manutenção");
     c.deleteQuestion = QStringLiteral("Deseja Excluir este item da Tabela?");
     c.waitMessage = QString::fromUtf8("Aguarde! Pesquisando Tabela de Preço");
@@ -122,7 +122,7 @@ TForm_TabelaPagamentoAutonomos::TForm_TabelaPagamentoAutonomos(remote::Connectio
     barra->setVisible(ehAdministrador());
     if (ehAdministrador()) {
         try {
-            const data::DataPacket filiais = registers::consulta(m_operacional, QString::fromUtf8(contracts::consulta::FiliaisDaTabela));
+            const data::DataPacket filiais = registers::consulta(m_operacional, QString::fromUtf8(consultatabela::FiliaisDaTabela));
             for (const auto &r : filiais.rows)
                 ComboBox_Filial->addItem(r.value(0).toString().trimmed() + u' ' + r.value(1).toString().trimmed());
         } catch (const data::RemoteError &e) {
@@ -139,7 +139,7 @@ TForm_TabelaPagamentoAutonomos::TForm_TabelaPagamentoAutonomos(remote::Connectio
     ClientDataSet_VeiculoTipo->setObjectName(QStringLiteral("ClientDataSet_VeiculoTipo"));
     ClientDataSet_VeiculoTipo->setRemoteServer(m_operacional);
     ClientDataSet_VeiculoTipo->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    ClientDataSet_VeiculoTipo->setCommandText(QString::fromUtf8(contracts::consulta::TiposDeVeiculo));
+    ClientDataSet_VeiculoTipo->setCommandText(QString::fromUtf8(consultatabela::TiposDeVeiculo));
     DBLookupComboBox_TipoDeVeiculo = new ui::DBLookupComboBox(editPage());
     DBLookupComboBox_TipoDeVeiculo->setObjectName(QStringLiteral("DBLookupComboBox_TipoDeVeiculo"));
     DBLookupComboBox_TipoDeVeiculo->setDataField(dataSet(), QStringLiteral("TipoDeVeiculo"));
@@ -203,7 +203,7 @@ void TForm_TabelaPagamentoAutonomos::Imprimir()
     ClientDataSet *ds = dataSet();
     if (!ds->active())
         return;
-    QList<contracts::LinhaDaTabelaDePagamento> linhas;
+    QList<LinhaDaTabelaDePagamento> linhas;
     auto valor = [ds](const char *campo) { return ds->fieldByName(QLatin1String(campo))->asFloat(); };
     const auto marca = ds->getBookmark();
     for (ds->first(); !ds->eof(); ds->next())
@@ -219,7 +219,7 @@ void TForm_TabelaPagamentoAutonomos::Imprimir()
         ui::showMessage(e.message());
         return;
     }
-    contracts::imprimeTabelaDePagamento(linhas, agora);
+    imprimeTabelaDePagamento(linhas, agora);
 }
 
 void registraTelaTabelaPagamentoAutonomos()

@@ -1,8 +1,8 @@
-#include "contracts/ImpressaoTabelaPagamento.h"
+#include "manifests/ImpressaoTabelaPagamento.h"
 
 #include "platform/print/TextJob.h"
 
-namespace cv::contracts {
+namespace cv::manifests {
 
 namespace {
 
@@ -58,4 +58,4 @@ bool imprimeTabelaDePagamento(const QList<LinhaDaTabelaDePagamento> &linhas, con
     return rel.close();
 }
 
-} // namespace cv::contracts
+} // namespace cv::manifests
