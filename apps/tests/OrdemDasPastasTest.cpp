@@ -1,7 +1,7 @@
 // The folders' order, lowest first (CARROVELOX_LAYERS of the root CMakeLists.txt): a folder
 // includes headers of its own and of the folders below it only, and its libraries link the
 // libraries of those folders only. Tests and benchmarks (`tests/`, `bench/`) are outside the
-// order: they put pieces of several rooms together on purpose.
+// order: they put the code of several rooms together on purpose.
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
