@@ -642,16 +642,6 @@ cv::xml::Node filhoDaNFe(const cv::xml::Node &no, const QString &nome)
     return {};
 }
 
-bool logico(const QString &valor, bool atual)
-{
-    const QString t = valor.trimmed();
-    if (t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t == QLatin1String("0") || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        return false;
-    return atual;
-}
-
 }  // namespace
 
 TDanfeSettings ParametrosDoDanfe(const QString &Parametro, const TDanfeSettings &base)
@@ -684,8 +674,8 @@ TDanfeSettings ParametrosDoDanfe(const QString &Parametro, const TDanfeSettings 
     }
     texto("ImprimirDuplicata", duplicata);
     texto("ImprimirUnidadeTributada", tributavel);
-    s.ImprimirDuplicata = logico(duplicata, s.ImprimirDuplicata);
-    s.ImprimirUnidadeTributada = logico(tributavel, s.ImprimirUnidadeTributada);
+    s.ImprimirDuplicata = LogicoDoTexto(duplicata, s.ImprimirDuplicata);
+    s.ImprimirUnidadeTributada = LogicoDoTexto(tributavel, s.ImprimirUnidadeTributada);
     return s;
 }
 

@@ -8,11 +8,11 @@
 #include "fiscaldocs/nfe/tests/NFeDeTeste.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
+#include "tests/support/LeituraDoPdf.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -84,37 +84,16 @@ QString nfeProc(const QString &nfe, const QString &cStat = QStringLiteral("100")
                  .arg(chave, kProtocolo, cStat);
 }
 
-QString rodar(const QString &programa, const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    EXPECT_TRUE(p.waitForFinished(60000)) << programa.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString textoDaPagina(const QString &pdf, int pagina)
-{
-    const QString n = QString::number(pagina);
-    return rodar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")});
-}
-
 QString infoDoPdf(const QString &pdf, const QString &campo)
 {
-    return QRegularExpression(campo + QStringLiteral(":\\s+([^\\n]+)")).match(rodar(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
+    return QRegularExpression(campo + QStringLiteral(":\\s+([^\\n]+)"))
+        .match(cv::test::saidaDoPrograma(QStringLiteral("pdfinfo"), {pdf}))
+        .captured(1)
+        .trimmed();
 }
 
-// Every code zbarimg reads on the pages pdftoppm renders at 200 dpi, page by page.
-QStringList codigosLidos(const QString &pdf, const QString &pasta)
-{
-    QDir().mkpath(pasta);
-    rodar(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("200"), pdf, pasta + QStringLiteral("/pg")});
-    QStringList codigos;
-    for (const QString &png : QDir(pasta).entryList({QStringLiteral("pg*.png")}, QDir::Files, QDir::Name))
-        for (const QString &linha : rodar(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QDir(pasta).filePath(png)}).split(QLatin1Char('\n')))
-            if (!linha.isEmpty())
-                codigos << linha;
-    return codigos;
-}
+// The DANFE's bar codes as read at 200 dpi.
+QStringList codigosLidos(const QString &pdf, const QString &pasta) { return cv::test::codigosLidosNoPdf(pdf, pasta, 200); }
 
 // The item codes a page shows, in order.
 QStringList codigosDosItens(const cv::print::Page &p)
@@ -151,7 +130,7 @@ TEST_F(DanfeNFeTest, OneItemNoteFitsOnePageWithItsKeyReadBackFromTheBarCode)
     const QString arquivo = pdf(cv::test::nfeAssinadaDeTeste(QStringLiteral("3.10")), QStringLiteral("um.pdf"));
     EXPECT_EQ(infoDoPdf(arquivo, QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^595(\\.\\d+)? x 84[12]")).match(infoDoPdf(arquivo, QStringLiteral("Page size"))).hasMatch());
-    const QString texto = textoDaPagina(arquivo, 1);
+    const QString texto = cv::test::textoDaPaginaDoPdf(arquivo, 1);
     for (const QString &e : {ChaveEmGrupos(kChaveNFe), QStringLiteral("FOLHA 1/1"), QStringLiteral("TRANSPORTES DE TESTE LTDA"),
                              QStringLiteral("12.345.678/0001-95"), QStringLiteral("11.222.333/0001-81"), QStringLiteral("Nº 000.000.123"),
                              QStringLiteral("SÉRIE 001"), QStringLiteral("20/05/2014"), QStringLiteral("PECA DE REPOSICAO"),
@@ -197,7 +176,7 @@ TEST_F(DanfeNFeTest, SixtyItemsContinueOnASecondSheetUnderTheHeaderRepeated)
 
     const QString arquivo = ExportarDanfePdf(xml, {}, saida.filePath(QStringLiteral("sessenta.pdf")));
     EXPECT_EQ(infoDoPdf(arquivo, QStringLiteral("Pages")), QStringLiteral("2"));
-    const QString primeira = textoDaPagina(arquivo, 1), segunda = textoDaPagina(arquivo, 2);
+    const QString primeira = cv::test::textoDaPaginaDoPdf(arquivo, 1), segunda = cv::test::textoDaPaginaDoPdf(arquivo, 2);
     EXPECT_TRUE(primeira.contains(QStringLiteral("FOLHA 1/2")));
     EXPECT_TRUE(segunda.contains(QStringLiteral("FOLHA 2/2")));
     EXPECT_TRUE(segunda.contains(QStringLiteral("DADOS DOS PRODUTOS / SERVIÇOS (CONTINUAÇÃO)")));
@@ -235,7 +214,7 @@ TEST_F(DanfeNFeTest, HomologationIsMarkedWithoutFiscalValueAndProductionIsNot)
                                     QLatin1String(c.parametro));
         // The mark is on every sheet.
         for (int p = 1; p <= 2; ++p)
-            EXPECT_EQ(textoDaPagina(arquivo, p).contains(QLatin1String(c.frase)), c.impressa) << c.tpAmb << " " << c.parametro << " " << p;
+            EXPECT_EQ(cv::test::textoDaPaginaDoPdf(arquivo, p).contains(QLatin1String(c.frase)), c.impressa) << c.tpAmb << " " << c.parametro << " " << p;
     }
 }
 
@@ -257,7 +236,7 @@ TEST_F(DanfeNFeTest, ProtocolIsPrintedOnlyWhenTheNfeProcAuthorisesThisNote)
         {nfe, false, "no protocol"},
     };
     for (const Caso &c : casos) {
-        const QString texto = textoDaPagina(pdf(c.xml, QStringLiteral("protocolo.pdf")), 1);
+        const QString texto = cv::test::textoDaPaginaDoPdf(pdf(c.xml, QStringLiteral("protocolo.pdf")), 1);
         EXPECT_EQ(texto.contains(kProtocolo + QStringLiteral(" - 20/05/2014 10:05:12")), c.impresso) << c.porque << "\n"
                                                                                                      << texto.toStdString();
         EXPECT_TRUE(texto.contains(ChaveEmGrupos(kChaveNFe))) << c.porque;
@@ -354,4 +333,26 @@ TEST_F(DanfeNFeTest, ComponentShowsTheDanfeWithItsLogoAndTheParametersOverIt)
     EXPECT_EQ(imagens(vistos[2]), 0);
     EXPECT_EQ(imagens(vistos[3]), 1);
     EXPECT_TRUE(vistos[0].pages[0].texts().join(QLatin1Char(' ')).contains(kProtocolo));
+}
+
+TEST_F(DanfeNFeTest, ParametersChooseTheBillBlockAndTheTaxableUnit)
+{
+    const QString xml = nfeComItens(1).replace(QStringLiteral("<uTrib>UN</uTrib>"), QStringLiteral("<uTrib>CX</uTrib>"));
+    struct Caso
+    {
+        const char *parametro;
+        bool fatura, tributavel;
+    };
+    const Caso casos[] = {
+        {"", true, false},
+        {"ImprimirDuplicata=0\nImprimirUnidadeTributada=True", false, true},
+        {"imprimirduplicata=false\nImprimirUnidadeTributada=talvez", false, false},
+    };
+    for (const Caso &c : casos) {
+        const cv::print::PageDocument doc = PaginasDoDanfe(xml, ParametrosDoDanfe(QLatin1String(c.parametro)));
+        const QStringList textos = doc.pages.value(0).texts();
+        EXPECT_EQ(textos.contains(QStringLiteral("FATURA / DUPLICATAS")), c.fatura) << c.parametro;
+        EXPECT_EQ(textos.join(QLatin1Char(' ')).contains(QStringLiteral("123-2")), c.fatura) << c.parametro;
+        EXPECT_EQ(textos.contains(QStringLiteral("CX")), c.tributavel) << c.parametro;
+    }
 }
