@@ -241,6 +241,11 @@ TEST_F(DanfeNFeTest, ProtocolIsPrintedOnlyWhenTheNfeProcAuthorisesThisNote)
                                                                                                      << texto.toStdString();
         EXPECT_TRUE(texto.contains(ChaveEmGrupos(kChaveNFe))) << c.porque;
     }
+    // Printed in contingency before any answer, the box says so instead.
+    const QString contingencia = QString(nfe).replace(QStringLiteral("<tpEmis>1</tpEmis>"), QStringLiteral("<tpEmis>2</tpEmis>"));
+    const QStringList textos = PaginasDoDanfe(contingencia, {}).pages.value(0).texts();
+    EXPECT_TRUE(textos.contains(TDanfeSettings().FraseContingencia));
+    EXPECT_FALSE(PaginasDoDanfe(nfe, {}).pages.value(0).texts().contains(TDanfeSettings().FraseContingencia));
 }
 
 TEST_F(DanfeNFeTest, OlderLayoutsAreReadFromTheirXmlAlone)
