@@ -165,8 +165,11 @@ public:
     void documento()
     {
         const QList<ItemDaNota> itens = lerItens();
-        const QString complementares = textoLivre(v(QStringLiteral("infAdic/infCpl")));
-        const double hAdicionais = alturaDosDadosAdicionais(complementares);
+        // The free text grows its box up to a limit; what passes it continues on sheets of its own.
+        const QStringList complementares = quebrar(textoLivre(v(QStringLiteral("infAdic/infCpl"))), kLarguraComplementares - 1.6, 6);
+        const QStringList fisco = quebrar(textoLivre(v(QStringLiteral("infAdic/infAdFisco"))), m_w - kLarguraComplementares - 1.6, 6);
+        const double hAdicionais = std::clamp(3.5 + kLinhaAdicional * qMax(complementares.size(), fisco.size()), 20.0, 60.0);
+        const qsizetype cabem = linhasNaCaixa(hAdicionais);
         const bool issqn = !v(QStringLiteral("ISSQNtot/vServ")).isEmpty();
 
         // Page one keeps its foot (the ISSQN and the additional data); the items take what is
@@ -181,11 +184,24 @@ public:
         y = transportador(y);
         qsizetype proximo = produtos(y, rodape, itens, 0, false);
         y = issqn ? calculoDoIssqn(rodape) : rodape;
-        dadosAdicionais(y, hAdicionais, complementares);
+        y = titulo(y, QStringLiteral("DADOS ADICIONAIS"));
+        caixa(m_x0, y, kLarguraComplementares, hAdicionais, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"),
+              complementares.mid(0, cabem).join(QLatin1Char('\n')), Qt::AlignLeft, 6);
+        caixa(m_x0 + kLarguraComplementares, y, m_w - kLarguraComplementares, hAdicionais, QStringLiteral("RESERVADO AO FISCO"),
+              fisco.mid(0, cabem).join(QLatin1Char('\n')), Qt::AlignLeft, 6);
         while (proximo < itens.size()) {
             m_c.newPage();
             y = naturezaEInscricoes(cabecalho(m_topo));
             proximo = produtos(y, m_base, itens, proximo, true);
+        }
+        for (qsizetype feitas = cabem; feitas < complementares.size();) {
+            m_c.newPage();
+            y = titulo(naturezaEInscricoes(cabecalho(m_topo)), QStringLiteral("DADOS ADICIONAIS (CONTINUAÇÃO)"));
+            marcaDeHomologacao(QRectF(m_x0, y, m_w, m_base - y));
+            const qsizetype aqui = qMax<qsizetype>(1, linhasNaCaixa(m_base - y));
+            caixa(m_x0, y, m_w, m_base - y, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"),
+                  complementares.mid(feitas, aqui).join(QLatin1Char('\n')), Qt::AlignLeft, 6);
+            feitas += aqui;
         }
     }
 
@@ -203,13 +219,21 @@ private:
         return texto;
     }
 
-    // Lines a text takes in `largura` millimetres at `pontos`, broken at blanks as the page
-    // breaks it (a little narrower, so the estimate never falls short of the print).
-    int linhas(const QString &texto, double largura, double pontos)
+    static constexpr double kLarguraComplementares = 130;
+    // The pitch of the free text's lines: a little more than the font's own, so that the
+    // lines counted for a box are lines the box shows.
+    static constexpr double kLinhaAdicional = 2.7;
+    static qsizetype linhasNaCaixa(double altura) { return qsizetype((altura - 3.5) / kLinhaAdicional); }
+
+    // The lines of a text in `largura` millimetres at `pontos`, broken at blanks (a little
+    // narrower than the box, so the page never breaks a line again).
+    QStringList quebrar(const QString &texto, double largura, double pontos)
     {
+        if (texto.trimmed().isEmpty())
+            return {};
         m_c.setFont(FontSpec{QStringLiteral("Arial"), pontos});
         const double util = largura - 1;
-        int n = 0;
+        QStringList linhas;
         for (const QString &paragrafo : texto.split(QLatin1Char('\n'))) {
             QString linha;
             for (const QString &palavra : paragrafo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -217,19 +241,13 @@ private:
                 if (linha.isEmpty() || m_c.textWidthMm(junto) <= util) {
                     linha = junto;
                 } else {
-                    ++n;
+                    linhas << linha;
                     linha = palavra;
                 }
             }
-            ++n;
+            linhas << linha;
         }
-        return n;
-    }
-
-    double alturaDosDadosAdicionais(const QString &complementares)
-    {
-        const double texto = 3.2 + 2.7 * qMax(linhas(complementares, 130 - 1.6, 6), linhas(v(QStringLiteral("infAdic/infAdFisco")), 70 - 1.6, 6));
-        return std::clamp(texto, 20.0, 60.0);
+        return linhas;
     }
 
     QList<cv::xml::Node> duplicatasDaNota() const
@@ -294,13 +312,15 @@ private:
             i.aliqIcms = dinheiro(f.valorEm(icms, QStringLiteral("pICMS")));
             i.ipi = dinheiro(f.valor(QStringLiteral("IPITrib/vIPI")));
             i.aliqIpi = dinheiro(f.valor(QStringLiteral("IPITrib/pIPI")));
-            i.altura = linhas(i.descricao, largura, kFonteDoItem) * kLinhaDoItem + 0.8;
+            const QStringList linhas = quebrar(i.descricao, largura, kFonteDoItem);
+            i.descricao = linhas.join(QLatin1Char('\n'));
+            i.altura = qMax<qsizetype>(1, linhas.size()) * kLinhaDoItem + 0.8;
             itens << i;
         }
         return itens;
     }
 
-    // Over the items, where it hides no party or total.
+    // Over the items (or the free text's continuation), where it hides no party or total.
     void marcaDeHomologacao(const QRectF &area)
     {
         if (v(QStringLiteral("ide/tpAmb")) != QLatin1String("2"))
@@ -612,15 +632,6 @@ private:
                          {QStringLiteral("VALOR TOTAL DOS SERVIÇOS"), dinheiro(v(QStringLiteral("ISSQNtot/vServ"))), w, Qt::AlignRight},
                          {QStringLiteral("BASE DE CÁLCULO DO ISSQN"), dinheiro(v(QStringLiteral("ISSQNtot/vBC"))), w, Qt::AlignRight},
                          {QStringLiteral("VALOR DO ISSQN"), dinheiro(v(QStringLiteral("ISSQNtot/vISS"))), w, Qt::AlignRight}});
-    }
-
-    void dadosAdicionais(double y, double h, const QString &complementares)
-    {
-        y = titulo(y, QStringLiteral("DADOS ADICIONAIS"));
-        const double wc = 130;
-        caixa(m_x0, y, wc, h, QStringLiteral("INFORMAÇÕES COMPLEMENTARES"), complementares, Qt::AlignLeft, 6);
-        caixa(m_x0 + wc, y, m_w - wc, h, QStringLiteral("RESERVADO AO FISCO"), textoLivre(v(QStringLiteral("infAdic/infAdFisco"))),
-              Qt::AlignLeft, 6);
     }
 
     const TDanfeSettings &m_danfe;

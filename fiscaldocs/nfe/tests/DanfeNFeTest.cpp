@@ -361,3 +361,24 @@ TEST_F(DanfeNFeTest, ParametersChooseTheBillBlockAndTheTaxableUnit)
         EXPECT_EQ(textos.contains(QStringLiteral("CX")), c.tributavel) << c.parametro;
     }
 }
+
+TEST_F(DanfeNFeTest, AdditionalDataTooLongForItsBoxContinuesOnASheetOfItsOwn)
+{
+    QStringList observacoes;
+    for (int i = 1; i <= 40; ++i)
+        observacoes << QStringLiteral("OBSERVACAO ") + cv::text::formatFloat(u"00", i);
+    const QString xml = nfeComItens(1).replace(QStringLiteral("PEDIDO 4512|ENTREGAR NA DOCA 3"), observacoes.join(QLatin1Char('|')));
+    const cv::print::PageDocument doc = PaginasDoDanfe(xml, {});
+    ASSERT_EQ(doc.pages.size(), 2);
+    const QString primeira = doc.pages[0].texts().join(QLatin1Char('\n')), segunda = doc.pages[1].texts().join(QLatin1Char('\n'));
+    // Each line once, the first ones on the first sheet, the last on the second.
+    for (const QString &o : observacoes)
+        EXPECT_EQ(primeira.count(o) + segunda.count(o), 1) << o.toStdString();
+    EXPECT_TRUE(primeira.contains(observacoes.first()));
+    EXPECT_TRUE(segunda.contains(observacoes.last()));
+    EXPECT_TRUE(segunda.contains(QStringLiteral("DADOS ADICIONAIS (CONTINUAÇÃO)")));
+    EXPECT_TRUE(doc.pages[1].texts().contains(QStringLiteral("FOLHA 2/2")));
+    EXPECT_FALSE(segunda.contains(QStringLiteral("P001")));
+    // A sheet of its own is marked as the others are.
+    EXPECT_TRUE(doc.pages[1].find(QStringLiteral("MarcaDagua")));
+}
