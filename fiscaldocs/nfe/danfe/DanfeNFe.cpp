@@ -219,6 +219,17 @@ private:
         return texto;
     }
 
+    // A value wider than its box is printed smaller rather than cut, down to `minimo`.
+    double pontosQueCabem(const QString &texto, double largura, double pontos, double minimo)
+    {
+        for (; pontos > minimo; pontos -= 0.5) {
+            m_c.setFont(FontSpec{QStringLiteral("Arial"), pontos});
+            if (m_c.textWidthMm(texto) <= largura - 0.3)
+                break;
+        }
+        return pontos;
+    }
+
     static constexpr double kLarguraComplementares = 130;
     // The pitch of the free text's lines: a little more than the font's own, so that the
     // lines counted for a box are lines the box shows.
@@ -439,7 +450,7 @@ private:
         double x = m_x0;
         for (int i = 0; i < campos.size(); ++i) {
             const double w = i + 1 == campos.size() ? m_x0 + m_w - x : campos[i].largura;
-            caixa(x, y, w, h, campos[i].rotulo, campos[i].valor, campos[i].al);
+            caixa(x, y, w, h, campos[i].rotulo, campos[i].valor, campos[i].al, pontosQueCabem(campos[i].valor, w - 1.6, 7.5, 4.5));
             x += w;
         }
         return y + h;
@@ -613,7 +624,8 @@ private:
                                        item.icms,   item.ipi,       item.aliqIcms,   item.aliqIpi};
             x = m_x0;
             for (int i = 0; i < int(std::size(kColunas)); ++i) {
-                texto(QRectF(x + 0.6, y + 0.4, kColunas[i].largura - 1.2, altura - 0.4), valores[i], kFonteDoItem, false,
+                const double pontos = i == 1 ? kFonteDoItem : pontosQueCabem(valores[i], kColunas[i].largura - 1.2, kFonteDoItem, 4.5);
+                texto(QRectF(x + 0.6, y + 0.4, kColunas[i].largura - 1.2, altura - 0.4), valores[i], pontos, false,
                       kColunas[i].alinhamento | Qt::AlignTop, i == 1, i == 0 ? QStringLiteral("CodigoDoItem") : QString());
                 x += kColunas[i].largura;
             }

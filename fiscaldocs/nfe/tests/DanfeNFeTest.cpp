@@ -8,6 +8,7 @@
 #include "fiscaldocs/nfe/tests/NFeDeTeste.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
+#include "platform/print/Report.h"
 #include "tests/support/LeituraDoPdf.h"
 #include "tests/support/TestEnv.h"
 
@@ -381,4 +382,29 @@ TEST_F(DanfeNFeTest, AdditionalDataTooLongForItsBoxContinuesOnASheetOfItsOwn)
     EXPECT_FALSE(segunda.contains(QStringLiteral("P001")));
     // A sheet of its own is marked as the others are.
     EXPECT_TRUE(doc.pages[1].find(QStringLiteral("MarcaDagua")));
+}
+
+TEST_F(DanfeNFeTest, ValuesTooWideForTheirBoxArePrintedSmallerNotCut)
+{
+    const QString endereco = QStringLiteral("AVENIDA DOUTOR JOSE BONIFACIO DE ANDRADA E SILVA COM RUA XV DE NOVEMBRO");
+    QString xml = nfeComItens(1);
+    xml.replace(QStringLiteral("<xLgr>AVENIDA BRASIL</xLgr><nro>200</nro>"),
+                QStringLiteral("<xLgr>%1</xLgr><nro>20000</nro><xCpl>BLOCO B SALA 1201</xCpl>").arg(endereco));
+    xml.replace(QStringLiteral("<qCom>1.0000</qCom>"), QStringLiteral("<qCom>987654.3210</qCom>"));
+    xml.replace(QStringLiteral("<vProd>150.00</vProd>"), QStringLiteral("<vProd>148148148.15</vProd>"));
+    const cv::print::PageDocument doc = PaginasDoDanfe(xml, {});
+    cv::print::PageDocument medida;
+    cv::print::Canvas regua(medida);
+    auto cabe = [&](const QString &inicio) {
+        for (const cv::print::PageItem &i : doc.pages.value(0).items)
+            if (i.kind == cv::print::PageItem::Kind::Text && i.text.startsWith(inicio)) {
+                regua.setFont(i.font);
+                return regua.textWidthMm(i.text) <= i.rectMm.width();
+            }
+        ADD_FAILURE() << inicio.toStdString() << " not printed";
+        return false;
+    };
+    EXPECT_TRUE(cabe(endereco));
+    EXPECT_TRUE(cabe(QStringLiteral("987.654,3210")));
+    EXPECT_TRUE(cabe(QStringLiteral("148.148.148,15")));
 }
