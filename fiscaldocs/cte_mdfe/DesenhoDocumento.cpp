@@ -70,6 +70,20 @@ void DesenhoDocumento::codigoDeBarras(double x, double y, double w, double h, co
     m_c.code(QRectF(x + (w - largura) / 2, y, largura, h), CodeKind::Code128, dados);
 }
 
+void DesenhoDocumento::marcaDagua(const QString &frase, const QRectF &area)
+{
+    PageItem i;
+    i.kind = PageItem::Kind::Text;
+    const QRectF a = area.isEmpty() ? m_c.setup().printableMm() : area;
+    i.rectMm = QRectF(a.left(), a.center().y() - 20, a.width(), 40);
+    i.text = frase;
+    i.font = FontSpec{QStringLiteral("Arial"), 48, true};
+    i.font.color = QColor(200, 200, 200);
+    i.align = Qt::AlignCenter;
+    i.name = QStringLiteral("MarcaDagua");
+    m_c.page().items.append(i);
+}
+
 void DesenhoDocumento::emitente(double y, double largura, double altura)
 {
     m_c.rect(QRectF(m_x0, y, largura, altura), 0.3);
@@ -91,7 +105,7 @@ void DesenhoDocumento::emitente(double y, double largura, double altura)
                 + v(QStringLiteral("enderEmit/xMun")) + QStringLiteral(" - ") + v(QStringLiteral("enderEmit/UF"));
     if (const QString f = v(QStringLiteral("enderEmit/fone")); !f.isEmpty())
         endereco += QStringLiteral("  FONE: ") + f;
-    endereco += QStringLiteral("\nCNPJ: ") + documentoFormatado(v(QStringLiteral("emit/CNPJ")), QString())
+    endereco += QStringLiteral("\nCNPJ: ") + documentoFormatado(v(QStringLiteral("emit/CNPJ")), v(QStringLiteral("emit/CPF")))
                 + QStringLiteral("   IE: ") + v(QStringLiteral("emit/IE"));
     texto(QRectF(xt, y + 11, wt, altura - 12), endereco, 7, false, Qt::AlignLeft | Qt::AlignTop, true);
 }

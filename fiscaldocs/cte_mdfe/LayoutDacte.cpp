@@ -97,7 +97,7 @@ public:
         if (!primeiro)
             m_c.newPage();
         double y = m_c.setup().printableMm().top();
-        marcaDagua();
+        marcaDeHomologacao();
         y = cabecalho(y);
         y = natureza(y);
         y = partes(y);
@@ -110,7 +110,7 @@ public:
         for (int i = 0; i < continuacao.size(); i += porPagina) {
             m_c.newPage();
             ++m_folha;
-            marcaDagua();
+            marcaDeHomologacao();
             double yc = cabecalho(m_c.setup().printableMm().top());
             yc = titulo(yc, QStringLiteral("CONTINUAÇÃO - DOCUMENTOS ORIGINÁRIOS"));
             tabelaDocumentos(yc, continuacao.mid(i, porPagina), porPagina);
@@ -118,22 +118,12 @@ public:
     }
 
 private:
-    void marcaDagua()
+    void marcaDeHomologacao()
     {
         if (v(QStringLiteral("ide/tpAmb")) != QStringLiteral("2"))
             return;
-        PageItem i;
-        i.kind = PageItem::Kind::Text;
-        const QRectF area = m_c.setup().printableMm();
-        i.rectMm = QRectF(area.left(), area.center().y() - 20, area.width(), 40);
-        i.text = m_r->valor(QStringLiteral("FraseHomologacao"));
-        if (i.text.isEmpty())
-            i.text = QStringLiteral("SEM VALOR FISCAL");
-        i.font = FontSpec{QStringLiteral("Arial"), 48, true};
-        i.font.color = QColor(200, 200, 200);
-        i.align = Qt::AlignCenter;
-        i.name = QStringLiteral("MarcaDagua");
-        m_c.page().items.append(i);
+        const QString frase = m_r->valor(QStringLiteral("FraseHomologacao"));
+        marcaDagua(frase.isEmpty() ? QStringLiteral("SEM VALOR FISCAL") : frase);
     }
 
     double cabecalho(double y)
@@ -290,7 +280,7 @@ private:
     {
         y = titulo(y, QStringLiteral("COMPONENTES DO VALOR DA PRESTAÇÃO DO SERVIÇO"));
         QStringList linhas;
-        const QString nome = m_f.nome(QStringLiteral("Comp/xNome")), valor = m_f.nome(QStringLiteral("Comp/vComp"));
+        const QString nome = m_f->nome(QStringLiteral("Comp/xNome")), valor = m_f->nome(QStringLiteral("Comp/vComp"));
         for (const RegistroRelatorio &c : m_r->detalhes.value(QStringLiteral("Comp")))
             if (!c.valor(nome).isEmpty())
                 linhas << c.valor(nome) + QStringLiteral(": ") + dacteDinheiro(c.valor(valor));
@@ -369,7 +359,7 @@ private:
     {
         y = titulo(y, QStringLiteral("OBSERVAÇÕES"));
         QString obs = v(QStringLiteral("compl/xObs"));
-        const QString texto1 = m_f.nome(QStringLiteral("ObsCont/xTexto")), campo = m_f.nome(QStringLiteral("ObsCont/@xCampo"));
+        const QString texto1 = m_f->nome(QStringLiteral("ObsCont/xTexto")), campo = m_f->nome(QStringLiteral("ObsCont/@xCampo"));
         for (const RegistroRelatorio &o : m_r->detalhes.value(QStringLiteral("ObsCont")))
             if (!o.valor(texto1).isEmpty())
                 obs += (obs.isEmpty() ? QString() : QStringLiteral("\n")) + o.valor(campo) + QStringLiteral(": ") + o.valor(texto1);

@@ -235,10 +235,10 @@ private:
     {
         QStringList carregamento, descarregamento;
         for (const RegistroRelatorio &m : m_r->detalhes.value(QStringLiteral("infMunCarrega")))
-            if (const QString n = m_f.valor(m, QStringLiteral("infMunCarrega/xMunCarrega")); !n.isEmpty())
+            if (const QString n = m_f->valor(m, QStringLiteral("infMunCarrega/xMunCarrega")); !n.isEmpty())
                 carregamento << n;
         for (const RegistroRelatorio &m : m_r->detalhes.value(QStringLiteral("infMunDescarga")))
-            if (const QString n = m_f.valor(m, QStringLiteral("infMunDescarga/xMunDescarga")); !n.isEmpty())
+            if (const QString n = m_f->valor(m, QStringLiteral("infMunDescarga/xMunDescarga")); !n.isEmpty())
                 descarregamento << n;
         const double h = 9.5, w = m_w / 2;
         caixa(m_x0, y, w, h, QStringLiteral("MUNICÍPIOS DE CARREGAMENTO"), carregamento.join(QStringLiteral(", ")), Qt::AlignLeft, 7);
@@ -251,15 +251,15 @@ private:
     {
         QList<DocumentoVinculado> docs;
         for (const RegistroRelatorio &m : m_r->detalhes.value(QStringLiteral("infMunDescarga"))) {
-            const QString municipio = m_f.valor(m, QStringLiteral("infMunDescarga/xMunDescarga"));
+            const QString municipio = m_f->valor(m, QStringLiteral("infMunDescarga/xMunDescarga"));
             for (const RegistroRelatorio &d : m.detalhes.value(QStringLiteral("infCTe")))
-                if (const QString k = m_f.valor(d, QStringLiteral("infCTe/chCTe")); !k.isEmpty())
+                if (const QString k = m_f->valor(d, QStringLiteral("infCTe/chCTe")); !k.isEmpty())
                     docs << DocumentoVinculado{QStringLiteral("CT-e"), k, municipio};
             for (const RegistroRelatorio &d : m.detalhes.value(QStringLiteral("infNFe")))
-                if (const QString k = m_f.valor(d, QStringLiteral("infNFe/chNFe")); !k.isEmpty())
+                if (const QString k = m_f->valor(d, QStringLiteral("infNFe/chNFe")); !k.isEmpty())
                     docs << DocumentoVinculado{QStringLiteral("NF-e"), k, municipio};
             for (const RegistroRelatorio &d : m.detalhes.value(QStringLiteral("infMDFeTransp")))
-                if (const QString k = m_f.valor(d, QStringLiteral("infMDFeTransp/chMDFe")); !k.isEmpty())
+                if (const QString k = m_f->valor(d, QStringLiteral("infMDFeTransp/chMDFe")); !k.isEmpty())
                     docs << DocumentoVinculado{QStringLiteral("MDF-e"), k, municipio};
         }
         return docs;

@@ -9,6 +9,7 @@
 #include "fiscaldocs/cte_mdfe/tests/SefazEnvelopes.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
+#include "tests/support/LeituraDoPdf.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -36,24 +37,14 @@ QString rodarDamdfe(const QString &programa, const QStringList &argumentos)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QString textoDoPdf(const QString &pdf, int pagina = 0)
-{
-    QStringList args{QStringLiteral("-layout")};
-    if (pagina > 0)
-        args << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l") << QString::number(pagina);
-    return rodarDamdfe(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-}
+QString textoDoPdf(const QString &pdf, int pagina = 0) { return cv::test::textoDaPaginaDoPdf(pdf, pagina); }
 
-// Every code zbarimg finds on the pages of a PDF.
+// Every code zbarimg finds on the pages of a PDF, its data alone.
 QStringList codigosDoDamdfe(const QString &pdf, const QString &pasta)
 {
-    QDir().mkpath(pasta);
-    rodarDamdfe(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), pdf, pasta + QStringLiteral("/pg")});
     QStringList codigos;
-    for (const QString &png : QDir(pasta).entryList({QStringLiteral("pg*.png")}, QDir::Files, QDir::Name))
-        for (const QString &linha : rodarDamdfe(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QDir(pasta).filePath(png)}).split(QLatin1Char('\n')))
-            if (linha.contains(QLatin1Char(':')))
-                codigos << linha.section(QLatin1Char(':'), 1);
+    for (const QString &linha : cv::test::codigosLidosNoPdf(pdf, pasta, 300))
+        codigos << linha.section(QLatin1Char(':'), 1);
     return codigos;
 }
 

@@ -13,18 +13,22 @@ int inteiro(const cv::os::IniFile &ini, const QString &secao, const QString &cha
     return ok ? v : padrao;
 }
 
-// The file's own words for a flag: "1"/"0", and "True"/"False" as the component writes them.
 bool logico(const cv::os::IniFile &ini, const QString &secao, const QString &chave, bool padrao)
 {
-    const QString v = ini.readString(secao, chave).trimmed();
+    return LogicoDoTexto(ini.readString(secao, chave), padrao);
+}
+
+}  // namespace
+
+bool LogicoDoTexto(const QString &texto, bool atual)
+{
+    const QString v = texto.trimmed();
     if (v == QLatin1String("1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         return true;
     if (v == QLatin1String("0") || v.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         return false;
-    return padrao;
+    return atual;
 }
-
-}  // namespace
 
 void CarregarConfiguracaoNFe(const QString &arquivo, TDanfeSettings &danfe, TfdEmailSettings &email)
 {

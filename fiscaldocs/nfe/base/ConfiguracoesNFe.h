@@ -63,6 +63,10 @@ public:
     using cv::data::ClientDataSet::ClientDataSet;
 };
 
+// The component's words for a flag: "1"/"0", and "True"/"False" (any case) as it writes them;
+// anything else keeps `atual`.
+bool LogicoDoTexto(const QString &texto, bool atual);
+
 // Fills the print settings from the section "DANFE" (keys spelled as the properties; absent
 // numbers and flags keep the values above) and the e-mail settings from "MAIL" ("Servidor"
 // for ServidorSmtp, TimeOut 30000 when absent).
