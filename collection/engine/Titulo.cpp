@@ -64,6 +64,15 @@ void TbolTitulo::CopiarDe(const TbolTitulo &o)
     QuantidadeDias = o.QuantidadeDias;
 }
 
+void TbolTitulo::SoOQueACopiaLeva()
+{
+    DataRecebimento = Data();
+    LayoutBoleto = TLayoutBoleto::lbPadrao;
+    ImagemBoletoPersonalizado = QImage();
+    ImagemBoletoPersonCorFundo = QColor(255, 255, 255);
+    DescontoDiario = false;
+}
+
 QString TbolTitulo::DigitoNossoNumero() const
 {
     return chamaCalcularDigitoNossoNumero(*this);
