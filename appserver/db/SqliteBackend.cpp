@@ -816,6 +816,8 @@ int SqliteCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byte
         m_conn->armDeadline();
     Batch batch(*this);
     int written = 0;
+    // a computed column still waiting for its first value's type; none, once all have one
+    bool toInfer = !m_typed && m_inferred.contains(true);
     while ((count < 0 || written < count) && (written == 0 || w.size() <= byteCap)) {
         if (!m_pending && !step())
             break;
@@ -823,60 +825,68 @@ int SqliteCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byte
         const int n = int(m_fields.size());   // after the first step: a re-prepared statement is described again
         w.beginRow(n);
         for (int i = 0; i < n; ++i) {
-            const int st = sqlite3_column_type(m_st, i);
-            inferType(i, st);
+            // The column's value taken once and read through it: each sqlite3_column_* call
+            // looks the column up and checks the connection again, on every column of every
+            // row. The connection is used by one thread at a time (SQLITE_OPEN_NOMUTEX), as the
+            // unprotected value asks.
+            sqlite3_value *v = sqlite3_column_value(m_st, i);
+            const int st = sqlite3_value_type(v);
+            if (toInfer)
+                inferType(i, st);
             if (st == SQLITE_NULL) {
                 w.null();
                 continue;
             }
-            const FieldDef &f = m_fields[i];
-            const auto utf8 = [&] { return reinterpret_cast<const char *>(sqlite3_column_text(m_st, i)); };
+            const FieldDef &f = m_fields.at(i);
+            const auto utf8 = [&] { return reinterpret_cast<const char *>(sqlite3_value_text(v)); };
             switch (f.type) {
             case FieldType::Integer: case FieldType::LargeInt: case FieldType::AutoInc:
                 if (st == SQLITE_FLOAT)
-                    w.real(sqlite3_column_double(m_st, i));
+                    w.real(sqlite3_value_double(v));
                 else
-                    w.integer(sqlite3_column_int64(m_st, i));
+                    w.integer(sqlite3_value_int64(v));
                 break;
             case FieldType::Float: case FieldType::Currency: case FieldType::Decimal:
-                w.real(sqlite3_column_double(m_st, i));
+                w.real(sqlite3_value_double(v));
                 break;
             case FieldType::Boolean:
-                w.boolean(sqlite3_column_int(m_st, i) != 0);
+                w.boolean(sqlite3_value_int(v) != 0);
                 break;
             case FieldType::Date: {
                 const char *p = utf8();
-                w.date(cv::data::parseIsoDateParts(p, qMin(10, sqlite3_column_bytes(m_st, i))));
+                w.date(cv::data::parseIsoDateParts(p, qMin(10, sqlite3_value_bytes(v))));
                 break;
             }
             case FieldType::Time: {
                 const char *p = utf8();
-                w.time(cv::data::parseIsoTimeParts(p, qMin(8, sqlite3_column_bytes(m_st, i))));
+                w.time(cv::data::parseIsoTimeParts(p, qMin(8, sqlite3_value_bytes(v))));
                 break;
             }
             case FieldType::DateTime: {
                 const char *p = utf8();
-                w.dateTime(cv::data::parseIsoDateTimeParts(p, sqlite3_column_bytes(m_st, i)));
+                w.dateTime(cv::data::parseIsoDateTimeParts(p, sqlite3_value_bytes(v)));
                 break;
             }
             case FieldType::Blob: {
-                const char *p = static_cast<const char *>(sqlite3_column_blob(m_st, i));
-                w.bytes(p, sqlite3_column_bytes(m_st, i));
+                const char *p = static_cast<const char *>(sqlite3_value_blob(v));
+                w.bytes(p, sqlite3_value_bytes(v));
                 break;
             }
             case FieldType::FixedChar: {
                 const char *p = utf8();
-                w.utf8Padded(p, sqlite3_column_bytes(m_st, i), f.size);
+                w.utf8Padded(p, sqlite3_value_bytes(v), f.size);
                 break;
             }
             default: {
                 const char *p = utf8();
-                w.utf8(p, sqlite3_column_bytes(m_st, i));
+                w.utf8(p, sqlite3_value_bytes(v));
                 break;
             }
             }
         }
         ++written;
+        if (toInfer)
+            toInfer = m_inferred.contains(true);
     }
     if (written > 0)
         m_typed = true;

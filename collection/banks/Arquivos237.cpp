@@ -236,12 +236,12 @@ bool gerarRemessa237(TbolCobranca &c, QStringList &linhas)
     return true;
 }
 
-bool lerRetorno237(TbolCobranca &c, const QStringList &linhas)
+bool lerRetorno237(TbolCobranca &c, const LinhasDoRetorno &linhas)
 {
     c.Titulos.Limpar();
     if (linhas.isEmpty())
         throw erro("O retorno está vazio. Não há dados para processar");
-    const QString &primeira = linhas.first();
+    const QByteArrayView primeira = linhas.first();
     if (primeira.size() == 240)
         throw ErroDeCobranca(
             QString::fromUtf8("A leitura de arquivo de retorno para o %s não está está disponível para o layout laCNAB240")
@@ -265,8 +265,8 @@ bool lerRetorno237(TbolCobranca &c, const QStringList &linhas)
         const text::RecordLayout &registro = layout.record(u"detalhe");
         static const CamposDoDetalhe f(registro);
         for (qsizetype i = 1; i + 1 < linhas.size(); ++i) {
-            const QString &linha = linhas[i];
-            if (!linha.startsWith(u'1'))
+            const QByteArrayView linha = linhas[i];
+            if (!linha.startsWith('1'))
                 continue;
             const text::ParsedRecord d(registro, linha, int(i + 1), layout.name());
             auto novo = std::make_unique<TbolTitulo>();

@@ -6,6 +6,7 @@
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/Registros.h"
 #include "collection/engine/Rotinas.h"
+#include "platform/text/Windows1252.h"
 
 #include <algorithm>
 #include <cmath>
@@ -424,9 +425,9 @@ void segmentos(const text::FileLayout &layout, const Remessa240 &b, const TbolTi
     linhas.append(q.write(quem));
 }
 
-QChar segmento(const QString &linha)
+char segmento(QByteArrayView linha)
 {
-    return linha.size() >= 14 ? linha[13] : QChar();
+    return linha.size() >= 14 ? linha[13] : '\0';
 }
 
 // What the file header gives every title.
@@ -450,11 +451,39 @@ struct Cedente {
     }
 };
 
-void leMotivo(const Retorno240 &b, const text::ParsedRecord &d, TbolTitulo &t, qint64 codigo)
+// The fields of segments T and U by their place in the bank's table, found once per file: a
+// return of 100,000 titles reads them on every line.
+struct CamposDoT {
+    explicit CamposDoT(const text::RecordLayout &r)
+        : codigoOcorrencia(r.field(u"CodigoOcorrencia")), ocorrenciaOriginal(r.field(u"OcorrenciaOriginal")),
+          nossoNumero(r.field(u"NossoNumero")), carteira(r.field(u"Carteira")), seuNumero(r.field(u"SeuNumero")),
+          dataVencimento(r.field(u"DataVencimento")), valorDocumento(r.field(u"ValorDocumento")),
+          tipoSacado(r.field(u"TipoSacado")), cpfCnpjSacado(r.field(u"CpfCnpjSacado")), nomeSacado(r.field(u"NomeSacado")),
+          valorDespesaCobranca(r.field(u"ValorDespesaCobranca")), motivoRejeicaoComando(r.field(u"MotivoRejeicaoComando"))
+    {
+    }
+    int codigoOcorrencia, ocorrenciaOriginal, nossoNumero, carteira, seuNumero, dataVencimento, valorDocumento, tipoSacado,
+        cpfCnpjSacado, nomeSacado, valorDespesaCobranca, motivoRejeicaoComando;
+};
+
+struct CamposDoU {
+    explicit CamposDoU(const text::RecordLayout &r)
+        : valorMoraJuros(r.field(u"ValorMoraJuros")), valorDesconto(r.field(u"ValorDesconto")),
+          valorAbatimento(r.field(u"ValorAbatimento")), valorIOF(r.field(u"ValorIOF")),
+          valorOutrasDespesas(r.field(u"ValorOutrasDespesas")), valorOutrosCreditos(r.field(u"ValorOutrosCreditos")),
+          dataRecebimento(r.field(u"DataRecebimento")), dataOcorrencia(r.field(u"DataOcorrencia")),
+          dataCredito(r.field(u"DataCredito"))
+    {
+    }
+    int valorMoraJuros, valorDesconto, valorAbatimento, valorIOF, valorOutrasDespesas, valorOutrosCreditos, dataRecebimento,
+        dataOcorrencia, dataCredito;
+};
+
+void leMotivo(const Retorno240 &b, const CamposDoT &f, const text::ParsedRecord &d, TbolTitulo &t, qint64 codigo)
 {
     switch (b.motivos) {
     case Retorno240::Motivos::Texto:
-        t.MotivoRejeicaoComando = textoLido(d, u"MotivoRejeicaoComando");
+        t.MotivoRejeicaoComando = textoLido(d, f.motivoRejeicaoComando);
         return;
     case Retorno240::Motivos::Banrisul:
         if (t.TipoOcorrencia == TTipoOcorrencia::toRetornoRegistroRecusado
@@ -476,37 +505,37 @@ void leMotivo(const Retorno240 &b, const text::ParsedRecord &d, TbolTitulo &t, q
     }
 }
 
-void segmentoT(const Retorno240 &b, const text::ParsedRecord &d, TbolTitulo &t)
+void segmentoT(const Retorno240 &b, const CamposDoT &f, const text::ParsedRecord &d, TbolTitulo &t)
 {
-    const qint64 codigo = d.integer(u"CodigoOcorrencia");
+    const qint64 codigo = f.codigoOcorrencia < 0 ? d.integer(u"CodigoOcorrencia") : d.integer(f.codigoOcorrencia);
     t.TipoOcorrencia = b.ocorrencia(codigo);
-    t.OcorrenciaOriginal = textoLido(d, u"OcorrenciaOriginal");
+    t.OcorrenciaOriginal = textoLido(d, f.ocorrenciaOriginal);
     if (b.motivos == Retorno240::Motivos::Santander)
         t.DescricaoOcorrenciaOriginal = verificaOcorrenciaOriginal008(t.OcorrenciaOriginal, TLayoutArquivo::laCNAB240);
-    t.NossoNumero = textoLido(d, u"NossoNumero");
-    t.Carteira = textoLido(d, u"Carteira");
-    t.SeuNumero = textoLido(d, u"SeuNumero");
-    t.DataVencimento = dataLida(d, u"DataVencimento");
-    t.ValorDocumento = valorLido(d, u"ValorDocumento");
-    t.Sacado.TipoInscricao = tipoLido240(textoLido(d, u"TipoSacado"));
-    t.Sacado.NumeroCPFCGC = textoLido(d, u"CpfCnpjSacado");
-    t.Sacado.Nome = textoLido(d, u"NomeSacado");
-    t.ValorDespesaCobranca = valorLido(d, u"ValorDespesaCobranca");
-    leMotivo(b, d, t, codigo);
+    t.NossoNumero = textoLido(d, f.nossoNumero);
+    t.Carteira = textoLido(d, f.carteira);
+    t.SeuNumero = textoLido(d, f.seuNumero);
+    t.DataVencimento = dataLida(d, f.dataVencimento);
+    t.ValorDocumento = valorLido(d, f.valorDocumento);
+    t.Sacado.TipoInscricao = tipoLido240(textoLido(d, f.tipoSacado));
+    t.Sacado.NumeroCPFCGC = textoLido(d, f.cpfCnpjSacado);
+    t.Sacado.Nome = textoLido(d, f.nomeSacado);
+    t.ValorDespesaCobranca = valorLido(d, f.valorDespesaCobranca);
+    leMotivo(b, f, d, t, codigo);
 }
 
-void segmentoU(const Retorno240 &b, const text::ParsedRecord &d, TbolTitulo &t)
+void segmentoU(const Retorno240 &b, const CamposDoU &f, const text::ParsedRecord &d, TbolTitulo &t)
 {
-    t.ValorMoraJuros = valorLido(d, u"ValorMoraJuros");
-    t.ValorDesconto = valorLido(d, u"ValorDesconto");
-    t.ValorAbatimento = valorLido(d, u"ValorAbatimento");
-    t.ValorIOF = valorLido(d, u"ValorIOF");
-    t.ValorOutrasDespesas = valorLido(d, u"ValorOutrasDespesas");
-    t.ValorOutrosCreditos = valorLido(d, u"ValorOutrosCreditos");
-    t.DataRecebimento = dataLida(d, u"DataRecebimento");
-    t.DataOcorrencia = dataLida(d, u"DataOcorrencia");
+    t.ValorMoraJuros = valorLido(d, f.valorMoraJuros);
+    t.ValorDesconto = valorLido(d, f.valorDesconto);
+    t.ValorAbatimento = valorLido(d, f.valorAbatimento);
+    t.ValorIOF = valorLido(d, f.valorIOF);
+    t.ValorOutrasDespesas = valorLido(d, f.valorOutrasDespesas);
+    t.ValorOutrosCreditos = valorLido(d, f.valorOutrosCreditos);
+    t.DataRecebimento = dataLida(d, f.dataRecebimento);
+    t.DataOcorrencia = dataLida(d, f.dataOcorrencia);
     if (!b.creditoSoLiquidado || t.TipoOcorrencia == TTipoOcorrencia::toRetornoLiquidado)
-        t.DataCredito = dataLida(d, u"DataCredito");
+        t.DataCredito = dataLida(d, f.dataCredito);
 }
 
 void leDadosDoArquivo(TbolCobranca &c, const text::ParsedRecord &r)
@@ -567,12 +596,12 @@ bool gerarRemessaCNAB240(const Remessa240 &b, TbolCobranca &c, QStringList &linh
     return true;
 }
 
-bool lerRetornoCNAB240(const Retorno240 &b, TbolCobranca &c, const QStringList &linhas)
+bool lerRetornoCNAB240(const Retorno240 &b, TbolCobranca &c, const LinhasDoRetorno &linhas)
 {
     c.Titulos.Limpar();
     if (linhas.isEmpty() || (b.vazioAbaixoDeQuatro && linhas.size() < 4))
         throw erro240("O retorno está vazio. Não há dados para processar");
-    const QString &primeira = linhas.first();
+    const QByteArrayView primeira = linhas.first();
     if (primeira.size() != 240) {
         c.LayoutArquivo = TLayoutArquivo::laOutro;
         throw ErroDeCobranca(
@@ -580,19 +609,19 @@ bool lerRetornoCNAB240(const Retorno240 &b, TbolCobranca &c, const QStringList &
     }
     if (b.layoutAntesDoTeste)
         c.LayoutArquivo = TLayoutArquivo::laCNAB240;
-    if (primeira[142] != u'2')
+    if (primeira[142] != '2')
         throw ErroDeCobranca(c.NomeArquivo + QString::fromUtf8(" não é um arquivo de retorno de cobrança com layout CNAB240"));
     c.LayoutArquivo = TLayoutArquivo::laCNAB240;
-    if (primeira.left(3) != QLatin1String(b.banco))
+    if (primeira.first(3) != QByteArrayView(b.banco))
         throw ErroDeCobranca(QString::fromUtf8("Este não é um retorno de cobrança do banco %1 - %2")
                                  .arg(QLatin1String(b.banco), QString::fromUtf8(b.nome)));
-    if (primeira[7] != u'0')
+    if (primeira[7] != '0')
         throw erro240("Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240");
     const text::FileLayout &layout = layoutDeArquivo(layoutDoBanco(b.banco, "retorno"));
     comRegistros([&] {
         const text::ParsedRecord h(layout.record(u"arquivo"), primeira, 1, layout.name());
         Cedente cedente;
-        cedente.banco = primeira.left(3);
+        cedente.banco = text::fromWindows1252(primeira.first(3));
         cedente.tipo = tipoLido240(textoLido(h, u"TipoCedente"));
         cedente.documento = textoLido(h, u"CpfCnpjCedente");
         cedente.codigo = textoLido(h, u"CodigoCedente");
@@ -604,28 +633,33 @@ bool lerRetornoCNAB240(const Retorno240 &b, TbolCobranca &c, const QStringList &
         cedente.nome = textoLido(h, u"NomeCedente");
         leDadosDoArquivo(c, h);
 
-        const QString segunda = linhas.size() > 1 ? linhas[1] : QString();
-        if (segunda.mid(8, 3) != QLatin1String("T01"))
+        const QByteArrayView segunda = linhas.size() > 1 ? linhas[1] : QByteArrayView();
+        if (segunda.size() < 11 || segunda.sliced(8, 3) != QByteArrayView("T01"))
             throw erro240("Este não é um lote de retorno de cobrança");
         leDadosDoArquivo(c, text::ParsedRecord(layout.record(u"lote"), segunda, 2, layout.name()));
 
         const text::RecordLayout &registroT = layout.record(u"T");
         const text::RecordLayout &registroU = layout.record(u"U");
+        const CamposDoT camposT(registroT);
+        const CamposDoU camposU(registroU);
         const qsizetype fim = linhas.size() - 2;
         qsizetype k = 2;
+        std::unique_ptr<TbolTitulo> t;
         while (k < fim) {
-            TbolTitulo t;
+            // Made for the list and handed to it whole, never copied.
+            if (!t)
+                t = std::make_unique<TbolTitulo>();
             bool lido = false;
-            if (segmento(linhas[k]) == u'T') {
-                segmentoT(b, text::ParsedRecord(registroT, linhas[k], int(k + 1), layout.name()), t);
-                cedente.copiaPara(t);
+            if (segmento(linhas[k]) == 'T') {
+                segmentoT(b, camposT, text::ParsedRecord(registroT, linhas[k], int(k + 1), layout.name()), *t);
+                cedente.copiaPara(*t);
                 lido = true;
                 ++k;
             }
-            if (k < fim && segmento(linhas[k]) == u'U') {
-                segmentoU(b, text::ParsedRecord(registroU, linhas[k], int(k + 1), layout.name()), t);
+            if (k < fim && segmento(linhas[k]) == 'U') {
+                segmentoU(b, camposU, text::ParsedRecord(registroU, linhas[k], int(k + 1), layout.name()), *t);
                 if (b.cedenteEmTodos)
-                    cedente.copiaPara(t);
+                    cedente.copiaPara(*t);
                 lido = true;
                 ++k;
             }
@@ -634,7 +668,8 @@ bool lerRetornoCNAB240(const Retorno240 &b, TbolCobranca &c, const QStringList &
                 ++k;
                 continue;
             }
-            c.Titulos.Adicionar(t);
+            t->SoOQueACopiaLeva();
+            c.Titulos.Adicionar(std::move(t));
         }
     });
     return true;
@@ -655,7 +690,7 @@ bool gerarRemessaPorLayout(const char *banco, TbolCobranca &c, QStringList &linh
     return (*gerador)(c, linhas);
 }
 
-bool lerRetornoPorTamanho(const char *banco, TbolCobranca &c, const QStringList &linhas, const LeitorDeRetorno &cnab240,
+bool lerRetornoPorTamanho(const char *banco, TbolCobranca &c, const LinhasDoRetorno &linhas, const LeitorDeRetorno &cnab240,
                           const LeitorDeRetorno &cnab400)
 {
     c.Titulos.Limpar();
@@ -688,8 +723,8 @@ void arquivosCNAB240(RegraDeBanco &regra, const Remessa240 *remessa, const Retor
         };
     LeitorDeRetorno leitor;
     if (retorno)
-        leitor = [retorno](TbolCobranca &k, const QStringList &l) { return lerRetornoCNAB240(*retorno, k, l); };
-    regra.lerRetorno = [banco, leitor](TbolCobranca &c, const QStringList &linhas) {
+        leitor = [retorno](TbolCobranca &k, const LinhasDoRetorno &l) { return lerRetornoCNAB240(*retorno, k, l); };
+    regra.lerRetorno = [banco, leitor](TbolCobranca &c, const LinhasDoRetorno &linhas) {
         return lerRetornoPorTamanho(banco, c, linhas, leitor, {});
     };
 }

@@ -3,6 +3,7 @@
 // one frame written and read through each bank's table (collection/banks/layouts/NNN-cnab240-*),
 // with what differs between the banks as a row of its own below.
 #include "collection/engine/Enumeracoes.h"
+#include "collection/engine/LinhasDoRetorno.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,7 @@ namespace cv::collection {
 class TbolCobranca;
 
 using GeradorDeRemessa = std::function<bool(TbolCobranca &, QStringList &)>;
-using LeitorDeRetorno = std::function<bool(TbolCobranca &, const QStringList &)>;
+using LeitorDeRetorno = std::function<bool(TbolCobranca &, const LinhasDoRetorno &)>;
 
 // A bank's remittance rules that its table cannot hold.
 struct Remessa240 {
@@ -52,7 +53,7 @@ extern const Remessa240 kRemessa008;
 extern const Retorno240 kRetorno104, kRetorno041, kRetorno748, kRetorno008;
 
 bool gerarRemessaCNAB240(const Remessa240 &banco, TbolCobranca &cobranca, QStringList &linhas);
-bool lerRetornoCNAB240(const Retorno240 &banco, TbolCobranca &cobranca, const QStringList &linhas);
+bool lerRetornoCNAB240(const Retorno240 &banco, TbolCobranca &cobranca, const LinhasDoRetorno &linhas);
 
 // GerarRemessa of a driver: by the collection's layout; laOutro writes nothing and answers
 // false. A layout the driver does not write yet (cnab400 empty) answers the engine's message.
@@ -60,7 +61,7 @@ bool gerarRemessaPorLayout(const char *banco, TbolCobranca &cobranca, QStringLis
                            const GeradorDeRemessa &cnab240, const GeradorDeRemessa &cnab400);
 // LerRetorno of a driver: by the length of the first line. cnab240 empty: the 240 return is
 // recognised and yields no title.
-bool lerRetornoPorTamanho(const char *banco, TbolCobranca &cobranca, const QStringList &linhas,
+bool lerRetornoPorTamanho(const char *banco, TbolCobranca &cobranca, const LinhasDoRetorno &linhas,
                           const LeitorDeRetorno &cnab240, const LeitorDeRetorno &cnab400);
 
 struct RegraDeBanco;

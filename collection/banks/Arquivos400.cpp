@@ -49,6 +49,29 @@ void conta400(RegistroDeBanco &r, const TbolTitulo &t)
         .set(u"CodigoBanco", c.Banco.Codigo());
 }
 
+// The detail's fields by their place in the bank's table, found once per file: a return of
+// 100,000 titles reads them on every line.
+struct CamposDoDetalhe400 {
+    explicit CamposDoDetalhe400(const text::RecordLayout &r)
+        : tipoInscricao(r.field(u"TipoInscricao")), cpfCnpj(r.field(u"CpfCnpj")), codigoAgencia(r.field(u"CodigoAgencia")),
+          numeroConta(r.field(u"NumeroConta")), digitoConta(r.field(u"DigitoConta")), codigoCedente(r.field(u"CodigoCedente")),
+          seuNumero(r.field(u"SeuNumero")), nossoNumero(r.field(u"NossoNumero")), carteira(r.field(u"Carteira")),
+          ocorrenciaOriginal(r.field(u"OcorrenciaOriginal")), codigoOcorrencia(r.field(u"CodigoOcorrencia")),
+          motivoRejeicao(r.field(u"MotivoRejeicao")), dataOcorrencia(r.field(u"DataOcorrencia")),
+          dataCredito(r.field(u"DataCredito")), dataRecebimento(r.field(u"DataRecebimento")),
+          numeroDocumento(r.field(u"NumeroDocumento")), valorDocumento(r.field(u"ValorDocumento")),
+          valorDespesaCobranca(r.field(u"ValorDespesaCobranca")), valorIOF(r.field(u"ValorIOF")),
+          valorAbatimento(r.field(u"ValorAbatimento")), valorDesconto(r.field(u"ValorDesconto")),
+          valorMoraJuros(r.field(u"ValorMoraJuros")), valorOutrosCreditos(r.field(u"ValorOutrosCreditos")),
+          nomeSacado(r.field(u"NomeSacado")), dataVencimento(r.field(u"DataVencimento"))
+    {
+    }
+    int tipoInscricao, cpfCnpj, codigoAgencia, numeroConta, digitoConta, codigoCedente, seuNumero, nossoNumero, carteira,
+        ocorrenciaOriginal, codigoOcorrencia, motivoRejeicao, dataOcorrencia, dataCredito, dataRecebimento, numeroDocumento,
+        valorDocumento, valorDespesaCobranca, valorIOF, valorAbatimento, valorDesconto, valorMoraJuros, valorOutrosCreditos,
+        nomeSacado, dataVencimento;
+};
+
 }  // namespace arquivos400
 
 using namespace arquivos400;
@@ -137,21 +160,21 @@ bool gerarRemessaCNAB400(const Remessa400 &b, TbolCobranca &c, QStringList &linh
     return true;
 }
 
-bool lerRetornoCNAB400(const Retorno400 &b, TbolCobranca &c, const QStringList &linhas)
+bool lerRetornoCNAB400(const Retorno400 &b, TbolCobranca &c, const LinhasDoRetorno &linhas)
 {
     c.Titulos.Limpar();
     if (linhas.isEmpty() || linhas.size() < b.linhasMinimas)
         throw ErroDeCobranca(QString::fromUtf8("O retorno está vazio. Não há dados para processar"));
-    const QString &primeira = linhas.first();
+    const QByteArrayView primeira = linhas.first();
     if (primeira.size() != 400) {
         c.LayoutArquivo = TLayoutArquivo::laOutro;
         throw ErroDeCobranca(
             QString::fromUtf8("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes").arg(primeira.size()));
     }
     c.LayoutArquivo = TLayoutArquivo::laCNAB400;
-    if (primeira.left(19) != QLatin1String("02RETORNO01COBRANCA"))
+    if (!primeira.startsWith("02RETORNO01COBRANCA"))
         throw ErroDeCobranca(c.NomeArquivo + QString::fromUtf8(b.naoECobranca));
-    if (primeira.mid(76, 3) != QLatin1String(b.banco))
+    if (primeira.sliced(76, 3) != QByteArrayView(b.banco))
         throw ErroDeCobranca(QString::fromUtf8("Este não é um retorno de cobrança do banco %1 - %2")
                                  .arg(QLatin1String(b.banco), QString::fromUtf8(b.nome)));
     const text::FileLayout &layout = layoutDeArquivo(layoutDoBanco400(b.banco, "retorno"));
@@ -167,48 +190,54 @@ bool lerRetornoCNAB400(const Retorno400 &b, TbolCobranca &c, const QStringList &
         }
 
         const text::RecordLayout &registro = layout.record(u"detalhe");
+        const CamposDoDetalhe400 f(registro);
+        const QString banco = QLatin1String(b.banco);
         for (qsizetype i = 1; i + 1 < linhas.size(); ++i) {
-            const QString &linha = linhas[i];
-            if (!linha.startsWith(u'1'))
+            const QByteArrayView linha = linhas[i];
+            if (!linha.startsWith('1'))
                 continue;
             const text::ParsedRecord d(registro, linha, int(i + 1), layout.name());
-            TbolTitulo t;
-            t.Cedente.TipoInscricao = tipoDeInscricaoLido(textoLido(d, u"TipoInscricao"));
-            t.Cedente.NumeroCPFCGC = textoLido(d, u"CpfCnpj");
+            // Made for the list and handed to it whole, never copied.
+            auto novo = std::make_unique<TbolTitulo>();
+            TbolTitulo &t = *novo;
+            t.Cedente.TipoInscricao = tipoDeInscricaoLido(textoLido(d, f.tipoInscricao));
+            t.Cedente.NumeroCPFCGC = textoLido(d, f.cpfCnpj);
             t.Cedente.Nome = nomeCedente;
             TbolContaBancaria &conta = t.Cedente.ContaBancaria;
-            conta.Banco.setCodigo(QLatin1String(b.banco));
-            conta.CodigoAgencia = textoLido(d, u"CodigoAgencia");
-            conta.NumeroConta = textoLido(d, u"NumeroConta");
-            conta.DigitoConta = textoLido(d, u"DigitoConta");
-            t.Cedente.CodigoCedente = textoLido(d, u"CodigoCedente");
-            t.SeuNumero = textoLido(d, u"SeuNumero");
-            t.NossoNumero = textoLido(d, u"NossoNumero");
-            t.Carteira = textoLido(d, u"Carteira");
-            t.OcorrenciaOriginal = textoLido(d, u"OcorrenciaOriginal");
+            conta.Banco.setCodigo(banco);
+            conta.CodigoAgencia = textoLido(d, f.codigoAgencia);
+            conta.NumeroConta = textoLido(d, f.numeroConta);
+            conta.DigitoConta = textoLido(d, f.digitoConta);
+            t.Cedente.CodigoCedente = textoLido(d, f.codigoCedente);
+            t.SeuNumero = textoLido(d, f.seuNumero);
+            t.NossoNumero = textoLido(d, f.nossoNumero);
+            t.Carteira = textoLido(d, f.carteira);
+            t.OcorrenciaOriginal = textoLido(d, f.ocorrenciaOriginal);
             if (b.descricaoOcorrencia)
                 t.DescricaoOcorrenciaOriginal = b.descricaoOcorrencia(t.OcorrenciaOriginal);
             if (b.ocorrencia)
-                t.TipoOcorrencia = b.ocorrencia(d.integer(u"CodigoOcorrencia"));
-            t.MotivoRejeicaoComando = textoLido(d, u"MotivoRejeicao");
+                t.TipoOcorrencia = b.ocorrencia(f.codigoOcorrencia < 0 ? d.integer(u"CodigoOcorrencia")
+                                                                       : d.integer(f.codigoOcorrencia));
+            t.MotivoRejeicaoComando = textoLido(d, f.motivoRejeicao);
             if (b.descricaoMotivo)
                 t.DescricaoMotivoRejeicaoComando = b.descricaoMotivo(t.MotivoRejeicaoComando);
-            t.DataOcorrencia = dataLida(d, u"DataOcorrencia");
-            t.DataCredito = dataLida(d, u"DataCredito");
-            t.DataRecebimento = dataLida(d, u"DataRecebimento");
-            t.NumeroDocumento = textoLido(d, u"NumeroDocumento");
-            t.ValorDocumento = valorLido(d, u"ValorDocumento");
-            t.ValorDespesaCobranca = valorLido(d, u"ValorDespesaCobranca");
-            t.ValorIOF = valorLido(d, u"ValorIOF");
-            t.ValorAbatimento = valorLido(d, u"ValorAbatimento");
-            t.ValorDesconto = valorLido(d, u"ValorDesconto");
-            t.ValorMoraJuros = valorLido(d, u"ValorMoraJuros");
-            t.ValorOutrosCreditos = valorLido(d, u"ValorOutrosCreditos");
-            t.Sacado.Nome = textoLido(d, u"NomeSacado");
-            t.DataVencimento = dataLida(d, u"DataVencimento");
+            t.DataOcorrencia = dataLida(d, f.dataOcorrencia);
+            t.DataCredito = dataLida(d, f.dataCredito);
+            t.DataRecebimento = dataLida(d, f.dataRecebimento);
+            t.NumeroDocumento = textoLido(d, f.numeroDocumento);
+            t.ValorDocumento = valorLido(d, f.valorDocumento);
+            t.ValorDespesaCobranca = valorLido(d, f.valorDespesaCobranca);
+            t.ValorIOF = valorLido(d, f.valorIOF);
+            t.ValorAbatimento = valorLido(d, f.valorAbatimento);
+            t.ValorDesconto = valorLido(d, f.valorDesconto);
+            t.ValorMoraJuros = valorLido(d, f.valorMoraJuros);
+            t.ValorOutrosCreditos = valorLido(d, f.valorOutrosCreditos);
+            t.Sacado.Nome = textoLido(d, f.nomeSacado);
+            t.DataVencimento = dataLida(d, f.dataVencimento);
             if (b.detalhe)
                 b.detalhe(d, t);
-            c.Titulos.Adicionar(t);
+            t.SoOQueACopiaLeva();
+            c.Titulos.Adicionar(std::move(novo));
         }
     });
     return true;
@@ -231,10 +260,10 @@ void arquivosCNAB(RegraDeBanco &regra, const Remessa240 *remessa240, const Retor
         };
     LeitorDeRetorno l240, l400;
     if (retorno240)
-        l240 = [retorno240](TbolCobranca &k, const QStringList &l) { return lerRetornoCNAB240(*retorno240, k, l); };
+        l240 = [retorno240](TbolCobranca &k, const LinhasDoRetorno &l) { return lerRetornoCNAB240(*retorno240, k, l); };
     if (retorno400)
-        l400 = [retorno400](TbolCobranca &k, const QStringList &l) { return lerRetornoCNAB400(*retorno400, k, l); };
-    regra.lerRetorno = [banco, l240, l400](TbolCobranca &c, const QStringList &linhas) {
+        l400 = [retorno400](TbolCobranca &k, const LinhasDoRetorno &l) { return lerRetornoCNAB400(*retorno400, k, l); };
+    regra.lerRetorno = [banco, l240, l400](TbolCobranca &c, const LinhasDoRetorno &linhas) {
         return lerRetornoPorTamanho(banco, c, linhas, l240, l400);
     };
 }
@@ -242,7 +271,7 @@ void arquivosCNAB(RegraDeBanco &regra, const Remessa240 *remessa240, const Retor
 void arquivosSoCNAB400(RegraDeBanco &regra, const Remessa400 *remessa, const Retorno400 *retorno)
 {
     regra.gerarRemessa = [remessa](TbolCobranca &c, QStringList &linhas) { return gerarRemessaCNAB400(*remessa, c, linhas); };
-    regra.lerRetorno = [retorno](TbolCobranca &c, const QStringList &linhas) { return lerRetornoCNAB400(*retorno, c, linhas); };
+    regra.lerRetorno = [retorno](TbolCobranca &c, const LinhasDoRetorno &linhas) { return lerRetornoCNAB400(*retorno, c, linhas); };
 }
 
 TEspecieDocumento especieLida(const text::ParsedRecord &d, const std::map<qint64, TEspecieDocumento> &especies)

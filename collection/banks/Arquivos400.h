@@ -4,6 +4,7 @@
 // bank's table (collection/banks/layouts/NNN-cnab400-*), with its code tables and the few
 // rules a table cannot hold as a row of its own.
 #include "collection/banks/Arquivos240.h"
+#include "collection/engine/LinhasDoRetorno.h"
 #include "collection/engine/Enumeracoes.h"
 #include "collection/engine/Valores.h"
 
@@ -61,7 +62,7 @@ struct Retorno400 {
 };
 
 bool gerarRemessaCNAB400(const Remessa400 &banco, TbolCobranca &cobranca, QStringList &linhas);
-bool lerRetornoCNAB400(const Retorno400 &banco, TbolCobranca &cobranca, const QStringList &linhas);
+bool lerRetornoCNAB400(const Retorno400 &banco, TbolCobranca &cobranca, const LinhasDoRetorno &linhas);
 
 // Publishes a driver's GerarRemessa and LerRetorno over both layouts; a null half has no file
 // of that layout. soCnab400: another layout writes nothing and answers false.

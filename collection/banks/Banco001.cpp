@@ -177,7 +177,7 @@ QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno001()
 void registraBanco001()
 {
     RegraDeBanco regra{"001", "BANCO DO BRASIL", true, dv001,
-                   [](T t) { return ced(t, 7) + nn(t, 10) + esq(t.Carteira, 2); },
+                   [](T t) { return Digitos().ced(t, 7).nn(t, 10).esq(t.Carteira, 2).texto(); },
                    [](T t, QString &a, QString &n, QString &c) {
                        a = z(pAg(t), 4) + u'.' + z(pCed(t), 11) + u'.' + pDced(t);
                        n = z(t.NossoNumero, 11) + u'.' + dv001(t);

@@ -9,7 +9,7 @@ void registraBanco021()
 {
     registraRegra({"021", "BANESTES", false, dv021,
                    [](T t) {
-                       const QString x = nn(t, 8) + conta(t, 11) + "2021";
+                       const QString x = Digitos().nn(t, 8).conta(t, 11).junta("2021").texto();
                        return x + duplo021(x);
                    },
                    [](T t, QString &a, QString &n, QString &c) {

@@ -33,7 +33,7 @@ void registraBanco033()
                    },
                    TabelaDeEspecies::kSemEspecie};
     arquivosCNAB(regra, nullptr, nullptr, &banco033::kRemessa, nullptr, true);
-    regra.lerRetorno = [](TbolCobranca &, const QStringList &) -> bool {
+    regra.lerRetorno = [](TbolCobranca &, const LinhasDoRetorno &) -> bool {
         throw ErroDeCobranca(
             QString::fromUtf8("Processamento de arquivo retorno não está disponível para o banco 033 - BANESPA"));
     };

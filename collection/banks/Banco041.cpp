@@ -268,7 +268,10 @@ void registraBanco041()
 {
     RegraDeBanco regra{"041", "BANRISUL", true, dv041,
                    [](T t) {
-                       QString x = "21" + ag(t, 3) + ced(t, 7) + nn(t, 10).left(8) + "041";
+                       Digitos d;
+                       d.junta("21").ag(t, 3).ced(t, 7).nn(t, 10);
+                       // the first eight of the ten
+                       QString x = d.view().chopped(2).toString() + QLatin1String("041");
                        x += Mod10(x);
                        // Mod11Ajustado corrects the appended d1 in place on remainder 1.
                        const QString d2 = Mod11Ajustado(x, 7, false);

@@ -25,7 +25,7 @@ const Retorno400 kRetorno{"104", "Caixa Econ. Federal", ocorrenciaCNAB400};
 void registraBanco104()
 {
     RegraDeBanco regra{"104", "Caixa Econ. Federal", true, dv10,
-                   [](T t) { return nn(t, 10) + ag(t, 4) + ced(t, 11); }, textosCaixa(dv10), TabelaDeEspecies::A};
+                   [](T t) { return Digitos().nn(t, 10).ag(t, 4).ced(t, 11).texto(); }, textosCaixa(dv10), TabelaDeEspecies::A};
     arquivosCNAB(regra, &kRemessa104, &kRetorno104, &banco104::kRemessa, &banco104::kRetorno);
     registraRegra(std::move(regra));
 }

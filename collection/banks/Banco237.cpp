@@ -11,7 +11,7 @@ void registraBanco237()
     RegraDeBanco regra{"237", "BRADESCO", true, dv237,
                    // The last eleven, as the digit, the print and the remittance take them: the
                    // stored forms differ only by what stands before them (portfolio, zeros).
-                   [](T t) { return ag(t, 4) + cart(t, 2) + nn(t, 11) + conta(t, 7) + u'0'; },
+                   [](T t) { return Digitos().ag(t, 4).cart(t, 2).nn(t, 11).conta(t, 7).junta(u'0').texto(); },
                    [](T t, QString &a, QString &n, QString &c) {
                        a = pAg(t).trimmed() + u'-' + pDag(t).trimmed() + u'/' + pCed(t).trimmed() + u'-' +
                            pDced(t).trimmed();

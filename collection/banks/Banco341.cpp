@@ -490,8 +490,16 @@ void registraBanco341()
 {
     RegraDeBanco regra{"341", "Banco Itaú S.A.", true, dv341,
                    [](T t) {
-                       const QString a = ag(t, 4), c = conta(t, 5);
-                       return cart(t, 3) + nn(t, 8) + dv341(t) + a + c + Mod10(a + c) + "000";
+                       Digitos agenciaEConta;
+                       agenciaEConta.ag(t, 4).conta(t, 5);   // read before the rest, as they always were
+                       return Digitos()
+                           .cart(t, 3)
+                           .nn(t, 8)
+                           .junta(dv341(t))
+                           .junta(agenciaEConta.view())
+                           .junta(Mod10(agenciaEConta.texto()))
+                           .junta("000")
+                           .texto();
                    },
                    [](T t, QString &a, QString &n, QString &c) {
                        a = z(pAg(t), 4) + u'/' + z(pConta(t), 5) + u'-' + pDconta(t);

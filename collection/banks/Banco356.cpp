@@ -67,7 +67,7 @@ const Retorno400 kRetorno{"356", "Banco Real ABN AMRO", nullptr, nullptr, nullpt
 void registraBanco356()
 {
     RegraDeBanco regra{"356", "Banco Real ABN AMRO", true, dv275,
-                   [](T t) { return ag(t, 4) + conta(t, 7) + z(dv275(t), 1) + nn(t, 13); },
+                   [](T t) { return Digitos().ag(t, 4).conta(t, 7).z(dv275(t), 1).nn(t, 13).texto(); },
                    [](T t, QString &a, QString &n, QString &c) {
                        a = z(pAg(t), 4) + u'/' + z(pConta(t), 7) + u'-' + dv275(t);
                        n = z(t.NossoNumero, 15);

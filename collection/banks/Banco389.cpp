@@ -154,7 +154,7 @@ QList<OcorrenciaDeRetorno> ocorrenciasDeRetorno389()
 void registraBanco389()
 {
     RegraDeBanco regra{"389", "Banco Mercantil Brasil", true, dv389,
-                   [](T t) { return ag(t, 4) + nn(t, 10) + esq(dv389(t), 1) + ced(t, 9) + u'2'; },
+                   [](T t) { return Digitos().ag(t, 4).nn(t, 10).esq(dv389(t), 1).ced(t, 9).junta(u'2').texto(); },
                    [](T t, QString &a, QString &n, QString &c) {
                        a = z(pAg(t), 4) + " / " + z(pCed(t), 9);
                        n = z(t.NossoNumero, 10) + dv389(t);

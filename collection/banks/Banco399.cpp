@@ -15,7 +15,7 @@ void registraBanco399()
                            dias = QStringLiteral("%1").arg(v.dayOfYear(), 3, 10, QChar(u'0')) +
                                   QString::number(v.year() % 10);
                        }
-                       return ced(t, 7) + nn(t, 13) + dias + u'2';
+                       return Digitos().ced(t, 7).nn(t, 13).junta(dias).junta(u'2').texto();
                    },
                    [](T t, QString &a, QString &n, QString &c) {
                        a = pAg(t) + u'/' + pConta(t);

@@ -10,8 +10,15 @@ namespace {
 QString campoLivre409(T t)
 {
     const QString n10 = nn(t, 10), dv = dv11(t);
-    return "04" + dia(t.DataVencimento).toString(QStringLiteral("yyMMdd")) + ag(t, 4) + pDag(t) + n10 + dv +
-           mod11b9(u'1' + n10 + dv);
+    return Digitos()
+        .junta("04")
+        .junta(dia(t.DataVencimento).toString(QStringLiteral("yyMMdd")))
+        .ag(t, 4)
+        .junta(pDag(t))
+        .junta(n10)
+        .junta(dv)
+        .junta(mod11b9(u'1' + n10 + dv))
+        .texto();
 }
 
 }  // namespace

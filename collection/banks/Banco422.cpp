@@ -8,7 +8,7 @@ using namespace bancos;
 void registraBanco422()
 {
     registraRegra({"422", "Banco Safra", false, dv8,
-                   [](T t) { return u'7' + ag(t, 4) + cedEDigito(t, 10) + nn(t, 9) + u'2'; },
+                   [](T t) { return Digitos().junta(u'7').ag(t, 4).cedEDigito(t, 10).nn(t, 9).junta(u'2').texto(); },
                    [](T t, QString &a, QString &n, QString &c) {
                        a = pAg(t) + u'/' + pConta(t);
                        n = z(t.NossoNumero, 9) + u'-' + dv8(t);

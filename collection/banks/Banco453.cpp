@@ -216,7 +216,7 @@ const Retorno400 kRetorno{"453", "Banco RURAL S.A", ocorrencia, [](const QString
 void registraBanco453()
 {
     RegraDeBanco regra{"453", "Banco RURAL S.A", true, dv151,
-                   [](T t) { return ag(t, 4) + conta(t, 9) + dconta(t, 1) + nn(t, 7) + dv151(t) + "000"; },
+                   [](T t) { return Digitos().ag(t, 4).conta(t, 9).dconta(t, 1).nn(t, 7).junta(dv151(t)).junta("000").texto(); },
                    [](T t, QString &a, QString &n, QString &c) {
                        a = z(pAg(t), 4) + u'.' + z(pCed(t), 7) + u'.' + pDced(t);
                        n = z(t.NossoNumero, 7) + u'.' + dv151(t);

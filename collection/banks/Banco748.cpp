@@ -307,8 +307,18 @@ void registraBanco748()
 {
     RegraDeBanco regra{"748", "SICREDI", true, dv748,
                    [](T t) {
-                       const QString x = u'1' + esq(t.Carteira.trimmed(), 1) + ano2(t.DataDocumento) + u'2' + nn(t, 5) +
-                                         z(dv748(t), 1) + ag(t, 4) + dag(t, 2) + ced(t, 5) + "10";
+                       const QString x = Digitos()
+                                             .junta(u'1')
+                                             .esq(t.Carteira.trimmed(), 1)
+                                             .junta(ano2(t.DataDocumento))
+                                             .junta(u'2')
+                                             .nn(t, 5)
+                                             .z(dv748(t), 1)
+                                             .ag(t, 4)
+                                             .dag(t, 2)
+                                             .ced(t, 5)
+                                             .junta("10")
+                                             .texto();
                        return x + mod11b9(x);
                    },
                    [](T t, QString &a, QString &, QString &c) {

@@ -58,7 +58,7 @@ public:
             const char *retorno = regra->mensagemDoRetorno
                                       ? regra->mensagemDoRetorno
                                       : "Processamento de arquivo retorno não está disponível para o banco %1 - %2";
-            publicar<LerRetorno>([regra, retorno](TbolCobranca &, const QStringList &) -> bool {
+            publicar<LerRetorno>([regra, retorno](TbolCobranca &, const LinhasDoRetorno &) -> bool {
                 throw ErroDeCobranca(mensagemDoBanco(retorno, *regra));
             });
         }

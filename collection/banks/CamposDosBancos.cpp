@@ -15,6 +15,23 @@ QString num(const char *propriedade, const QString &valor, int n)
             throw CampoInvalido{QString::fromLatin1(propriedade), valor};
     return r;
 }
+qsizetype Digitos::formatar(const QString &valor, int n, bool esquerda, QChar preenchimento)
+{
+    const qsizetype inicio = m_d.size();
+    m_d.resize(inicio + (n > 0 ? n : 0));
+    FormatarEm(m_d.data() + inicio, valor, n, esquerda, preenchimento);
+    return inicio;
+}
+
+Digitos &Digitos::num(const char *propriedade, const QString &valor, int n)
+{
+    const qsizetype inicio = formatar(valor, n, false, u'0');
+    for (qsizetype i = inicio; i < m_d.size(); ++i)
+        if (m_d[i] < u'0' || m_d[i] > u'9')
+            throw CampoInvalido{QString::fromLatin1(propriedade), valor};
+    return *this;
+}
+
 QString z(const QString &valor, int n) { return Formatar(valor, n, false, u'0'); }
 QString esq(const QString &valor, int n) { return Formatar(valor, n, true, u' '); }
 
@@ -72,15 +89,15 @@ QString dv021(T t)
 QString dv041(T t) { return Mod10(nn(t, 10)); }
 QString dv237(T t)
 {
-    const int r = Mod11(cart(t, 2) + nn(t, 11), 7, true).toInt();
+    const int r = Mod11(Digitos().cart(t, 2).nn(t, 11).texto(), 7, true).toInt();
     return r == 1 ? QStringLiteral("P") : QString::number(r == 0 ? 0 : 11 - r);
 }
 QString dv244(T t) { return Mod11(nn(t, 6), 7, false); }
-QString dv275(T t) { return Mod10(nn(t, 15) + ag(t, 4) + conta(t, 7)); }
-QString dv341(T t) { return Mod10(ag(t, 4) + conta(t, 5) + cart(t, 3) + nn(t, 8)); }
-QString dv347(T t) { return mod11b9(cart(t, 2) + nn(t, 6)); }
-QString dv389(T t) { return mod11b9(ag(t, 4) + nn(t, 10)); }
-QString dv151(T t) { return pesos31973(ag(t, 4) + conta(t, 9) + dconta(t, 1) + nn(t, 9)); }
+QString dv275(T t) { return Mod10(Digitos().nn(t, 15).ag(t, 4).conta(t, 7).texto()); }
+QString dv341(T t) { return Mod10(Digitos().ag(t, 4).conta(t, 5).cart(t, 3).nn(t, 8).texto()); }
+QString dv347(T t) { return mod11b9(Digitos().cart(t, 2).nn(t, 6).texto()); }
+QString dv389(T t) { return mod11b9(Digitos().ag(t, 4).nn(t, 10).texto()); }
+QString dv151(T t) { return pesos31973(Digitos().ag(t, 4).conta(t, 9).dconta(t, 1).nn(t, 9).texto()); }
 QString dv399(T t)
 {
     const QString n = nn(t, 13);
@@ -122,15 +139,15 @@ QString duplo021(const QString &x)
 }
 
 // Rules that more than one bank follows.
-QString campoLivre008(T t) { return ag(t, 4) + conta(t, 8) + nn(t, 7) + esq(dv7(t), 1) + "00000"; }
+QString campoLivre008(T t) { return Digitos().ag(t, 4).conta(t, 8).nn(t, 7).esq(dv7(t), 1).junta("00000").texto(); }
 void textos008(T t, QString &a, QString &n, QString &c)
 {
     a = z(pAg(t), 4) + u'/' + z(pConta(t), 8) + u'-' + pDconta(t);
     n = z(t.NossoNumero, 7) + u'-' + dv7(t);
     c = esq(t.Carteira, 3);
 }
-QString campoLivre033(T t) { return ag(t, 3) + ced(t, 7) + nn(t, 13) + "17"; }
-QString campoLivre320(T t) { return u'5' + cedEDigito(t, 7) + "00" + nn(t, 15); }
+QString campoLivre033(T t) { return Digitos().ag(t, 3).ced(t, 7).nn(t, 13).junta("17").texto(); }
+QString campoLivre320(T t) { return Digitos().junta(u'5').cedEDigito(t, 7).junta("00").nn(t, 15).texto(); }
 void textos320(T t, QString &a, QString &n, QString &c)
 {
     a = pAg(t) + u'/' + pCed(t);

@@ -6,6 +6,7 @@
 #include "collection/engine/Titulo.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 
 namespace cv::collection::bancos {
 
@@ -26,6 +27,53 @@ QString dconta(T t, int n);
 QString ced(T t, int n);
 QString cart(T t, int n);
 QString cedEDigito(T t, int n);   // CodigoCedente followed by its digit
+
+// A free field of the bar code laid field by field into one buffer: each field as num, z and
+// esq would give it, in the order written, with no text made for a field; texto() is the one
+// text of the whole. Every boleto printed or listed builds one.
+class Digitos {
+public:
+    Digitos &num(const char *propriedade, const QString &valor, int n);
+    Digitos &z(const QString &valor, int n) { formatar(valor, n, false, u'0'); return *this; }
+    Digitos &esq(const QString &valor, int n) { formatar(valor, n, true, u' '); return *this; }
+    Digitos &nn(T t, int n) { return num("NossoNumero", t.NossoNumero, n); }
+    Digitos &ag(T t, int n) { return num("CodigoAgencia", t.Cedente.ContaBancaria.CodigoAgencia, n); }
+    Digitos &dag(T t, int n) { return num("DigitoAgencia", t.Cedente.ContaBancaria.DigitoAgencia, n); }
+    Digitos &conta(T t, int n) { return num("NumeroConta", t.Cedente.ContaBancaria.NumeroConta, n); }
+    Digitos &dconta(T t, int n) { return num("DigitoConta", t.Cedente.ContaBancaria.DigitoConta, n); }
+    Digitos &ced(T t, int n) { return num("CodigoCedente", t.Cedente.CodigoCedente, n); }
+    Digitos &cart(T t, int n) { return num("Carteira", t.Carteira, n); }
+    Digitos &cedEDigito(T t, int n)
+    {
+        return num("CodigoCedente", t.Cedente.CodigoCedente + t.Cedente.DigitoCodigoCedente, n);
+    }
+    // As it stands.
+    Digitos &junta(QStringView texto)
+    {
+        m_d.append(texto.data(), texto.size());
+        return *this;
+    }
+    Digitos &junta(QLatin1StringView texto)
+    {
+        for (char c : texto)
+            m_d.append(QChar(uchar(c)));
+        return *this;
+    }
+    Digitos &junta(const char *ascii) { return junta(QLatin1StringView(ascii)); }
+    Digitos &junta(char16_t c)
+    {
+        m_d.append(QChar(c));
+        return *this;
+    }
+
+    QStringView view() const { return QStringView(m_d.constData(), m_d.size()); }
+    QString texto() const { return view().toString(); }
+
+private:
+    // Formatar's field at the end of the buffer; its first place.
+    qsizetype formatar(const QString &valor, int n, bool esquerda, QChar preenchimento);
+    QVarLengthArray<QChar, 48> m_d;
+};
 
 // As stored, for the printed texts.
 const QString &pAg(T t);

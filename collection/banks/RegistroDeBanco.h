@@ -66,4 +66,20 @@ inline Data dataLida(const text::ParsedRecord &d, const char16_t *nome)
     return i < 0 ? Data() : Data::de(d.date(i));
 }
 
+// The same by the field's place, found once per file (RecordLayout::field; -1: not read).
+inline QString textoLido(const text::ParsedRecord &d, int campo)
+{
+    return campo < 0 ? QString() : d.text(campo);
+}
+
+inline Dinheiro valorLido(const text::ParsedRecord &d, int campo)
+{
+    return campo < 0 ? Dinheiro() : Dinheiro::deCentavos(d.cents(campo));
+}
+
+inline Data dataLida(const text::ParsedRecord &d, int campo)
+{
+    return campo < 0 ? Data() : Data::de(d.date(campo));
+}
+
 }  // namespace cv::collection

@@ -2,6 +2,7 @@
 // A bank's boleto rules: name, check digit of the nosso número, free field of the bar code
 // and the printed texts. Each bank file (BancoNNN.cpp) registers its row.
 #include "collection/engine/Enumeracoes.h"
+#include "collection/engine/LinhasDoRetorno.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,7 @@ struct RegraDeBanco {
     std::function<QString(const TbolTitulo &)> segundoDigito = {};
     // The bank's file operations, published as GerarRemessa and LerRetorno when set.
     std::function<bool(TbolCobranca &, QStringList &)> gerarRemessa = {};
-    std::function<bool(TbolCobranca &, const QStringList &)> lerRetorno = {};
+    std::function<bool(TbolCobranca &, const LinhasDoRetorno &)> lerRetorno = {};
     // The texts of the bank's return codes, published as VerificaOcorrenciaOriginal
     // (occurrence, layout) and VerificaMotivoRejeicaoComando (occurrence, reason, layout).
     std::function<QString(const QString &, TLayoutArquivo)> verificaOcorrencia = {};

@@ -3,6 +3,7 @@
 #include "collection/engine/Rotinas.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -16,9 +17,12 @@ constexpr int kAltura = 50;
 // The width of a whole boleto code, so the layouts keep their proportions around "Erro".
 constexpr int kLarguraDoErro = 405;
 
+// The line is laid in one buffer and made a text once: every boleto printed or listed passes here.
+using Linha = QVarLengthArray<QChar, 56>;
+
 // One field of the line: `a` and `b` together, their Mod10, and a point after `antesDoPonto`
-// characters (at the end of a shorter field), appended to `r` without a text of its own.
-void campo(QString &r, QStringView a, QStringView b, qsizetype antesDoPonto)
+// characters (at the end of a shorter field), appended to `r`.
+void campo(Linha &r, QStringView a, QStringView b, qsizetype antesDoPonto)
 {
     int soma = 0, peso = 2;
     for (const QStringView parte : {b, a})
@@ -32,8 +36,10 @@ void campo(QString &r, QStringView a, QStringView b, qsizetype antesDoPonto)
         }
     const QChar digito(char16_t(u'0' + (soma % 10 == 0 ? 0 : 10 - soma % 10)));
     const qsizetype inicio = r.size();
-    r.append(a).append(b).append(digito);
-    r.insert(std::min(inicio + antesDoPonto, r.size()), u'.');
+    r.append(a.data(), a.size());
+    r.append(b.data(), b.size());
+    r.append(digito);
+    r.insert(std::min(inicio + antesDoPonto, r.size()), QChar(u'.'));
 }
 
 }  // namespace
@@ -42,15 +48,18 @@ QString TbolCobCodBar::LinhaDigitavel() const
 {
     const QStringView codigo(Codigo);
     const auto c = [&](int de, int ate) { return codigo.mid(de - 1, ate - de + 1); };
-    QString r;
-    r.reserve(54);
+    const auto junta = [](Linha &r, QStringView s) { r.append(s.data(), s.size()); };
+    Linha r;
     campo(r, c(1, 4), c(20, 24), 5);
-    r.append(u' ');
+    r.append(QChar(u' '));
     campo(r, c(25, 34), {}, 5);
-    r.append(u' ');
+    r.append(QChar(u' '));
     campo(r, c(35, 44), {}, 5);
-    r.append(u' ').append(c(5, 5)).append(u' ').append(c(6, 19));
-    return r;
+    r.append(QChar(u' '));
+    junta(r, c(5, 5));
+    r.append(QChar(u' '));
+    junta(r, c(6, 19));
+    return QString(r.constData(), r.size());
 }
 
 QString TbolCobCodBar::PadraoBarras() const

@@ -173,28 +173,6 @@ const char *nomeDoLayout(TLayoutArquivo layout)
     return "Outro";
 }
 
-// A line ends at CR LF, at a lone LF or at a lone CR; the end of the last line adds no line.
-QStringList linhasDe(const QString &texto)
-{
-    QStringList linhas;
-    linhas.reserve(texto.size() / 240 + 1);
-    const QChar *p = texto.constData();
-    const qsizetype n = texto.size();
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
-        linhas.append(QString(p + inicio, i - inicio));
-        if (c == u'\r' && i + 1 < n && p[i + 1].unicode() == u'\n')
-            ++i;
-        inicio = i + 1;
-    }
-    if (inicio < n)
-        linhas.append(QString(p + inicio, n - inicio));
-    return linhas;
-}
-
 QString valor(Dinheiro d) { return text::formatFloat(u"#,##0.00", d.paraDouble()); }
 QString data(Data d) { return text::dateToStr(d.paraQDate()); }
 
@@ -380,21 +358,22 @@ bool TbolCobranca::LerRetorno()
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ErroDeCobranca(
             QString::fromUtf8("Não foi possível ler o arquivo %1: %2").arg(NomeArquivo, arquivo.errorString()));
-    const QStringList linhas = linhasDe(text::fromWindows1252(arquivo.readAll()));
+    // The file's own bytes: the driver decodes the fields it reads, never the whole file.
+    const LinhasDoRetorno linhas(arquivo.readAll());
     if (linhas.size() < 3)
         return false;
-    const QString &primeira = linhas.first();
+    const QByteArrayView primeira = linhas.first();
     QString banco;
     if (primeira.size() == 240) {
         LayoutArquivo = TLayoutArquivo::laCNAB240;
-        if (primeira[142] != u'2')
+        if (primeira[142] != '2')
             throw ErroDeCobranca(NomeArquivo + QString::fromUtf8(" não é um arquivo de retorno de cobrança com layout CNAB240"));
-        banco = primeira.left(3);
+        banco = text::fromWindows1252(primeira.first(3));
     } else if (primeira.size() == 400) {
         LayoutArquivo = TLayoutArquivo::laCNAB400;
-        if (!primeira.startsWith(QLatin1String("02RETORNO01COBRANCA")))
+        if (!primeira.startsWith("02RETORNO01COBRANCA"))
             throw ErroDeCobranca(NomeArquivo + QString::fromUtf8(" não é um arquivo de retorno de cobrança com layout CNAB400"));
-        banco = primeira.mid(76, 3);
+        banco = text::fromWindows1252(primeira.sliced(76, 3));
     } else {
         LayoutArquivo = TLayoutArquivo::laOutro;
         throw ErroDeCobranca(NomeArquivo

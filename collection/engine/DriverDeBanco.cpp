@@ -1,5 +1,6 @@
 #include "collection/engine/DriverDeBanco.h"
 
+#include <array>
 #include <mutex>
 #include <shared_mutex>
 
@@ -33,9 +34,31 @@ struct Ordem {
     bool operator()(const NomeComposto &a, const QString &b) const { return compara(b, a) > 0; }
 };
 
+// "TbolBanco" + three digits: the bank's number, or -1 for another name.
+int numeroDoBanco(QStringView codigo)
+{
+    if (codigo.size() != 3)
+        return -1;
+    int n = 0;
+    for (QChar c : codigo) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+int numeroDaClasse(const QString &nome)
+{
+    return nome.startsWith(QLatin1String("TbolBanco")) ? numeroDoBanco(QStringView(nome).mid(9)) : -1;
+}
+
 struct Registro {
     std::shared_mutex trava;
     std::map<QString, Classe, Ordem> classes;
+    // The shared objects again by bank number: every boleto's bar code finds its driver here
+    // without comparing a name. Empty for a class made per call (found in `classes`).
+    std::array<std::shared_ptr<const DriverDeBanco>, 1000> porNumero;
 };
 
 Registro &registro()
@@ -78,18 +101,24 @@ int DriverDeBanco::indiceDaMaquina(const QString &nome)
 void registraDriver(const QString &nomeDaClasse, std::shared_ptr<const DriverDeBanco> driver)
 {
     std::unique_lock trava(registro().trava);
+    if (const int n = numeroDaClasse(nomeDaClasse); n >= 0)
+        registro().porNumero[size_t(n)] = driver;
     registro().classes[nomeDaClasse] = Classe{std::move(driver), {}};
 }
 
 void registraDriver(const QString &nomeDaClasse, FabricaDeDriver fabrica)
 {
     std::unique_lock trava(registro().trava);
+    if (const int n = numeroDaClasse(nomeDaClasse); n >= 0)
+        registro().porNumero[size_t(n)] = nullptr;
     registro().classes[nomeDaClasse] = Classe{nullptr, std::move(fabrica)};
 }
 
 void removeDriver(const QString &nomeDaClasse)
 {
     std::unique_lock trava(registro().trava);
+    if (const int n = numeroDaClasse(nomeDaClasse); n >= 0)
+        registro().porNumero[size_t(n)] = nullptr;
     registro().classes.erase(nomeDaClasse);
 }
 
@@ -115,6 +144,12 @@ std::shared_ptr<const DriverDeBanco> criaDriver(const QString &nomeDaClasse)
 
 std::shared_ptr<const DriverDeBanco> driverDoBanco(QStringView codigo)
 {
+    if (const int n = numeroDoBanco(codigo); n >= 0) {
+        Registro &r = registro();
+        std::shared_lock trava(r.trava);
+        if (const auto &unico = r.porNumero[size_t(n)])
+            return unico;
+    }
     return driverDa(NomeComposto{u"TbolBanco", codigo});
 }
 

@@ -28,6 +28,8 @@
 // registration is a function called at start, never a static initialiser: the linker drops
 // an object file of a static library that nothing references (platform/ui/ScreenRegistry.h).
 // Registering and looking up may happen on any thread.
+#include "collection/engine/LinhasDoRetorno.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -79,7 +81,7 @@ struct GerarRemessa {
 struct LerRetorno {
     static constexpr int indice = 5;
     static constexpr const char *nome = "LerRetorno";
-    using Assinatura = bool(TbolCobranca &, const QStringList &);
+    using Assinatura = bool(TbolCobranca &, const LinhasDoRetorno &);
 };
 
 class DriverDeBanco {

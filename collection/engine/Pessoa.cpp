@@ -3,10 +3,18 @@
 #include "collection/engine/ProtocoloDeBancos.h"
 #include "collection/engine/Rotinas.h"
 
+#include <algorithm>
+
 namespace cv::collection {
 
 void TbolBanco::setCodigo(const QString &codigo)
 {
+    // Three digits are what Formatar makes of them: kept shared, not made again, as every
+    // title of a long return sets its bank.
+    if (codigo.size() == 3 && std::all_of(codigo.cbegin(), codigo.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        m_codigo = codigo == QLatin1String("000") ? QString() : codigo;
+        return;
+    }
     const QString c = Formatar(codigo, 3, false, u'0');
     m_codigo = c == QLatin1String("000") ? QString() : c;
 }

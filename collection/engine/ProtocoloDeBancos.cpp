@@ -85,7 +85,7 @@ bool chamaGerarRemessa(const QString &codigo, TbolCobranca &cobranca, QStringLis
     return chama<GerarRemessa>(codigo, kRemessa, cobranca, linhas);
 }
 
-bool chamaLerRetorno(const QString &codigo, TbolCobranca &cobranca, const QStringList &linhas)
+bool chamaLerRetorno(const QString &codigo, TbolCobranca &cobranca, const LinhasDoRetorno &linhas)
 {
     return chama<LerRetorno>(codigo, kRetorno, cobranca, linhas);
 }

@@ -3,6 +3,8 @@
 // bank has no driver, or its driver lacks the operation ("%s" is the three-digit code). The
 // driver object is released on every path. FormatarBoleto alone is silent: without it the
 // layouts print their defaults.
+#include "collection/engine/LinhasDoRetorno.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,6 @@ bool chamaFormatarBoleto(const TbolTitulo &titulo, QString &AgenciaCodigoCedente
                          QString &Carteira, QString &EspecieDocumento);
 // `codigo` as the caller has it: the remittance's payee bank, the return's three characters.
 bool chamaGerarRemessa(const QString &codigo, TbolCobranca &cobranca, QStringList &linhas);
-bool chamaLerRetorno(const QString &codigo, TbolCobranca &cobranca, const QStringList &linhas);
+bool chamaLerRetorno(const QString &codigo, TbolCobranca &cobranca, const LinhasDoRetorno &linhas);
 
 }  // namespace cv::collection

@@ -4,6 +4,8 @@
 #include "shell/DigitoVerificador.h"
 #include "shell/Formatacao.h"
 
+#include <algorithm>
+
 namespace cv::collection {
 
 namespace {
@@ -59,10 +61,13 @@ void exigeDigitos(const QString &numero)
 }
 
 // Formatar for a text of ASCII only, in one pass: every bank file's hot path.
-QString formatarAscii(const QString &Texto, qsizetype tamanho, bool AlinharEsquerda, QChar Preenchimento)
+bool formatarAsciiEm(QChar *o, QStringView Texto, qsizetype tamanho, bool AlinharEsquerda, QChar Preenchimento)
 {
-    const QChar *p = Texto.constData();
+    const QChar *p = Texto.data();
     qsizetype b = 0, e = Texto.size();
+    for (qsizetype i = 0; i < e; ++i)
+        if (p[i].unicode() >= 128)
+            return false;
     while (b < e && p[b].unicode() <= 32)
         ++b;
     while (e > b && p[e - 1].unicode() <= 32)
@@ -74,9 +79,9 @@ QString formatarAscii(const QString &Texto, qsizetype tamanho, bool AlinharEsque
             b = e - tamanho;
     }
     const qsizetype n = e - b, lacuna = tamanho - n;
-    const QChar fill = Preenchimento.toUpper();
-    QString r(tamanho, Qt::Uninitialized);
-    QChar *o = r.data();
+    // a digit, an ASCII letter or a blank (preenchimentoAceito): upper case by the ASCII rule
+    const char16_t p16 = Preenchimento.unicode();
+    const QChar fill(p16 >= u'a' && p16 <= u'z' ? char16_t(p16 - 32) : p16);
     if (!AlinharEsquerda)
         for (qsizetype i = 0; i < lacuna; ++i)
             *o++ = fill;
@@ -91,32 +96,39 @@ QString formatarAscii(const QString &Texto, qsizetype tamanho, bool AlinharEsque
     if (AlinharEsquerda)
         for (qsizetype i = 0; i < lacuna; ++i)
             *o++ = fill;
-    return r;
+    return true;
+}
+
+QChar preenchimentoAceito(QChar Preenchimento)
+{
+    return ehDigito(Preenchimento) || ehLetraAscii(Preenchimento) ? Preenchimento : QChar(u' ');
 }
 
 }  // namespace
 
 QString Formatar(const QString &Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento)
 {
-    if (!ehDigito(Preenchimento) && !ehLetraAscii(Preenchimento))
-        Preenchimento = u' ';
-    bool ascii = true;
-    for (QChar c : Texto)
-        if (c.unicode() >= 128) {
-            ascii = false;
-            break;
-        }
-    if (ascii)
-        return formatarAscii(Texto, Tamanho > 0 ? Tamanho : 0, AlinharEsquerda, Preenchimento);
+    Preenchimento = preenchimentoAceito(Preenchimento);
+    const qsizetype tamanho = Tamanho > 0 ? Tamanho : 0;
+    QString r(tamanho, Qt::Uninitialized);
+    if (formatarAsciiEm(r.data(), Texto, tamanho, AlinharEsquerda, Preenchimento))
+        return r;
     QString t = shell::Trim(maiusculas1252(Texto));
     for (QChar &c : t)
         c = dobrado(c);
     const qsizetype n = t.size();
-    const qsizetype tamanho = Tamanho > 0 ? Tamanho : 0;
     const qsizetype p = tamanho > n ? tamanho - n : 0;
-    QString r = AlinharEsquerda ? t.left(tamanho) + QString(p, Preenchimento)
-                                : QString(p, Preenchimento) + t.right(tamanho);
+    r = AlinharEsquerda ? t.left(tamanho) + QString(p, Preenchimento) : QString(p, Preenchimento) + t.right(tamanho);
     return r.toUpper();   // only ASCII is left
+}
+
+void FormatarEm(QChar *Destino, const QString &Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento)
+{
+    const qsizetype tamanho = Tamanho > 0 ? Tamanho : 0;
+    if (formatarAsciiEm(Destino, Texto, tamanho, AlinharEsquerda, preenchimentoAceito(Preenchimento)))
+        return;
+    const QString r = Formatar(Texto, Tamanho, AlinharEsquerda, Preenchimento);
+    std::copy(r.cbegin(), r.cend(), Destino);
 }
 
 QString Mod10(const QString &Numero)

@@ -24,6 +24,9 @@ private:
 // folded to the 94 characters the banks accept (accents to their letter, the rest to a blank)
 // and cut to Tamanho: from the left when right-aligned, from the right when left-aligned.
 QString Formatar(const QString &Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento);
+// The same laid into the Tamanho places at Destino (none for 0 or less), with no text of its
+// own: the fields of a bar code go straight into its buffer.
+void FormatarEm(QChar *Destino, const QString &Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento);
 
 // A non-digit raises shell::ErroDeConversao naming the text and the first bad position.
 QString Mod10(const QString &Numero);

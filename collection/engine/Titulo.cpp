@@ -6,6 +6,8 @@
 #include "collection/engine/Rotinas.h"
 #include "platform/text/NumberFormat.h"
 
+#include <QVarLengthArray>
+
 namespace cv::collection {
 
 ParametrosDeImpressao &parametrosDeImpressao()
@@ -62,6 +64,15 @@ void TbolTitulo::CopiarDe(const TbolTitulo &o)
     QuantidadeDias = o.QuantidadeDias;
 }
 
+void TbolTitulo::SoOQueACopiaLeva()
+{
+    DataRecebimento = Data();
+    LayoutBoleto = TLayoutBoleto::lbPadrao;
+    ImagemBoletoPersonalizado = QImage();
+    ImagemBoletoPersonCorFundo = QColor(255, 255, 255);
+    DescontoDiario = false;
+}
+
 QString TbolTitulo::DigitoNossoNumero() const
 {
     return chamaCalcularDigitoNossoNumero(*this);
@@ -94,7 +105,7 @@ std::unique_ptr<TbolCobCodBar> TbolTitulo::CodigoBarra() const
         fator = fatorEmTexto = Formatar(FatorVencimento(DataVencimento), 4, false, u'0');
     const ParametrosDeImpressao &p = parametrosDeImpressao();
     Dinheiro valor = ValorDocumento;
-    if (p.AcrescentarTaxaBancaria.trimmed() == QLatin1String("SIM"))
+    if (QStringView(p.AcrescentarTaxaBancaria).trimmed() == QLatin1String("SIM"))
         valor = Dinheiro::deDouble(p.TaxaBancaria) + ValorDocumento + ValorMulta;
     char16_t centavosEmDigitos[10];
     QString centavosEmTexto;
@@ -104,25 +115,34 @@ std::unique_ptr<TbolCobCodBar> TbolTitulo::CodigoBarra() const
     const QString campoLivre = chamaGetCampoLivreCodigoBarra(*this);
     const QStringView zerosDo001 = banco == QLatin1String("001") ? QStringView(u"000000") : QStringView();
 
-    // bank and currency, the place of the check digit, then the rest
-    auto codigo = std::make_unique<TbolCobCodBar>();
-    QString &c = codigo->Codigo;
-    c.reserve(banco.size() + 2 + fator.size() + centavos.size() + zerosDo001.size() + campoLivre.size());
-    c.append(banco).append(u'9').append(u'0').append(fator).append(centavos).append(zerosDo001).append(campoLivre);
-    const QChar *digito = c.constData();
+    // bank and currency, the place of the check digit, then the rest, laid in one buffer
+    QVarLengthArray<QChar, 48> c;
+    const auto junta = [&c](QStringView parte) { c.append(parte.data(), parte.size()); };
+    junta(banco);
+    c.append(QChar(u'9'));
+    c.append(QChar(u'0'));
+    junta(fator);
+    junta(centavos);
+    junta(zerosDo001);
+    junta(campoLivre);
+    for (qsizetype i = 0; i < c.size(); ++i)
+        if (i != 4 && (c[i] < u'0' || c[i] > u'9'))
+            Mod11(QString(c.constData(), c.size()).remove(4, 1), 9, false);   // raises, naming the text as it always did
+    // Mod 11, weights 2 to 9 from the right, the check digit's place left out
     int soma = 0, peso = 2;
-    for (qsizetype i = c.size() - 1; i >= 0; --i) {
-        if (i == 4)
-            continue;
-        const char16_t u = digito[i].unicode();
-        if (u < u'0' || u > u'9')
-            Mod11(QString(c).remove(4, 1), 9, false);   // raises, naming the text as it always did
-        soma += (u - u'0') * peso;
-        peso = peso >= 9 ? 2 : peso + 1;
-    }
+    const auto pesa = [&](qsizetype i) {
+        soma += (c[i].unicode() - u'0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    };
+    for (qsizetype i = c.size() - 1; i > 4; --i)
+        pesa(i);
+    for (qsizetype i = 3; i >= 0; --i)
+        pesa(i);
     const int d = 11 - soma % 11;
     // 0, 10 and 11 are 1: a bar code's check digit is never 0
     c[4] = QChar(char16_t(u'0' + (d == 0 || d > 9 ? 1 : d)));
+    auto codigo = std::make_unique<TbolCobCodBar>();
+    codigo->Codigo = QString(c.constData(), c.size());
     return codigo;
 }
 

@@ -51,6 +51,9 @@ public:
 
     // Everything but DataRecebimento, LayoutBoleto, the picture, its colour and DescontoDiario.
     void CopiarDe(const TbolTitulo &outro);
+    // Those five back to a new title's values: a reader that hands the list its title whole
+    // leaves in it what a copy would have carried, and no more.
+    void SoOQueACopiaLeva();
 
     // The driver's check digit of NossoNumero, as it stands (callers add their separator).
     QString DigitoNossoNumero() const;

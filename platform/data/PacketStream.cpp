@@ -300,6 +300,15 @@ bool isCleanUtf8(const unsigned char *s, qsizetype n)
         return false;   // a byte order mark is left to QString's rules
     qsizetype i = 0;
     while (i < n) {
+        // every text of every row passes here: eight ASCII bytes at a time
+        if (i + 8 <= n) {
+            quint64 oito;
+            memcpy(&oito, s + i, 8);
+            if ((oito & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char c = s[i];
         if (c < 0x80) {
             ++i;

@@ -1,10 +1,12 @@
 #include "platform/text/FixedWidth.h"
 
 #include "platform/text/NumberFormat.h"
+#include "platform/text/Windows1252.h"
 
 #include <QFile>
 
 #include <cmath>
+#include <cstring>
 
 namespace cv::text {
 
@@ -674,6 +676,11 @@ ParsedRecord::ParsedRecord(const RecordLayout &record, QStringView line, int lin
 {
 }
 
+ParsedRecord::ParsedRecord(const RecordLayout &record, QByteArrayView line, int lineNumber, const QString &table)
+    : m_record(&record), m_byteLine(line), m_bytes(true), m_lineNumber(lineNumber), m_table(table)
+{
+}
+
 int ParsedRecord::fieldOf(QStringView name) const
 {
     const int f = m_record->field(name);
@@ -694,7 +701,7 @@ const FieldSpec &ParsedRecord::spec(int field, std::initializer_list<FieldKind> 
 
 void ParsedRecord::bad(const FieldSpec &f, QStringView found, const char *why) const
 {
-    const bool shortLine = f.end > m_line.size();
+    const bool shortLine = f.end > length();
     FixedWidthError e(shortLine ? FixedWidthError::Problem::ShortLine : FixedWidthError::Problem::BadValue,
                       QStringLiteral("Line %1, positions %2-%3 (%4): \"%5\" %6")
                           .arg(m_lineNumber)
@@ -708,29 +715,47 @@ void ParsedRecord::bad(const FieldSpec &f, QStringView found, const char *why) c
     e.start = f.start;
     e.end = f.end;
     e.found = found.toString();
-    e.width = int(m_line.size());
+    e.width = int(length());
     throw e;
 }
 
-QStringView ParsedRecord::raw(int field) const
+QStringView ParsedRecord::characters(const FieldSpec &f, Characters &room) const
 {
-    const FieldSpec &f = m_record->fields().at(size_t(field));
-    if (f.end > m_line.size())
-        bad(f, f.start <= m_line.size() ? m_line.mid(f.start - 1) : QStringView(), "");
-    return m_line.mid(f.start - 1, f.width());
+    if (!m_bytes) {
+        if (f.end > m_line.size())
+            bad(f, f.start <= m_line.size() ? m_line.mid(f.start - 1) : QStringView(), "");
+        return m_line.mid(f.start - 1, f.width());
+    }
+    const bool shortLine = f.end > m_byteLine.size();
+    const QByteArrayView cut = shortLine ? (f.start <= m_byteLine.size() ? m_byteLine.sliced(f.start - 1) : QByteArrayView())
+                                         : m_byteLine.sliced(f.start - 1, f.width());
+    room.resize(cut.size());
+    fromWindows1252(cut, room.data());
+    const QStringView decoded(room.constData(), room.size());
+    if (shortLine)
+        bad(f, decoded, "");
+    return decoded;
+}
+
+QString ParsedRecord::raw(int field) const
+{
+    Characters room;
+    return characters(m_record->fields().at(size_t(field)), room).toString();
 }
 
 QString ParsedRecord::text(int field) const
 {
     const FieldSpec &f = spec(field, {FieldKind::ReadText, FieldKind::ReadTrimmed});
-    const QStringView s = raw(field);
+    Characters room;
+    const QStringView s = characters(f, room);
     return f.kind == FieldKind::ReadTrimmed ? s.trimmed().toString() : s.toString();
 }
 
 qint64 ParsedRecord::integer(int field) const
 {
     const FieldSpec &f = spec(field, {FieldKind::ReadInteger});
-    const QStringView s = raw(field);
+    Characters room;
+    const QStringView s = characters(f, room);
     qint64 v = 0;
     if (!readDigits(s.trimmed(), v))
         bad(f, s, "is not a whole number");
@@ -740,7 +765,9 @@ qint64 ParsedRecord::integer(int field) const
 qint64 ParsedRecord::cents(int field) const
 {
     const FieldSpec &f = spec(field, {FieldKind::ReadAmount, FieldKind::ReadAmountTrimmed});
-    QStringView s = raw(field);
+    Characters room;
+    const QStringView whole = characters(f, room);
+    QStringView s = whole;
     if (f.kind == FieldKind::ReadAmountTrimmed) {
         s = s.trimmed();
         if (s.isEmpty())
@@ -748,7 +775,7 @@ qint64 ParsedRecord::cents(int field) const
     }
     qint64 v = 0;
     if (!readDigits(s, v))
-        bad(f, raw(field), "is not an amount");
+        bad(f, whole, "is not an amount");
     return v;
 }
 
@@ -760,7 +787,8 @@ double ParsedRecord::amount(int field) const
 QDate ParsedRecord::date(int field) const
 {
     const FieldSpec &f = spec(field, {FieldKind::ReadDateDmy2, FieldKind::ReadDateDmy4, FieldKind::ReadDateYmd2});
-    const QStringView s = raw(field);
+    Characters room;
+    const QStringView s = characters(f, room);
     // Banks send zeros (or blanks) for a date they do not have yet, like the credit date.
     if (allOf(s, u'0') || allOf(s, u' '))
         return {};
@@ -776,6 +804,33 @@ QDate ParsedRecord::date(int field) const
     if (!d.isValid())
         bad(f, s, "is not a date");
     return d;
+}
+
+std::vector<QByteArrayView> splitLines(QByteArrayView bytes)
+{
+    std::vector<QByteArrayView> lines;
+    const char *start = bytes.data();
+    const char *const end = start + bytes.size();
+    // Files of a hundred thousand records pass here: the ends are found by memchr, the next LF
+    // kept until the walk passes it (a file of lone CRs would otherwise look for it on every line).
+    const char *lf = nullptr;
+    while (start < end) {
+        if (!lf || lf < start) {
+            lf = static_cast<const char *>(std::memchr(start, '\n', size_t(end - start)));
+            if (!lf)
+                lf = end;
+        }
+        if (const auto *cr = static_cast<const char *>(std::memchr(start, '\r', size_t(lf - start)))) {
+            lines.emplace_back(start, cr - start);
+            start = cr + 1 < end && cr[1] == '\n' ? cr + 2 : cr + 1;
+            continue;
+        }
+        lines.emplace_back(start, lf - start);
+        if (lf == end)
+            break;
+        start = lf + 1;
+    }
+    return lines;
 }
 
 }  // namespace cv::text

@@ -41,6 +41,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <functional>
 #include <memory>
@@ -191,14 +192,16 @@ private:
 };
 
 // One line read through a record's fields; converts on access. Holds a view of the line:
-// the line must outlive it.
+// the line must outlive it. A line may be the file's own bytes (Windows-1252): a field is then
+// decoded when it is read, and a number or a date read from it with no text made for it.
 class ParsedRecord {
 public:
     ParsedRecord(const RecordLayout &record, QStringView line, int lineNumber, const QString &table = {});
+    ParsedRecord(const RecordLayout &record, QByteArrayView line, int lineNumber, const QString &table = {});
 
     const RecordLayout &record() const { return *m_record; }
     int lineNumber() const { return m_lineNumber; }
-    QStringView raw(int field) const;   // as it stands in the line (raises ShortLine)
+    QString raw(int field) const;   // as it stands in the line (raises ShortLine)
 
     // By field index (RecordLayout::field) or by name; the field's kind must match the call.
     QString text(int field) const;
@@ -213,14 +216,26 @@ public:
     QDate date(QStringView name) const { return date(fieldOf(name)); }
 
 private:
+    // A field of a byte line is decoded into one of these, on the stack for the usual widths.
+    using Characters = QVarLengthArray<QChar, 64>;
     int fieldOf(QStringView name) const;
     const FieldSpec &spec(int field, std::initializer_list<FieldKind> kinds) const;
+    qsizetype length() const { return m_bytes ? m_byteLine.size() : m_line.size(); }
+    // The field's characters (raises ShortLine): a view of a text line, or the field of a byte
+    // line decoded into `room`.
+    QStringView characters(const FieldSpec &f, Characters &room) const;
     [[noreturn]] void bad(const FieldSpec &f, QStringView found, const char *why) const;
     const RecordLayout *m_record;
     QStringView m_line;
+    QByteArrayView m_byteLine;
+    bool m_bytes = false;
     int m_lineNumber;
     QString m_table;
 };
+
+// The lines of a file's bytes, as views into them: a line ends at CR LF, at a lone LF or at a
+// lone CR; the end of the last line adds no line.
+std::vector<QByteArrayView> splitLines(QByteArrayView bytes);
 
 // The two-digit year rule of the bank files: above 69 is 19yy, otherwise 20yy.
 int fullYearOf(int twoDigits);

@@ -62,14 +62,18 @@ QByteArray toWindows1252(QStringView text, char replacement)
     return out;
 }
 
-QString fromWindows1252(QByteArrayView bytes)
+void fromWindows1252(QByteArrayView bytes, QChar *o)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar *o = out.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const unsigned char b = static_cast<unsigned char>(bytes[i]);
         o[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
     }
+}
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    fromWindows1252(bytes, out.data());
     return out;
 }
 

@@ -12,6 +12,8 @@ namespace cv::text {
 // U+008D, U+008F, U+0090 and U+009D so that any byte string survives a round trip.
 QByteArray toWindows1252(QStringView text, char replacement = '?');
 QString fromWindows1252(QByteArrayView bytes);
+// The same into bytes.size() characters at `out`: a field decoded where it is read.
+void fromWindows1252(QByteArrayView bytes, QChar *out);
 bool fitsWindows1252(QStringView text);
 
 // The accent table of the system's texts: áéíóúàèìòùâêîôûäëïöüãõñç and their capitals

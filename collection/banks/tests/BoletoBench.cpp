@@ -1,7 +1,8 @@
 // A boleto's bar code and typeable line through the engine (bank driver, free field, check
 // digits) against the limit: the same 44 and 47 digits computed plainly from the same title's
 // fields, into two character arrays, with no driver. 10,000 random Bradesco titles; before timing, every
-// title's engine digits are compared with the plain ones and a mismatch stops the run.
+// title's engine digits are compared with the plain ones and a mismatch stops the run. "Razao"
+// runs both in turn over the same titles and reports engine/plain beside the goal, 3x.
 #include "collection/banks/Bancos.h"
 #include "collection/engine/Titulo.h"
 
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +21,7 @@ using namespace cv::collection;
 namespace bench_boletos {
 
 constexpr int kTitulos = 10000;
+constexpr double kMeta = 3.0;
 
 struct Amostra {
     std::vector<std::unique_ptr<TbolTitulo>> titulos;
@@ -150,5 +153,57 @@ void BM_CodigoELinhaSimples(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CodigoELinhaSimples);
+
+// Both in turn, a thousand titles each, so a busy machine weighs on them alike.
+void BM_CodigoELinhaRazao(benchmark::State &state)
+{
+    const Amostra &a = amostra();
+    if (a.divergencias)
+        state.SkipWithError("the engine's digits differ from the plain ones");
+    using Relogio = std::chrono::steady_clock;
+    constexpr size_t kLote = 1000;
+    double motor = 0, limite = 0;
+    size_t i = 0;
+    char codigo[44], linha[47];
+    const auto peloMotor = [&] {
+        const auto t = Relogio::now();
+        for (size_t k = 0; k < kLote; ++k) {
+            const auto barras = a.titulos[i + k]->CodigoBarra();
+            benchmark::DoNotOptimize(barras->LinhaDigitavel());
+        }
+        motor += std::chrono::duration<double, std::micro>(Relogio::now() - t).count();
+    };
+    const auto peloLimite = [&] {
+        const auto t = Relogio::now();
+        for (size_t k = 0; k < kLote; ++k) {
+            simples(*a.titulos[i + k], codigo, linha);
+            benchmark::DoNotOptimize(codigo);
+            benchmark::DoNotOptimize(linha);
+            benchmark::ClobberMemory();
+        }
+        limite += std::chrono::duration<double, std::micro>(Relogio::now() - t).count();
+    };
+    // Each goes first every other turn: the second finds the titles in the cache.
+    bool motorPrimeiro = true;
+    for (auto _ : state) {
+        if (motorPrimeiro) {
+            peloMotor();
+            peloLimite();
+        } else {
+            peloLimite();
+            peloMotor();
+        }
+        motorPrimeiro = !motorPrimeiro;
+        i = i + 2 * kLote > a.titulos.size() ? 0 : i + kLote;
+    }
+    const double n = double(state.iterations() * kLote);
+    state.counters["engine_us"] = motor / n;
+    state.counters["plain_us"] = limite / n;
+    state.counters["engine/plain"] = motor / limite;
+    state.counters["goal"] = kMeta;
+    state.counters["met"] = motor / limite <= kMeta ? 1 : 0;
+    state.counters["divergencias"] = a.divergencias;
+}
+BENCHMARK(BM_CodigoELinhaRazao);
 
 }  // namespace bench_boletos

@@ -238,3 +238,62 @@ TEST(FixedWidthRead, YearFirstDatesTakeTheBankYearRule)
         EXPECT_EQ(e.line, 7) << ruim;
     }
 }
+
+TEST(FixedWidthRead, AByteLineReadsAsItsDecodedTextAndFailsTheSameWay)
+{
+    const auto layout = FileLayout::parse(u"layout t\nwidth 30\ndirection read\nrecord r\n"
+                                          u"1-8 8 trim nome\n1-8 8 text cru\n9-14 6 ddmmyy dia\n"
+                                          u"15-19 5 int numero\n20-26 7 amount-trim valor\n27-30 4 text fim\n");
+    const RecordLayout &r = layout->record(u"r");
+    // Windows-1252: 0xC7 is Ç, 0x80 the euro sign, 0xA0 a no-break space that trimming takes
+    const QByteArray boa = QByteArray("\xA0" "A\xC7" "\x80" "O   ") + "311299" + "  042" + "  12345" + "FIM!";
+    const QString texto = QString::fromUtf8("\u00A0AÇ€O   ") + "311299" + "  042" + "  12345" + "FIM!";
+    const ParsedRecord b(r, QByteArrayView(boa), 4), t(r, texto, 4);
+    for (const char16_t *campo : {u"nome", u"cru", u"fim"})
+        EXPECT_EQ(b.text(campo), t.text(campo)) << QString::fromUtf16(campo).toStdString();
+    EXPECT_EQ(b.text(u"nome"), QString::fromUtf8("AÇ€O"));
+    EXPECT_EQ(b.date(u"dia"), QDate(1999, 12, 31));
+    EXPECT_EQ(b.integer(u"numero"), 42);
+    EXPECT_EQ(b.cents(u"valor"), 12345);
+    EXPECT_EQ(b.raw(r.field(u"cru")), t.raw(r.field(u"cru")));
+
+    const QByteArray ruim = QByteArray("NOME    ") + "3112x9" + "  4\xC7" "2" + "       " + "FIM!";
+    const QString ruimEmTexto = QString::fromUtf8("NOME    3112x9  4Ç2       FIM!");
+    for (const char16_t *campo : {u"dia", u"numero"}) {
+        const auto le = [&](const ParsedRecord &p) {
+            return erroDe([&] { campo == std::u16string_view(u"dia") ? (void)p.date(campo) : (void)p.integer(campo); });
+        };
+        const FixedWidthError eb = le(ParsedRecord(r, QByteArrayView(ruim), 9, QStringLiteral("t")));
+        const FixedWidthError et = le(ParsedRecord(r, ruimEmTexto, 9, QStringLiteral("t")));
+        EXPECT_EQ(eb.problem, FixedWidthError::Problem::BadValue);
+        EXPECT_EQ(QString::fromUtf8(eb.what()), QString::fromUtf8(et.what()));
+        EXPECT_EQ(eb.found, et.found);
+        EXPECT_EQ(eb.line, 9);
+    }
+    const FixedWidthError curta = erroDe([&] { ParsedRecord(r, QByteArrayView("NOME    3112"), 2).text(u"fim"); });
+    EXPECT_EQ(curta.problem, FixedWidthError::Problem::ShortLine);
+    EXPECT_EQ(curta.width, 12);
+}
+
+TEST(FixedWidthRead, TheLinesOfAFileEndAtCrLfALoneLfOrALoneCr)
+{
+    const auto linhas = [](const char *bytes) {
+        QStringList r;
+        for (const QByteArrayView l : splitLines(QByteArrayView(bytes)))
+            r << QString::fromLatin1(l);
+        return r.join(u'|');
+    };
+    EXPECT_EQ(linhas("a\r\nb\nc\rd"), "a|b|c|d");
+    EXPECT_EQ(linhas("a\r\n"), "a");         // the end of the last line adds no line
+    EXPECT_EQ(linhas("a\n\nb\r\r\n"), "a||b|");
+    EXPECT_EQ(linhas("\r\r"), "|");
+    EXPECT_EQ(linhas("semfim"), "semfim");
+    EXPECT_TRUE(splitLines(QByteArrayView("")).empty());
+    // lone CRs across a long stretch with no LF at all
+    QByteArray muitas;
+    for (int i = 0; i < 1000; ++i)
+        muitas += QByteArray::number(i) + '\r';
+    const std::vector<QByteArrayView> l = splitLines(muitas);
+    ASSERT_EQ(l.size(), 1000u);
+    EXPECT_EQ(l[999], QByteArrayView("999"));
+}
