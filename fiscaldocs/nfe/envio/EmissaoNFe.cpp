@@ -141,7 +141,7 @@ NFeMontada montaNFe(const NFeDeSaida &n)
             por(c, "dEmi_B09", emissao.left(10));
         }
         por(c, "tpNF_B11", QStringLiteral("1"));
-        por(c, "cMunFG_B12", n.emitente.codigoMunicipio);
+        por(c, "cMunFG_B12", digitos(n.emitente.codigoMunicipio));
         por(c, "tpImp_B21", QStringLiteral("1"));
         por(c, "tpEmis_B22", QStringLiteral("1"));
         por(c, "tpAmb_B24", n.tpAmb);
@@ -153,7 +153,7 @@ NFeMontada montaNFe(const NFeDeSaida &n)
         por(c, "xLgr_C06", n.emitente.logradouro.left(60));
         por(c, "nro_C07", n.emitente.numero.isEmpty() ? QStringLiteral("S/N") : n.emitente.numero.left(60));
         por(c, "xBairro_C09", n.emitente.bairro.left(60));
-        por(c, "cMun_C10", n.emitente.codigoMunicipio);
+        por(c, "cMun_C10", digitos(n.emitente.codigoMunicipio));
         por(c, "xMun_C11", n.emitente.municipio.left(60));
         por(c, "UF_C12", n.emitente.uf.toUpper());
         por(c, "CEP_C13", digitos(n.emitente.cep));
@@ -168,7 +168,7 @@ NFeMontada montaNFe(const NFeDeSaida &n)
         por(c, "xLgr_E06", n.destinatario.logradouro.left(60));
         por(c, "nro_E07", n.destinatario.numero.isEmpty() ? QStringLiteral("S/N") : n.destinatario.numero.left(60));
         por(c, "xBairro_E09", n.destinatario.bairro.left(60));
-        por(c, "cMun_E10", n.destinatario.codigoMunicipio);
+        por(c, "cMun_E10", digitos(n.destinatario.codigoMunicipio));
         por(c, "xMun_E11", n.destinatario.municipio.left(60));
         por(c, "UF_E12", n.destinatario.uf.toUpper());
         if (!digitos(n.destinatario.cep).isEmpty())
