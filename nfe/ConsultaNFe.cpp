@@ -24,13 +24,6 @@ namespace cv::nfe {
 
 namespace {
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
 QString textoDoResultado(const data::DataPacket &p)
 {
     if (p.rows.isEmpty())
@@ -72,7 +65,7 @@ TForm_ConsultaNFe::TForm_ConsultaNFe(remote::ConnectionBroker *logistica, QWidge
     ComboBox_Uf->setObjectName(QStringLiteral("ComboBox_Uf"));
     ComboBox_Uf->addItem(QString());
     ComboBox_Uf->addItems(QStringLiteral("AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO").split(u' '));
-    BitBtn_Pesquisar = botao(this, "BitBtn_Pesquisar", QStringLiteral("&Pesquisar"));
+    BitBtn_Pesquisar = botaoDaNFe(this, "BitBtn_Pesquisar", QStringLiteral("&Pesquisar"));
     criterios->addWidget(new QLabel(QString::fromUtf8("Emissão de"), this), 0, 0);
     criterios->addWidget(DateEdit_Inicio, 0, 1);
     criterios->addWidget(new QLabel(QString::fromUtf8("até"), this), 0, 2);
@@ -98,14 +91,14 @@ TForm_ConsultaNFe::TForm_ConsultaNFe(remote::ConnectionBroker *logistica, QWidge
     raiz->addWidget(Label_Status);
 
     auto *acoes = new QHBoxLayout;
-    BitBtn_Situacao = botao(this, "BitBtn_Situacao", QString::fromUtf8("Consultar &Situação"));
-    BitBtn_Cancelar = botao(this, "BitBtn_Cancelar", QStringLiteral("&Cancelar NF-e"));
-    BitBtn_CartaCorrecao = botao(this, "BitBtn_CartaCorrecao", QString::fromUtf8("Carta de C&orreção"));
-    BitBtn_Inutilizar = botao(this, "BitBtn_Inutilizar", QString::fromUtf8("&Inutilizar Número"));
-    BitBtn_Danfe = botao(this, "BitBtn_Danfe", QStringLiteral("&DANFE"));
-    BitBtn_SalvarXml = botao(this, "BitBtn_SalvarXml", QStringLiteral("Salvar &XML"));
-    BitBtn_EmailXml = botao(this, "BitBtn_EmailXml", QStringLiteral("XML por &E-mail"));
-    BitBtn_Fechar = botao(this, "BitBtn_Fechar", QStringLiteral("&Fechar"));
+    BitBtn_Situacao = botaoDaNFe(this, "BitBtn_Situacao", QString::fromUtf8("Consultar &Situação"));
+    BitBtn_Cancelar = botaoDaNFe(this, "BitBtn_Cancelar", QStringLiteral("&Cancelar NF-e"));
+    BitBtn_CartaCorrecao = botaoDaNFe(this, "BitBtn_CartaCorrecao", QString::fromUtf8("Carta de C&orreção"));
+    BitBtn_Inutilizar = botaoDaNFe(this, "BitBtn_Inutilizar", QString::fromUtf8("&Inutilizar Número"));
+    BitBtn_Danfe = botaoDaNFe(this, "BitBtn_Danfe", QStringLiteral("&DANFE"));
+    BitBtn_SalvarXml = botaoDaNFe(this, "BitBtn_SalvarXml", QStringLiteral("Salvar &XML"));
+    BitBtn_EmailXml = botaoDaNFe(this, "BitBtn_EmailXml", QStringLiteral("XML por &E-mail"));
+    BitBtn_Fechar = botaoDaNFe(this, "BitBtn_Fechar", QStringLiteral("&Fechar"));
     for (QPushButton *b : {BitBtn_Situacao, BitBtn_Cancelar, BitBtn_CartaCorrecao, BitBtn_Inutilizar, BitBtn_Danfe, BitBtn_SalvarXml, BitBtn_EmailXml})
         acoes->addWidget(b);
     acoes->addStretch();

@@ -25,13 +25,6 @@ namespace cv::nfe {
 
 namespace {
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
 void esperaPintando(int ms)
 {
     QElapsedTimer t;
@@ -68,7 +61,7 @@ TForm_NfImprimeNFE2::TForm_NfImprimeNFE2(remote::ConnectionBroker *logistica, QW
     DateEdit_Fim->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DateEdit_Fim->setCalendarPopup(true);
     criterios->addWidget(DateEdit_Fim);
-    BitBtn_Pesquisar = botao(this, "BitBtn_Pesquisar", QStringLiteral("&Pesquisar"));
+    BitBtn_Pesquisar = botaoDaNFe(this, "BitBtn_Pesquisar", QStringLiteral("&Pesquisar"));
     criterios->addWidget(BitBtn_Pesquisar);
     criterios->addStretch();
     raiz->addLayout(criterios);
@@ -88,10 +81,10 @@ TForm_NfImprimeNFE2::TForm_NfImprimeNFE2(remote::ConnectionBroker *logistica, QW
     raiz->addWidget(Label_Status);
 
     auto *acoes = new QHBoxLayout;
-    BitBtn_Marcar = botao(this, "BitBtn_Marcar", QStringLiteral("&Marcar/Desmarcar"));
-    BitBtn_Enviar = botao(this, "BitBtn_Enviar", QStringLiteral("&Gerar e Enviar NF-e"));
-    BitBtn_Danfe = botao(this, "BitBtn_Danfe", QStringLiteral("&Imprimir DANFE"));
-    BitBtn_Fechar = botao(this, "BitBtn_Fechar", QStringLiteral("&Fechar"));
+    BitBtn_Marcar = botaoDaNFe(this, "BitBtn_Marcar", QStringLiteral("&Marcar/Desmarcar"));
+    BitBtn_Enviar = botaoDaNFe(this, "BitBtn_Enviar", QStringLiteral("&Gerar e Enviar NF-e"));
+    BitBtn_Danfe = botaoDaNFe(this, "BitBtn_Danfe", QStringLiteral("&Imprimir DANFE"));
+    BitBtn_Fechar = botaoDaNFe(this, "BitBtn_Fechar", QStringLiteral("&Fechar"));
     for (QPushButton *b : {BitBtn_Marcar, BitBtn_Enviar, BitBtn_Danfe})
         acoes->addWidget(b);
     acoes->addStretch();

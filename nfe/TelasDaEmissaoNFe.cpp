@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -41,6 +42,13 @@ QTableWidgetItem *celula(const QString &t)
 }
 
 } // namespace
+
+QPushButton *botaoDaNFe(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
 
 void preparaGradeDaNFe(QTableWidget *grade, bool comMarca)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -13,6 +14,8 @@ namespace cv::data { class ClientDataSet; struct DataPacket; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::nfe {
+
+QPushButton *botaoDaNFe(QWidget *pai, const char *nome, const QString &texto);
 
 // The grid's columns: mark, number, issue date, recipient, state, value, situation.
 void preparaGradeDaNFe(QTableWidget *grade, bool comMarca);
