@@ -174,8 +174,9 @@ void TForm_NfImprimeNFE2::Enviar()
     Label_Status->setText(QString::fromUtf8("%1 NF-e autorizada(s); o XML está na pasta NFe.").arg(autorizadas));
     if (autorizadas > 0 && ui::askYesNo(QString::fromUtf8("Imprimir o DANFE das NF-e autorizadas?")))
         for (int i = 0; i < DBGrid_Notas->rowCount(); ++i)
-            if (DBGrid_Notas->item(i, 6)->text().startsWith(QLatin1String("100")))
-                mostraDanfe(xmlDaNota(DBGrid_Notas->item(i, 0)->data(Qt::UserRole).toString(), controleDaLinha(DBGrid_Notas, i)), this);
+            if (DBGrid_Notas->item(i, 6)->text().startsWith(QLatin1String("100")) &&
+                !mostraDanfe(xmlDaNota(DBGrid_Notas->item(i, 0)->data(Qt::UserRole).toString(), controleDaLinha(DBGrid_Notas, i)), this))
+                break;   // the clerk was told why once
 }
 
 void TForm_NfImprimeNFE2::Danfe()

@@ -674,7 +674,23 @@ QVariant enviaXmlNFePorEmail(appserver::CallContext &ctx, appserver::CallArgs &a
             .toString();
     if (!cancelamento.isEmpty())
         arquivos.anexos << net::MailAttachment{n.chave + QStringLiteral("-procEventoNFe.xml"), cancelamento.toUtf8(), QStringLiteral("text/xml")};
-    const cte::server::EnvioDoCTe envio = cte::server::montaEmailAoTomador(c, autor.filial, n.destinatario, a.text(2), arquivos, autor.agora);
+    // the address is never the clerk's free text: it must be one of the recipient's e-mail contacts
+    const QString para = a.text(2).trimmed();
+    bool doDestinatario = false;
+    for (const data::Row &r : c.query(QStringLiteral("Select Contato from CLIENTECONTATO where Cnpj=:C and TipoDeContato in "
+                                                     "('E-MAIL', 'E-MAIL CTE')"),
+                                      {par("C", n.destinatario)})
+                                  .rows)
+        doDestinatario = doDestinatario || (!para.isEmpty() && r.value(0).toString().trimmed().compare(para, Qt::CaseInsensitive) == 0);
+    if (!doDestinatario)
+        throw data::RemoteError(QStringLiteral("denied"),
+                                QString::fromUtf8("O e-mail %1 não está cadastrado nos contatos do Destinatário da NF-e.").arg(para));
+    cte::server::EnvioDoCTe envio;
+    cte::server::contaDaFilialDoEmail(c, autor.filial, envio, autor.agora);
+    envio.mensagem.to << para;
+    envio.mensagem.subject = arquivos.assunto;
+    envio.mensagem.bodyLines = arquivos.corpo.split(u'\n');
+    envio.mensagem.attachments = arquivos.anexos;
     ctx.commitNow();   // the talk with the mail server holds no transaction
     try {
         net::sendMail(envio.conta, envio.mensagem);
@@ -740,6 +756,25 @@ db::TableRule regraDasColunasDaNFe()
                 if (muda)
                     throw data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("%1 é gravado pelo servidor").arg(coluna));
             }
+    };
+    // an invoice whose NF-e the authority took is no longer the clerk's to change: its XML is the document
+    regra.checkStored = [](db::Connection &c, const QString &, data::UpdateKind kind, const Params &valores) -> QString {
+        if (kind == data::UpdateKind::Insert)
+            return {};
+        QVariant filial, controle;
+        for (const Param &p : valores) {
+            if (p.name.compare(QLatin1String("FilialLancamento"), Qt::CaseInsensitive) == 0)
+                filial = p.value;
+            else if (p.name.compare(QLatin1String("Controle"), Qt::CaseInsensitive) == 0)
+                controle = p.value;
+        }
+        const QString codigo =
+            c.scalar(QStringLiteral("Select CodigoSituacaoNFe from NOTAFISCALDESAIDA where FilialLancamento=:F and Controle=:C"),
+                     {par("F", filial.toString().trimmed()), par("C", controle.toString().trimmed())})
+                .toString()
+                .trimmed();
+        return situacaoFinal(codigo) ? QString::fromUtf8("A NF-e desta Nota Fiscal já foi enviada à SEFAZ (situação %1): a nota não pode ser alterada.").arg(codigo)
+                                     : QString();
     };
     return regra;
 }

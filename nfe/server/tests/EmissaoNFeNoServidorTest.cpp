@@ -183,6 +183,21 @@ TEST_F(EmissaoNFeNoServidor, denegadaEDuplicadaComoResponderam)
         aguardando << lista.fieldByName(QStringLiteral("Controle"))->asString().trimmed();
     EXPECT_TRUE(aguardando.contains(demo[1]));
     EXPECT_FALSE(aguardando.contains(demo[0]));
+    // the rejected invoice stays the clerk's to correct; the denied one is the authority's document
+    for (const QString &controle : demo) {
+        data::ClientDataSet ds;
+        ds.setRemoteServer(&f->broker(remote::identity::Logistica));
+        ds.setProviderName(QStringLiteral("DataSetProvider_NotaFiscal"));
+        ds.setCommandText(QStringLiteral("Select * from NOTAFISCALDESAIDA where FilialLancamento='01' and Controle=:C"));
+        ds.setParam(QStringLiteral("C"), controle);
+        ds.open();
+        ds.edit();
+        ds.fieldByName(QStringLiteral("Observacao"))->setAsString(QStringLiteral("Corrigida pelo faturista"));
+        ds.post();
+        const QString recusa = test::recusaDaGravacao(ds);
+        EXPECT_EQ(recusa.isEmpty(), controle == demo[1]) << recusa.toStdString();
+        EXPECT_EQ(coluna(controle, "Observacao") == QLatin1String("Corrigida pelo faturista"), controle == demo[1]);
+    }
 }
 
 // A workstation's typed situation never reaches the row: not through the printing screen's
