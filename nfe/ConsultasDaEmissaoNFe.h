@@ -53,7 +53,7 @@ inline constexpr auto CfopDaNFe =
 inline constexpr auto EmitenteDaNFe =
     "Select F.Cnpj, E.RazaoSocial, F.Inscricao, F.Endereco, F.Numero, F.Bairro, C.CodigoIBGE, F.Cidade, F.Uf, F.Cep, F.Fone, "
     "F.Ambiente, F.OptanteSimplesNacional, Coalesce(N.SerieNFe, '1'), Coalesce(N.VersaoNFe, '3.10'), "
-    "Coalesce(N.NaturezaDaOperacao, 'VENDA'), Coalesce(N.Ncm, '00000000') "
+    "Coalesce(N.NaturezaDaOperacao, 'VENDA'), Coalesce(N.Ncm, '00') "
     "from FILIAL F left join EMPRESA E on (E.Empresa=F.Empresa) left join CIDADE C on (C.Cidade=F.Cidade and C.Uf=F.Uf) "
     "left join FilialNFe N on (N.Filial=F.Filial) where F.Filial=:Filial";
 

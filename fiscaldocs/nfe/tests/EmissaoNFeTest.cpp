@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+
 #include <gtest/gtest.h>
 
 using namespace cv::fiscal::nfe;
@@ -31,9 +32,9 @@ NFeDeSaida notaDeTeste(int numero)
     n.destinatario = {QStringLiteral("11.222.333/0001-81"), QStringLiteral("CLIENTE DO RIO"), {}, QStringLiteral("AVENIDA BRASIL"),
                       QStringLiteral("200"), QStringLiteral("JARDIM"), QStringLiteral("3304557"), QStringLiteral("RIO DE JANEIRO"),
                       QStringLiteral("RJ"), QStringLiteral("20000-000"), {}};
-    n.itens = {ItemDaNFe{QStringLiteral("DISP01"), QStringLiteral("DISPLAY DE CAMPANHA"), QStringLiteral("00000000"), QStringLiteral("6.949"),
+    n.itens = {ItemDaNFe{QStringLiteral("DISP01"), QStringLiteral("DISPLAY DE CAMPANHA"), QStringLiteral("49119900"), QStringLiteral("6.949"),
                          QStringLiteral("UN"), 2, 45.5, 91.0, 12, 10.92},
-               ItemDaNFe{QStringLiteral("CART02"), QStringLiteral("CARTAZ"), QStringLiteral("00000000"), QStringLiteral("6.949"),
+               ItemDaNFe{QStringLiteral("CART02"), QStringLiteral("CARTAZ"), QStringLiteral("49119900"), QStringLiteral("6.949"),
                          QStringLiteral("UN"), 10, 1.25, 12.5, 0, 0}};
     return n;
 }
@@ -238,6 +239,24 @@ TEST(EmissaoNFeEndereco, SoEnderecoListadoESeguro)
     ClienteSefazNFe cliente(cv::test::testPki().validP12, cv::test::testPki().password, servidores, QStringLiteral("SP"));
     EXPECT_THROW(cliente.enviar(ServicoNFe::Autorizacao, QStringLiteral("<enviNFe/>"), "3.10"), EfdException);
     EXPECT_THROW(cliente.enviar(ServicoNFe::RetAutorizacao, QStringLiteral("<consReciNFe/>"), "3.10"), EfdException);
+}
+
+}  // namespace
+
+namespace {
+
+// A branch that still keeps layout 2.00 gets its NF-e in that layout, valid for its schema.
+TEST_F(EmissaoNFeTest, Layout200DaFilialQueOMantem)
+{
+    NFeDeSaida n = notaDeTeste(701);
+    n.versao = QStringLiteral("2.00");
+    const NFeMontada m = montaNFe(n);
+    ASSERT_EQ(m.erro, QString());
+    EXPECT_TRUE(m.xml.contains(QStringLiteral("versao=\"2.00\"")));
+    EXPECT_TRUE(m.xml.contains(QStringLiteral("<dEmi>2026-12-20</dEmi>")));
+    EXPECT_EQ(recusaDaChave(m.xml), QString());
+    const QString erros = cv::test::errosDeEsquemaNFe(assinada(m), QStringLiteral("NFe_2.00/nfe_v2.00.xsd"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.toStdString();
 }
 
 }  // namespace
