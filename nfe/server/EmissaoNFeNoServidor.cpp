@@ -851,6 +851,9 @@ XmlsDoContador xmlsDoContador(db::Connection &c, const QString &filial, const QD
 
 void semeiaEmissaoNFe(db::Connection &c)
 {
+    // a database seeded before the run-once marks runs this again: the branch's settings row,
+    // written first, says the invoices are there already
+    const bool semeada = !c.scalar(QStringLiteral("Select Filial from FilialNFe where Filial='01'")).isNull();
     db::insertIfMissing(c, QStringLiteral("FilialNFe"), {QStringLiteral("Filial")},
                         {QStringLiteral("Filial"), QStringLiteral("SerieNFe"), QStringLiteral("VersaoNFe"), QStringLiteral("NaturezaDaOperacao"),
                          QStringLiteral("Ncm")},
@@ -866,9 +869,9 @@ void semeiaEmissaoNFe(db::Connection &c)
                            QStringLiteral("TotalDoItem"), QStringLiteral("AliquotaDeIcms"), QStringLiteral("Icms"), QStringLiteral("Unidade")};
     const QDateTime emissao(QDate(2026, 12, 28), QTime(9, 0));
     const char *destinos[] = {"45.789.123/0001-91", "10.203.040/0001-94"};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2 && !semeada; ++i) {
         // the invoices' controls come from the branch's counter of outgoing invoices
-        const QString controle = QStringLiteral("%1").arg(db::nextNumber(c, QStringLiteral("NOTAFISCALDESAIDA.Controle.01")) + 990600, 12, 10,
+        const QString controle = QStringLiteral("%1").arg(db::nextNumber(c, QStringLiteral("ControleDaNotaDeSaida.01")) + 990600, 12, 10,
                                                           QLatin1Char('0'));
         db::insertIfMissing(c, QStringLiteral("NOTAFISCALDESAIDA"), {QStringLiteral("FilialLancamento"), QStringLiteral("Controle")}, nota,
                             {QStringLiteral("01"), controle, QStringLiteral("01"), QStringLiteral("NF"), emissao,
