@@ -82,6 +82,9 @@
 #include "freight/telas/Telas.h"
 #include "invoices/Etiquetas.h"
 #include "invoices/NfImprime.h"
+#include "nfe/ConsultaNFe.h"
+#include "nfe/EnvioXMLNFeContador.h"
+#include "nfe/NfImprimeNFE2.h"
 #include "invoices/NfsImprime.h"
 #include "invoices/NotaFiscalCadastro.h"
 #include "invoices/NotaServicoTelas.h"
@@ -122,6 +125,9 @@ void registraTelasDoMenu()
     cv::invoices::registraTelaDeRedespacho();
     cv::billoflading::printouts::registraImpressaoDeConhecimento();
     cv::invoices::registraTelaNfImprime();
+    cv::nfe::registraTelaNfImprimeNFE2();
+    cv::nfe::registraTelaConsultaNFe();
+    cv::nfe::registraTelaEnvioXMLNFeContador();
     cv::invoices::registraTelasDeNotaDeServico();
     cv::billoflading::registraTelasPorNumero();
     cv::invoices::registraTelaNotaFiscalServicoImpressao();

@@ -167,6 +167,8 @@ QStringList clientReadOnlyTables()
             QStringLiteral("NOTAFISCALDESAIDA"), QStringLiteral("NOTAFISCALDESAIDAITEM"), QStringLiteral("NOTAFISCALDESAIDACFOP"),
             QStringLiteral("NotaFiscalDeSaidaNfEntrada"), QStringLiteral("NotaFiscalDeSaidaObs"), QStringLiteral("NOTAFISCALDESERVICO"),
             QStringLiteral("NOTAFISCALDESERVICOITEM"), QStringLiteral("NOTAFISCALDESERVICOITEMCOMPTO"),
+            // a branch's NF-e settings and the numbers the authority voided: the server's NF-e methods
+            QStringLiteral("FilialNFe"), QStringLiteral("NFeInutilizada"),
             QStringLiteral("NOTAFISCALDESERVICODUPLICATAS"), QStringLiteral("notafiscaldeservicoobs"),
             // numbered by the server under their own providers only
             QStringLiteral("REDESPACHO"), QStringLiteral("ConhecimentoOcorrencia"), QStringLiteral("ConhecimentoOcorrenciaHst"),

@@ -76,6 +76,10 @@ const ServiceInfo kServices[] = {
     {FakeSefaz::Service::NfeRecepcaoEvento, false, true, "RecepcaoEvento", "RecepcaoEvento3", "nfeRecepcaoEvento", "nfeRecepcaoEventoResult"},
     {FakeSefaz::Service::NfeConsultaDest, false, true, "NfeConsultaDest", "nfeConsultaNFDest", "nfeConsultaNFDest", "nfeConsultaNFDestResult"},
     {FakeSefaz::Service::NfeDistribuicaoDFe, false, true, "NFeDistribuicaoDFe", "nfeDistDFeInteresse", "nfeDistDFeInteresse", "nfeDistDFeInteresseResult"},
+    {FakeSefaz::Service::NfeAutorizacao, false, true, "NfeAutorizacao", "NfeAutorizacao", "nfeAutorizacaoLote", "nfeAutorizacaoLoteResult"},
+    {FakeSefaz::Service::NfeRetAutorizacao, false, true, "NfeRetAutorizacao", "NfeRetAutorizacao", "nfeRetAutorizacaoLote", "nfeRetAutorizacaoLoteResult"},
+    {FakeSefaz::Service::NfeConsultaProtocolo, false, true, "NfeConsultaProtocolo", "NfeConsultaProtocolo", "nfeConsultaNF", "nfeConsultaNFResult"},
+    {FakeSefaz::Service::NfeInutilizacao, false, true, "NfeInutilizacao2", "NfeInutilizacao", "nfeInutilizacaoNF2", "nfeInutilizacaoNF2Result"},
 };
 
 const ServiceInfo &info(FakeSefaz::Service s)
@@ -209,6 +213,7 @@ struct FakeSefaz::Private
     // event (135, or 155 out of time).
     QHash<QString, int> nfeDenials;
     int nfeCancellationStatus = 135;
+    QStringList nfeVoided;
     QByteArray respondNfe(const ServiceInfo &service, const QByteArray &body, QString &document, int &httpStatus);
 
     void addAuthorised(const QString &key, const QString &protocol, bool mdfe, bool nfe)
@@ -532,6 +537,7 @@ void FakeSefaz::writeNfeServerList(const QString &fileName, const QStringList &s
 void FakeSefaz::setNfeDenial(const QString &key, int cStat) { std::lock_guard l(d->mutex); d->nfeDenials.insert(key, cStat); }
 void FakeSefaz::setNfeCancellationStatus(int cStat) { std::lock_guard l(d->mutex); d->nfeCancellationStatus = cStat; }
 void FakeSefaz::addAuthorisedNfe(const QString &key, const QString &protocol) { d->addAuthorised(key, protocol, false, true); }
+QStringList FakeSefaz::voidedNfeNumbers() const { std::lock_guard l(d->mutex); return d->nfeVoided; }
 
 void FakeSefaz::setMdfeProtocolStatus(int cStat) { std::lock_guard l(d->mutex); d->mdfeProtocolStatus = cStat; }
 void FakeSefaz::setMdfeEventRejection(int cStat) { std::lock_guard l(d->mutex); d->mdfeEventRejection = cStat; }
@@ -970,6 +976,10 @@ QByteArray FakeSefaz::respond(const QString &path, const QString &action, const 
     case Service::NfeRecepcaoEvento:
     case Service::NfeConsultaDest:
     case Service::NfeDistribuicaoDFe:
+    case Service::NfeAutorizacao:
+    case Service::NfeRetAutorizacao:
+    case Service::NfeConsultaProtocolo:
+    case Service::NfeInutilizacao:
         break;   // answered by respondNfe
     case Service::MdfeConsulta: {
         const QString key = text(doc, QStringLiteral("chMDFe"));
@@ -1051,6 +1061,14 @@ QByteArray FakeSefaz::Private::respondNfe(const ServiceInfo &service, const QByt
         return fault;
     }
 
+    // The 3.10 services answer as the older ones of the same work (the answers' roots are alike).
+    Service kind = service.service;
+    if (kind == Service::NfeAutorizacao)
+        kind = Service::NfeRecepcao;
+    else if (kind == Service::NfeRetAutorizacao)
+        kind = Service::NfeRetRecepcao;
+    else if (kind == Service::NfeConsultaProtocolo)
+        kind = Service::NfeConsulta;
     QString version = doc.root().attribute(QStringLiteral("versao"));
     if (version.isEmpty())
         version = QStringLiteral("2.00");
@@ -1084,7 +1102,7 @@ QByteArray FakeSefaz::Private::respondNfe(const ServiceInfo &service, const QByt
         orgao = key.isEmpty() ? cUF : key.left(2);
     // The shortest answer of each service the schema of its layout accepts: rejections.
     auto minimal = [&](int cStat, const QString &motivo) -> QByteArray {
-        switch (service.service) {
+        switch (kind) {
         case Service::NfeStatusServico:
             return reply(QStringLiteral("retConsStatServ"),
                          head(cStat, motivo) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("dhRecbto"), stamp));
@@ -1122,6 +1140,9 @@ QByteArray FakeSefaz::Private::respondNfe(const ServiceInfo &service, const QByt
                              + el(QStringLiteral("xMotivo"), motivo),
                          QStringLiteral("1.00"));
         }
+        case Service::NfeInutilizacao:
+            return reply(QStringLiteral("retInutNFe"), QStringLiteral("<infInut>") + head(cStat, motivo) + el(QStringLiteral("cUF"), cUF)
+                                                           + el(QStringLiteral("dhRecbto"), stamp) + QStringLiteral("</infInut>"));
         case Service::NfeConsultaDest:
             return reply(QStringLiteral("retConsNFeDest"), head(cStat, motivo) + el(QStringLiteral("dhResp"), stamp)
                                                                + el(QStringLiteral("indCont"), QStringLiteral("0"))
@@ -1141,7 +1162,7 @@ QByteArray FakeSefaz::Private::respondNfe(const ServiceInfo &service, const QByt
         return QStringLiteral("<protNFe versao=\"%1\"><infProt>%2</infProt></protNFe>").arg(layout, inner);
     };
 
-    switch (service.service) {
+    switch (kind) {
     case Service::NfeStatusServico: {
         QString inner = head(this->status, motivoDoStatus(this->status)) + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("dhRecbto"), stamp);
         if (this->status == 107)
@@ -1300,6 +1321,34 @@ QByteArray FakeSefaz::Private::respondNfe(const ServiceInfo &service, const QByt
                          + el(QStringLiteral("cStat"), QStringLiteral("128")) + el(QStringLiteral("xMotivo"), QStringLiteral("Lote de Evento Processado"))
                          + retornos,
                      QStringLiteral("1.00"));
+    }
+    case Service::NfeInutilizacao: {
+        if (!nfeSchemaValid(doc, nfeSchemaFile(QStringLiteral("inutNFe"), version)))
+            return minimal(225, QStringLiteral("Rejeição: Falha no Schema XML"));
+        if (!signatureValid(doc))
+            return minimal(297, QStringLiteral("Rejeição: Assinatura difere do calculado"));
+        const QString cnpj = text(doc, QStringLiteral("CNPJ"));
+        const QString serie = text(doc, QStringLiteral("serie"));
+        const int inicio = text(doc, QStringLiteral("nNFIni")).toInt(), fim = text(doc, QStringLiteral("nNFFin")).toInt();
+        // a number an authorised NF-e of the issuer carries is not voided
+        for (const Stored &s : std::as_const(authorised))
+            if (s.nfe && s.key.mid(6, 14) == cnpj && s.key.mid(22, 3).toInt() == serie.toInt()
+                && s.key.mid(25, 9).toInt() >= inicio && s.key.mid(25, 9).toInt() <= fim)
+                return minimal(241, QStringLiteral("Rejeição: Um número da faixa já foi utilizado"));
+        for (int n = inicio; n <= fim; ++n) {
+            const QString numero = QStringLiteral("%1/%2").arg(serie.toInt()).arg(n);
+            if (nfeVoided.contains(numero))
+                return minimal(256, QStringLiteral("Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ"));
+        }
+        for (int n = inicio; n <= fim; ++n)
+            nfeVoided << QStringLiteral("%1/%2").arg(serie.toInt()).arg(n);
+        return reply(QStringLiteral("retInutNFe"),
+                     QStringLiteral("<infInut>") + head(102, QStringLiteral("Inutilização de número homologado"))
+                         + el(QStringLiteral("cUF"), cUF) + el(QStringLiteral("ano"), text(doc, QStringLiteral("ano")))
+                         + el(QStringLiteral("CNPJ"), cnpj) + el(QStringLiteral("mod"), text(doc, QStringLiteral("mod")))
+                         + el(QStringLiteral("serie"), serie) + el(QStringLiteral("nNFIni"), text(doc, QStringLiteral("nNFIni")))
+                         + el(QStringLiteral("nNFFin"), text(doc, QStringLiteral("nNFFin"))) + el(QStringLiteral("dhRecbto"), stamp)
+                         + el(QStringLiteral("nProt"), nextProtocol(cUF)) + QStringLiteral("</infInut>"));
     }
     case Service::NfeConsultaDest:
         return minimal(137, QStringLiteral("Nenhum documento localizado para o Destinatario"));

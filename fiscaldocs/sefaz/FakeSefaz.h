@@ -27,7 +27,10 @@ public:
         CteStatusServico, CteRecepcao, CteRetRecepcao, CteInutilizacao, CteRecepcaoEvento, CteConsulta,
         MdfeRecepcao, MdfeRetRecepcao, MdfeConsulta, MdfeRecepcaoEvento,
         NfeStatusServico, NfeRecepcao, NfeRetRecepcao, NfeConsulta, NfeCancelamento, NfeRecepcaoEvento,
-        NfeConsultaDest, NfeDistribuicaoDFe
+        NfeConsultaDest, NfeDistribuicaoDFe,
+        // The services of layout 3.10, under their own names: the batch (answered by receipt)
+        // and its receipt, the situation query and the voiding of numbers.
+        NfeAutorizacao, NfeRetAutorizacao, NfeConsultaProtocolo, NfeInutilizacao
     };
 
     struct Request
@@ -98,6 +101,8 @@ public:
     void setNfeCancellationStatus(int cStat);
     // An NF-e the fake holds as authorised, as if an earlier batch had carried it.
     void addAuthorisedNfe(const QString &key, const QString &protocol);
+    // NF-e numbers voided (infInut answered 102), as "serie/number" of the issuer's CNPJ.
+    QStringList voidedNfeNumbers() const;
 
     // A long-running authority keeps no requests (tests keep them, the default).
     void setKeepRequests(bool keep);
