@@ -8,7 +8,6 @@
 #include "nfe/TelasDaEmissaoNFe.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/print/PageRender.h"
-#include "platform/print/PrinterChoice.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/support/ServerFixture.h"
@@ -49,18 +48,14 @@ protected:
         db = f->connection();
         // the server's clock is today's: the authority's certificate it just made signs from now on
         test::abreSessaoDoDemo(*f, QDateTime::currentDateTime());
-        // the clerk at the DANFE's preview presses print, and names a PDF when asked
-        m_escolha = print::setPagePreviewChoiceHook([](const print::PageDocument &) { return true; });
-        m_pdf = print::setPdfPathHook([this](const QString &) {
-            const QString arquivo = QDir(pdfs.path()).filePath(QStringLiteral("danfe-%1.pdf").arg(impressos.size()));
-            impressos << arquivo;
-            return arquivo;
+        // the clerk at the DANFE's preview saves it as a PDF
+        m_previa = print::setPagePreviewHook([this](const print::PageDocument &doc) {
+            impressos << print::exportPdf(doc, QDir(pdfs.path()).filePath(QStringLiteral("danfe-%1.pdf").arg(impressos.size())));
         });
     }
     void TearDown() override
     {
-        print::setPagePreviewChoiceHook(m_escolha);
-        print::setPdfPathHook(m_pdf);
+        print::setPagePreviewHook(m_previa);
         db = {};
         f.reset();
         shell::Config() = shell::TConfig{};
@@ -84,8 +79,7 @@ protected:
     ui::RecordingMessageSink mensagens;
     QTemporaryDir pdfs;
     QStringList impressos;
-    print::PagePreviewChoiceHook m_escolha;
-    print::PdfPathHook m_pdf;
+    print::PagePreviewHook m_previa;
 };
 
 TEST_F(NFeDaDemo, umaNotaDeSaidaEmitidaComoNFeComDanfePedidoEDepoisCancelada)
