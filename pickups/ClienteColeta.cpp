@@ -414,17 +414,13 @@ void TForm_ClienteColeta::Edit_CnpjExit(const QString &digitado)
 
 void TForm_ClienteColeta::Edit_InscricaoExit()
 {
-    if (ClientDataSet_Cliente->isEditing() && valor("Inscricao").trimmed().isEmpty())
-        poe("Inscricao", QStringLiteral("ISENTO"));
+    registers::isentaInscricaoVazia(*ClientDataSet_Cliente);
 }
 
 void TForm_ClienteColeta::editaColeta()
 {
     ClientDataSet *end = ClientDataSet_Endereco;
-    if (end->isEmpty())
-        end->append();
-    else if (!end->isEditing())
-        end->edit();
+    registers::editaEndereco(*end);
 }
 
 void TForm_ClienteColeta::Edit_CepExit()
@@ -537,14 +533,8 @@ void TForm_ClienteColeta::BitBtn_EnderecoColetaClick()
 
 void TForm_ClienteColeta::BitBtn_CidadeClick()
 {
-    if (!ClientDataSet_Cliente->isEditing())
-        return;
-    QString cidade, uf;
-    if (!consultaCidade(cidade, uf))
-        return;
-    poe("Cidade", cidade);
-    poe("Uf", uf);
-    foco(QStringLiteral("DBComboBox_ClassificacaoFiscal"));
+    if (registers::poeCidadeEscolhida(*ClientDataSet_Cliente, consultaCidade))
+        foco(QStringLiteral("DBComboBox_ClassificacaoFiscal"));
 }
 
 void TForm_ClienteColeta::BitBtn_NovoClick()

@@ -182,15 +182,8 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     ToolButton_Configurar->hide();
     raiz->addLayout(barra);
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    raiz->addWidget(PageControl, 1);
-
     // search page
-    TabSheet_Pesquisa = new QWidget;
-    TabSheet_Pesquisa->setObjectName(QStringLiteral("TabSheet_Pesquisa"));
-    PageControl->addTab(TabSheet_Pesquisa, QStringLiteral("   &Pesquisar   "));
-    auto *pl = new QVBoxLayout(TabSheet_Pesquisa);
+    QVBoxLayout *pl = paginaDePesquisa(this, raiz, PageControl, TabSheet_Pesquisa);
     auto *escolha = new QHBoxLayout;
     escolha->addWidget(new QLabel(QStringLiteral("Pesquisa por:")));
     pl->addLayout(escolha);
@@ -472,9 +465,7 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     connect(ToolButton_Imprimir, &QPushButton::clicked, this, &TForm_ColetaCadastro::Imprimir);
     connect(ToolButton_Email, &QPushButton::clicked, this, &TForm_ColetaCadastro::EnviarEmail);
     connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
-    const auto ajuda = [this] { shell::AbreAjuda(QStringLiteral("CarroveloxColeta"), topicoDeAjuda()); };
-    connect(ToolButton_Ajuda, &QPushButton::clicked, this, ajuda);
-    shell::TeclaDeAjuda(this, ajuda);
+    ligaAjuda(this, ToolButton_Ajuda, [this] { return topicoDeAjuda(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int pagina) {
         const int antes = m_paginaAnterior;
         m_paginaAnterior = pagina;

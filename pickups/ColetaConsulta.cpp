@@ -155,15 +155,8 @@ TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, rem
     barra->addStretch();
     raiz->addLayout(barra);
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    raiz->addWidget(PageControl, 1);
-
     // search page
-    TabSheet_Pesquisa = new QWidget;
-    TabSheet_Pesquisa->setObjectName(QStringLiteral("TabSheet_Pesquisa"));
-    PageControl->addTab(TabSheet_Pesquisa, QStringLiteral("   &Pesquisar   "));
-    auto *pl = new QVBoxLayout(TabSheet_Pesquisa);
+    QVBoxLayout *pl = paginaDePesquisa(this, raiz, PageControl, TabSheet_Pesquisa);
     auto *escolha = new QHBoxLayout;
     escolha->addWidget(new QLabel(QStringLiteral("Filial")));
     ComboBox_Filial = new QComboBox;
@@ -337,9 +330,7 @@ TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, rem
     connect(ToolButton_Proximo, &QPushButton::clicked, this, &TForm_ColetaConsulta::proximo);
     connect(ToolButton_Mapa, &QPushButton::clicked, this, &TForm_ColetaConsulta::Mapa);
     connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
-    const auto ajuda = [this] { shell::AbreAjuda(QStringLiteral("CarroveloxColeta"), topicoDeAjuda()); };
-    connect(ToolButton_Ajuda, &QPushButton::clicked, this, ajuda);
-    shell::TeclaDeAjuda(this, ajuda);
+    ligaAjuda(this, ToolButton_Ajuda, [this] { return topicoDeAjuda(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int pagina) {
         const int antes = m_paginaAnterior;
         m_paginaAnterior = pagina;

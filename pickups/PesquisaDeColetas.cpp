@@ -9,6 +9,7 @@
 #include "platform/ui/MessageSink.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/ConsultaComum.h"
+#include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
 #include "shell/PainelDePesquisa.h"
 #include "shell/PecasDaTela.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace cv::pickups {
 
@@ -259,6 +261,25 @@ bool PesquisaDeColetas::andaNaPesquisa(bool paraTras)
     else
         m_resultado->next();
     return true;
+}
+
+QVBoxLayout *PesquisaDeColetas::paginaDePesquisa(QWidget *tela, QBoxLayout *raiz, QTabWidget *&PageControl,
+                                                 QWidget *&TabSheet_Pesquisa)
+{
+    PageControl = new QTabWidget(tela);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    raiz->addWidget(PageControl, 1);
+    TabSheet_Pesquisa = new QWidget;
+    TabSheet_Pesquisa->setObjectName(QStringLiteral("TabSheet_Pesquisa"));
+    PageControl->addTab(TabSheet_Pesquisa, QStringLiteral("   &Pesquisar   "));
+    return new QVBoxLayout(TabSheet_Pesquisa);
+}
+
+void PesquisaDeColetas::ligaAjuda(QWidget *tela, QPushButton *ajuda, std::function<QString()> topico)
+{
+    const auto abre = [topico] { shell::AbreAjuda(QStringLiteral("CarroveloxColeta"), topico()); };
+    QObject::connect(ajuda, &QPushButton::clicked, tela, abre);
+    shell::TeclaDeAjuda(tela, abre);
 }
 
 } // namespace cv::pickups

@@ -285,8 +285,7 @@ void TForm_ClienteBasicoCadastro::Edit_CnpjExit()
 
 void TForm_ClienteBasicoCadastro::Edit_InscricaoExit()
 {
-    if (ClientDataSet_Cliente->isEditing() && valor("Inscricao").trimmed().isEmpty())
-        poe("Inscricao", QStringLiteral("ISENTO"));
+    isentaInscricaoVazia(*ClientDataSet_Cliente);
 }
 
 void TForm_ClienteBasicoCadastro::Edit_CepExit()
@@ -303,10 +302,7 @@ void TForm_ClienteBasicoCadastro::Edit_CepExit()
     poe("Cidade", row.value(1));
     poe("Uf", row.value(0));
     ClientDataSet *end = ClientDataSet_Endereco;
-    if (end->isEmpty())
-        end->append();
-    else if (!end->isEditing())
-        end->edit();
+    editaEndereco(*end);
     end->fieldByName(QStringLiteral("Cep"))->setValue(row.value(5));
     end->fieldByName(QStringLiteral("TipoDeEndereco"))->setValue(row.value(3));
     end->fieldByName(QStringLiteral("Endereco"))->setValue(row.value(4));
@@ -355,13 +351,8 @@ void TForm_ClienteBasicoCadastro::BitBtn_RuaClick()
 
 void TForm_ClienteBasicoCadastro::BitBtn_CidadeClick()
 {
-    if (!ClientDataSet_Cliente->isEditing())
+    if (!poeCidadeEscolhida(*ClientDataSet_Cliente, consultaCidade))
         return;
-    QString cidade, uf;
-    if (!consultaCidade(cidade, uf))
-        return;
-    poe("Cidade", cidade);
-    poe("Uf", uf);
     if (auto *w = findChild<QWidget *>(QStringLiteral("DBComboBox_ClassificacaoFiscal")))
         w->setFocus();
 }

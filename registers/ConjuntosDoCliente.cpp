@@ -120,4 +120,33 @@ bool logradouroDoCep(remote::ConnectionBroker *licenca, const QString &cep, data
     return true;
 }
 
+void isentaInscricaoVazia(ClientDataSet &cliente)
+{
+    if (!cliente.isEditing())
+        return;
+    data::Field *inscricao = cliente.fieldByName(QStringLiteral("Inscricao"));
+    if (inscricao->asString().trimmed().isEmpty())
+        inscricao->setValue(QStringLiteral("ISENTO"));
+}
+
+void editaEndereco(ClientDataSet &endereco)
+{
+    if (endereco.isEmpty())
+        endereco.append();
+    else if (!endereco.isEditing())
+        endereco.edit();
+}
+
+bool poeCidadeEscolhida(ClientDataSet &cliente, const std::function<bool(QString &cidade, QString &uf)> &consulta)
+{
+    if (!cliente.isEditing())
+        return false;
+    QString cidade, uf;
+    if (!consulta(cidade, uf))
+        return false;
+    cliente.fieldByName(QStringLiteral("Cidade"))->setValue(cidade);
+    cliente.fieldByName(QStringLiteral("Uf"))->setValue(uf);
+    return true;
+}
+
 } // namespace cv::registers

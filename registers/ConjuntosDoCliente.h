@@ -45,4 +45,12 @@ void poeUfEClassificacao(FormularioDeCampos &f, QWidget *corpo, remote::Connecti
 // false when there is none or the server failed (its message said).
 bool logradouroDoCep(remote::ConnectionBroker *licenca, const QString &cep, data::Row &rua);
 
+// Leaving the state registration empty while the row is edited makes it "ISENTO".
+void isentaInscricaoVazia(data::ClientDataSet &cliente);
+// The address row in edit, appended when the client has none.
+void editaEndereco(data::ClientDataSet &endereco);
+// The city and state `consulta` chose, into the client row being edited; false when the row is
+// not being edited or nothing was chosen.
+bool poeCidadeEscolhida(data::ClientDataSet &cliente, const std::function<bool(QString &cidade, QString &uf)> &consulta);
+
 } // namespace cv::registers
