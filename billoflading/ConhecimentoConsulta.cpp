@@ -21,6 +21,7 @@
 #include "shell/ConsultaComum.h"
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
+#include "shell/PecasDaTela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,16 +76,6 @@ remote::ConnectionBroker *brokerDaConsulta(remote::ConnectionBroker *dado)
     if (!dm.ConnectionBroker_Operacional->connection() || !dm.ConnectionBroker_Operacional->connection()->connected())
         dm.conecta(*dm.SocketConnection_Operacional, true);
     return dm.ConnectionBroker_Operacional;
-}
-
-data::ClientDataSet *conjuntoDaConsulta(QObject *pai, const char *nome, remote::ConnectionBroker *broker, const char *provider)
-{
-    auto *ds = new data::ClientDataSet(pai);
-    ds->setObjectName(QLatin1String(nome));
-    ds->setRemoteServer(broker);
-    ds->setProviderName(QLatin1String(provider));
-    ds->setPacketRecords(-1);
-    return ds;
 }
 
 // The number a result grid shows in place of the bill's number.
@@ -193,7 +184,7 @@ TForm_ConhecimentoConsulta::TForm_ConhecimentoConsulta(remote::ConnectionBroker 
     resize(980, 640);
 
     const auto ds = [this](const char *nome, const char *provider = cc::ProviderConsulta) {
-        return conjuntoDaConsulta(this, nome, m_operacional, provider);
+        return shell::conjuntoDaTela(this, nome, m_operacional, provider);
     };
     ClientDataSet_Conhecimento = ds("ClientDataSet_Conhecimento");
     ClientDataSet_NotaFiscal = ds("ClientDataSet_NotaFiscal");
@@ -1090,13 +1081,9 @@ bool TForm_ConhecimentoConsulta::ReImprimirBO()
 
 bool TForm_ConhecimentoConsulta::teclaDaTela(QObject *alvo, QEvent *e)
 {
-    if (e->type() != QEvent::KeyPress)
+    const auto [w, k, mods] = shell::teclaNaTela(this, alvo, e);
+    if (!k)
         return false;
-    auto *w = qobject_cast<QWidget *>(alvo);
-    if (!w || (w != this && !isAncestorOf(w)) || w->window() != window())
-        return false;
-    auto *k = static_cast<QKeyEvent *>(e);
-    const auto mods = k->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::NoModifier) {
         switch (k->key()) {
         case Qt::Key_Escape: close(); return true;
@@ -1128,15 +1115,7 @@ bool TForm_ConhecimentoConsulta::teclaDaTela(QObject *alvo, QEvent *e)
         default: break;
         }
     }
-    if (mods == Qt::ControlModifier && k->key() == Qt::Key_K) {
-        try {
-            shell::CapturaTela(this);
-        } catch (const std::exception &erro) {
-            ui::showMessage(QString::fromUtf8(erro.what()));
-        }
-        return true;
-    }
-    return false;
+    return shell::CapturaNoCtrlK(this, k);
 }
 
 void registraConhecimentoConsulta()

@@ -1,8 +1,10 @@
 #pragma once
 // The nosso número a duplicata receives by its account's bank and print kind, shared by the
 // bloqueto screen (before it prints) and the server (when a remittance numbers the duplicatas
-// that still have none), and the number edit's digit by bank. The digit routines throw the
-// shell's conversion error on a text that is not a number.
+// that still have none), and the number edit's digit by bank. Every digit is the bank
+// driver's (collection/banks), asked through the bank registry, so the screen shows and
+// records the digit the boleto prints; the screen keeps only which number it takes. The
+// routines throw the shell's conversion error on a text that is not a number.
 #include <QString>
 
 namespace cv::collection {

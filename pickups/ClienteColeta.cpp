@@ -114,12 +114,7 @@ TForm_ClienteColeta::TForm_ClienteColeta(remote::ConnectionBroker *coleta, remot
     ClientDataSet_Endereco = conjuntos.endereco;
 
     ClientDataSet_Cliente->onNewRecord = [this](ClientDataSet &) {
-        poe("Filial", shell::Config().Filial);
-        try {
-            poe("Cadastro", m_licenca->appServer().call(QStringLiteral("DataDoServidor")).toDate().startOfDay());
-        } catch (const data::RemoteError &e) {
-            ui::showMessage(e.message());
-        }
+        registers::carimbaNovoCliente(*ClientDataSet_Cliente, m_licenca);
         poe("Ativo", QStringLiteral("SIM"));
     };
 
@@ -157,30 +152,7 @@ TForm_ClienteColeta::TForm_ClienteColeta(remote::ConnectionBroker *coleta, remot
     auto *cidade = botaoCli(corpo, "BitBtn_Cidade", QStringLiteral("..."));
     cidade->setToolTip(QStringLiteral("Pesquisa Cidade por Nome da Cidade"));
     f.poe(QString(), cidade);
-    QStringList ufs;
-    try {
-        for (const auto &r : registers::consulta(m_licenca, QStringLiteral("Select * from ESTADO")).rows)
-            ufs << r.value(0).toString().trimmed();
-    } catch (const data::RemoteError &) {
-        // without the list the state is still shown as stored
-    }
-    ufs.sort();
-    f.lista(QStringLiteral("Uf"), QStringLiteral("UF"), QStringList{QString()} + ufs)->installEventFilter(this);
-    QStringList classes;
-    QHash<QString, QString> descricoes;
-    try {
-        for (const auto &r : registers::consulta(m_licenca, QStringLiteral("Select * from CLASSIFICACAOFISCAL")).rows) {
-            classes << r.value(0).toString().trimmed();
-            descricoes.insert(r.value(0).toString().trimmed(), r.value(1).toString().trimmed());
-        }
-    } catch (const data::RemoteError &) {
-    }
-    auto *clas = f.lista(QStringLiteral("ClassificacaoFiscal"), QStringLiteral("Clas. Fiscal"), QStringList{QString()} + classes);
-    clas->installEventFilter(this);
-    auto *descricao = new QLabel(corpo);
-    descricao->setObjectName(QStringLiteral("Label_Classificacao"));
-    f.poe(QString(), descricao);
-    connect(clas, &QComboBox::currentTextChanged, descricao, [descricao, descricoes](const QString &c) { descricao->setText(descricoes.value(c)); });
+    registers::poeUfEClassificacao(f, corpo, m_licenca, this);
     auto *contato = new ui::DBEdit(corpo);
     contato->setObjectName(QStringLiteral("DBEdit_Contato"));
     contato->setEditMask(QStringLiteral("(99)9999-9999;1;_"));
@@ -443,37 +415,23 @@ void TForm_ClienteColeta::Edit_CnpjExit(const QString &digitado)
 
 void TForm_ClienteColeta::Edit_InscricaoExit()
 {
-    if (ClientDataSet_Cliente->isEditing() && valor("Inscricao").trimmed().isEmpty())
-        poe("Inscricao", QStringLiteral("ISENTO"));
+    registers::isentaInscricaoVazia(*ClientDataSet_Cliente);
 }
 
 void TForm_ClienteColeta::editaColeta()
 {
     ClientDataSet *end = ClientDataSet_Endereco;
-    if (end->isEmpty())
-        end->append();
-    else if (!end->isEditing())
-        end->edit();
+    registers::editaEndereco(*end);
 }
 
 void TForm_ClienteColeta::Edit_CepExit()
 {
     if (!ClientDataSet_Cliente->isEditing() || valor("Cep").trimmed().isEmpty())
         return;
-    data::DataPacket r;
-    try {
-        data::OpenRequest req;
-        req.provider = QStringLiteral("DataSetProvider_Logradouro");
-        req.commandText = QString::fromUtf8(LogradouroPorCep);
-        req.params = {Param{QStringLiteral("P0"), valor("Cep").trimmed()}};
-        r = m_licenca->open(req).packet;
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
+    data::Row logradouro;
+    if (!registers::logradouroDoCep(m_licenca, valor("Cep").trimmed(), logradouro))
         return;
-    }
-    if (r.rows.isEmpty())
-        return;
-    const EnderecoDeCliente rua = enderecoDoLogradouro(r.rows.first());
+    const EnderecoDeCliente rua = enderecoDoLogradouro(logradouro);
     const bool segue = coletaSegueOPrincipal(enderecoDe(ClientDataSet_Endereco), m_principalAntes);
     poeEndereco(ClientDataSet_Cliente, rua);
     if (segue) {
@@ -576,14 +534,8 @@ void TForm_ClienteColeta::BitBtn_EnderecoColetaClick()
 
 void TForm_ClienteColeta::BitBtn_CidadeClick()
 {
-    if (!ClientDataSet_Cliente->isEditing())
-        return;
-    QString cidade, uf;
-    if (!consultaCidade(cidade, uf))
-        return;
-    poe("Cidade", cidade);
-    poe("Uf", uf);
-    foco(QStringLiteral("DBComboBox_ClassificacaoFiscal"));
+    if (registers::poeCidadeEscolhida(*ClientDataSet_Cliente, consultaCidade))
+        foco(QStringLiteral("DBComboBox_ClassificacaoFiscal"));
 }
 
 void TForm_ClienteColeta::BitBtn_NovoClick()

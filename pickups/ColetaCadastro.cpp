@@ -28,6 +28,7 @@
 #include "shell/ConsultaComum.h"
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
+#include "shell/PecasDaTela.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -82,27 +83,6 @@ private:
 
 namespace {
 
-QPushButton *botaoDoCadastro(const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-data::ClientDataSet *conjuntoDoCadastro(QObject *pai, const char *nome, data::ProviderConnection *remoto, const char *provider,
-                                        const char *sql)
-{
-    auto *ds = new data::ClientDataSet(pai);
-    ds->setObjectName(QLatin1String(nome));
-    ds->setRemoteServer(remoto);
-    ds->setProviderName(QLatin1String(provider));
-    ds->setPacketRecords(-1);
-    if (sql)
-        ds->setCommandText(QString::fromUtf8(sql));
-    return ds;
-}
-
 QString textoDoCadastro(const data::ClientDataSet *ds, const char *campo)
 {
     const data::Field *f = ds && ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(campo)) : nullptr;
@@ -150,16 +130,16 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     resize(900, 640);
 
     ClientDataSet_Coleta =
-        conjuntoDoCadastro(this, "ClientDataSet_Coleta", m_gravacao.get(), "DataSetProvider_Coleta", consulta::ColetaVazia);
+        shell::conjuntoDaTela(this, "ClientDataSet_Coleta", m_gravacao.get(), "DataSetProvider_Coleta", consulta::ColetaVazia);
     ClientDataSet_Remetente =
-        conjuntoDoCadastro(this, "ClientDataSet_Remetente", m_coleta, "DataSetProvider_ClienteCol", consulta::RemetenteDoCadastro);
+        shell::conjuntoDaTela(this, "ClientDataSet_Remetente", m_coleta, "DataSetProvider_ClienteCol", consulta::RemetenteDoCadastro);
     ClientDataSet_RemetenteContato = new data::ClientDataSet(this);
     ClientDataSet_RemetenteContato->setObjectName(QStringLiteral("ClientDataSet_RemetenteContato"));
     ClientDataSet_RemetenteContato->setDataSetField(ClientDataSet_Remetente, QStringLiteral("SQLDataSet_ClienteColContato"));
     ClientDataSet_RemetenteEndereco = new data::ClientDataSet(this);
     ClientDataSet_RemetenteEndereco->setObjectName(QStringLiteral("ClientDataSet_RemetenteEndereco"));
     ClientDataSet_RemetenteEndereco->setDataSetField(ClientDataSet_Remetente, QStringLiteral("SQLDataSet_ClienteColEndereco"));
-    ClientDataSet_Destinatario = conjuntoDoCadastro(this, "ClientDataSet_Destinatario", m_licenca, "DataSetProvider_ClienteLicenca",
+    ClientDataSet_Destinatario = shell::conjuntoDaTela(this, "ClientDataSet_Destinatario", m_licenca, "DataSetProvider_ClienteLicenca",
                                                     consulta::RemetenteDoCadastro);
     ClientDataSet_DestinatarioContato = new data::ClientDataSet(this);
     ClientDataSet_DestinatarioContato->setObjectName(QStringLiteral("ClientDataSet_DestinatarioContato"));
@@ -173,26 +153,26 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
         m.insert(QLatin1String("TelefoneLembrado"), m_telefoneLembrado);
         return m;
     };
-    ClientDataSet_Pesquisa = conjuntoDoCadastro(this, "ClientDataSet_Pesquisa", m_coleta, "DataSetProvider_Geral", nullptr);
+    ClientDataSet_Pesquisa = shell::conjuntoDaTela(this, "ClientDataSet_Pesquisa", m_coleta, "DataSetProvider_Geral", nullptr);
     ClientDataSet_Formulario =
-        conjuntoDoCadastro(this, "ClientDataSet_Formulario", m_coleta, "DataSetProvider_Geral", consulta::SerieDeColetaDaFilial);
-    ClientDataSet_Filial = conjuntoDoCadastro(this, "ClientDataSet_Filial", m_coleta, "DataSetProvider_Geral", consulta::FiliaisDoCadastro);
+        shell::conjuntoDaTela(this, "ClientDataSet_Formulario", m_coleta, "DataSetProvider_Geral", consulta::SerieDeColetaDaFilial);
+    ClientDataSet_Filial = shell::conjuntoDaTela(this, "ClientDataSet_Filial", m_coleta, "DataSetProvider_Geral", consulta::FiliaisDoCadastro);
     ClientDataSet_Empresa =
-        conjuntoDoCadastro(this, "ClientDataSet_Empresa", m_coleta, "DataSetProvider_Geral", consulta::EmpresasDoCadastro);
+        shell::conjuntoDaTela(this, "ClientDataSet_Empresa", m_coleta, "DataSetProvider_Geral", consulta::EmpresasDoCadastro);
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    ToolButton_Novo = botaoDoCadastro("ToolButton_Novo", QStringLiteral("&Novo F5 "));
-    ToolButton_Confirmar = botaoDoCadastro("ToolButton_Confirmar", QStringLiteral("&Confirmar F6 "));
-    ToolButton_Cancelar = botaoDoCadastro("ToolButton_Cancelar", QStringLiteral("&Cancelar F7 "));
-    ToolButton_Deletar = botaoDoCadastro("ToolButton_Deletar", QStringLiteral("&Deletar  F8 "));
-    ToolButton_Anterior = botaoDoCadastro("ToolButton_Anterior", QStringLiteral("F9"));
-    ToolButton_Proximo = botaoDoCadastro("ToolButton_Proximo", QStringLiteral("F10"));
-    ToolButton_Email = botaoDoCadastro("ToolButton_Email", QStringLiteral("Enviar Email"));
-    ToolButton_Configurar = botaoDoCadastro("ToolButton_Configurar", QStringLiteral("Configurar"));
-    ToolButton_Imprimir = botaoDoCadastro("ToolButton_Imprimir", QStringLiteral("&Imprimir F11"));
-    ToolButton_Ajuda = botaoDoCadastro("ToolButton_Ajuda", QStringLiteral("Ajuda"));
-    ToolButton_Fechar = botaoDoCadastro("ToolButton_Fechar", QStringLiteral("&Fechar"));
+    ToolButton_Novo = shell::botaoDaTela("ToolButton_Novo", QStringLiteral("&Novo F5 "));
+    ToolButton_Confirmar = shell::botaoDaTela("ToolButton_Confirmar", QStringLiteral("&Confirmar F6 "));
+    ToolButton_Cancelar = shell::botaoDaTela("ToolButton_Cancelar", QStringLiteral("&Cancelar F7 "));
+    ToolButton_Deletar = shell::botaoDaTela("ToolButton_Deletar", QStringLiteral("&Deletar  F8 "));
+    ToolButton_Anterior = shell::botaoDaTela("ToolButton_Anterior", QStringLiteral("F9"));
+    ToolButton_Proximo = shell::botaoDaTela("ToolButton_Proximo", QStringLiteral("F10"));
+    ToolButton_Email = shell::botaoDaTela("ToolButton_Email", QStringLiteral("Enviar Email"));
+    ToolButton_Configurar = shell::botaoDaTela("ToolButton_Configurar", QStringLiteral("Configurar"));
+    ToolButton_Imprimir = shell::botaoDaTela("ToolButton_Imprimir", QStringLiteral("&Imprimir F11"));
+    ToolButton_Ajuda = shell::botaoDaTela("ToolButton_Ajuda", QStringLiteral("Ajuda"));
+    ToolButton_Fechar = shell::botaoDaTela("ToolButton_Fechar", QStringLiteral("&Fechar"));
     for (QPushButton *b : {ToolButton_Novo, ToolButton_Confirmar, ToolButton_Cancelar, ToolButton_Deletar, ToolButton_Anterior,
                            ToolButton_Proximo, ToolButton_Email, ToolButton_Configurar, ToolButton_Imprimir, ToolButton_Ajuda,
                            ToolButton_Fechar})
@@ -202,15 +182,8 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     ToolButton_Configurar->hide();
     raiz->addLayout(barra);
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    raiz->addWidget(PageControl, 1);
-
     // search page
-    TabSheet_Pesquisa = new QWidget;
-    TabSheet_Pesquisa->setObjectName(QStringLiteral("TabSheet_Pesquisa"));
-    PageControl->addTab(TabSheet_Pesquisa, QStringLiteral("   &Pesquisar   "));
-    auto *pl = new QVBoxLayout(TabSheet_Pesquisa);
+    QVBoxLayout *pl = paginaDePesquisa(this, raiz, PageControl, TabSheet_Pesquisa);
     auto *escolha = new QHBoxLayout;
     escolha->addWidget(new QLabel(QStringLiteral("Pesquisa por:")));
     pl->addLayout(escolha);
@@ -249,7 +222,7 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     StatusBar_Email = new QLabel;
     StatusBar_Email->setObjectName(QStringLiteral("StatusBar_Email"));
     rodape->addWidget(StatusBar_Email, 1);
-    SpeedButton_Dados = botaoDoCadastro("SpeedButton_Dados", QStringLiteral(">>"));
+    SpeedButton_Dados = shell::botaoDaTela("SpeedButton_Dados", QStringLiteral(">>"));
     SpeedButton_Dados->setToolTip(QStringLiteral("Dados da Ordem de Coleta"));
     rodape->addWidget(SpeedButton_Dados);
     rd->addLayout(rodape);
@@ -397,9 +370,9 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     DBEdit_PesoCubado = campoDoCadastro(entrada, 1, 3, QStringLiteral("Peso Cubado"), "DBEdit_PesoCubado", c, "PesoCubado", true);
     DBEdit_PesoCubado->setFocusPolicy(Qt::StrongFocus);   // leaving it checks the volumes too
     auto *navegador = new QHBoxLayout;
-    DBNavigator_Inserir = botaoDoCadastro("DBNavigator_Inserir", QStringLiteral("+"));
+    DBNavigator_Inserir = shell::botaoDaTela("DBNavigator_Inserir", QStringLiteral("+"));
     DBNavigator_Inserir->setToolTip(QStringLiteral("Inserir"));
-    DBNavigator_Gravar = botaoDoCadastro("DBNavigator_Gravar", QString::fromUtf8("✓"));
+    DBNavigator_Gravar = shell::botaoDaTela("DBNavigator_Gravar", QString::fromUtf8("✓"));
     DBNavigator_Gravar->setToolTip(QStringLiteral("Gravar"));
     navegador->addWidget(DBNavigator_Inserir);
     navegador->addWidget(DBNavigator_Gravar);
@@ -492,9 +465,7 @@ TForm_ColetaCadastro::TForm_ColetaCadastro(remote::ConnectionBroker *coleta, rem
     connect(ToolButton_Imprimir, &QPushButton::clicked, this, &TForm_ColetaCadastro::Imprimir);
     connect(ToolButton_Email, &QPushButton::clicked, this, &TForm_ColetaCadastro::EnviarEmail);
     connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
-    const auto ajuda = [this] { shell::AbreAjuda(QStringLiteral("CarroveloxColeta"), topicoDeAjuda()); };
-    connect(ToolButton_Ajuda, &QPushButton::clicked, this, ajuda);
-    shell::TeclaDeAjuda(this, ajuda);
+    ligaAjuda(this, ToolButton_Ajuda, [this] { return topicoDeAjuda(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int pagina) {
         const int antes = m_paginaAnterior;
         m_paginaAnterior = pagina;
@@ -1442,15 +1413,11 @@ void TForm_ColetaCadastro::AlteraDestinatario()
 
 bool TForm_ColetaCadastro::teclaDaTela(QObject *alvo, QEvent *e)
 {
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    auto *w = qobject_cast<QWidget *>(alvo);
     // keys of a dialog over the screen are the dialog's
-    if (!w || (w != this && !isAncestorOf(w)) || w->window() != window())
+    const auto [w, k, mods] = shell::teclaNaTela(this, alvo, e);
+    if (!k)
         return false;
-    auto *k = static_cast<QKeyEvent *>(e);
-    const auto mods = k->modifiers() & ~Qt::KeypadModifier;
-    const auto na = [w](QWidget *alvoDaTecla) { return w == alvoDaTecla || alvoDaTecla->isAncestorOf(w); };
+    const auto na = [w = w](QWidget *alvoDaTecla) { return w == alvoDaTecla || alvoDaTecla->isAncestorOf(w); };
     if (mods == Qt::NoModifier) {
         switch (k->key()) {
         case Qt::Key_Escape: close(); return true;
@@ -1496,15 +1463,7 @@ bool TForm_ColetaCadastro::teclaDaTela(QObject *alvo, QEvent *e)
         default: break;
         }
     }
-    if (mods == Qt::ControlModifier && k->key() == Qt::Key_K) {
-        try {
-            shell::CapturaTela(this);
-        } catch (const std::exception &erro) {
-            ui::showMessage(QString::fromUtf8(erro.what()));
-        }
-        return true;
-    }
-    return false;
+    return shell::CapturaNoCtrlK(this, k);
 }
 
 void registraColetaCadastro()

@@ -17,6 +17,7 @@
 #include "shell/ConsultaComum.h"
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
+#include "shell/PecasDaTela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -120,27 +121,6 @@ QLineEdit *contatoDaParte(QGridLayout *g, const char *nome)
     return e;
 }
 
-QPushButton *botaoDaConsulta(const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-data::ClientDataSet *conjunto(QObject *pai, const char *nome, remote::ConnectionBroker *broker, const char *provider,
-                              const char *sql)
-{
-    auto *ds = new data::ClientDataSet(pai);
-    ds->setObjectName(QLatin1String(nome));
-    ds->setRemoteServer(broker);
-    ds->setProviderName(QLatin1String(provider));
-    ds->setPacketRecords(-1);
-    if (sql)
-        ds->setCommandText(QString::fromUtf8(sql));
-    return ds;
-}
-
 } // namespace
 
 TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, remote::ConnectionBroker *licenca, QWidget *parent)
@@ -151,39 +131,32 @@ TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, rem
     setAttribute(Qt::WA_DeleteOnClose);
     resize(860, 600);
 
-    ClientDataSet_Pesquisa = conjunto(this, "ClientDataSet_Pesquisa", m_coleta, "DataSetProvider_Geral", nullptr);
-    ClientDataSet_Coleta = conjunto(this, "ClientDataSet_Coleta", m_coleta, "DataSetProvider_Coleta", consulta::OrdemDaConsulta);
+    ClientDataSet_Pesquisa = shell::conjuntoDaTela(this, "ClientDataSet_Pesquisa", m_coleta, "DataSetProvider_Geral", nullptr);
+    ClientDataSet_Coleta = shell::conjuntoDaTela(this, "ClientDataSet_Coleta", m_coleta, "DataSetProvider_Coleta", consulta::OrdemDaConsulta);
     ClientDataSet_Remetente =
-        conjunto(this, "ClientDataSet_Remetente", m_licenca, "DataSetProvider_ClienteLicenca", consulta::ParteDaConsulta);
+        shell::conjuntoDaTela(this, "ClientDataSet_Remetente", m_licenca, "DataSetProvider_ClienteLicenca", consulta::ParteDaConsulta);
     ClientDataSet_Destinatario =
-        conjunto(this, "ClientDataSet_Destinatario", m_licenca, "DataSetProvider_ClienteLicenca", consulta::ParteDaConsulta);
+        shell::conjuntoDaTela(this, "ClientDataSet_Destinatario", m_licenca, "DataSetProvider_ClienteLicenca", consulta::ParteDaConsulta);
     ClientDataSet_Conhecimento =
-        conjunto(this, "ClientDataSet_Conhecimento", m_coleta, "DataSetProvider_Geral", consulta::ConhecimentosDaColeta);
-    ClientDataSet_Relacao = conjunto(this, "ClientDataSet_Relacao", m_licenca, "DataSetProvider_Geral", consulta::RelacoesDaColeta);
+        shell::conjuntoDaTela(this, "ClientDataSet_Conhecimento", m_coleta, "DataSetProvider_Geral", consulta::ConhecimentosDaColeta);
+    ClientDataSet_Relacao = shell::conjuntoDaTela(this, "ClientDataSet_Relacao", m_licenca, "DataSetProvider_Geral", consulta::RelacoesDaColeta);
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
-    ToolButton_Imprimir = botaoDaConsulta("ToolButton_Imprimir", QStringLiteral("&Imprimir F11"));
-    ToolButton_Anterior = botaoDaConsulta("ToolButton_Anterior", QStringLiteral("F9"));
-    ToolButton_Proximo = botaoDaConsulta("ToolButton_Proximo", QStringLiteral("F10"));
-    ToolButton_Mapa = botaoDaConsulta("ToolButton_Mapa", QStringLiteral("Google Maps"));
-    ToolButton_Ajuda = botaoDaConsulta("ToolButton_Ajuda", QStringLiteral("Ajuda"));
-    ToolButton_Fechar = botaoDaConsulta("ToolButton_Fechar", QStringLiteral("&Fechar"));
+    ToolButton_Imprimir = shell::botaoDaTela("ToolButton_Imprimir", QStringLiteral("&Imprimir F11"));
+    ToolButton_Anterior = shell::botaoDaTela("ToolButton_Anterior", QStringLiteral("F9"));
+    ToolButton_Proximo = shell::botaoDaTela("ToolButton_Proximo", QStringLiteral("F10"));
+    ToolButton_Mapa = shell::botaoDaTela("ToolButton_Mapa", QStringLiteral("Google Maps"));
+    ToolButton_Ajuda = shell::botaoDaTela("ToolButton_Ajuda", QStringLiteral("Ajuda"));
+    ToolButton_Fechar = shell::botaoDaTela("ToolButton_Fechar", QStringLiteral("&Fechar"));
     for (QPushButton *b : {ToolButton_Imprimir, ToolButton_Anterior, ToolButton_Proximo, ToolButton_Mapa, ToolButton_Ajuda,
                            ToolButton_Fechar})
         barra->addWidget(b);
     barra->addStretch();
     raiz->addLayout(barra);
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    raiz->addWidget(PageControl, 1);
-
     // search page
-    TabSheet_Pesquisa = new QWidget;
-    TabSheet_Pesquisa->setObjectName(QStringLiteral("TabSheet_Pesquisa"));
-    PageControl->addTab(TabSheet_Pesquisa, QStringLiteral("   &Pesquisar   "));
-    auto *pl = new QVBoxLayout(TabSheet_Pesquisa);
+    QVBoxLayout *pl = paginaDePesquisa(this, raiz, PageControl, TabSheet_Pesquisa);
     auto *escolha = new QHBoxLayout;
     escolha->addWidget(new QLabel(QStringLiteral("Filial")));
     ComboBox_Filial = new QComboBox;
@@ -227,7 +200,7 @@ TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, rem
     auto *topo = new QHBoxLayout;
     topo->addWidget(new QLabel(QStringLiteral("<b>Remetente</b>")));
     topo->addStretch();
-    SpeedButton_Dados = botaoDaConsulta("SpeedButton_Dados", QStringLiteral(">>"));
+    SpeedButton_Dados = shell::botaoDaTela("SpeedButton_Dados", QStringLiteral(">>"));
     SpeedButton_Dados->setToolTip(QStringLiteral("Dados da Ordem de Coleta"));
     topo->addWidget(SpeedButton_Dados);
     rl->addLayout(topo);
@@ -357,9 +330,7 @@ TForm_ColetaConsulta::TForm_ColetaConsulta(remote::ConnectionBroker *coleta, rem
     connect(ToolButton_Proximo, &QPushButton::clicked, this, &TForm_ColetaConsulta::proximo);
     connect(ToolButton_Mapa, &QPushButton::clicked, this, &TForm_ColetaConsulta::Mapa);
     connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
-    const auto ajuda = [this] { shell::AbreAjuda(QStringLiteral("CarroveloxColeta"), topicoDeAjuda()); };
-    connect(ToolButton_Ajuda, &QPushButton::clicked, this, ajuda);
-    shell::TeclaDeAjuda(this, ajuda);
+    ligaAjuda(this, ToolButton_Ajuda, [this] { return topicoDeAjuda(); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int pagina) {
         const int antes = m_paginaAnterior;
         m_paginaAnterior = pagina;
@@ -544,14 +515,10 @@ QString TForm_ColetaConsulta::topicoDeAjuda() const
 
 bool TForm_ColetaConsulta::teclaDaTela(QObject *alvo, QEvent *e)
 {
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    auto *w = qobject_cast<QWidget *>(alvo);
     // keys of a dialog over the screen are the dialog's
-    if (!w || (w != this && !isAncestorOf(w)) || w->window() != window())
+    const auto [w, k, mods] = shell::teclaNaTela(this, alvo, e);
+    if (!k)
         return false;
-    auto *k = static_cast<QKeyEvent *>(e);
-    const auto mods = k->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::NoModifier) {
         switch (k->key()) {
         case Qt::Key_Escape: close(); return true;
@@ -568,15 +535,7 @@ bool TForm_ColetaConsulta::teclaDaTela(QObject *alvo, QEvent *e)
         default: break;
         }
     }
-    if (mods == Qt::ControlModifier && k->key() == Qt::Key_K) {
-        try {
-            shell::CapturaTela(this);
-        } catch (const std::exception &erro) {
-            ui::showMessage(QString::fromUtf8(erro.what()));
-        }
-        return true;
-    }
-    return false;
+    return shell::CapturaNoCtrlK(this, k);
 }
 
 void registraColetaConsulta()

@@ -369,14 +369,10 @@ void QuadroDeMovimentoDeColeta::aposGravar()
 
 bool QuadroDeMovimentoDeColeta::teclaDaTela(QObject *alvo, QEvent *e)
 {
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    auto *w = qobject_cast<QWidget *>(alvo);
     // keys of a dialog over the screen (the remark's box) are the dialog's
-    if (!w || (w != this && !isAncestorOf(w)) || w->window() != window())
+    const auto [w, k, mods] = shell::teclaNaTela(this, alvo, e);
+    if (!k)
         return false;
-    auto *k = static_cast<QKeyEvent *>(e);
-    const auto mods = k->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::NoModifier && k->key() == Qt::Key_Escape) {
         close();
         return true;
@@ -386,15 +382,7 @@ bool QuadroDeMovimentoDeColeta::teclaDaTela(QObject *alvo, QEvent *e)
             BitBtn_Gravar->click();
         return true;
     }
-    if (mods == Qt::ControlModifier && k->key() == Qt::Key_K) {
-        try {
-            shell::CapturaTela(this);
-        } catch (const std::exception &erro) {
-            ui::showMessage(QString::fromUtf8(erro.what()));
-        }
-        return true;
-    }
-    return false;
+    return shell::CapturaNoCtrlK(this, k);
 }
 
 } // namespace cv::pickups

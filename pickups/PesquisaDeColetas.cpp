@@ -9,8 +9,10 @@
 #include "platform/ui/MessageSink.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/ConsultaComum.h"
+#include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
 #include "shell/PainelDePesquisa.h"
+#include "shell/PecasDaTela.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace cv::pickups {
 
@@ -26,14 +29,6 @@ namespace {
 
 const char *const kTiposDePesquisa[] = {"Núm da Coleta", "Por Período", "Fantasia Rem", "Razão Social Rem", "Fantasia Des",
                                         "Razão Social Des"};
-
-QPushButton *botaoDaPesquisa(const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QWidget *painelDaPesquisa(const char *nome, QHBoxLayout *&linha, const QString &rotulo)
 {
@@ -70,7 +65,7 @@ void PesquisaDeColetas::montaPesquisa(QWidget *tela, QBoxLayout *escolha, QBoxLa
     Edit_Coleta->setMaxLength(8);
     Edit_Coleta->setFixedWidth(Edit_Coleta->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 12);
     nl->addWidget(Edit_Coleta);
-    Button_PesquisarNumero = botaoDaPesquisa("Button_PesquisarNumero", QStringLiteral("Pesquisar"));
+    Button_PesquisarNumero = shell::botaoDaTela("Button_PesquisarNumero", QStringLiteral("Pesquisar"));
     nl->addWidget(Button_PesquisarNumero);
     nl->addStretch();
     pagina->addWidget(Panel_Numero);
@@ -82,7 +77,7 @@ void PesquisaDeColetas::montaPesquisa(QWidget *tela, QBoxLayout *escolha, QBoxLa
     per->addWidget(new QLabel(QString::fromUtf8("até")));
     DateEdit_Final = kit->criaData("DateEdit_Final", Panel_Periodo);
     per->addWidget(DateEdit_Final);
-    Button_PesquisarPeriodo = botaoDaPesquisa("Button_PesquisarPeriodo", QStringLiteral("Pesquisar"));
+    Button_PesquisarPeriodo = shell::botaoDaTela("Button_PesquisarPeriodo", QStringLiteral("Pesquisar"));
     per->addWidget(Button_PesquisarPeriodo);
     per->addStretch();
     pagina->addWidget(Panel_Periodo);
@@ -93,7 +88,7 @@ void PesquisaDeColetas::montaPesquisa(QWidget *tela, QBoxLayout *escolha, QBoxLa
     Edit_Cliente->setObjectName(QStringLiteral("Edit_Cliente"));
     Edit_Cliente->setMinimumWidth(Edit_Cliente->fontMetrics().horizontalAdvance(QString(m_ajustes.larguraDoCliente, u'M')));
     cl->addWidget(Edit_Cliente);
-    SpeedButton_Cliente = botaoDaPesquisa("SpeedButton_Cliente", QStringLiteral("..."));
+    SpeedButton_Cliente = shell::botaoDaTela("SpeedButton_Cliente", QStringLiteral("..."));
     SpeedButton_Cliente->setFixedWidth(SpeedButton_Cliente->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
     cl->addWidget(SpeedButton_Cliente);
     DateEdit_ClienteInicial = kit->criaData("DateEdit_ClienteInicial", Panel_Cliente);
@@ -105,7 +100,7 @@ void PesquisaDeColetas::montaPesquisa(QWidget *tela, QBoxLayout *escolha, QBoxLa
         DateEdit_ClienteInicial->setToolTip(QString::fromUtf8("Data inicial de emissão"));
         DateEdit_ClienteFinal->setToolTip(QString::fromUtf8("Data final de emissão"));
     }
-    Button_PesquisarCliente = botaoDaPesquisa("Button_PesquisarCliente", QStringLiteral("Pesquisar"));
+    Button_PesquisarCliente = shell::botaoDaTela("Button_PesquisarCliente", QStringLiteral("Pesquisar"));
     cl->addWidget(Button_PesquisarCliente);
     cl->addStretch();
     pagina->addWidget(Panel_Cliente);
@@ -266,6 +261,25 @@ bool PesquisaDeColetas::andaNaPesquisa(bool paraTras)
     else
         m_resultado->next();
     return true;
+}
+
+QVBoxLayout *PesquisaDeColetas::paginaDePesquisa(QWidget *tela, QBoxLayout *raiz, QTabWidget *&PageControl,
+                                                 QWidget *&TabSheet_Pesquisa)
+{
+    PageControl = new QTabWidget(tela);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    raiz->addWidget(PageControl, 1);
+    TabSheet_Pesquisa = new QWidget;
+    TabSheet_Pesquisa->setObjectName(QStringLiteral("TabSheet_Pesquisa"));
+    PageControl->addTab(TabSheet_Pesquisa, QStringLiteral("   &Pesquisar   "));
+    return new QVBoxLayout(TabSheet_Pesquisa);
+}
+
+void PesquisaDeColetas::ligaAjuda(QWidget *tela, QPushButton *ajuda, std::function<QString()> topico)
+{
+    const auto abre = [topico] { shell::AbreAjuda(QStringLiteral("CarroveloxColeta"), topico()); };
+    QObject::connect(ajuda, &QPushButton::clicked, tela, abre);
+    shell::TeclaDeAjuda(tela, abre);
 }
 
 } // namespace cv::pickups

@@ -16,6 +16,8 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; }
@@ -71,6 +73,11 @@ protected:
 
     PesquisaDeColetas() = default;
     ~PesquisaDeColetas() = default;
+    // The page control under the screen's bar and its first page, "   &Pesquisar   ", named as
+    // the screens name them; the page's layout comes back.
+    static QVBoxLayout *paginaDePesquisa(QWidget *tela, QBoxLayout *raiz, QTabWidget *&PageControl, QWidget *&TabSheet_Pesquisa);
+    // "Ajuda" and F1 open the pickups' help at the topic the screen names when asked.
+    static void ligaAjuda(QWidget *tela, QPushButton *ajuda, std::function<QString()> topico);
     // Lays the chooser into `escolha` and the three panels into `pagina`, and wires them to `tela`.
     void montaPesquisa(QWidget *tela, QBoxLayout *escolha, QBoxLayout *pagina, data::ClientDataSet *resultado,
                        remote::ConnectionBroker *coleta, Ajustes ajustes);

@@ -85,12 +85,7 @@ TForm_ClienteBasicoCadastro::TForm_ClienteBasicoCadastro(remote::ConnectionBroke
 
     ClientDataSet *ds = ClientDataSet_Cliente;
     ds->onNewRecord = [this](ClientDataSet &) {
-        poe("Filial", shell::Config().Filial);
-        try {
-            poe("Cadastro", m_licenca->appServer().call(QStringLiteral("DataDoServidor")).toDate().startOfDay());
-        } catch (const data::RemoteError &e) {
-            ui::showMessage(e.message());
-        }
+        carimbaNovoCliente(*ClientDataSet_Cliente, m_licenca);
         poe("Inscricao", QStringLiteral("ISENTO"));
     };
 
@@ -118,29 +113,7 @@ TForm_ClienteBasicoCadastro::TForm_ClienteBasicoCadastro(remote::ConnectionBroke
     auto *cidade = botao(corpo, "BitBtn_Cidade", QStringLiteral("..."));
     cidade->setToolTip(QStringLiteral("Pesquisa Cidade por Nome da Cidade"));
     f.poe(QString(), cidade);
-    QStringList ufs;
-    try {
-        for (const auto &r : consulta(m_licenca, QStringLiteral("Select * from ESTADO")).rows)
-            ufs << r.value(0).toString().trimmed();
-    } catch (const data::RemoteError &) {
-    }
-    ufs.sort();
-    f.lista(QStringLiteral("Uf"), QStringLiteral("UF"), QStringList{QString()} + ufs)->installEventFilter(this);
-    QStringList classes;
-    auto *descricao = new QLabel(corpo);
-    descricao->setObjectName(QStringLiteral("Label_Classificacao"));
-    QHash<QString, QString> descricoes;
-    try {
-        for (const auto &r : consulta(m_licenca, QStringLiteral("Select * from CLASSIFICACAOFISCAL")).rows) {
-            classes << r.value(0).toString().trimmed();
-            descricoes.insert(r.value(0).toString().trimmed(), r.value(1).toString().trimmed());
-        }
-    } catch (const data::RemoteError &) {
-    }
-    auto *clas = f.lista(QStringLiteral("ClassificacaoFiscal"), QStringLiteral("Clas. Fiscal"), QStringList{QString()} + classes);
-    clas->installEventFilter(this);
-    f.poe(QString(), descricao);
-    connect(clas, &QComboBox::currentTextChanged, descricao, [descricao, descricoes](const QString &c) { descricao->setText(descricoes.value(c)); });
+    poeUfEClassificacao(f, corpo, m_licenca, this);
     auto *contatoNome = new cv::ui::DBEdit(corpo);
     contatoNome->setObjectName(QStringLiteral("DBEdit_ContatoNome"));
     contatoNome->setUpperCase(true);
@@ -312,8 +285,7 @@ void TForm_ClienteBasicoCadastro::Edit_CnpjExit()
 
 void TForm_ClienteBasicoCadastro::Edit_InscricaoExit()
 {
-    if (ClientDataSet_Cliente->isEditing() && valor("Inscricao").trimmed().isEmpty())
-        poe("Inscricao", QStringLiteral("ISENTO"));
+    isentaInscricaoVazia(*ClientDataSet_Cliente);
 }
 
 void TForm_ClienteBasicoCadastro::Edit_CepExit()
@@ -321,31 +293,16 @@ void TForm_ClienteBasicoCadastro::Edit_CepExit()
     ClientDataSet *ds = ClientDataSet_Cliente;
     if (!ds->isEditing() || valor("Cep").trimmed().isEmpty())
         return;
-    data::DataPacket r;
-    try {
-        data::OpenRequest req;
-        req.provider = QStringLiteral("DataSetProvider_Logradouro");
-        req.commandText = QStringLiteral("Select SiglaDaUf,NomeOficialDaLocalidade,BairroInicialDoLogradouro,TipoOficialDoLogradouro,"
-                                         "NomeOficialDoLogradouro,CepDoLogradouro from LOGRADOURO where CepDoLogradouro=:P0");
-        req.params = {Param{QStringLiteral("P0"), valor("Cep").trimmed()}};
-        r = m_licenca->open(req).packet;
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
+    data::Row row;
+    if (!logradouroDoCep(m_licenca, valor("Cep").trimmed(), row))
         return;
-    }
-    if (r.rows.isEmpty())
-        return;
-    const auto &row = r.rows.first();
     poe("TipoDeEndereco", row.value(3));
     poe("Endereco", row.value(4));
     poe("Bairro", row.value(2));
     poe("Cidade", row.value(1));
     poe("Uf", row.value(0));
     ClientDataSet *end = ClientDataSet_Endereco;
-    if (end->isEmpty())
-        end->append();
-    else if (!end->isEditing())
-        end->edit();
+    editaEndereco(*end);
     end->fieldByName(QStringLiteral("Cep"))->setValue(row.value(5));
     end->fieldByName(QStringLiteral("TipoDeEndereco"))->setValue(row.value(3));
     end->fieldByName(QStringLiteral("Endereco"))->setValue(row.value(4));
@@ -394,13 +351,8 @@ void TForm_ClienteBasicoCadastro::BitBtn_RuaClick()
 
 void TForm_ClienteBasicoCadastro::BitBtn_CidadeClick()
 {
-    if (!ClientDataSet_Cliente->isEditing())
+    if (!poeCidadeEscolhida(*ClientDataSet_Cliente, consultaCidade))
         return;
-    QString cidade, uf;
-    if (!consultaCidade(cidade, uf))
-        return;
-    poe("Cidade", cidade);
-    poe("Uf", uf);
     if (auto *w = findChild<QWidget *>(QStringLiteral("DBComboBox_ClassificacaoFiscal")))
         w->setFocus();
 }

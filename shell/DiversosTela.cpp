@@ -48,6 +48,19 @@ QString CapturaTelaArquivo(QWidget *)
     return caminho;
 }
 
+namespace {
+
+void capturaDizendoAFalha(QWidget *tela)
+{
+    try {
+        CapturaTela(tela);
+    } catch (const std::exception &x) {
+        ui::showMessage(QString::fromUtf8(x.what()));
+    }
+}
+
+} // namespace
+
 bool TeclaComumDaTela(QWidget *tela, const QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
@@ -56,12 +69,28 @@ bool TeclaComumDaTela(QWidget *tela, const QKeyEvent *e)
     }
     if (e->key() != Qt::Key_K || !(e->modifiers() & Qt::ControlModifier))
         return false;
-    try {
-        CapturaTela(tela);
-    } catch (const std::exception &x) {
-        ui::showMessage(QString::fromUtf8(x.what()));
-    }
+    capturaDizendoAFalha(tela);
     return true;
+}
+
+bool CapturaNoCtrlK(QWidget *tela, const QKeyEvent *e)
+{
+    if (e->key() != Qt::Key_K || (e->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    capturaDizendoAFalha(tela);
+    return true;
+}
+
+TeclaNaTela teclaNaTela(QWidget *tela, QObject *alvo, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return {};
+    auto *w = qobject_cast<QWidget *>(alvo);
+    // keys of a dialog over the screen are the dialog's
+    if (!w || (w != tela && !tela->isAncestorOf(w)) || w->window() != tela->window())
+        return {};
+    auto *k = static_cast<QKeyEvent *>(e);
+    return {w, k, k->modifiers() & ~Qt::KeypadModifier};
 }
 
 void CapturaTela(QWidget *naoUsado)

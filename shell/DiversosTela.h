@@ -1,6 +1,7 @@
 #pragma once
 // Shared routines bound to windows: screen capture, help, centring, printer, grey picture.
 #include <QString>
+#include <QtCore/qnamespace.h>
 
 #include <functional>
 
@@ -8,7 +9,9 @@ class QWidget;
 class QLabel;
 class QListWidget;
 
+class QEvent;
 class QKeyEvent;
+class QObject;
 
 namespace cv::shell {
 
@@ -20,6 +23,18 @@ QString CapturaTelaArquivo(QWidget *naoUsado = nullptr);   // the same without t
 // The keys every work screen shares: Escape closes `tela`, Ctrl+K captures it (a failure is
 // shown). True when the key was one of them.
 bool TeclaComumDaTela(QWidget *tela, const QKeyEvent *e);
+// Ctrl+K with no other modifier (the keypad's aside) captures `tela`, a failure shown; true when
+// the key was it.
+bool CapturaNoCtrlK(QWidget *tela, const QKeyEvent *e);
+// For a screen's key filter: the key pressed in `tela` or one of its own widgets, not in a
+// dialog over it; `tecla` null for any other event or widget. A filter takes it apart:
+//     const auto [w, k, mods] = shell::teclaNaTela(this, alvo, e);
+struct TeclaNaTela {
+    QWidget *widget = nullptr;
+    QKeyEvent *tecla = nullptr;
+    Qt::KeyboardModifiers modificadores;   // without the keypad's
+};
+TeclaNaTela teclaNaTela(QWidget *tela, QObject *alvo, QEvent *e);
 // Opens <program folder>/<ArquivoDeAjuda>.chm in the desktop's viewer.
 void AbreAjuda(const QString &ArquivoDeAjuda, const QString &Topico);
 void CentralizaForm(QWidget *Form, QWidget *Imagem = nullptr);

@@ -2,6 +2,8 @@
 #include "platform/ui/DateEdit.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/print/PageRender.h"
+#include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/DiversosTela.h"
 #include "shell/Processa.h"
@@ -18,20 +20,44 @@ namespace cv::shell {
 
 QPushButton *barraDoRelatorio(QWidget *tela, QBoxLayout *raiz, const QStringList &inertes, const QString &legendaDoImprimir)
 {
+    BarraDoRelatorio b;
+    b.inertes = inertes;
+    b.legendaDoImprimir = legendaDoImprimir;
+    return barraDoRelatorio(tela, raiz, b, nullptr);
+}
+
+QPushButton *barraDoRelatorio(QWidget *tela, QBoxLayout *raiz, const BarraDoRelatorio &b, QPushButton **ajuda)
+{
+    const auto botao = [&](const QString &texto, const QString &nome) {
+        auto *p = new QPushButton(texto, tela);
+        p->setObjectName(QLatin1String(b.prefixo) + nome);
+        return p;
+    };
     auto *barra = new QHBoxLayout;
-    auto *imprimir = new QPushButton(legendaDoImprimir);
-    imprimir->setObjectName(QStringLiteral("BitBtn_Imprimir"));
-    auto *fechar = new QPushButton(QStringLiteral("&Fechar"));
-    fechar->setObjectName(QStringLiteral("BitBtn_Fechar"));
-    barra->addStretch(1);
+    auto *imprimir = botao(b.legendaDoImprimir, QStringLiteral("Imprimir"));
+    if (!b.dicaDoImprimir.isEmpty())
+        imprimir->setToolTip(b.dicaDoImprimir);
+    if (!b.noTopo)
+        barra->addStretch(1);
     barra->addWidget(imprimir);
-    for (const QString &t : inertes) {
-        auto *b = new QPushButton(t);
-        b->setObjectName(QStringLiteral("BitBtn_") + t);
-        b->setEnabled(false);
-        barra->addWidget(b);
+    if (b.comAjuda) {
+        QPushButton *a = botao(QStringLiteral("Ajuda"), QStringLiteral("Ajuda"));
+        barra->addWidget(a);
+        if (ajuda)
+            *ajuda = a;
     }
+    for (const QString &t : b.inertes) {
+        QPushButton *inerte = botao(t, t);
+        inerte->setEnabled(false);
+        barra->addWidget(inerte);
+    }
+    // made last, so the tab order runs as the bar reads
+    auto *fechar = botao(QStringLiteral("&Fechar"), QStringLiteral("Fechar"));
+    if (b.noTopo && b.fecharNoFim)
+        barra->addStretch(1);
     barra->addWidget(fechar);
+    if (b.noTopo && !b.fecharNoFim)
+        barra->addStretch(1);
     raiz->addLayout(barra);
     QObject::connect(fechar, &QPushButton::clicked, tela, &QWidget::close);
     return imprimir;
@@ -49,45 +75,91 @@ std::function<void()> passosDoProgresso(QProgressBar *barra, int total)
 
 bool teclaDoRelatorio(QWidget *tela, QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        tela->close();
-        return true;
-    }
-    if (e->key() == Qt::Key_K && e->modifiers() == Qt::ControlModifier) {
-        CapturaTela(tela);
-        return true;
-    }
-    return false;
+    return TeclaComumDaTela(tela, e);
 }
+
+void preparaConsulta(data::ClientDataSet &ds, remote::ConnectionBroker *broker, const ConsultaDoRelatorio &q)
+{
+    ds.setRemoteServer(broker);
+    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    ds.setCommandText(q.sql);
+    for (const data::Param &p : q.params)
+        ds.setParam(p.name, p.value);
+}
+
+namespace {
+
+BarraDoRelatorio barraDaMoldura(const QStringList &inertes, const QString &legendaDoImprimir)
+{
+    BarraDoRelatorio b;
+    b.inertes = inertes;
+    b.legendaDoImprimir = legendaDoImprimir;
+    return b;
+}
+
+} // namespace
 
 TelaDeRelatorio::TelaDeRelatorio(const QString &nome, const QString &legenda, QWidget *parent, const QStringList &inertes,
                                  const QString &legendaDoImprimir)
+    : TelaDeRelatorio(nome, legenda, barraDaMoldura(inertes, legendaDoImprimir), parent)
+{
+}
+
+TelaDeRelatorio::TelaDeRelatorio(const QString &nome, const QString &legenda, const BarraDoRelatorio &barra, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(nome);
     setWindowTitle(legenda);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto *raiz = new QVBoxLayout(this);
+    m_raiz = new QVBoxLayout(this);
     m_criterios = new QFormLayout;
-    raiz->addLayout(m_criterios);
-    raiz->addStretch(1);
-    BitBtn_Imprimir = barraDoRelatorio(this, raiz, inertes, legendaDoImprimir);
-    BitBtn_Fechar = findChild<QPushButton *>(QStringLiteral("BitBtn_Fechar"));
+    if (barra.noTopo) {
+        // the screen lays the rest and its own stretch under the criteria
+        BitBtn_Imprimir = barraDoRelatorio(this, m_raiz, barra, &BitBtn_Ajuda);
+        m_raiz->addLayout(m_criterios);
+    } else {
+        m_raiz->addLayout(m_criterios);
+        m_raiz->addStretch(1);
+        BitBtn_Imprimir = barraDoRelatorio(this, m_raiz, barra, &BitBtn_Ajuda);
+    }
+    BitBtn_Fechar = findChild<QPushButton *>(QLatin1String(barra.prefixo) + QStringLiteral("Fechar"));
     connect(BitBtn_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
+}
+
+void TelaDeRelatorio::Imprimir()
+{
+    std::optional<print::PageDocument> doc;
+    try {
+        doc = MontaRelatorio();
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (doc)
+        print::previewPages(*doc);
+}
+
+void TelaDeRelatorio::abreSobEspera(data::ClientDataSet &ds, const QString &espera)
+{
+    MostraProcessa(espera);
+    try {
+        ds.close();
+        ds.open();
+    } catch (...) {
+        FechaProcessa();
+        throw;
+    }
+    FechaProcessa();
 }
 
 bool TelaDeRelatorio::abre(data::ClientDataSet *ds, const QString &espera)
 {
-    MostraProcessa(espera);
     try {
-        ds->close();
-        ds->open();
+        abreSobEspera(*ds, espera);
     } catch (const data::RemoteError &e) {
-        FechaProcessa();
         ui::showMessage(e.message());
         return false;
     }
-    FechaProcessa();
     return true;
 }
 

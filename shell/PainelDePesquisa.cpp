@@ -132,8 +132,10 @@ QHBoxLayout *PainelDePesquisa::montaLinha(const DeclaracaoDaPesquisa &d, std::fu
         ligaSaidaDoNumero();
     }
     linha->addStretch(1);
-    pesquisar = criaBotao(d.pesquisar, d.textoDoPesquisar, d.teclaDoPesquisar, std::move(aoPesquisar));
-    linha->addWidget(pesquisar);
+    if (d.pesquisar) {
+        pesquisar = criaBotao(d.pesquisar, d.textoDoPesquisar, d.teclaDoPesquisar, std::move(aoPesquisar));
+        linha->addWidget(pesquisar);
+    }
     if (d.imprimir) {
         imprimir = criaBotao(d.imprimir, d.textoDoImprimir, d.teclaDoImprimir, std::move(aoImprimir));
         linha->addWidget(imprimir);

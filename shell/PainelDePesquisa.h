@@ -6,18 +6,30 @@
 // the standard row from one declaration.
 //
 // Families: where a new screen starts.
-// - A search or report screen: a `DeclaracaoDaPesquisa` laid by `PainelDePesquisa::montaLinha`
-//   over one named statement of its folder's Consultas.h, opened with `parametros()`; its
-//   print routine is a function of the rows, called from the panel's print button. For
-//   example a report of a branch's bills of a period:
-//       DeclaracaoDaPesquisa d;
-//       d.filial = "ComboBox_Filial";  d.rotuloDaFilial = "Filial";
-//       d.periodo = "Panel_Periodo";   d.rotuloDoPeriodo = "Período";
-//       d.imprimir = "Button_Imprimir";
-//       auto *p = new PainelDePesquisa(this);
-//       raiz->addLayout(p->montaLinha(d, [this] { Pesquisar(); }, [this] { Imprimir(); }));
-//       p->carregaFiliais(ClientDataSet_Filial, QString::fromUtf8(consulta::Filiais));
-//       ... ds->params() = p->parametros("Filial", "Inicio", "Fim");
+// - A report screen: `TelaDeRelatorio` (shell/MolduraDosRelatorios.h), which owns the print
+//   bar, Escape, Ctrl+K, the wait window (`abre`) and the empty-result message
+//   (`semResultado`); its criteria are this panel's row from a `DeclaracaoDaPesquisa`, laid
+//   into `criterios()` over one named statement of its folder's Consultas.h. It answers
+//   `Imprimir`, or lays its pages in `MontaRelatorio` for the frame's preview. For example a
+//   report of a branch's bills of a period:
+//       TForm_Faturas() : TelaDeRelatorio("Form_Faturas", "Faturas do Período") {
+//           DeclaracaoDaPesquisa d;
+//           d.filial = "ComboBox_Filial";  d.rotuloDaFilial = "Filial";
+//           d.periodo = "Panel_Periodo";   d.rotuloDoPeriodo = "Período";
+//           d.pesquisar = nullptr;         // the frame's bar prints
+//           m_painel = new PainelDePesquisa(this);
+//           criterios()->addRow(m_painel->montaLinha(d, {}));
+//           m_painel->carregaFiliais(ClientDataSet_Filial, QString::fromUtf8(consulta::Filiais));
+//       }
+//       void Imprimir() override {
+//           if (!abre(ds, QString::fromUtf8(consulta::Faturas), m_painel->parametros("Filial", "Inicio", "Fim"), espera))
+//               return;
+//           if (ds->isEmpty())
+//               return semResultado(QString::fromUtf8("Não há Faturas no Período"));
+//           ... the layout over the rows
+//       }
+// - A search screen: the same declaration laid by `montaLinha` with its search (and print)
+//   buttons over the screen's grid, opened with `parametros()`.
 // - A register: `cv::ui::RegisterScreen` configured by a `RegisterConfig`
 //   (registers/CadastroDeFeriado), or `TForm_Padrao` for the simple ones (shell/Padrao.h); a
 //   client dialog on the pickup server: `registers/ConjuntosDoCliente`.
@@ -84,7 +96,8 @@ struct DeclaracaoDaPesquisa {
     const char *numero = nullptr;
     QString rotuloDoNumero;
     int digitos = 0;
-    // The buttons; no print button when `imprimir` is null.
+    // The buttons; no search button when `pesquisar` is null (a report frame's bar prints), no
+    // print button when `imprimir` is null.
     const char *pesquisar = "Button_Pesquisar";
     QString textoDoPesquisar = QStringLiteral("Pesquisar");
     QKeySequence teclaDoPesquisar;

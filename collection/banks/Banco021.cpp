@@ -10,7 +10,7 @@ void registraBanco021()
     registraRegra({"021", "BANESTES", false, dv021,
                    [](T t) {
                        const QString x = Digitos().nn(t, 8).conta(t, 11).junta("2021").texto();
-                       return x + duplo021(x);
+                       return x + digitoDuplo(x);
                    },
                    [](T t, QString &a, QString &n, QString &c) {
                        a = z(pAg(t), 4) + u'/' + z(pConta(t), 11) + u'-' + pDconta(t);

@@ -271,11 +271,8 @@ void registraBanco041()
                        Digitos d;
                        d.junta("21").ag(t, 3).ced(t, 7).nn(t, 10);
                        // the first eight of the ten
-                       QString x = d.view().chopped(2).toString() + QLatin1String("041");
-                       x += Mod10(x);
-                       // Mod11Ajustado corrects the appended d1 in place on remainder 1.
-                       const QString d2 = Mod11Ajustado(x, 7, false);
-                       return x + d2;
+                       const QString x = d.view().chopped(2).toString() + QLatin1String("041");
+                       return x + digitoDuplo(x);
                    },
                    [](T t, QString &a, QString &n, QString &c) {
                        a = z(pAg(t), 3) + u'/' + z(pCed(t), 7) + u'-' + pDced(t).trimmed();
@@ -288,6 +285,8 @@ void registraBanco041()
                        QString n = nn(t, 10);
                        return Mod11Ajustado(n, 9, false);
                    }};
+    // the bloqueto screen's digits of the number it records and shows: the first eight of NossoNumero (10)
+    regra.digitoDuplo = [](T t) { return digitoDuplo(nn(t, 8)); };
     arquivosCNAB(regra, &kRemessa041, &kRetorno041, &banco041::kRemessa, &banco041::kRetorno);
     registraRegra(std::move(regra));
 }

@@ -72,6 +72,12 @@ public:
             };
             publicarOutra(QStringLiteral("CalcularDigitoNossoNumero2"), segundo);
         }
+        if (regra->digitoDuplo) {
+            const std::function<QString(const TbolTitulo &)> duplo = [regra](const TbolTitulo &t) {
+                return comNomes(*regra, [&] { return regra->digitoDuplo(t); });
+            };
+            publicarOutra(QStringLiteral("CalcularDigitoDuploNossoNumero"), duplo);
+        }
         if (regra->verificaOcorrencia)
             publicarOutra(QStringLiteral("VerificaOcorrenciaOriginal"), regra->verificaOcorrencia);
         if (regra->verificaMotivo)

@@ -126,8 +126,7 @@ QString dv748(T t)
     return mod11b9(entrada);
 }
 
-// Bank 021's double digit: mod 10, then mod 11 with weights to 7, raising d1 on remainder 1.
-QString duplo021(const QString &x)
+QString digitoDuplo(const QString &x)
 {
     int d1 = Mod10(x).toInt();
     for (;;) {

@@ -106,7 +106,10 @@ QString dv347(T t);
 QString dv389(T t);
 QString dv399(T t);
 QString dv748(T t);
-QString duplo021(const QString &x);
+// The double check digit of banks 021 and 041 (their bar codes' last two positions, and 041's
+// nosso número on the bloqueto screen): mod 10, then mod 11 with weights to 7, raising the
+// first digit on remainder 1.
+QString digitoDuplo(const QString &x);
 
 QString campoLivre008(T t);
 void textos008(T t, QString &a, QString &n, QString &c);

@@ -36,6 +36,9 @@ struct RegraDeBanco {
     // (occurrence, layout) and VerificaMotivoRejeicaoComando (occurrence, reason, layout).
     std::function<QString(const QString &, TLayoutArquivo)> verificaOcorrencia = {};
     std::function<QString(const QString &, const QString &, TLayoutArquivo)> verificaMotivo = {};
+    // Published as CalcularDigitoDuploNossoNumero when set: the two digits a bank that writes
+    // its nosso número with a double digit puts after it.
+    std::function<QString(const TbolTitulo &)> digitoDuplo = {};
 };
 
 QString especieImpressa(TabelaDeEspecies tabela, TEspecieDocumento especie);

@@ -98,99 +98,109 @@ LayoutPage pagina(Pitch pitch)
 const QString kQualquerBanco = QStringLiteral("QUALQUER BANCO ATE O VENCIMENTO");
 const QString kJuros = QStringLiteral("JUROS AO DIA: R$");
 
+// The groups every bank's form places at its own line and column: the interest line, the four
+// free instructions one a line, and the payer (name and CNPJ, then address and city below).
+QList<LayoutItem> juros(int linha, int coluna, int colunaDoValor)
+{
+    return {cell(linha, coluna, kJuros), cell(linha, colunaDoValor, dinheiro("ValorJurosAoDia"))};
+}
+
+QList<LayoutItem> instrucoes(int linha, int coluna)
+{
+    return {cell(linha, coluna, conta("InstrucaoLivre01")), cell(linha + 1, coluna, conta("InstrucaoLivre02")),
+            cell(linha + 2, coluna, conta("InstrucaoLivre03")), cell(linha + 3, coluna, conta("InstrucaoLivre04"))};
+}
+
+QList<LayoutItem> sacado(int linha, int coluna, int colunaDoCnpj, int largura = 29)
+{
+    return {cell(linha, coluna, nome(largura)), cell(linha, colunaDoCnpj, cliente("Cnpj")), cell(linha + 1, coluna, endereco()),
+            cell(linha + 2, coluna, cidade())};
+}
+
+// The layout of a form: its page and its items, the groups in the order they print.
+TextLayout bloqueto(Pitch pitch, std::initializer_list<QList<LayoutItem>> partes)
+{
+    TextLayout l{pagina(pitch), {}};
+    for (const QList<LayoutItem> &p : partes)
+        l.items += p;
+    return l;
+}
+
 } // namespace
 
 const TextLayout &Blq0001()
 {
-    static const TextLayout l{pagina(Pitch::S12cpp),
-                              {
-                                  cell(2, 62, data("Vencimento")),
-                                  cell(6, 2, data("Emissao")),
-                                  cell(6, 14, fatura()),
-                                  cell(6, 50, data("Emissao")),
-                                  cell(8, 28, "R$"),
-                                  cell(8, 66, dinheiro("ValorDaDuplicata")),
-                                  cell(11, 2, kJuros),
-                                  cell(11, 20, dinheiro("ValorJurosAoDia")),
-                                  cell(12, 2, conta("InstrucaoLivre01")),
-                                  cell(13, 2, conta("InstrucaoLivre02")),
-                                  cell(14, 2, conta("InstrucaoLivre03")),
-                                  cell(15, 2, conta("InstrucaoLivre04")),
-                                  cell(20, 6, nome(29)),
-                                  cell(20, 43, cliente("Cnpj")),
-                                  cell(21, 6, endereco()),
-                                  cell(22, 6, cidade()),
-                              }};
+    static const TextLayout l = bloqueto(Pitch::S12cpp, {
+        {
+            cell(2, 62, data("Vencimento")),
+            cell(6, 2, data("Emissao")),
+            cell(6, 14, fatura()),
+            cell(6, 50, data("Emissao")),
+            cell(8, 28, "R$"),
+            cell(8, 66, dinheiro("ValorDaDuplicata")),
+        },
+        juros(11, 2, 20),
+        instrucoes(12, 2),
+        sacado(20, 6, 43),
+    });
     return l;
 }
 
 const TextLayout &Blq0104()
 {
-    static const TextLayout l{pagina(Pitch::S12cpp),
-                              {
-                                  cell(3, 5, kQualquerBanco),
-                                  cell(3, 78, data("Vencimento")),
-                                  cell(8, 5, data("Emissao")),
-                                  cell(8, 16, fatura()),
-                                  cell(8, 55, data("Emissao")),
-                                  cell(8, 70, mid(9, 10, dup("NossoNumero"))),
-                                  cell(10, 28, "R$"),
-                                  cell(10, 80, dinheiro("ValorDaDuplicata")),
-                                  cell(13, 5, kJuros),
-                                  cell(13, 28, dinheiro("ValorJurosAoDia")),
-                                  cell(22, 13, nome(29)),
-                                  cell(22, 51, cliente("Cnpj")),
-                                  cell(23, 13, endereco()),
-                                  cell(24, 13, cidade()),
-                              }};
+    static const TextLayout l = bloqueto(Pitch::S12cpp, {
+        {
+            cell(3, 5, kQualquerBanco),
+            cell(3, 78, data("Vencimento")),
+            cell(8, 5, data("Emissao")),
+            cell(8, 16, fatura()),
+            cell(8, 55, data("Emissao")),
+            cell(8, 70, mid(9, 10, dup("NossoNumero"))),
+            cell(10, 28, "R$"),
+            cell(10, 80, dinheiro("ValorDaDuplicata")),
+        },
+        juros(13, 5, 28),
+        sacado(22, 13, 51),
+    });
     return l;
 }
 
 const TextLayout &Blq0399()
 {
-    static const TextLayout l{pagina(Pitch::S12cpp),
-                              {
-                                  cell(3, 5, kQualquerBanco),
-                                  cell(3, 74, data("Vencimento")),
-                                  cell(8, 5, data("Emissao")),
-                                  cell(8, 16, fatura()),
-                                  cell(8, 55, data("Emissao")),
-                                  cell(8, 70, mid(9, 10, dup("NossoNumero"))),
-                                  cell(10, 76, dinheiro("ValorDaDuplicata")),
-                                  cell(11, 28, "R$"),
-                                  cell(12, 76, dinheiro("Desconto")),
-                                  cell(13, 5, kJuros),
-                                  cell(13, 28, dinheiro("ValorJurosAoDia")),
-                                  cell(22, 13, nome(29)),
-                                  cell(22, 49, cliente("Cnpj")),
-                                  cell(23, 13, endereco()),
-                                  cell(24, 13, cidade()),
-                              }};
+    static const TextLayout l = bloqueto(Pitch::S12cpp, {
+        {
+            cell(3, 5, kQualquerBanco),
+            cell(3, 74, data("Vencimento")),
+            cell(8, 5, data("Emissao")),
+            cell(8, 16, fatura()),
+            cell(8, 55, data("Emissao")),
+            cell(8, 70, mid(9, 10, dup("NossoNumero"))),
+            cell(10, 76, dinheiro("ValorDaDuplicata")),
+            cell(11, 28, "R$"),
+            cell(12, 76, dinheiro("Desconto")),
+        },
+        juros(13, 5, 28),
+        sacado(22, 13, 49),
+    });
     return l;
 }
 
 const TextLayout &Blq0237()
 {
-    static const TextLayout l{pagina(Pitch::S12cpp),
-                              {
-                                  cell(3, 5, kQualquerBanco),
-                                  cell(3, 62, data("Vencimento")),
-                                  cell(7, 1, data("Emissao")),
-                                  cell(7, 12, fatura()),
-                                  cell(7, 47, data("Emissao")),
-                                  cell(9, 28, "R$"),
-                                  cell(9, 62, dinheiro("Saldo")),
-                                  cell(14, 5, kJuros),
-                                  cell(14, 28, dinheiro("ValorJurosAoDia")),
-                                  cell(15, 5, conta("InstrucaoLivre01")),
-                                  cell(16, 5, conta("InstrucaoLivre02")),
-                                  cell(17, 5, conta("InstrucaoLivre03")),
-                                  cell(18, 5, conta("InstrucaoLivre04")),
-                                  cell(21, 9, nome(29)),
-                                  cell(21, 40, cliente("Cnpj")),
-                                  cell(22, 9, endereco()),
-                                  cell(23, 9, cidade()),
-                              }};
+    static const TextLayout l = bloqueto(Pitch::S12cpp, {
+        {
+            cell(3, 5, kQualquerBanco),
+            cell(3, 62, data("Vencimento")),
+            cell(7, 1, data("Emissao")),
+            cell(7, 12, fatura()),
+            cell(7, 47, data("Emissao")),
+            cell(9, 28, "R$"),
+            cell(9, 62, dinheiro("Saldo")),
+        },
+        juros(14, 5, 28),
+        instrucoes(15, 5),
+        sacado(21, 9, 40),
+    });
     return l;
 }
 
@@ -228,51 +238,40 @@ const TextLayout &Blq0041()
 
 const TextLayout &Blq0353()
 {
-    static const TextLayout l{pagina(Pitch::S12cpp),
-                              {
-                                  cell(3, 2, kQualquerBanco),
-                                  cell(3, 62, data("Vencimento")),
-                                  cell(7, 2, data("Emissao")),
-                                  cell(7, 23, dup("Fatura")),
-                                  cell(7, 36, dup("SerieDaFatura")),
-                                  cell(7, 49, data("Emissao")),
-                                  cell(9, 25, "R$"),
-                                  cell(9, 70, dinheiro("ValorDaDuplicata")),
-                                  cell(12, 2, kJuros),
-                                  cell(12, 20, dinheiro("ValorJurosAoDia")),
-                                  cell(13, 2, conta("InstrucaoLivre01")),
-                                  cell(14, 2, conta("InstrucaoLivre02")),
-                                  cell(15, 2, conta("InstrucaoLivre03")),
-                                  cell(16, 2, conta("InstrucaoLivre04")),
-                                  cell(21, 7, nome(29)),
-                                  cell(21, 50, cliente("Cnpj")),
-                                  cell(22, 7, endereco()),
-                                  cell(23, 7, cidade()),
-                              }};
+    static const TextLayout l = bloqueto(Pitch::S12cpp, {
+        {
+            cell(3, 2, kQualquerBanco),
+            cell(3, 62, data("Vencimento")),
+            cell(7, 2, data("Emissao")),
+            cell(7, 23, dup("Fatura")),
+            cell(7, 36, dup("SerieDaFatura")),
+            cell(7, 49, data("Emissao")),
+            cell(9, 25, "R$"),
+            cell(9, 70, dinheiro("ValorDaDuplicata")),
+        },
+        juros(12, 2, 20),
+        instrucoes(13, 2),
+        sacado(21, 7, 50),
+    });
     return l;
 }
 
 const TextLayout &Blq0356()
 {
-    static const TextLayout l{pagina(Pitch::S20cpp),
-                              {
-                                  cell(1, 110, data("Vencimento")),
-                                  cell(6, 4, data("Emissao")),
-                                  cell(6, 23, dup("Fatura")),
-                                  cell(6, 40, dup("SerieDaFatura")),
-                                  cell(6, 83, data("Emissao")),
-                                  cell(8, 110, dinheiro("ValorDaDuplicata")),
-                                  cell(12, 4, "TAXA BANCARIA: R$").when(taxa([](double v) { return v > 0; })),
-                                  cell(12, 20, dinheiro("ValorTaxaBancaria")).when(taxa([](double v) { return v > 0; })),
-                                  cell(13, 4, conta("InstrucaoLivre01")),
-                                  cell(14, 4, conta("InstrucaoLivre02")),
-                                  cell(15, 4, conta("InstrucaoLivre03")),
-                                  cell(16, 4, conta("InstrucaoLivre04")),
-                                  cell(20, 10, nome(50)),
-                                  cell(20, 80, cliente("Cnpj")),
-                                  cell(21, 10, endereco()),
-                                  cell(22, 10, cidade()),
-                              }};
+    static const TextLayout l = bloqueto(Pitch::S20cpp, {
+        {
+            cell(1, 110, data("Vencimento")),
+            cell(6, 4, data("Emissao")),
+            cell(6, 23, dup("Fatura")),
+            cell(6, 40, dup("SerieDaFatura")),
+            cell(6, 83, data("Emissao")),
+            cell(8, 110, dinheiro("ValorDaDuplicata")),
+            cell(12, 4, "TAXA BANCARIA: R$").when(taxa([](double v) { return v > 0; })),
+            cell(12, 20, dinheiro("ValorTaxaBancaria")).when(taxa([](double v) { return v > 0; })),
+        },
+        instrucoes(13, 4),
+        sacado(20, 10, 80, 50),
+    });
     return l;
 }
 

@@ -1,9 +1,15 @@
 // The nosso número by bank and print kind, worked out by hand from the banks' digit rules.
 #include "collection/NossoNumero.h"
+#include "collection/banks/Bancos.h"
+#include "collection/engine/ProtocoloDeBancos.h"
+#include "collection/engine/Titulo.h"
+#include "shell/DigitoVerificador.h"
 #include "shell/Formatacao.h"
 #include "tests/support/PrintQString.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace cv::collection;
 
@@ -87,4 +93,68 @@ TEST(NossoNumero, ProximoNumeroMostrado)
     NumeroDigitado r{QStringLiteral("antes"), QStringLiteral("d")};
     EXPECT_FALSE(proximoNossoNumero(conta("237"), QStringLiteral("00000500"), r));
     EXPECT_EQ(r.numero, QStringLiteral("antes"));
+}
+
+// One home per bank rule: the digit the screen shows or records is the one the boleto prints
+// (or carries in its bar code) for that number, over a range of numbers.
+TEST(NossoNumero, DigitoDaTelaEhODoBanco)
+{
+    registraBancos();
+    const auto titulo = [](TbolTitulo &t, const char *banco, const QString &numero, const char *carteira) {
+        t.Cedente.ContaBancaria.Banco.setCodigo(QLatin1String(banco));
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0123");
+        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("45678");
+        t.Cedente.CodigoCedente = QStringLiteral("987");
+        t.Carteira = QLatin1String(carteira);
+        t.NossoNumero = numero;
+    };
+    // the nosso-número text the boleto prints
+    const auto impresso = [&](const char *banco, const QString &numero, const char *carteira) {
+        TbolTitulo t;
+        titulo(t, banco, numero, carteira);
+        QString agencia, nosso, cart, especie;
+        EXPECT_TRUE(chamaFormatarBoleto(t, agencia, nosso, cart, especie)) << banco;
+        return nosso;
+    };
+    const auto digitado = [](const char *banco, const QString &n) { return conferenciaDoNumeroDigitado(conta(banco), n, {}).digito; };
+    struct Caso {
+        const char *banco;
+        std::function<QString(const QString &)> daTela, doBanco;   // of the 8-digit number
+    };
+    const Caso casos[] = {
+        {"237", [](const QString &n) { return nossoNumeroDaDuplicata(conta("237"), dup(n.toLatin1().constData())).numero.mid(11); },
+         [&](const QString &n) { return impresso("237", n, "09").section(u'-', -1); }},
+        {"341", [&](const QString &n) { return digitado("341", n); },
+         [&](const QString &n) { return impresso("341", n, "109").section(u'-', -1); }},
+        {"389", [&](const QString &n) { return digitado("389", n); },
+         [&](const QString &n) {
+             TbolTitulo t;
+             titulo(t, "389", n, "109");
+             return chamaGetCampoLivreCodigoBarra(t).mid(14, 1);   // position 15 of the free field
+         }},
+        {"422", [&](const QString &n) { return digitado("422", n); },
+         [&](const QString &n) { return impresso("422", n, "1").section(u'-', -1); }},
+        // the double digit recorded after a laser account's number, against the shared routine
+        // the bank's rule is written from
+        {"041", [](const QString &n) {
+             const QString anterior = cv::shell::IncrementaComZeros(n, -1, 8);
+             return nossoNumeroDaDuplicata(conta("041"), dup(anterior.toLatin1().constData())).numero.mid(8);
+         },
+         [](const QString &n) { return cv::shell::DigitoDuploNossoNumero(n); }},
+    };
+    QStringList numeros;
+    for (int i = 1; i <= 2500; ++i)
+        numeros << cv::shell::IncrementaComZeros(QString::number(i * 7919 % 100000000), 0, 8);
+    numeros << QStringLiteral("99999999") << QStringLiteral("10000000") << QStringLiteral("00000501");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.banco);
+        int diferentes = 0;
+        for (const QString &n : numeros) {
+            const QString tela = c.daTela(n), banco = c.doBanco(n);
+            if (tela != banco && ++diferentes <= 5)
+                ADD_FAILURE() << n.toStdString() << ": " << tela.toStdString() << " != " << banco.toStdString();
+            EXPECT_FALSE(tela.isEmpty()) << n.toStdString();
+        }
+        EXPECT_EQ(diferentes, 0);
+    }
 }

@@ -79,17 +79,17 @@ ConsultaDoRelatorio consultaPorPlano(PorPlano tipo, const SelecaoPorPlano &s)
 
 TForm_ContasPorPlanoDeContas::TForm_ContasPorPlanoDeContas(PorPlano tipo, remote::ConnectionBroker *licenca,
                                                            remote::ConnectionBroker *faturamento, QWidget *parent)
-    : TelaDoRelatorio(parent), m_tipo(tipo), m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca)),
+    : TelaDeRelatorio(QLatin1String(tipo == PorPlano::Pagas ? "Form_RelatorioContasPagasPorCentroDecusto"
+                                                            : "Form_RelatorioContasAPagarPorCentroDecusto"),
+                      u8(tipo == PorPlano::Pagas ? "Relatório de Contas Pagas por Plano de Contas"
+                                                 : "Relatório de Contas a Pagar por Plano de Contas"),
+                      shell::BarraDoRelatorio::doTopo(QStringLiteral("&Imprimir"), true), parent),
+      m_tipo(tipo), m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca)),
       m_faturamento(ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento))
 {
     const bool pagas = tipo == PorPlano::Pagas;
-    setObjectName(QLatin1String(pagas ? "Form_RelatorioContasPagasPorCentroDecusto" : "Form_RelatorioContasAPagarPorCentroDecusto"));
-    setWindowTitle(u8(pagas ? "Relatório de Contas Pagas por Plano de Contas" : "Relatório de Contas a Pagar por Plano de Contas"));
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(620, 280);
-    auto *lay = new QVBoxLayout(this);
-    poeBarra(lay, QStringLiteral("&Imprimir"), true);
-    auto *campos = new QFormLayout;
+    QFormLayout *campos = criterios();
     auto *periodo = new QHBoxLayout;
     if (!pagas) {
         ComboBox_Periodo = nomeado(new QComboBox(this), "ComboBox_Periodo");
@@ -138,8 +138,7 @@ TForm_ContasPorPlanoDeContas::TForm_ContasPorPlanoDeContas(PorPlano tipo, remote
     fornecedor->addWidget(Edit_RazaoSocial, 1);
     fornecedor->addWidget(SpeedButton_Fornecedor);
     campos->addRow(QStringLiteral("Fornecedor"), fornecedor);
-    lay->addLayout(campos);
-    lay->addStretch(1);
+    raiz()->addStretch(1);
 
     const auto mostraConta = [this](bool todas) {
         for (QWidget *w : std::initializer_list<QWidget *>{Label_DescricaoConta, Edit_Codigo, Edit_Descricao, SpeedButton_Conta})
@@ -240,7 +239,7 @@ std::optional<print::PageDocument> TForm_ContasPorPlanoDeContas::MontaRelatorio(
     const ConsultaDoRelatorio q = consultaPorPlano(m_tipo, s);
     data::ClientDataSet ds;
     preparaConsulta(ds, m_licenca, q);
-    abreComEspera(ds, u8("Aguarde! Pesquisando Contas Pagas"));
+    abreSobEspera(ds, u8("Aguarde! Pesquisando Contas Pagas"));
     if (ds.isEmpty()) {
         ui::showMessage(u8("Sem Movimento para este Período"));
         return std::nullopt;

@@ -10,7 +10,7 @@
 // the licence server's broker, every choice a parameter, and head the pages with DataDoServidor.
 
 #include "finance/reports/LayoutPorPlanoDeContas.h"
-#include "finance/reports/TelaDoRelatorio.h"
+#include "shell/MolduraDosRelatorios.h"
 
 #include <functional>
 #include <optional>
@@ -27,6 +27,10 @@ namespace cv::ui { class MaskEdit; }
 
 namespace cv::finance::relatorios {
 
+// the statement composed from the choices, opened through the report frame
+using shell::ConsultaDoRelatorio;
+using shell::preparaConsulta;
+
 struct SelecaoPorPlano {
     QDate inicio, fim;
     QString filial;                      // the branch code
@@ -37,7 +41,7 @@ struct SelecaoPorPlano {
 };
 ConsultaDoRelatorio consultaPorPlano(PorPlano tipo, const SelecaoPorPlano &s);
 
-class TForm_ContasPorPlanoDeContas : public TelaDoRelatorio {
+class TForm_ContasPorPlanoDeContas : public cv::shell::TelaDeRelatorio {
     Q_OBJECT
 public:
     TForm_ContasPorPlanoDeContas(PorPlano tipo, cv::remote::ConnectionBroker *licenca, cv::remote::ConnectionBroker *faturamento,

@@ -78,22 +78,14 @@ void itensCP(QComboBox *lista, remote::ConnectionBroker *b, const char *sql, con
 } // namespace
 
 TForm_DuplicatasAPagar::TForm_DuplicatasAPagar(remote::ConnectionBroker *licenca, QWidget *parent)
-    : TelaDoRelatorio(parent), m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca))
+    : TelaDeRelatorio(QStringLiteral("Form_DuplicatasAPagar"), QStringLiteral("Relatorio de Duplicatas Recebidas (Contas a Pagar)"),
+                      shell::BarraDoRelatorio::doTopo(QStringLiteral("Imprimir"), true, u8("Imprimir Relatório")), parent),
+      ToolButton_Imprimir(BitBtn_Imprimir), ToolButton_Ajuda(BitBtn_Ajuda), ToolButton_Fechar(BitBtn_Fechar),
+      m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca))
 {
-    setObjectName(QStringLiteral("Form_DuplicatasAPagar"));
-    setWindowTitle(QStringLiteral("Relatorio de Duplicatas Recebidas (Contas a Pagar)"));
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(680, 360);
-    auto *lay = new QVBoxLayout(this);
-    auto *barra = new QHBoxLayout;
-    ToolButton_Imprimir = botaoDaBarra(this, barra, "ToolButton_Imprimir", QStringLiteral("Imprimir"));
-    ToolButton_Imprimir->setToolTip(u8("Imprimir Relatório"));
-    ToolButton_Ajuda = botaoDaBarra(this, barra, "ToolButton_Ajuda", QStringLiteral("Ajuda"));
-    ToolButton_Fechar = botaoDaBarra(this, barra, "ToolButton_Fechar", QStringLiteral("&Fechar"));
-    barra->addStretch(1);
-    lay->addLayout(barra);
-    auto *campos = new QFormLayout;
-    lay->addLayout(campos);
+    QBoxLayout *lay = raiz();
+    QFormLayout *campos = criterios();
     ComboBox_Empresa = listaCP(this, "ComboBox_Empresa", {"TODAS"});
     campos->addRow(QStringLiteral("Unidade (Geradora)"), ComboBox_Empresa);
     auto *periodo = linhaDoPeriodo(this, RzDateTimeEdit_Inicio, "RzDateTimeEdit_Inicio", RzDateTimeEdit_Fim, "RzDateTimeEdit_Fim");
@@ -121,8 +113,6 @@ TForm_DuplicatasAPagar::TForm_DuplicatasAPagar(remote::ConnectionBroker *licenca
     lay->addWidget(ProgressBar_Progresso);
     lay->addStretch(1);
     ClientDataSet_Relatorio = novoConjunto(this, m_licenca, "ClientDataSet_Relatorio", "DataSetProvider_Geral", "");
-    connect(ToolButton_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
-    connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
     protegido([this] {
         itensCP(ComboBox_Empresa, m_licenca, consultas::FiliaisMenosFR, {data::Param{QStringLiteral("P0"), QStringLiteral("FR")}});
         itensCP(ComboBox_Portador, m_licenca, consultas::DuplicatasAPagarPortadores);
@@ -135,7 +125,7 @@ void TForm_DuplicatasAPagar::keyPressEvent(QKeyEvent *e)
         ToolButton_Ajuda->click();
         return;
     }
-    TelaDoRelatorio::keyPressEvent(e);
+    TelaDeRelatorio::keyPressEvent(e);
 }
 
 SelecaoDasDuplicatasAPagar TForm_DuplicatasAPagar::selecao() const
@@ -167,7 +157,7 @@ std::unique_ptr<RelatorioDasDuplicatasAPagar> TForm_DuplicatasAPagar::criaRelato
     ClientDataSet_Relatorio->close();
     ClientDataSet_Relatorio->params().clear();
     preparaConsulta(*ClientDataSet_Relatorio, m_licenca, consultaDasDuplicatasAPagar(s));
-    abreComEspera(*ClientDataSet_Relatorio, QStringLiteral("Aguarde! Pesquisando Duplicatas."));
+    abreSobEspera(*ClientDataSet_Relatorio, QStringLiteral("Aguarde! Pesquisando Duplicatas."));
     ProgressBar_Progresso->setMaximum(ClientDataSet_Relatorio->recordCount());
     if (ClientDataSet_Relatorio->isEmpty()) {
         ui::showMessage(semMovimento);

@@ -6,7 +6,7 @@
 // a parameter.
 
 #include "finance/reports/LayoutDuplicatasAPagar.h"
-#include "finance/reports/TelaDoRelatorio.h"
+#include "shell/MolduraDosRelatorios.h"
 
 #include <memory>
 #include <optional>
@@ -21,6 +21,10 @@ namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::finance::relatorios {
+
+// the statement composed from the choices, opened through the report frame
+using shell::ConsultaDoRelatorio;
+using shell::preparaConsulta;
 
 // The "Filtro de Data" and "Duplicatas (Situação)" entries, in their order.
 enum class FiltroDasDuplicatasAPagar { Emissao, Vencimento, Liquidacao, Lancamento };
@@ -38,7 +42,7 @@ struct SelecaoDasDuplicatasAPagar {
 // The statement of the choices; the period covers its last day whole.
 ConsultaDoRelatorio consultaDasDuplicatasAPagar(const SelecaoDasDuplicatasAPagar &s);
 
-class TForm_DuplicatasAPagar : public TelaDoRelatorio {
+class TForm_DuplicatasAPagar : public cv::shell::TelaDeRelatorio {
     Q_OBJECT
 public:
     explicit TForm_DuplicatasAPagar(cv::remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);

@@ -82,16 +82,13 @@ ConsultaDoRelatorio consultaDasDuplicatas(const SelecaoDasDuplicatas &s)
 }
 
 TForm_DuplicatasPagar::TForm_DuplicatasPagar(remote::ConnectionBroker *faturamento, QWidget *parent)
-    : TelaDoRelatorio(parent), m_faturamento(ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento)),
+    : TelaDeRelatorio(QStringLiteral("Form_DuplicatasPagar"), u8("Relatório de Duplicatas a Pagar"),
+                      shell::BarraDoRelatorio::doTopo(QStringLiteral("Imprimir"), true, u8("Imprimir Relatório")), parent),
+      m_faturamento(ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento)),
       m_cabrunel(instalacao::duplicatasPagarDaCabrunel(shell::Config()))
 {
-    setObjectName(QStringLiteral("Form_DuplicatasPagar"));
-    setWindowTitle(u8("Relatório de Duplicatas a Pagar"));
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(640, 420);
-    auto *lay = new QVBoxLayout(this);
-    poeBarra(lay, QStringLiteral("Imprimir"), true);
-    ToolButton_Imprimir->setToolTip(u8("Imprimir Relatório"));
+    QBoxLayout *lay = raiz();
     auto *g = new QGridLayout;
     int linha = 0;
     const auto poe = [&](QComboBox *c, const char *rotulo) {
@@ -236,7 +233,7 @@ bool TForm_DuplicatasPagar::eventFilter(QObject *o, QEvent *e)
 {
     if (o == Edit_Cnpj && e->type() == QEvent::FocusIn)
         entraNoCnpj();
-    return TelaDoRelatorio::eventFilter(o, e);
+    return TelaDeRelatorio::eventFilter(o, e);
 }
 
 void TForm_DuplicatasPagar::entraNoCnpj()
@@ -305,7 +302,7 @@ std::optional<print::PageDocument> TForm_DuplicatasPagar::MontaRelatorio()
     QGuiApplication::clipboard()->setText(consulta.sql);
     data::ClientDataSet ds;
     preparaConsulta(ds, m_faturamento, consulta);
-    abreComEspera(ds, u8("Aguarde! Pesquisando Contas a Pagar..."));
+    abreSobEspera(ds, u8("Aguarde! Pesquisando Contas a Pagar..."));
     if (m_cabrunel) {
         // a payable without a kind is no freight contract: it stays
         ds.setFilter(QStringLiteral("TipoDeConta <> 'CONTRATO DE FRETE' OR TipoDeConta IS NULL"));

@@ -6,7 +6,7 @@
 // server's day (DataDeHoje) counts the days overdue. The lists are read again on every drop-down.
 
 #include "finance/reports/LayoutDuplicatasPagar.h"
-#include "finance/reports/TelaDoRelatorio.h"
+#include "shell/MolduraDosRelatorios.h"
 
 #include <functional>
 #include <optional>
@@ -24,6 +24,10 @@ namespace cv::ui { class MaskEdit; class ReloadingComboBox; }
 
 namespace cv::finance::relatorios {
 
+// the statement composed from the choices, opened through the report frame
+using shell::ConsultaDoRelatorio;
+using shell::preparaConsulta;
+
 // The choices of the report; an empty text or an invalid date is not chosen.
 struct SelecaoDasDuplicatas {
     QString filial, conta, situacao, tipoDeConta, fornecedor;
@@ -33,7 +37,7 @@ struct SelecaoDasDuplicatas {
 };
 ConsultaDoRelatorio consultaDasDuplicatas(const SelecaoDasDuplicatas &s);
 
-class TForm_DuplicatasPagar : public TelaDoRelatorio {
+class TForm_DuplicatasPagar : public cv::shell::TelaDeRelatorio {
     Q_OBJECT
 public:
     explicit TForm_DuplicatasPagar(cv::remote::ConnectionBroker *faturamento = nullptr, QWidget *parent = nullptr);

@@ -73,18 +73,15 @@ ConsultaDoRelatorio consultaDaListagem(Listagem tipo, const SelecaoDaListagem &s
 
 TForm_ListagemContasPagar::TForm_ListagemContasPagar(Listagem tipo, remote::ConnectionBroker *licenca,
                                                      remote::ConnectionBroker *faturamento, QWidget *parent)
-    : TelaDoRelatorio(parent), m_tipo(tipo), m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca)),
+    : TelaDeRelatorio(QLatin1String(configuracaoDaListagem(tipo).formulario), QString::fromUtf8(configuracaoDaListagem(tipo).caption),
+                      shell::BarraDoRelatorio::doTopo(QStringLiteral("&Imprimir"), false), parent),
+      m_tipo(tipo), m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca)),
       m_faturamento(ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento))
 {
     const ConfiguracaoDaListagem &cfg = configuracaoDaListagem(tipo);
     m_dados = cfg.brokerFaturamento ? m_faturamento : m_licenca;
-    setObjectName(QLatin1String(cfg.formulario));
-    setWindowTitle(QString::fromUtf8(cfg.caption));
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(560, 200);
-    auto *lay = new QVBoxLayout(this);
-    poeBarra(lay, QStringLiteral("&Imprimir"), false);
-    auto *campos = new QFormLayout;
+    QFormLayout *campos = criterios();
     CheckBox_Periodo = nomeado(new QCheckBox(QString::fromUtf8(cfg.caixaDoPeriodo), this), "CheckBox_Periodo");
     campos->addRow(QString(), CheckBox_Periodo);
     auto *periodo = new QHBoxLayout;
@@ -108,8 +105,7 @@ TForm_ListagemContasPagar::TForm_ListagemContasPagar(Listagem tipo, remote::Conn
     contas->addWidget(ComboBox_Contas, 1);
     contas->addWidget(SpeedButton_Contas);
     campos->addRow(QStringLiteral("Contas"), contas);
-    lay->addLayout(campos);
-    lay->addStretch(1);
+    raiz()->addStretch(1);
     connect(CheckBox_Periodo, &QCheckBox::toggled, this, [this](bool ligado) {
         for (QWidget *w : std::initializer_list<QWidget *>{Label_Periodo, DateEdit_Inicio, DateEdit_Fim})
             w->setVisible(ligado);
@@ -197,7 +193,7 @@ std::optional<print::PageDocument> TForm_ListagemContasPagar::MontaRelatorio()
     const ConsultaDoRelatorio q = consultaDaListagem(m_tipo, s);
     data::ClientDataSet ds;
     preparaConsulta(ds, m_dados, q);
-    abreComEspera(ds, u8("Aguarde! Pesquisando Contas a Pagar"));
+    abreSobEspera(ds, u8("Aguarde! Pesquisando Contas a Pagar"));
     if (ds.isEmpty()) {
         ui::showMessage(u8("Não há Contas a Pagar neste Período"));
         return std::nullopt;

@@ -9,7 +9,7 @@
 // one), and head every page with DataDoServidor.
 
 #include "finance/reports/LayoutListagemContasPagar.h"
-#include "finance/reports/TelaDoRelatorio.h"
+#include "shell/MolduraDosRelatorios.h"
 
 #include <optional>
 
@@ -23,6 +23,10 @@ namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::finance::relatorios {
 
+// the statement composed from the choices, opened through the report frame
+using shell::ConsultaDoRelatorio;
+using shell::preparaConsulta;
+
 // The choices of a listing; an empty branch or account is "TODAS".
 struct SelecaoDaListagem {
     bool periodo = false;
@@ -31,7 +35,7 @@ struct SelecaoDaListagem {
 };
 ConsultaDoRelatorio consultaDaListagem(Listagem tipo, const SelecaoDaListagem &s);
 
-class TForm_ListagemContasPagar : public TelaDoRelatorio {
+class TForm_ListagemContasPagar : public cv::shell::TelaDeRelatorio {
     Q_OBJECT
 public:
     TForm_ListagemContasPagar(Listagem tipo, cv::remote::ConnectionBroker *licenca, cv::remote::ConnectionBroker *faturamento,

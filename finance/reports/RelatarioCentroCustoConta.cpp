@@ -16,7 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QBoxLayout>
 
 namespace cv::finance::relatorios {
 
@@ -24,16 +24,13 @@ using namespace cv::finance::contas::comum;
 
 TForm_RelatarioCentroCustoConta::TForm_RelatarioCentroCustoConta(remote::ConnectionBroker *financeiro, remote::ConnectionBroker *licenca,
                                                                  QWidget *parent)
-    : TelaDoRelatorio(parent), m_financeiro(ou(financeiro, shell::dmConexao().ConnectionBroker_Faturamento)),
+    : TelaDeRelatorio(QStringLiteral("Form_RelatarioCentroCustoConta"), QString::fromUtf8(TituloCentroCustoConta),
+                      shell::BarraDoRelatorio::doTopo(QStringLiteral("&Imprimir"), false), parent),
+      m_financeiro(ou(financeiro, shell::dmConexao().ConnectionBroker_Faturamento)),
       m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca))
 {
-    setObjectName(QStringLiteral("Form_RelatarioCentroCustoConta"));
-    setWindowTitle(QString::fromUtf8(TituloCentroCustoConta));
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(560, 180);
-    auto *lay = new QVBoxLayout(this);
-    poeBarra(lay, QStringLiteral("&Imprimir"), false);
-    auto *campos = new QFormLayout;
+    QFormLayout *campos = criterios();
     ComboBox_Filial = new QComboBox(this);
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
     campos->addRow(QStringLiteral("Filial"), ComboBox_Filial);
@@ -56,8 +53,7 @@ TForm_RelatarioCentroCustoConta::TForm_RelatarioCentroCustoConta(remote::Connect
     CheckBox_Rateado->setObjectName(QStringLiteral("CheckBox_Rateado"));
     CheckBox_Rateado->setChecked(true);
     campos->addRow(QString(), CheckBox_Rateado);
-    lay->addLayout(campos);
-    lay->addStretch(1);
+    raiz()->addStretch(1);
     protegido([this] {
         data::ClientDataSet ds;
         ds.setRemoteServer(m_financeiro);
@@ -85,7 +81,7 @@ std::optional<print::PageDocument> TForm_RelatarioCentroCustoConta::MontaRelator
     ds.setParam(QStringLiteral("Filial"), ComboBox_Filial->currentText().left(2));
     ds.setParam(QStringLiteral("DataInicio"), QDateTime(d.inicio, QTime(0, 0)));
     ds.setParam(QStringLiteral("DataFim"), QDateTime(d.fim, QTime(0, 0)));
-    abreComEspera(ds, u8("Aguarde! Pesquisando Contas Liquidadas"));
+    abreSobEspera(ds, u8("Aguarde! Pesquisando Contas Liquidadas"));
     if (ds.isEmpty()) {
         ui::showMessage(u8("Não há Movimento para os Dados Informado!"));
         return std::nullopt;

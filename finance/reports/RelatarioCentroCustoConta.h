@@ -5,7 +5,7 @@
 // Form_RelatarioCentroCustoConta.
 
 #include "finance/reports/LayoutCentroCustoConta.h"
-#include "finance/reports/TelaDoRelatorio.h"
+#include "shell/MolduraDosRelatorios.h"
 
 #include <optional>
 
@@ -18,7 +18,7 @@ namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::finance::relatorios {
 
-class TForm_RelatarioCentroCustoConta : public TelaDoRelatorio {
+class TForm_RelatarioCentroCustoConta : public cv::shell::TelaDeRelatorio {
     Q_OBJECT
 public:
     explicit TForm_RelatarioCentroCustoConta(cv::remote::ConnectionBroker *financeiro = nullptr,

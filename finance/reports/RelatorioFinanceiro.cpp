@@ -139,21 +139,16 @@ TForm_RelatorioFinanceiro::CaixaDeDatas TForm_RelatorioFinanceiro::caixaDeDatas(
 }
 
 TForm_RelatorioFinanceiro::TForm_RelatorioFinanceiro(remote::ConnectionBroker *licenca, remote::ConnectionBroker *faturamento, QWidget *parent)
-    : TelaDoRelatorio(parent), m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca)),
+    : TelaDeRelatorio(QStringLiteral("Form_RelatorioFinanceiro"), u8("Relatório Financeiro do Contas a Pagar"),
+                      shell::BarraDoRelatorio::doTopo(QStringLiteral("Imprimir"), true, u8("Imprimir Relatório"), true), parent),
+      m_licenca(ou(licenca, shell::dmConexao().ConnectionBroker_Licenca)),
       m_faturamento(ou(faturamento, shell::dmConexao().ConnectionBroker_Faturamento))
 {
-    setObjectName(QStringLiteral("Form_RelatorioFinanceiro"));
-    setWindowTitle(u8("Relatório Financeiro do Contas a Pagar"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    ToolButton_Imprimir = BitBtn_Imprimir;
+    ToolButton_Ajuda = BitBtn_Ajuda;
+    ToolButton_Fechar = BitBtn_Fechar;
     resize(900, 560);
-    auto *lay = new QVBoxLayout(this);
-    auto *barra = new QHBoxLayout;
-    ToolButton_Imprimir = botaoDaBarra(this, barra, "ToolButton_Imprimir", QStringLiteral("Imprimir"));
-    ToolButton_Imprimir->setToolTip(u8("Imprimir Relatório"));
-    ToolButton_Ajuda = botaoDaBarra(this, barra, "ToolButton_Ajuda", QStringLiteral("Ajuda"));
-    barra->addStretch(1);
-    ToolButton_Fechar = botaoDaBarra(this, barra, "ToolButton_Fechar", QStringLiteral("&Fechar"));
-    lay->addLayout(barra);
+    QBoxLayout *lay = raiz();
 
     auto *g = new QGridLayout;
     int linha = 0;
@@ -261,9 +256,7 @@ TForm_RelatorioFinanceiro::TForm_RelatorioFinanceiro(remote::ConnectionBroker *l
     connect(MaskEdit_Cnpj, &QLineEdit::editingFinished, this, [this] { protegido([this] { saiDoCnpj(); }); });
     connect(SpeedButton_Fornecedor, &QPushButton::clicked, this, [this] { protegido([this] { pesquisaFornecedor(); }); });
     connect(SpeedButton_Conta, &QPushButton::clicked, this, [this] { protegido([this] { pesquisaConta(); }); });
-    connect(ToolButton_Imprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(ToolButton_Ajuda, &QPushButton::clicked, this, [this] { Ajuda(); });
-    connect(ToolButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
     protegido([this] { preencheListas(); });
 }
 

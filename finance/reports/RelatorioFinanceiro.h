@@ -9,7 +9,7 @@
 // the login again).
 
 #include "finance/reports/LayoutRelatorioFinanceiro.h"
-#include "finance/reports/TelaDoRelatorio.h"
+#include "shell/MolduraDosRelatorios.h"
 
 #include <QDate>
 #include <QStringList>
@@ -32,6 +32,10 @@ namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class DataTreeView; class MaskEdit; }
 
 namespace cv::finance::relatorios {
+
+// the statement composed from the choices, opened through the report frame
+using shell::ConsultaDoRelatorio;
+using shell::preparaConsulta;
 
 // The choices of the report; an empty text is not chosen.
 struct SelecaoDoFinanceiro {
@@ -56,7 +60,7 @@ struct SelecaoDoFinanceiro {
 };
 ConsultaDoRelatorio consultaDoFinanceiro(const SelecaoDoFinanceiro &s);
 
-class TForm_RelatorioFinanceiro : public TelaDoRelatorio {
+class TForm_RelatorioFinanceiro : public cv::shell::TelaDeRelatorio {
     Q_OBJECT
 public:
     explicit TForm_RelatorioFinanceiro(cv::remote::ConnectionBroker *licenca = nullptr, cv::remote::ConnectionBroker *faturamento = nullptr,

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <span>
+
 namespace cv::fiscal::nfe {
 
 namespace {
@@ -15,11 +17,11 @@ struct RegistroDaLista
     bool manual50 = false;   // registered for vm50 instead of the list's manual
 };
 
-// 91 registrations, in order.
-const RegistroDaLista kListaVm40[] = {
-    {"GA03", "TfdNFeGA03"},
-    {"GB07", "TfdNFeGB07"},
-    {"GB09.1", "TfdNFeGB09"},
+// A manual's list is its runs one after the other.
+using Trecho = std::span<const RegistroDaLista>;
+
+// From the identification to the transport: the registrations manuals 4.0 and 5.0 share, in order.
+const RegistroDaLista kComumVm40Vm50[] = {
     {"GB10.2", "TfdNFeGB10_2"},
     {"GB10a", "TfdNFeGB10a"},
     {"GB12", "TfdNFeGB12"},
@@ -85,6 +87,15 @@ const RegistroDaLista kListaVm40[] = {
     {"GI01", "TfdNFeGI01"},
     {"GI18", "TfdNFeGI18"},
     {"GY01", "TfdNFeGY01"},
+};
+
+// 91 registrations, in order.
+const RegistroDaLista kInicioVm40[] = {
+    {"GA03", "TfdNFeGA03"},
+    {"GB07", "TfdNFeGB07"},
+    {"GB09.1", "TfdNFeGB09"},
+};
+const RegistroDaLista kFimVm40[] = {
     {"GN28", "TfdNFeGN28"},
     {"GN28.1", "TfdNFeGN28_1"},
     {"GN28.2", "TfdNFeGN28_2"},
@@ -109,76 +120,14 @@ const RegistroDaLista kListaVm40[] = {
     {"GI05.2", "TfdNFeGI05_2"},
     {"GI05.3", "TfdNFeGI05_3"},
 };
+const Trecho kListaVm40[] = {kInicioVm40, kComumVm40Vm50, kFimVm40};
 
 // 102 registrations, in order.
-const RegistroDaLista kListaVm50[] = {
+const RegistroDaLista kInicioVm50[] = {
     {"GA03", "TfdNFeGA03"},
     {"GB07", "TfdNFeGB07"},
-    {"GB10.2", "TfdNFeGB10_2"},
-    {"GB10a", "TfdNFeGB10a"},
-    {"GB12", "TfdNFeGB12"},
-    {"GB12.1", "TfdNFeGB12_1"},
-    {"GB13", "TfdNFeGB13"},
-    {"GB17", "TfdNFeGB17"},
-    {"GB20d", "TfdNFeGB20d"},
-    {"GB20e", "TfdNFeGB20e"},
-    {"GB20i", "TfdNFeGB20i"},
-    {"GB22", "TfdNFeGB22"},
-    {"GB22.1", "TfdNFeGB22_1"},
-    {"GB23", "TfdNFeGB23"},
-    {"GB25", "TfdNFeGB25"},
-    {"GB25.1", "TfdNFeGB25_1"},
-    {"GB25.2", "TfdNFeGB25_2"},
-    {"GB26", "TfdNFeGB26"},
-    {"GB28", "TfdNFeGB28"},
-    {"GC02", "TfdNFeGC02"},
-    {"GC02a", "TfdNFeGC02_a"},
-    {"GC02a.1", "TfdNFeGC02_a1"},
-    {"GC10", "TfdNFeGC10"},
-    {"GC10.1", "TfdNFeGC10_1"},
-    {"GC17", "TfdNFeGC17"},
-    {"GD01", "TfdNFeGD01"},
-    {"GE02", "TfdNFeGE02"},
-    {"GE02.1", "TfdNFeGE02_1"},
-    {"GE02.2", "TfdNFeGE02_2"},
-    {"GE03", "TfdNFeGE03"},
-    {"GE10", "TfdNFeGE10"},
-    {"GE10.1", "TfdNFeGE10_1"},
-    {"GE10.2", "TfdNFeGE10_2"},
-    {"GE14", "TfdNFeGE14"},
-    {"GE14.1", "TfdNFeGE14_1"},
-    {"GE17", "TfdNFeGE17"},
-    {"GF02", "TfdNFeGF02"},
-    {"GF02a", "TfdNFeGF02_a"},
-    {"GF07", "TfdNFeGF07"},
-    {"GF07.1", "TfdNFeGF07_1"},
-    {"GF07.2", "TfdNFeGF07_2"},
-    {"GG02", "TfdNFeGG02"},
-    {"GG02a", "TfdNFeGG02_a"},
-    {"GG07", "TfdNFeGG07"},
-    {"GG07.1", "TfdNFeGG07_1"},
-    {"GG07.2", "TfdNFeGG07_2"},
-    {"GI03", "TfdNFeGI03"},
-    {"GI12", "TfdNFeGI12"},
-    {"GI08", "TfdNFeGI08"},
-    {"GI08.1", "TfdNFeGI08_1"},
-    {"GI08.2", "TfdNFeGI08_2"},
-    {"GI08.3", "TfdNFeGI08_3"},
-    {"GI08.4", "TfdNFeGI08_4"},
-    {"GI08.5", "TfdNFeGI08_5"},
-    {"GI08.7", "TfdNFeGI08_7"},
-    {"GI08.8", "TfdNFeGI08_8"},
-    {"GN12", "TfdNFeGN12"},
-    {"GN17", "TfdNFeGN17"},
-    {"GU01", "TfdNFeGU01"},
-    {"GU05", "TfdNFeGU05"},
-    {"GX04", "TfdNFeGX04"},
-    {"GX05", "TfdNFeGX05"},
-    {"GX07", "TfdNFeGX07"},
-    {"GX17", "TfdNFeGX17"},
-    {"GI01", "TfdNFeGI01"},
-    {"GI18", "TfdNFeGI18"},
-    {"GY01", "TfdNFeGY01"},
+};
+const RegistroDaLista kFimVm50[] = {
     {"GN28.2", "TfdNFeGN28_2"},
     {"GW03", "TfdNFeGW03_NT003_2012"},
     {"GW04", "TfdNFeGW04_NT003_2012"},
@@ -215,9 +164,10 @@ const RegistroDaLista kListaVm50[] = {
     {"GB25.3", "TfdNFeGB25_3_NT003_2013"},
     {"GW16b", "TfdNFeGW16b_NT003_2013"},
 };
+const Trecho kListaVm50[] = {kInicioVm50, kComumVm40Vm50, kFimVm50};
 
 // 158 registrations, in order.
-const RegistroDaLista kListaVm50a[] = {
+const RegistroDaLista kRegistrosVm50a[] = {
     {"GA03", "TfdNFeGA03"},
     {"GB06", "TfdNFeGB06"},
     {"GB06.1", "TfdNFeGB06_1"},
@@ -377,6 +327,7 @@ const RegistroDaLista kListaVm50a[] = {
     {"GW16b", "TfdNFeGW16b_NT003_2013"},
     {"GW16", "TfdNFeGW16_NT005_2013", true},
 };
+const Trecho kListaVm50a[] = {kRegistrosVm50a};
 
 // The arguments one class gets differently from list to list.
 struct ArgumentoDaLista
@@ -437,31 +388,33 @@ QList<TfdRegistroRegraNFe> TfdControllerRulesNFe::Lista(TVersaoEsquema esquema)
 {
     const TVersaoManual manual = VersaoManualDoEsquema(esquema);
     QList<TfdRegistroRegraNFe> lista;
-    auto montar = [&](const auto &registros) {
-        for (const RegistroDaLista &r : registros) {
-            TfdRegistroRegraNFe reg;
-            reg.Name = QString::fromLatin1(r.codigo);
-            reg.Classe = QString::fromLatin1(r.classe);
-            if (reg.Classe == QLatin1String("@GN16"))
-                reg.Classe = esquema == TVersaoEsquema::pl_006s ? QStringLiteral("TfdNFeGN16_NT006_2013")
-                                                               : QStringLiteral("TfdNFeGN16_NT005_2012");
-            reg.VersaoManual = r.manual50 ? TVersaoManual::vm50 : manual;
-            if (const TfdClasseDeRegraNFe *c = ClasseDeRegraNFe(reg.Classe)) {
-                reg.Mensagem = c->Mensagem;
-                reg.Codigo = c->Codigo;
-                reg.FieldName = c->FieldName;
+    auto montar = [&](const auto &trechos) {
+        for (const Trecho &trecho : trechos) {
+            for (const RegistroDaLista &r : trecho) {
+                TfdRegistroRegraNFe reg;
+                reg.Name = QString::fromLatin1(r.codigo);
+                reg.Classe = QString::fromLatin1(r.classe);
+                if (reg.Classe == QLatin1String("@GN16"))
+                    reg.Classe = esquema == TVersaoEsquema::pl_006s ? QStringLiteral("TfdNFeGN16_NT006_2013")
+                                                                   : QStringLiteral("TfdNFeGN16_NT005_2012");
+                reg.VersaoManual = r.manual50 ? TVersaoManual::vm50 : manual;
+                if (const TfdClasseDeRegraNFe *c = ClasseDeRegraNFe(reg.Classe)) {
+                    reg.Mensagem = c->Mensagem;
+                    reg.Codigo = c->Codigo;
+                    reg.FieldName = c->FieldName;
+                }
+                for (const ArgumentoDaLista &a : kArgumentosDasListas) {
+                    if (a.manual != manual || reg.Classe != QLatin1String(a.classe))
+                        continue;
+                    if (a.fieldName)
+                        reg.FieldName = QString::fromUtf16(a.fieldName);
+                    if (a.codigo)
+                        reg.Codigo = QString::fromUtf16(a.codigo);
+                    if (a.mensagem)
+                        reg.Mensagem = QString::fromUtf16(a.mensagem);
+                }
+                lista << reg;
             }
-            for (const ArgumentoDaLista &a : kArgumentosDasListas) {
-                if (a.manual != manual || reg.Classe != QLatin1String(a.classe))
-                    continue;
-                if (a.fieldName)
-                    reg.FieldName = QString::fromUtf16(a.fieldName);
-                if (a.codigo)
-                    reg.Codigo = QString::fromUtf16(a.codigo);
-                if (a.mensagem)
-                    reg.Mensagem = QString::fromUtf16(a.mensagem);
-            }
-            lista << reg;
         }
     };
     switch (manual) {
