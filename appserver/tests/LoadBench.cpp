@@ -20,6 +20,7 @@
 // of one run, not runs of different days.
 
 #include "appserver/DbService.h"
+#include "appserver/ManutencaoDoBanco.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
@@ -142,12 +143,14 @@ void fill(db::Connection &c)
         }
     }
     tx.commit();
-    // the planner's statistics are the server's own job (at its start and every hour); the
-    // trips report must not need them, so none are taken here
+    // the planner's statistics are the server's upkeep's, started below as a server starts it
 }
 
 struct Engine {
     std::unique_ptr<test::ServerFixture> fixture;
+    // the server's own upkeep of the embedded database, as a started server runs it (the
+    // fixture starts no background work: the rest of it talks to the tax authority)
+    std::vector<std::shared_ptr<appserver::BackgroundWork>> upkeep;
     QString pgDatabase;
     QString walFile;
     QString lote;   // the billing batch every invoice of the run goes in
@@ -189,11 +192,17 @@ std::unique_ptr<Engine> start(bool postgres)
     QString lote = agora().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     e->fixture->broker(remote::identity::Faturamento).appServer().call(QStringLiteral("GerarLoteFaturamento"), {Arg::ref(lote)});
     e->lote = lote;
+    e->upkeep = appserver::manutencaoDoBanco(e->fixture->database().database());
+    for (auto &job : e->upkeep)
+        job->start();
     return e;
 }
 
 void stopEngine(std::unique_ptr<Engine> e)
 {
+    for (auto &job : e->upkeep)
+        job->stop();
+    e->upkeep.clear();
     const QString pg = e->pgDatabase;
     e->fixture.reset();
     if (!pg.isEmpty())
@@ -525,8 +534,8 @@ void Workstations(benchmark::State &state)
         failures += o.failures;
         busy += o.busy;
         firstFailures += o.firstFailures;
-        for (const auto &[at, ms] : o.trips)
-            tripsByWindow[int(at / 30)].push_back(ms);
+        for (const auto &[at, ms] : o.trips)   // a report that ended after the stop counts in the last window
+            tripsByWindow[int(std::min(at, elapsed - 0.001) / 30)].push_back(ms);
     }
     std::fprintf(stderr, "  %.1f operations per second; %lld turned away busy, %lld failed; the trips report alone p50 %.2f ms\n",
                  double(total) / elapsed, static_cast<long long>(busy), static_cast<long long>(failures), percentile(alone, 0.5));
@@ -534,7 +543,7 @@ void Workstations(benchmark::State &state)
         std::fprintf(stderr, "    %s\n", qPrintable(f));
     QStringList windows;
     for (const auto &[w, v] : tripsByWindow)
-        windows << QStringLiteral("%1-%2 s %3 ms").arg(w * 30).arg(w * 30 + 30).arg(percentile(v, 0.95), 0, 'f', 0);
+        windows << QStringLiteral("%1-%2 s %3 ms").arg(w * 30).arg(std::min(w * 30 + 30, int(elapsed + 0.5))).arg(percentile(v, 0.95), 0, 'f', 0);
     std::fprintf(stderr, "  trips report p95 by half minute: %s\n", qPrintable(windows.join(QStringLiteral(", "))));
     if (!wal.empty()) {
         QStringList sizes;
