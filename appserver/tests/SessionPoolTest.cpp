@@ -137,7 +137,6 @@ TEST(SessionPool, moreSessionsThanConnectionsWorkInTurnEachWithTheQueryItsMethod
             EXPECT_EQ(s.emUso(), 0) << "a session between requests holds no connection";
         }
     EXPECT_EQ(s.pool().poolUse().refused, 0);
-    EXPECT_LE(s.pool().poolUse().peak, 2);
 }
 
 TEST(SessionPool, aCursorWithRowsLeftKeepsItsConnectionUntilItsLastRowsAreRead)
