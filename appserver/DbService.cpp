@@ -58,6 +58,12 @@ public:
         if (m_connection && !m_connection->inTransaction() && !m_connection->alive())
             drop();
     }
+    void endRequest() override
+    {
+        if (!m_connection || m_inCall || m_connection->inTransaction() || (m_providers && m_providers->hasOpenCursors()))
+            return;
+        giveBack();
+    }
     db::Connection *connection() override { return &inCall(db::TxMode::Write); }
     db::Connection *readConnection() override { return &inCall(db::TxMode::Read); }
     void commitSoFar() override
@@ -87,9 +93,9 @@ private:
         if (!m_connection) {
             m_connection = m_database->acquire();
             m_providers = std::make_unique<db::ProviderSession>(*m_connection, m_registry);
-            if (m_lost) {
-                m_providers->carryOn(*m_lost);
-                m_lost.reset();
+            if (m_kept) {
+                m_providers->carryOn(*m_kept);
+                m_kept.reset();
             }
             std::lock_guard l(m_cancel->mutex);
             m_cancel->cancel = m_connection->canceller();
@@ -102,18 +108,24 @@ private:
         if (m_connection && m_connection->broken())
             drop();
     }
-    // The connection goes (never back to the pool once broken); what the session's providers
-    // knew waits for the next one.
+    // The connection the database lost goes (never back to the pool once broken), its cursors
+    // with it; what the session's providers knew waits for the next one.
     void drop()
+    {
+        if (m_providers)
+            m_providers->closeCursors();
+        giveBack();
+    }
+    // The connection goes back to the pool, which undoes whatever was left open on it.
+    void giveBack()
     {
         {
             std::lock_guard l(m_cancel->mutex);
             m_cancel->cancel = nullptr;
         }
         if (m_providers) {
-            m_providers->closeCursors();   // they live on the connection
-            if (!m_lost)
-                m_lost = std::move(m_providers);
+            if (!m_kept)
+                m_kept = std::move(m_providers);
             m_providers.reset();
         }
         m_connection = {};
@@ -138,7 +150,8 @@ private:
     std::shared_ptr<const db::ProviderRegistry> m_registry;
     db::ConnectionHandle m_connection;
     std::unique_ptr<db::ProviderSession> m_providers;
-    std::unique_ptr<db::ProviderSession> m_lost;   // of a dropped connection; only its state is read
+    // Of the connection last given back (or lost): only its state is read, by the next one.
+    std::unique_ptr<db::ProviderSession> m_kept;
 };
 
 } // namespace

@@ -1,7 +1,15 @@
 #pragma once
-// The server's sessions over the database layer: each session takes a pooled connection on
-// first use and keeps it (its cursors and per-session provider queries live on it), with the
-// providers of its identity.
+// The server's sessions over the database layer, with the providers of their identity. A
+// session takes a pooled connection when a request first uses the database and gives it back
+// when the request ends, unless a transaction or a cursor with rows left lives on it; its
+// provider queries, served rows and writer wait in the session for the next connection.
+//
+// One pool serves every identity: each connection logs in as the server's database user, and
+// runs client SQL on a companion logged in as the restricted client role, whatever identity or
+// user asks. What an identity or a user may do is the server's to check (its providers, rights
+// and writer), so a connection carries nothing of one session that another could use: the pool
+// rolls back what was left open and resets the companion's session (DISCARD ALL) before it
+// hands the connection out again, and never reuses a broken one.
 
 #include "appserver/SessionDatabase.h"
 #include "appserver/db/Providers.h"

@@ -7,9 +7,13 @@
 //
 // The write-ahead log: SQLite moves it back into the database as it goes, but can start it
 // again from the top only when no reader still looks at its older pages, so under steady load
-// it grows without end until the server stops. Every half minute the log is moved back, and
-// once it is past its limit the server waits a moment for the readers to let it start again.
+// it grows without end until the server stops. Every two seconds the log is moved back, and
+// once it is past its limit the server waits a moment for the readers to let it start again:
+// twenty busy workstations write some 25 MB of log a second, so a turn of half a minute let it
+// reach a gigabyte whenever the readers kept one restart from happening.
 // PostgreSQL keeps its own statistics and log: the jobs run on SQLite only.
+
+#include "appserver/ManutencaoDoBanco.h"
 
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
@@ -48,17 +52,24 @@ QString reduzOLog(db::Connection &c, const QString &arquivoDoLog)
 
 void registraManutencaoDoBanco(Server &server, DbService *database)
 {
-    if (!database || database->database().backend() != db::Backend::SQLite)
+    if (!database)
         return;
-    db::Database &banco = database->database();
-    const QString arquivo = banco.displayUrl().mid(int(qstrlen("sqlite:")));
-    server.addBackgroundWork(std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.estatisticas"), 60 * 60 * 1000,
-                                                           lcManutencaoDoBanco, analisa));
-    server.addBackgroundWork(std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.log"), 30 * 1000, lcManutencaoDoBanco,
-                                                           [arquivo](db::Connection &c) { return reduzOLog(c, arquivo + QStringLiteral("-wal")); }));
+    for (auto &job : manutencaoDoBanco(database->database()))
+        server.addBackgroundWork(std::move(job));
 }
 
 } // namespace
+
+std::vector<std::shared_ptr<BackgroundWork>> manutencaoDoBanco(db::Database &banco)
+{
+    if (banco.backend() != db::Backend::SQLite)
+        return {};
+    const QString arquivo = banco.displayUrl().mid(int(qstrlen("sqlite:")));
+    return {std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.estatisticas"), 60 * 60 * 1000, lcManutencaoDoBanco, analisa),
+            std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.log"), 2 * 1000, lcManutencaoDoBanco,
+                                          [arquivo](db::Connection &c) { return reduzOLog(c, arquivo + QStringLiteral("-wal")); })};
+}
+
 } // namespace cv::appserver
 
 CV_SERVER_MODULE(appserver_manutencao, cv::appserver::registraManutencaoDoBanco)

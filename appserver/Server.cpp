@@ -246,6 +246,10 @@ private:
             r = remote::proto::errorReply(QStringLiteral("error"), QString::fromLocal8Bit(e.what()));
         }
         watch.reset();
+        // back to the pool before the answer leaves: a workstation between requests holds no
+        // database connection
+        if (m_session->hasDatabase())
+            m_session->database().endRequest();
         if (!r.value(key("ok")).toBool())
             qCDebug(lcServer).noquote() << "session" << m_session->id() << op << "failed:" << r.value(key("code")).toString()
                                         << r.value(key("msg")).toString();

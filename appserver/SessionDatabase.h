@@ -2,6 +2,11 @@
 // What the server needs of the database for one session: a transaction around each remote
 // method, the connection the method works on, and the providers of the session's identity.
 // The database layer's adapter (DbService) implements it; wire tests use a fake.
+//
+// A session holds a database connection only while a request needs it: from its first use in
+// a request to the request's end, or longer while a transaction or a cursor with rows still to
+// fetch lives on it. What the session keeps between requests (the queries its methods set, the
+// rows it served, its writer) stays with the session, never on a connection.
 
 #include <QString>
 #include <functional>
@@ -31,6 +36,9 @@ public:
     // Before each request: a connection the database lost is let go, so the request runs on a
     // fresh one (the session's provider queries and writer carried over).
     virtual void checkConnection() {}
+    // After each request, its answer made: the connection goes back to the pool unless a
+    // transaction or an open cursor still lives on it.
+    virtual void endRequest() {}
     // Stops the statement in progress, from another thread (its client went away).
     virtual std::function<void()> canceller() { return {}; }
     // The session's providers: open/fetchMore/applyUpdates of its identity.

@@ -50,9 +50,11 @@ void Transaction::commit()
 }
 
 struct Database::Pool {
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable freed;
     int out = 0;   // handed out now
+    int peak = 0;
+    qint64 refused = 0;
     std::vector<std::unique_ptr<Connection>> idle;
     std::shared_ptr<detail::Shared> shared;
 };
@@ -103,17 +105,31 @@ std::unique_ptr<Connection> Database::connect()
     return m_backend == Backend::SQLite ? detail::openSqlite(m_pool->shared) : detail::openPostgres(m_pool->shared);
 }
 
+int Database::poolCap() const
+{
+    return m_options.maxConnections > 0 ? m_options.maxConnections : m_backend == Backend::SQLite ? 256 : 45;
+}
+
+Database::PoolUse Database::poolUse() const
+{
+    std::lock_guard lock(m_pool->mutex);
+    return {m_pool->out, int(m_pool->idle.size()), m_pool->peak, m_pool->refused};
+}
+
 ConnectionHandle Database::acquire()
 {
     {
         std::unique_lock lock(m_pool->mutex);
         // Bounded, so a flood of sessions waits for the database instead of exhausting it;
         // the caller is told plainly, never which database it could not reach.
-        const int cap = m_options.maxConnections > 0 ? m_options.maxConnections : m_backend == Backend::SQLite ? 256 : 45;
+        const int cap = poolCap();
         if (!m_pool->freed.wait_for(lock, std::chrono::milliseconds(qMax(0, m_options.acquireWaitMs)),
-                                    [&] { return m_pool->out < cap; }))
+                                    [&] { return m_pool->out < cap; })) {
+            ++m_pool->refused;
             throw DbError(QStringLiteral("busy"), QStringLiteral("Server busy: too many users at once. Try again in a moment."));
+        }
         ++m_pool->out;
+        m_pool->peak = qMax(m_pool->peak, m_pool->out);
         while (!m_pool->idle.empty()) {
             auto c = std::move(m_pool->idle.back());
             m_pool->idle.pop_back();
@@ -153,7 +169,8 @@ void Database::giveBack(std::unique_ptr<Connection> c)
     reuse = reuse && !c->broken();
     if (reuse) {
         std::lock_guard lock(m_pool->mutex);
-        if (int(m_pool->idle.size()) < m_options.maxIdle)
+        const int keep = m_options.maxIdle > 0 ? m_options.maxIdle : poolCap();
+        if (int(m_pool->idle.size()) < keep)
             m_pool->idle.push_back(std::move(c));
     }
     c.reset();

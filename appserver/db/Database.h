@@ -1,7 +1,7 @@
 #pragma once
 // The application server's database: one Database per server, opened from a URL
-// ("sqlite:PATH" or "postgresql://user@host:port/db"), handing out one Connection per
-// session or thread from a pool. SQL is written once in the common dialect (COALESCE,
+// ("sqlite:PATH" or "postgresql://user@host:port/db"), handing out connections from a pool to
+// sessions for the length of a call (or a transaction or cursor that outlives it) and to threads. SQL is written once in the common dialect (COALESCE,
 // LIMIT, ||, parameters by name, year/month/day/datediff/now) and runs on both back ends.
 
 #include "platform/data/Provider.h"
@@ -117,7 +117,10 @@ struct DatabaseOptions {
     // PostgreSQL role that client SQL logs in as, on a connection of its own; the schema grants it.
     QString clientRole = QStringLiteral("carrovelox_cliente");
     int busyTimeoutMs = 30000;   // SQLite: how long a writer waits for the lock
-    int maxIdle = 8;             // connections kept in the pool when returned
+    // Connections kept in the pool when returned; 0: as many as maxConnections. Sessions take a
+    // connection for each call, so a pool that kept fewer than the calls at once would log in
+    // anew for most of them.
+    int maxIdle = 0;
     // Longest a client statement may run (each fetch of rows counts afresh); 0: no limit.
     int clientStatementTimeoutMs = 30000;
     // Connections the pool hands out at once; a caller past it waits, then gets "busy". 0: by
@@ -163,6 +166,16 @@ public:
 
     ConnectionHandle acquire();          // thread-safe
     std::unique_ptr<Connection> connect();   // a new connection outside the pool
+
+    // What the pool holds now, for the load test and the tests of who gives connections back.
+    struct PoolUse {
+        int inUse = 0;        // handed out
+        int idle = 0;         // kept for the next caller
+        int peak = 0;         // most handed out at once since the start
+        qint64 refused = 0;   // callers told "busy" since the start
+    };
+    PoolUse poolUse() const;
+    int poolCap() const;      // maxConnections, or the back end's default
 
 private:
     friend class ConnectionHandle;

@@ -182,6 +182,8 @@ void ProviderSession::closeCursors()
     m_state->cursors.clear();
 }
 
+bool ProviderSession::hasOpenCursors() const { return !m_state->cursors.empty(); }
+
 void ProviderSession::carryOn(ProviderSession &old)
 {
     old.closeCursors();

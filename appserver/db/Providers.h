@@ -207,8 +207,11 @@ public:
     void recycle(QByteArray &&sent);
 
     void closeCursors();                   // drops every open cursor of the session
-    // Takes over what `old` (on a connection the database lost) knew of the session: the queries
-    // its methods set, the rows it served and its writer; its cursors end with that connection.
+    // Rows still to be fetched: their cursors live on the connection, which the session keeps.
+    bool hasOpenCursors() const;
+    // Takes over what `old` (on a connection given back to the pool, or one the database lost)
+    // knew of the session: the queries its methods set, the rows it served and its writer; its
+    // cursors end with that connection.
     void carryOn(ProviderSession &old);
 
     // Who the session's writes are for; the server sets it from the logged-in user.

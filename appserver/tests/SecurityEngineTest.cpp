@@ -330,9 +330,10 @@ TEST_P(SecurityEngine, PoolPastItsBoundAnswersServerBusyWithoutTheUrl)
         return;
     auto &a = srv->login();
     auto &b = srv->login(QStringLiteral("MARIA"));
-    openSql(a, QStringLiteral("select 1 as um"));
-    openSql(b, QStringLiteral("select 1 as um"));
     auto &c = srv->login(QStringLiteral("MASTER"), QStringLiteral("9"));
+    // a session holds a connection while rows are left to read: two such take the whole pool
+    ASSERT_TRUE(openSql(a, QStringLiteral("select 1 as um union all select 2"), 1).more);
+    ASSERT_TRUE(openSql(b, QStringLiteral("select 1 as um union all select 2"), 1).more);
     const QString why = refusalOf(c, QStringLiteral("select 1 as um"));
     EXPECT_TRUE(why.startsWith(QLatin1String("busy"))) << why.toStdString();
     EXPECT_FALSE(why.contains(QLatin1String("postgresql:")) || why.contains(QLatin1String("sqlite:"))

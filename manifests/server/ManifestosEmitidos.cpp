@@ -17,11 +17,15 @@ namespace cv::manifests::server {
 namespace {
 
 // A trip's manifests come together: the listings print the trip columns once per run.
+// The period's trips lead, by their day of issue, and each trip's manifests follow by its key:
+// SQLite keeps a cross join's order, so the plan never hangs on statistics (without them it read
+// every manifest of the history for a period of days); PostgreSQL plans it as the inner join it is.
 constexpr auto SqlDosEmitidos =
     "Select M.Filial, M.NumeroDaViagem, V.Placa, V.Emissao, M.Serie, M.Manifesto, M.FilialDestino "
-    "from ViagemManifesto M inner join Viagem V on (V.Filial=M.Filial and V.NumeroDaViagem=M.NumeroDaViagem) "
-    "where (:TodasAsOrigens=1 or M.Filial=:Origem) and (:TodosOsDestinos=1 or M.FilialDestino=:Destino) "
-    "and (:TodasAsSeries=1 or M.Serie=:Serie) and V.Emissao>=:Inicio and V.Emissao<:DiaSeguinte "
+    "from Viagem V cross join ViagemManifesto M "
+    "where M.Filial=V.Filial and M.NumeroDaViagem=V.NumeroDaViagem and V.Emissao>=:Inicio and V.Emissao<:DiaSeguinte "
+    "and (:TodasAsOrigens=1 or M.Filial=:Origem) and (:TodosOsDestinos=1 or M.FilialDestino=:Destino) "
+    "and (:TodasAsSeries=1 or M.Serie=:Serie) "
     "order by M.Filial, M.NumeroDaViagem, M.Manifesto, M.Serie";
 
 constexpr auto SqlDosConhecimentosEmitidos =

@@ -70,15 +70,18 @@ ServerFixture::ServerFixture(ServerFixtureOptions options) : m_options(std::move
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder for the test database");
     std::shared_ptr<db::Database> database;
+    db::DatabaseOptions pool;
+    pool.maxConnections = m_options.maxDbConnections;
+    pool.acquireWaitMs = m_options.dbAcquireWaitMs;
     if (m_options.databaseUrl.isEmpty()) {
         const QString file = m_dir.filePath(QStringLiteral("Carrovelox.db"));
         if (m_options.seedDemo)
             bancoSqliteDoServidor(file);
         else
             bancoSqliteNovo(file, false);
-        database = db::Database::open(QStringLiteral("sqlite:") + file);
+        database = db::Database::open(QStringLiteral("sqlite:") + file, pool);
     } else {
-        database = db::Database::open(m_options.databaseUrl);
+        database = db::Database::open(m_options.databaseUrl, pool);
         if (!m_options.databasePrepared) {
             auto c = database->connect();
             db::applySchema(*c);

@@ -29,6 +29,10 @@ struct ServerFixtureOptions {
     // The demo's payables with their payments (finance/server/ContasPagasDaDemo.h): taken out
     // unless asked for, so a test that counts the payables and cash-book rows sees its own.
     bool contasPagasDaDemo = false;
+    // The server's database pool: connections handed out at once (0: the back end's default)
+    // and how long a request waits for one before it is told the server is busy.
+    int maxDbConnections = 0;
+    int dbAcquireWaitMs = 10000;
 };
 
 // The server the fixture starts over `service`: every module registered (and so the demo's

@@ -212,16 +212,18 @@ TEST_F(LancamentoManual, fineAndDailyInterestRoundToTheCentHalfToEven)
 
 TEST_F(LancamentoManual, whatIsNotAHandEnteredInvoiceIsRefusedAndWritesNothing)
 {
-    struct Caso { const char *nome; std::function<void(Entrada &)> muda; };
+    // a half invoice is refused naming the part it lacks
+    struct Caso { const char *nome; std::function<void(Entrada &)> muda; const char *nomeia = nullptr; };
     const Caso casos[] = {
         {"series F", [](Entrada &e) { e.serie = QStringLiteral("F01"); }},
         {"another branch's series", [](Entrada &e) { e.serie = QStringLiteral("M02"); }},
+        {"no instalment", [](Entrada &e) { e.duplicatas = 0; }, "tem uma única duplicata"},
         {"two instalments", [](Entrada &e) { e.duplicatas = 2; }},
         {"instalment value differs", [](Entrada &e) { e.valorDaDuplicata = 1000.00; }},
         {"instalment not 001/001", [](Entrada &e) { e.ordem = QStringLiteral("001/002"); }},
         {"opening debit differs", [](Entrada &e) { e.debito = 10.00; }},
         {"a receipt entry instead of the opening", [](Entrada &e) { e.codigo = QStringLiteral("005"); }},
-        {"no entry", [](Entrada &e) { e.codigo = QString(); }},
+        {"no entry", [](Entrada &e) { e.codigo = QString(); }, "lançamento de abertura (001)"},
         {"bearer not registered", [](Entrada &e) { e.portador = QStringLiteral("999"); }},
         {"no bearer", [](Entrada &e) { e.portador = QString(); }},
         {"value 0", [](Entrada &e) { e.valor = 0; }},
@@ -235,6 +237,8 @@ TEST_F(LancamentoManual, whatIsNotAHandEnteredInvoiceIsRefusedAndWritesNothing)
         abre(ds, financeiro());
         EXPECT_GT(envia(ds, e), 0);
         EXPECT_FALSE(recusas.isEmpty());
+        if (c.nomeia)
+            EXPECT_TRUE(recusas.join(u'\n').contains(QString::fromUtf8(c.nomeia))) << recusas.join(u'\n').toStdString();
         for (const char *t : {"CONTARECEBER", "CONTARECEBERDUPLICATA", "CONTARECEBERDUPLICATACC", "ContaReceberHistorico"})
             EXPECT_EQ(conta(t), 0) << t;
     }
