@@ -98,6 +98,10 @@ public:
     void setNfeCancellationStatus(int cStat);
     // An NF-e the fake holds as authorised, as if an earlier batch had carried it.
     void addAuthorisedNfe(const QString &key, const QString &protocol);
+    // NF-e: one signed NF-e of layout 3.10 sent alone in a batch through this authority's own
+    // services (respond, no connection) and its receipt queried until processed: the protNFe
+    // it answered, as markup; empty when the batch was not taken.
+    QString autorizaNFe(const QString &nfeAssinada);
 
     // A long-running authority keeps no requests (tests keep them, the default).
     void setKeepRequests(bool keep);
