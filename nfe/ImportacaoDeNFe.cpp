@@ -7,6 +7,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "platform/remote/SocketConnection.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MaskEdit.h"
@@ -244,11 +246,13 @@ bool ImportacaoDeNFe::importa(ArquivoDeNFe &a)
     try {
         if (const QStringList ja = conhecimentosDaChave(n.chave); !ja.isEmpty())
             return falha(QStringLiteral("a chave de acesso %1 já está no conhecimento %2").arg(n.chave, ja.join(QStringLiteral(", "))));
-        const QVariantMap r = m->operacional->appServer()
-                                  .call(QLatin1String(server::MetodoGravaNFeRecebida), {a.xml, shell::Config().Filial})
-                                  .toMap();
-        if (r.value(QStringLiteral("Situacao")).toString() == QLatin1String(server::SituacaoRecusada))
-            return falha(r.value(QStringLiteral("Mensagem")).toString());
+        QString mensagem;
+        const QString situacao = m->operacional->appServer()
+                                     .call(QLatin1String(server::MetodoGravaNFeRecebida),
+                                           {a.xml, shell::Config().Filial, remote::Arg::ref(mensagem)})
+                                     .toString();
+        if (situacao != QLatin1String(server::SituacaoGravada) && situacao != QLatin1String(server::SituacaoJaGravada))
+            return falha(mensagem.isEmpty() ? QStringLiteral("o servidor não gravou a NF-e") : mensagem);
     } catch (const data::RemoteError &e) {
         return falha(e.message());
     }

@@ -66,11 +66,12 @@ namespace {
 
 using namespace cv;
 
-// GravaNFeRecebida(Xml[, Filial]): the shipper's NF-e into the received store. The XML is checked
+// GravaNFeRecebida(Xml[, Filial[, out Mensagem]]): the shipper's NF-e into the received store. The XML is checked
 // in full (nfe::confereNFeRecebida) before the call's transaction opens; then the environment of
 // the branch (the one named, else the user's) is compared with its tpAmb, and a key already kept
 // answers "ja-gravada" without a second row. A protocol is kept only as the nfeProc carried it,
-// never from an argument. Who may import NF-e or type bills may store them; the row is
+// never from an argument. Answers the situation ("gravada", "ja-gravada", "recusada") and leaves
+// the user's message in Mensagem. Who may import NF-e or type bills may store them; the row is
 // attributed to the session's user.
 QVariant gravaNFeRecebida(appserver::CallContext &ctx, appserver::CallArgs &args)
 {
@@ -78,7 +79,9 @@ QVariant gravaNFeRecebida(appserver::CallContext &ctx, appserver::CallArgs &args
     const nfe::ConferenciaDaNFe conferida = nfe::confereNFeRecebida(xml, {});
     const appserver::UserIdentity usuario = ctx.session().user();
     const QString filial = args.text(1).trimmed().isEmpty() ? usuario.branch.trimmed() : args.text(1).trimmed();
-    return nfe::server::gravaNFeConferida(ctx.db(), conferida, xml, filial, usuario.login, ctx.clock().now());
+    const QVariantMap r = nfe::server::gravaNFeConferida(ctx.db(), conferida, xml, filial, usuario.login, ctx.clock().now());
+    args.set(2, r.value(QStringLiteral("Mensagem")));
+    return r.value(QStringLiteral("Situacao"));
 }
 
 void registraServidorNFe(appserver::Server &server, appserver::DbService *database)

@@ -14,8 +14,9 @@ inline constexpr auto MetodoGravaNFeRecebida = "GravaNFeRecebida";
 // The screens whose users may store a received NF-e: the import and the invoice entry.
 inline constexpr auto TelaImportaXML = "Form_ImportaXML";
 
-// What GravaNFeRecebida answers: Situacao "gravada", "ja-gravada" or "recusada"; Mensagem for
-// the user; Chave the NF-e's key (when it could be read).
+// What GravaNFeRecebida answers: the situation "gravada", "ja-gravada" or "recusada", with the
+// user's message in its by-reference third argument. gravaNFeConferida gives both in a map
+// (Situacao, Mensagem, Chave).
 inline constexpr auto SituacaoGravada = "gravada";
 inline constexpr auto SituacaoJaGravada = "ja-gravada";
 inline constexpr auto SituacaoRecusada = "recusada";

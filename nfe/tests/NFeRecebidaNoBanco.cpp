@@ -84,7 +84,12 @@ protected:
     }
     QVariantMap grava(const QString &xml)
     {
-        return f->socket(remote::identity::Operacional).call(QLatin1String(nfe::server::MetodoGravaNFeRecebida), {xml, QStringLiteral("01")}).toMap();
+        QString mensagem;
+        const QString situacao = f->broker(remote::identity::Operacional)
+                                     .appServer()
+                                     .call(QLatin1String(nfe::server::MetodoGravaNFeRecebida), {xml, QStringLiteral("01"), remote::Arg::ref(mensagem)})
+                                     .toString();
+        return QVariantMap{{QStringLiteral("Situacao"), situacao}, {QStringLiteral("Mensagem"), mensagem}};
     }
     int linhas(const QString &chave)
     {
@@ -191,7 +196,9 @@ TEST_F(NFeRecebidaNoBanco, theProtocolIsKeptOnlyAsTheNfeProcCarriesItAuthorised)
 
 TEST_F(NFeRecebidaNoBanco, clientSqlCannotWriteTheStore)
 {
-    EXPECT_EQ(grava(assinada(dadosDeTeste())).value(QStringLiteral("Situacao")).toString(), QLatin1String(nfe::server::SituacaoGravada));
+    const QVariantMap r = grava(assinada(dadosDeTeste()));
+    EXPECT_EQ(r.value(QStringLiteral("Situacao")).toString(), QLatin1String(nfe::server::SituacaoGravada))
+        << r.value(QStringLiteral("Mensagem")).toString().toStdString();
     remote::ConnectionBroker &b = f->broker(remote::identity::Operacional);
     const QString geral = QStringLiteral("DataSetProvider_Geral");
     for (const char *sql : {"Delete from NFeRecebida", "Update NFeRecebida set Protocolo='135000000000001'",
