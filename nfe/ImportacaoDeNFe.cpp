@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include <memory>
@@ -52,6 +53,8 @@ public:
 private:
     ui::MessageSink *m_anterior;
 };
+
+QString soDigitos(const QString &s) { return QString(s).remove(QRegularExpression(QStringLiteral("\\D"))); }
 
 void digita(ui::DBEdit *e, const QString &valor)
 {
@@ -178,13 +181,13 @@ QString ImportacaoDeNFe::Entrada::registraParte(const QString &modo, const QStri
 {
     if (!atual)
         return {};
-    const QString digitos = shell::DesformataDocumento(cnpj);
-    const ParteDaNFe &p = shell::DesformataDocumento(atual->emitente.cnpj) == digitos ? atual->emitente : atual->destinatario;
-    if (shell::DesformataDocumento(p.cnpj) != digitos)
+    const QString digitos = soDigitos(cnpj);
+    const ParteDaNFe &p = atual->emitente.cnpj == digitos ? atual->emitente : atual->destinatario;
+    if (p.cnpj != digitos)
         return {};
     remote::ConnectionBroker *coleta = pickups::BrokerDosClientesDaColeta();
     if (!coleta)
-        return {};
+        return {};   // the pickup server's absence was said by the look-up
     pickups::TForm_ClienteColeta d(coleta, pickups::BrokerGeralDosClientesDaColeta());
     d.Modo = modo;
     d.Valor = cnpj;
@@ -192,8 +195,10 @@ QString ImportacaoDeNFe::Entrada::registraParte(const QString &modo, const QStri
     d.TipoDePesquisa = tipo;
     d.Ativa();
     data::ClientDataSet *c = d.ClientDataSet_Cliente;
-    if (!c->active() || !c->isEditing())
+    if (!c->active() || !c->isEditing()) {
+        ui::showMessage(QStringLiteral("O cadastro de clientes não abriu para incluir %1.").arg(cnpj));
         return {};
+    }
     // homologation names every recipient alike: the register keeps the party's own name when the NF-e has one
     const QString nome = p.nome.startsWith(QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO")) ? p.fantasia : p.nome;
     poe(c, "RazaoSocial", nome.left(60));
@@ -205,10 +210,20 @@ QString ImportacaoDeNFe::Entrada::registraParte(const QString &modo, const QStri
     poe(c, "Cidade", p.municipio);
     poe(c, "Uf", p.uf);
     poe(c, "Cep", p.cep);
-    if (p.codigoMunicipio.size() == 7)
-        poe(c, "CodigoDaCidade", p.codigoMunicipio.left(6));
+    // the city's code as the register's city look-up gives it, for the CT-e's IBGE code
+    try {
+        const data::DataPacket cidade = registers::consulta(pickups::BrokerGeralDosClientesDaColeta(),
+                                                            QString::fromUtf8(pickups::CidadePorUfENome),
+                                                            {data::Param{QStringLiteral("P0"), p.uf}, data::Param{QStringLiteral("P1"), p.municipio}});
+        if (!cidade.rows.isEmpty())
+            poe(c, "CodigoDaCidade", cidade.rows.first().value(0).toString().trimmed());
+    } catch (const data::RemoteError &) {
+        // the register's own check says the city was not found
+    }
     d.BitBtn_GravarClick();
     d.BitBtn_OkClick();
+    if (d.resultado.isEmpty())
+        ui::showMessage(QStringLiteral("O cliente %1 não foi cadastrado.").arg(cnpj));
     return d.resultado;
 }
 

@@ -78,25 +78,16 @@ QStringList semeiaNFeDaDemo(db::Connection &c, const QDateTime &agora)
     ParteDaNFe emitente = parteDoCliente(c, remetente);
     if (emitente.cnpj.isEmpty())
         return {};
-    // recipients of branch 02's city that the demo has, and one it does not
-    QList<ParteDaNFe> destinos;
-    for (const data::Row &l : c.query(QStringLiteral("Select Cnpj From CLIENTE where Cidade='CAMPINAS' and Uf='SP' and Cnpj<>:R "
-                                                     "order by Cnpj"),
-                                      {data::Param{QStringLiteral("R"), remetente}})
-                                  .rows) {
-        if (destinos.size() == 2)
-            break;
-        const ParteDaNFe p = parteDoCliente(c, l.value(0).toString());
-        if (p.cnpj.size() == 14)
-            destinos << p;
-    }
-    ParteDaNFe novo{QStringLiteral("47508411000156"), QStringLiteral("DISTRIBUIDORA CAMPINEIRA DE PECAS LTDA"),
-                    QStringLiteral("CAMPINEIRA PECAS"), QStringLiteral("244123456119"), QStringLiteral("AVENIDA JOHN BOYD DUNLOP"),
-                    QStringLiteral("3900"), {}, QStringLiteral("JARDIM IPAUSSURAMA"), QStringLiteral("3509502"),
-                    QStringLiteral("CAMPINAS"), QStringLiteral("SP"), QStringLiteral("13060904"), {}};
-    while (destinos.size() < 2)
-        destinos << destinos.value(0, novo);
-    destinos << novo;
+    // two NF-e to the demo's Campinas client (branch 02's city, which the shipper's table prices)
+    // and one to a Campinas company the demo does not have
+    const ParteDaNFe conhecido = parteDoCliente(c, QStringLiteral("33.445.566/0001-86"));
+    const ParteDaNFe novo{QStringLiteral("47508411000156"), QStringLiteral("DISTRIBUIDORA CAMPINEIRA DE PECAS LTDA"),
+                          QStringLiteral("CAMPINEIRA PECAS"), {}, QStringLiteral("AVENIDA JOHN BOYD DUNLOP"),
+                          QStringLiteral("3900"), {}, QStringLiteral("JARDIM IPAUSSURAMA"), QStringLiteral("3509502"),
+                          QStringLiteral("CAMPINAS"), QStringLiteral("SP"), QStringLiteral("13060904"), {}};
+    if (conhecido.cnpj.isEmpty())
+        return {};
+    const QList<ParteDaNFe> destinos{conhecido, conhecido, novo};
 
     fiscal::InstalarArquivosDoCTe();
     const sefaz::CertificadoDeEmpresa certificado = sefaz::certificadoDeEmpresa(pki, emitente.nome, emitente.cnpj);
@@ -104,7 +95,9 @@ QStringList semeiaNFeDaDemo(db::Connection &c, const QDateTime &agora)
     id.serverPem = pki.servidorPem;
     id.serverKeyPem = pki.servidorChave;
     id.caPem = pki.raizPem;
-    id.schemasDir = QDir(os::installFolder()).filePath(QStringLiteral("Esquemas/NFe"));
+    // the official packages the homologation authority program reads (its --schemas default)
+    id.schemasDir = qEnvironmentVariableIsEmpty("CARROVELOX_SCHEMAS_DIR") ? QStringLiteral(CV_SCHEMAS_DIR)
+                                                                         : qEnvironmentVariable("CARROVELOX_SCHEMAS_DIR");
     sefaz::FakeSefaz autoridade(id);
     autoridade.setKeepRequests(false);
 
