@@ -84,12 +84,17 @@ QVariant gravaNFeRecebida(appserver::CallContext &ctx, appserver::CallArgs &args
     return r.value(QStringLiteral("Situacao"));
 }
 
-void registraServidorNFe(appserver::Server &server, appserver::DbService *database)
+void registraServidorNFe(appserver::Server &server, appserver::DbService *)
 {
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
     server.methods().add(operacional, QLatin1String(nfe::server::MetodoGravaNFeRecebida),
                          appserver::MethodRight::menu({QLatin1String(nfe::server::TelaImportaXML), QStringLiteral("Form_NotaFiscalCadastro")}),
                          gravaNFeRecebida);
+}
+
+// The demo's menu row and received NF-e, once the clients and the freight table they name are seeded.
+void semeiaDemoDeNFe(appserver::Server &, appserver::DbService *database)
+{
     if (!database)
         return;
     auto c = database->database().acquire();
@@ -106,3 +111,4 @@ void registraServidorNFe(appserver::Server &server, appserver::DbService *databa
 }  // namespace
 
 CV_SERVER_MODULE(nfe, registraServidorNFe)
+CV_SERVER_MODULE(zz_nfe_demo, semeiaDemoDeNFe)
