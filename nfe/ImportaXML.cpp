@@ -37,8 +37,8 @@ struct Coluna {
     double mm;        // on the printed page (landscape A4)
 };
 const Coluna kColunas[] = {
-    {"Arquivo", 150, 40}, {"Chave de Acesso", 300, 62}, {"Remetente", 130, 27}, {"Destinatário", 130, 27}, {"Número", 70, 14},
-    {"Valor", 90, 18}, {"Peso", 80, 16}, {"Volumes", 60, 12}, {"Resultado", 420, 61},
+    {"Arquivo", 170, 40}, {"Chave de Acesso", 340, 62}, {"Remetente", 125, 27}, {"Destinatário", 125, 27}, {"Número", 60, 14},
+    {"Valor", 85, 18}, {"Peso", 80, 16}, {"Volumes", 60, 12}, {"Resultado", 420, 61},
 };
 
 QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
@@ -248,6 +248,11 @@ void TForm_ImportaXML::Imprimir()
         data::Row r;
         for (const QString &t : l)
             r << t;
+        // a file name has no blanks to wrap at: it breaks where its column ends
+        QString nome = l.value(0);
+        for (qsizetype i = 30; i < nome.size(); i += 31)
+            nome.insert(i, u'\n');
+        r[0] = nome;
         linhas.rows << r;
     }
     print::PacketRowSource fonte(linhas);
@@ -270,12 +275,12 @@ void TForm_ImportaXML::Imprimir()
                                                         QStringLiteral("Página ")),
                           print::ReportItem::systemData(QStringLiteral("Data"), QRectF(250, 5, 27, 5), print::SystemData::Date)};
     r.columnHeader = print::Band(print::BandType::ColumnHeader, 6);
-    r.detail = print::Band(print::BandType::Detail, 9);
+    r.detail = print::Band(print::BandType::Detail, 11);
     double x = 0;
     for (int c = 0; c < int(std::size(kColunas)); ++c) {
         r.columnHeader.items << print::ReportItem::label(QString(), QRectF(x, 1, kColunas[c].mm - 1, 4), QString::fromUtf8(kColunas[c].titulo),
                                                          cabecalho);
-        print::ReportItem campo = print::ReportItem::dataField(QStringLiteral("C%1").arg(c), QRectF(x, 0.5, kColunas[c].mm - 1, 8),
+        print::ReportItem campo = print::ReportItem::dataField(QStringLiteral("C%1").arg(c), QRectF(x, 0.5, kColunas[c].mm - 1, 10),
                                                                QStringLiteral("C%1").arg(c), QString(), pequena);
         campo.wordWrap = true;
         if (c >= 5 && c <= 7)
