@@ -11,6 +11,7 @@
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
 #include "apps/tests/EntradaDoDemo.h"
+#include "billoflading/ConhecimentoConsulta.h"
 #include "cte/CTe.h"
 #include "cte/ImpressaoCTe.h"
 #include "cte/LoteRegras.h"
@@ -307,6 +308,21 @@ TEST_F(NFeDaDemo, theDemoXmlBecomeTheBillsAClerkTypesAndTheirCTeAreIssuedAndPrin
     // the recipient the demo did not have was registered as the entry registers a party
     EXPECT_EQ(texto(QStringLiteral("SELECT Cidade || '/' || Uf FROM CLIENTE WHERE Cnpj=:C"), {par("C", desconhecido)}),
               QStringLiteral("CAMPINAS/SP"));
+
+    // the bill-of-lading search: its NF-e row opens the customer-service window on that key
+    {
+        billoflading::TForm_ConhecimentoConsulta *consulta = guarda(new billoflading::TForm_ConhecimentoConsulta(&f->broker(remote::identity::Operacional)));
+        consulta->MaskEdit_NotaFiscal->setText(notas.first().chave.mid(26, 8));
+        ASSERT_TRUE(consulta->pesquisaNotaFiscal()) << mensagensDitas().toStdString();
+        consulta->PageControl_Conhecimento->setCurrentWidget(consulta->TabSheet_Conhecimento);   // the bill's tab lists its NF-e
+        QApplication::processEvents();
+        auto *janela = qobject_cast<nfe::TForm_ChaveDeAcessoNFeAVulsa *>(consulta->AbreChaveDeAcessoDaNota());
+        ASSERT_NE(janela, nullptr) << mensagensDitas().toStdString();
+        EXPECT_EQ(janela->RzEdit_Chave->value().remove(u'.'), notas.first().chave);
+        EXPECT_TRUE(janela->Label_Resumo->text().contains(QStringLiteral("NF-e %1").arg(notas.first().numero)))
+            << janela->Label_Resumo->text().toStdString();
+        janela->close();
+    }
 
     // 4. the bill of the first NF-e is the bill typed by hand: parties, places, CFOP, freight, remarks
     const QString controleDaPrimeira = texto(QStringLiteral("SELECT Controle FROM ConhecimentoNotaFiscal WHERE DANFE=:K"),
