@@ -421,6 +421,9 @@ TForm_ConhecimentoConsulta::TForm_ConhecimentoConsulta(remote::ConnectionBroker 
              coluna("ValorDaNota", "Valor da Nota", 120, "###,##0.00")},
             QStringLiteral("DBGrid_ConhecimentoNotaFiscal"));
         l->addWidget(DBGrid_ConhecimentoNotaFiscal, 1);
+        // an NF-e row opens the NF-e of its key from the received store
+        DBGrid_ConhecimentoNotaFiscal->setToolTip(u8("Duplo clique numa NF-e: a chave de acesso, o resumo e o DANFE"));
+        connect(DBGrid_ConhecimentoNotaFiscal, &QAbstractItemView::doubleClicked, this, [this] { AbreChaveDeAcessoDaNota(); });
         connect(ClientDataSet_LocalCalculoDaCidade, &data::ClientDataSet::dataSetChanged, this, [this] {
             const data::ClientDataSet *d = ClientDataSet_LocalCalculoDaCidade;
             const auto cidade = [d](const char *c, const char *u) {
@@ -1121,6 +1124,29 @@ bool TForm_ConhecimentoConsulta::teclaDaTela(QObject *alvo, QEvent *e)
 void registraConhecimentoConsulta()
 {
     ui::registerScreen(QStringLiteral("TForm_ConhecimentoConsulta"), [] { return new TForm_ConhecimentoConsulta; });
+}
+
+QWidget *TForm_ConhecimentoConsulta::AbreChaveDeAcessoDaNota()
+{
+    data::ClientDataSet *nf = ClientDataSet_ConhecimentoNotaFiscal;
+    if (!nf->active() || nf->isEmpty())
+        return nullptr;
+    const data::Field *f = nf->findField(QStringLiteral("DANFE"));
+    const QString chave = f ? f->asString().trimmed() : QString();
+    if (chave.size() != 44) {
+        ui::showMessage(u8("Esta nota fiscal não tem a chave de acesso da NF-e."));
+        return nullptr;
+    }
+    // the window of NF-e handling, through the screen registry, as the customer-service screen opens it
+    QWidget *janela = ui::createScreen(QStringLiteral("TForm_ChaveDeAcessoNFeAVulsa"));
+    if (!janela)
+        return nullptr;
+    janela->setParent(this, Qt::Window);
+    if (auto *caixa = janela->findChild<ui::MaskEdit *>(QStringLiteral("RzEdit_Chave")))
+        caixa->setValue(chave);
+    janela->show();
+    QMetaObject::invokeMethod(janela, "Consultar");
+    return janela;
 }
 
 } // namespace cv::billoflading

@@ -93,6 +93,9 @@ public:
     // The four bill searches, by the active option; false when nothing was searched or found.
     bool pesquisaConhecimento();
     bool pesquisaNotaFiscal();
+    // The NF-e of the current invoice row's key, in the access-key window of NF-e handling; null
+    // when the row carries no key or the window is not registered.
+    QWidget *AbreChaveDeAcessoDaNota();
     // The clients of the name field of "Razão Social" or "Fantasia".
     bool pesquisaClientes();
     // The bills of the client chosen in the visible client grid, in that mode's period.

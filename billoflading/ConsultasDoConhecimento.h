@@ -89,7 +89,7 @@ inline constexpr auto LocalCalculoDaCidade =
     "CalAte.CodigoDaCidade=:P3";
 
 inline constexpr auto NotasDoConhecimento =
-    "Select NotaFiscal,Volumes,Peso,ValorDaNota from CONHECIMENTONOTAFISCAL where FilialLancamento=:P0 and Controle=:P1 "
+    "Select NotaFiscal,Volumes,Peso,ValorDaNota,DANFE from CONHECIMENTONOTAFISCAL where FilialLancamento=:P0 and Controle=:P1 "
     "Order By NotaFiscal, SerieDaNota";
 
 inline constexpr auto ViagemManifestoCnh =

@@ -119,6 +119,16 @@ QLabel *rotuloLanc(QWidget *pai, const char *nome, const char *texto)
 
 void setBibliotecaNFeDisponivel(std::function<bool()> disponivel) { ganchoDaBibliotecaNFe() = std::move(disponivel); }
 
+namespace {
+std::function<void(TForm_NotaFiscalCadastro &)> &ganchoDaChaveDeAcessoNFe()
+{
+    static std::function<void(TForm_NotaFiscalCadastro &)> g;
+    return g;
+}
+} // namespace
+
+void setAberturaDaChaveDeAcessoNFe(std::function<void(TForm_NotaFiscalCadastro &)> abre) { ganchoDaChaveDeAcessoNFe() = std::move(abre); }
+
 TForm_NotaFiscalCadastro::TForm_NotaFiscalCadastro(remote::ConnectionBroker *operacional, remote::ConnectionBroker *licenca,
                                                    remote::ConnectionBroker *faturamento, QWidget *parent)
     : QWidget(parent),
@@ -129,6 +139,10 @@ TForm_NotaFiscalCadastro::TForm_NotaFiscalCadastro(remote::ConnectionBroker *ope
     setObjectName(QStringLiteral("Form_NotaFiscalCadastro"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(utf(LegendaLancamento));
+    abreChaveDeAcessoNFe = [this] {
+        if (const auto &abre = ganchoDaChaveDeAcessoNFe())
+            abre(*this);
+    };
 
     ClientDataSet_Conhecimento = novoDataSet(this, "ClientDataSet_Conhecimento", m_operacional, "DataSetProvider_Conhecimento");
     ClientDataSet_Conhecimento->setCommandText(QLatin1String(q::Conhecimento));

@@ -65,6 +65,11 @@ private:
 void setBibliotecaNFeDisponivel(std::function<bool()> disponivel);
 // Installs our own reader of the NF-e access key (invoices::leChaveDeAcesso) as that library.
 void instalaLeitorDeChaveNFe();
+// What a new entry opens when its reader box is ticked (the NF-e access-key window of NF-e
+// handling, which registers it); unset: nothing opens. An entry's own abreChaveDeAcessoNFe
+// replaces it for that entry.
+class TForm_NotaFiscalCadastro;
+void setAberturaDaChaveDeAcessoNFe(std::function<void(TForm_NotaFiscalCadastro &)> abre);
 
 class TForm_NotaFiscalCadastro : public QWidget, public freight::NotaEmLancamento {
     Q_OBJECT

@@ -1,5 +1,9 @@
 #include "apps/menu/TelasDoMenu.h"
 
+#include "nfe/ChaveDeAcessoNFe.h"
+#include "nfe/ChaveDeAcessoNFeAVulsa.h"
+#include "nfe/ImportaXML.h"
+
 #include "delivery/reports/RelatorioDeSaidas.h"
 #include "delivery/reports/ResumoDeOcorrencia.h"
 #include "delivery/reports/ResumoDeRelacaoDeEntregas.h"
@@ -121,6 +125,10 @@ void registraTelasDoMenu()
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();
     cv::invoices::registraTelasDeLancamento();
+    // after the entry's: the reader box now opens the access-key window over the received store
+    cv::nfe::instalaChaveDeAcessoNaEntrada();
+    cv::nfe::registraTelaDeImportacao();
+    cv::nfe::registraTelaDaChaveAVulsa();
     cv::invoices::registraTelasDeNotasRecebidas();
     cv::invoices::registraTelaDeRedespacho();
     cv::billoflading::printouts::registraImpressaoDeConhecimento();

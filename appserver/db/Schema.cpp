@@ -201,6 +201,8 @@ QStringList clientReadOnlyTables()
             QStringLiteral("ConhecimentoCartaDeCorrecao"), QStringLiteral("ConhecimentoCartaDeCorrecaoItens"),
             // the states an MDF-e crosses: installation data
             QStringLiteral("FilialPercursoMDFe"),
+            // the shippers' NF-e as received: written only by GravaNFeRecebida, which checks the XML
+            QStringLiteral("NFeRecebida"),
             // romaneios: numbers and the bills' boarding marks only through their provider
             QStringLiteral("Romaneio"), QStringLiteral("RomaneioMovimento"),
             // left read-only to clients on purpose: written by the server's methods and the

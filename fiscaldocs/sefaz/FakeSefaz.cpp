@@ -1368,4 +1368,40 @@ QByteArray FakeSefaz::Private::respondNfe(const ServiceInfo &service, const QByt
     return faultEnvelope(QStringLiteral("Serviço não atendido"));
 }
 
+QString FakeSefaz::autorizaNFe(const QString &nfeAssinada)
+{
+    QString nfe = nfeAssinada.trimmed();
+    if (nfe.startsWith(QLatin1String("<?xml")))
+        nfe = nfe.mid(nfe.indexOf(QLatin1String("?>")) + 2);
+    const auto pede = [this](Service servico, const QString &documento) {
+        const QString envelope =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:soap12=\"%1\"><soap12:Header>"
+                           "<nfeCabecMsg xmlns=\"%2\"><cUF>35</cUF><versaoDados>3.10</versaoDados></nfeCabecMsg></soap12:Header>"
+                           "<soap12:Body><nfeDadosMsg xmlns=\"%2\">%3</nfeDadosMsg></soap12:Body></soap12:Envelope>")
+                .arg(kSoap12, namespaceOf(servico), documento);
+        int status = 0;
+        const QByteArray resposta = respond(pathOf(servico), actionOf(servico), envelope.toUtf8(), &status);
+        return status == 200 ? xml::Document::parse(resposta) : xml::Document();
+    };
+    const xml::Document lote = pede(Service::NfeRecepcao, QStringLiteral("<enviNFe xmlns=\"%1\" versao=\"3.10\"><idLote>1</idLote>"
+                                                                          "<indSinc>0</indSinc>%2</enviNFe>")
+                                                               .arg(kNfe, nfe));
+    if (lote.isNull())
+        return {};
+    const QList<xml::Node> recibo = lote.elementsByLocalName(QStringLiteral("nRec"), 1);
+    if (recibo.isEmpty())
+        return {};
+    const QString consulta = QStringLiteral("<consReciNFe xmlns=\"%1\" versao=\"3.10\"><tpAmb>2</tpAmb><nRec>%2</nRec></consReciNFe>")
+                                 .arg(kNfe, recibo.first().text().trimmed());
+    // the receipt may answer "in process" first, as setPendingQueries asks
+    for (int vez = 0; vez < 10; ++vez) {
+        const xml::Document r = pede(Service::NfeRetRecepcao, consulta);
+        if (r.isNull())
+            return {};
+        if (const QList<xml::Node> prot = r.elementsByLocalName(QStringLiteral("protNFe"), 1); !prot.isEmpty())
+            return prot.first().markup();
+    }
+    return {};
+}
+
 }  // namespace cv::sefaz

@@ -103,6 +103,10 @@ public:
     void addAuthorisedNfe(const QString &key, const QString &protocol);
     // NF-e numbers voided (infInut answered 102), as "serie/number" of the issuer's CNPJ.
     QStringList voidedNfeNumbers() const;
+    // NF-e: one signed NF-e of layout 3.10 sent alone in a batch through this authority's own
+    // services (respond, no connection) and its receipt queried until processed: the protNFe
+    // it answered, as markup; empty when the batch was not taken.
+    QString autorizaNFe(const QString &nfeAssinada);
 
     // A long-running authority keeps no requests (tests keep them, the default).
     void setKeepRequests(bool keep);

@@ -135,6 +135,46 @@ QString nomeComum(X509 *cert)
     return QString::fromUtf8(buffer);
 }
 
+// The e-CNPJ certificate of one company in `d` (files named after `base`), kept while it is in
+// day, of the root and of that holder; made anew otherwise.
+CertificadoDeEmpresa emiteTitular(const QDir &d, const QString &base, const QString &razaoSocial, const QString &cnpj, X509 *raiz,
+                                  EVP_PKEY *chaveDaRaiz, bool novaRaiz)
+{
+    CertificadoDeEmpresa r;
+    r.pfx = d.filePath(base + QStringLiteral(".pfx"));
+    const QString certificadoPem = d.filePath(base + QStringLiteral(".pem"));
+    const QString senhaArquivo = d.filePath(base + QStringLiteral(".senha"));
+    const QString cnpjDoTitular = QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
+    r.titular = razaoSocial.trimmed() + QLatin1Char(':') + cnpjDoTitular;
+    Certificado titular = leCertificado(certificadoPem);
+    QFile senha(senhaArquivo);
+    if (senha.open(QIODevice::ReadOnly))
+        r.senha = QString::fromUtf8(senha.readAll()).trimmed();
+    senha.close();
+    // the server takes a document as a company's only when its signer carries the ICP-Brasil CNPJ
+    if (novaRaiz || !emDia(titular.get(), raiz) || nomeComum(titular.get()) != r.titular
+        || xml::icpBrasilCnpj(titular.get()) != cnpjDoTitular || r.senha.isEmpty() || !QFile::exists(r.pfx)) {
+        r.senha = QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+        Chave k(EVP_RSA_gen(2048), EVP_PKEY_free);
+        if (!k)
+            falha("RSA key generation failed");
+        const QByteArray icp = "otherName:2.16.76.1.3.3;PRINTABLESTRING:" + cnpjDoTitular.toLatin1();
+        titular = emite(k.get(), r.titular, raiz, chaveDaRaiz, 365, false, icp.constData());
+        STACK_OF(X509) *cadeia = sk_X509_new_null();
+        sk_X509_push(cadeia, raiz);
+        const QByteArray s = r.senha.toUtf8(), nome = r.titular.toUtf8();
+        PKCS12 *p12 = PKCS12_create(s.constData(), nome.constData(), k.get(), titular.get(), cadeia, 0, 0, 0, 0, 0);
+        sk_X509_free(cadeia);
+        if (!p12)
+            falha("PKCS#12 creation failed");
+        grava(r.pfx, [&](FILE *f) { return i2d_PKCS12_fp(f, p12) == 1; });
+        PKCS12_free(p12);
+        gravaPem(titular.get(), certificadoPem);
+        grava(senhaArquivo, [&](FILE *f) { return std::fputs(s.constData(), f) >= 0; });
+    }
+    return r;
+}
+
 }  // namespace
 
 PkiDeHomologacao preparaPki(const QString &pasta, const QString &razaoSocial, const QString &cnpj)
@@ -150,8 +190,6 @@ PkiDeHomologacao preparaPki(const QString &pasta, const QString &razaoSocial, co
     pki.servidorChave = d.filePath(QStringLiteral("servidor.key"));
     pki.certificadoPfx = d.filePath(QStringLiteral("certificado-demonstracao.pfx"));
     const QString raizChave = d.filePath(QStringLiteral("raiz.key"));
-    const QString certificadoPem = d.filePath(QStringLiteral("certificado-demonstracao.pem"));
-    const QString senhaArquivo = d.filePath(QStringLiteral("certificado-demonstracao.senha"));
     pki.titular = razaoSocial.trimmed() + QLatin1Char(':') + QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
 
     Chave chaveDaRaiz = leChave(raizChave);
@@ -171,35 +209,21 @@ PkiDeHomologacao preparaPki(const QString &pasta, const QString &razaoSocial, co
         gravaPem(servidor.get(), pki.servidorPem);
     }
 
-    Certificado titular = leCertificado(certificadoPem);
-    QFile senha(senhaArquivo);
-    if (senha.open(QIODevice::ReadOnly))
-        pki.senhaDoCertificado = QString::fromUtf8(senha.readAll()).trimmed();
-    senha.close();
-    const QString cnpjDoTitular = QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
-    // the server takes a document as the branch's only when its signer carries the ICP-Brasil CNPJ
-    if (novaRaiz || !emDia(titular.get(), raiz.get()) || nomeComum(titular.get()) != pki.titular
-        || xml::icpBrasilCnpj(titular.get()) != cnpjDoTitular || pki.senhaDoCertificado.isEmpty()
-        || !QFile::exists(pki.certificadoPfx)) {
-        pki.senhaDoCertificado = QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
-        Chave k(EVP_RSA_gen(2048), EVP_PKEY_free);
-        if (!k)
-            falha("RSA key generation failed");
-        const QByteArray icp = "otherName:2.16.76.1.3.3;PRINTABLESTRING:" + cnpjDoTitular.toLatin1();
-        titular = emite(k.get(), pki.titular, raiz.get(), chaveDaRaiz.get(), 365, false, icp.constData());
-        STACK_OF(X509) *cadeia = sk_X509_new_null();
-        sk_X509_push(cadeia, raiz.get());
-        const QByteArray s = pki.senhaDoCertificado.toUtf8(), nome = pki.titular.toUtf8();
-        PKCS12 *p12 = PKCS12_create(s.constData(), nome.constData(), k.get(), titular.get(), cadeia, 0, 0, 0, 0, 0);
-        sk_X509_free(cadeia);
-        if (!p12)
-            falha("PKCS#12 creation failed");
-        grava(pki.certificadoPfx, [&](FILE *f) { return i2d_PKCS12_fp(f, p12) == 1; });
-        PKCS12_free(p12);
-        gravaPem(titular.get(), certificadoPem);
-        grava(senhaArquivo, [&](FILE *f) { return std::fputs(s.constData(), f) >= 0; });
-    }
+    const CertificadoDeEmpresa titular = emiteTitular(d, QStringLiteral("certificado-demonstracao"), razaoSocial, cnpj, raiz.get(),
+                                                      chaveDaRaiz.get(), novaRaiz);
+    pki.senhaDoCertificado = titular.senha;
     return pki;
+}
+
+CertificadoDeEmpresa certificadoDeEmpresa(const PkiDeHomologacao &pki, const QString &razaoSocial, const QString &cnpj)
+{
+    const QDir d(pki.pasta);
+    Chave chaveDaRaiz = leChave(d.filePath(QStringLiteral("raiz.key")));
+    Certificado raiz = leCertificado(pki.raizPem);
+    if (!chaveDaRaiz || !raiz)
+        falha("the root of the PKI folder cannot be read");
+    const QString digitos = QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
+    return emiteTitular(d, QStringLiteral("certificado-") + digitos, razaoSocial, cnpj, raiz.get(), chaveDaRaiz.get(), false);
 }
 
 }  // namespace cv::sefaz

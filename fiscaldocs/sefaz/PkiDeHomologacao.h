@@ -21,4 +21,14 @@ struct PkiDeHomologacao
 // remade as well when its holder changes. Throws std::runtime_error when it cannot.
 PkiDeHomologacao preparaPki(const QString &pasta, const QString &razaoSocial, const QString &cnpj);
 
+// Another company's e-CNPJ certificate under the same root (a shipper whose NF-e the demonstration
+// receives), kept beside the root as "certificado-<CNPJ>.pfx" with its password, made or remade
+// as the demonstration company's is. Throws std::runtime_error when the root or a file cannot be
+// read or written.
+struct CertificadoDeEmpresa
+{
+    QString pfx, senha, titular;
+};
+CertificadoDeEmpresa certificadoDeEmpresa(const PkiDeHomologacao &pki, const QString &razaoSocial, const QString &cnpj);
+
 }  // namespace cv::sefaz
