@@ -209,9 +209,8 @@ void preparaDaSessao(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, remote
                      const DiferencasDoPreparo &diferencas)
 {
     const shell::TConfig &c = shell::Config();
-    preparaComponenteParaSefaz(cte, dataSet,
-                               {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe,
-                                senhaDoCertificadoDaFilial(operacional)},
+    const CertificadoDaEstacao certificado = certificadoDaEstacao(operacional, c.CertificadoDigital);
+    preparaComponenteParaSefaz(cte, dataSet, {certificado.nome, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe, certificado.senha},
                                diferencas);
 }
 
