@@ -99,6 +99,18 @@ const text::FileLayout &layout()
     return *l;
 }
 
+} // namespace
+
+const text::RecordLayout *registroDoRetorno(const QString &banco)
+{
+    if (banco == u"001")
+        return nullptr;
+    const bool proprio = banco == u"237" || banco == u"041" || banco == u"389" || banco == u"341" || banco == u"748";
+    return &layout().record(proprio ? QString(u'b' + banco) : QStringLiteral("generico"));
+}
+
+namespace {
+
 [[noreturn]] void invalido() { throw ErroDoRetorno(QString::fromUtf8(RetornoInvalido)); }
 
 // Every value a record reads, by its name; what the record lacks stays as it was.

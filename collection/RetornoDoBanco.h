@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+namespace cv::text { class RecordLayout; }
+
 namespace cv::collection {
 
 inline constexpr auto RetornoInvalido = "Não é um Arquivo de Retorno Válido!";
@@ -43,5 +45,10 @@ public:
 // adjustments of 237, 041, 389 and 341 (these four name the payee's agency and account in each
 // detail).
 ArquivoDeRetorno leRetornoDoBanco(const QByteArray &conteudo);
+
+// The record this reader reads a one-line CNAB 400 detail of `banco` by (its amounts, dates
+// and keys by name), null for a bank whose details take two lines (001). A writer of returns
+// (the homologation bank) fills what it reads there.
+const text::RecordLayout *registroDoRetorno(const QString &banco);
 
 } // namespace cv::collection

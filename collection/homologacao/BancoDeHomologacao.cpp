@@ -1,5 +1,6 @@
 #include "collection/homologacao/BancoDeHomologacao.h"
 
+#include "collection/RetornoDoBanco.h"
 #include "collection/banks/OcorrenciasDeRetorno.h"
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/ProtocoloDeBancos.h"
@@ -33,6 +34,7 @@ struct Valores {
     QHash<QString, bool> zerosADireita;
     QHash<QString, bool> numerico;   // written right-aligned with zeros: its last digits are the number
     QHash<QString, QDate> data;
+    QString linha;   // a CNAB 400 title's remittance line as it stood
 
     void poe(const QString &nome, const QString &valor) { texto[nome] = valor; inicio.remove(nome); }
     void poe(const QString &nome, QDate d) { data[nome] = d; }
@@ -124,6 +126,36 @@ void escreve(const text::RecordLayout &registro, QString &linha, const Valores &
     }
 }
 
+// The return screen reads amounts, dates and the firm's key the bank's own table does not
+// describe: where its record reads one and the bank's table left blanks, zeros, the
+// occurrence's date, the remittance's own characters of the key or, for a liquidation, the
+// title's value as paid.
+void completaParaOImportador(const QString &banco, QString &linha, const Valores &v, bool liquidacao)
+{
+    const text::RecordLayout *leitor = registroDoRetorno(banco);
+    if (!leitor)
+        return;
+    for (const text::FieldSpec &f : leitor->fields()) {
+        const int w = f.width();
+        if (f.end > linha.size())
+            continue;
+        const bool emBranco = linha.mid(f.start - 1, w).trimmed().isEmpty();
+        const bool chave = f.name == QLatin1String("Empresa") || f.name == QLatin1String("Fatura") || f.name == QLatin1String("Serie")
+                           || f.name == QLatin1String("Ordem");
+        if (chave && emBranco && f.end <= v.linha.size()) {
+            // the firm's own field comes back as the remittance wrote it
+            linha.replace(f.start - 1, w, v.linha.mid(f.start - 1, w));
+        } else if (liquidacao && f.name == QLatin1String("ValorPago")) {
+            linha.replace(f.start - 1, w, aDireita(digitos(v.texto.value(QStringLiteral("ValorDocumento"))), w));
+        } else if (emBranco && (f.kind == FieldKind::ReadAmount || f.kind == FieldKind::ReadAmountTrimmed)) {
+            linha.replace(f.start - 1, w, QString(w, u'0'));
+        } else if (emBranco && f.kind == FieldKind::ReadDateDmy2) {
+            const QDate d = v.data.value(f.name);
+            linha.replace(f.start - 1, w, d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QString(w, u'0'));
+        }
+    }
+}
+
 QString sequencia(int n, int largura) { return aDireita(text::format(u"%d", {n}), largura); }
 
 bool existeLayout(const QString &nome)
@@ -169,6 +201,7 @@ Remessa leRemessa(const QStringList &linhas)
                 if (l.startsWith(marca)) {
                     Valores t;
                     le(detalhe, l, t);
+                    t.linha = l;
                     r.titulos << t;
                 }
             return;
@@ -190,8 +223,11 @@ Remessa leRemessa(const QStringList &linhas)
     return r;
 }
 
-// One return detail (CNAB 400) or T and U segments (CNAB 240) of each title, with `codigo`.
-QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QString>> &titulos, QDate hoje, int numero)
+// One return detail (CNAB 400) or T and U segments (CNAB 240) of each title, with `codigo`. A
+// CNAB 400 detail with the liquidation code `pago` also carries the title's value as paid where
+// the system's return import reads it, which the bank's own table leaves out.
+QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QString>> &titulos, QDate hoje, int numero,
+                  const QString &pago = {})
 {
     const QString layout = QStringLiteral("%1-cnab%2-retorno").arg(r.banco).arg(r.largura);
     const text::FileLayout &tabela = layoutDeArquivo(layout);
@@ -201,12 +237,20 @@ QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QStri
     cabecalho.poe(QStringLiteral("CodigoBanco"), r.banco);
     const auto titulo = [&](const Valores &origem, const QString &codigo) {
         Valores t = origem;
+        // paid on its due date, or on the return's day for a title not yet due: a bank answers
+        // no later than the day it writes
         const QDate vencimento = t.data.value(QStringLiteral("DataVencimento"));
+        const QDate quando = vencimento.isValid() && vencimento < hoje ? vencimento : hoje;
         for (const char *campo : {"CodigoOcorrencia", "OcorrenciaOriginal"})
             t.poe(QString::fromLatin1(campo), codigo);
         for (const char *campo : {"DataOcorrencia", "DataRecebimento", "DataCredito", "Credito"})
-            t.poe(QString::fromLatin1(campo), vencimento);
+            t.poe(QString::fromLatin1(campo), quando);
         for (const char *campo : {"MotivoRejeicao", "MotivoRejeicaoComando"})
+            t.texto.remove(QString::fromLatin1(campo));
+        // paid on its due date for its value: the remittance's interest per day, discount and
+        // abatement are no amounts the bank charged or granted
+        for (const char *campo : {"ValorMoraJuros", "ValorDesconto", "ValorAbatimento", "ValorIOF", "ValorDespesaCobranca",
+                                  "ValorOutrasDespesas", "ValorOutrosCreditos"})
             t.texto.remove(QString::fromLatin1(campo));
         return t;
     };
@@ -223,7 +267,9 @@ QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QStri
             for (const auto &[origem, codigo] : titulos) {
                 QString d(400, u' ');
                 d[0] = u'1';
-                escreve(tabela.record(u"detalhe"), d, titulo(*origem, codigo));
+                const Valores v = titulo(*origem, codigo);
+                escreve(tabela.record(u"detalhe"), d, v);
+                completaParaOImportador(r.banco, d, v, !pago.isEmpty() && codigo == pago);
                 d.replace(394, 6, sequencia(int(out.size()) + 1, 6));
                 out << d;
             }
@@ -324,21 +370,27 @@ QStringList retornoDaRemessa(const QStringList &linhas, const PedidoDoRetorno &p
     if (numero <= 0)
         numero = qMax(1, digitos(r.cabecalho.texto.value(QStringLiteral("NumeroArquivo"))).toInt());
     QList<std::pair<const Valores *, QString>> titulos;
+    QString pago;
     if (!pedido.ocorrencia.trimmed().isEmpty()) {
         const QString codigo = pedido.ocorrencia.trimmed();
         if (digitos(codigo) != codigo || codigo.size() > 2)
             throw erro(QString::fromUtf8("Ocorrência inválida: \"%1\" (dois dígitos)").arg(codigo));
+        // an asked occurrence that is the reader's liquidation carries the paid value too
+        try {
+            pago = codigoDoLeitor(r, ocorrenciaLiquidada, "06");
+        } catch (const ErroDoBancoDeHomologacao &) {
+        }
         for (const Valores &t : r.titulos)
             titulos << std::pair{&t, aDireita(codigo, 2)};
     } else {
         const QString registrado =
             codigoDoLeitor(r, [](TTipoOcorrencia t) { return t == TTipoOcorrencia::toRetornoRegistroConfirmado; }, "02");
-        const QString pago = codigoDoLeitor(r, ocorrenciaLiquidada, "06");
+        pago = codigoDoLeitor(r, ocorrenciaLiquidada, "06");
         for (const QString &codigo : {registrado, pago})
             for (const Valores &t : r.titulos)
                 titulos << std::pair{&t, codigo};
     }
-    return monta(r, titulos, hoje, numero);
+    return monta(r, titulos, hoje, numero, pago);
 }
 
 QString gravaRetornoDaRemessa(const QString &arquivoDaRemessa, const QString &saida, const PedidoDoRetorno &pedido)
