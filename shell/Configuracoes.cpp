@@ -37,7 +37,8 @@ TForm_Configuracoes::TForm_Configuracoes(const QString &hostIni, QWidget *parent
     setObjectName(QStringLiteral("Form_Configuracoes"));
     setWindowTitle(QString::fromUtf8("Configurações do Sistema"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(760, 420);
+    // the main window's area gives a screen its size hint: wide enough for a server line
+    setMinimumSize(720, 420);
     const TConfig &c = Config();
     const QString arquivo = hostIni.isEmpty() ? caminhoDoHostIni() : hostIni;
 
