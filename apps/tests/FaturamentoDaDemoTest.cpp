@@ -401,6 +401,9 @@ TEST_F(FaturamentoDaDemo, anAuthorisedCTeIsQueuedOnceListedAndInvoicedAndAReject
     leitura.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), QDir(home.path()).filePath(QStringLiteral("boleto-1.png"))});
     ASSERT_TRUE(leitura.waitForFinished(60000)) << "zbarimg";
     EXPECT_EQ(QString::fromUtf8(leitura.readAllStandardOutput()).trimmed(), barras);
+    const QString fotos = qEnvironmentVariable("CV_SHOTS");   // for a look outside the test
+    if (!fotos.isEmpty())
+        QFile::copy(QDir(home.path()).filePath(QStringLiteral("boleto-1.png")), QDir(fotos).filePath(QStringLiteral("demo-boleto.png")));
 
     // 9. "Envio de Fatura & Boleto por e-mail": the invoice goes out through the demo's mail sink,
     //    which keeps the message in the installation's Correio folder
@@ -473,6 +476,10 @@ TEST_F(FaturamentoDaDemo, anAuthorisedCTeIsQueuedOnceListedAndInvoicedAndAReject
     EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("SELECT Saldo FROM CONTARECEBERDUPLICATA WHERE Fatura=:F AND SerieDaFatura='F01'"), daFatura)
                          .toDouble(),
                      0.0);
+    if (!fotos.isEmpty()) {
+        retorno->grab().save(QDir(fotos).filePath(QStringLiteral("demo-retorno.png")));
+        QFile::copy(eml.fileName(), QDir(fotos).filePath(QStringLiteral("demo-fatura.eml")));
+    }
     EXPECT_FALSE(retorno->BitBtn_ImportarClick()) << "the same return twice";
 
     // 13. a payable entered on "Lançamento de Contas a Pagar" and paid on the payment screen
