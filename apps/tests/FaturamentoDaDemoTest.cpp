@@ -27,6 +27,7 @@
 #include "finance/payables/ContaPagarFormaDePagamento.h"
 #include "finance/payables/ContaPagarPagamento.h"
 #include "finance/payables/ListaDePagamento.h"
+#include "finance/payables/tests/LancamentoDeTeste.h"
 #include "freight/server/CorreioDaDemo.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
@@ -225,25 +226,6 @@ protected:
     }
     QString pastaDoCorreio() const { return QDir(os::installFolder()).filePath(QStringLiteral("Correio")); }
     QStringList mensagensGuardadas() const { return QDir(pastaDoCorreio()).entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name); }
-    // A payable of the demo's stationery supplier entered on the payables screen as a clerk does.
-    void lancaContaAPagar(double valor, const char *documento)
-    {
-        finance::lancamento::TForm_ContaPagar t(&f->broker(remote::identity::Faturamento));
-        t.show();
-        QApplication::processEvents();
-        t.Novo();
-        t.ComboBox_TipoDeConta->setCurrentText(QStringLiteral("BOLETO"));
-        const auto poe = [&](const char *campo, const QVariant &v) { t.ClientDataSet_CP->fieldByName(QLatin1String(campo))->setValue(v); };
-        poe("Chave", QLatin1String(documento));
-        poe("Fornecedor", QStringLiteral("45.678.901/0001-75"));
-        poe("Diversos", QStringLiteral("PAPELARIA CENTRAL LTDA"));
-        poe("ValorDaCompra", valor);
-        poe("Parcelas", 1);
-        t.PropoeContaECentro();
-        t.DateEdit_PrimeiroVencimento->setDate(hoje());
-        mensagens.answerYes();
-        t.LancarParcelas();
-    }
     QDate hoje() const { return f->server().clock().now().date(); }
 
     test::TemporaryHome home;
@@ -492,7 +474,7 @@ TEST_F(FaturamentoDaDemo, anAuthorisedCTeIsQueuedOnceListedAndInvoicedAndAReject
         return int(QDialog::Rejected);
     });
     mensagens.clear();
-    lancaContaAPagar(180.0, "NFDEMO180");
+    finance::lancamento::teste::lancaContaDaPapelaria(&faturamento, mensagens, 180.0, 1, false, "NFDEMO180", hoje());
     const QString aPagar = texto(QStringLiteral("SELECT Controle FROM ContaPagar WHERE Chave='NFDEMO180'"));
     ASSERT_FALSE(aPagar.isEmpty()) << mensagensDitas().toStdString();
     {
