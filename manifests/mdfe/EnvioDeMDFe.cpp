@@ -194,9 +194,9 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
     DBGrid_CTe = registers::novaGrade(PageControl_Envio, "DBGrid_CTe", ClientDataSet_ViagemManifestoCTe,
                                       {{QStringLiteral("FilialLancamento"), QStringLiteral("Filial"), 40, {}},
                                        {QStringLiteral("Controle"), QStringLiteral("Controle"), 100, {}},
-                                       {QStringLiteral("Peso"), QStringLiteral("Peso"), 80, {}},
+                                       {QStringLiteral("Peso"), QStringLiteral("Peso"), 80, QString::fromLatin1(MascaraDoPeso)},
                                        {QStringLiteral("Volumes"), QStringLiteral("Volumes"), 60, {}},
-                                       {QStringLiteral("ValorDaNota"), QStringLiteral("Valor da Nota"), 100, {}},
+                                       {QStringLiteral("ValorDaNota"), QStringLiteral("Valor da Nota"), 100, QString::fromLatin1(MascaraDoValor)},
                                        {QStringLiteral("DACTE"), QStringLiteral("DACTE"), 300, {}}});
     PageControl_Envio->addTab(DBGrid_CTe, QStringLiteral("CT-e"));
     auto *paginaXml = nomeadoNoEnvio(new QWidget, "TabSheet_XMLRetorno");

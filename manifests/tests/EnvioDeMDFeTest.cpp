@@ -5,6 +5,11 @@
 // without status, the cancellation, the local recovery, and the checks before sending.
 #include "manifests/tests/EnvioDeMDFeFixture.h"
 
+#include <QAbstractItemModel>
+#include <QTableView>
+
+#include <algorithm>
+
 using namespace cv;
 using manifests::mdfe::TForm_EnvioDeMDFe;
 using test::FakeSefaz;
@@ -347,3 +352,34 @@ TEST_F(EnvioDeMDFe, anAuthorisationWithoutItsFileStoresNothing)
 }
 
 } // namespace
+
+// The sending screen's CT-e grid shows a bill's weight and amount by the MDF-e grids' pictures,
+// with the Brazilian separators, as the emission screen does.
+TEST_F(EnvioDeMDFe, theCTeGridShowsWeightAndAmountWithTheDecimalComma)
+{
+    struct Caso {
+        double peso, valor;
+        const char *pesoVisto, *valorVisto;
+    };
+    const Caso casos[] = {{120.5, 3500.0, "120,500", "3.500,00"}, {1234.5678, 1234567.891, "1234,568", "1.234.567,89"}, {0.0, 0.5, "0,000", "0,50"}};
+    abre();
+    for (const Caso &k : casos) {
+        for (const char *tabela : {"ViagemManifestoConhecimento", "CONHECIMENTO"})
+            b->exec(QStringLiteral("UPDATE %1 SET Peso=:P, ValorDaNota=:V").arg(QLatin1String(tabela)),
+                    {data::Param{QStringLiteral("P"), k.peso}, data::Param{QStringLiteral("V"), k.valor}});
+        pesquisa();
+        QAbstractItemModel *m = tela->DBGrid_CTe->model();
+        ASSERT_GT(m->rowCount(), 0);
+        int peso = -1, valor = -1;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString titulo = m->headerData(c, Qt::Horizontal).toString();
+            if (titulo == QLatin1String("Peso"))
+                peso = c;
+            else if (titulo == QLatin1String("Valor da Nota"))
+                valor = c;
+        }
+        ASSERT_GE(std::min(peso, valor), 0);
+        EXPECT_EQ(m->index(0, peso).data().toString(), QLatin1String(k.pesoVisto)) << k.peso;
+        EXPECT_EQ(m->index(0, valor).data().toString(), QLatin1String(k.valorVisto)) << k.valor;
+    }
+}
