@@ -100,10 +100,12 @@ TEST_F(BancoDeHomologacao, everyTitleComesBackRegisteredAndPaidThroughTheBanksRe
             if (i >= 2 && t.DataOcorrencia.valor() != 0)
                 EXPECT_EQ(t.DataOcorrencia.paraQDate(), vencimento().paraQDate()) << "paid on its due date";
         }
-        // the return screen's own reader takes the file of a bank it reads with its own record:
-        // nothing blank where it reads an amount, and the liquidation pays each title's value
+        // the return screen's own reader takes the file: nothing blank where it reads an amount,
+        // the key comes back and the liquidation pays each title's value. Left out, as the screen's
+        // generic columns do not yet read them: 001 (two lines a title), 008 (a header the screen
+        // does not take), 104 (a date where the screen reads the credit's) and 453 (its paid value).
         const QString banco = QLatin1String(k.banco);
-        if (k.layout != TLayoutArquivo::laCNAB400 || !QStringList({"237", "041", "389", "341", "748"}).contains(banco))
+        if (k.layout != TLayoutArquivo::laCNAB400 || QStringList({"001", "008", "104", "453"}).contains(banco))
             continue;
         QFile f(retorno);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
