@@ -101,12 +101,15 @@ const text::FileLayout &layout()
 
 } // namespace
 
-const text::RecordLayout *registroDoRetorno(const QString &banco)
+LeituraDoDetalhe leituraDoDetalhe(const QString &banco)
 {
+    const text::FileLayout &l = layout();
     if (banco == u"001")
-        return nullptr;
+        return {400, {&l.record(u"b001"), &l.record(u"b001seguinte")}};
+    if (banco == u"008")
+        return {240, {&l.record(u"t008"), &l.record(u"u008")}};
     const bool proprio = banco == u"237" || banco == u"041" || banco == u"389" || banco == u"341" || banco == u"748";
-    return &layout().record(proprio ? QString(u'b' + banco) : QStringLiteral("generico"));
+    return {400, {&l.record(proprio ? QString(u'b' + banco) : QStringLiteral("generico"))}};
 }
 
 namespace {
@@ -127,9 +130,18 @@ void preencheDe(const text::ParsedRecord &reg, DetalheDoRetorno &d)
             *campo = reg.text(nome);
     if (tem(u"Conta"))
         d.nomeiaConta = true;
-    for (const auto &[nome, campo] : {std::pair{u"DataOcorrencia", &d.dataDaOcorrencia}, std::pair{u"DataCredito", &d.dataDoCredito}})
-        if (tem(nome))
-            *campo = reg.date(nome);
+    if (tem(u"DataOcorrencia"))
+        d.dataDaOcorrencia = reg.date(u"DataOcorrencia");
+    // The generic columns take the credit date at 296-301, where bank 104 ends its own (294-299)
+    // and writes other marks: a credit date that does not convert is no credit date, as the
+    // screen always took it. An occurrence date that does not convert still refuses the file.
+    if (tem(u"DataCredito")) {
+        try {
+            d.dataDoCredito = reg.date(u"DataCredito");
+        } catch (const text::FixedWidthError &) {
+            d.dataDoCredito = {};
+        }
+    }
     for (const auto &[nome, campo] : {std::pair{u"Tarifa", &d.tarifa}, std::pair{u"OutrasDespesas", &d.outrasDespesas},
                                       std::pair{u"Iof", &d.iof}, std::pair{u"ValorPago", &d.valorPago}, std::pair{u"Juros", &d.juros}})
         if (tem(nome))

@@ -46,9 +46,14 @@ public:
 // detail).
 ArquivoDeRetorno leRetornoDoBanco(const QByteArray &conteudo);
 
-// The record this reader reads a one-line CNAB 400 detail of `banco` by (its amounts, dates
-// and keys by name), null for a bank whose details take two lines (001). A writer of returns
-// (the homologation bank) fills what it reads there.
-const text::RecordLayout *registroDoRetorno(const QString &banco);
+// How this reader takes one detail of `banco`: the width of the file it reads that bank's
+// return in (240 for 008, whose return it reads only as CNAB 240) and the record of each line
+// of the detail, in order (two for 001 and 008, one for the others). A writer of returns (the
+// homologation bank) fills what it reads there.
+struct LeituraDoDetalhe {
+    int largura = 400;
+    QList<const text::RecordLayout *> linhas;
+};
+LeituraDoDetalhe leituraDoDetalhe(const QString &banco);
 
 } // namespace cv::collection

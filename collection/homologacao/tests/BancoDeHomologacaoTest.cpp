@@ -101,11 +101,9 @@ TEST_F(BancoDeHomologacao, everyTitleComesBackRegisteredAndPaidThroughTheBanksRe
                 EXPECT_EQ(t.DataOcorrencia.paraQDate(), vencimento().paraQDate()) << "paid on its due date";
         }
         // the return screen's own reader takes the file: nothing blank where it reads an amount,
-        // the key comes back and the liquidation pays each title's value. Left out, as the screen's
-        // generic columns do not yet read them: 001 (two lines a title), 008 (a header the screen
-        // does not take), 104 (a date where the screen reads the credit's) and 453 (its paid value).
-        const QString banco = QLatin1String(k.banco);
-        if (k.layout != TLayoutArquivo::laCNAB400 || QStringList({"001", "008", "104", "453"}).contains(banco))
+        // the key comes back and the liquidation pays each title's value. It reads no CNAB 240
+        // return but 008's, which answers a CNAB 400 remittance in that layout.
+        if (k.layout != TLayoutArquivo::laCNAB400)
             continue;
         QFile f(retorno);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
