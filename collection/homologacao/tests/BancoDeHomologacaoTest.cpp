@@ -105,15 +105,25 @@ TEST_F(BancoDeHomologacao, everyTitleComesBackRegisteredAndPaidThroughTheBanksRe
         // return but 008's, which answers a CNAB 400 remittance in that layout.
         if (k.layout != TLayoutArquivo::laCNAB400)
             continue;
+        const QString banco = QLatin1String(k.banco);
         QFile f(retorno);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         try {
             const ArquivoDeRetorno importado = leRetornoDoBanco(f.readAll());
             {
+                EXPECT_EQ(importado.banco, banco);
                 ASSERT_EQ(importado.detalhes.size(), 4);
                 for (int i = 0; i < 4; ++i) {
+                    EXPECT_FALSE(importado.detalhes[i].ocorrencia.trimmed().isEmpty()) << i << " the occurrence where the screen reads it";
+                    // the two entries, then the two liquidations
+                    EXPECT_EQ(importado.detalhes[i].ocorrencia, importado.detalhes[i < 2 ? 0 : 2].ocorrencia) << i;
+                    EXPECT_NE(importado.detalhes[i].ocorrencia, importado.detalhes[i < 2 ? 2 : 0].ocorrencia) << i;
+                    if (i >= 2)
+                        EXPECT_EQ(importado.detalhes[i].dataDaOcorrencia, vencimento().paraQDate()) << i << " paid on its due date";
                     EXPECT_EQ(qRound64(importado.detalhes[i].valorPago * 100), i < 2 ? 0 : remetidos[i % 2].centavos) << i;
-                    EXPECT_FALSE(importado.detalhes[i].fatura.trimmed().isEmpty()) << i << " the duplicata's key comes back";
+                    // 453's remittance carries no firm's field (blanks at 38-62): its return has no key to give back
+                    if (banco != u"453")
+                        EXPECT_FALSE(importado.detalhes[i].fatura.trimmed().isEmpty()) << i << " the duplicata's key comes back";
                 }
             }
         } catch (const ErroDoRetorno &e) {
