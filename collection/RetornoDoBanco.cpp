@@ -99,6 +99,21 @@ const text::FileLayout &layout()
     return *l;
 }
 
+} // namespace
+
+LeituraDoDetalhe leituraDoDetalhe(const QString &banco)
+{
+    const text::FileLayout &l = layout();
+    if (banco == u"001")
+        return {400, {&l.record(u"b001"), &l.record(u"b001seguinte")}};
+    if (banco == u"008")
+        return {240, {&l.record(u"t008"), &l.record(u"u008")}};
+    const bool proprio = banco == u"237" || banco == u"041" || banco == u"389" || banco == u"341" || banco == u"748";
+    return {400, {&l.record(proprio ? QString(u'b' + banco) : QStringLiteral("generico"))}};
+}
+
+namespace {
+
 [[noreturn]] void invalido() { throw ErroDoRetorno(QString::fromUtf8(RetornoInvalido)); }
 
 // Every value a record reads, by its name; what the record lacks stays as it was.
@@ -115,9 +130,18 @@ void preencheDe(const text::ParsedRecord &reg, DetalheDoRetorno &d)
             *campo = reg.text(nome);
     if (tem(u"Conta"))
         d.nomeiaConta = true;
-    for (const auto &[nome, campo] : {std::pair{u"DataOcorrencia", &d.dataDaOcorrencia}, std::pair{u"DataCredito", &d.dataDoCredito}})
-        if (tem(nome))
-            *campo = reg.date(nome);
+    if (tem(u"DataOcorrencia"))
+        d.dataDaOcorrencia = reg.date(u"DataOcorrencia");
+    // The generic columns take the credit date at 296-301, where bank 104 ends its own (294-299)
+    // and writes other marks: a credit date that does not convert is no credit date, as the
+    // screen always took it. An occurrence date that does not convert still refuses the file.
+    if (tem(u"DataCredito")) {
+        try {
+            d.dataDoCredito = reg.date(u"DataCredito");
+        } catch (const text::FixedWidthError &) {
+            d.dataDoCredito = {};
+        }
+    }
     for (const auto &[nome, campo] : {std::pair{u"Tarifa", &d.tarifa}, std::pair{u"OutrasDespesas", &d.outrasDespesas},
                                       std::pair{u"Iof", &d.iof}, std::pair{u"ValorPago", &d.valorPago}, std::pair{u"Juros", &d.juros}})
         if (tem(nome))

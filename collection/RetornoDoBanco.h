@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+namespace cv::text { class RecordLayout; }
+
 namespace cv::collection {
 
 inline constexpr auto RetornoInvalido = "Não é um Arquivo de Retorno Válido!";
@@ -43,5 +45,15 @@ public:
 // adjustments of 237, 041, 389 and 341 (these four name the payee's agency and account in each
 // detail).
 ArquivoDeRetorno leRetornoDoBanco(const QByteArray &conteudo);
+
+// How this reader takes one detail of `banco`: the width of the file it reads that bank's
+// return in (240 for 008, whose return it reads only as CNAB 240) and the record of each line
+// of the detail, in order (two for 001 and 008, one for the others). A writer of returns (the
+// homologation bank) fills what it reads there.
+struct LeituraDoDetalhe {
+    int largura = 400;
+    QList<const text::RecordLayout *> linhas;
+};
+LeituraDoDetalhe leituraDoDetalhe(const QString &banco);
 
 } // namespace cv::collection

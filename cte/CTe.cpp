@@ -389,11 +389,9 @@ void TForm_CTe::abertura()
     trocaTipoDePesquisa(int(TipoDePesquisa::AguardandoEnvio));
     // 3, 4: a branch whose certificate the server keeps gets no PIN here and its certificate is
     // not opened here (the server signs and sends)
-    validadeNoServidor = shell::validadeDoCertificadoNoServidor(m_operacional);
-    const bool noServidor = validadeNoServidor.isValid();
-    preparaComponenteCTe(*zazCTe1, *zazCTeDataSet1,
-                         {noServidor ? QString() : c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe,
-                          noServidor ? QString() : senhaDoCertificadoDaFilial(*m_operacional)});
+    const CertificadoDaEstacao certificado = certificadoDaEstacao(*m_operacional, c.CertificadoDigital);
+    validadeNoServidor = certificado.validadeNoServidor;
+    preparaComponenteCTe(*zazCTe1, *zazCTeDataSet1, {certificado.nome, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe, certificado.senha});
     // 5
     TabSet_Xml->setCurrentWidget(mFmtOutput);
     marcadas = 0;

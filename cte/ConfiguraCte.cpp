@@ -345,11 +345,11 @@ void TForm_ConfiguraCte::abre()
         const data::Field *f = ClientDataSet_Filial->findField(QLatin1String(nome));
         return f ? f->asString() : QString();
     };
-    preparaComponenteDaFilial(*zazCTe1, *zazCTeDataSet1, campo("CertificadoDigital"), campo("Ambiente"),
-                              senhaDoCertificadoDaFilial(*m_operacional));
+    m_certificado = certificadoDaEstacao(*m_operacional, campo("CertificadoDigital"));
+    preparaComponenteDaFilial(*zazCTe1, *zazCTeDataSet1, m_certificado.nome, campo("Ambiente"), m_certificado.senha);
     // 5
     try {
-        const QDateTime validade = zazCTe1->ValidadeCertificado();
+        const QDateTime validade = validadeDoCertificado(*zazCTe1, m_certificado);
         if (validade.isValid())
             Label_VencimentoCertificado->setText(QString::fromUtf8("Certificado Válido até ") +
                                                  validade.date().toString(QStringLiteral("dd/MM/yyyy")));
@@ -496,8 +496,7 @@ void TForm_ConfiguraCte::VerificaStatusDoServico()
     Panel_StatusDoServico->setEnabled(false);
     status(QStringLiteral("Verificando status..."), true);
     try {
-        QString retorno;
-        zazCTe1->StatusDoServico(retorno);
+        const QString retorno = statusDoServico(*zazCTe1, m_certificado, *m_operacional);
         mOutput->setPlainText(fiscal::FormatarXml(retorno));
         status(QString::fromUtf8("Status do Serviço OK."), true);
     } catch (const std::exception &e) {
@@ -541,6 +540,31 @@ QString senhaDoCertificadoDaFilial(remote::ConnectionBroker &broker)
         c.SenhaCertificado = certificado;
     }
     return c.SenhaCertificado;
+}
+
+CertificadoDaEstacao certificadoDaEstacao(remote::ConnectionBroker &broker, const QString &nome)
+{
+    CertificadoDaEstacao c;
+    c.validadeNoServidor = shell::validadeDoCertificadoNoServidor(&broker);
+    if (!c.noServidor()) {
+        c.nome = nome;
+        c.senha = senhaDoCertificadoDaFilial(broker);
+    }
+    return c;
+}
+
+QDateTime validadeDoCertificado(fiscal::TfdCTe &cte, const CertificadoDaEstacao &certificado)
+{
+    return certificado.noServidor() ? certificado.validadeNoServidor : cte.ValidadeCertificado();
+}
+
+QString statusDoServico(fiscal::TfdCTe &cte, const CertificadoDaEstacao &certificado, remote::ConnectionBroker &broker)
+{
+    if (certificado.noServidor())
+        return broker.appServer().call(QStringLiteral("StatusDoServicoNoServidor")).toString();
+    QString retorno;
+    cte.StatusDoServico(retorno);
+    return retorno;
 }
 
 void registraTelaConfiguraCte()

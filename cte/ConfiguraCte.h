@@ -31,6 +31,16 @@ namespace cv::ui { class DBComboBox; class DBEdit; class DBMemo; }
 
 namespace cv::cte {
 
+// The certificate a SEFAZ screen opens on this workstation for the session's branch: `nome`
+// with the branch's PIN, or nothing at all when the server keeps the branch's certificate (its
+// PIN never comes here: the server signs, sends and asks SEFAZ itself), whose expiry is then
+// `validadeNoServidor`. Every screen that talks to SEFAZ asks it here, once at opening.
+struct CertificadoDaEstacao {
+    QString nome, senha;
+    QDateTime validadeNoServidor;
+    bool noServidor() const { return validadeNoServidor.isValid(); }
+};
+
 class TfrmSelectCertificate : public QDialog {
     Q_OBJECT
 public:
@@ -97,6 +107,7 @@ private:
     void abre();
     void mostraLogo();
     remote::ConnectionBroker *m_operacional;
+    CertificadoDaEstacao m_certificado;
 };
 
 void registraTelaConfiguraCte();
@@ -112,5 +123,14 @@ inline constexpr auto LogoPadraoDoDacte = "LogoPadrao.jpg";
 // The certificate password for signing on this workstation: the session's when it holds one,
 // else the branch's, asked of the server (SegredosDoCTe) and kept in memory only.
 QString senhaDoCertificadoDaFilial(remote::ConnectionBroker &broker);
+
+// The session's branch's certificate for this workstation (CertificadoDaEstacao above).
+CertificadoDaEstacao certificadoDaEstacao(remote::ConnectionBroker &broker, const QString &nome);
+// The certificate's expiry: the server's when it keeps it, else what `cte` opened here (throws
+// as the component does when it cannot).
+QDateTime validadeDoCertificado(fiscal::TfdCTe &cte, const CertificadoDaEstacao &certificado);
+// SEFAZ's status-of-service answer for the branch: asked by the server with the certificate it
+// keeps (StatusDoServicoNoServidor), else by `cte` from this workstation.
+QString statusDoServico(fiscal::TfdCTe &cte, const CertificadoDaEstacao &certificado, remote::ConnectionBroker &broker);
 
 } // namespace cv::cte

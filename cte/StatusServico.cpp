@@ -80,8 +80,9 @@ TForm_StatusServico::TForm_StatusServico(remote::ConnectionBroker *comercial, QW
         const data::Field *f = ClientDataSet_Filial->findField(QLatin1String(nome));
         return f && !ClientDataSet_Filial->isEmpty() ? f->asString() : QString();
     };
-    preparaComponenteDaFilial(*zazCTe1, *zazCTeDataSet1, campo("CertificadoDigital"), campo("Ambiente"),
-                              senhaDoCertificadoDaFilial(*m_comercial));
+    // a certificate the server keeps is neither asked for nor opened here: the server asks SEFAZ
+    m_certificado = certificadoDaEstacao(*m_comercial, campo("CertificadoDigital"));
+    preparaComponenteDaFilial(*zazCTe1, *zazCTeDataSet1, m_certificado.nome, campo("Ambiente"), m_certificado.senha);
 }
 
 TForm_StatusServico::~TForm_StatusServico() = default;
@@ -93,8 +94,7 @@ void TForm_StatusServico::VerificarAgora()
     mStatus->setPlainText(QStringLiteral("Verificando status..."));
     mStatus->repaint();
     try {
-        QString retorno;
-        zazCTe1->StatusDoServico(retorno);
+        const QString retorno = statusDoServico(*zazCTe1, m_certificado, *m_comercial);
         mOutput->setPlainText(fiscal::FormatarXml(retorno));
         mStatus->setPlainText(QString::fromUtf8("Status do Serviço OK."));
     } catch (const std::exception &e) {

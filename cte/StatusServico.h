@@ -1,7 +1,10 @@
 #pragma once
 // TForm_StatusServico, "Verifica Status do Serviço (SEFAZ)": asks SEFAZ whether the CT-e
 // service of the branch's state is up, with the branch row's certificate and environment
-// (DataSetProvider_FilialCTe), and shows the answer as it came, formatted.
+// (DataSetProvider_FilialCTe), and shows the answer as it came, formatted. A certificate the
+// server keeps is not opened here: the server asks SEFAZ (StatusDoServicoNoServidor).
+
+#include "cte/ConfiguraCte.h"
 
 #include <QWidget>
 #include <memory>
@@ -31,6 +34,7 @@ public:
 
 private:
     remote::ConnectionBroker *m_comercial;
+    CertificadoDaEstacao m_certificado;
 };
 
 void registraTelaStatusServico();

@@ -209,9 +209,13 @@ void preparaDaSessao(fiscal::TfdCTe &cte, fiscal::TfdCTeDataSet &dataSet, remote
                      const DiferencasDoPreparo &diferencas)
 {
     const shell::TConfig &c = shell::Config();
-    preparaComponenteParaSefaz(cte, dataSet,
-                               {c.CertificadoDigital, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe,
-                                senhaDoCertificadoDaFilial(operacional)},
+    CertificadoDaEstacao certificado = certificadoDaEstacao(operacional, c.CertificadoDigital);
+    // the cancellation and the correction letter still sign and send from here: a certificate
+    // this workstation was given with its own PIN is kept; the server's is neither asked for
+    // nor opened
+    if (certificado.noServidor() && !c.SenhaCertificado.isEmpty())
+        certificado = CertificadoDaEstacao{c.CertificadoDigital, c.SenhaCertificado, {}};
+    preparaComponenteParaSefaz(cte, dataSet, {certificado.nome, c.CnpjFilial, c.Uf, c.Ambiente, c.VersaoManualCTe, certificado.senha},
                                diferencas);
 }
 

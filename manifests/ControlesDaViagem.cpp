@@ -6,6 +6,7 @@
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "registers/RegrasFrota.h"
@@ -13,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QToolButton>
 
 namespace cv::manifests {
@@ -60,7 +60,11 @@ QLabel *rotuloDeTotal(const char *nome)
     return l;
 }
 
-QString numeroBr(double v, int casas) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas); }
+QString numeroBr(double v, int casas)
+{
+    // the grids' own pictures ("###,##0.00", "###,##0.000") through the one formatter
+    return text::formatFloat(casas > 0 ? QStringLiteral("###,##0.") + QString(casas, u'0') : QStringLiteral("###,##0"), v);
+}
 
 TotaisDoManifesto somaDoManifesto(const data::ClientDataSet *c)
 {
@@ -155,12 +159,11 @@ void alteraPesoDoConhecimento(remote::ConnectionBroker *operacional, const data:
 {
     if (!c->active() || c->isEmpty())
         return;
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     bool alterou = false;
     try {
         alterou = operacional->appServer()
                       .call(QStringLiteral("AlteraPesoDoConhecimento"),
-                            {textoDaLinha(c, "FilialLancamento"), textoDaLinha(c, "Controle"), br.toDouble(peso), br.toDouble(cubado)})
+                            {textoDaLinha(c, "FilialLancamento"), textoDaLinha(c, "Controle"), text::parseNumber(peso).value_or(0.0), text::parseNumber(cubado).value_or(0.0)})
                       .toBool();
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));

@@ -125,4 +125,21 @@ LoginLembrado leLoginLembrado(const QString &caminho)
             ini.readString(kLogin, QStringLiteral("Filial")).left(2)};
 }
 
+QList<ServidorDoHostIni> servidoresDoHostIni(const QString &caminho)
+{
+    const cv::os::IniFile ini(caminho);
+    QList<ServidorDoHostIni> out;
+    if (!ini.exists())
+        return out;
+    for (int n = 0;; ++n) {
+        const QString sufixo = n == 0 ? QString() : QString::number(n);
+        const QString servidor = ini.readString(kHost, QStringLiteral("Servidor") + sufixo);
+        if (servidor.isEmpty() && n > 0)
+            break;
+        out.append({ini.readString(kHost, QStringLiteral("Nome") + sufixo), servidor, ini.readString(kHost, QStringLiteral("Porta") + sufixo),
+                    ini.readString(kHost, QStringLiteral("BancoDeDados") + sufixo), ini.readString(kHost, QStringLiteral("Compacta") + sufixo)});
+    }
+    return out;
+}
+
 } // namespace cv::shell

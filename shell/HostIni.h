@@ -45,4 +45,13 @@ struct LoginLembrado {
 };
 LoginLembrado leLoginLembrado(const QString &caminho);
 
+// One company of [Host]: the unnumbered keys are the first, "Servidor1", "Nome1"... the next.
+// The database password key is not read: it is the server's, never shown.
+struct ServidorDoHostIni {
+    QString nome, servidor, porta, bancoDeDados, compacta;
+};
+// The companies of the file at `caminho` in file order, as LeHostIni offers them; empty when
+// the file does not exist.
+QList<ServidorDoHostIni> servidoresDoHostIni(const QString &caminho);
+
 } // namespace cv::shell

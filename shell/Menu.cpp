@@ -10,6 +10,7 @@
 #include "shell/CentralDeDownload.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/Configuracoes.h"
 #include "shell/DadosDaInstalacao.h"
 #include "shell/Datas.h"
 #include "shell/Despacho.h"
@@ -114,6 +115,7 @@ void registraTelasDoShell()
     ui::registerScreen(QStringLiteral("TForm_Sobre"), [] { return new TForm_Sobre; });
     ui::registerScreen(QStringLiteral("TForm_LogoDeCliente"), [] { return new TForm_LogoDeCliente; });
     ui::registerScreen(QStringLiteral("TForm_DadosDaInstalacao"), [] { return new TForm_DadosDaInstalacao; });
+    ui::registerScreen(QStringLiteral("TForm_Configuracoes"), [] { return new TForm_Configuracoes; });
     registraPaginasWeb();
 }
 

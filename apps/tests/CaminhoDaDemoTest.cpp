@@ -344,12 +344,13 @@ TEST_F(CaminhoDaDemo, aClerkTakesAnInvoiceToAnAuthorisedCTeAManifestWithItsMDFeA
     const QString damdfe = impressoCom(chaveDoMDFe);
     EXPECT_FALSE(damdfe.isEmpty()) << impressos.join(u'|').toStdString() << mensagensDitas().toStdString();
 
-    // 7. the closing: the key and protocol typed at "Encerramento de MDF-e"; the server sends the
-    //    event and stores what the authority answered it
+    // 7. the closing: "Encerramento de MDF-e" offers the key and protocol of the manifest under
+    //    the cursor; the server sends the event and stores what the authority answered it
     QStringList digitados{chaveDoMDFe, protocoloDoMDFe};
-    envio->pedeTexto = [&digitados](const QString &, const QString &) -> std::optional<QString> {
+    envio->pedeTexto = [&digitados](const QString &, const QString &, const QString &inicial) -> std::optional<QString> {
         if (digitados.isEmpty())
             return std::nullopt;
+        EXPECT_EQ(inicial, digitados.first());
         return digitados.takeFirst();
     };
     mensagens.clear();

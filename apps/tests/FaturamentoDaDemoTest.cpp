@@ -4,13 +4,35 @@
 // the server, whose sender has the authority authorise one and reject the other. The authorised
 // one is queued for billing by that answer, once however often the authority answers it, is
 // listed by the generation screen's statements and invoiced by GerarFatura; the rejected one is
-// left out of the selection and refused by name.
+// left out of the selection and refused by name. The road then walks on through the screens:
+// the invoice's boleto printed (its PDF's bar code read back by an independent reader), the
+// invoice e-mailed through the demo's mail sink program (carrovelox-correio), the remittance
+// written, the homologation bank program (carrovelox-banco) answering it, its return imported and
+// the duplicata settled; a payable entered and paid, and the branch's cash closed.
 #include "appserver/DbService.h"
 #include "appserver/db/Database.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
 #include "apps/tests/EntradaDoDemo.h"
+#include "billing/EnvioFaturaEmail.h"
+#include "billing/ImprimeFatura.h"
 #include "billing/SelecaoDeFaturamento.h"
+#include "collection/banks/Bancos.h"
+#include "collection/engine/CobCodBar.h"
+#include "collection/printouts/ImprimeBloqueto.h"
+#include "collection/screens/ImpressaoDeBloquetos.h"
+#include "collection/screens/RetornoBanco.h"
+#include "finance/cash/CaixaFechamento.h"
+#include "finance/payables/ContaPagar.h"
+#include "finance/payables/ContaPagarFormaDePagamento.h"
+#include "finance/payables/ContaPagarPagamento.h"
+#include "finance/payables/ListaDePagamento.h"
+#include "finance/payables/tests/LancamentoDeTeste.h"
+#include "freight/server/CorreioDaDemo.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/ModalRunner.h"
 #include "cte/CTe.h"
 #include "cte/LoteRegras.h"
 #include "cte/server/EnviadorDeCTe.h"
@@ -33,9 +55,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QSet>
+#include <QTableWidget>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +104,15 @@ protected:
     }
     void TearDown() override
     {
+        print::setPagePrintHook(impressao);
+        print::setPagePreviewHook(previa);
+        if (correio.state() != QProcess::NotRunning) {
+            correio.terminate();
+            correio.waitForFinished(5000);
+        }
+        billing::DefineBrokerDaFatura(nullptr);
+        billing::LiberaForm_Fat();
+        collection::printouts::DefineBrokerDoBloqueto(nullptr);
         freight::setLeitorDoFrete(nullptr);
         telas.clear();
         db = {};
@@ -157,7 +197,42 @@ protected:
             .toString();
     }
 
+    // A free port of this machine for the mail sink.
+    static quint16 portaLivre()
+    {
+        QTcpServer t;
+        t.listen(QHostAddress::LocalHost, 0);
+        return t.serverPort();
+    }
+    // The demo's mail sink program, started as run.sh starts it beside the server, and the demo's
+    // mailboxes pointed at it as the server does at its start.
+    bool abreOCorreio()
+    {
+        const quint16 porta = portaLivre();
+        correio.setProcessChannelMode(QProcess::MergedChannels);
+        correio.start(QDir(test::binDir()).filePath(QStringLiteral("carrovelox-correio")),
+                      {QStringLiteral("--port"), QString::number(porta), QStringLiteral("--folder"), pastaDoCorreio()});
+        QByteArray dito;
+        for (int i = 0; i < 100 && !dito.contains("listening"); ++i) {
+            correio.waitForReadyRead(100);
+            dito += correio.readAll();
+        }
+        if (!dito.contains("listening"))
+            return false;
+        db::Transaction tx(*db);
+        freight::server::apontaCorreioDaDemo(*db, porta);
+        tx.commit();
+        return true;
+    }
+    QString pastaDoCorreio() const { return QDir(os::installFolder()).filePath(QStringLiteral("Correio")); }
+    QStringList mensagensGuardadas() const { return QDir(pastaDoCorreio()).entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name); }
+    QDate hoje() const { return f->server().clock().now().date(); }
+
     test::TemporaryHome home;
+    QProcess correio;
+    print::PagePrintHook impressao;
+    print::PagePreviewHook previa;
+    QList<print::PageDocument> paginasImpressas;
     std::unique_ptr<sefaz::FakeSefaz> autoridade;
     test::BancoDoTeste banco{"cvfatdemo_"};
     std::unique_ptr<test::ServerFixture> f;
@@ -268,4 +343,166 @@ TEST_F(FaturamentoDaDemo, anAuthorisedCTeIsQueuedOnceListedAndInvoicedAndAReject
                           {QStringLiteral("01"), autorizado, doConhecimento(autorizado, "XML_CTe")})
                     .toBool());
     EXPECT_EQ(naFila(autorizado), QStringLiteral("/0"));
+
+    // 8. "Impressão de Bloquetos": the invoice's duplicata on the demo's boleto account 002
+    //    (bank 237) is numbered and printed; an independent reader reads the PDF's bar code back
+    collection::registraBancos();
+    remote::ConnectionBroker &faturamento = f->broker(remote::identity::Faturamento);
+    collection::printouts::DefineBrokerDoBloqueto(&faturamento);
+    impressao = print::setPagePrintHook([this](const print::PageDocument &d, const QString &) {
+        paginasImpressas << d;
+        return true;
+    });
+    previa = print::setPagePreviewHook([](const print::PageDocument &) {});
+    const data::Params daFatura{par("F", fatura)};
+    const auto duplicata = [&](const char *colunas) {
+        return texto(QStringLiteral("SELECT %1 FROM CONTARECEBERDUPLICATA WHERE Fatura=:F AND SerieDaFatura='F01'").arg(QLatin1String(colunas)),
+                     daFatura);
+    };
+    ASSERT_EQ(duplicata("Portador || ' ' || SituacaoDaDuplicata || ' ' || SituacaoImpressaoBloqueto"),
+              QStringLiteral("002 ABERTA AGUARDANDO IMPRESSAO"));
+    auto *bloquetos = guarda(new collection::screens::TForm_ImpressaoDeBloquetos(&faturamento, &f->broker(remote::identity::Licenca)));
+    ASSERT_TRUE(bloquetos->ClientDataSet_Conta->locate(QStringLiteral("CodigoDaConta"), QStringLiteral("002")));
+    bloquetos->mudaConta();
+    bloquetos->Pesquisar();
+    ASSERT_GE(bloquetos->ClientDataSet_Duplicatas->recordCount(), 1) << mensagensDitas().toStdString();
+    mensagens.clear();
+    bloquetos->Imprimir();
+    ASSERT_FALSE(paginasImpressas.isEmpty()) << mensagensDitas().toStdString();
+    EXPECT_EQ(duplicata("SituacaoImpressaoBloqueto"), QStringLiteral("BLOQUETO IMPRESSO"));
+    const QString barras = collection::printouts::Form_Blq().bolTitulo().CodigoBarra()->Codigo;
+    ASSERT_EQ(barras.size(), 44);
+    EXPECT_EQ(barras.left(3), QStringLiteral("237"));
+    const QString pdf = QDir(home.path()).filePath(QStringLiteral("boleto-da-demo.pdf"));
+    ASSERT_EQ(print::exportPdf(paginasImpressas.last(), pdf), pdf);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                                             QDir(home.path()).filePath(QStringLiteral("boleto"))}),
+              0);
+    QProcess leitura;
+    leitura.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), QDir(home.path()).filePath(QStringLiteral("boleto-1.png"))});
+    ASSERT_TRUE(leitura.waitForFinished(60000)) << "zbarimg";
+    EXPECT_EQ(QString::fromUtf8(leitura.readAllStandardOutput()).trimmed(), barras);
+    const QString fotos = qEnvironmentVariable("CV_SHOTS");   // for a look outside the test
+    if (!fotos.isEmpty())
+        QFile::copy(QDir(home.path()).filePath(QStringLiteral("boleto-1.png")), QDir(fotos).filePath(QStringLiteral("demo-boleto.png")));
+
+    // 9. "Envio de Fatura & Boleto por e-mail": the invoice goes out through the demo's mail sink,
+    //    which keeps the message in the installation's Correio folder
+    ASSERT_TRUE(abreOCorreio()) << correio.readAll().toStdString();
+    billing::DefineBrokerDaFatura(&faturamento);
+    auto *envio = guarda(new billing::TForm_EnvioFaturaEmail(&f->broker(remote::identity::Licenca)));
+    ASSERT_TRUE(envio->temRemetente());
+    envio->pedeEmail = [](const QString &, const QString &) { return QStringLiteral("financeiro@cliente-da-demo.com.br"); };
+    envio->escolheModo(billing::ModoDoEnvio::Fatura);
+    envio->RzMaskEdit_Dados->setValue(QString::number(fatura.toLongLong()));
+    envio->Pesquisar();
+    ASSERT_TRUE(envio->ClientDataSet_Fatura->active() && !envio->ClientDataSet_Fatura->isEmpty()) << mensagensDitas().toStdString();
+    envio->alternaMarca();
+    mensagens.clear();
+    envio->IniciarEnvio();
+    QStringList guardadas;
+    for (int i = 0; i < 50 && guardadas.isEmpty(); ++i) {
+        correio.waitForReadyRead(100);
+        guardadas = mensagensGuardadas();
+    }
+    ASSERT_EQ(guardadas.size(), 1) << mensagensDitas().toStdString() << correio.readAll().toStdString();
+    QFile eml(QDir(pastaDoCorreio()).filePath(guardadas.first()));
+    ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
+    const QByteArray mensagem = eml.readAll();
+    // to the payer's billing address (or the one the clerk gave when it had none)
+    const QString contato = texto(QStringLiteral("SELECT Coalesce(Max(Contato), 'financeiro@cliente-da-demo.com.br') FROM ClienteContato "
+                                                 "WHERE Cnpj=:C AND TipoDeContato='E-MAIL FATURAMENTO'"),
+                                  {par("C", QLatin1String(kRemetente))});
+    EXPECT_TRUE(mensagem.contains(contato.toLatin1())) << contato.toStdString() << "\n" << mensagem.left(600).toStdString();
+    EXPECT_TRUE(mensagem.contains((QStringLiteral("Fatura_") + fatura + QStringLiteral(".pdf")).toLatin1())) << mensagem.left(2000).toStdString();
+    EXPECT_EQ(duplicata("EnviadaPorEmail"), QStringLiteral("SIM"));
+
+    // 10. "Gerar Remessa": the remittance of the printed boleto in the bank's folder (its layout
+    //     dialog confirmed as it opens)
+    ui::ScopedModalRunner confirmaOsDialogos([](QDialog &) { return 0; });
+    bloquetos->ComboBox_Pesquisa->setCurrentIndex(3);
+    bloquetos->Edit_FaturaInicial->setText(fatura);
+    bloquetos->Edit_FaturaFinal->setText(fatura);
+    bloquetos->Pesquisar();
+    ASSERT_EQ(bloquetos->ClientDataSet_Duplicatas->recordCount(), 1) << mensagensDitas().toStdString();
+    mensagens.clear();
+    bloquetos->GerarRemessa();
+    const QDir bradesco(QDir(os::installFolder()).filePath(QStringLiteral("Bradesco")));
+    const QStringList remessas = bradesco.entryList({QStringLiteral("*.REM")}, QDir::Files);
+    ASSERT_EQ(remessas.size(), 1) << mensagensDitas().toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT Count(*) FROM CONTARECEBERDUPLICATAREMRET WHERE Fatura=:F AND TipoDeOcorrencia='REMESSA'"), daFatura),
+              QStringLiteral("1"));
+
+    // 11. the homologation bank answers the remittance as the bank would: registered, then paid
+    QProcess banco;
+    banco.setProcessChannelMode(QProcess::MergedChannels);
+    banco.start(QDir(test::binDir()).filePath(QStringLiteral("carrovelox-banco")), {bradesco.filePath(remessas.first())});
+    ASSERT_TRUE(banco.waitForFinished(60000));
+    ASSERT_EQ(banco.exitCode(), 0) << banco.readAll().toStdString();
+    const QStringList retornos = bradesco.entryList({QStringLiteral("*.RET")}, QDir::Files);
+    ASSERT_EQ(retornos.size(), 1) << banco.readAll().toStdString();
+
+    // 12. "Retorno do Banco": the return imported settles the duplicata, once
+    auto *retorno = guarda(new collection::screens::TForm_RetornoBanco(&faturamento));
+    retorno->Edit_NomeArquivo->setText(bradesco.filePath(retornos.first()));
+    retorno->BitBtn_AbrirClick();
+    mensagens.clear();
+    ASSERT_TRUE(retorno->BitBtn_ImportarClick()) << mensagensDitas().toStdString();
+    QStringList registro;
+    for (int r = 0; r < retorno->DBGrid_Log->rowCount(); ++r)
+        for (int k = 0; k < retorno->DBGrid_Log->columnCount(); ++k)
+            registro << (retorno->DBGrid_Log->item(r, k) ? retorno->DBGrid_Log->item(r, k)->text() : QString());
+    EXPECT_EQ(duplicata("SituacaoDaDuplicata"), QStringLiteral("LIQUIDADA")) << mensagensDitas().toStdString() << "\n"
+                                                                            << registro.join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("SELECT Saldo FROM CONTARECEBERDUPLICATA WHERE Fatura=:F AND SerieDaFatura='F01'"), daFatura)
+                         .toDouble(),
+                     0.0);
+    if (!fotos.isEmpty()) {
+        retorno->grab().save(QDir(fotos).filePath(QStringLiteral("demo-retorno.png")));
+        QFile::copy(eml.fileName(), QDir(fotos).filePath(QStringLiteral("demo-fatura.eml")));
+    }
+    EXPECT_FALSE(retorno->BitBtn_ImportarClick()) << "the same return twice";
+
+    // 13. a payable entered on "Lançamento de Contas a Pagar" and paid on the payment screen
+    QStringList contasDoPagamento;
+    ui::ScopedModalRunner formaDePagamento([&contasDoPagamento](QDialog &d) {
+        if (auto *forma = qobject_cast<finance::lancamento::TForm_ContaPagarFormaDePagamento *>(&d)) {
+            contasDoPagamento << forma->contaEscolhida();
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    mensagens.clear();
+    finance::lancamento::teste::lancaContaDaPapelaria(&faturamento, mensagens, 180.0, 1, false, "NFDEMO180", hoje());
+    const QString aPagar = texto(QStringLiteral("SELECT Controle FROM ContaPagar WHERE Chave='NFDEMO180'"));
+    ASSERT_FALSE(aPagar.isEmpty()) << mensagensDitas().toStdString();
+    {
+        finance::pagamento::TForm_ContaPagarPagamento t(&faturamento);
+        t.show();
+        QApplication::processEvents();
+        t.CheckBox_De->setChecked(false);
+        t.CheckBox_Ate->setChecked(false);
+        t.Pesquisar();
+        data::ClientDataSet *l = t.lista().ClientDataSet_DPPagar;
+        ASSERT_TRUE(l->locate(QStringLiteral("Controle"), aPagar)) << mensagensDitas().toStdString();
+        t.lista().marca(true);
+        mensagens.clear();
+        ASSERT_TRUE(t.FormaDePagamento()) << mensagensDitas().toStdString();
+    }
+    ASSERT_EQ(contasDoPagamento.size(), 1);
+    EXPECT_EQ(texto(QStringLiteral("SELECT SituacaoDaDuplicata FROM ContaPagarDuplicata WHERE Controle=:C"), {par("C", aPagar)}),
+              QStringLiteral("LIQUIDADA"));
+
+    // 14. "Fechamento do Caixa": the branch's cash account closed up to today, once
+    {
+        finance::caixa::TForm_CaixaFechamento t(&faturamento);
+        t.show();
+        QApplication::processEvents();
+        ASSERT_GE(t.ComboBox_Caixa->count(), 1);
+        t.DateEdit_FecharAte->setDate(hoje());
+        mensagens.clear();
+        ASSERT_TRUE(t.ExecutarFechamento()) << mensagensDitas().toStdString();
+        EXPECT_FALSE(t.ExecutarFechamento()) << "the same day twice";
+    }
 }

@@ -1,5 +1,6 @@
 #include "collection/homologacao/BancoDeHomologacao.h"
 
+#include "collection/RetornoDoBanco.h"
 #include "collection/banks/OcorrenciasDeRetorno.h"
 #include "collection/engine/Cobranca.h"
 #include "collection/engine/ProtocoloDeBancos.h"
@@ -33,6 +34,8 @@ struct Valores {
     QHash<QString, bool> zerosADireita;
     QHash<QString, bool> numerico;   // written right-aligned with zeros: its last digits are the number
     QHash<QString, QDate> data;
+    QSet<QString> comoEstava;   // echoed left-aligned, as the remittance had it elsewhere
+    QString linha;   // a CNAB 400 title's remittance line as it stood
 
     void poe(const QString &nome, const QString &valor) { texto[nome] = valor; inicio.remove(nome); }
     void poe(const QString &nome, QDate d) { data[nome] = d; }
@@ -112,7 +115,7 @@ void escreve(const text::RecordLayout &registro, QString &linha, const Valores &
                 continue;
             const QString valor = v.texto.value(f.name);
             const bool numero = !valor.trimmed().isEmpty() && digitos(valor) == valor.trimmed();
-            if (v.inicio.value(f.name, -1) == f.start && !(v.numerico.value(f.name) && numero))
+            if ((v.inicio.value(f.name, -1) == f.start || v.comoEstava.contains(f.name)) && !(v.numerico.value(f.name) && numero))
                 saida = valor.leftJustified(w, u' ', true);   // where the remittance had it: as it stood
             else if (numero)
                 saida = aDireita(valor.trimmed(), w);
@@ -121,6 +124,36 @@ void escreve(const text::RecordLayout &registro, QString &linha, const Valores &
         }
         }
         linha.replace(f.start - 1, w, saida);
+    }
+}
+
+// The return screen reads amounts, dates, the occurrence and the firm's key the bank's own
+// table does not describe: where the screen's record `leitor` of this line reads one and the
+// bank's table left blanks, zeros, the occurrence's date, the title's `codigo`, the
+// remittance's own characters of the key or, for a liquidation, the title's value as paid.
+void completaParaOImportador(const text::RecordLayout &leitor, QString &linha, const Valores &v, bool liquidacao, const QString &codigo)
+{
+    for (const text::FieldSpec &f : leitor.fields()) {
+        const int w = f.width();
+        if (f.end > linha.size())
+            continue;
+        const bool emBranco = linha.mid(f.start - 1, w).trimmed().isEmpty();
+        const bool chave = f.name == QLatin1String("Empresa") || f.name == QLatin1String("Fatura") || f.name == QLatin1String("Serie")
+                           || f.name == QLatin1String("Ordem");
+        if (chave && emBranco && f.end <= v.linha.size()) {
+            // the firm's own field comes back as the remittance wrote it
+            linha.replace(f.start - 1, w, v.linha.mid(f.start - 1, w));
+        } else if (liquidacao && f.name == QLatin1String("ValorPago")) {
+            linha.replace(f.start - 1, w, aDireita(digitos(v.texto.value(QStringLiteral("ValorDocumento"))), w));
+        } else if (emBranco && f.name == QLatin1String("Ocorrencia")) {
+            linha.replace(f.start - 1, w, aDireita(codigo, w));
+        } else if (emBranco && (f.kind == FieldKind::ReadAmount || f.kind == FieldKind::ReadAmountTrimmed)) {
+            linha.replace(f.start - 1, w, QString(w, u'0'));
+        } else if (emBranco && (f.kind == FieldKind::ReadDateDmy2 || f.kind == FieldKind::ReadDateDmy4)) {
+            const QDate d = v.data.value(f.name);
+            const QString formato = f.kind == FieldKind::ReadDateDmy2 ? QStringLiteral("ddMMyy") : QStringLiteral("ddMMyyyy");
+            linha.replace(f.start - 1, w, d.isValid() ? d.toString(formato) : QString(w, u'0'));
+        }
     }
 }
 
@@ -134,6 +167,7 @@ bool existeLayout(const QString &nome)
 struct Remessa {
     QString banco;
     int largura = 0;
+    int larguraDoRetorno = 0;   // a bank whose return the screen reads only as CNAB 240 answers in it
     Valores cabecalho;
     QList<Valores> titulos;
 };
@@ -153,7 +187,11 @@ Remessa leRemessa(const QStringList &linhas)
     else
         throw erro(QString::fromUtf8("O arquivo não é uma remessa de cobrança CNAB 400 ou CNAB 240"));
     const QString layout = QStringLiteral("%1-cnab%2").arg(r.banco).arg(r.largura);
-    if (!existeLayout(layout + QStringLiteral("-remessa")) || !existeLayout(layout + QStringLiteral("-retorno")))
+    r.larguraDoRetorno = r.largura;
+    if (leituraDoDetalhe(r.banco).largura == 240 && existeLayout(QStringLiteral("%1-cnab240-retorno").arg(r.banco)))
+        r.larguraDoRetorno = 240;
+    if (!existeLayout(layout + QStringLiteral("-remessa"))
+        || !existeLayout(QStringLiteral("%1-cnab%2-retorno").arg(r.banco).arg(r.larguraDoRetorno)))
         throw erro(QString::fromUtf8("O sistema não lê retorno CNAB %1 do banco %2").arg(r.largura).arg(r.banco));
     const text::FileLayout &tabela = layoutDeArquivo(layout + QStringLiteral("-remessa"));
     comRegistros([&] {
@@ -169,6 +207,7 @@ Remessa leRemessa(const QStringList &linhas)
                 if (l.startsWith(marca)) {
                     Valores t;
                     le(detalhe, l, t);
+                    t.linha = l;
                     r.titulos << t;
                 }
             return;
@@ -190,29 +229,61 @@ Remessa leRemessa(const QStringList &linhas)
     return r;
 }
 
-// One return detail (CNAB 400) or T and U segments (CNAB 240) of each title, with `codigo`.
-QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QString>> &titulos, QDate hoje, int numero)
+// One return detail (CNAB 400) or T and U segments (CNAB 240) of each title, with `codigo`. A
+// CNAB 400 detail with the liquidation code `pago` also carries the title's value as paid where
+// the system's return import reads it, which the bank's own table leaves out.
+QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QString>> &titulos, QDate hoje, int numero,
+                  const QString &pago = {})
 {
-    const QString layout = QStringLiteral("%1-cnab%2-retorno").arg(r.banco).arg(r.largura);
+    const QString layout = QStringLiteral("%1-cnab%2-retorno").arg(r.banco).arg(r.larguraDoRetorno);
     const text::FileLayout &tabela = layoutDeArquivo(layout);
+    // the return screen's records of each line of a detail, where it reads this width
+    const LeituraDoDetalhe tela = leituraDoDetalhe(r.banco);
+    const QList<const text::RecordLayout *> leitor = tela.largura == r.larguraDoRetorno ? tela.linhas : QList<const text::RecordLayout *>();
+    const auto completa = [&](qsizetype linha, QString &l, const Valores &v, const QString &codigo) {
+        if (linha < leitor.size())
+            completaParaOImportador(*leitor[linha], l, v, !pago.isEmpty() && codigo == pago, codigo);
+    };
     Valores cabecalho = r.cabecalho;
     cabecalho.poe(QStringLiteral("DataArquivo"), hoje);
     cabecalho.poe(QStringLiteral("NumeroArquivo"), text::format(u"%d", {numero}));
     cabecalho.poe(QStringLiteral("CodigoBanco"), r.banco);
     const auto titulo = [&](const Valores &origem, const QString &codigo) {
         Valores t = origem;
+        // paid on its due date, or on the return's day for a title not yet due: a bank answers
+        // no later than the day it writes
         const QDate vencimento = t.data.value(QStringLiteral("DataVencimento"));
+        const QDate quando = vencimento.isValid() && vencimento < hoje ? vencimento : hoje;
         for (const char *campo : {"CodigoOcorrencia", "OcorrenciaOriginal"})
             t.poe(QString::fromLatin1(campo), codigo);
         for (const char *campo : {"DataOcorrencia", "DataRecebimento", "DataCredito", "Credito"})
-            t.poe(QString::fromLatin1(campo), vencimento);
+            t.poe(QString::fromLatin1(campo), quando);
         for (const char *campo : {"MotivoRejeicao", "MotivoRejeicaoComando"})
+            t.texto.remove(QString::fromLatin1(campo));
+        // a CNAB 400 remittance gives the title's document number at 111-120, which the bank
+        // echoes at 117-126 whatever the remittance's table calls it
+        const QString documento = QStringLiteral("NumeroDocumento");
+        if (r.larguraDoRetorno == 400 && !t.texto.contains(documento) && t.linha.size() >= 120) {
+            const text::RecordLayout &detalhe = tabela.record(u"detalhe");
+            const int campo = detalhe.field(documento);
+            if (campo >= 0 && detalhe.fields()[campo].start == 117) {
+                t.poe(documento, t.linha.mid(110, 10));
+                t.comoEstava << documento;
+            }
+        }
+        // a return of another width has none of the remittance line's positions
+        if (r.larguraDoRetorno != r.largura)
+            t.linha.clear();
+        // paid on its due date for its value: the remittance's interest per day, discount and
+        // abatement are no amounts the bank charged or granted
+        for (const char *campo : {"ValorMoraJuros", "ValorDesconto", "ValorAbatimento", "ValorIOF", "ValorDespesaCobranca",
+                                  "ValorOutrasDespesas", "ValorOutrosCreditos"})
             t.texto.remove(QString::fromLatin1(campo));
         return t;
     };
     QStringList out;
     comRegistros([&] {
-        if (r.largura == 400) {
+        if (r.larguraDoRetorno == 400) {
             QString h(400, u' ');
             h.replace(0, 19, QStringLiteral("02RETORNO01COBRANCA"));
             h.replace(76, 3, r.banco);
@@ -223,9 +294,20 @@ QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QStri
             for (const auto &[origem, codigo] : titulos) {
                 QString d(400, u' ');
                 d[0] = u'1';
-                escreve(tabela.record(u"detalhe"), d, titulo(*origem, codigo));
+                const Valores v = titulo(*origem, codigo);
+                escreve(tabela.record(u"detalhe"), d, v);
+                completa(0, d, v, codigo);
                 d.replace(394, 6, sequencia(int(out.size()) + 1, 6));
                 out << d;
+                // the screen reads a title of two lines (001): the second is a record of a kind of
+                // its own ("5"), which the bank's detail reader passes over
+                for (qsizetype i = 1; i < leitor.size(); ++i) {
+                    QString seguinte(400, u' ');
+                    seguinte[0] = u'5';
+                    completa(i, seguinte, v, codigo);
+                    seguinte.replace(394, 6, sequencia(int(out.size()) + 1, 6));
+                    out << seguinte;
+                }
             }
             QString t(400, u' ');
             t.replace(0, 4, QStringLiteral("9201"));
@@ -254,12 +336,14 @@ QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QStri
         int n = 0;
         for (const auto &[origem, codigo] : titulos) {
             const Valores v = titulo(*origem, codigo);
+            qsizetype linha = 0;
             for (const char16_t *segmento : {u"T", u"U"}) {
                 QString s = registro(u'3', 1);
                 s.replace(8, 5, sequencia(++n, 5));
                 s[13] = QChar(segmento[0]);
                 s.replace(15, 2, aDireita(codigo, 2));
                 escreve(tabela.record(segmento), s, v);
+                completa(linha++, s, v, codigo);
                 out << s;
             }
         }
@@ -324,21 +408,27 @@ QStringList retornoDaRemessa(const QStringList &linhas, const PedidoDoRetorno &p
     if (numero <= 0)
         numero = qMax(1, digitos(r.cabecalho.texto.value(QStringLiteral("NumeroArquivo"))).toInt());
     QList<std::pair<const Valores *, QString>> titulos;
+    QString pago;
     if (!pedido.ocorrencia.trimmed().isEmpty()) {
         const QString codigo = pedido.ocorrencia.trimmed();
         if (digitos(codigo) != codigo || codigo.size() > 2)
             throw erro(QString::fromUtf8("Ocorrência inválida: \"%1\" (dois dígitos)").arg(codigo));
+        // an asked occurrence that is the reader's liquidation carries the paid value too
+        try {
+            pago = codigoDoLeitor(r, ocorrenciaLiquidada, "06");
+        } catch (const ErroDoBancoDeHomologacao &) {
+        }
         for (const Valores &t : r.titulos)
             titulos << std::pair{&t, aDireita(codigo, 2)};
     } else {
         const QString registrado =
             codigoDoLeitor(r, [](TTipoOcorrencia t) { return t == TTipoOcorrencia::toRetornoRegistroConfirmado; }, "02");
-        const QString pago = codigoDoLeitor(r, ocorrenciaLiquidada, "06");
+        pago = codigoDoLeitor(r, ocorrenciaLiquidada, "06");
         for (const QString &codigo : {registrado, pago})
             for (const Valores &t : r.titulos)
                 titulos << std::pair{&t, codigo};
     }
-    return monta(r, titulos, hoje, numero);
+    return monta(r, titulos, hoje, numero, pago);
 }
 
 QString gravaRetornoDaRemessa(const QString &arquivoDaRemessa, const QString &saida, const PedidoDoRetorno &pedido)

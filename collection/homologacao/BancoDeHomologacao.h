@@ -2,7 +2,8 @@
 // The bank of a homologation or training installation: for a CNAB 400 or 240 remittance that the
 // system wrote, the return its bank would send, laid out through the bank's own return table
 // (collection/banks/layouts/NNN-cnabXXX-retorno), so the system's reader takes it back. By
-// default every title comes back registered and paid on its due date, for its value; or every
+// default every title comes back registered and paid on its due date (on the return's day when it
+// is not yet due), for its value; or every
 // title with the one occurrence code asked for.
 //
 // The occurrence codes are the bank reader's own: "registered" is the first code it reads as a

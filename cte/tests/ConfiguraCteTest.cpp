@@ -5,6 +5,10 @@
 #include "appserver/db/Database.h"
 #include "cte/ConfiguraCte.h"
 #include "cte/StatusServico.h"
+#include "cte/PreparoSefaz.h"
+#include "cte/TelaDeSefaz.h"
+#include "cte/tests/SefazNoServidor.h"
+#include "fiscaldocs/cte_mdfe/CTeDataSet.h"
 #include "cte/server/ConfiguracaoDoCTe.h"
 #include "fiscaldocs/cte_mdfe/CTe.h"
 #include "platform/data/ClientDataSet.h"
@@ -308,6 +312,58 @@ TEST_F(TelaConfiguraCte, theStatusScreenUsesTheBranchRowAndShowsTheAnswerOrFails
     EXPECT_EQ(t.mStatus->toPlainText(), QStringLiteral("Verificando status... falha"));
     EXPECT_TRUE(t.mOutput->toPlainText().isEmpty());
     EXPECT_EQ(mensagens.textos.size(), 1);
+}
+
+// A branch whose certificate the server keeps: the settings screen, the status screen and the
+// SEFAZ screens' set-up neither ask for its PIN nor open a certificate here, show the server's
+// certificate's expiry, and the status of the service is what SEFAZ answered the server.
+TEST_F(TelaConfiguraCte, aCertificateKeptOnTheServerIsNotOpenedHereAndTheServerAsksTheStatus)
+{
+    const test::TestPki &pki = test::testPki();
+    cte::teste::confiaNaRaizDeTeste(home.path());
+    test::FakeSefaz sefaz;
+    sefaz.writeCteServerList(naInstalacao(QStringLiteral("cteServidoresHom.ini")), {QStringLiteral("SP")});
+    cte::teste::certificadoNoServidor(*db);
+    // the workstation has the file and no PIN: opening it here would fail ("PIN incorreto")
+    db->exec(QStringLiteral("Update FILIAL set CertificadoDigital=:C where Filial='01'"), {data::Param{QStringLiteral("C"), pki.validP12}});
+    shell::Config().CertificadoDigital = pki.validP12;
+    fiscal::TfdCTe leitor;
+    leitor.SetPinCode(pki.password);
+    leitor.NomeCertificado().SetText(pki.validP12);
+    const QString validade = leitor.ValidadeCertificado().date().toString(QStringLiteral("dd/MM/yyyy"));
+    ASSERT_FALSE(validade.isEmpty());
+
+    auto t = abre();
+    EXPECT_TRUE(t->zazCTe1->NomeCertificado().Text().trimmed().isEmpty());
+    EXPECT_TRUE(t->zazCTe1->PinCode().isEmpty());
+    EXPECT_EQ(t->Label_VencimentoCertificado->text(), QString::fromUtf8("Certificado Válido até ") + validade);
+    t->Panel_StatusDoServico->click();
+    EXPECT_EQ(t->mStatus->toPlainText(), QString::fromUtf8("Status do Serviço OK.")) << mensagens.textos.join(u'|').toStdString();
+    EXPECT_TRUE(t->mOutput->toPlainText().contains(QStringLiteral("<cStat>107</cStat>"))) << t->mOutput->toPlainText().toStdString();
+
+    TForm_StatusServico status(&f.broker(remote::identity::Comercial));
+    EXPECT_TRUE(status.zazCTe1->NomeCertificado().Text().trimmed().isEmpty());
+    EXPECT_TRUE(status.zazCTe1->PinCode().isEmpty());
+    sefaz.clearRequests();
+    status.Action_VerificarAgora->trigger();
+    EXPECT_EQ(status.mStatus->toPlainText(), QString::fromUtf8("Status do Serviço OK.")) << mensagens.textos.join(u'|').toStdString();
+    EXPECT_TRUE(status.mOutput->toPlainText().contains(QStringLiteral("<cStat>107</cStat>")));
+    EXPECT_EQ(sefaz.requests().size(), 1);
+    // SEFAZ unreachable from the server: the failure is said, in Portuguese
+    sefaz.setRefuseConnections(true);
+    mensagens.textos.clear();
+    status.Action_VerificarAgora->trigger();
+    EXPECT_EQ(status.mStatus->toPlainText(), QStringLiteral("Verificando status... falha"));
+    ASSERT_EQ(mensagens.textos.size(), 1);
+    EXPECT_TRUE(mensagens.textos.first().contains(QString::fromUtf8("O SEFAZ não respondeu ao servidor"))) << mensagens.textos.first().toStdString();
+
+    // the cancellation, correction-letter and voiding screens' set-up
+    fiscal::TfdCTe cte;
+    fiscal::TfdCTeDataSet ds;
+    tela::preparaDaSessao(cte, ds, *operacional, {false, false});
+    EXPECT_TRUE(cte.NomeCertificado().Text().trimmed().isEmpty());
+    EXPECT_TRUE(cte.PinCode().isEmpty());
+    EXPECT_TRUE(shell::Config().SenhaCertificado.isEmpty());
 }
 
 } // namespace

@@ -27,5 +27,8 @@ void preparaComponenteDoMDFe(fiscal::mdfe::TfdMDFe &componente, remote::Connecti
 // The trips of the emission screen's search and of the sending screen: trip, manifest,
 // emission, plate, driver, destination and the MDF-e's status.
 QList<data::DataSetModel::Column> colunasDasViagensDoMDFe();
+// The pictures of a manifest's bill weights and amounts, the same in every MDF-e grid.
+inline constexpr auto MascaraDoPeso = "0.000";
+inline constexpr auto MascaraDoValor = "###,##0.00";
 
 } // namespace cv::manifests::mdfe

@@ -339,9 +339,9 @@ void TForm_EmissaoDeMDFe::montaManutencao(QWidget *pagina)
                                        {QStringLiteral("RazaoSocialRem"), QStringLiteral("Remetente"), 180, {}},
                                        {QStringLiteral("RazaoSocialDes"), QString::fromUtf8("Destinatário"), 180, {}},
                                        {QStringLiteral("Volumes"), QStringLiteral("Volumes"), 60, {}},
-                                       {QStringLiteral("Peso"), QStringLiteral("Peso"), 80, QStringLiteral("0.000")},
-                                       {QStringLiteral("ValorDaNota"), QStringLiteral("Valor NF"), 90, QStringLiteral("###,##0.00")},
-                                       {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 80, QStringLiteral("###,##0.00")},
+                                       {QStringLiteral("Peso"), QStringLiteral("Peso"), 80, QString::fromLatin1(MascaraDoPeso)},
+                                       {QStringLiteral("ValorDaNota"), QStringLiteral("Valor NF"), 90, QString::fromLatin1(MascaraDoValor)},
+                                       {QStringLiteral("FreteTotal"), QStringLiteral("Frete"), 80, QString::fromLatin1(MascaraDoValor)},
                                        {QStringLiteral("DACTE"), QStringLiteral("Chave DACTE"), 300, {}}});
     lc->addWidget(DBGrid_CTe, 1);
     auto *totais = new QFormLayout;

@@ -194,9 +194,9 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
     DBGrid_CTe = registers::novaGrade(PageControl_Envio, "DBGrid_CTe", ClientDataSet_ViagemManifestoCTe,
                                       {{QStringLiteral("FilialLancamento"), QStringLiteral("Filial"), 40, {}},
                                        {QStringLiteral("Controle"), QStringLiteral("Controle"), 100, {}},
-                                       {QStringLiteral("Peso"), QStringLiteral("Peso"), 80, {}},
+                                       {QStringLiteral("Peso"), QStringLiteral("Peso"), 80, QString::fromLatin1(MascaraDoPeso)},
                                        {QStringLiteral("Volumes"), QStringLiteral("Volumes"), 60, {}},
-                                       {QStringLiteral("ValorDaNota"), QStringLiteral("Valor da Nota"), 100, {}},
+                                       {QStringLiteral("ValorDaNota"), QStringLiteral("Valor da Nota"), 100, QString::fromLatin1(MascaraDoValor)},
                                        {QStringLiteral("DACTE"), QStringLiteral("DACTE"), 300, {}}});
     PageControl_Envio->addTab(DBGrid_CTe, QStringLiteral("CT-e"));
     auto *paginaXml = nomeadoNoEnvio(new QWidget, "TabSheet_XMLRetorno");
@@ -234,11 +234,12 @@ TForm_EnvioDeMDFe::TForm_EnvioDeMDFe(remote::ConnectionBroker *operacional, remo
     connect(ClientDataSet_Viagem, &ClientDataSet::scrolled, this, &TForm_EnvioDeMDFe::ManifestoSelecionado);
     shell::TeclaDeAjuda(this);
 
-    pedeTexto = [this](const QString &titulo, const QString &rotulo) -> std::optional<QString> {
+    pedeTexto = [this](const QString &titulo, const QString &rotulo, const QString &inicial) -> std::optional<QString> {
         QInputDialog caixa(this);
         caixa.setObjectName(QStringLiteral("InputBox"));
         caixa.setWindowTitle(titulo);
         caixa.setLabelText(rotulo);
+        caixa.setTextValue(inicial);
         if (ui::runModal(caixa) != QDialog::Accepted)
             return std::nullopt;
         return caixa.textValue();
@@ -697,7 +698,7 @@ void TForm_EnvioDeMDFe::Cancelar()
 {
     if (!ClientDataSet_ViagemManifesto->active() || ClientDataSet_ViagemManifesto->isEmpty())
         return;
-    const auto justificativa = pedeTexto(QStringLiteral("Motivo do Cancelamento "), QStringLiteral("Justificativa"));
+    const auto justificativa = pedeTexto(QStringLiteral("Motivo do Cancelamento "), QStringLiteral("Justificativa"), QString());
     if (!justificativa)
         return;
     if (const auto recusa = recusaDaJustificativa(*justificativa)) {
@@ -751,11 +752,17 @@ void TForm_EnvioDeMDFe::Cancelar()
 
 void TForm_EnvioDeMDFe::Encerrar()
 {
-    const auto chave = pedeTexto(QStringLiteral("Número do DAMDFE do MDF-e"), QStringLiteral("Informe o Número do DAMDFE do MDF-e"));
+    // the manifest under the cursor offers its key and protocol, so the clerk types nothing
+    // unless he closes another one
+    const bool autorizado = texto(ClientDataSet_ViagemManifesto, "CodigoDoErroMDFe") == QLatin1String("100");
+    const auto chave = pedeTexto(QStringLiteral("Número do DAMDFE do MDF-e"), QStringLiteral("Informe o Número do DAMDFE do MDF-e"),
+                                 autorizado ? texto(ClientDataSet_ViagemManifesto, "DAMDFE") : QString());
     if (!chave)
         return;
+    const bool daLinha = autorizado && chave->trimmed() == texto(ClientDataSet_ViagemManifesto, "DAMDFE");
     const auto protocolo =
-        pedeTexto(QStringLiteral("Número do Protoloco do MDF-e"), QStringLiteral("Informe o Número do Protoloco do MDF-e"));
+        pedeTexto(QStringLiteral("Número do Protoloco do MDF-e"), QStringLiteral("Informe o Número do Protoloco do MDF-e"),
+                  daLinha ? texto(ClientDataSet_ViagemManifesto, "NumeroDoProtocolo") : QString());
     if (!protocolo)
         return;
     try {
@@ -795,9 +802,19 @@ void TForm_EnvioDeMDFe::Encerrar()
                     .call(QStringLiteral("EncerraMDFeNoServidor"), {doManifesto[0], doManifesto[1], doManifesto[2], doManifesto[3]})
                     .toString();
             mostraXml(retorno);
-            if (const RespostaDoMDFe r = respostaDoEventoMDFe(retorno); r.cStat != QLatin1String("135"))
+            const RespostaDoMDFe r = respostaDoEventoMDFe(retorno);
+            if (r.cStat != QLatin1String("135")) {
                 erroDoEnvio(QString::fromUtf8("O SEFAZ não encerrou o MDF-e: ") + (r.lida ? r.cStat + QStringLiteral(" - ") + r.xMotivo
                                                                                          : QString::fromUtf8("resposta sem status")));
+                return;
+            }
+            // the server stored the closing as the authority answered it; the row follows
+            if (daLinha)
+                poeNoManifesto({QStringLiteral("CodigoDoErroMDFe"), QStringLiteral("DescricaoDoErro")},
+                               {QStringLiteral("135"), QStringLiteral("Encerramento de MDF-e homologado")});
+            ManifestoSelecionado();
+            ui::showMessage(QString::fromUtf8("Encerramento do MDF-e nº %1 registrado pelo SEFAZ. Protocolo %2.")
+                                .arg(doManifesto[3], r.nProt));
             return;
         }
         const LocalDoEncerramento local = localDoEncerramento(ibge);
@@ -807,9 +824,24 @@ void TForm_EnvioDeMDFe::Encerrar()
                              agora.date().toString(QStringLiteral("yyyy-MM-dd")), local.uf, local.municipio, QStringLiteral("-03:00"),
                              retorno);
         mostraXml(retorno);
-        if (respostaDoEventoMDFe(retorno).cStat == QLatin1String("135") && !doManifesto.isEmpty())
-            m_licenca->appServer().call(QStringLiteral("RegistraEncerramentoMDFe"),
-                                        {doManifesto[0], doManifesto[1], doManifesto[2], doManifesto[3], retorno});
+        const RespostaDoMDFe r = respostaDoEventoMDFe(retorno);
+        if (r.cStat != QLatin1String("135")) {
+            erroDoEnvio(QString::fromUtf8("O SEFAZ não encerrou o MDF-e: ") + (r.lida ? r.cStat + QStringLiteral(" - ") + r.xMotivo
+                                                                                     : QString::fromUtf8("resposta sem status")));
+            return;
+        }
+        if (doManifesto.isEmpty()) {
+            ui::showMessage(QString::fromUtf8("Encerramento registrado pelo SEFAZ. Protocolo %1. O DAMDFE não é de um Manifesto desta "
+                                              "filial: nada foi gravado.")
+                                .arg(r.nProt));
+            return;
+        }
+        // a closing this workstation reports is stored once the server's own query confirms it
+        m_licenca->appServer().call(QStringLiteral("RegistraEncerramentoMDFe"),
+                                    {doManifesto[0], doManifesto[1], doManifesto[2], doManifesto[3], retorno});
+        ui::showMessage(QString::fromUtf8("Encerramento do MDF-e nº %1 registrado pelo SEFAZ. Protocolo %2. O servidor o confirma junto "
+                                          "ao SEFAZ antes de gravá-lo.")
+                            .arg(doManifesto[3], r.nProt));
     } catch (const std::exception &e) {
         erroDoEnvio(mensagemDe(e));
     }
@@ -817,7 +849,8 @@ void TForm_EnvioDeMDFe::Encerrar()
 
 void TForm_EnvioDeMDFe::Ajuda()
 {
-    const auto chave = pedeTexto(QStringLiteral("Número do DAMDFE do MDF-e"), QStringLiteral("Informe o Número do DAMDFE do MDF-e"));
+    const auto chave =
+        pedeTexto(QStringLiteral("Número do DAMDFE do MDF-e"), QStringLiteral("Informe o Número do DAMDFE do MDF-e"), QString());
     if (!chave)
         return;
     try {
@@ -831,10 +864,10 @@ void TForm_EnvioDeMDFe::Ajuda()
 
 void TForm_EnvioDeMDFe::ImportarMDFe()
 {
-    const auto chave = pedeTexto(QStringLiteral("DAMDFE"), QStringLiteral("Entre com o DAMDFE"));
+    const auto chave = pedeTexto(QStringLiteral("DAMDFE"), QStringLiteral("Entre com o DAMDFE"), QString());
     if (!chave)
         return;
-    const auto protocolo = pedeTexto(QStringLiteral("Protocolo"), QStringLiteral("Entre com o PROTOCOLO"));
+    const auto protocolo = pedeTexto(QStringLiteral("Protocolo"), QStringLiteral("Entre com o PROTOCOLO"), QString());
     if (!protocolo)
         return;
     const QString arquivo = escolheArquivo();

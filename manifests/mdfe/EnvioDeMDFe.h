@@ -82,7 +82,8 @@ public:
     fiscal::mdfe::TfdMDFe &componente() { return *m_mdfe; }
 
     // Parts of other screens and of the desktop, replaceable by tests.
-    std::function<std::optional<QString>(const QString &titulo, const QString &rotulo)> pedeTexto;
+    // an input box: caption, prompt, the text it opens with; nullopt when cancelled
+    std::function<std::optional<QString>(const QString &titulo, const QString &rotulo, const QString &inicial)> pedeTexto;
     std::function<QString()> escolheArquivo;   // empty: cancelled
     std::function<std::pair<QString, QString>()> solicitaUfCidade;
     std::function<void(const QString &xml)> visualizaDamdfe;

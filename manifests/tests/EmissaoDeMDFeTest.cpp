@@ -513,4 +513,8 @@ TEST_F(TelaDeMDFe, theCTeGridShowsWeightAndMoneyWithTheDecimalComma)
         EXPECT_EQ(m->index(row, valor).data().toString(), QLatin1String(k.valorVisto)) << n;
         EXPECT_EQ(m->index(row, frete).data().toString(), QLatin1String(k.freteVisto)) << n;
     }
+    // the manifest's totals beside the grid, through the same formatter and pictures
+    EXPECT_EQ(tela->Label_TotalPeso->text(), QStringLiteral("1.355,068"));
+    EXPECT_EQ(tela->Label_TotalValorDaNota->text(), QStringLiteral("1.239.067,89"));
+    EXPECT_EQ(tela->Label_TotalFreteTotal->text(), QStringLiteral("1.211,25"));
 }

@@ -173,7 +173,7 @@ TEST_F(EncerraMDFe, theRepairFollowsTheSituationAnswered)
              exec("UPDATE ViagemManifesto SET CodigoDoErroMDFe='100'");
              b->exec(QStringLiteral("UPDATE ViagemManifesto SET NumeroDoProtocolo=:P"), {data::Param{QStringLiteral("P"), protocolo}});
              tela->Pesquisar();
-             tela->pedeTexto = [](const QString &, const QString &) -> std::optional<QString> { return QStringLiteral("Carga devolvida"); };
+             tela->pedeTexto = [](const QString &, const QString &, const QString &) -> std::optional<QString> { return QStringLiteral("Carga devolvida"); };
              mensagens.answerYes();
              tela->Cancelar();
              ASSERT_EQ(valor("CodigoDoErroMDFe"), "101");

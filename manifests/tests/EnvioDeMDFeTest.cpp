@@ -5,6 +5,11 @@
 // without status, the cancellation, the local recovery, and the checks before sending.
 #include "manifests/tests/EnvioDeMDFeFixture.h"
 
+#include <QAbstractItemModel>
+#include <QTableView>
+
+#include <algorithm>
+
 using namespace cv;
 using manifests::mdfe::TForm_EnvioDeMDFe;
 using test::FakeSefaz;
@@ -112,7 +117,7 @@ TEST_F(EnvioDeMDFe, cancellationMarksTheManifestOnlyOnARegisteredEvent)
     tela->Enviar();
     ASSERT_EQ(valor("CodigoDoErroMDFe"), "100");
     QStringList respostas;
-    tela->pedeTexto = [&](const QString &, const QString &) -> std::optional<QString> { return respostas.takeFirst(); };
+    tela->pedeTexto = [&](const QString &, const QString &, const QString &) -> std::optional<QString> { return respostas.takeFirst(); };
 
     struct Caso {
         const char *nome;
@@ -240,14 +245,22 @@ TEST_F(EnvioDeMDFe, closingUsesTheManifestsUnloadingCityAndIsRecorded)
     ASSERT_EQ(valor("CodigoDoErroMDFe"), "100");
     const QString chave = valor("DAMDFE");
     QStringList respostas{chave};
-    tela->pedeTexto = [&](const QString &, const QString &) -> std::optional<QString> { return respostas.takeFirst(); };
+    tela->pedeTexto = [&](const QString &, const QString &, const QString &) -> std::optional<QString> { return respostas.takeFirst(); };
     tela->Ajuda();
     EXPECT_TRUE(tela->mFmtOutput->toPlainText().contains(QStringLiteral("retConsSitMDFe")));
     EXPECT_EQ(valor("CodigoDoErroMDFe"), "100");
 
+    // the boxes open with the key and protocol of the manifest under the cursor: the clerk only confirms
     sefaz.clearRequests();
-    respostas = {chave, valor("NumeroDoProtocolo")};
+    QStringList oferecidos;
+    tela->pedeTexto = [&](const QString &, const QString &, const QString &inicial) -> std::optional<QString> {
+        oferecidos << inicial;
+        return inicial;
+    };
+    mensagens.clear();
     tela->Encerrar();
+    EXPECT_EQ(oferecidos, QStringList({chave, valor("NumeroDoProtocolo")}));
+    EXPECT_FALSE(chave.isEmpty());
     // the closing event the server sent, whose answer needs no query of its own
     ASSERT_EQ(sefaz.requests().size(), 1);
     EXPECT_EQ(sefaz.requests().first().path, FakeSefaz::pathOf(FakeSefaz::Service::MdfeRecepcaoEvento));
@@ -260,6 +273,21 @@ TEST_F(EnvioDeMDFe, closingUsesTheManifestsUnloadingCityAndIsRecorded)
     EXPECT_EQ(campo("dtEnc"), "2026-12-17");
     EXPECT_TRUE(campo("dhEvento").startsWith(QStringLiteral("2026-12-17T10:30")));
     EXPECT_EQ(valor("CodigoDoErroMDFe"), "135") << mensagens.texts().join(u'\n').toStdString();
+    // the clerk is told the closing is registered, and the row under the cursor says so too
+    ASSERT_FALSE(mensagens.texts().isEmpty());
+    EXPECT_TRUE(mensagens.texts().last().startsWith(QString::fromUtf8("Encerramento do MDF-e nº ")))
+        << mensagens.texts().last().toStdString();
+    EXPECT_TRUE(mensagens.texts().last().contains(QStringLiteral("registrado pelo SEFAZ")));
+    EXPECT_EQ(tela->ClientDataSet_ViagemManifesto->fieldByName(QStringLiteral("CodigoDoErroMDFe"))->asString().trimmed(), "135");
+
+    // a second closing of the same manifest: the authority refuses, nothing is said to be registered
+    tela->pedeTexto = [&](const QString &, const QString &, const QString &inicial) -> std::optional<QString> {
+        return inicial.isEmpty() ? std::optional<QString>(chave) : inicial;
+    };
+    mensagens.clear();
+    tela->Encerrar();
+    for (const QString &m : mensagens.texts())
+        EXPECT_FALSE(m.contains(QStringLiteral("registrado pelo SEFAZ"))) << m.toStdString();
 }
 
 TEST_F(EnvioDeMDFe, importIsOfferedToMasterOnlyAndACancelledDialogChangesNothing)
@@ -278,7 +306,7 @@ TEST_F(EnvioDeMDFe, importIsOfferedToMasterOnlyAndACancelledDialogChangesNothing
             << k.login << "/" << k.instalacao;
     }
     QStringList respostas{QStringLiteral("35261211222333000181580010000000091000000097"), QStringLiteral("135260000000077")};
-    tela->pedeTexto = [&](const QString &, const QString &) -> std::optional<QString> { return respostas.takeFirst(); };
+    tela->pedeTexto = [&](const QString &, const QString &, const QString &) -> std::optional<QString> { return respostas.takeFirst(); };
     tela->escolheArquivo = [] { return QString(); };
     tela->ImportarMDFe();
     EXPECT_EQ(valor("CodigoDoErroMDFe"), "000");
@@ -324,3 +352,34 @@ TEST_F(EnvioDeMDFe, anAuthorisationWithoutItsFileStoresNothing)
 }
 
 } // namespace
+
+// The sending screen's CT-e grid shows a bill's weight and amount by the MDF-e grids' pictures,
+// with the Brazilian separators, as the emission screen does.
+TEST_F(EnvioDeMDFe, theCTeGridShowsWeightAndAmountWithTheDecimalComma)
+{
+    struct Caso {
+        double peso, valor;
+        const char *pesoVisto, *valorVisto;
+    };
+    const Caso casos[] = {{120.5, 3500.0, "120,500", "3.500,00"}, {1234.5678, 1234567.891, "1234,568", "1.234.567,89"}, {0.0, 0.5, "0,000", "0,50"}};
+    abre();
+    for (const Caso &k : casos) {
+        for (const char *tabela : {"ViagemManifestoConhecimento", "CONHECIMENTO"})
+            b->exec(QStringLiteral("UPDATE %1 SET Peso=:P, ValorDaNota=:V").arg(QLatin1String(tabela)),
+                    {data::Param{QStringLiteral("P"), k.peso}, data::Param{QStringLiteral("V"), k.valor}});
+        pesquisa();
+        QAbstractItemModel *m = tela->DBGrid_CTe->model();
+        ASSERT_GT(m->rowCount(), 0);
+        int peso = -1, valor = -1;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString titulo = m->headerData(c, Qt::Horizontal).toString();
+            if (titulo == QLatin1String("Peso"))
+                peso = c;
+            else if (titulo == QLatin1String("Valor da Nota"))
+                valor = c;
+        }
+        ASSERT_GE(std::min(peso, valor), 0);
+        EXPECT_EQ(m->index(0, peso).data().toString(), QLatin1String(k.pesoVisto)) << k.peso;
+        EXPECT_EQ(m->index(0, valor).data().toString(), QLatin1String(k.valorVisto)) << k.valor;
+    }
+}

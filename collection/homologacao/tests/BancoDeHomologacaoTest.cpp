@@ -4,6 +4,9 @@
 #include "collection/banks/tests/Cnab400DeTeste.h"
 #include "collection/banks/OcorrenciasDeRetorno.h"
 #include "collection/homologacao/BancoDeHomologacao.h"
+#include "collection/RetornoDoBanco.h"
+
+#include <QFile>
 
 using namespace cv::collection;
 using namespace cv::collection::teste;
@@ -97,6 +100,35 @@ TEST_F(BancoDeHomologacao, everyTitleComesBackRegisteredAndPaidThroughTheBanksRe
             if (i >= 2 && t.DataOcorrencia.valor() != 0)
                 EXPECT_EQ(t.DataOcorrencia.paraQDate(), vencimento().paraQDate()) << "paid on its due date";
         }
+        // the return screen's own reader takes the file: nothing blank where it reads an amount,
+        // the key comes back and the liquidation pays each title's value. It reads no CNAB 240
+        // return but 008's, which answers a CNAB 400 remittance in that layout.
+        if (k.layout != TLayoutArquivo::laCNAB400)
+            continue;
+        const QString banco = QLatin1String(k.banco);
+        QFile f(retorno);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        try {
+            const ArquivoDeRetorno importado = leRetornoDoBanco(f.readAll());
+            {
+                EXPECT_EQ(importado.banco, banco);
+                ASSERT_EQ(importado.detalhes.size(), 4);
+                for (int i = 0; i < 4; ++i) {
+                    EXPECT_FALSE(importado.detalhes[i].ocorrencia.trimmed().isEmpty()) << i << " the occurrence where the screen reads it";
+                    // the two entries, then the two liquidations
+                    EXPECT_EQ(importado.detalhes[i].ocorrencia, importado.detalhes[i < 2 ? 0 : 2].ocorrencia) << i;
+                    EXPECT_NE(importado.detalhes[i].ocorrencia, importado.detalhes[i < 2 ? 2 : 0].ocorrencia) << i;
+                    if (i >= 2)
+                        EXPECT_EQ(importado.detalhes[i].dataDaOcorrencia, vencimento().paraQDate()) << i << " paid on its due date";
+                    EXPECT_EQ(qRound64(importado.detalhes[i].valorPago * 100), i < 2 ? 0 : remetidos[i % 2].centavos) << i;
+                    // 453's remittance carries no firm's field (blanks at 38-62): its return has no key to give back
+                    if (banco != u"453")
+                        EXPECT_FALSE(importado.detalhes[i].fatura.trimmed().isEmpty()) << i << " the duplicata's key comes back";
+                }
+            }
+        } catch (const ErroDoRetorno &e) {
+            ADD_FAILURE() << "the return screen refused it: " << e.mensagem.toStdString();
+        }
     }
 }
 
@@ -151,4 +183,19 @@ TEST_F(BancoDeHomologacao, theOccurrenceAskedAndTheFilesItRefuses)
     linhas.removeLast();
     EXPECT_EQ(retornoDaRemessa(linhas, PedidoDoRetorno{QStringLiteral("6"), QDate(2026, 5, 2), 0}).size(), 4);
     EXPECT_THROW(retornoDaRemessa(linhas, PedidoDoRetorno{QStringLiteral("1x"), {}, 0}), ErroDoBancoDeHomologacao);
+}
+
+// A return written before the titles fall due pays them on its own day: a bank never reports a
+// payment on a day still to come, which the return screen would refuse to settle.
+TEST_F(BancoDeHomologacao, aTitleNotYetDueIsPaidOnTheReturnsDay)
+{
+    const QString arquivo = remessa("237", TLayoutArquivo::laCNAB400);
+    TbolCobranca lido;
+    lido.NomeArquivo = gravaRetornoDaRemessa(arquivo, {}, PedidoDoRetorno{{}, QDate(2026, 4, 20), 0});
+    ASSERT_TRUE(lido.LerRetorno());
+    ASSERT_EQ(lido.Titulos.Count(), 4);
+    for (int i = 2; i < 4; ++i) {
+        EXPECT_TRUE(ocorrenciaLiquidada(lido.Titulos.Items(i).TipoOcorrencia)) << i;
+        EXPECT_EQ(lido.Titulos.Items(i).DataOcorrencia.paraQDate(), QDate(2026, 4, 20)) << i;
+    }
 }

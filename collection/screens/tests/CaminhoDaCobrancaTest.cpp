@@ -8,7 +8,10 @@
 #include "collection/screens/tests/SessaoDeCobranca.h"
 
 #include "collection/NossoNumero.h"
+#include "collection/PastaDoBanco.h"
+#include "collection/RetornoDoBanco.h"
 #include "collection/engine/CobCodBar.h"
+#include "collection/homologacao/BancoDeHomologacao.h"
 #include "collection/screens/ImpressaoDeBloquetos.h"
 #include "collection/screens/RetornoBanco.h"
 #include "platform/data/ClientDataSet.h"
@@ -19,6 +22,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,40 +66,45 @@ protected:
     QVariant chama(const char *m, const remote::Args &a) { return fat()->appServer().call(QLatin1String(m), a); }
     QString v(const QString &sql, const data::Params &ps = {}) { return db->scalar(sql, ps).toString().trimmed(); }
 
-    // Two delivered bills of the payer billed into one invoice on the Bradesco account 701.
-    QString geraFatura()
+    // Two delivered bills of the payer billed into one invoice on the account `conta` (the
+    // Bradesco account 701 by default); `serie` tells the bills of one invoice from another's.
+    QString geraFatura(const QString &conta = QStringLiteral("701"), int serie = 77)
     {
-        for (const auto &[controle, frete] : {std::pair{"000000007701", 120.10}, std::pair{"000000007702", 79.90}}) {
+        const QString prefixo = QStringLiteral("0000000%1").arg(serie, 3, 10, QChar(u'0'));
+        for (const auto &[fim, frete] : {std::pair{"01", 120.10}, std::pair{"02", 79.90}}) {
+            const QString controle = prefixo + QLatin1String(fim);
             db->exec("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
                      "Conhecimento, DataDeEmissao, DataDeEntrega, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, CifFob, "
                      "FreteTotal, Empresa, SituacaoDaImpressaoDoCtrc) values ('01', :C, '01', '01', '02', 'UNI', :N, :E, :En, :P, :P, :P, "
                      "'CIF', :V, '01', 'DOCUMENTO IMPRESSO')",
-                     {{"C", QLatin1String(controle)}, {"N", QLatin1String(controle).right(8)},
+                     {{"C", controle}, {"N", controle.right(8)},
                       {"E", AgoraDoCaminho.addDays(-5), data::FieldType::DateTime},
                       {"En", AgoraDoCaminho.addDays(-2), data::FieldType::DateTime}, {"P", QLatin1String(PagadorDoCaminho)}, {"V", frete}});
             db->exec("Insert into CONHECIMENTOAFATURAR (FilialLancamento, Controle, CodigoDeBloqueio) values ('01', :C, '001')",
-                     {{"C", QLatin1String(controle)}});
+                     {{"C", controle}});
         }
-        const data::DataPacket bills = db->query("Select FilialLancamento, Controle from CONHECIMENTO where Controle like '00000000770%' "
-                                                 "Order By Controle");
+        const data::DataPacket bills = db->query("Select FilialLancamento, Controle from CONHECIMENTO where Controle like :P "
+                                                 "Order By Controle", {{"P", prefixo + u'%'}});
         QString lote = QStringLiteral("2026/12/19 10:30:00");
         EXPECT_TRUE(chama("GerarLoteFaturamento", {remote::Arg::ref(lote)}).toBool());
         double total = 0, referencia = 0;
         const QVariant r = chama(
             "GerarFatura", {QStringLiteral("01"), QStringLiteral("01"), QString::fromLatin1(PagadorDoCaminho), QDateTime(AgoraDoCaminho.date(), QTime(0, 0)),
-                            remote::Arg::ref(total), lote, 0.1, 2.0, QStringLiteral("701"), QStringLiteral("001"), 0.0,
+                            remote::Arg::ref(total), lote, 0.1, 2.0, conta, QStringLiteral("001"), 0.0,
                             QDateTime(QDate(2027, 1, 18), QTime(0, 0)), QVariant::fromValue(bills), 0, 0, QStringLiteral("REGISTRADO"),
                             QStringLiteral("LASER"), QString(), QString(), QString(), QStringLiteral("Faturamento por Cliente TODAS"),
                             remote::Arg::ref(referencia), QStringLiteral("NAO") + QStringLiteral("MASTER").leftJustified(15) + QStringLiteral("00000")});
         EXPECT_EQ(r.toString(), QString());
         EXPECT_NEAR(total, 200.0, 0.001);
-        return v("Select Fatura from CONTARECEBER where NumeroDoLote=:L", {{"L", lote}});
+        return v("Select Fatura from CONTARECEBER where NumeroDoLote=:L and Fatura in (Select Fatura from CONTARECEBERDUPLICATA where "
+                 "Portador=:P)",
+                 {{"L", lote}, {"P", conta}});
     }
-    std::unique_ptr<TForm_ImpressaoDeBloquetos> telaDeBloquetos()
+    std::unique_ptr<TForm_ImpressaoDeBloquetos> telaDeBloquetos(const QString &conta = QStringLiteral("701"))
     {
         auto t = std::make_unique<TForm_ImpressaoDeBloquetos>(fat(), &f->broker(remote::identity::Licenca));
         t->setAttribute(Qt::WA_DeleteOnClose, false);
-        EXPECT_TRUE(t->ClientDataSet_Conta->locate(QStringLiteral("CodigoDaConta"), QStringLiteral("701")));
+        EXPECT_TRUE(t->ClientDataSet_Conta->locate(QStringLiteral("CodigoDaConta"), conta));
         t->mudaConta();
         return t;
     }
@@ -233,6 +242,101 @@ TEST_F(CaminhoDaCobranca, anInvoiceGoesToTheBankAndComesBackWrittenOff)
     EXPECT_TRUE(mensagens.texts().last().contains(QStringLiteral("19/12/2026 10:30:00 por MASTER"))) << mensagens.texts().last().toStdString();
     EXPECT_EQ(estadoDoCaminho(fatura), pago);
     delete retorno;
+}
+
+// The road of the banks the screens write remittances for (those with a bank folder; the others
+// are refused before anything is numbered), with the homologation bank as the bank: the
+// invoice's duplicata on a laser account of the bank, numbered and printed on the bloqueto
+// screen, remitted by "Gerar Remessa", answered registered and paid, and the answer imported on
+// the return screen writes the duplicata off. The demo carries the occurrence codes of some
+// banks only: those it lacks are keyed as a user keys them in the register, the entry as
+// information and the liquidation as a credit.
+// Not on this road yet, each for a fault of its own: 041's remittance never names the payee's
+// account, which its return must carry for the import to take the title as the account's; 748's
+// return leaves blank the agency its own reader requires; 356's return has its nosso número
+// where the screen's generic columns read the key; the laser bloqueto of 341 is not printed
+// from this fixture's account.
+TEST_F(CaminhoDaCobranca, everyBanksRemittanceComesBackFromTheHomologationBankWrittenOff)
+{
+    CV_REQUIRE_ENGINE();
+    const char *const bancos[] = {"237", "008", "001", "104"};
+    int serie = 100;
+    for (const char *b : bancos) {
+        const QString banco = QLatin1String(b);
+        SCOPED_TRACE(banco.toStdString());
+        ASSERT_FALSE(nomeDaPastaDoBanco(banco).isEmpty());
+        const QString conta = QStringLiteral("8%1").arg(serie - 100, 2, 10, QChar(u'0'));
+        db->exec("Insert Into CONTABANCARIA (CodigoDaConta, Tipo, Descricao, Banco, Agencia, DigitoDaAgencia, ContaCorrente, "
+                 "DigitoDaContaCorrente, Empresa, Filial) Values (:C, 'BANCO', 'CONTA DE COBRANCA', :B, '1234', '5', '1234567', '0', '01', '01')",
+                 {{"C", conta}, {"B", banco}});
+        db->exec("Insert Into CONTABANCARIABLOQUETO (CodigoDaConta, Sequencia, Carteira, Aceite, CodigoDoCedente, DigitoDoCedente, "
+                 "Convenio, TipoImpressao) Values (:C, '001', :K, 'N', '12345', '1', '1234567', 'IMPRESSO (LASER)')",
+                 {{"C", conta}, {"K", banco == u"237" ? QStringLiteral("09") : QStringLiteral("18")}});
+        db->exec("Insert Into RemessaBanco (CodigoDaConta, TipoDeOperacao, NumeroDaRemessa, FormatoNumeroSequencial, ExtensaoDoArquivo) "
+                 "Values (:C, 'REMESSA', '0000001', '01', 'REM')",
+                 {{"C", conta}});
+        const QString fatura = geraFatura(conta, serie++);
+        ASSERT_FALSE(fatura.isEmpty());
+        const data::Params k{{"F", fatura}};
+
+        auto t = telaDeBloquetos(conta);
+        t->Pesquisar();
+        ASSERT_EQ(t->ClientDataSet_Duplicatas->recordCount(), 1);
+        t->Imprimir();
+        ASSERT_EQ(estadoDoCaminho(fatura), QStringLiteral("ABERTA BLOQUETO IMPRESSO|200.00|1|0|0|1")) << mensagens.texts().join(u'|').toStdString();
+        t->ComboBox_Pesquisa->setCurrentIndex(3);
+        t->Edit_FaturaInicial->setText(fatura);
+        t->Edit_FaturaFinal->setText(fatura);
+        t->Pesquisar();
+        ASSERT_EQ(t->ClientDataSet_Duplicatas->recordCount(), 1);
+        const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+        t->GerarRemessa();
+        QString remessa;
+        for (QDirIterator i(home.path(), {QStringLiteral("*.REM")}, QDir::Files, QDirIterator::Subdirectories); i.hasNext();) {
+            const QString nome = i.next();
+            if (QFileInfo(nome).lastModified() >= antes && lidoDoArquivo(nome).mid(76, 3) == banco.toLatin1())
+                remessa = nome;
+        }
+        ASSERT_FALSE(remessa.isEmpty()) << mensagens.texts().join(u'|').toStdString();
+        EXPECT_EQ(estadoDoCaminho(fatura), QStringLiteral("ABERTA BLOQUETO IMPRESSO|200.00|1|0|1|1"));
+
+        // the homologation bank answers: entered, then paid on the return's day
+        const QString nomeDoRetorno = home.filePath(QStringLiteral("CB%1.RET").arg(banco));
+        try {
+            gravaRetornoDaRemessa(remessa, nomeDoRetorno, PedidoDoRetorno{{}, AgoraDoCaminho.date(), 0});
+        } catch (const ErroDoBancoDeHomologacao &e) {
+            ADD_FAILURE() << e.mensagem().toStdString();
+            continue;
+        }
+        if (const QString capturas = qEnvironmentVariable("CARROVELOX_CAPTURAS"); !capturas.isEmpty())
+            for (const QString &arquivo : {remessa, nomeDoRetorno})
+                QFile::copy(arquivo, QDir(capturas).filePath(banco + u'-' + QFileInfo(arquivo).fileName()));
+        const ArquivoDeRetorno lido = leRetornoDoBanco(lidoDoArquivo(nomeDoRetorno));
+        ASSERT_EQ(lido.detalhes.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            if (db->scalar("Select Count(*) from BANCOOCORRENCIARETORNO where Banco=:B and Codigo=:C",
+                           {{"B", banco}, {"C", lido.detalhes[i].ocorrencia}})
+                    .toInt()
+                == 0)
+                db->exec("Insert into BANCOOCORRENCIARETORNO (Banco, Codigo, Descricao, TipoRetorno) values (:B, :C, :D, :T)",
+                         {{"B", banco}, {"C", lido.detalhes[i].ocorrencia},
+                          {"D", i == 0 ? QStringLiteral("ENTRADA CONFIRMADA") : QStringLiteral("LIQUIDACAO")},
+                          {"T", i == 0 ? QStringLiteral("I") : QStringLiteral("C")}});
+
+        auto *retorno = new TForm_RetornoBanco(fat());
+        retorno->Edit_NomeArquivo->setText(nomeDoRetorno);
+        retorno->BitBtn_AbrirClick();
+        EXPECT_FALSE(retorno->Memo_Retorno->toPlainText().isEmpty());
+        EXPECT_TRUE(retorno->BitBtn_ImportarClick()) << mensagens.texts().join(u'|').toStdString();
+        QStringList log, ocorrencias;
+        for (int r = 0; r < retorno->DBGrid_Log->rowCount(); ++r) {
+            log << retorno->DBGrid_Log->item(r, 1)->text().trimmed() + u' ' + retorno->DBGrid_Log->item(r, 4)->text();
+            ocorrencias << retorno->DBGrid_Log->item(r, 5)->text();
+        }
+        EXPECT_EQ(log, QStringList({fatura + QStringLiteral(" NAO"), fatura + QStringLiteral(" SIM")})) << ocorrencias.join(u'|').toStdString();
+        EXPECT_EQ(estadoDoCaminho(fatura), QStringLiteral("LIQUIDADA BLOQUETO IMPRESSO|0.00|2|2|1|2"));
+        delete retorno;
+    }
 }
 
 } // namespace

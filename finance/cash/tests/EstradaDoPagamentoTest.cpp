@@ -10,6 +10,7 @@
 #include "finance/payables/ContaPagarPagamento.h"
 #include "finance/reports/RelatarioCentroCustoConta.h"
 #include "finance/payables/ListaDePagamento.h"
+#include "finance/payables/tests/LancamentoDeTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
@@ -79,23 +80,7 @@ protected:
     // A BOLETO of the demo's stationery supplier entered on the payables screen.
     void lanca(double valor, int parcelas, bool jaPago, const char *documento)
     {
-        lc::TForm_ContaPagar t(financeiro());
-        t.show();
-        QApplication::processEvents();
-        t.Novo();
-        t.ComboBox_TipoDeConta->setCurrentText(QStringLiteral("BOLETO"));
-        const auto poe = [&](const char *campo, const QVariant &v) { t.ClientDataSet_CP->fieldByName(QLatin1String(campo))->setValue(v); };
-        poe("Chave", QLatin1String(documento));
-        poe("Fornecedor", QStringLiteral("45.678.901/0001-75"));
-        poe("Diversos", QStringLiteral("PAPELARIA CENTRAL LTDA"));
-        poe("ValorDaCompra", valor);
-        poe("Parcelas", parcelas);
-        if (jaPago)
-            t.ComboBox_TipoLancamento->setCurrentIndex(1);
-        t.PropoeContaECentro();
-        t.DateEdit_PrimeiroVencimento->setDate(kHojeDaEstrada);
-        mensagens.answerYes();
-        t.LancarParcelas();
+        lc::teste::lancaContaDaPapelaria(financeiro(), mensagens, valor, parcelas, jaPago, documento, kHojeDaEstrada);
     }
     QString texto(const QString &sql) { return db->scalar(sql).toString().trimmed(); }
     double numero(const QString &sql) { return db->scalar(sql).toDouble(); }
