@@ -5,7 +5,6 @@
 #include "shell/Config.h"
 #include "shell/Despacho.h"
 #include "shell/HostIni.h"
-#include "shell/Menu.h"
 
 #include <QDir>
 #include <QFormLayout>
@@ -99,11 +98,21 @@ TForm_Configuracoes::TForm_Configuracoes(const QString &hostIni, QWidget *parent
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
+TForm_Configuracoes::AberturaNoMenu &TForm_Configuracoes::aberturaNoMenu()
+{
+    static AberturaNoMenu abre;
+    return abre;
+}
+
 QWidget *TForm_Configuracoes::AbreDadosDaInstalacao()
 {
     const QString classe = QStringLiteral("TForm_DadosDaInstalacao");
-    if (TFORM_MENU *menu = FORM_MENU(); menu && menu->Image_Principal)
-        return menu->despacho().abreTela(classe);
+    if (const auto &abre = aberturaNoMenu()) {
+        bool dentro = false;
+        QWidget *tela = abre(classe, dentro);
+        if (dentro)
+            return tela;
+    }
     QWidget *tela = ui::createScreen(classe);
     if (tela)
         tela->show();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -26,6 +28,10 @@ public:
 
     // Opens "Dados da Instalação" inside the main window (on its own outside one); the screen.
     QWidget *AbreDadosDaInstalacao();
+    // The main window's way to open a screen inside it, set by the main window, which lies
+    // above this screen: `dentro` false when there is no main window to open it in.
+    using AberturaNoMenu = std::function<QWidget *(const QString &classe, bool &dentro)>;
+    static AberturaNoMenu &aberturaNoMenu();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

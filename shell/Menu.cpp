@@ -116,6 +116,11 @@ void registraTelasDoShell()
     ui::registerScreen(QStringLiteral("TForm_LogoDeCliente"), [] { return new TForm_LogoDeCliente; });
     ui::registerScreen(QStringLiteral("TForm_DadosDaInstalacao"), [] { return new TForm_DadosDaInstalacao; });
     ui::registerScreen(QStringLiteral("TForm_Configuracoes"), [] { return new TForm_Configuracoes; });
+    TForm_Configuracoes::aberturaNoMenu() = [](const QString &classe, bool &dentro) -> QWidget * {
+        TFORM_MENU *menu = FORM_MENU();
+        dentro = menu && menu->Image_Principal;
+        return dentro ? menu->despacho().abreTela(classe) : nullptr;
+    };
     registraPaginasWeb();
 }
 

@@ -1,5 +1,4 @@
 #include "cte/server/ConfiguracaoDoCTe.h"
-#include "cte/server/InutilizacaoNoServidor.h"
 
 #include "appserver/Clock.h"
 #include "appserver/DbService.h"
@@ -239,22 +238,6 @@ QVariant certificadoNoServidor(appserver::CallContext &ctx, appserver::CallArgs 
     }
 }
 
-// StatusDoServicoNoServidor(): SEFAZ's status-of-service answer, as it came, to the server's own
-// request for the session's branch with the certificate the server keeps (the screens of a
-// branch whose certificate is there open none). Refused to a branch without one; stores nothing.
-QVariant statusDoServicoNoServidor(appserver::CallContext &ctx, appserver::CallArgs &)
-{
-    const auto k = cte::server::componenteDoServidor(ctx.readDb(), filialDaSessao(ctx), QStringLiteral("status"));
-    ctx.commitNow();   // SEFAZ is not waited for inside a transaction
-    QString retorno;
-    try {
-        k->cte.StatusDoServico(retorno);
-    } catch (const std::exception &e) {
-        throw data::RemoteError(QStringLiteral("failed"), QString::fromUtf8("O SEFAZ não respondeu ao servidor: %1").arg(QString::fromUtf8(e.what())));
-    }
-    return retorno;
-}
-
 // GravaSegredosDoCTe(SenhaCertificado, SenhaSmtp): an empty value keeps the stored password.
 QVariant gravaSegredosDoCTe(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
@@ -283,9 +266,6 @@ void registraConfiguracaoDoCTe(appserver::Server &server, appserver::DbService *
     server.methods().add(todos, QStringLiteral("AssinaXmlNoServidor"), assinam, assinaXmlNoServidor,
                          fiscal::xmlNosArgumentos<appserver::CallArgs>({{0, fiscal::kXmlDeLote}}));
     server.methods().add(todos, QStringLiteral("CertificadoNoServidor"), assinam, certificadoNoServidor);
-    server.methods().add(todos, QStringLiteral("StatusDoServicoNoServidor"),
-                         MethodRight::menu({QStringLiteral("Form_StatusServico"), QLatin1String(cte::server::TelaConfiguraCte)}),
-                         statusDoServicoNoServidor);
     server.methods().add(todos, QStringLiteral("GravaSegredosDoCTe"), tela, gravaSegredosDoCTe);
     server.methods().add(todos, QStringLiteral("GravaCertificadoDoCTe"), tela, gravaCertificadoDoCTe);
     if (!database)

@@ -679,8 +679,27 @@ QVariant cancelamentoAvulsoCTe(appserver::CallContext &ctx, appserver::CallArgs 
     return retorno;
 }
 
+// StatusDoServicoNoServidor(): SEFAZ's status-of-service answer, as it came, to the server's own
+// request for the session's branch with the certificate the server keeps (the screens of a
+// branch whose certificate is there open none). Refused to a branch without one; stores nothing.
+QVariant statusDoServicoNoServidor(appserver::CallContext &ctx, appserver::CallArgs &)
+{
+    const auto k = cte::server::componenteDoServidor(ctx.readDb(), ctx.session().user().branch.trimmed(), QStringLiteral("status"));
+    ctx.commitNow();   // SEFAZ is not waited for inside a transaction
+    QString retorno;
+    try {
+        k->cte.StatusDoServico(retorno);
+    } catch (const std::exception &e) {
+        throw data::RemoteError(QStringLiteral("failed"), QString::fromUtf8("O SEFAZ não respondeu ao servidor: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return retorno;
+}
+
 void registraInutilizacaoNoServidor(appserver::Server &server, appserver::DbService *database)
 {
+    server.methods().add(QLatin1String(appserver::MethodRegistry::AnyIdentity), QStringLiteral("StatusDoServicoNoServidor"),
+                         appserver::MethodRight::menu({QStringLiteral("Form_StatusServico"), QLatin1String(cte::server::TelaConfiguraCte)}),
+                         statusDoServicoNoServidor);
     using appserver::MethodRight;
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
     const QStringList inutilizacao{QLatin1String(cte::server::TelaInutilizacao)};
