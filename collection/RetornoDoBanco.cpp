@@ -116,8 +116,9 @@ namespace {
 
 [[noreturn]] void invalido() { throw ErroDoRetorno(QString::fromUtf8(RetornoInvalido)); }
 
-// Every value a record reads, by its name; what the record lacks stays as it was.
-void preencheDe(const text::ParsedRecord &reg, DetalheDoRetorno &d)
+// Every value a record reads, by its name; what the record lacks stays as it was. With
+// `creditoSeConverte`, a credit date that does not convert is no credit date.
+void preencheDe(const text::ParsedRecord &reg, DetalheDoRetorno &d, bool creditoSeConverte = false)
 {
     const text::RecordLayout &r = reg.record();
     const auto tem = [&r](QStringView nome) { return r.field(nome) >= 0; };
@@ -132,13 +133,12 @@ void preencheDe(const text::ParsedRecord &reg, DetalheDoRetorno &d)
         d.nomeiaConta = true;
     if (tem(u"DataOcorrencia"))
         d.dataDaOcorrencia = reg.date(u"DataOcorrencia");
-    // The generic columns take the credit date at 296-301, where bank 104 ends its own (294-299)
-    // and writes other marks: a credit date that does not convert is no credit date, as the
-    // screen always took it. An occurrence date that does not convert still refuses the file.
     if (tem(u"DataCredito")) {
         try {
             d.dataDoCredito = reg.date(u"DataCredito");
         } catch (const text::FixedWidthError &) {
+            if (!creditoSeConverte)
+                throw;
             d.dataDoCredito = {};
         }
     }
@@ -155,7 +155,10 @@ DetalheDoRetorno leGenerico(const QString &banco, QStringView linha, int numero)
     const text::ParsedRecord reg(layout().record(conhecido ? QString(u'b' + banco) : QStringLiteral("generico")), linha, numero);
     DetalheDoRetorno d;
     d.linha = numero;
-    preencheDe(reg, d);
+    // The generic columns take the credit date at 296-301, where a bank without columns of its
+    // own here may write other things (104 ends its own credit date, 294-299, there): such a
+    // date is no credit date, as the screen always took it, and never refuses the file.
+    preencheDe(reg, d, !conhecido);
     if (banco == u"237") {
         d.valorPago -= d.juros;
     } else if (banco == u"041") {

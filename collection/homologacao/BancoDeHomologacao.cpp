@@ -18,6 +18,7 @@
 #include <QSet>
 
 #include <map>
+#include <optional>
 
 namespace cv::collection {
 
@@ -361,30 +362,51 @@ QStringList monta(const Remessa &r, const QList<std::pair<const Valores *, QStri
 // The first code the bank's reader takes as `procurada`, tried on the remittance's first title.
 // A reader that gives every code one meaning (a bank without an occurrence table) gets the
 // codes most banks use, `usual`.
+// What the bank's reader takes `codigo` for on the remittance's first title (none: it refuses
+// the line, saying why in `recusa`).
+std::optional<TTipoOcorrencia> tipoLido(const Remessa &r, const QString &codigo, QString &recusa)
+{
+    TbolCobranca cobranca;
+    cobranca.NomeArquivo = QStringLiteral("homologacao.ret");
+    try {
+        chamaLerRetorno(r.banco, cobranca, monta(r, {{&r.titulos.first(), codigo}}, QDate(2000, 1, 1), 1));
+    } catch (const std::exception &e) {
+        recusa = QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+    if (cobranca.Titulos.Count() != 1)
+        return std::nullopt;
+    return cobranca.Titulos.Items(0).TipoOcorrencia;
+}
+
 QString codigoDoLeitor(const Remessa &r, const std::function<bool(TTipoOcorrencia)> &procurada, const char *usual)
 {
     QSet<int> tipos;
     QString recusa;
     for (int c = 1; c < 100; ++c) {
         const QString codigo = sequencia(c, 2);
-        TbolCobranca cobranca;
-        cobranca.NomeArquivo = QStringLiteral("homologacao.ret");
-        try {
-            chamaLerRetorno(r.banco, cobranca, monta(r, {{&r.titulos.first(), codigo}}, QDate(2000, 1, 1), 1));
-        } catch (const std::exception &e) {
-            recusa = QString::fromUtf8(e.what());
+        const std::optional<TTipoOcorrencia> tipo = tipoLido(r, codigo, recusa);
+        if (!tipo)
             continue;
-        }
-        if (cobranca.Titulos.Count() != 1)
-            continue;
-        tipos << int(cobranca.Titulos.Items(0).TipoOcorrencia);
-        if (procurada(cobranca.Titulos.Items(0).TipoOcorrencia))
+        tipos << int(*tipo);
+        if (procurada(*tipo))
             return codigo;
     }
     if (tipos.size() == 1)
         return QString::fromLatin1(usual);
     throw erro(QString::fromUtf8("O leitor de retorno do banco %1 não reconhece nenhum código como esta ocorrência%2")
                    .arg(r.banco, recusa.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(recusa)));
+}
+
+// Paid as a bank pays a registered title: the reader's plain liquidation where it has one (not
+// one "without registration" that some tables list first), else its first liquidation of any kind.
+QString codigoDoPagamento(const Remessa &r)
+{
+    try {
+        return codigoDoLeitor(r, [](TTipoOcorrencia t) { return t == TTipoOcorrencia::toRetornoLiquidado; }, "06");
+    } catch (const ErroDoBancoDeHomologacao &) {
+        return codigoDoLeitor(r, ocorrenciaLiquidada, "06");
+    }
 }
 
 QStringList linhasDoArquivo(const QByteArray &bytes)
@@ -413,17 +435,23 @@ QStringList retornoDaRemessa(const QStringList &linhas, const PedidoDoRetorno &p
         const QString codigo = pedido.ocorrencia.trimmed();
         if (digitos(codigo) != codigo || codigo.size() > 2)
             throw erro(QString::fromUtf8("Ocorrência inválida: \"%1\" (dois dígitos)").arg(codigo));
-        // an asked occurrence that is the reader's liquidation carries the paid value too
+        // an occurrence asked for that the reader takes as a liquidation (or the code a reader
+        // without an occurrence table is answered with) carries the paid value too
+        const QString pedida = aDireita(codigo, 2);
         try {
-            pago = codigoDoLeitor(r, ocorrenciaLiquidada, "06");
+            pago = codigoDoPagamento(r);
         } catch (const ErroDoBancoDeHomologacao &) {
         }
+        QString recusa;
+        const std::optional<TTipoOcorrencia> tipo = tipoLido(r, pedida, recusa);
+        if (tipo && ocorrenciaLiquidada(*tipo))
+            pago = pedida;
         for (const Valores &t : r.titulos)
-            titulos << std::pair{&t, aDireita(codigo, 2)};
+            titulos << std::pair{&t, pedida};
     } else {
         const QString registrado =
             codigoDoLeitor(r, [](TTipoOcorrencia t) { return t == TTipoOcorrencia::toRetornoRegistroConfirmado; }, "02");
-        pago = codigoDoLeitor(r, ocorrenciaLiquidada, "06");
+        pago = codigoDoPagamento(r);
         for (const QString &codigo : {registrado, pago})
             for (const Valores &t : r.titulos)
                 titulos << std::pair{&t, codigo};

@@ -1,13 +1,15 @@
 #pragma once
 // The bank of a homologation or training installation: for a CNAB 400 or 240 remittance that the
 // system wrote, the return its bank would send, laid out through the bank's own return table
-// (collection/banks/layouts/NNN-cnabXXX-retorno), so the system's reader takes it back. By
-// default every title comes back registered and paid on its due date (on the return's day when it
-// is not yet due), for its value; or every
+// (collection/banks/layouts/NNN-cnabXXX-retorno), so the system's reader takes it back, and
+// completed where the return screen's own reader (collection/RetornoDoBanco.h) reads what that
+// table does not: 001's second line of each title, 008's answer in the CNAB 240 return that is
+// the only one of that bank the screen reads. By default every title comes back registered and
+// paid on its due date (on the return's day when it is not yet due), for its value; or every
 // title with the one occurrence code asked for.
 //
 // The occurrence codes are the bank reader's own: "registered" is the first code it reads as a
-// confirmed registration, "paid" the first it reads as a liquidation.
+// confirmed registration, "paid" the first it reads as a plain liquidation (else as any).
 #include <QDate>
 #include <QString>
 #include <QStringList>

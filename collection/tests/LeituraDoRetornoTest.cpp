@@ -130,3 +130,24 @@ TEST(LeituraDoRetorno, malformedFilesAreRefusedNamingLineAndPositions)
 }
 
 } // namespace
+
+namespace {
+
+// The generic columns read the credit date at 296-301, where bank 104 ends its own (294-299):
+// what does not convert there is no credit date for a bank the columns have no record of, while
+// a bank whose record reads its credit date there still has the file refused.
+TEST(LeituraDoRetorno, aCreditDateThatDoesNotConvertInTheGenericColumnsIsNone)
+{
+    const QByteArray r237 = fixture("retorno237.RET");
+    const QByteArray de104 = troca(troca(r237, 1, 77, "104"), 2, 294, "181226  ");
+    const collection::ArquivoDeRetorno a = collection::leRetornoDoBanco(de104);
+    ASSERT_EQ(a.banco, QStringLiteral("104"));
+    ASSERT_FALSE(a.detalhes.isEmpty());
+    EXPECT_FALSE(a.detalhes[0].dataDoCredito.isValid());
+    EXPECT_TRUE(a.detalhes[0].dataDaOcorrencia.isValid());
+    EXPECT_TRUE(recusa(troca(r237, 2, 294, "181226  ")).startsWith(QStringLiteral("Linha 2, posições 296-301: valor inválido")))
+        << recusa(troca(r237, 2, 294, "181226  ")).toStdString();
+    EXPECT_TRUE(recusa(troca(de104, 2, 111, "321326")).startsWith(QStringLiteral("Linha 2, posições 111-116: valor inválido")));
+}
+
+} // namespace

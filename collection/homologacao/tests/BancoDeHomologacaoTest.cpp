@@ -92,8 +92,8 @@ TEST_F(BancoDeHomologacao, everyTitleComesBackRegisteredAndPaidThroughTheBanksRe
                 EXPECT_TRUE(t.OcorrenciaOriginal.isEmpty()) << i;
             else if (i < 2)
                 EXPECT_EQ(t.TipoOcorrencia, TTipoOcorrencia::toRetornoRegistroConfirmado) << i;
-            else
-                EXPECT_TRUE(ocorrenciaLiquidada(t.TipoOcorrencia)) << i << " " << int(t.TipoOcorrencia);
+            else   // a registered title is paid as such, not "liquidated without registration"
+                EXPECT_EQ(t.TipoOcorrencia, TTipoOcorrencia::toRetornoLiquidado) << i << " " << int(t.TipoOcorrencia);
             EXPECT_EQ(t.ValorDocumento.centavos(), r.centavos) << i;
             EXPECT_TRUE(!semZeros(t.NossoNumero).isEmpty() && semZeros(t.NossoNumero).startsWith(semZeros(r.NossoNumero)))
                 << i << " read " << t.NossoNumero.toStdString() << ", sent " << r.NossoNumero.toStdString();
@@ -183,6 +183,31 @@ TEST_F(BancoDeHomologacao, theOccurrenceAskedAndTheFilesItRefuses)
     linhas.removeLast();
     EXPECT_EQ(retornoDaRemessa(linhas, PedidoDoRetorno{QStringLiteral("6"), QDate(2026, 5, 2), 0}).size(), 4);
     EXPECT_THROW(retornoDaRemessa(linhas, PedidoDoRetorno{QStringLiteral("1x"), {}, 0}), ErroDoBancoDeHomologacao);
+}
+
+// An occurrence asked for that the bank's reader takes as a liquidation of any kind pays the
+// title's value where the return screen reads it; any other pays nothing.
+TEST_F(BancoDeHomologacao, anAskedLiquidationPaysTheTitlesValueOnTheReturnScreen)
+{
+    const struct {
+        const char *banco, *ocorrencia;
+        bool paga;
+    } casos[] = {{"001", "07", true}, {"001", "06", true}, {"001", "02", false}, {"237", "06", true}, {"237", "03", false},
+                 {"104", "22", true}, {"008", "17", true}, {"008", "02", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.banco) + " " + c.ocorrencia);
+        const QString arquivo = remessa(c.banco, TLayoutArquivo::laCNAB400);
+        const QString saida = pasta.filePath(QStringLiteral("pedido%1%2.ret").arg(QLatin1String(c.banco), QLatin1String(c.ocorrencia)));
+        gravaRetornoDaRemessa(arquivo, saida, PedidoDoRetorno{QLatin1String(c.ocorrencia), QDate(2026, 5, 2), 0});
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const ArquivoDeRetorno importado = leRetornoDoBanco(f.readAll());
+        ASSERT_EQ(importado.detalhes.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(importado.detalhes[i].ocorrencia, QLatin1String(c.ocorrencia)) << i;
+            EXPECT_EQ(qRound64(importado.detalhes[i].valorPago * 100), c.paga ? remetidos[i].centavos : 0) << i;
+        }
+    }
 }
 
 // A return written before the titles fall due pays them on its own day: a bank never reports a

@@ -3,7 +3,9 @@
 // the bloqueto screen numbers and prints its boleto, whose PDF's bar code an independent reader
 // reads as the engine's digits; "Gerar Remessa" writes the remittance into the bank's folder; a
 // return composed from the remittance's own detail, as the bank answers it, is imported on the
-// return screen and writes the duplicata off; the same file again writes nothing.
+// return screen and writes the duplicata off; the same file again writes nothing. The same road
+// for the banks the screens remit for whose answers the import settles, with the homologation
+// bank writing the return.
 #include "collection/printouts/tests/FixtureDoBloqueto.h"
 #include "collection/screens/tests/SessaoDeCobranca.h"
 
