@@ -56,9 +56,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QHeaderView>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -272,6 +276,26 @@ TEST_F(NFeRecebidaDaDemo, theDemoXmlBecomeTheBillsAClerkTypesAndTheirCTeAreIssue
     auto *tela = qobject_cast<nfe::TForm_ImportaXML *>(despacho.despacha(linha));
     ASSERT_NE(tela, nullptr) << mensagensDitas().toStdString();
     ASSERT_EQ(tela->arquivos().size(), 3);
+    {
+        // opened at a size to work in: every column in sight, the result with room, and the
+        // whole window beside the main window's menu at 1366x768 (a 1128-pixel wide area)
+        auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        EXPECT_LE(sub->width(), 1128);
+        EXPECT_GE(sub->height(), 500);
+        QHeaderView *colunas = tela->Grid_Arquivos->horizontalHeader();
+        const int resultado = colunas->count() - 1;
+        EXPECT_GE(tela->Grid_Arquivos->viewport()->width() - colunas->sectionViewportPosition(resultado), 100)
+            << "columns end at " << colunas->sectionViewportPosition(resultado) << " of " << tela->Grid_Arquivos->viewport()->width();
+        // from the key to the volumes every cell whole, with its margins; no sideways scrolling
+        EXPECT_FALSE(tela->Grid_Arquivos->horizontalScrollBar()->isVisible());
+        const QFontMetrics letras = tela->Grid_Arquivos->fontMetrics();
+        for (int l = 0; l < tela->Grid_Arquivos->rowCount(); ++l)
+            for (int c = 1; c < resultado; ++c) {
+                const QString t = tela->Grid_Arquivos->item(l, c)->text();
+                EXPECT_GE(colunas->sectionSize(c), letras.horizontalAdvance(t) + 8) << "row " << l << ": " << t.toStdString();
+            }
+    }
     for (const nfe::ArquivoDeNFe &a : tela->arquivos())
         EXPECT_EQ(a.resultado, QString::fromUtf8("NF-e válida")) << a.arquivo.toStdString();
     // a copy of the first whose value was changed after signing: refused alone
