@@ -6,6 +6,7 @@
 #include "nfe/ImportacaoDeNFe.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Provider.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
@@ -84,8 +85,10 @@ TForm_ChaveDeAcessoNFe::TForm_ChaveDeAcessoNFe(invoices::TForm_NotaFiscalCadastr
     barra->addWidget(BitBtn_Fechar);
     raiz->addLayout(barra);
     connect(MaskEdit_Chave, &QLineEdit::editingFinished, this, [this] { MaskEdit_ChaveExit(); });
-    // a scanner ends the key with Enter: the key is looked up at once
-    connect(MaskEdit_Chave, &QLineEdit::returnPressed, this, [this] { BitBtn_ConfirmarClick(); });
+    // A scanner ends the key with Enter: the key is looked up at once, even when the mask is not
+    // full (the reason is said), and the box keeps the focus for the next key.
+    ui::keepOwnEnter(MaskEdit_Chave);
+    ui::searchOnEnter(MaskEdit_Chave, BitBtn_Confirmar);
     connect(BitBtn_Confirmar, &QPushButton::clicked, this, [this] { BitBtn_ConfirmarClick(); });
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QWidget::close);
 }

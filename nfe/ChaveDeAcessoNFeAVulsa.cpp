@@ -8,6 +8,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -67,7 +68,9 @@ TForm_ChaveDeAcessoNFeAVulsa::TForm_ChaveDeAcessoNFeAVulsa(remote::ConnectionBro
     barra->addWidget(BitBtn_Fechar);
     raiz->addLayout(barra);
     resize(640, 330);
-    connect(RzEdit_Chave, &QLineEdit::returnPressed, this, &TForm_ChaveDeAcessoNFeAVulsa::Consultar);
+    // the key read by a scanner ends with Enter, which looks it up
+    ui::keepOwnEnter(RzEdit_Chave);
+    ui::searchOnEnter(RzEdit_Chave, BitBtn_Consultar);
     connect(BitBtn_Consultar, &QPushButton::clicked, this, &TForm_ChaveDeAcessoNFeAVulsa::Consultar);
     connect(BitBtn_Danfe, &QPushButton::clicked, this, &TForm_ChaveDeAcessoNFeAVulsa::Danfe);
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QWidget::close);

@@ -33,13 +33,18 @@ namespace {
 
 struct Coluna {
     const char *titulo;
-    int largura;      // pixels on the screen
+    int largura;      // pixels in the saved spreadsheet or page
+    int naTela;       // pixels in the list: all of them fit the screen's minimum width
     double mm;        // on the printed page (landscape A4)
 };
+// The file name mostly repeats the key, so on the screen it gives its room to the result.
 const Coluna kColunas[] = {
-    {"Arquivo", 170, 40}, {"Chave de Acesso", 340, 62}, {"Remetente", 125, 27}, {"Destinatário", 125, 27}, {"Número", 60, 14},
-    {"Valor", 85, 18}, {"Peso", 80, 16}, {"Volumes", 60, 12}, {"Resultado", 420, 61},
+    {"Arquivo", 170, 85, 40}, {"Chave de Acesso", 340, 345, 62}, {"Remetente", 125, 140, 27}, {"Destinatário", 125, 140, 27},
+    {"Número", 60, 50, 14}, {"Valor", 85, 75, 18}, {"Peso", 80, 70, 16}, {"Volumes", 60, 55, 12}, {"Resultado", 420, 100, 61},
 };
+// Wide enough for every column and some of the result beside the main window's menu at
+// 1366x768; the dispatcher sizes a screen to its hint, so a resize() alone would be lost.
+constexpr QSize kTamanhoMinimo(1110, 520);
 
 QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
 {
@@ -93,7 +98,7 @@ TForm_ImportaXML::TForm_ImportaXML(remote::ConnectionBroker *operacional, remote
         titulos << QString::fromUtf8(c.titulo);
     Grid_Arquivos->setHorizontalHeaderLabels(titulos);
     for (int i = 0; i < int(std::size(kColunas)); ++i)
-        Grid_Arquivos->setColumnWidth(i, kColunas[i].largura);
+        Grid_Arquivos->setColumnWidth(i, kColunas[i].naTela);
     Grid_Arquivos->horizontalHeader()->setStretchLastSection(true);
     raiz->addWidget(Grid_Arquivos, 1);
 
@@ -113,7 +118,7 @@ TForm_ImportaXML::TForm_ImportaXML(remote::ConnectionBroker *operacional, remote
     barra->addWidget(BitBtn_Salvar);
     barra->addWidget(BitBtn_Fechar);
     raiz->addLayout(barra);
-    resize(1200, 560);
+    setMinimumSize(kTamanhoMinimo);
 
     escolhePasta = [this] {
         QFileDialog d(this, QStringLiteral("Pasta dos XML de NF-e"), os::dialogStartPath(Edit_Pasta->text()));
@@ -178,6 +183,9 @@ void TForm_ImportaXML::mostra()
             auto *item = new QTableWidgetItem(t[c]);
             if (c >= 5 && c <= 7)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // a long refusal reads whole over its narrow cell
+            if (c == t.size() - 1 || c == 0)
+                item->setToolTip(t[c]);
             Grid_Arquivos->setItem(l, c, item);
         }
     }

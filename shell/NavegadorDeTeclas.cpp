@@ -1,5 +1,7 @@
 #include "shell/NavegadorDeTeclas.h"
 
+#include "platform/ui/KeyInput.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -93,7 +95,7 @@ bool NavegadorDeTeclas::tecla(const QWidget *w, int key, bool &paraTras) const
     paraTras = key == Qt::Key_Left || key == Qt::Key_Up;
     switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return contem(MudaEnter, tipos);
+    case Qt::Key_Enter: return !w->property(ui::kOwnEnterProperty).toBool() && contem(MudaEnter, tipos);
     case Qt::Key_Left: return contem(MudaEsquerda, tipos);
     case Qt::Key_Right: return contem(MudaDireita, tipos);
     case Qt::Key_Up: return contem(MudaCima, tipos);

@@ -9,6 +9,7 @@
 #include "appserver/db/Database.h"
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
+#include "shell/NavegadorDeTeclas.h"
 #include "apps/tests/SessaoDoDemo.h"
 #include "apps/tests/EntradaDoDemo.h"
 #include "billoflading/ConhecimentoConsulta.h"
@@ -55,10 +56,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QHeaderView>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +276,26 @@ TEST_F(NFeRecebidaDaDemo, theDemoXmlBecomeTheBillsAClerkTypesAndTheirCTeAreIssue
     auto *tela = qobject_cast<nfe::TForm_ImportaXML *>(despacho.despacha(linha));
     ASSERT_NE(tela, nullptr) << mensagensDitas().toStdString();
     ASSERT_EQ(tela->arquivos().size(), 3);
+    {
+        // opened at a size to work in: every column in sight, the result with room, and the
+        // whole window beside the main window's menu at 1366x768 (a 1128-pixel wide area)
+        auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        EXPECT_LE(sub->width(), 1128);
+        EXPECT_GE(sub->height(), 500);
+        QHeaderView *colunas = tela->Grid_Arquivos->horizontalHeader();
+        const int resultado = colunas->count() - 1;
+        EXPECT_GE(tela->Grid_Arquivos->viewport()->width() - colunas->sectionViewportPosition(resultado), 100)
+            << "columns end at " << colunas->sectionViewportPosition(resultado) << " of " << tela->Grid_Arquivos->viewport()->width();
+        // from the key to the volumes every cell whole, with its margins; no sideways scrolling
+        EXPECT_FALSE(tela->Grid_Arquivos->horizontalScrollBar()->isVisible());
+        const QFontMetrics letras = tela->Grid_Arquivos->fontMetrics();
+        for (int l = 0; l < tela->Grid_Arquivos->rowCount(); ++l)
+            for (int c = 1; c < resultado; ++c) {
+                const QString t = tela->Grid_Arquivos->item(l, c)->text();
+                EXPECT_GE(colunas->sectionSize(c), letras.horizontalAdvance(t) + 8) << "row " << l << ": " << t.toStdString();
+            }
+    }
     for (const nfe::ArquivoDeNFe &a : tela->arquivos())
         EXPECT_EQ(a.resultado, QString::fromUtf8("NF-e válida")) << a.arquivo.toStdString();
     // a copy of the first whose value was changed after signing: refused alone
@@ -493,4 +519,72 @@ TEST_F(NFeRecebidaDaDemo, theAccessKeyWindowsReadTheReceivedStore)
     EXPECT_TRUE(danfe.contains(n.chave)) << danfe.toStdString();
     EXPECT_TRUE(danfe.contains(n.protocolo));
     EXPECT_TRUE(danfe.contains(QStringLiteral("SEMVALORFISCAL")));
+}
+
+// A scanner types the key's digits and ends with Enter; under the main window's Enter-as-Tab the
+// key box still takes that Enter as the look-up, in both windows, and a wrong digit is said.
+TEST_F(NFeRecebidaDaDemo, enterAfterTheKeysDigitsLooksTheKeyUpInBothWindows)
+{
+    ASSERT_EQ(xmls.size(), 3);
+    const nfe::NFeRecebida n = nfe::leNFeRecebida(le(xmls.first()));
+    ASSERT_EQ(grava(le(xmls.first())), QLatin1String(nfe::server::SituacaoGravada));
+    QString digitoErrado = n.chave;
+    digitoErrado[43] = QChar(u'0' + (n.chave.at(43).digitValue() + 1) % 10);
+    shell::NavegadorDeTeclas enterComoTab;
+    enterComoTab.listasDoMenu();
+    enterComoTab.setActive(true);
+
+    invoices::TForm_NotaFiscalCadastro *nota = novaEntrada();
+    ASSERT_TRUE(nota->CheckBox_Leitor->isChecked()) << mensagensDitas().toStdString();
+    nota->show();
+    nota->ToolButton_Novo->click();
+    QApplication::processEvents();
+    auto *janela = nota->findChild<nfe::TForm_ChaveDeAcessoNFe *>();
+    ASSERT_NE(janela, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+    ASSERT_TRUE(janela->MaskEdit_Chave->hasFocus());
+    data::ClientDataSet *c = nota->ClientDataSet_Conhecimento;
+    const auto remetente = [&] { return c->fieldByName(QStringLiteral("CnpjRemetente"))->asString().trimmed(); };
+
+    mensagens.clear();
+    QTest::keyClicks(janela->MaskEdit_Chave, digitoErrado);
+    QTest::keyClick(janela->MaskEdit_Chave, Qt::Key_Return);
+    EXPECT_TRUE(mensagensDitas().contains(QStringLiteral("dígito verificador"))) << mensagensDitas().toStdString();
+    EXPECT_EQ(remetente(), QString());
+    EXPECT_TRUE(janela->MaskEdit_Chave->hasFocus()) << "the key stays to be corrected";
+
+    mensagens.clear();
+    janela->MaskEdit_Chave->setValue(QString());
+    janela->MaskEdit_Chave->setFocus();
+    janela->MaskEdit_Chave->setCursorPosition(0);
+    QTest::keyClicks(janela->MaskEdit_Chave, n.chave);
+    ASSERT_TRUE(janela->MaskEdit_Chave->hasFocus());
+    QTest::keyClick(janela->MaskEdit_Chave, Qt::Key_Return);
+    EXPECT_EQ(remetente(), shell::FormataDocumento(n.emitente.cnpj)) << mensagensDitas().toStdString();
+    ASSERT_EQ(nota->ClientDataSet_CnhNotaFiscal->recordCount(), 1);
+    EXPECT_EQ(nota->ClientDataSet_CnhNotaFiscal->fieldByName(QStringLiteral("DANFE"))->asString().trimmed(), n.chave);
+    EXPECT_TRUE(janela->Label_Situacao->text().contains(QStringLiteral("lançada"))) << janela->Label_Situacao->text().toStdString();
+    EXPECT_TRUE(janela->MaskEdit_Chave->hasFocus()) << "ready for the next key";
+    janela->close();
+
+    // the customer-service window
+    nfe::TForm_ChaveDeAcessoNFeAVulsa *avulsa = guarda(new nfe::TForm_ChaveDeAcessoNFeAVulsa(&f->broker(remote::identity::Operacional)));
+    avulsa->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(avulsa));
+    avulsa->RzEdit_Chave->setFocus();
+    ASSERT_TRUE(avulsa->RzEdit_Chave->hasFocus());
+    mensagens.clear();
+    QTest::keyClicks(avulsa->RzEdit_Chave, digitoErrado);
+    QTest::keyClick(avulsa->RzEdit_Chave, Qt::Key_Return);
+    EXPECT_TRUE(mensagensDitas().contains(QStringLiteral("dígito verificador"))) << mensagensDitas().toStdString();
+    EXPECT_FALSE(avulsa->BitBtn_Danfe->isEnabled());
+    avulsa->RzEdit_Chave->setValue(QString());
+    avulsa->RzEdit_Chave->setFocus();
+    avulsa->RzEdit_Chave->setCursorPosition(0);
+    QTest::keyClicks(avulsa->RzEdit_Chave, n.chave);
+    ASSERT_TRUE(avulsa->RzEdit_Chave->hasFocus());
+    QTest::keyClick(avulsa->RzEdit_Chave, Qt::Key_Return);
+    EXPECT_TRUE(avulsa->Label_Resumo->text().contains(QStringLiteral("NF-e %1").arg(n.numero))) << mensagensDitas().toStdString();
+    EXPECT_TRUE(avulsa->BitBtn_Danfe->isEnabled());
+    EXPECT_EQ(avulsa->xml(), le(xmls.first()));
 }

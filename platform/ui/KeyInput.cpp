@@ -55,6 +55,11 @@ void tabOnEnter(QWidget *field)
     new EnterComoTab(field);
 }
 
+void keepOwnEnter(QWidget *field)
+{
+    field->setProperty(kOwnEnterProperty, true);
+}
+
 void pressKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);

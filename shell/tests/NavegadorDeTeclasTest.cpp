@@ -67,6 +67,29 @@ TEST_F(Tela, theMainWindowsListsAddTheGridAndInactiveLeavesKeysAlone)
     EXPECT_EQ(QApplication::focusWidget(), primeiro);
 }
 
+// A box that takes Enter itself (a scanner's key) keeps it under the navigator; its arrows and
+// every other box's Enter still move on.
+TEST_F(Tela, aBoxThatKeepsItsOwnEnterIsLeftItsEnterOnly)
+{
+    NavegadorDeTeclas nav;
+    nav.listasDoMenu();
+    int enters = 0;
+    QObject::connect(primeiro, &QLineEdit::returnPressed, [&] { ++enters; });
+    cv::ui::keepOwnEnter(primeiro);
+    primeiro->setFocus();
+    cv::ui::pressKey(primeiro, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), primeiro);
+    EXPECT_EQ(enters, 1);
+    cv::ui::pressKey(primeiro, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), primeiro);
+    EXPECT_EQ(enters, 2);
+    cv::ui::pressKey(primeiro, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    ultimo->setFocus();
+    cv::ui::pressKey(ultimo, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), ultimo);
+}
+
 TEST(NavegadorDeTeclas, kindsCompareTrimmedAndWithoutCase)
 {
     NavegadorDeTeclas nav;
