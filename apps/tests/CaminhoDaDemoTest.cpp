@@ -10,6 +10,7 @@
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
+#include "apps/tests/AutoridadeDaDemo.h"
 #include "apps/tests/EntradaDoDemo.h"
 #include "contracts/ContratoDeFrete.h"
 #include "contracts/ContratoDeFreteVRK.h"
@@ -77,15 +78,7 @@ protected:
     void SetUp() override
     {
         // the authority first, as run.sh starts it: it lays out the installation the server reads
-        sefaz.setProgram(QDir(test::binDir()).filePath(QStringLiteral("carrovelox-sefaz")));
-        sefaz.setArguments({QStringLiteral("--port"), QString::number(test::freeTcpPort())});
-        sefaz.setProcessChannelMode(QProcess::MergedChannels);
-        sefaz.start();
-        ASSERT_TRUE(sefaz.waitForStarted(30000));
-        QByteArray saidaDaSefaz;
-        while (!saidaDaSefaz.contains("listening on port") && sefaz.state() == QProcess::Running && sefaz.waitForReadyRead(60000))
-            saidaDaSefaz += sefaz.readAll();
-        ASSERT_TRUE(saidaDaSefaz.contains("listening on port")) << saidaDaSefaz.toStdString();
+        ASSERT_TRUE(test::iniciaAutoridadeDaDemo(sefaz));
 
         f = std::make_unique<test::ServerFixture>();
         db = f->connection();

@@ -13,6 +13,7 @@
 #include "appserver/db/Database.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
+#include "apps/tests/AutoridadeDaDemo.h"
 #include "apps/tests/EntradaDoDemo.h"
 #include "billing/EnvioFaturaEmail.h"
 #include "billing/ImprimeFatura.h"
@@ -84,17 +85,7 @@ protected:
     {
         CV_REQUIRE_ENGINE();
         // the authority as its program starts: its root, the demo's certificate, the address lists
-        const QString instalacao = os::installFolder();
-        const sefaz::PkiDeHomologacao pki = sefaz::preparaPki(QDir(instalacao).filePath(QStringLiteral("Homologacao")),
-                                                              QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA"),
-                                                              QStringLiteral("11.222.333/0001-81"));
-        sefaz::FakeSefaz::Identidade id;
-        id.serverPem = pki.servidorPem;
-        id.serverKeyPem = pki.servidorChave;
-        id.caPem = pki.raizPem;
-        id.schemasDir = test::schemasDir();
-        autoridade = std::make_unique<sefaz::FakeSefaz>(id);
-        sefaz::preparaInstalacao(instalacao, *autoridade, pki, sefaz::todosOsEstados());
+        autoridade = test::autoridadeDaDemo();
 
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();

@@ -3,6 +3,7 @@
 // authorised (the server stored the authority's answer and the nfeProc), asks for its DANFE,
 // and cancels it from the maintenance screen with a justification the authority registers.
 #include "apps/tests/SessaoDoDemo.h"
+#include "apps/tests/AutoridadeDaDemo.h"
 #include "nfe/ConsultaNFe.h"
 #include "nfe/NfImprimeNFE2.h"
 #include "nfe/TelasDaEmissaoNFe.h"
@@ -35,15 +36,7 @@ protected:
     void SetUp() override
     {
         // the authority first, as run.sh starts it: it lays out the installation the server reads
-        sefaz.setProgram(QDir(test::binDir()).filePath(QStringLiteral("carrovelox-sefaz")));
-        sefaz.setArguments({QStringLiteral("--port"), QString::number(test::freeTcpPort())});
-        sefaz.setProcessChannelMode(QProcess::MergedChannels);
-        sefaz.start();
-        ASSERT_TRUE(sefaz.waitForStarted(30000));
-        QByteArray saida;
-        while (!saida.contains("listening on port") && sefaz.state() == QProcess::Running && sefaz.waitForReadyRead(60000))
-            saida += sefaz.readAll();
-        ASSERT_TRUE(saida.contains("listening on port")) << saida.toStdString();
+        ASSERT_TRUE(test::iniciaAutoridadeDaDemo(sefaz));
         f = std::make_unique<test::ServerFixture>();
         db = f->connection();
         // the server's clock is today's: the authority's certificate it just made signs from now on
