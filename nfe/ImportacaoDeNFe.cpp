@@ -16,6 +16,7 @@
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/Formatacao.h"
 #include "shell/Validacao.h"
 
 #include <QApplication>
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
 
 #include <memory>
@@ -53,8 +53,6 @@ public:
 private:
     ui::MessageSink *m_anterior;
 };
-
-QString soDigitos(const QString &s) { return QString(s).remove(QRegularExpression(QStringLiteral("\\D"))); }
 
 void digita(ui::DBEdit *e, const QString &valor)
 {
@@ -181,7 +179,7 @@ QString ImportacaoDeNFe::Entrada::registraParte(const QString &modo, const QStri
 {
     if (!atual)
         return {};
-    const QString digitos = soDigitos(cnpj);
+    const QString digitos = shell::SoNumeros(cnpj);
     const ParteDaNFe &p = atual->emitente.cnpj == digitos ? atual->emitente : atual->destinatario;
     if (p.cnpj != digitos)
         return {};

@@ -68,7 +68,7 @@ using namespace cv;
 
 // GravaNFeRecebida(Xml[, Filial[, out Mensagem]]): the shipper's NF-e into the received store. The XML is checked
 // in full (nfe::confereNFeRecebida) before the call's transaction opens; then the environment of
-// the branch (the one named, else the user's) is compared with its tpAmb, and a key already kept
+// the session's branch (Filial is taken for older callers and not trusted) is compared with its tpAmb, and a key already kept
 // answers "ja-gravada" without a second row. A protocol is kept only as the nfeProc carried it,
 // never from an argument. Answers the situation ("gravada", "ja-gravada", "recusada") and leaves
 // the user's message in Mensagem. Who may import NF-e or type bills may store them; the row is
@@ -78,7 +78,8 @@ QVariant gravaNFeRecebida(appserver::CallContext &ctx, appserver::CallArgs &args
     const QString xml = args.text(0);
     const nfe::ConferenciaDaNFe conferida = nfe::confereNFeRecebida(xml, {});
     const appserver::UserIdentity usuario = ctx.session().user();
-    const QString filial = args.text(1).trimmed().isEmpty() ? usuario.branch.trimmed() : args.text(1).trimmed();
+    // the session's branch, whatever a workstation names: the store's environment is the branch's
+    const QString filial = usuario.branch.trimmed();
     const QVariantMap r = nfe::server::gravaNFeConferida(ctx.db(), conferida, xml, filial, usuario.login, ctx.clock().now());
     args.set(2, r.value(QStringLiteral("Mensagem")));
     return r.value(QStringLiteral("Situacao"));
