@@ -2,6 +2,7 @@
 
 #include "fiscaldocs/cte_mdfe/Assinador.h"
 #include "fiscaldocs/nfe/base/UtilitariosNFe.h"
+#include "fiscaldocs/nfe/envio/EmissaoNFe.h"
 #include "platform/text/NumberFormat.h"
 
 namespace cv::nfe {
@@ -99,11 +100,7 @@ QString assinaNFe(const QString &nfe, const QString &chave, const QString &pfx, 
 
 QString nfeProc(const QString &nfeAssinada, const QString &protNFe)
 {
-    QString prot = protNFe.trimmed();
-    if (prot.startsWith(QLatin1String("<?xml")))
-        prot = prot.mid(prot.indexOf(QLatin1String("?>")) + 2).trimmed();
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\">")
-           + nfeAssinada + prot + QStringLiteral("</nfeProc>");
+    return fiscal::nfe::nfeProc(nfeAssinada, protNFe.trimmed(), QStringLiteral("3.10"));
 }
 
 }  // namespace cv::nfe
