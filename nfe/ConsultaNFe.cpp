@@ -7,6 +7,7 @@
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -46,14 +47,10 @@ TForm_ConsultaNFe::TForm_ConsultaNFe(remote::ConnectionBroker *logistica, QWidge
     auto *raiz = new QVBoxLayout(this);
     auto *criterios = new QGridLayout;
     const QDate hoje = QDate::currentDate();
-    DateEdit_Inicio = new QDateEdit(QDate(hoje.year(), hoje.month(), 1), this);
+    DateEdit_Inicio = new ui::DateEdit(QDate(hoje.year(), hoje.month(), 1), this);
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(hoje, this);
+    DateEdit_Fim = new ui::DateEdit(hoje, this);
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
-    for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
     Edit_Numero = new QLineEdit(this);
     Edit_Numero->setObjectName(QStringLiteral("Edit_Numero"));
     Edit_Chave = new QLineEdit(this);

@@ -6,6 +6,7 @@
 #include "platform/remote/RemoteCall.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -26,14 +27,10 @@ TForm_EnvioXMLNFeContador::TForm_EnvioXMLNFeContador(remote::ConnectionBroker *l
     auto *raiz = new QVBoxLayout(this);
     auto *periodo = new QHBoxLayout;
     const QDate hoje = QDate::currentDate();
-    DateEdit_Inicio = new QDateEdit(QDate(hoje.year(), hoje.month(), 1), this);
+    DateEdit_Inicio = new ui::DateEdit(QDate(hoje.year(), hoje.month(), 1), this);
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(hoje, this);
+    DateEdit_Fim = new ui::DateEdit(hoje, this);
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
-    for (QDateEdit *d : {DateEdit_Inicio, DateEdit_Fim}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
     periodo->addWidget(new QLabel(QString::fromUtf8("Período de"), this));
     periodo->addWidget(DateEdit_Inicio);
     periodo->addWidget(new QLabel(QString::fromUtf8("até"), this));

@@ -7,6 +7,7 @@
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -50,16 +51,12 @@ TForm_NfImprimeNFE2::TForm_NfImprimeNFE2(remote::ConnectionBroker *logistica, QW
     auto *criterios = new QHBoxLayout;
     criterios->addWidget(new QLabel(QString::fromUtf8("Emissão de"), this));
     const QDate hoje = QDate::currentDate();
-    DateEdit_Inicio = new QDateEdit(QDate(hoje.year(), hoje.month(), 1), this);
+    DateEdit_Inicio = new ui::DateEdit(QDate(hoje.year(), hoje.month(), 1), this);
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Inicio->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DateEdit_Inicio->setCalendarPopup(true);
     criterios->addWidget(DateEdit_Inicio);
     criterios->addWidget(new QLabel(QString::fromUtf8("até"), this));
-    DateEdit_Fim = new QDateEdit(hoje, this);
+    DateEdit_Fim = new ui::DateEdit(hoje, this);
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
-    DateEdit_Fim->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DateEdit_Fim->setCalendarPopup(true);
     criterios->addWidget(DateEdit_Fim);
     BitBtn_Pesquisar = botaoDaNFe(this, "BitBtn_Pesquisar", QStringLiteral("&Pesquisar"));
     criterios->addWidget(BitBtn_Pesquisar);
