@@ -231,3 +231,58 @@ TEST(OrdemDasPastas, anOrderReadBackwardsIsRefused)
     }
     EXPECT_GT(subindoParaAPlataforma, 10);
 }
+
+// A date typed key by key must survive the field's own sections (the shared date edit of
+// platform/ui keeps it); a plain Qt date edit in a screen brings that fault back unnoticed.
+namespace {
+
+const QRegularExpression &dataCrua()
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"re(\bnew\s+QDate(Time)?Edit\b|\bQDate(Time)?Edit\s+\w+\s*[({]|make_unique\s*<\s*QDate(Time)?Edit\s*>)re"));
+    return re;
+}
+
+} // namespace
+
+TEST(ControlesDaCasa, theCheckFindsEveryWayOfBuildingAPlainDateEdit)
+{
+    for (const char *linha : {"auto *d = new QDateEdit(this);", "QDateTimeEdit quando{QDateTime()};",
+                              "auto d = std::make_unique<QDateEdit>();", "QDateEdit campo(pai);"})
+        EXPECT_TRUE(dataCrua().match(QString::fromLatin1(linha)).hasMatch()) << linha;
+    for (const char *linha : {"QDateEdit *DateEdit_Inicio, *DateEdit_Fim;", "for (QDateEdit *d : {a, b})",
+                              "auto *d = new cv::ui::DateEdit(this);", "#include <QDateEdit>"})
+        EXPECT_FALSE(dataCrua().match(QString::fromLatin1(linha)).hasMatch()) << linha;
+}
+
+TEST(ControlesDaCasa, everyScreenBuildsItsDateFieldsOnTheSharedDateEdit)
+{
+    const QDir raiz(cv::test::sourceDir());
+    const QStringList pastas = ordem();
+    QStringList cruas;
+    int lidos = 0;
+    for (const QString &pasta : pastas) {
+        if (pasta == QLatin1String("platform/ui"))
+            continue;
+        QDirIterator it(raiz.filePath(pasta), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString arquivo = raiz.relativeFilePath(it.next());
+            const QStringList partes = arquivo.split(u'/');
+            if (pastaDe(arquivo, pastas) != pasta || partes.contains(QLatin1String("tests")) || partes.contains(QLatin1String("bench")))
+                continue;
+            QFile f(raiz.filePath(arquivo));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            ++lidos;
+            int linha = 0;
+            while (!f.atEnd()) {
+                ++linha;
+                if (dataCrua().match(QString::fromUtf8(f.readLine())).hasMatch())
+                    cruas << QStringLiteral("%1:%2 builds a plain Qt date edit; use cv::ui::DateEdit").arg(arquivo).arg(linha);
+            }
+        }
+    }
+    ASSERT_GT(lidos, 500);
+    EXPECT_TRUE(cruas.isEmpty()) << cruas.join(u'\n').toStdString();
+}
