@@ -36,6 +36,8 @@
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "reports/conhecimentos/ConhecimentosEmitidos.h"
+#include "reports/conhecimentos/PesoPorDestino.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "billoflading/EtiquetasImpressao.h"
@@ -227,6 +229,10 @@ void registraTelasDoMenu()
     cv::collection::screens::registraTelaDeDespesasBancaria();
     cv::collection::screens::registraCadastrosDoBanco();
     cv::collection::screens::registraTelaRemessaBanco();
+    // the management reports
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentosEmitidos"),
+                           [] { return new cv::reports::TForm_RelatorioConhecimentosEmitidos; });
+    cv::ui::registerScreen(QStringLiteral("TForm_PesoPorDestino"), [] { return new cv::reports::TForm_PesoPorDestino; });
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

@@ -1,0 +1,70 @@
+#include "reports/FonteDoRelatorio.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "registers/Comum.h"
+#include "reports/OpcoesDoRelatorio.h"
+#include "shell/Processa.h"
+
+#include <QObject>
+#include <memory>
+
+namespace cv::reports {
+
+namespace {
+
+constexpr auto Prepara = "PreparaRelatorio";
+
+QString preparaNoServidor(remote::ConnectionBroker *broker, const QString &relatorio, const QVariantMap &opcoes)
+{
+    return broker->appServer().call(QLatin1String(Prepara), {QVariant(relatorio), QVariant(codificaOpcoes(opcoes))}).toString();
+}
+
+} // namespace
+
+FonteDoRelatorio::FonteDoRelatorio(QObject *dono, remote::ConnectionBroker *broker, const char *nomeDoDataSet)
+    : m_broker(broker),
+      m_linhas(registers::novoDataSet(dono, nomeDoDataSet, broker, QStringLiteral("DataSetProvider_Relatorio"))),
+      m_auxiliar(registers::novoDataSet(dono, "ClientDataSet_Auxiliar", broker, QStringLiteral("DataSetProvider_RelatorioAuxiliar")))
+{
+}
+
+data::ClientDataSet &FonteDoRelatorio::abre(const QString &relatorio, const QVariantMap &opcoes, const QString &espera)
+{
+    if (m_linhas->active() && relatorio == m_relatorio && opcoes == m_opcoes)
+        return *m_linhas;
+    esquece();
+    shell::MostraProcessa(espera, 0);
+    const std::shared_ptr<void> fecha(nullptr, [](void *) { shell::FechaProcessa(); });
+    ++m_preparacoes;
+    const QString provider = preparaNoServidor(m_broker, relatorio, opcoes);
+    data::ClientDataSet &ds = provider == QLatin1String("DataSetProvider_RelatorioAuxiliar") ? *m_auxiliar : *m_linhas;
+    ds.open();
+    m_relatorio = relatorio;
+    m_opcoes = opcoes;
+    return ds;
+}
+
+void FonteDoRelatorio::esquece()
+{
+    m_linhas->close();
+    m_relatorio.clear();
+    m_opcoes.clear();
+}
+
+data::DataPacket leRelatorioAuxiliar(remote::ConnectionBroker *broker, const QString &relatorio, const QVariantMap &opcoes)
+{
+    preparaNoServidor(broker, relatorio, opcoes);
+    QObject dono;
+    data::ClientDataSet *ds = registers::novoDataSet(&dono, "ClientDataSet_Auxiliar", broker,
+                                                     QStringLiteral("DataSetProvider_RelatorioAuxiliar"));
+    ds->open();
+    return ds->data();
+}
+
+QDateTime dataHoraDoServidor(remote::ConnectionBroker *broker)
+{
+    return broker->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+}
+
+} // namespace cv::reports

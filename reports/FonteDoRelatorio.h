@@ -1,0 +1,46 @@
+#pragma once
+// Where a management report's rows come from: PreparaRelatorio on the server with the screen's
+// options, then the report's provider opened in packets. The rows of the last options stay open:
+// printing again with the same choices reads nothing anew (computed columns live in these rows).
+
+#include "platform/data/DataPacket.h"
+
+#include <QString>
+#include <QVariantMap>
+
+class QObject;
+
+namespace cv::data { class ClientDataSet; }
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::reports {
+
+class FonteDoRelatorio {
+public:
+    FonteDoRelatorio(QObject *dono, remote::ConnectionBroker *broker, const char *nomeDoDataSet);
+
+    // The rows of `relatorio` for `opcoes`, under the wait window `espera`; the same rows again
+    // while the report and its options are unchanged. Throws data::RemoteError as the server
+    // answered.
+    data::ClientDataSet &abre(const QString &relatorio, const QVariantMap &opcoes, const QString &espera);
+    // Forgets the rows: the next `abre` reads them again.
+    void esquece();
+    // How many times the server was asked (tests).
+    int preparacoes() const { return m_preparacoes; }
+
+private:
+    remote::ConnectionBroker *m_broker;
+    data::ClientDataSet *m_linhas;
+    data::ClientDataSet *m_auxiliar;
+    QString m_relatorio;
+    QVariantMap m_opcoes;
+    int m_preparacoes = 0;
+};
+
+// A list or heading of a report, read whole on the auxiliary provider (branches, series).
+data::DataPacket leRelatorioAuxiliar(remote::ConnectionBroker *broker, const QString &relatorio, const QVariantMap &opcoes = {});
+
+// The server's date and time, as every management report's page head prints it.
+QDateTime dataHoraDoServidor(remote::ConnectionBroker *broker);
+
+} // namespace cv::reports

@@ -1,0 +1,105 @@
+// The bills' management reports: the bills issued by day and the weight unloaded per
+// destination branch, with the lists their screens read (branches, series, a branch's heading).
+#include "reports/server/RegistroDeRelatorios.h"
+#include "reports/server/RelatoriosGerenciais.h"
+
+#include "registers/server/MenuDoModulo.h"
+
+namespace cv::reports::server {
+
+namespace {
+
+using T = TipoDeOpcao;
+using data::FieldType;
+
+QStringList conhecimentos() { return {QLatin1String(TelaConhecimentosEmitidos)}; }
+
+Consulta fixa(const char *sql) { return Consulta{QString::fromUtf8(sql), {}}; }
+
+} // namespace
+
+void declaraRelatoriosDeConhecimentos()
+{
+    const QStringList todas{QLatin1String(TelaConhecimentosEmitidos), QLatin1String(TelaPesoPorDestino)};
+    declaraRelatorio({QStringLiteral("Filiais"), todas, QLatin1String(ProviderAuxiliar), {},
+                      [](const Valores &) { return fixa("Select Filial, Sigla From FILIAL Order By Filial"); }});
+    declaraRelatorio({QStringLiteral("SeriesDoConhecimento"), conhecimentos(), QLatin1String(ProviderAuxiliar), {},
+                      [](const Valores &) {
+                          return fixa("Select Distinct SerieDoConhecimento From CONHECIMENTO where SerieDoConhecimento is not null "
+                                      "Order By SerieDoConhecimento");
+                      }});
+    declaraRelatorio({QStringLiteral("CabecalhoDaFilial"), conhecimentos(), QLatin1String(ProviderAuxiliar),
+                      {{QStringLiteral("Filial"), T::Filial, true, {}, true}}, [](const Valores &v) {
+                          Consulta c = fixa("Select F.Filial, F.Cnpj, F.Sigla, F.TipoDeEndereco, F.Endereco, F.Numero, F.Bairro, F.Cidade, "
+                                            "F.Uf, F.Cep, F.Inscricao, E.RazaoSocial from FILIAL F left join EMPRESA E on (F.Empresa=E.Empresa) "
+                                            "where F.Filial=:Filial");
+                          c.liga(QStringLiteral("Filial"), v.texto(QStringLiteral("Filial")));
+                          return c;
+                      }});
+    // Authorised bills (code "100") entered at the branch, of the checked series, in the period
+    // (whole days) or the number range (compared as text), with the bill's lowest invoice.
+    declaraRelatorio({QStringLiteral("ConhecimentosEmitidos"), conhecimentos(), QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("Filial"), T::Filial, true, {}, true},
+                       {QStringLiteral("Filtro"), T::Escolha, true, {QString::fromUtf8("Período"), QStringLiteral("Faixa de Conheimento")}},
+                       {QStringLiteral("Inicio"), T::Dia, false},
+                       {QStringLiteral("Fim"), T::UltimoDia, false},
+                       {QStringLiteral("CTRC1"), T::Texto, false},
+                       {QStringLiteral("CTRC2"), T::Texto, false},
+                       {QStringLiteral("Series"), T::Lista}},
+                      [](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral(
+                              "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.DataDeEmissao, "
+                              "Cnh.FreteTotal, Cnh.CifFob, Cnh.FreteIcms, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, "
+                              "Reme.RazaoSocial as Remetente, Dest.RazaoSocial as Destinatario, Cnh.SituacaoDaImpressaoDoCtrc, "
+                              "(Select Min(CRC.Fatura) From CONTARECEBERCONHECIMENTO CRC where CRC.FilialLancamento=Cnh.FilialLancamento "
+                              "and CRC.Controle=Cnh.Controle) as Fatura "
+                              "From CONHECIMENTO Cnh, CLIENTE Reme, CLIENTE Dest "
+                              "where Cnh.FilialLancamento=:FilialLancamento and Cnh.CnpjRemetente=Reme.Cnpj "
+                              "and Cnh.CnpjDestinatario=Dest.Cnpj and Cnh.SerieDoConhecimento in ");
+                          c.liga(QStringLiteral("FilialLancamento"), v.texto(QStringLiteral("Filial")));
+                          c.sql += c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("S"));
+                          if (v.texto(QStringLiteral("Filtro")) == QLatin1String("Faixa de Conheimento")) {
+                              c.sql += QStringLiteral(" and Cnh.Conhecimento >= :CTRC1 and Cnh.Conhecimento <= :CTRC2");
+                              c.liga(QStringLiteral("CTRC1"), v.texto(QStringLiteral("CTRC1")).trimmed());
+                              c.liga(QStringLiteral("CTRC2"), v.texto(QStringLiteral("CTRC2")).trimmed());
+                          } else {
+                              if (!v.tem(QStringLiteral("Inicio")) || !v.tem(QStringLiteral("Fim")))
+                                  throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Falta o período do relatório"));
+                              c.sql += QStringLiteral(" and Cnh.DataDeEmissao >= :DataInicio and Cnh.DataDeEmissao < :DataFim");
+                              c.liga(QStringLiteral("DataInicio"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+                              c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+                          }
+                          c.sql += QStringLiteral(" and Cnh.CodigoDoErroCte = :CodigoDoErroCte Order By Cnh.DataDeEmissao, Cnh.Conhecimento");
+                          c.liga(QStringLiteral("CodigoDoErroCte"), QStringLiteral("100"));
+                          return c;
+                      }});
+    // The weight the trips of the period (not cancelled) carried on manifests to the branch; a
+    // manifest's bills are its own series' only, so one number in two series counts each once.
+    declaraRelatorio({QStringLiteral("PesoPorDestino"), {QLatin1String(TelaPesoPorDestino)}, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("FilialDestino"), T::Filial}, {QStringLiteral("Inicio"), T::Dia}, {QStringLiteral("Fim"), T::UltimoDia}},
+                      [](const Valores &v) {
+                          Consulta c = fixa(
+                              "Select Sum(C.Peso) as PesoTotal from Viagem V left join ViagemManifesto VM on (V.Filial=VM.Filial and "
+                              "V.NumeroDaViagem=VM.NumeroDaViagem) left join ViagemManifestoConhecimento VMC on (V.Filial=VMC.Filial and "
+                              "V.NumeroDaViagem=VMC.NumeroDaViagem and VM.Serie=VMC.Serie and VM.Manifesto=VMC.Manifesto) left join "
+                              "CONHECIMENTO C on (VMC.FilialLancamento=C.FilialLancamento and VMC.Controle=C.Controle) where "
+                              "V.Emissao >= :EmissaoInicio and V.Emissao < :EmissaoFim and VM.FilialDestino = :FilialDestino and "
+                              "V.Situacao <> :Situacao");
+                          c.liga(QStringLiteral("EmissaoInicio"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+                          c.liga(QStringLiteral("EmissaoFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+                          c.liga(QStringLiteral("FilialDestino"), v.texto(QStringLiteral("FilialDestino")));
+                          c.liga(QStringLiteral("Situacao"), QStringLiteral("CANCELADO"));
+                          return c;
+                      }});
+}
+
+void semeiaMenuDosRelatorios(db::Connection &c)
+{
+    registers::server::SemeiaMenuDoModulo(c, "Gerencial", {
+        {"0552", "0550", "Relatorio de Conhecimentos Emitidos", "001.002", TelaConhecimentosEmitidos},
+        {"0553", "0550", "Peso por Filial Destino", "001.003", TelaPesoPorDestino},
+    });
+}
+
+} // namespace cv::reports::server
