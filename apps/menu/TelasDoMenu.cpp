@@ -36,7 +36,9 @@
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "reports/clientes/FrequenciaDeCarregamento.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
+#include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -233,6 +235,9 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentosEmitidos"),
                            [] { return new cv::reports::TForm_RelatorioConhecimentosEmitidos; });
     cv::ui::registerScreen(QStringLiteral("TForm_PesoPorDestino"), [] { return new cv::reports::TForm_PesoPorDestino; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentosEmitidosFilial"),
+                           [] { return new cv::reports::TForm_RelatorioConhecimentosEmitidosFilial; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioClientesAciduo"), [] { return new cv::reports::TForm_RelatorioClientesAciduo; });
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

@@ -4,6 +4,7 @@
 #include "platform/text/DateFormat.h"
 #include "platform/ui/MessageSink.h"
 #include "reports/FonteDoRelatorio.h"
+#include "reports/SomasDosConhecimentos.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/Formatacao.h"
@@ -24,12 +25,8 @@ namespace cv::reports {
 
 namespace {
 
-constexpr int UltimaLinha = 57;
-
-// The sums of a day and of the report.
-struct Somas {
-    double conhecimentos = 0, volumes = 0, peso = 0, pesoTaxado = 0, valorDaNota = 0, cif = 0, fob = 0, total = 0;
-};
+constexpr int UltimaLinhaDosEmitidos = 57;
+using Somas = SomasDosConhecimentos;
 
 QString texto(const data::Row &r, int i) { return i < 0 ? QString() : r.value(i).toString(); }
 double numero(const data::Row &r, int i) { return i < 0 ? 0.0 : r.value(i).toDouble(); }
@@ -121,7 +118,7 @@ void imprimeConhecimentosEmitidos(print::TextJob &job, const data::DataPacket &l
         Somas doDia;
         for (; k < linhas.rows.size() && linhas.rows[k].value(iEmissao).toDateTime().date() == dia; ++k) {
             const data::Row &r = linhas.rows[k];
-            if (!e.sintetico && linha > UltimaLinha) {
+            if (!e.sintetico && linha > UltimaLinhaDosEmitidos) {
                 cabecalho();
                 job.print(L + 1, 1, titulo);
                 linha = L + 3;
@@ -130,16 +127,8 @@ void imprimeConhecimentosEmitidos(print::TextJob &job, const data::DataPacket &l
                 passo();
             const QString cifFob = texto(r, iCifFob).trimmed();
             const double frete = numero(r, iFrete), cubado = numero(r, iCubado), peso = numero(r, iPeso);
-            for (Somas *s : {&doDia, &geral}) {
-                s->conhecimentos += 1;
-                s->volumes += numero(r, iVolumes);
-                s->peso += peso;
-                s->pesoTaxado += cubado > 0 ? cubado : peso;
-                s->valorDaNota += numero(r, iValor);
-                s->cif += cifFob == QLatin1String("CIF") ? frete : 0;
-                s->fob += cifFob == QLatin1String("FOB") ? frete : 0;
-                s->total += frete;
-            }
+            for (Somas *s : {&doDia, &geral})
+                s->soma(numero(r, iVolumes), peso, cubado, numero(r, iValor), frete, cifFob);
             if (e.sintetico)
                 continue;
             job.print(linha, 3, texto(r, iRemetente).left(18));
@@ -164,7 +153,7 @@ void imprimeConhecimentosEmitidos(print::TextJob &job, const data::DataPacket &l
         }
         valores(linha, doDia);
         L = linha + 1;
-        if (k < linhas.rows.size() && L > UltimaLinha)
+        if (k < linhas.rows.size() && L > UltimaLinhaDosEmitidos)
             cabecalho();
     }
     job.print(L, 26, QString(108, u'-'));

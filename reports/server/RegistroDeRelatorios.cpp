@@ -222,7 +222,10 @@ db::ProviderDef provedor(const char *nome)
 void registraRelatorios(appserver::Server &server, appserver::DbService *database)
 {
     static std::once_flag declarados;
-    std::call_once(declarados, [] { rs::declaraRelatoriosDeConhecimentos(); });
+    std::call_once(declarados, [] {
+        rs::declaraRelatoriosDeConhecimentos();
+        rs::declaraRelatoriosDeClientes();
+    });
     // the reports' users: whoever may open one of their screens (each call checks its own)
     const QStringList telas = todasAsTelas();
     for (const remote::ServerIdentity &id : {remote::identity::Licenca, remote::identity::OperacionalCadastro}) {

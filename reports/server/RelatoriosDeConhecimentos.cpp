@@ -20,7 +20,8 @@ Consulta fixa(const char *sql) { return Consulta{QString::fromUtf8(sql), {}}; }
 
 void declaraRelatoriosDeConhecimentos()
 {
-    const QStringList todas{QLatin1String(TelaConhecimentosEmitidos), QLatin1String(TelaPesoPorDestino)};
+    const QStringList todas{QLatin1String(TelaConhecimentosEmitidos), QLatin1String(TelaPesoPorDestino),
+                            QLatin1String(TelaEmitidosPorFilial), QLatin1String(TelaClientesAciduo)};
     declaraRelatorio({QStringLiteral("Filiais"), todas, QLatin1String(ProviderAuxiliar), {},
                       [](const Valores &) { return fixa("Select Filial, Sigla From FILIAL Order By Filial"); }});
     declaraRelatorio({QStringLiteral("SeriesDoConhecimento"), conhecimentos(), QLatin1String(ProviderAuxiliar), {},
@@ -74,6 +75,49 @@ void declaraRelatoriosDeConhecimentos()
                           c.liga(QStringLiteral("CodigoDoErroCte"), QStringLiteral("100"));
                           return c;
                       }});
+    // The bills issued at an origin branch for a destination branch: every print state for the
+    // flat listings, those already printed for the listing by day.
+    QStringList tipos;
+    for (const char *t : TiposDosEmitidosPorFilial)
+        tipos << QString::fromUtf8(t);
+    declaraRelatorio({QStringLiteral("ConhecimentosEmitidosFilial"), {QLatin1String(TelaEmitidosPorFilial)}, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("Origem"), T::Filial, true, {}, true},
+                       {QStringLiteral("Destino"), T::Filial},
+                       {QStringLiteral("Serie"), T::Texto, false},
+                       {QStringLiteral("Inicio"), T::Dia},
+                       {QStringLiteral("Fim"), T::UltimoDia},
+                       {QStringLiteral("Tipo"), T::Escolha, true, tipos}},
+                      [tipos](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral(
+                              "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.DataDeEmissao, "
+                              "Cnh.FreteTotal, Cnh.CifFob, Cnh.FreteIcms, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, "
+                              "Reme.RazaoSocial as Remetente, Dest.RazaoSocial as Destinatario, Cnh.SituacaoDaImpressaoDoCtrc, "
+                              "(Select Min(CRC.Fatura) From CONTARECEBERCONHECIMENTO CRC where CRC.FilialLancamento=Cnh.FilialLancamento "
+                              "and CRC.Controle=Cnh.Controle) as Fatura "
+                              "From CONHECIMENTO Cnh, CLIENTE Reme, CLIENTE Dest "
+                              "where Cnh.CnpjRemetente=Reme.Cnpj and Cnh.CnpjDestinatario=Dest.Cnpj and Cnh.FilialOrigem=:P0 "
+                              "and Cnh.FilialDestino=:P1");
+                          c.liga(QStringLiteral("P0"), v.texto(QStringLiteral("Origem")));
+                          c.liga(QStringLiteral("P1"), v.texto(QStringLiteral("Destino")));
+                          if (const QString serie = v.texto(QStringLiteral("Serie")).trimmed(); !serie.isEmpty()) {
+                              c.sql += QStringLiteral(" and Cnh.SerieDoConhecimento=:P2");
+                              c.liga(QStringLiteral("P2"), serie);
+                          }
+                          c.sql += QStringLiteral(" and Cnh.DataDeEmissao >= :Inicio and Cnh.DataDeEmissao < :Fim");
+                          c.liga(QStringLiteral("Inicio"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+                          c.liga(QStringLiteral("Fim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+                          const int tipo = int(tipos.indexOf(v.texto(QStringLiteral("Tipo"))));
+                          if (tipo == 0) {
+                              c.sql += QStringLiteral(" and Cnh.SituacaoDaImpressaoDoCtrc<>:Situacao Order By Cnh.DataDeEmissao, Cnh.Conhecimento");
+                              c.liga(QStringLiteral("Situacao"), QStringLiteral("AGUARDANDO IMPRESSAO"));
+                          } else {
+                              c.sql += tipo == 1 ? QStringLiteral(" Order By Cnh.Conhecimento")
+                                                 : tipo == 2 ? QStringLiteral(" Order By Reme.RazaoSocial, Cnh.Conhecimento")
+                                                             : QStringLiteral(" Order By Dest.RazaoSocial, Cnh.Conhecimento");
+                          }
+                          return c;
+                      }});
     // The weight the trips of the period (not cancelled) carried on manifests to the branch; a
     // manifest's bills are its own series' only, so one number in two series counts each once.
     declaraRelatorio({QStringLiteral("PesoPorDestino"), {QLatin1String(TelaPesoPorDestino)}, QLatin1String(ProviderDasLinhas),
@@ -99,6 +143,8 @@ void semeiaMenuDosRelatorios(db::Connection &c)
     registers::server::SemeiaMenuDoModulo(c, "Gerencial", {
         {"0552", "0550", "Relatorio de Conhecimentos Emitidos", "001.002", TelaConhecimentosEmitidos},
         {"0553", "0550", "Peso por Filial Destino", "001.003", TelaPesoPorDestino},
+        {"0554", "0550", "Relatorio de Conhecimento Emitidos para Filial", "001.004", TelaEmitidosPorFilial},
+        {"0555", "0550", "Frequencia de Carregamento de Clientes", "001.005", TelaClientesAciduo},
     });
 }
 

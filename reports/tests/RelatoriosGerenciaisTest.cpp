@@ -8,7 +8,9 @@
 #include "platform/remote/SocketConnection.h"
 #include "reports/FonteDoRelatorio.h"
 #include "reports/OpcoesDoRelatorio.h"
+#include "reports/clientes/FrequenciaDeCarregamento.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
+#include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
 #include "reports/server/RegistroDeRelatorios.h"
 #include "tests/support/GoldenGrid.h"
@@ -40,11 +42,15 @@ protected:
         shell::Config().Login = QStringLiteral("MASTER");
         shell::Config().Nivel = QStringLiteral("9");
         shell::Config().Filial = QStringLiteral("01");
+        shell::Config().RazaoSocial = QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA");
+        shell::Config().NomeFantasia = QStringLiteral("DEMONSTRACAO");
         for (const char *t : {"CONTARECEBERCONHECIMENTO", "ViagemManifestoConhecimento", "ViagemManifesto", "Viagem", "ConhecimentoNotaFiscal",
                               "CONHECIMENTO"})
             db->exec(QStringLiteral("Delete from %1").arg(QLatin1String(t)));
         cliente(QStringLiteral("11.111.111/0001-11"), QStringLiteral("ALFA PECAS E ACESSORIOS LTDA"));
         cliente(QStringLiteral("22.222.222/0001-22"), QStringLiteral("BETA MOVEIS S/A"));
+        db->exec(QStringLiteral("Insert into FILIAL (Filial, Sigla, Empresa) Select '03', 'RJO', '01' where not exists "
+                                "(Select 1 from FILIAL where Filial='03')"));
         db->exec(QStringLiteral("Update FILIAL set Empresa='01', TipoDeEndereco='RUA', Endereco='DAS ACACIAS', Numero='10', Bairro='CENTRO', "
                                 "Cidade='SAO PAULO', Uf='SP', Cep='01000-000', Inscricao='111.222.333.444' where Filial='01'"));
     }
@@ -189,6 +195,14 @@ TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
         {QStringLiteral("PesoPorDestino"),
          {{QStringLiteral("FilialDestino"), QStringLiteral("02")}, {QStringLiteral("Inicio"), QDate(2026, 3, 1)},
           {QStringLiteral("Fim"), QDate(2026, 3, 31)}}},
+        {QStringLiteral("ConhecimentosEmitidosFilial"),
+         {{QStringLiteral("Origem"), QStringLiteral("02")}, {QStringLiteral("Destino"), QStringLiteral("03")},
+          {QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)},
+          {QStringLiteral("Tipo"), QString::fromUtf8("Quebra por Data de Emissão")}}},
+        {QStringLiteral("ClientesAciduo"),
+         {{QStringLiteral("Inicio"), QDateTime(QDate(2026, 3, 1), QTime(0, 0))}, {QStringLiteral("Fim"), QDateTime(QDate(2026, 3, 31), QTime(0, 0))},
+          {QStringLiteral("TipoDeContato"), QStringLiteral("EMAIL")}, {QStringLiteral("Vendedor"), QStringLiteral("001")},
+          {QStringLiteral("Filial"), QStringLiteral("01")}, {QStringLiteral("Ordem"), QStringLiteral("Frete")}}},
     };
     const QStringList nomes = server::nomesDosRelatorios();
     ASSERT_GE(nomes.size(), 5);
@@ -336,6 +350,90 @@ TEST_F(RelatoriosGerenciais, theWeightPerDestinationCountsEachManifestsOwnBills)
     tela->BitBtn_Imprimir->click();
     EXPECT_TRUE(tela->Edit_PesoTotal->text().isEmpty());
     EXPECT_EQ(mensagens.messages.last().text, QString::fromUtf8("Não há carregamento para a filia/período informado"));
+    delete tela;
+}
+
+// Per origin and destination: the series given or every series; the listing by day leaves out
+// the bills awaiting print, the flat ones keep them; a cancelled bill counts only its cubed weight;
+// "FOB" holds every freight that is not CIF ("CON" too); no origin chosen prints nothing.
+TEST_F(RelatoriosGerenciais, theBillsPerOriginAndDestinationFollowTheirType)
+{
+    conhecimento({"01", "00000001", quando(10, 9), "100", "CIF", "UNI", "DOCUMENTO IMPRESSO", 100, 50, 0, 1000, 2});
+    conhecimento({"01", "00000002", quando(10, 23, 30), "100", "CON", "UNI", "CANCELADO", 40, 20, 35, 300, 1, "00000044"});
+    conhecimento({"01", "00000003", quando(11, 8), "100", "FOB", "UNI", "AGUARDANDO IMPRESSAO", 10, 5, 0, 100, 1});
+    conhecimento({"01", "00000004", quando(11, 9), "100", "FOB", "NF", "DOCUMENTO IMPRESSO", 7, 5, 0, 100, 1});
+    auto *tela = new TForm_RelatorioConhecimentosEmitidosFilial(&f->broker(remote::identity::Licenca));
+    EXPECT_EQ(tela->ComboBox_Tipo->currentIndex(), 0);
+    EXPECT_EQ(tela->ComboBox_Origem->currentIndex(), -1);
+    tela->BitBtn_Imprimir->click();
+    EXPECT_TRUE(texto.documentos.isEmpty());
+    EXPECT_EQ(mensagens.messages.last().text, QString::fromUtf8("Sem Movimento neste Período"));
+    tela->ComboBox_Origem->setCurrentIndex(tela->ComboBox_Origem->findText(QStringLiteral("02"), Qt::MatchStartsWith));
+    const int destino = tela->ComboBox_Filial->findText(QStringLiteral("03"), Qt::MatchStartsWith);
+    ASSERT_GE(destino, 0) << "the demo has a branch 03";
+    tela->ComboBox_Filial->setCurrentIndex(destino);
+    tela->DateEdit_Inicial->setDate(QDate(2026, 3, 10));
+    tela->DateEdit_Final->setDate(QDate(2026, 3, 11));
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(texto.documentos.size(), 1);
+    EXPECT_EQ(texto.documentos[0].settings.printer, print::PrinterModel::Epson);
+    QStringList linhas = pagina();
+    EXPECT_TRUE(test::matchesGolden(linhas, QStringLiteral("reports/tests/golden/ConhecimentosEmitidosFilialPorData.txt")));
+    // the flat listing by number, every series
+    tela->ComboBox_Tipo->setCurrentIndex(1);
+    tela->Edit_Serie->clear();
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(texto.documentos.size(), 2);
+    EXPECT_TRUE(test::matchesGolden(pagina(), QStringLiteral("reports/tests/golden/ConhecimentosEmitidosFilialPorCtrc.txt")));
+    // the flat types go straight to the layout: a set-up that would be cancelled is not shown
+    const auto anterior = print::setTextSetupHook([](print::TextSettings &) { return false; });
+    tela->CheckBox_Sintetico->setChecked(true);
+    tela->BitBtn_Imprimir->click();
+    EXPECT_EQ(texto.documentos.size(), 3);
+    tela->ComboBox_Tipo->setCurrentIndex(0);
+    tela->BitBtn_Imprimir->click();
+    EXPECT_EQ(texto.documentos.size(), 3);
+    print::setTextSetupHook(anterior);
+    delete tela;
+}
+
+// The loading frequency: a payer with two contacts of the kind on two lines with the same freight;
+// a payer without a contact still listed; ordered by freight, smallest first; the asterisk of a
+// CNPJ that fails its check digits.
+TEST_F(RelatoriosGerenciais, theLoadingFrequencyListsEveryPayerWithItsWholeFreight)
+{
+    // GAMA's CNPJ is a valid one; the fixture's others fail their check digits
+    cliente(QStringLiteral("11.222.333/0001-81"), QStringLiteral("GAMA LTDA"));
+    db->exec(QStringLiteral("Delete from CLIENTECONTATO"));
+    for (const char *c : {"compras@alfa.com.br", "fiscal@alfa.com.br"})
+        db->exec(QStringLiteral("Insert into CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) values ('11.111.111/0001-11', 'E-MAIL', :C, "
+                                "'MARIA DA SILVA SANTOS')"),
+                 {Param{QStringLiteral("C"), QLatin1String(c)}});
+    conhecimento({"01", "00000001", quando(10, 9), "100", "CIF", "UNI", "DOCUMENTO IMPRESSO", 100});
+    conhecimento({"02", "00000002", quando(11, 9), "100", "CIF", "UNI", "DOCUMENTO IMPRESSO", 50});
+    db->exec(QStringLiteral("Update CONHECIMENTO set CnpjResponsavelPeloFrete='11.222.333/0001-81' where Conhecimento='00000002'"));
+    conhecimento({"01", "00000003", quando(11, 10), "100", "CIF", "UNI", "DOCUMENTO IMPRESSO", 25});
+    auto *tela = new TForm_RelatorioClientesAciduo(&f->broker(remote::identity::Licenca));
+    EXPECT_EQ(tela->ComboBox_Filial->itemText(0), QStringLiteral("TODAS"));
+    tela->ComboBox_Contato->setCurrentIndex(tela->ComboBox_Contato->findText(QStringLiteral("E-MAIL")));
+    ASSERT_GE(tela->ComboBox_Contato->currentIndex(), 0);
+    tela->ComboBox_Ordem->setCurrentIndex(tela->ComboBox_Ordem->findText(QStringLiteral("Frete")));
+    tela->CheckBox_CnpjErrado->setChecked(true);
+    tela->DateTimePicker_Inicio->setDate(QDate(2026, 3, 10));
+    tela->DateTimePicker_Fim->setDate(QDate(2026, 3, 12));
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(texto.documentos.size(), 1);
+    EXPECT_EQ(texto.documentos[0].settings.columns, 156);
+    EXPECT_TRUE(test::matchesGolden(pagina(), QStringLiteral("reports/tests/golden/FrequenciaDeCarregamento.txt")));
+    // the end picker at 00:00 leaves its own day out, as the screen always did
+    tela->DateTimePicker_Fim->setDate(QDate(2026, 3, 11));
+    tela->BitBtn_Imprimir->click();
+    EXPECT_EQ(texto.documentos.size(), 2);
+    EXPECT_FALSE(pagina().join(u'\n').contains(QStringLiteral("GAMA LTDA")));
+    tela->DateTimePicker_Inicio->setDate(QDate(2025, 3, 10));
+    tela->DateTimePicker_Fim->setDate(QDate(2025, 3, 12));
+    tela->BitBtn_Imprimir->click();
+    EXPECT_EQ(mensagens.messages.last().text, QString::fromUtf8("Não há Movimento para o Período Informado"));
     delete tela;
 }
 
