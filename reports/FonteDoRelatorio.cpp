@@ -4,7 +4,12 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "registers/Comum.h"
 #include "reports/OpcoesDoRelatorio.h"
+#include "shell/Config.h"
+#include "shell/PainelDePesquisa.h"
+#include "shell/Privilegio.h"
 #include "shell/Processa.h"
+
+#include <QComboBox>
 
 #include <QObject>
 #include <memory>
@@ -60,6 +65,23 @@ data::DataPacket leRelatorioAuxiliar(remote::ConnectionBroker *broker, const QSt
                                                      QStringLiteral("DataSetProvider_RelatorioAuxiliar"));
     ds->open();
     return ds->data();
+}
+
+void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool porDireito, bool comHifen, const QString &todas)
+{
+    const shell::TConfig &c = shell::Config();
+    const bool privilegiado = shell::usuarioPrivilegiado(c.Login, c.Nivel);
+    if (!todas.isEmpty() && privilegiado)
+        lista->addItem(todas);
+    const data::DataPacket filiais = leRelatorioAuxiliar(broker, QStringLiteral("Filiais"));
+    const int iF = filiais.indexOf(QLatin1String("Filial")), iS = filiais.indexOf(QLatin1String("Sigla"));
+    for (const data::Row &r : filiais.rows) {
+        const QString filial = r.value(iF).toString().trimmed();
+        if (porDireito && !privilegiado && filial != c.Filial.trimmed())
+            continue;
+        lista->addItem(comHifen ? shell::entradaDaFilial(filial, r.value(iS).toString())
+                                : filial + u' ' + r.value(iS).toString().trimmed());
+    }
 }
 
 QDateTime dataHoraDoServidor(remote::ConnectionBroker *broker)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantMap>
 
+class QComboBox;
 class QObject;
 
 namespace cv::data { class ClientDataSet; }
@@ -39,6 +40,12 @@ private:
 
 // A list or heading of a report, read whole on the auxiliary provider (branches, series).
 data::DataPacket leRelatorioAuxiliar(remote::ConnectionBroker *broker, const QString &relatorio, const QVariantMap &opcoes = {});
+
+// The branches into `lista`, each "code Sigla" (or "code-Sigla" with `comHifen`), in code order;
+// with `porDireito` a user who is not privileged gets his own branch only. `todas` is a first
+// entry for every branch, offered to the privileged only.
+void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool porDireito, bool comHifen = false,
+                     const QString &todas = {});
 
 // The server's date and time, as every management report's page head prints it.
 QDateTime dataHoraDoServidor(remote::ConnectionBroker *broker);

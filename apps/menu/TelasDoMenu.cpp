@@ -39,6 +39,7 @@
 #include "reports/clientes/FrequenciaDeCarregamento.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
+#include "reports/conhecimentos/EmbarquesEfetuados.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -238,6 +239,9 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentosEmitidosFilial"),
                            [] { return new cv::reports::TForm_RelatorioConhecimentosEmitidosFilial; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioClientesAciduo"), [] { return new cv::reports::TForm_RelatorioClientesAciduo; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatoriodeEmbarquesEfetuados"),
+                           [] { return new cv::reports::TForm_RelatoriodeEmbarquesEfetuados; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioFreteFilial"), [] { return new cv::reports::TForm_RelatorioFreteFilial; });
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

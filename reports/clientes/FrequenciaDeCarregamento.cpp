@@ -136,15 +136,7 @@ TForm_RelatorioClientesAciduo::TForm_RelatorioClientesAciduo(remote::ConnectionB
     criterios()->addRow(QString(), CheckBox_CnpjErrado);
     raiz()->addWidget(ProgressBar1);
     try {
-        const shell::TConfig &c = shell::Config();
-        const bool todas = shell::usuarioPrivilegiado(c.Login, c.Nivel);
-        if (todas)
-            ComboBox_Filial->addItem(QStringLiteral("TODAS"));
-        const data::DataPacket filiais = leRelatorioAuxiliar(m_broker, QStringLiteral("Filiais"));
-        const int iF = filiais.indexOf(QLatin1String("Filial")), iS = filiais.indexOf(QLatin1String("Sigla"));
-        for (const data::Row &r : filiais.rows)
-            if (todas || r.value(iF).toString().trimmed() == c.Filial.trimmed())
-                ComboBox_Filial->addItem(shell::entradaDaFilial(r.value(iF).toString(), r.value(iS).toString()));
+        preencheFiliais(ComboBox_Filial, m_broker, true, true, QStringLiteral("TODAS"));
         for (const data::Row &r : leRelatorioAuxiliar(m_broker, QStringLiteral("TiposDeContato")).rows)
             ComboBox_Contato->addItem(r.value(0).toString());
         for (const data::Row &r : leRelatorioAuxiliar(m_broker, QStringLiteral("Vendedores")).rows)

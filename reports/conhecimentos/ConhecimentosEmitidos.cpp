@@ -4,6 +4,7 @@
 #include "platform/text/DateFormat.h"
 #include "platform/ui/MessageSink.h"
 #include "reports/FonteDoRelatorio.h"
+#include "reports/Pagina.h"
 #include "reports/SomasDosConhecimentos.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -81,13 +82,13 @@ void imprimeConhecimentosEmitidos(print::TextJob &job, const data::DataPacket &l
             job.newPage();
         ++pagina;
         job.print(1, 1, text::dateTimeToStr(dataHora()));
-        job.printCentered(1, 67, QStringLiteral("RELATORIO DE CONHECIMENTOS EMITIDOS"));
+        centraNaColuna(job, 1, 67, QStringLiteral("RELATORIO DE CONHECIMENTOS EMITIDOS"));
         job.printRight(1, 133, QStringLiteral("Pagina: ") + QString::number(pagina), print::RightEdge::EndsAt);
         job.print(3, 1, cab.razaoSocial);
         job.print(4, 1, cab.tipoDeEndereco + u' ' + cab.endereco + QStringLiteral(", ") + cab.numero);
         job.print(5, 1, cab.bairro + QStringLiteral(" - ") + cab.cidade + QStringLiteral(" - ") + cab.uf + QStringLiteral(" - ") + cab.cep);
         job.print(6, 1, cab.cnpj + QStringLiteral(" - ") + cab.inscricao);
-        job.printCentered(7, 67, e.porFaixa ? faixa
+        centraNaColuna(job, 7, 67, e.porFaixa ? faixa
                                             : QStringLiteral("PERIODO DE: ") + text::dateToStr(e.inicio) + QStringLiteral(" A ") +
                                                   text::dateToStr(e.fim));
         job.print(8, 1, regua);
@@ -210,13 +211,7 @@ TForm_RelatorioConhecimentosEmitidos::TForm_RelatorioConhecimentosEmitidos(remot
         campo->installEventFilter(this);
     connect(ComboBox_Filtro, &QComboBox::currentIndexChanged, this, [this] { ComboBox_FiltroChange(); });
     try {
-        const shell::TConfig &c = shell::Config();
-        const bool todas = shell::usuarioPrivilegiado(c.Login, c.Nivel);
-        const data::DataPacket filiais = leRelatorioAuxiliar(m_broker, QStringLiteral("Filiais"));
-        const int iF = filiais.indexOf(QLatin1String("Filial")), iS = filiais.indexOf(QLatin1String("Sigla"));
-        for (const data::Row &r : filiais.rows)
-            if (todas || r.value(iF).toString().trimmed() == c.Filial.trimmed())
-                ComboBox_Filial->addItem(r.value(iF).toString().trimmed() + u' ' + r.value(iS).toString().trimmed());
+        preencheFiliais(ComboBox_Filial, m_broker, true);
         const data::DataPacket series = leRelatorioAuxiliar(m_broker, QStringLiteral("SeriesDoConhecimento"));
         for (const data::Row &r : series.rows) {
             auto *item = new QListWidgetItem(r.value(0).toString().trimmed(), CheckListBox_Serie);

@@ -4,6 +4,7 @@
 #include "platform/text/DateFormat.h"
 #include "platform/ui/MessageSink.h"
 #include "reports/FonteDoRelatorio.h"
+#include "reports/Pagina.h"
 #include "reports/Instalacao.h"
 #include "reports/SomasDosConhecimentos.h"
 #include "reports/server/RelatoriosGerenciais.h"
@@ -65,11 +66,11 @@ void imprimeEmitidosPorFilial(print::TextJob &job, const data::DataPacket &linha
             job.newPage();
         ++pagina;
         job.print(1, 1, razaoSocial.left(34));
-        job.printCentered(1, 67, QStringLiteral("RELATORIO DE CONHECIMENTOS EMITIDOS NA FILIAL ") + e.origem + QStringLiteral(" COM DESTINO ") + e.destino);
+        centraNaColuna(job, 1, 67, QStringLiteral("RELATORIO DE CONHECIMENTOS EMITIDOS NA FILIAL ") + e.origem + QStringLiteral(" COM DESTINO ") + e.destino);
         job.printRight(1, 133, QStringLiteral("Pagina: ") + QString::number(pagina), print::RightEdge::EndsAt);
         job.print(3, 1, QStringLiteral("IMPRESSO EM "));
         job.print(3, 13, text::dateTimeToStr(dataHora()));
-        job.printCentered(3, 67, QStringLiteral("PERIODO DE: ") + text::dateToStr(e.inicio) + QStringLiteral(" A ") + text::dateToStr(e.fim));
+        centraNaColuna(job, 3, 67, QStringLiteral("PERIODO DE: ") + text::dateToStr(e.inicio) + QStringLiteral(" A ") + text::dateToStr(e.fim));
         job.print(3, 94, QString::fromUtf8(server::TiposDosEmitidosPorFilial[e.tipo]).trimmed());
         job.print(4, 1, regua);
         job.print(5, 1, QStringLiteral("REMETENTE                DESTINATARIO        CTRC         VOLUMES        PESO  PESO CUBADO  VLR DA NOTA  "
@@ -213,17 +214,9 @@ TForm_RelatorioConhecimentosEmitidosFilial::TForm_RelatorioConhecimentosEmitidos
     criterios()->addRow(QString(), CheckBox_Sintetico);
     raiz()->addWidget(ProgressBar1);
     try {
-        const shell::TConfig &c = shell::Config();
-        const bool todas = shell::usuarioPrivilegiado(c.Login, c.Nivel);
-        const data::DataPacket filiais = leRelatorioAuxiliar(m_broker, QStringLiteral("Filiais"));
-        const int iF = filiais.indexOf(QLatin1String("Filial")), iS = filiais.indexOf(QLatin1String("Sigla"));
-        for (const data::Row &r : filiais.rows) {
-            const QString item = r.value(iF).toString().trimmed() + u' ' + r.value(iS).toString().trimmed();
-            // the origin is the branch whose bills a user may see
-            if (todas || r.value(iF).toString().trimmed() == c.Filial.trimmed())
-                ComboBox_Origem->addItem(item);
-            ComboBox_Filial->addItem(item);
-        }
+        // the origin is the branch whose bills a user may see
+        preencheFiliais(ComboBox_Origem, m_broker, true);
+        preencheFiliais(ComboBox_Filial, m_broker, false);
     } catch (const data::RemoteError &err) {
         ui::showMessage(err.message());
     }

@@ -39,10 +39,7 @@ TForm_PesoPorDestino::TForm_PesoPorDestino(remote::ConnectionBroker *licenca, QW
     criterios()->addRow(QString::fromUtf8("Período de"), periodo);
     criterios()->addRow(QString::fromUtf8("Peso descarregado na Filial"), Edit_PesoTotal);
     try {
-        const data::DataPacket filiais = leRelatorioAuxiliar(m_broker, QStringLiteral("Filiais"));
-        const int iF = filiais.indexOf(QLatin1String("Filial")), iS = filiais.indexOf(QLatin1String("Sigla"));
-        for (const data::Row &r : filiais.rows)
-            ComboBox_Filial->addItem(shell::entradaDaFilial(r.value(iF).toString(), r.value(iS).toString()));
+        preencheFiliais(ComboBox_Filial, m_broker, false, true);
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }

@@ -21,7 +21,8 @@ Consulta fixa(const char *sql) { return Consulta{QString::fromUtf8(sql), {}}; }
 void declaraRelatoriosDeConhecimentos()
 {
     const QStringList todas{QLatin1String(TelaConhecimentosEmitidos), QLatin1String(TelaPesoPorDestino),
-                            QLatin1String(TelaEmitidosPorFilial), QLatin1String(TelaClientesAciduo)};
+                            QLatin1String(TelaEmitidosPorFilial), QLatin1String(TelaClientesAciduo),
+                            QLatin1String(TelaEmbarquesEfetuados), QLatin1String(TelaFreteFilial)};
     declaraRelatorio({QStringLiteral("Filiais"), todas, QLatin1String(ProviderAuxiliar), {},
                       [](const Valores &) { return fixa("Select Filial, Sigla From FILIAL Order By Filial"); }});
     declaraRelatorio({QStringLiteral("SeriesDoConhecimento"), conhecimentos(), QLatin1String(ProviderAuxiliar), {},
@@ -118,6 +119,49 @@ void declaraRelatoriosDeConhecimentos()
                           }
                           return c;
                       }});
+    // Every shipper invoice of every bill that travelled on a manifest bound for the branch, on the
+    // period's trips; a bill whose payer has no party row stays out, as the joins always had it.
+    declaraRelatorio({QStringLiteral("EmbarquesEfetuados"), {QLatin1String(TelaEmbarquesEfetuados)}, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("FilialDestino"), T::Filial}, {QStringLiteral("Inicio"), T::Dia}, {QStringLiteral("Fim"), T::UltimoDia}},
+                      [](const Valores &v) {
+                          Consulta c = fixa(
+                              "Select Reme.RazaoSocial as Remetente, Dest.RazaoSocial as Destinatario, Dest.Cidade as Entrega, "
+                              "FO.Sigla as Ori, FD.Sigla as Des, VM.Serie, VM.Manifesto, Cnh.FilialLancamento, Cnh.Conhecimento, "
+                              "CNF.NotaFiscal as Nota, CNF.Volumes, CNF.Peso, CNF.ValorDaNota "
+                              "From Viagem V join ViagemManifesto VM on (VM.Filial=V.Filial and VM.NumeroDaViagem=V.NumeroDaViagem) "
+                              "join ViagemManifestoConhecimento VMC on (VMC.Filial=VM.Filial and VMC.NumeroDaViagem=VM.NumeroDaViagem "
+                              "and VMC.Serie=VM.Serie and VMC.Manifesto=VM.Manifesto) "
+                              "join CONHECIMENTO Cnh on (Cnh.FilialLancamento=VMC.FilialLancamento and Cnh.Controle=VMC.Controle) "
+                              "join CLIENTE Reme on (Reme.Cnpj=Cnh.CnpjRemetente) join CLIENTE Dest on (Dest.Cnpj=Cnh.CnpjDestinatario) "
+                              "join CLIENTE Resp on (Resp.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
+                              "left join FILIAL FO on (FO.Filial=V.Filial) left join FILIAL FD on (FD.Filial=VM.FilialDestino) "
+                              "left join ConhecimentoNotaFiscal CNF on (CNF.FilialLancamento=Cnh.FilialLancamento and CNF.Controle=Cnh.Controle) "
+                              "where VM.FilialDestino=:FilialDestino and V.Emissao>=:Inicio and V.Emissao<:Fim "
+                              "Order By Dest.RazaoSocial, Cnh.FilialLancamento, Cnh.Conhecimento, CNF.NotaFiscal");
+                          c.liga(QStringLiteral("FilialDestino"), v.texto(QStringLiteral("FilialDestino")));
+                          c.liga(QStringLiteral("Inicio"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+                          c.liga(QStringLiteral("Fim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+                          return c;
+                      }});
+    // Each bill under every branch that serves its payer's city (found by state and name), with
+    // the branch's city; bills still awaiting print never appear.
+    declaraRelatorio({QStringLiteral("FreteFilial"), {QLatin1String(TelaFreteFilial)}, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("Inicio"), T::Dia}, {QStringLiteral("Fim"), T::UltimoDia}},
+                      [](const Valores &v) {
+                          Consulta c = fixa(
+                              "Select Cnh.Conhecimento, Cnh.CifFob, Cnh.FreteTotal, Cnh.Peso, Cnh.CnpjResponsavelPeloFrete, Cli.Uf, Cli.Cidade, "
+                              "Caf.Filial as FilialPagaFrete, Cnh.SituacaoDaImpressaoDoCtrc, FP.Cidade as CidadeDaFilial "
+                              "From CONHECIMENTO Cnh join CLIENTE Cli on (Cnh.CnpjResponsavelPeloFrete=Cli.Cnpj) "
+                              "join CIDADE Cid on (Cli.Uf=Cid.Uf and Cli.Cidade=Cid.Cidade) "
+                              "join CidadeAtendidaPelaFilial Caf on (Cid.CodigoDaCidade=Caf.CodigoDaCidade) "
+                              "left join FILIAL FP on (FP.Filial=Caf.Filial) "
+                              "where Cnh.DataDeEmissao>=:DataInicial and Cnh.DataDeEmissao<:DataFinal "
+                              "and Cnh.SituacaoDaImpressaoDoCtrc<>:SituacaoDaImpressaoDoCtrc Order By Caf.Filial, Cnh.Conhecimento");
+                          c.liga(QStringLiteral("DataInicial"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+                          c.liga(QStringLiteral("DataFinal"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+                          c.liga(QStringLiteral("SituacaoDaImpressaoDoCtrc"), QStringLiteral("AGUARDANDO IMPRESSAO"));
+                          return c;
+                      }});
     // The weight the trips of the period (not cancelled) carried on manifests to the branch; a
     // manifest's bills are its own series' only, so one number in two series counts each once.
     declaraRelatorio({QStringLiteral("PesoPorDestino"), {QLatin1String(TelaPesoPorDestino)}, QLatin1String(ProviderDasLinhas),
@@ -145,6 +189,8 @@ void semeiaMenuDosRelatorios(db::Connection &c)
         {"0553", "0550", "Peso por Filial Destino", "001.003", TelaPesoPorDestino},
         {"0554", "0550", "Relatorio de Conhecimento Emitidos para Filial", "001.004", TelaEmitidosPorFilial},
         {"0555", "0550", "Frequencia de Carregamento de Clientes", "001.005", TelaClientesAciduo},
+        {"0556", "0550", "Relatório de Embarques Efetuados", "001.006", TelaEmbarquesEfetuados},
+        {"0557", "0550", "Relatorio por filial conforme pagamento do frete", "001.007", TelaFreteFilial},
     });
 }
 

@@ -10,6 +10,8 @@ inline constexpr auto TelaConhecimentosEmitidos = "Form_RelatorioConhecimentosEm
 inline constexpr auto TelaPesoPorDestino = "Form_PesoPorDestino";
 inline constexpr auto TelaEmitidosPorFilial = "Form_RelatorioConhecimentosEmitidosFilial";
 inline constexpr auto TelaClientesAciduo = "Form_RelatorioClientesAciduo";
+inline constexpr auto TelaEmbarquesEfetuados = "Form_RelatoriodeEmbarquesEfetuados";
+inline constexpr auto TelaFreteFilial = "Form_RelatorioFreteFilial";
 
 // The report types of the bills per origin and destination, in the screen's order.
 inline const char *const TiposDosEmitidosPorFilial[] = {"Quebra por Data de Emissão", "Sem Quebra por Ordem CTRC",

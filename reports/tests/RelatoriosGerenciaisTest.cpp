@@ -11,6 +11,7 @@
 #include "reports/clientes/FrequenciaDeCarregamento.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
+#include "reports/conhecimentos/EmbarquesEfetuados.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
 #include "reports/server/RegistroDeRelatorios.h"
 #include "tests/support/GoldenGrid.h"
@@ -93,6 +94,31 @@ protected:
                                         "values ('01', :Fa, 'F01', :F, :C)"),
                          {Param{QStringLiteral("Fa"), fat}, Param{QStringLiteral("F"), QLatin1String(k.filial)},
                           Param{QStringLiteral("C"), controle}});
+    }
+    void viagem(const char *numero, const char *situacao, const QDateTime &emissao)
+    {
+        db->exec(QStringLiteral("Insert into Viagem (Filial, NumeroDaViagem, Emissao, Situacao) values ('01', :N, :E, :S)"),
+                 {Param{QStringLiteral("N"), QLatin1String(numero)}, Param{QStringLiteral("E"), emissao, FieldType::DateTime},
+                  Param{QStringLiteral("S"), QLatin1String(situacao)}});
+    }
+    void manifesto(const char *viagem, const char *serie, const char *controle, const char *numero = "00000001")
+    {
+        db->exec(QStringLiteral("Insert into ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino) "
+                                "Select '01', :V, :S, :M, '02' where not exists (Select 1 from ViagemManifesto where Filial='01' "
+                                "and NumeroDaViagem=:V and Serie=:S and Manifesto=:M)"),
+                 {Param{QStringLiteral("V"), QLatin1String(viagem)}, Param{QStringLiteral("S"), QLatin1String(serie)},
+                  Param{QStringLiteral("M"), QLatin1String(numero)}});
+        db->exec(QStringLiteral("Insert into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle) "
+                                "values ('01', :V, :S, :M, '01', :C)"),
+                 {Param{QStringLiteral("V"), QLatin1String(viagem)}, Param{QStringLiteral("S"), QLatin1String(serie)},
+                  Param{QStringLiteral("M"), QLatin1String(numero)}, Param{QStringLiteral("C"), QLatin1String(controle)}});
+    }
+    void nota(const char *controle, const char *numero, int volumes, double peso, double valor)
+    {
+        db->exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, Volumes, "
+                                "Peso, ValorDaNota) values ('01', :C, '11.111.111/0001-11', :N, '1', '01', :Vo, :P, :V)"),
+                 {Param{QStringLiteral("C"), QLatin1String(controle)}, Param{QStringLiteral("N"), QLatin1String(numero)},
+                  Param{QStringLiteral("Vo"), volumes}, Param{QStringLiteral("P"), peso}, Param{QStringLiteral("V"), valor}});
     }
     static QDateTime quando(int dia, int h, int m = 0) { return QDateTime(QDate(2026, 3, dia), QTime(h, m)); }
     // Every report option, sent as the screens send them.
@@ -199,6 +225,10 @@ TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
          {{QStringLiteral("Origem"), QStringLiteral("02")}, {QStringLiteral("Destino"), QStringLiteral("03")},
           {QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)},
           {QStringLiteral("Tipo"), QString::fromUtf8("Quebra por Data de Emissão")}}},
+        {QStringLiteral("EmbarquesEfetuados"),
+         {{QStringLiteral("FilialDestino"), QStringLiteral("02")}, {QStringLiteral("Inicio"), QDate(2026, 3, 1)},
+          {QStringLiteral("Fim"), QDate(2026, 3, 31)}}},
+        {QStringLiteral("FreteFilial"), {{QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)}}},
         {QStringLiteral("ClientesAciduo"),
          {{QStringLiteral("Inicio"), QDateTime(QDate(2026, 3, 1), QTime(0, 0))}, {QStringLiteral("Fim"), QDateTime(QDate(2026, 3, 31), QTime(0, 0))},
           {QStringLiteral("TipoDeContato"), QStringLiteral("EMAIL")}, {QStringLiteral("Vendedor"), QStringLiteral("001")},
@@ -319,21 +349,6 @@ TEST_F(RelatoriosGerenciais, theWeightPerDestinationCountsEachManifestsOwnBills)
 {
     conhecimento({"01", "00000001", quando(10, 9), "100", "CIF", "UNI", "DOCUMENTO IMPRESSO", 100, 120.5});
     conhecimento({"01", "00000002", quando(10, 9), "100", "CIF", "UNI", "DOCUMENTO IMPRESSO", 100, 30});
-    const auto viagem = [&](const char *numero, const char *situacao, const QDateTime &emissao) {
-        db->exec(QStringLiteral("Insert into Viagem (Filial, NumeroDaViagem, Emissao, Situacao) values ('01', :N, :E, :S)"),
-                 {Param{QStringLiteral("N"), QLatin1String(numero)}, Param{QStringLiteral("E"), emissao, FieldType::DateTime},
-                  Param{QStringLiteral("S"), QLatin1String(situacao)}});
-    };
-    const auto manifesto = [&](const char *viagem, const char *serie, const char *controle) {
-        db->exec(QStringLiteral("Insert into ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino) "
-                                "Select '01', :V, :S, '00000001', '02' where not exists (Select 1 from ViagemManifesto where Filial='01' "
-                                "and NumeroDaViagem=:V and Serie=:S and Manifesto='00000001')"),
-                 {Param{QStringLiteral("V"), QLatin1String(viagem)}, Param{QStringLiteral("S"), QLatin1String(serie)}});
-        db->exec(QStringLiteral("Insert into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle) "
-                                "values ('01', :V, :S, '00000001', '01', :C)"),
-                 {Param{QStringLiteral("V"), QLatin1String(viagem)}, Param{QStringLiteral("S"), QLatin1String(serie)},
-                  Param{QStringLiteral("C"), QLatin1String(controle)}});
-    };
     viagem("00000001", "ENCERRADA", quando(15, 22, 30));
     manifesto("00000001", "VIA", "000000000001");
     manifesto("00000001", "VIB", "000000000002");
@@ -434,6 +449,68 @@ TEST_F(RelatoriosGerenciais, theLoadingFrequencyListsEveryPayerWithItsWholeFreig
     tela->DateTimePicker_Fim->setDate(QDate(2025, 3, 12));
     tela->BitBtn_Imprimir->click();
     EXPECT_EQ(mensagens.messages.last().text, QString::fromUtf8("Não há Movimento para o Período Informado"));
+    delete tela;
+}
+
+// Shipments: a bill with three invoices on three lines, its columns once and counted once; a bill
+// without invoices on one line with empty invoice columns; the trip's issue date, not the bill's.
+TEST_F(RelatoriosGerenciais, theShipmentsListEveryInvoiceOfTheManifestedBills)
+{
+    conhecimento({"01", "00000001", quando(1, 9)});
+    conhecimento({"01", "00000002", quando(1, 9)});
+    db->exec(QStringLiteral("Update CONHECIMENTO set CnpjDestinatario='11.111.111/0001-11' where Conhecimento='00000002'"));
+    for (const auto &[n, v] : {std::pair{"000101", 1}, std::pair{"000102", 2}, std::pair{"000103", 3}})
+        nota("000000000001", n, v, 10.0 * v, 100.5 * v);
+    viagem("00000001", "ENCERRADA", quando(15, 22, 30));
+    manifesto("00000001", "VIA", "000000000001");
+    manifesto("00000001", "VIA", "000000000002");
+    auto *tela = new TForm_RelatoriodeEmbarquesEfetuados(&f->broker(remote::identity::Licenca));
+    tela->ComboBox_Filial->setCurrentIndex(tela->ComboBox_Filial->findText(QStringLiteral("02"), Qt::MatchStartsWith));
+    tela->DateEdit_Inicial->setDate(QDate(2026, 3, 15));
+    tela->DateEdit_Final->setDate(QDate(2026, 3, 15));
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(texto.documentos.size(), 1);
+    EXPECT_EQ(texto.documentos[0].settings.columns, 130);
+    EXPECT_TRUE(test::matchesGolden(pagina(), QStringLiteral("reports/tests/golden/EmbarquesEfetuados.txt")));
+    tela->DateEdit_Inicial->setDate(QDate(2026, 3, 1));
+    tela->DateEdit_Final->setDate(QDate(2026, 3, 1));
+    tela->BitBtn_Imprimir->click();
+    EXPECT_EQ(mensagens.messages.last().text, QStringLiteral("Sem Movimento"));
+    delete tela;
+}
+
+// Freight per the payer's branch: a payer served by two branches counts under both; the bases
+// of the shares hold only the printed bills, so a cancelled bill's freight can push a branch past
+// 100%; a payer whose city no branch serves is left out.
+TEST_F(RelatoriosGerenciais, theFreightIsSharedAmongTheBranchesThatServeThePayers)
+{
+    db->exec(QStringLiteral("Delete from CidadeAtendidaPelaFilial"));
+    db->exec(QStringLiteral("Delete from CIDADE where CodigoDaCidade in ('T00001', 'T00002', 'T00003')"));
+    for (const auto &[cod, cidade] : {std::pair{"T00001", "CAMPINAS"}, std::pair{"T00002", "SANTOS"}, std::pair{"T00003", "BAURU"}})
+        db->exec(QStringLiteral("Insert into CIDADE (CodigoDaCidade, Uf, Cidade) values (:C, 'SP', :N)"),
+                 {Param{QStringLiteral("C"), QLatin1String(cod)}, Param{QStringLiteral("N"), QLatin1String(cidade)}});
+    for (const auto &[filial, cod] : {std::pair{"01", "T00001"}, std::pair{"02", "T00001"}, std::pair{"02", "T00002"}})
+        db->exec(QStringLiteral("Insert into CidadeAtendidaPelaFilial (Filial, CodigoDaCidade) values (:F, :C)"),
+                 {Param{QStringLiteral("F"), QLatin1String(filial)}, Param{QStringLiteral("C"), QLatin1String(cod)}});
+    cliente(QStringLiteral("33.333.333/0001-33"), QStringLiteral("DELTA LTDA"));
+    cliente(QStringLiteral("44.444.444/0001-44"), QStringLiteral("EPSILON LTDA"));
+    db->exec(QStringLiteral("Update CLIENTE set Uf='SP', Cidade='CAMPINAS' where Cnpj='11.111.111/0001-11'"));
+    db->exec(QStringLiteral("Update CLIENTE set Uf='SP', Cidade='SANTOS' where Cnpj='33.333.333/0001-33'"));
+    db->exec(QStringLiteral("Update CLIENTE set Uf='SP', Cidade='BAURU' where Cnpj='44.444.444/0001-44'"));
+    conhecimento({"01", "00000001", quando(10, 9), "100", "CIF", "UNI", "DOCUMENTO IMPRESSO", 100, 10});
+    conhecimento({"01", "00000002", quando(10, 10), "100", "CIF", "UNI", "DOCUMENTO IMPRESSO", 300, 30});
+    conhecimento({"01", "00000003", quando(10, 11), "100", "CIF", "UNI", "CANCELADO", 50, 5});
+    conhecimento({"01", "00000004", quando(10, 12), "100", "CIF", "UNI", "AGUARDANDO IMPRESSAO", 999, 99});
+    conhecimento({"01", "00000005", quando(10, 13), "100", "CIF", "UNI", "DOCUMENTO IMPRESSO", 70, 7});
+    db->exec(QStringLiteral("Update CONHECIMENTO set CnpjResponsavelPeloFrete='33.333.333/0001-33' where Conhecimento in ('00000002', '00000003')"));
+    db->exec(QStringLiteral("Update CONHECIMENTO set CnpjResponsavelPeloFrete='44.444.444/0001-44' where Conhecimento='00000005'"));
+    auto *tela = new TForm_RelatorioFreteFilial(&f->broker(remote::identity::Licenca));
+    tela->DateTimePicker_Inicial->setDate(QDate(2026, 3, 10));
+    tela->DateTimePicker_Final->setDate(QDate(2026, 3, 10));
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(texto.documentos.size(), 1);
+    EXPECT_EQ(texto.documentos[0].settings.columns, 97);
+    EXPECT_TRUE(test::matchesGolden(pagina(), QStringLiteral("reports/tests/golden/FreteFilial.txt")));
     delete tela;
 }
 
