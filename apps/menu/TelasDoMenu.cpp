@@ -38,6 +38,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/clientes/FrequenciaDeCarregamento.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
+#include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
 #include "reports/conhecimentos/EmbarquesEfetuados.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
@@ -242,6 +243,8 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_RelatoriodeEmbarquesEfetuados"),
                            [] { return new cv::reports::TForm_RelatoriodeEmbarquesEfetuados; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioFreteFilial"), [] { return new cv::reports::TForm_RelatorioFreteFilial; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentosEmitidosCifFob"),
+                           [] { return new cv::reports::TForm_RelatorioConhecimentosEmitidosCifFob; });
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

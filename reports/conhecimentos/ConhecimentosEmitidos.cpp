@@ -5,7 +5,7 @@
 #include "platform/ui/MessageSink.h"
 #include "reports/FonteDoRelatorio.h"
 #include "reports/Pagina.h"
-#include "reports/SomasDosConhecimentos.h"
+#include "reports/DiasDosConhecimentos.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/Formatacao.h"
@@ -26,8 +26,6 @@ namespace cv::reports {
 
 namespace {
 
-constexpr int UltimaLinhaDosEmitidos = 57;
-using Somas = SomasDosConhecimentos;
 
 QString texto(const data::Row &r, int i) { return i < 0 ? QString() : r.value(i).toString(); }
 double numero(const data::Row &r, int i) { return i < 0 ? 0.0 : r.value(i).toDouble(); }
@@ -65,29 +63,35 @@ print::TextSettings folhaDosEmitidos()
     return s;
 }
 
+void cabecalhoDaFilial(print::TextJob &job, const CabecalhoDaFilial &cab)
+{
+    job.print(3, 1, cab.razaoSocial);
+    job.print(4, 1, cab.tipoDeEndereco + u' ' + cab.endereco + QStringLiteral(", ") + cab.numero);
+    job.print(5, 1, cab.bairro + QStringLiteral(" - ") + cab.cidade + QStringLiteral(" - ") + cab.uf + QStringLiteral(" - ") + cab.cep);
+    job.print(6, 1, cab.cnpj + QStringLiteral(" - ") + cab.inscricao);
+}
+
 void imprimeConhecimentosEmitidos(print::TextJob &job, const data::DataPacket &linhas, const CabecalhoDaFilial &cab,
                                   const EscolhasDosEmitidos &e, const std::function<QDateTime()> &dataHora,
                                   const std::function<void()> &passo)
 {
     const auto i = [&](const char *n) { return linhas.indexOf(QLatin1String(n)); };
-    const int iEmissao = i("DataDeEmissao"), iRemetente = i("Remetente"), iDestinatario = i("Destinatario"),
-              iNumero = i("Conhecimento"), iVolumes = i("Volumes"), iPeso = i("Peso"), iCubado = i("PesoCubado"),
-              iValor = i("ValorDaNota"), iFrete = i("FreteTotal"), iCifFob = i("CifFob"), iFatura = i("Fatura"),
-              iSituacao = i("SituacaoDaImpressaoDoCtrc");
+    const int iRemetente = i("Remetente"), iDestinatario = i("Destinatario"), iNumero = i("Conhecimento"), iVolumes = i("Volumes"),
+              iPeso = i("Peso"), iCubado = i("PesoCubado"), iValor = i("ValorDaNota"), iFrete = i("FreteTotal"), iCifFob = i("CifFob"),
+              iFatura = i("Fatura"), iSituacao = i("SituacaoDaImpressaoDoCtrc");
     const QString faixa = QStringLiteral("CONHECIMENTOS DO NUMERO ") + e.ctrc1.trimmed() + QStringLiteral(" ATE O NUMERO ") + e.ctrc2.trimmed();
     const QString regua(133, u'-');
-    int pagina = 0, L = 11;
-    const auto cabecalho = [&] {
+    int pagina = 0;
+    FormaDosDias f;
+    f.sintetico = e.sintetico;
+    f.cabecalho = [&] {
         if (pagina > 0)
             job.newPage();
         ++pagina;
         job.print(1, 1, text::dateTimeToStr(dataHora()));
         centraNaColuna(job, 1, 67, QStringLiteral("RELATORIO DE CONHECIMENTOS EMITIDOS"));
         job.printRight(1, 133, QStringLiteral("Pagina: ") + QString::number(pagina), print::RightEdge::EndsAt);
-        job.print(3, 1, cab.razaoSocial);
-        job.print(4, 1, cab.tipoDeEndereco + u' ' + cab.endereco + QStringLiteral(", ") + cab.numero);
-        job.print(5, 1, cab.bairro + QStringLiteral(" - ") + cab.cidade + QStringLiteral(" - ") + cab.uf + QStringLiteral(" - ") + cab.cep);
-        job.print(6, 1, cab.cnpj + QStringLiteral(" - ") + cab.inscricao);
+        cabecalhoDaFilial(job, cab);
         centraNaColuna(job, 7, 67, e.porFaixa ? faixa
                                             : QStringLiteral("PERIODO DE: ") + text::dateToStr(e.inicio) + QStringLiteral(" A ") +
                                                   text::dateToStr(e.fim));
@@ -95,9 +99,25 @@ void imprimeConhecimentosEmitidos(print::TextJob &job, const data::DataPacket &l
         job.print(9, 1, QStringLiteral("   REMETENTE             DESTINATARIO       CTRC/CONTROLE VOLUMES    PESO  PESO CUB  VLR DA NOTA"
                                        "         CIF         FOB       FATURA"));
         job.print(10, 1, regua);
-        L = 11;
     };
-    const auto valores = [&](int linha, const Somas &s) {
+    f.tituloDoDia = [&](const QDate &dia) { return e.porFaixa ? faixa : QStringLiteral("CONHECIMENTOS EMITIDOS EM: ") + text::dateToStr(dia); };
+    f.linhaDoConhecimento = [&](int linha, const data::Row &r) {
+        const QString cifFob = texto(r, iCifFob).trimmed();
+        job.print(linha, 3, texto(r, iRemetente).left(18));
+        job.print(linha, 26, texto(r, iDestinatario).left(18));
+        job.print(linha, 46, texto(r, iNumero).trimmed());
+        job.printNumber(linha, 60, QStringLiteral("######"), numero(r, iVolumes));
+        job.printNumber(linha, 67, QStringLiteral("#######"), numero(r, iPeso));
+        job.printNumber(linha, 77, QStringLiteral("#######"), numero(r, iCubado));
+        job.printNumber(linha, 87, QStringLiteral("###,##0.00"), numero(r, iValor));
+        if (cifFob == QLatin1String("CIF"))
+            job.printNumber(linha, 100, QStringLiteral("##,##0.00"), numero(r, iFrete));
+        if (cifFob == QLatin1String("FOB"))
+            job.printNumber(linha, 112, QStringLiteral("##,##0.00"), numero(r, iFrete));
+        job.print(linha, 126, texto(r, iSituacao).trimmed() == QLatin1String("CANCELADO") ? QStringLiteral("CANCELAD")
+                                                                                          : texto(r, iFatura).trimmed());
+    };
+    f.valores = [&](int linha, const SomasDosConhecimentos &s) {
         job.printNumber(linha, 47, QStringLiteral("#######"), s.conhecimentos);
         job.printNumber(linha, 59, QStringLiteral("#######"), s.volumes);
         job.printNumber(linha, 67, QStringLiteral("#######"), s.peso);
@@ -107,59 +127,7 @@ void imprimeConhecimentosEmitidos(print::TextJob &job, const data::DataPacket &l
         job.printNumber(linha, 111, QStringLiteral("###,##0.00"), s.fob);
         job.printNumber(linha, 122, QStringLiteral("#,###,##0.00"), s.total);
     };
-    Somas geral;
-    cabecalho();
-    qsizetype k = 0;
-    while (k < linhas.rows.size()) {
-        // the emission column carries the time: a day is the calendar day
-        const QDate dia = linhas.rows[k].value(iEmissao).toDateTime().date();
-        const QString titulo = e.porFaixa ? faixa : QStringLiteral("CONHECIMENTOS EMITIDOS EM: ") + text::dateToStr(dia);
-        job.print(L + 1, 1, titulo);
-        int linha = e.sintetico ? L + 1 : L + 3;
-        Somas doDia;
-        for (; k < linhas.rows.size() && linhas.rows[k].value(iEmissao).toDateTime().date() == dia; ++k) {
-            const data::Row &r = linhas.rows[k];
-            if (!e.sintetico && linha > UltimaLinhaDosEmitidos) {
-                cabecalho();
-                job.print(L + 1, 1, titulo);
-                linha = L + 3;
-            }
-            if (passo)
-                passo();
-            const QString cifFob = texto(r, iCifFob).trimmed();
-            const double frete = numero(r, iFrete), cubado = numero(r, iCubado), peso = numero(r, iPeso);
-            for (Somas *s : {&doDia, &geral})
-                s->soma(numero(r, iVolumes), peso, cubado, numero(r, iValor), frete, cifFob);
-            if (e.sintetico)
-                continue;
-            job.print(linha, 3, texto(r, iRemetente).left(18));
-            job.print(linha, 26, texto(r, iDestinatario).left(18));
-            job.print(linha, 46, texto(r, iNumero).trimmed());
-            job.printNumber(linha, 60, QStringLiteral("######"), numero(r, iVolumes));
-            job.printNumber(linha, 67, QStringLiteral("#######"), peso);
-            job.printNumber(linha, 77, QStringLiteral("#######"), cubado);
-            job.printNumber(linha, 87, QStringLiteral("###,##0.00"), numero(r, iValor));
-            if (cifFob == QLatin1String("CIF"))
-                job.printNumber(linha, 100, QStringLiteral("##,##0.00"), frete);
-            if (cifFob == QLatin1String("FOB"))
-                job.printNumber(linha, 112, QStringLiteral("##,##0.00"), frete);
-            job.print(linha, 126, texto(r, iSituacao).trimmed() == QLatin1String("CANCELADO") ? QStringLiteral("CANCELAD")
-                                                                                              : texto(r, iFatura).trimmed());
-            ++linha;
-        }
-        if (!e.sintetico) {
-            job.print(linha, 26, QString(108, u'-'));
-            ++linha;
-            job.print(linha, 26, QStringLiteral("Sub-Total ") + text::dateToStr(dia));
-        }
-        valores(linha, doDia);
-        L = linha + 1;
-        if (k < linhas.rows.size() && L > UltimaLinhaDosEmitidos)
-            cabecalho();
-    }
-    job.print(L, 26, QString(108, u'-'));
-    job.print(L + 1, 26, QStringLiteral("Total Geral"));
-    valores(L + 1, geral);
+    imprimePorDia(job, linhas, f, passo);
 }
 
 TForm_RelatorioConhecimentosEmitidos::TForm_RelatorioConhecimentosEmitidos(remote::ConnectionBroker *operacional, QWidget *parent)

@@ -36,6 +36,8 @@ struct CabecalhoDaFilial {
     QString razaoSocial, tipoDeEndereco, endereco, numero, bairro, cidade, uf, cep, cnpj, inscricao;
 };
 CabecalhoDaFilial cabecalhoDaFilial(const data::DataPacket &linha);
+// Lines 3 to 6 of the page head: the name, the address and the CNPJ with the registration.
+void cabecalhoDaFilial(print::TextJob &job, const CabecalhoDaFilial &cab);
 
 print::TextSettings folhaDosEmitidos();
 // Lays the pages of `linhas` (the statement's rows, by emission and number) into `job`.

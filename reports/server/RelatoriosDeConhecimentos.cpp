@@ -22,7 +22,7 @@ void declaraRelatoriosDeConhecimentos()
 {
     const QStringList todas{QLatin1String(TelaConhecimentosEmitidos), QLatin1String(TelaPesoPorDestino),
                             QLatin1String(TelaEmitidosPorFilial), QLatin1String(TelaClientesAciduo),
-                            QLatin1String(TelaEmbarquesEfetuados), QLatin1String(TelaFreteFilial)};
+                            QLatin1String(TelaEmbarquesEfetuados), QLatin1String(TelaFreteFilial), QLatin1String(TelaEmitidosCifFob)};
     declaraRelatorio({QStringLiteral("Filiais"), todas, QLatin1String(ProviderAuxiliar), {},
                       [](const Valores &) { return fixa("Select Filial, Sigla From FILIAL Order By Filial"); }});
     declaraRelatorio({QStringLiteral("SeriesDoConhecimento"), conhecimentos(), QLatin1String(ProviderAuxiliar), {},
@@ -162,6 +162,91 @@ void declaraRelatoriosDeConhecimentos()
                           c.liga(QStringLiteral("SituacaoDaImpressaoDoCtrc"), QStringLiteral("AGUARDANDO IMPRESSAO"));
                           return c;
                       }});
+    // The heading of the bills by freight payment: the party row whose CNPJ is the branch's.
+    declaraRelatorio({QStringLiteral("CabecalhoDaFilialCliente"), {QLatin1String(TelaEmitidosCifFob)}, QLatin1String(ProviderAuxiliar),
+                      {{QStringLiteral("Filial"), T::Filial, true, {}, true}}, [](const Valores &v) {
+                          Consulta c = fixa("Select Fil.Filial, Fil.Sigla, Fil.Cnpj, Fil.TipoDeEndereco, Fil.Endereco, Fil.Numero, Fil.Bairro, "
+                                            "Fil.Cidade, Fil.Uf, Fil.Cep, Fil.Inscricao, Cli.RazaoSocial From FILIAL Fil, CLIENTE Cli "
+                                            "Where Fil.Cnpj=Cli.Cnpj and Fil.Filial=:P0");
+                          c.liga(QStringLiteral("P0"), v.texto(QStringLiteral("Filial")));
+                          return c;
+                      }});
+    declaraRelatorio({QStringLiteral("CabecalhoDaEmpresa"), {QLatin1String(TelaEmitidosCifFob)}, QLatin1String(ProviderAuxiliar),
+                      {{QStringLiteral("Filial"), T::Filial, true, {}, true}}, [](const Valores &v) {
+                          Consulta c = fixa("Select Emp.Empresa, Emp.NomeFantasia as FantasiaEmpresa, Emp.RazaoSocial as RazaoEmpresa, "
+                                            "Emp.Cnpj as CnpjEmpresa, Fil.Filial, Fil.Sigla, Fil.Cnpj as CnpjFilial, Fil.Endereco as EnderecoFilial "
+                                            "from FILIAL Fil left join EMPRESA Emp on (Emp.Empresa=Fil.Empresa) where Fil.Filial=:Filial");
+                          c.liga(QStringLiteral("Filial"), v.texto(QStringLiteral("Filial")));
+                          return c;
+                      }});
+    // The bills of the period, every series and print state, by origin, destination and freight.
+    declaraRelatorio({QStringLiteral("ConhecimentosEmitidosCifFob"), {QLatin1String(TelaEmitidosCifFob)}, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("FilialOrigem"), T::Filial, false, {}, true},
+                       {QStringLiteral("FilialDestino"), T::Filial, false},
+                       {QStringLiteral("CifFob"), T::Escolha, false, {QStringLiteral("CIF"), QStringLiteral("FOB")}},
+                       {QStringLiteral("Inicio"), T::Dia},
+                       {QStringLiteral("Fim"), T::UltimoDia}},
+                      [](const Valores &v) {
+                          Consulta c = fixa(
+                              "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.DataDeEmissao, "
+                              "Cnh.FreteTotal, Cnh.CifFob, Cnh.FreteIcms, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, "
+                              "Reme.RazaoSocial as Remetente, Dest.RazaoSocial as Destinatario, Cnh.SituacaoDaImpressaoDoCtrc, "
+                              "(Select Min(CRC.Fatura) From CONTARECEBERCONHECIMENTO CRC where CRC.FilialLancamento=Cnh.FilialLancamento "
+                              "and CRC.Controle=Cnh.Controle) as Fatura "
+                              "From CONHECIMENTO Cnh, CLIENTE Reme, CLIENTE Dest where Cnh.DataDeEmissao >= :DataDeEmissaoInicio "
+                              "and Cnh.DataDeEmissao < :DataDeEmissaoFim and Cnh.CnpjRemetente=Reme.Cnpj and Cnh.CnpjDestinatario=Dest.Cnpj");
+                          c.liga(QStringLiteral("DataDeEmissaoInicio"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+                          c.liga(QStringLiteral("DataDeEmissaoFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+                          for (const char *opcao : {"FilialOrigem", "FilialDestino", "CifFob"})
+                              if (v.tem(QLatin1String(opcao))) {
+                                  c.sql += QStringLiteral(" and Cnh.%1=:%1").arg(QLatin1String(opcao));
+                                  c.liga(QLatin1String(opcao), v.texto(QLatin1String(opcao)));
+                              }
+                          c.sql += QStringLiteral(" Order By Cnh.DataDeEmissao, Cnh.Conhecimento");
+                          return c;
+                      }});
+    // Per origin and destination: the manifests not cancelled with their bills not cancelled,
+    // the trips' distinct plates, the last manifest of any date, CIF (a bill without a payment
+    // kind counts as CIF) and the rest.
+    declaraRelatorio({QStringLiteral("ResumoCifFob"), {QLatin1String(TelaEmitidosCifFob)}, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("FilialOrigem"), T::Filial, false, {}, true},
+                       {QStringLiteral("FilialDestino"), T::Filial, false},
+                       {QStringLiteral("Serie"), T::Texto, false},
+                       {QStringLiteral("Inicio"), T::Dia},
+                       {QStringLiteral("Fim"), T::UltimoDia}},
+                      [](const Valores &v) {
+                          Consulta c = fixa(
+                              "Select VM.Filial as FilialOrigem, VM.FilialDestino, Ori.Sigla as SiglaOrigem, Des.Sigla as SiglaDestino, "
+                              "Count(Distinct V.Placa) as Carros, (Select Max(M2.Manifesto) from ViagemManifesto M2 where M2.Filial=VM.Filial "
+                              "and M2.FilialDestino=VM.FilialDestino and M2.Situacao<>:Cancelado) as UltimoManifesto, "
+                              "Coalesce(Sum(case when Coalesce(Cnh.CifFob, 'CIF')='CIF' then Cnh.FreteTotal else 0 end), 0) as FreteCIF, "
+                              "Coalesce(Sum(case when Coalesce(Cnh.CifFob, 'CIF')<>'CIF' then Cnh.FreteTotal else 0 end), 0) as FreteFOB, "
+                              "Coalesce(Sum(Cnh.Peso), 0) as Peso, Coalesce(Sum(Cnh.FreteTotal), 0) as Faturamento "
+                              "From ViagemManifesto VM join Viagem V on (V.Filial=VM.Filial and V.NumeroDaViagem=VM.NumeroDaViagem) "
+                              "join ViagemManifestoConhecimento VMC on (VMC.Filial=VM.Filial and VMC.NumeroDaViagem=VM.NumeroDaViagem "
+                              "and VMC.Manifesto=VM.Manifesto and VMC.Serie=VM.Serie) "
+                              "join CONHECIMENTO Cnh on (Cnh.FilialLancamento=VMC.FilialLancamento and Cnh.Controle=VMC.Controle "
+                              "and Cnh.SituacaoDaImpressaoDoCtrc<>:Cancelado) "
+                              "join FILIAL Ori on (Ori.Filial=VM.Filial) join FILIAL Des on (Des.Filial=VM.FilialDestino) "
+                              "where VM.Situacao<>:Cancelado and Cnh.DataDeEmissao >= :PeriodoInicio and Cnh.DataDeEmissao < :PeriodoFim");
+                          c.liga(QStringLiteral("Cancelado"), QStringLiteral("CANCELADO"));
+                          c.liga(QStringLiteral("PeriodoInicio"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+                          c.liga(QStringLiteral("PeriodoFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+                          if (v.tem(QStringLiteral("FilialOrigem"))) {
+                              c.sql += QStringLiteral(" and VM.Filial=:FilialOrigem");
+                              c.liga(QStringLiteral("FilialOrigem"), v.texto(QStringLiteral("FilialOrigem")));
+                          }
+                          if (v.tem(QStringLiteral("FilialDestino"))) {
+                              c.sql += QStringLiteral(" and VM.FilialDestino=:FilialDestino");
+                              c.liga(QStringLiteral("FilialDestino"), v.texto(QStringLiteral("FilialDestino")));
+                          }
+                          if (v.tem(QStringLiteral("Serie"))) {
+                              c.sql += QStringLiteral(" and Cnh.SerieDoConhecimento=:Serie");
+                              c.liga(QStringLiteral("Serie"), v.texto(QStringLiteral("Serie")).trimmed().left(5));
+                          }
+                          c.sql += QStringLiteral(" Group By VM.Filial, VM.FilialDestino, Ori.Sigla, Des.Sigla Order By Ori.Sigla, Des.Sigla");
+                          return c;
+                      }});
     // The weight the trips of the period (not cancelled) carried on manifests to the branch; a
     // manifest's bills are its own series' only, so one number in two series counts each once.
     declaraRelatorio({QStringLiteral("PesoPorDestino"), {QLatin1String(TelaPesoPorDestino)}, QLatin1String(ProviderDasLinhas),
@@ -191,6 +276,7 @@ void semeiaMenuDosRelatorios(db::Connection &c)
         {"0555", "0550", "Frequencia de Carregamento de Clientes", "001.005", TelaClientesAciduo},
         {"0556", "0550", "Relatório de Embarques Efetuados", "001.006", TelaEmbarquesEfetuados},
         {"0557", "0550", "Relatorio por filial conforme pagamento do frete", "001.007", TelaFreteFilial},
+        {"0558", "0550", "Relatorio de Conhecimento Emitidos - CIF/FOB", "001.008", TelaEmitidosCifFob},
     });
 }
 

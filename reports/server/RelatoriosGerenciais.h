@@ -12,6 +12,7 @@ inline constexpr auto TelaEmitidosPorFilial = "Form_RelatorioConhecimentosEmitid
 inline constexpr auto TelaClientesAciduo = "Form_RelatorioClientesAciduo";
 inline constexpr auto TelaEmbarquesEfetuados = "Form_RelatoriodeEmbarquesEfetuados";
 inline constexpr auto TelaFreteFilial = "Form_RelatorioFreteFilial";
+inline constexpr auto TelaEmitidosCifFob = "Form_RelatorioConhecimentosEmitidosCifFob";
 
 // The report types of the bills per origin and destination, in the screen's order.
 inline const char *const TiposDosEmitidosPorFilial[] = {"Quebra por Data de Emissão", "Sem Quebra por Ordem CTRC",

@@ -10,6 +10,7 @@
 #include "reports/OpcoesDoRelatorio.h"
 #include "reports/clientes/FrequenciaDeCarregamento.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
+#include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
 #include "reports/conhecimentos/EmbarquesEfetuados.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
@@ -95,19 +96,23 @@ protected:
                          {Param{QStringLiteral("Fa"), fat}, Param{QStringLiteral("F"), QLatin1String(k.filial)},
                           Param{QStringLiteral("C"), controle}});
     }
-    void viagem(const char *numero, const char *situacao, const QDateTime &emissao)
+    void viagem(const char *numero, const char *situacao, const QDateTime &emissao, const char *placa = "ABC1D23")
     {
-        db->exec(QStringLiteral("Insert into Viagem (Filial, NumeroDaViagem, Emissao, Situacao) values ('01', :N, :E, :S)"),
+        db->exec(QStringLiteral("Insert into Viagem (Filial, NumeroDaViagem, Emissao, Situacao, Placa) values ('01', :N, :E, :S, :P)"),
                  {Param{QStringLiteral("N"), QLatin1String(numero)}, Param{QStringLiteral("E"), emissao, FieldType::DateTime},
-                  Param{QStringLiteral("S"), QLatin1String(situacao)}});
+                  Param{QStringLiteral("S"), QLatin1String(situacao)}, Param{QStringLiteral("P"), QLatin1String(placa)}});
     }
-    void manifesto(const char *viagem, const char *serie, const char *controle, const char *numero = "00000001")
+    void manifesto(const char *viagem, const char *serie, const char *controle, const char *numero = "00000001", const char *destino = "02",
+                   const char *situacao = "MANIFESTO LIBERADO")
     {
-        db->exec(QStringLiteral("Insert into ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino) "
-                                "Select '01', :V, :S, :M, '02' where not exists (Select 1 from ViagemManifesto where Filial='01' "
+        db->exec(QStringLiteral("Insert into ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, Situacao) "
+                                "Select '01', :V, :S, :M, :D, :Si where not exists (Select 1 from ViagemManifesto where Filial='01' "
                                 "and NumeroDaViagem=:V and Serie=:S and Manifesto=:M)"),
                  {Param{QStringLiteral("V"), QLatin1String(viagem)}, Param{QStringLiteral("S"), QLatin1String(serie)},
-                  Param{QStringLiteral("M"), QLatin1String(numero)}});
+                  Param{QStringLiteral("M"), QLatin1String(numero)}, Param{QStringLiteral("D"), QLatin1String(destino)},
+                  Param{QStringLiteral("Si"), QLatin1String(situacao)}});
+        if (!controle)
+            return;
         db->exec(QStringLiteral("Insert into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle) "
                                 "values ('01', :V, :S, :M, '01', :C)"),
                  {Param{QStringLiteral("V"), QLatin1String(viagem)}, Param{QStringLiteral("S"), QLatin1String(serie)},
@@ -217,6 +222,14 @@ TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
     remote::ConnectionBroker &b = f->broker(remote::identity::Licenca);
     const QMap<QString, QVariantMap> opcoes{
         {QStringLiteral("CabecalhoDaFilial"), {{QStringLiteral("Filial"), QStringLiteral("01")}}},
+        {QStringLiteral("CabecalhoDaFilialCliente"), {{QStringLiteral("Filial"), QStringLiteral("01")}}},
+        {QStringLiteral("CabecalhoDaEmpresa"), {{QStringLiteral("Filial"), QStringLiteral("01")}}},
+        {QStringLiteral("ConhecimentosEmitidosCifFob"),
+         {{QStringLiteral("FilialOrigem"), QStringLiteral("02")}, {QStringLiteral("FilialDestino"), QStringLiteral("03")},
+          {QStringLiteral("CifFob"), QStringLiteral("CIF")}, {QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)}}},
+        {QStringLiteral("ResumoCifFob"),
+         {{QStringLiteral("FilialOrigem"), QStringLiteral("01")}, {QStringLiteral("FilialDestino"), QStringLiteral("02")},
+          {QStringLiteral("Serie"), QStringLiteral("UNI")}, {QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)}}},
         {QStringLiteral("ConhecimentosEmitidos"), emitidos()},
         {QStringLiteral("PesoPorDestino"),
          {{QStringLiteral("FilialDestino"), QStringLiteral("02")}, {QStringLiteral("Inicio"), QDate(2026, 3, 1)},
@@ -511,6 +524,66 @@ TEST_F(RelatoriosGerenciais, theFreightIsSharedAmongTheBranchesThatServeThePayer
     ASSERT_EQ(texto.documentos.size(), 1);
     EXPECT_EQ(texto.documentos[0].settings.columns, 97);
     EXPECT_TRUE(test::matchesGolden(pagina(), QStringLiteral("reports/tests/golden/FreteFilial.txt")));
+    delete tela;
+}
+
+// By freight payment: every series and print state; a cancelled bill counted with "CANCELADO";
+// column 112 holds CIF plus FOB ("CON" left out), 123 the whole freight; the session's branch
+// heads the report whatever origin is chosen; the summary per origin and destination.
+TEST_F(RelatoriosGerenciais, theBillsByFreightPaymentAndTheirRouteSummary)
+{
+    cliente(QStringLiteral("11.222.333/0001-81"), QStringLiteral("TRANSP DEMONSTRACAO MATRIZ"));
+    db->exec(QStringLiteral("Update FILIAL set Cnpj='11.222.333/0001-81' where Filial='01'"));
+    conhecimento({"01", "00000001", quando(10, 9), "100", "CIF", "UNI", "DOCUMENTO IMPRESSO", 100, 50, 0, 1000, 2});
+    conhecimento({"01", "00000002", quando(10, 23, 10), "539", "CON", "NF", "AGUARDANDO IMPRESSAO", 40, 20, 0, 300, 1});
+    conhecimento({"01", "00000003", quando(11, 8), "100", "FOB", "UNI", "CANCELADO", 10, 5, 0, 100, 1});
+    auto *tela = new TForm_RelatorioConhecimentosEmitidosCifFob(&f->broker(remote::identity::Licenca));
+    EXPECT_EQ(tela->ComboBox_FilialOrigem->currentText().left(2), QStringLiteral("01"));
+    EXPECT_EQ(tela->ComboBox_FilialDestino->currentText(), QStringLiteral("TODAS"));
+    tela->ComboBox_FilialOrigem->setCurrentIndex(0);
+    ASSERT_EQ(tela->ComboBox_FilialOrigem->currentText(), QStringLiteral("TODAS"));
+    tela->DateEdit_Inicial->setDate(QDate(2026, 3, 11));
+    tela->DateEdit_Final->setDate(QDate(2026, 3, 10));
+    tela->BitBtn_Imprimir->click();
+    EXPECT_EQ(mensagens.messages.last().text, QString::fromUtf8("Período inválido! Corrija antes de prosseguir com o relatório"));
+    tela->DateEdit_Inicial->setDate(QDate(2026, 3, 10));
+    tela->DateEdit_Final->setDate(QDate(2026, 3, 11));
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(texto.documentos.size(), 1);
+    EXPECT_TRUE(test::matchesGolden(pagina(), QStringLiteral("reports/tests/golden/ConhecimentosEmitidosCifFob.txt")));
+    // the interlock: "Resumido" takes "Sintético" off and the freight choice away
+    tela->CheckBox_Sintetico->click();
+    tela->CheckBox_Resumido->click();
+    EXPECT_FALSE(tela->CheckBox_Sintetico->isChecked());
+    EXPECT_FALSE(tela->ComboBox_CifFob->isEnabled());
+    tela->CheckBox_Sintetico->click();
+    EXPECT_FALSE(tela->CheckBox_Resumido->isChecked());
+    EXPECT_TRUE(tela->ComboBox_CifFob->isEnabled());
+    tela->CheckBox_Resumido->click();
+    tela->BitBtn_Imprimir->click();
+    EXPECT_EQ(mensagens.messages.last().text, QString::fromUtf8("Não há movimento com os parâmetros informados"));
+    // the summary: origin 01 to 02 on two trips of two plates, to 03 on one; a cancelled manifest
+    // and its bills never count; the last manifest may lie outside the period
+    viagem("00000001", "VIAGEM LIBERADA", quando(10, 10), "AAA1A11");
+    viagem("00000002", "VIAGEM LIBERADA", quando(11, 10), "BBB2B22");
+    viagem("00000003", "VIAGEM LIBERADA", quando(1, 10), "CCC3C33");
+    manifesto("00000001", "UNI", "000000000001", "00000010", "02");
+    manifesto("00000002", "UNI", "000000000003", "00000011", "02");
+    manifesto("00000002", "UNI", nullptr, "00000012", "03");
+    manifesto("00000003", "UNI", nullptr, "00000090", "03");
+    manifesto("00000003", "UNI", nullptr, "00000099", "02", "CANCELADO");
+    conhecimento({"01", "00000004", quando(11, 9), "100", nullptr, "UNI", "DOCUMENTO IMPRESSO", 25, 12, 0, 500, 1});
+    db->exec(QStringLiteral("Update CONHECIMENTO set CifFob=null where Conhecimento='00000004'"));
+    db->exec(QStringLiteral("Insert into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle) "
+                            "values ('01', '00000002', 'UNI', '00000012', '01', '000000000004')"));
+    tela->Edit_Serie->clear();
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(texto.documentos.size(), 2);
+    EXPECT_EQ(texto.documentos[1].settings.columns, 80);
+    EXPECT_TRUE(test::matchesGolden(pagina(), QStringLiteral("reports/tests/golden/ResumoCifFob.txt")));
+    const int antes = tela->resumo().preparacoes();
+    tela->BitBtn_Imprimir->click();
+    EXPECT_EQ(tela->resumo().preparacoes(), antes);
     delete tela;
 }
 
