@@ -45,6 +45,7 @@ data::ClientDataSet &FonteDoRelatorio::abre(const QString &relatorio, const QVar
     const QString provider = preparaNoServidor(m_broker, relatorio, opcoes);
     data::ClientDataSet &ds = provider == QLatin1String("DataSetProvider_RelatorioAuxiliar") ? *m_auxiliar : *m_linhas;
     ds.open();
+    while (ds.hasMoreRows() && ds.getNextPacket() > 0) {}
     m_relatorio = relatorio;
     m_opcoes = opcoes;
     return ds;
@@ -64,6 +65,7 @@ data::DataPacket leRelatorioAuxiliar(remote::ConnectionBroker *broker, const QSt
     data::ClientDataSet *ds = registers::novoDataSet(&dono, "ClientDataSet_Auxiliar", broker,
                                                      QStringLiteral("DataSetProvider_RelatorioAuxiliar"));
     ds->open();
+    while (ds->hasMoreRows() && ds->getNextPacket() > 0) {}
     return ds->data();
 }
 
