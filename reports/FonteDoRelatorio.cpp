@@ -10,6 +10,7 @@
 #include "shell/Processa.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <QObject>
 #include <memory>
@@ -84,6 +85,19 @@ void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool po
         lista->addItem(comHifen ? shell::entradaDaFilial(filial, r.value(iS).toString())
                                 : filial + u' ' + r.value(iS).toString().trimmed());
     }
+}
+
+QLineEdit *campoDaSerie(QWidget *tela)
+{
+    auto *serie = new QLineEdit(QStringLiteral("UNI"), tela);
+    serie->setObjectName(QStringLiteral("Edit_Serie"));
+    serie->setToolTip(QString::fromUtf8("Informe a Série do Conhecimento ou deixe em branco para listar todas as séries"));
+    QObject::connect(serie, &QLineEdit::textEdited, serie, [serie](const QString &t) {
+        const int c = serie->cursorPosition();
+        serie->setText(t.toUpper());
+        serie->setCursorPosition(c);
+    });
+    return serie;
 }
 
 QDateTime dataHoraDoServidor(remote::ConnectionBroker *broker)

@@ -9,6 +9,8 @@
 #include <QVariantMap>
 
 class QComboBox;
+class QLineEdit;
+class QWidget;
 class QObject;
 
 namespace cv::data { class ClientDataSet; }
@@ -46,6 +48,21 @@ data::DataPacket leRelatorioAuxiliar(remote::ConnectionBroker *broker, const QSt
 // entry for every branch, offered to the privileged only.
 void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool porDireito, bool comHifen = false,
                      const QString &todas = {});
+
+// A column of a row by its name: empty text or zero when the statement has no such column.
+inline QString textoDaLinha(const data::DataPacket &p, const data::Row &r, const char *nome)
+{
+    const int i = p.indexOf(QLatin1String(nome));
+    return i < 0 ? QString() : r.value(i).toString();
+}
+inline double valorDaLinha(const data::DataPacket &p, const data::Row &r, const char *nome)
+{
+    const int i = p.indexOf(QLatin1String(nome));
+    return i < 0 ? 0.0 : r.value(i).toDouble();
+}
+
+// The series field of the bills' reports: upper case, "UNI" to start with, empty for every series.
+QLineEdit *campoDaSerie(QWidget *tela);
 
 // The server's date and time, as every management report's page head prints it.
 QDateTime dataHoraDoServidor(remote::ConnectionBroker *broker);

@@ -4,6 +4,7 @@
 #include "platform/text/DateFormat.h"
 #include "platform/ui/MessageSink.h"
 #include "reports/FonteDoRelatorio.h"
+#include "reports/Pagina.h"
 #include "reports/server/RelatoriosGerenciais.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -22,14 +23,7 @@
 
 namespace cv::reports {
 
-print::TextSettings folhaDaFrequencia()
-{
-    print::TextSettings s = print::previewedReport(print::Pitch::S17cpp, 66, 156, QString::fromUtf8("Relatório de Frequencia de Carregamento"));
-    s.useSpooler = true;
-    s.testPort = false;
-    s.port = QStringLiteral("LPT1");
-    return s;
-}
+print::TextSettings folhaDaFrequencia() { return folhaGerencial(print::Pitch::S17cpp, 156, QString::fromUtf8("Relatório de Frequencia de Carregamento"), print::PrinterModel::Epson, false); }
 
 void imprimeFrequenciaDeCarregamento(print::TextJob &job, const data::DataPacket &linhas, const QString &razaoSocial,
                                      const EscolhasDaFrequencia &e, const std::function<QDate()> &dataDoServidor,

@@ -52,16 +52,7 @@ CabecalhoDaFilial cabecalhoDaFilial(const data::DataPacket &p)
     return c;
 }
 
-print::TextSettings folhaDosEmitidos()
-{
-    print::TextSettings s = print::previewedReport(print::Pitch::S17cpp, 66, 133, QString::fromUtf8("Relatório de Conhecimentos Emitidos"));
-    s.printer = print::PrinterModel::Grafico;
-    s.useSpooler = true;
-    s.testPort = false;
-    s.preview.zoom = -1;
-    s.preview.look = print::PageLook::Striped;
-    return s;
-}
+print::TextSettings folhaDosEmitidos() { return folhaGerencial(print::Pitch::S17cpp, 133, QString::fromUtf8("Relatório de Conhecimentos Emitidos"), print::PrinterModel::Grafico); }
 
 void cabecalhoDaFilial(print::TextJob &job, const CabecalhoDaFilial &cab)
 {

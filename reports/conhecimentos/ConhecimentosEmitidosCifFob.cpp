@@ -20,43 +20,9 @@
 
 namespace cv::reports {
 
-namespace {
+print::TextSettings folhaDosEmitidosCifFob() { return folhaGerencial(print::Pitch::S17cpp, 133, QString::fromUtf8("Relatório de Conhecimentos Emitidos - CIF/FOB")); }
 
-QString campoCifFob(const data::DataPacket &p, const data::Row &r, const char *nome)
-{
-    const int i = p.indexOf(QLatin1String(nome));
-    return i < 0 ? QString() : r.value(i).toString();
-}
-
-double valorCifFob(const data::DataPacket &p, const data::Row &r, const char *nome)
-{
-    const int i = p.indexOf(QLatin1String(nome));
-    return i < 0 ? 0.0 : r.value(i).toDouble();
-}
-
-} // namespace
-
-print::TextSettings folhaDosEmitidosCifFob()
-{
-    print::TextSettings s =
-        print::previewedReport(print::Pitch::S17cpp, 66, 133, QString::fromUtf8("Relatório de Conhecimentos Emitidos - CIF/FOB"));
-    s.printer = print::PrinterModel::Epson;
-    s.useSpooler = true;
-    s.testPort = false;
-    s.preview.zoom = -1;
-    s.preview.look = print::PageLook::Striped;
-    return s;
-}
-
-print::TextSettings folhaDoResumoCifFob()
-{
-    print::TextSettings s =
-        print::previewedReport(print::Pitch::S10cpp, 66, 80, QString::fromUtf8("Relatório de Conhecimentos Emitidos (Resumo)"));
-    s.printer = print::PrinterModel::Epson;
-    s.useSpooler = true;
-    s.testPort = false;
-    return s;
-}
+print::TextSettings folhaDoResumoCifFob() { return folhaGerencial(print::Pitch::S10cpp, 80, QString::fromUtf8("Relatório de Conhecimentos Emitidos (Resumo)"), print::PrinterModel::Epson, false); }
 
 void imprimeEmitidosCifFob(print::TextJob &job, const data::DataPacket &linhas, const CabecalhoDaFilial &cab, const EscolhasCifFob &e,
                            const QDateTime &dataHora, const std::function<void()> &passo)
@@ -88,17 +54,17 @@ void imprimeEmitidosCifFob(print::TextJob &job, const data::DataPacket &linhas, 
     };
     f.tituloDoDia = [](const QDate &dia) { return text::dateToStr(dia); };
     f.linhaDoConhecimento = [&](int linha, const data::Row &r) {
-        job.print(linha, 3, campoCifFob(linhas, r, "Remetente").left(18));
-        job.print(linha, 26, campoCifFob(linhas, r, "Destinatario").left(18));
-        job.print(linha, 46, campoCifFob(linhas, r, "Conhecimento").trimmed());
-        job.printNumber(linha, 60, QStringLiteral("######"), valorCifFob(linhas, r, "Volumes"));
-        job.printNumber(linha, 69, QStringLiteral("#######"), valorCifFob(linhas, r, "Peso"));
-        job.printNumber(linha, 79, QStringLiteral("#######"), valorCifFob(linhas, r, "PesoCubado"));
-        job.printNumber(linha, 89, QStringLiteral("###,##0.00"), valorCifFob(linhas, r, "ValorDaNota"));
-        job.printNumber(linha, 112, QStringLiteral("###,##0.00"), valorCifFob(linhas, r, "FreteTotal"));
-        job.print(linha, 125, campoCifFob(linhas, r, "SituacaoDaImpressaoDoCtrc").trimmed() == QLatin1String("CANCELADO")
+        job.print(linha, 3, textoDaLinha(linhas, r, "Remetente").left(18));
+        job.print(linha, 26, textoDaLinha(linhas, r, "Destinatario").left(18));
+        job.print(linha, 46, textoDaLinha(linhas, r, "Conhecimento").trimmed());
+        job.printNumber(linha, 60, QStringLiteral("######"), valorDaLinha(linhas, r, "Volumes"));
+        job.printNumber(linha, 69, QStringLiteral("#######"), valorDaLinha(linhas, r, "Peso"));
+        job.printNumber(linha, 79, QStringLiteral("#######"), valorDaLinha(linhas, r, "PesoCubado"));
+        job.printNumber(linha, 89, QStringLiteral("###,##0.00"), valorDaLinha(linhas, r, "ValorDaNota"));
+        job.printNumber(linha, 112, QStringLiteral("###,##0.00"), valorDaLinha(linhas, r, "FreteTotal"));
+        job.print(linha, 125, textoDaLinha(linhas, r, "SituacaoDaImpressaoDoCtrc").trimmed() == QLatin1String("CANCELADO")
                                   ? QStringLiteral("CANCELADO")
-                                  : campoCifFob(linhas, r, "Fatura").trimmed());
+                                  : textoDaLinha(linhas, r, "Fatura").trimmed());
     };
     f.valores = [&](int linha, const SomasDosConhecimentos &s) {
         job.printNumber(linha, 47, QStringLiteral("#######"), s.conhecimentos);
@@ -148,8 +114,8 @@ void imprimeResumoCifFob(print::TextJob &job, const data::DataPacket &linhas, co
         job.print(5, 1, QStringLiteral("Periodo de ") + text::dateToStr(e.inicio) + QStringLiteral(" ate ") + text::dateToStr(e.fim));
         job.print(6, 1, QStringLiteral("Serie: ") + e.serie);
         job.print(8, 1, QStringLiteral("PRACA  | CARROS|    ULT. MANIF.|  FRETE CIF|  FRETE FOB|      PESO|  FATURAMENTO"));
-        job.print(10, 1, QStringLiteral("Origem: ") + campoCifFob(linhas, r, "FilialOrigem").trimmed() + QStringLiteral(" - ") +
-                             campoCifFob(linhas, r, "SiglaOrigem").trimmed());
+        job.print(10, 1, QStringLiteral("Origem: ") + textoDaLinha(linhas, r, "FilialOrigem").trimmed() + QStringLiteral(" - ") +
+                             textoDaLinha(linhas, r, "SiglaOrigem").trimmed());
         linha = 12;
     };
     Somas daOrigem, geral;
@@ -159,18 +125,18 @@ void imprimeResumoCifFob(print::TextJob &job, const data::DataPacket &linhas, co
         const data::Row &r = linhas.rows[k];
         if (linha >= 62)
             cabecalho(r);
-        Somas s{valorCifFob(linhas, r, "Carros"), valorCifFob(linhas, r, "FreteCIF"), valorCifFob(linhas, r, "FreteFOB"),
-                valorCifFob(linhas, r, "Peso"), valorCifFob(linhas, r, "Faturamento")};
-        job.print(linha, 1, campoCifFob(linhas, r, "SiglaDestino").trimmed());
+        Somas s{valorDaLinha(linhas, r, "Carros"), valorDaLinha(linhas, r, "FreteCIF"), valorDaLinha(linhas, r, "FreteFOB"),
+                valorDaLinha(linhas, r, "Peso"), valorDaLinha(linhas, r, "Faturamento")};
+        job.print(linha, 1, textoDaLinha(linhas, r, "SiglaDestino").trimmed());
         job.printNumber(linha, 13, QStringLiteral("##0"), s.carros);
-        job.print(linha, 24, campoCifFob(linhas, r, "UltimoManifesto").trimmed());
+        job.print(linha, 24, textoDaLinha(linhas, r, "UltimoManifesto").trimmed());
         valores(linha, s);
         daOrigem.soma(s);
         geral.soma(s);
         ++linhasDaOrigem;
         ++linha;
         const bool ultima = k + 1 == linhas.rows.size();
-        if (!ultima && campoCifFob(linhas, linhas.rows[k + 1], "FilialOrigem") == campoCifFob(linhas, r, "FilialOrigem"))
+        if (!ultima && textoDaLinha(linhas, linhas.rows[k + 1], "FilialOrigem") == textoDaLinha(linhas, r, "FilialOrigem"))
             continue;
         if (linhasDaOrigem > 1) {
             job.print(linha, 1, regua);
@@ -190,8 +156,8 @@ void imprimeResumoCifFob(print::TextJob &job, const data::DataPacket &linhas, co
         } else if (linha + 3 < 62) {
             const data::Row &proxima = linhas.rows[k + 1];
             job.print(linha, 1, regua);
-            job.print(linha + 1, 1, QStringLiteral("Origem: ") + campoCifFob(linhas, proxima, "FilialOrigem").trimmed() + QStringLiteral(" - ") +
-                                        campoCifFob(linhas, proxima, "SiglaOrigem").trimmed());
+            job.print(linha + 1, 1, QStringLiteral("Origem: ") + textoDaLinha(linhas, proxima, "FilialOrigem").trimmed() + QStringLiteral(" - ") +
+                                        textoDaLinha(linhas, proxima, "SiglaOrigem").trimmed());
             job.print(linha + 2, 1, regua);
             linha += 3;
         } else {
@@ -219,14 +185,7 @@ TForm_RelatorioConhecimentosEmitidosCifFob::TForm_RelatorioConhecimentosEmitidos
     lp->setContentsMargins(0, 0, 0, 0);
     lp->addWidget(DateEdit_Inicial);
     lp->addWidget(DateEdit_Final);
-    Edit_Serie = new QLineEdit(QStringLiteral("UNI"), this);
-    Edit_Serie->setObjectName(QStringLiteral("Edit_Serie"));
-    Edit_Serie->setToolTip(QString::fromUtf8("Informe a Série do Conhecimento ou deixe em branco para listar todas as séries"));
-    connect(Edit_Serie, &QLineEdit::textEdited, Edit_Serie, [this](const QString &t) {
-        const int c = Edit_Serie->cursorPosition();
-        Edit_Serie->setText(t.toUpper());
-        Edit_Serie->setCursorPosition(c);
-    });
+    Edit_Serie = campoDaSerie(this);
     ComboBox_CifFob = new QComboBox(this);
     ComboBox_CifFob->setObjectName(QStringLiteral("ComboBox_CifFob"));
     ComboBox_CifFob->addItems({QStringLiteral("TODOS"), QStringLiteral("CIF"), QStringLiteral("FOB")});

@@ -28,16 +28,7 @@ constexpr int UltimaLinhaPorFilial = 63, UltimoInicioDeBloco = 61;
 
 } // namespace
 
-print::TextSettings folhaDosEmitidosPorFilial()
-{
-    print::TextSettings s = print::previewedReport(print::Pitch::S17cpp, 66, 133, QString::fromUtf8("Relatório de Conhecimentos Emitidos"));
-    s.printer = print::PrinterModel::Epson;
-    s.useSpooler = true;
-    s.testPort = false;
-    s.preview.zoom = -1;
-    s.preview.look = print::PageLook::Striped;
-    return s;
-}
+print::TextSettings folhaDosEmitidosPorFilial() { return folhaGerencial(print::Pitch::S17cpp, 133, QString::fromUtf8("Relatório de Conhecimentos Emitidos")); }
 
 void zeraCancelados(data::DataPacket &linhas)
 {
@@ -189,14 +180,7 @@ TForm_RelatorioConhecimentosEmitidosFilial::TForm_RelatorioConhecimentosEmitidos
     lp->setContentsMargins(0, 0, 0, 0);
     lp->addWidget(DateEdit_Inicial);
     lp->addWidget(DateEdit_Final);
-    Edit_Serie = new QLineEdit(QStringLiteral("UNI"), this);
-    Edit_Serie->setObjectName(QStringLiteral("Edit_Serie"));
-    Edit_Serie->setToolTip(QString::fromUtf8("Informe a Série do Conhecimento ou deixe em branco para listar todas as séries"));
-    connect(Edit_Serie, &QLineEdit::textEdited, Edit_Serie, [this](const QString &t) {
-        const int c = Edit_Serie->cursorPosition();
-        Edit_Serie->setText(t.toUpper());
-        Edit_Serie->setCursorPosition(c);
-    });
+    Edit_Serie = campoDaSerie(this);
     ComboBox_Tipo = new QComboBox(this);
     ComboBox_Tipo->setObjectName(QStringLiteral("ComboBox_Tipo"));
     for (const char *t : server::TiposDosEmitidosPorFilial)

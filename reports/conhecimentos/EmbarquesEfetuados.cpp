@@ -18,18 +18,6 @@ namespace cv::reports {
 
 namespace {
 
-QString campo(const data::DataPacket &p, const data::Row &r, const char *nome)
-{
-    const int i = p.indexOf(QLatin1String(nome));
-    return i < 0 ? QString() : r.value(i).toString();
-}
-
-double valor(const data::DataPacket &p, const data::Row &r, const char *nome)
-{
-    const int i = p.indexOf(QLatin1String(nome));
-    return i < 0 ? 0.0 : r.value(i).toDouble();
-}
-
 // A number by mask, its last character at `coluna`.
 void numeroAte(print::TextJob &job, int linha, int coluna, const QString &mascara, double v)
 {
@@ -38,16 +26,7 @@ void numeroAte(print::TextJob &job, int linha, int coluna, const QString &mascar
 
 } // namespace
 
-print::TextSettings folhaDosEmbarques()
-{
-    print::TextSettings s = print::previewedReport(print::Pitch::S17cpp, 66, 130, QStringLiteral("Relatorio de Mercadorias Embarcadas"));
-    s.printer = print::PrinterModel::Epson;
-    s.useSpooler = true;
-    s.testPort = false;
-    s.preview.zoom = -1;
-    s.preview.look = print::PageLook::Striped;
-    return s;
-}
+print::TextSettings folhaDosEmbarques() { return folhaGerencial(print::Pitch::S17cpp, 130, QStringLiteral("Relatorio de Mercadorias Embarcadas")); }
 
 void imprimeEmbarquesEfetuados(print::TextJob &job, const data::DataPacket &linhas, const QString &razaoSocial, const QString &filial,
                                const QDate &inicio, const QDate &fim, const std::function<QDateTime()> &dataHora,
@@ -88,27 +67,27 @@ void imprimeEmbarquesEfetuados(print::TextJob &job, const data::DataPacket &linh
         const data::Row &r = linhas.rows[k];
         if (linha > 63)
             cabecalho();
-        const QString conhecimento = campo(linhas, r, "FilialLancamento") + campo(linhas, r, "Conhecimento");
+        const QString conhecimento = textoDaLinha(linhas, r, "FilialLancamento") + textoDaLinha(linhas, r, "Conhecimento");
         if (k == 0 || conhecimento != anterior) {
             conhecimentos += 1;
-            job.print(linha, 1, campo(linhas, r, "Remetente").left(20));
-            job.print(linha, 23, campo(linhas, r, "Destinatario").left(20));
-            job.print(linha, 45, campo(linhas, r, "Entrega").left(15));
-            job.print(linha, 62, campo(linhas, r, "Ori").trimmed());
-            job.print(linha, 66, campo(linhas, r, "Des").trimmed());
-            job.print(linha, 70, campo(linhas, r, "Manifesto").trimmed());
-            job.print(linha, 80, campo(linhas, r, "Conhecimento").trimmed());
+            job.print(linha, 1, textoDaLinha(linhas, r, "Remetente").left(20));
+            job.print(linha, 23, textoDaLinha(linhas, r, "Destinatario").left(20));
+            job.print(linha, 45, textoDaLinha(linhas, r, "Entrega").left(15));
+            job.print(linha, 62, textoDaLinha(linhas, r, "Ori").trimmed());
+            job.print(linha, 66, textoDaLinha(linhas, r, "Des").trimmed());
+            job.print(linha, 70, textoDaLinha(linhas, r, "Manifesto").trimmed());
+            job.print(linha, 80, textoDaLinha(linhas, r, "Conhecimento").trimmed());
         }
         anterior = conhecimento;
         // a bill without invoices keeps its invoice columns empty
-        if (!campo(linhas, r, "Nota").isEmpty()) {
-            job.print(linha, 93, campo(linhas, r, "Nota").trimmed());
-            numeroAte(job, linha, 109, QStringLiteral("###,###"), valor(linhas, r, "Volumes"));
-            numeroAte(job, linha, 117, QStringLiteral("###,###"), valor(linhas, r, "Peso"));
-            numeroAte(job, linha, 130, QStringLiteral("###,###0.00"), valor(linhas, r, "ValorDaNota"));
-            volumes += valor(linhas, r, "Volumes");
-            peso += valor(linhas, r, "Peso");
-            valorDasNotas += valor(linhas, r, "ValorDaNota");
+        if (!textoDaLinha(linhas, r, "Nota").isEmpty()) {
+            job.print(linha, 93, textoDaLinha(linhas, r, "Nota").trimmed());
+            numeroAte(job, linha, 109, QStringLiteral("###,###"), valorDaLinha(linhas, r, "Volumes"));
+            numeroAte(job, linha, 117, QStringLiteral("###,###"), valorDaLinha(linhas, r, "Peso"));
+            numeroAte(job, linha, 130, QStringLiteral("###,###0.00"), valorDaLinha(linhas, r, "ValorDaNota"));
+            volumes += valorDaLinha(linhas, r, "Volumes");
+            peso += valorDaLinha(linhas, r, "Peso");
+            valorDasNotas += valorDaLinha(linhas, r, "ValorDaNota");
         }
         if (passo)
             passo();
@@ -176,17 +155,7 @@ void TForm_RelatoriodeEmbarquesEfetuados::Imprimir()
     }
 }
 
-print::TextSettings folhaDoFretePorFilial()
-{
-    print::TextSettings s =
-        print::previewedReport(print::Pitch::S17cpp, 66, 97, QString::fromUtf8("Relação de Frete Recebido e Expedido por Filial"));
-    s.printer = print::PrinterModel::Epson;
-    s.useSpooler = true;
-    s.testPort = false;
-    s.preview.zoom = -1;
-    s.preview.look = print::PageLook::Striped;
-    return s;
-}
+print::TextSettings folhaDoFretePorFilial() { return folhaGerencial(print::Pitch::S17cpp, 97, QString::fromUtf8("Relação de Frete Recebido e Expedido por Filial")); }
 
 QString formatoC(const char *formato, double v) { return QString::asprintf(formato, v).replace(u'.', u','); }
 
@@ -197,9 +166,9 @@ void imprimeFretePorFilial(print::TextJob &job, const data::DataPacket &linhas, 
     double freteGeral = 0, pesoGeral = 0, quantidadeGeral = 0;
     for (const data::Row &r : linhas.rows) {
         quantidadeGeral += 1;
-        if (campo(linhas, r, "SituacaoDaImpressaoDoCtrc").trimmed() == QLatin1String("DOCUMENTO IMPRESSO")) {
-            freteGeral += valor(linhas, r, "FreteTotal");
-            pesoGeral += valor(linhas, r, "Peso");
+        if (textoDaLinha(linhas, r, "SituacaoDaImpressaoDoCtrc").trimmed() == QLatin1String("DOCUMENTO IMPRESSO")) {
+            freteGeral += valorDaLinha(linhas, r, "FreteTotal");
+            pesoGeral += valorDaLinha(linhas, r, "Peso");
         }
     }
     // a share of a zero base prints as zero
@@ -228,13 +197,13 @@ void imprimeFretePorFilial(print::TextJob &job, const data::DataPacket &linhas, 
             cabecalho();
             linha = 8;
         }
-        const QString filial = campo(linhas, linhas.rows[k], "FilialPagaFrete");
+        const QString filial = textoDaLinha(linhas, linhas.rows[k], "FilialPagaFrete");
         job.print(linha, 1, filial);
-        job.print(linha, 5, campo(linhas, linhas.rows[k], "CidadeDaFilial").left(20));
+        job.print(linha, 5, textoDaLinha(linhas, linhas.rows[k], "CidadeDaFilial").left(20));
         double frete = 0, peso = 0, quantidade = 0;
-        for (; k < linhas.rows.size() && campo(linhas, linhas.rows[k], "FilialPagaFrete") == filial; ++k) {
-            frete += valor(linhas, linhas.rows[k], "FreteTotal");
-            peso += valor(linhas, linhas.rows[k], "Peso");
+        for (; k < linhas.rows.size() && textoDaLinha(linhas, linhas.rows[k], "FilialPagaFrete") == filial; ++k) {
+            frete += valorDaLinha(linhas, linhas.rows[k], "FreteTotal");
+            peso += valorDaLinha(linhas, linhas.rows[k], "Peso");
             quantidade += 1;
             if (passo)
                 passo();
