@@ -10,6 +10,8 @@
 #include "shell/Processa.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <QObject>
@@ -85,6 +87,18 @@ void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool po
         lista->addItem(comHifen ? shell::entradaDaFilial(filial, r.value(iS).toString())
                                 : filial + u' ' + r.value(iS).toString().trimmed());
     }
+}
+
+QWidget *linhaDoPeriodo(QWidget *tela, QWidget *inicio, QWidget *fim, const QString &ate)
+{
+    auto *periodo = new QWidget(tela);
+    auto *l = new QHBoxLayout(periodo);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(inicio);
+    if (!ate.isEmpty())
+        l->addWidget(new QLabel(ate, periodo));
+    l->addWidget(fim);
+    return periodo;
 }
 
 QLineEdit *campoDaSerie(QWidget *tela)

@@ -61,6 +61,9 @@ inline double valorDaLinha(const data::DataPacket &p, const data::Row &r, const 
     return i < 0 ? 0.0 : r.value(i).toDouble();
 }
 
+// The two dates of a period side by side, `ate` between them when given.
+QWidget *linhaDoPeriodo(QWidget *tela, QWidget *inicio, QWidget *fim, const QString &ate = {});
+
 // The series field of the bills' reports: upper case, "UNI" to start with, empty for every series.
 QLineEdit *campoDaSerie(QWidget *tela);
 

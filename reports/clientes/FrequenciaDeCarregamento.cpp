@@ -98,12 +98,7 @@ TForm_RelatorioClientesAciduo::TForm_RelatorioClientesAciduo(remote::ConnectionB
 {
     DateTimePicker_Inicio = novaData("DateTimePicker_Inicio");
     DateTimePicker_Fim = novaData("DateTimePicker_Fim");
-    auto *periodo = new QWidget(this);
-    auto *lp = new QHBoxLayout(periodo);
-    lp->setContentsMargins(0, 0, 0, 0);
-    lp->addWidget(DateTimePicker_Inicio);
-    lp->addWidget(new QLabel(QString::fromUtf8("até"), periodo));
-    lp->addWidget(DateTimePicker_Fim);
+    auto *periodo = linhaDoPeriodo(this, DateTimePicker_Inicio, DateTimePicker_Fim, QString::fromUtf8("até"));
     ComboBox_Filial = new QComboBox(this);
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
     ComboBox_Contato = new QComboBox(this);

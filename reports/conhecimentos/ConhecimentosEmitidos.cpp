@@ -139,16 +139,8 @@ TForm_RelatorioConhecimentosEmitidos::TForm_RelatorioConhecimentosEmitidos(remot
     Edit_CTRC1->setObjectName(QStringLiteral("Edit_CTRC1"));
     Edit_CTRC2 = new QLineEdit(this);
     Edit_CTRC2->setObjectName(QStringLiteral("Edit_CTRC2"));
-    auto *datas = new QWidget(this);
-    auto *ld = new QHBoxLayout(datas);
-    ld->setContentsMargins(0, 0, 0, 0);
-    ld->addWidget(DateEdit_Inicial);
-    ld->addWidget(DateEdit_Final);
-    auto *numeros = new QWidget(this);
-    auto *ln = new QHBoxLayout(numeros);
-    ln->setContentsMargins(0, 0, 0, 0);
-    ln->addWidget(Edit_CTRC1);
-    ln->addWidget(Edit_CTRC2);
+    auto *datas = linhaDoPeriodo(this, DateEdit_Inicial, DateEdit_Final);
+    auto *numeros = linhaDoPeriodo(this, Edit_CTRC1, Edit_CTRC2);
     // the number fields take the place of the dates
     m_faixa = new QStackedWidget(this);
     m_faixa->addWidget(datas);

@@ -180,11 +180,7 @@ TForm_RelatorioConhecimentosEmitidosCifFob::TForm_RelatorioConhecimentosEmitidos
     ComboBox_FilialDestino->setObjectName(QStringLiteral("ComboBox_FilialDestino"));
     DateEdit_Inicial = novaData("DateEdit_Inicial");
     DateEdit_Final = novaData("DateEdit_Final");
-    auto *periodo = new QWidget(this);
-    auto *lp = new QHBoxLayout(periodo);
-    lp->setContentsMargins(0, 0, 0, 0);
-    lp->addWidget(DateEdit_Inicial);
-    lp->addWidget(DateEdit_Final);
+    auto *periodo = linhaDoPeriodo(this, DateEdit_Inicial, DateEdit_Final);
     Edit_Serie = campoDaSerie(this);
     ComboBox_CifFob = new QComboBox(this);
     ComboBox_CifFob->setObjectName(QStringLiteral("ComboBox_CifFob"));
@@ -196,11 +192,7 @@ TForm_RelatorioConhecimentosEmitidosCifFob::TForm_RelatorioConhecimentosEmitidos
     CheckBox_Resumido->setObjectName(QStringLiteral("CheckBox_Resumido"));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    auto *marcas = new QWidget(this);
-    auto *lm = new QHBoxLayout(marcas);
-    lm->setContentsMargins(0, 0, 0, 0);
-    lm->addWidget(CheckBox_Sintetico);
-    lm->addWidget(CheckBox_Resumido);
+    auto *marcas = linhaDoPeriodo(this, CheckBox_Sintetico, CheckBox_Resumido);
     criterios()->addRow(QStringLiteral("Filial Origem"), ComboBox_FilialOrigem);
     criterios()->addRow(QStringLiteral("Filial Destino"), ComboBox_FilialDestino);
     criterios()->addRow(QString::fromUtf8("Período"), periodo);

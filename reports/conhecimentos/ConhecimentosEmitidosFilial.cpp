@@ -175,11 +175,7 @@ TForm_RelatorioConhecimentosEmitidosFilial::TForm_RelatorioConhecimentosEmitidos
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
     DateEdit_Inicial = novaData("DateEdit_Inicial");
     DateEdit_Final = novaData("DateEdit_Final");
-    auto *periodo = new QWidget(this);
-    auto *lp = new QHBoxLayout(periodo);
-    lp->setContentsMargins(0, 0, 0, 0);
-    lp->addWidget(DateEdit_Inicial);
-    lp->addWidget(DateEdit_Final);
+    auto *periodo = linhaDoPeriodo(this, DateEdit_Inicial, DateEdit_Final);
     Edit_Serie = campoDaSerie(this);
     ComboBox_Tipo = new QComboBox(this);
     ComboBox_Tipo->setObjectName(QStringLiteral("ComboBox_Tipo"));

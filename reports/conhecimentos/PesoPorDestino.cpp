@@ -26,12 +26,7 @@ TForm_PesoPorDestino::TForm_PesoPorDestino(remote::ConnectionBroker *licenca, QW
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
     DateEdit_Inicio = novaData("DateEdit_Inicio");
     DateEdit_Fim = novaData("DateEdit_Fim");
-    auto *periodo = new QWidget(this);
-    auto *lp = new QHBoxLayout(periodo);
-    lp->setContentsMargins(0, 0, 0, 0);
-    lp->addWidget(DateEdit_Inicio);
-    lp->addWidget(new QLabel(QString::fromUtf8("até"), periodo));
-    lp->addWidget(DateEdit_Fim);
+    auto *periodo = linhaDoPeriodo(this, DateEdit_Inicio, DateEdit_Fim, QString::fromUtf8("até"));
     Edit_PesoTotal = new QLineEdit(this);
     Edit_PesoTotal->setObjectName(QStringLiteral("Edit_PesoTotal"));
     Edit_PesoTotal->setReadOnly(true);

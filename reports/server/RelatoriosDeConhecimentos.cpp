@@ -16,6 +16,17 @@ QStringList conhecimentos() { return {QLatin1String(TelaConhecimentosEmitidos)};
 
 Consulta fixa(const char *sql) { return Consulta{QString::fromUtf8(sql), {}}; }
 
+// A heading read by the branch the session may see.
+Relatorio cabecalhoPorFilial(const char *nome, const QStringList &telas, const char *sql, const char *parametro)
+{
+    return {QLatin1String(nome), telas, QLatin1String(ProviderAuxiliar), {{QStringLiteral("Filial"), T::Filial, true, {}, true}},
+            [sql, parametro](const Valores &v) {
+                Consulta c = fixa(sql);
+                c.liga(QLatin1String(parametro), v.texto(QStringLiteral("Filial")));
+                return c;
+            }};
+}
+
 } // namespace
 
 void declaraRelatoriosDeConhecimentos()
@@ -30,14 +41,11 @@ void declaraRelatoriosDeConhecimentos()
                           return fixa("Select Distinct SerieDoConhecimento From CONHECIMENTO where SerieDoConhecimento is not null "
                                       "Order By SerieDoConhecimento");
                       }});
-    declaraRelatorio({QStringLiteral("CabecalhoDaFilial"), conhecimentos(), QLatin1String(ProviderAuxiliar),
-                      {{QStringLiteral("Filial"), T::Filial, true, {}, true}}, [](const Valores &v) {
-                          Consulta c = fixa("Select F.Filial, F.Cnpj, F.Sigla, F.TipoDeEndereco, F.Endereco, F.Numero, F.Bairro, F.Cidade, "
-                                            "F.Uf, F.Cep, F.Inscricao, E.RazaoSocial from FILIAL F left join EMPRESA E on (F.Empresa=E.Empresa) "
-                                            "where F.Filial=:Filial");
-                          c.liga(QStringLiteral("Filial"), v.texto(QStringLiteral("Filial")));
-                          return c;
-                      }});
+    declaraRelatorio(cabecalhoPorFilial("CabecalhoDaFilial", conhecimentos(),
+                                        "Select F.Filial, F.Cnpj, F.Sigla, F.TipoDeEndereco, F.Endereco, F.Numero, F.Bairro, F.Cidade, "
+                                        "F.Uf, F.Cep, F.Inscricao, E.RazaoSocial from FILIAL F left join EMPRESA E on (F.Empresa=E.Empresa) "
+                                        "where F.Filial=:Filial",
+                                        "Filial"));
     // Authorised bills (code "100") entered at the branch, of the checked series, in the period
     // (whole days) or the number range (compared as text), with the bill's lowest invoice.
     declaraRelatorio({QStringLiteral("ConhecimentosEmitidos"), conhecimentos(), QLatin1String(ProviderDasLinhas),
@@ -162,23 +170,17 @@ void declaraRelatoriosDeConhecimentos()
                           c.liga(QStringLiteral("SituacaoDaImpressaoDoCtrc"), QStringLiteral("AGUARDANDO IMPRESSAO"));
                           return c;
                       }});
-    // The heading of the bills by freight payment: the party row whose CNPJ is the branch's.
-    declaraRelatorio({QStringLiteral("CabecalhoDaFilialCliente"), {QLatin1String(TelaEmitidosCifFob)}, QLatin1String(ProviderAuxiliar),
-                      {{QStringLiteral("Filial"), T::Filial, true, {}, true}}, [](const Valores &v) {
-                          Consulta c = fixa("Select Fil.Filial, Fil.Sigla, Fil.Cnpj, Fil.TipoDeEndereco, Fil.Endereco, Fil.Numero, Fil.Bairro, "
-                                            "Fil.Cidade, Fil.Uf, Fil.Cep, Fil.Inscricao, Cli.RazaoSocial From FILIAL Fil, CLIENTE Cli "
-                                            "Where Fil.Cnpj=Cli.Cnpj and Fil.Filial=:P0");
-                          c.liga(QStringLiteral("P0"), v.texto(QStringLiteral("Filial")));
-                          return c;
-                      }});
-    declaraRelatorio({QStringLiteral("CabecalhoDaEmpresa"), {QLatin1String(TelaEmitidosCifFob)}, QLatin1String(ProviderAuxiliar),
-                      {{QStringLiteral("Filial"), T::Filial, true, {}, true}}, [](const Valores &v) {
-                          Consulta c = fixa("Select Emp.Empresa, Emp.NomeFantasia as FantasiaEmpresa, Emp.RazaoSocial as RazaoEmpresa, "
-                                            "Emp.Cnpj as CnpjEmpresa, Fil.Filial, Fil.Sigla, Fil.Cnpj as CnpjFilial, Fil.Endereco as EnderecoFilial "
-                                            "from FILIAL Fil left join EMPRESA Emp on (Emp.Empresa=Fil.Empresa) where Fil.Filial=:Filial");
-                          c.liga(QStringLiteral("Filial"), v.texto(QStringLiteral("Filial")));
-                          return c;
-                      }});
+    // The heading of the bills by freight payment is the party row whose CNPJ is the branch's.
+    declaraRelatorio(cabecalhoPorFilial("CabecalhoDaFilialCliente", {QLatin1String(TelaEmitidosCifFob)},
+                                        "Select Fil.Filial, Fil.Sigla, Fil.Cnpj, Fil.TipoDeEndereco, Fil.Endereco, Fil.Numero, Fil.Bairro, "
+                                        "Fil.Cidade, Fil.Uf, Fil.Cep, Fil.Inscricao, Cli.RazaoSocial From FILIAL Fil, CLIENTE Cli "
+                                        "Where Fil.Cnpj=Cli.Cnpj and Fil.Filial=:P0",
+                                        "P0"));
+    declaraRelatorio(cabecalhoPorFilial("CabecalhoDaEmpresa", {QLatin1String(TelaEmitidosCifFob)},
+                                        "Select Emp.Empresa, Emp.NomeFantasia as FantasiaEmpresa, Emp.RazaoSocial as RazaoEmpresa, "
+                                        "Emp.Cnpj as CnpjEmpresa, Fil.Filial, Fil.Sigla, Fil.Cnpj as CnpjFilial, Fil.Endereco as EnderecoFilial "
+                                        "from FILIAL Fil left join EMPRESA Emp on (Emp.Empresa=Fil.Empresa) where Fil.Filial=:Filial",
+                                        "Filial"));
     // The bills of the period, every series and print state, by origin, destination and freight.
     declaraRelatorio({QStringLiteral("ConhecimentosEmitidosCifFob"), {QLatin1String(TelaEmitidosCifFob)}, QLatin1String(ProviderDasLinhas),
                       {{QStringLiteral("FilialOrigem"), T::Filial, false, {}, true},
