@@ -12,6 +12,13 @@ namespace {
 using T = TipoDeOpcao;
 using data::FieldType;
 
+// The columns of the bills' day reports, with the bill's lowest invoice in the same statement.
+constexpr auto ColunasDosConhecimentos =
+    "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.FreteTotal, Cnh.CifFob, "
+    "Cnh.FreteIcms, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, Reme.RazaoSocial as Remetente, Dest.RazaoSocial as "
+    "Destinatario, Cnh.SituacaoDaImpressaoDoCtrc, (Select Min(CRC.Fatura) From CONTARECEBERCONHECIMENTO CRC where "
+    "CRC.FilialLancamento=Cnh.FilialLancamento and CRC.Controle=Cnh.Controle) as Fatura From CONHECIMENTO Cnh, CLIENTE Reme, CLIENTE Dest ";
+
 QStringList conhecimentos() { return {QLatin1String(TelaConhecimentosEmitidos)}; }
 
 Consulta fixa(const char *sql) { return Consulta{QString::fromUtf8(sql), {}}; }
@@ -58,13 +65,7 @@ void declaraRelatoriosDeConhecimentos()
                        {QStringLiteral("Series"), T::Lista}},
                       [](const Valores &v) {
                           Consulta c;
-                          c.sql = QStringLiteral(
-                              "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.DataDeEmissao, "
-                              "Cnh.FreteTotal, Cnh.CifFob, Cnh.FreteIcms, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, "
-                              "Reme.RazaoSocial as Remetente, Dest.RazaoSocial as Destinatario, Cnh.SituacaoDaImpressaoDoCtrc, "
-                              "(Select Min(CRC.Fatura) From CONTARECEBERCONHECIMENTO CRC where CRC.FilialLancamento=Cnh.FilialLancamento "
-                              "and CRC.Controle=Cnh.Controle) as Fatura "
-                              "From CONHECIMENTO Cnh, CLIENTE Reme, CLIENTE Dest "
+                          c.sql = QLatin1String(ColunasDosConhecimentos) + QStringLiteral(
                               "where Cnh.FilialLancamento=:FilialLancamento and Cnh.CnpjRemetente=Reme.Cnpj "
                               "and Cnh.CnpjDestinatario=Dest.Cnpj and Cnh.SerieDoConhecimento in ");
                           c.liga(QStringLiteral("FilialLancamento"), v.texto(QStringLiteral("Filial")));
@@ -98,13 +99,7 @@ void declaraRelatoriosDeConhecimentos()
                        {QStringLiteral("Tipo"), T::Escolha, true, tipos}},
                       [tipos](const Valores &v) {
                           Consulta c;
-                          c.sql = QStringLiteral(
-                              "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.DataDeEmissao, "
-                              "Cnh.FreteTotal, Cnh.CifFob, Cnh.FreteIcms, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, "
-                              "Reme.RazaoSocial as Remetente, Dest.RazaoSocial as Destinatario, Cnh.SituacaoDaImpressaoDoCtrc, "
-                              "(Select Min(CRC.Fatura) From CONTARECEBERCONHECIMENTO CRC where CRC.FilialLancamento=Cnh.FilialLancamento "
-                              "and CRC.Controle=Cnh.Controle) as Fatura "
-                              "From CONHECIMENTO Cnh, CLIENTE Reme, CLIENTE Dest "
+                          c.sql = QLatin1String(ColunasDosConhecimentos) + QStringLiteral(
                               "where Cnh.CnpjRemetente=Reme.Cnpj and Cnh.CnpjDestinatario=Dest.Cnpj and Cnh.FilialOrigem=:P0 "
                               "and Cnh.FilialDestino=:P1");
                           c.liga(QStringLiteral("P0"), v.texto(QStringLiteral("Origem")));
@@ -189,13 +184,9 @@ void declaraRelatoriosDeConhecimentos()
                        {QStringLiteral("Inicio"), T::Dia},
                        {QStringLiteral("Fim"), T::UltimoDia}},
                       [](const Valores &v) {
-                          Consulta c = fixa(
-                              "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.Conhecimento, Cnh.DataDeEmissao, "
-                              "Cnh.FreteTotal, Cnh.CifFob, Cnh.FreteIcms, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, "
-                              "Reme.RazaoSocial as Remetente, Dest.RazaoSocial as Destinatario, Cnh.SituacaoDaImpressaoDoCtrc, "
-                              "(Select Min(CRC.Fatura) From CONTARECEBERCONHECIMENTO CRC where CRC.FilialLancamento=Cnh.FilialLancamento "
-                              "and CRC.Controle=Cnh.Controle) as Fatura "
-                              "From CONHECIMENTO Cnh, CLIENTE Reme, CLIENTE Dest where Cnh.DataDeEmissao >= :DataDeEmissaoInicio "
+                          Consulta c = fixa(ColunasDosConhecimentos);
+                          c.sql += QStringLiteral(
+                              "where Cnh.DataDeEmissao >= :DataDeEmissaoInicio "
                               "and Cnh.DataDeEmissao < :DataDeEmissaoFim and Cnh.CnpjRemetente=Reme.Cnpj and Cnh.CnpjDestinatario=Dest.Cnpj");
                           c.liga(QStringLiteral("DataDeEmissaoInicio"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
                           c.liga(QStringLiteral("DataDeEmissaoFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
