@@ -41,6 +41,7 @@
 //   dispatcher; a page report: the band engine of `platform/print`.
 
 #include "platform/data/Provider.h"
+#include "shell/Privilegio.h"
 
 #include <QDate>
 #include <QDateTime>

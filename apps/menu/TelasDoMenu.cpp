@@ -36,6 +36,12 @@
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "reports/clientes/FrequenciaDeCarregamento.h"
+#include "reports/conhecimentos/ConhecimentosEmitidos.h"
+#include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
+#include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
+#include "reports/conhecimentos/EmbarquesEfetuados.h"
+#include "reports/conhecimentos/PesoPorDestino.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "billoflading/EtiquetasImpressao.h"
@@ -227,6 +233,18 @@ void registraTelasDoMenu()
     cv::collection::screens::registraTelaDeDespesasBancaria();
     cv::collection::screens::registraCadastrosDoBanco();
     cv::collection::screens::registraTelaRemessaBanco();
+    // the management reports
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentosEmitidos"),
+                           [] { return new cv::reports::TForm_RelatorioConhecimentosEmitidos; });
+    cv::ui::registerScreen(QStringLiteral("TForm_PesoPorDestino"), [] { return new cv::reports::TForm_PesoPorDestino; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentosEmitidosFilial"),
+                           [] { return new cv::reports::TForm_RelatorioConhecimentosEmitidosFilial; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioClientesAciduo"), [] { return new cv::reports::TForm_RelatorioClientesAciduo; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatoriodeEmbarquesEfetuados"),
+                           [] { return new cv::reports::TForm_RelatoriodeEmbarquesEfetuados; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioFreteFilial"), [] { return new cv::reports::TForm_RelatorioFreteFilial; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentosEmitidosCifFob"),
+                           [] { return new cv::reports::TForm_RelatorioConhecimentosEmitidosCifFob; });
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

@@ -1,0 +1,121 @@
+// The management reports on a fresh demo, opened by their rows of the demo menu as a manager does:
+// the bills issued by day and the bills by freight payment, each printed to PDF with the demo's
+// authorised bills; a user without the reports' menu rows gets nothing from the server.
+#include "apps/tests/SessaoDoDemo.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
+#include "platform/ui/MessageSink.h"
+#include "reports/conhecimentos/ConhecimentosEmitidos.h"
+#include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
+#include "shell/Despacho.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TextoDoPdf.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+
+class RelatoriosGerenciaisDaDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f = std::make_unique<test::ServerFixture>();
+        test::abreSessaoDoDemo(*f, QDateTime::currentDateTime());
+        m_setup = print::setTextSetupHook([](print::TextSettings &) { return true; });
+        m_saida = print::setTextOutputHook([this](const print::TextDocument &d) {
+            const QString pdf = QDir(pdfs.path()).filePath(QStringLiteral("relatorio-%1.pdf").arg(impressos.size()));
+            EXPECT_TRUE(print::writeTextPdf(d, pdf));
+            impressos << pdf;
+            return true;
+        });
+        area = std::make_unique<QMdiArea>();
+        area->resize(1366, 700);
+    }
+    void TearDown() override
+    {
+        print::setTextSetupHook(m_setup);
+        print::setTextOutputHook(m_saida);
+        area.reset();
+        f.reset();
+        shell::Config() = shell::TConfig{};
+    }
+    // The screen of the demo menu's row `id`, opened as a click on it does.
+    QWidget *abreDoMenu(const char *id)
+    {
+        auto db = f->connection();
+        shell::LinhaDoMenu linha;
+        linha.Id = QLatin1String(id);
+        linha.Form = db->scalar(QStringLiteral("Select Form from Menu where Id=:I"), {data::Param{QStringLiteral("I"), linha.Id}}).toString();
+        EXPECT_FALSE(linha.Form.isEmpty()) << "the demo menu has no row " << id;
+        shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+        return despacho.despacha(linha);
+    }
+
+    test::TemporaryHome home;
+    std::unique_ptr<test::ServerFixture> f;
+    std::unique_ptr<QMdiArea> area;
+    ui::RecordingMessageSink mensagens;
+    QTemporaryDir pdfs;
+    QStringList impressos;
+    print::TextSetupHook m_setup;
+    print::TextOutputHook m_saida;
+};
+
+TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheBillsIssuedAndByFreightPaymentToPdf)
+{
+    auto *emitidos = qobject_cast<reports::TForm_RelatorioConhecimentosEmitidos *>(abreDoMenu("0552"));
+    ASSERT_NE(emitidos, nullptr);
+    for (int i = 0; i < emitidos->CheckListBox_Serie->count(); ++i)
+        if (emitidos->CheckListBox_Serie->item(i)->text() == QLatin1String("UNI"))
+            emitidos->CheckListBox_Serie->item(i)->setCheckState(Qt::Checked);
+    // the demo's authorised bill was issued three days ago
+    emitidos->DateEdit_Inicial->setDate(QDate::currentDate().addDays(-7));
+    emitidos->DateEdit_Final->setDate(QDate::currentDate());
+    emitidos->BitBtn_Imprimir->click();
+    ASSERT_EQ(impressos.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    const QString texto = test::textoDoPdf(impressos[0]);
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELATORIO DE CONHECIMENTOS EMITIDOS"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("00000100"))) << "the demo's authorised CT-e 9005";
+    EXPECT_FALSE(texto.contains(QStringLiteral("00000099"))) << "the cancelled CT-e was never authorised in the period's rows";
+    EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral")));
+
+    auto *cifFob = qobject_cast<reports::TForm_RelatorioConhecimentosEmitidosCifFob *>(abreDoMenu("0558"));
+    ASSERT_NE(cifFob, nullptr);
+    cifFob->DateEdit_Inicial->setDate(QDate::currentDate().addDays(-7));
+    cifFob->DateEdit_Final->setDate(QDate::currentDate());
+    cifFob->BitBtn_Imprimir->click();
+    ASSERT_EQ(impressos.size(), 2) << mensagens.texts().join(u'\n').toStdString();
+    const QString detalhado = test::textoDoPdf(impressos[1]);
+    EXPECT_TRUE(detalhado.contains(QStringLiteral("RELATORIO DE CONHECIMENTOS EMITIDOS - CIF/FOB")));
+    // every series, print state and authority's answer: the rejected 00000101 and the waiting 9001 too
+    for (const char *numero : {"00000100", "00000099", "00000101", "000000009001"})
+        EXPECT_TRUE(detalhado.contains(QLatin1String(numero))) << numero << " missing from: " << detalhado.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("00000101"))) << "the bills issued are the authorised ones only";
+}
+
+TEST_F(RelatoriosGerenciaisDaDemo, aUserWithoutTheReportsRowsGetsNothing)
+{
+    test::ServerFixtureOptions o;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture joao(o);
+    remote::ConnectionBroker &b = joao.broker(remote::identity::Licenca);
+    for (const char *relatorio : {"ConhecimentosEmitidos", "PesoPorDestino", "Filiais"}) {
+        try {
+            b.appServer().call(QStringLiteral("PreparaRelatorio"), {QVariant(QLatin1String(relatorio)), QVariant(QByteArray())});
+            ADD_FAILURE() << relatorio << " prepared for a user without its menu row";
+        } catch (const data::RemoteError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("denied")) << relatorio;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "reports/FonteDoRelatorio.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "registers/Comum.h"
+#include "reports/OpcoesDoRelatorio.h"
+#include "shell/Config.h"
+#include "shell/PainelDePesquisa.h"
+#include "shell/Privilegio.h"
+#include "shell/Processa.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <QObject>
+#include <memory>
+
+namespace cv::reports {
+
+namespace {
+
+constexpr auto Prepara = "PreparaRelatorio";
+
+QString preparaNoServidor(remote::ConnectionBroker *broker, const QString &relatorio, const QVariantMap &opcoes)
+{
+    return broker->appServer().call(QLatin1String(Prepara), {QVariant(relatorio), QVariant(codificaOpcoes(opcoes))}).toString();
+}
+
+} // namespace
+
+FonteDoRelatorio::FonteDoRelatorio(QObject *dono, remote::ConnectionBroker *broker, const char *nomeDoDataSet)
+    : m_broker(broker),
+      m_linhas(registers::novoDataSet(dono, nomeDoDataSet, broker, QStringLiteral("DataSetProvider_Relatorio"))),
+      m_auxiliar(registers::novoDataSet(dono, "ClientDataSet_Auxiliar", broker, QStringLiteral("DataSetProvider_RelatorioAuxiliar")))
+{
+}
+
+data::ClientDataSet &FonteDoRelatorio::abre(const QString &relatorio, const QVariantMap &opcoes, const QString &espera)
+{
+    if (m_linhas->active() && relatorio == m_relatorio && opcoes == m_opcoes)
+        return *m_linhas;
+    esquece();
+    shell::MostraProcessa(espera, 0);
+    const std::shared_ptr<void> fecha(nullptr, [](void *) { shell::FechaProcessa(); });
+    ++m_preparacoes;
+    const QString provider = preparaNoServidor(m_broker, relatorio, opcoes);
+    data::ClientDataSet &ds = provider == QLatin1String("DataSetProvider_RelatorioAuxiliar") ? *m_auxiliar : *m_linhas;
+    ds.open();
+    while (ds.hasMoreRows() && ds.getNextPacket() > 0) {}
+    m_relatorio = relatorio;
+    m_opcoes = opcoes;
+    return ds;
+}
+
+void FonteDoRelatorio::esquece()
+{
+    m_linhas->close();
+    m_relatorio.clear();
+    m_opcoes.clear();
+}
+
+data::DataPacket leRelatorioAuxiliar(remote::ConnectionBroker *broker, const QString &relatorio, const QVariantMap &opcoes)
+{
+    preparaNoServidor(broker, relatorio, opcoes);
+    QObject dono;
+    data::ClientDataSet *ds = registers::novoDataSet(&dono, "ClientDataSet_Auxiliar", broker,
+                                                     QStringLiteral("DataSetProvider_RelatorioAuxiliar"));
+    ds->open();
+    while (ds->hasMoreRows() && ds->getNextPacket() > 0) {}
+    return ds->data();
+}
+
+void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool porDireito, bool comHifen, const QString &todas)
+{
+    const shell::TConfig &c = shell::Config();
+    const bool privilegiado = shell::usuarioPrivilegiado(c.Login, c.Nivel);
+    if (!todas.isEmpty() && privilegiado)
+        lista->addItem(todas);
+    const data::DataPacket filiais = leRelatorioAuxiliar(broker, QStringLiteral("Filiais"));
+    const int iF = filiais.indexOf(QLatin1String("Filial")), iS = filiais.indexOf(QLatin1String("Sigla"));
+    for (const data::Row &r : filiais.rows) {
+        const QString filial = r.value(iF).toString().trimmed();
+        if (porDireito && !privilegiado && filial != c.Filial.trimmed())
+            continue;
+        lista->addItem(comHifen ? shell::entradaDaFilial(filial, r.value(iS).toString())
+                                : filial + u' ' + r.value(iS).toString().trimmed());
+    }
+}
+
+QWidget *linhaDoPeriodo(QWidget *tela, QWidget *inicio, QWidget *fim, const QString &ate)
+{
+    auto *periodo = new QWidget(tela);
+    auto *l = new QHBoxLayout(periodo);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(inicio);
+    if (!ate.isEmpty())
+        l->addWidget(new QLabel(ate, periodo));
+    l->addWidget(fim);
+    return periodo;
+}
+
+QLineEdit *campoDaSerie(QWidget *tela)
+{
+    auto *serie = new QLineEdit(QStringLiteral("UNI"), tela);
+    serie->setObjectName(QStringLiteral("Edit_Serie"));
+    serie->setToolTip(QString::fromUtf8("Informe a Série do Conhecimento ou deixe em branco para listar todas as séries"));
+    QObject::connect(serie, &QLineEdit::textEdited, serie, [serie](const QString &t) {
+        const int c = serie->cursorPosition();
+        serie->setText(t.toUpper());
+        serie->setCursorPosition(c);
+    });
+    return serie;
+}
+
+QDateTime dataHoraDoServidor(remote::ConnectionBroker *broker)
+{
+    return broker->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+}
+
+} // namespace cv::reports

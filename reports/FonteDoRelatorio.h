@@ -1,0 +1,73 @@
+#pragma once
+// Where a management report's rows come from: PreparaRelatorio on the server with the screen's
+// options, then the report's provider opened in packets. The rows of the last options stay open:
+// printing again with the same choices reads nothing anew (computed columns live in these rows).
+
+#include "platform/data/DataPacket.h"
+
+#include <QString>
+#include <QVariantMap>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+class QObject;
+
+namespace cv::data { class ClientDataSet; }
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::reports {
+
+class FonteDoRelatorio {
+public:
+    FonteDoRelatorio(QObject *dono, remote::ConnectionBroker *broker, const char *nomeDoDataSet);
+
+    // The rows of `relatorio` for `opcoes`, under the wait window `espera`; the same rows again
+    // while the report and its options are unchanged. Throws data::RemoteError as the server
+    // answered.
+    data::ClientDataSet &abre(const QString &relatorio, const QVariantMap &opcoes, const QString &espera);
+    // Forgets the rows: the next `abre` reads them again.
+    void esquece();
+    // How many times the server was asked (tests).
+    int preparacoes() const { return m_preparacoes; }
+
+private:
+    remote::ConnectionBroker *m_broker;
+    data::ClientDataSet *m_linhas;
+    data::ClientDataSet *m_auxiliar;
+    QString m_relatorio;
+    QVariantMap m_opcoes;
+    int m_preparacoes = 0;
+};
+
+// A list or heading of a report, read whole on the auxiliary provider (branches, series).
+data::DataPacket leRelatorioAuxiliar(remote::ConnectionBroker *broker, const QString &relatorio, const QVariantMap &opcoes = {});
+
+// The branches into `lista`, each "code Sigla" (or "code-Sigla" with `comHifen`), in code order;
+// with `porDireito` a user who is not privileged gets his own branch only. `todas` is a first
+// entry for every branch, offered to the privileged only.
+void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool porDireito, bool comHifen = false,
+                     const QString &todas = {});
+
+// A column of a row by its name: empty text or zero when the statement has no such column.
+inline QString textoDaLinha(const data::DataPacket &p, const data::Row &r, const char *nome)
+{
+    const int i = p.indexOf(QLatin1String(nome));
+    return i < 0 ? QString() : r.value(i).toString();
+}
+inline double valorDaLinha(const data::DataPacket &p, const data::Row &r, const char *nome)
+{
+    const int i = p.indexOf(QLatin1String(nome));
+    return i < 0 ? 0.0 : r.value(i).toDouble();
+}
+
+// The two dates of a period side by side, `ate` between them when given.
+QWidget *linhaDoPeriodo(QWidget *tela, QWidget *inicio, QWidget *fim, const QString &ate = {});
+
+// The series field of the bills' reports: upper case, "UNI" to start with, empty for every series.
+QLineEdit *campoDaSerie(QWidget *tela);
+
+// The server's date and time, as every management report's page head prints it.
+QDateTime dataHoraDoServidor(remote::ConnectionBroker *broker);
+
+} // namespace cv::reports

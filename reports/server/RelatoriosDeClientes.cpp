@@ -1,0 +1,62 @@
+// The clients' management reports: the loading frequency of the paying clients, with the lists
+// its screen reads (contact kinds, sellers).
+#include "reports/server/RegistroDeRelatorios.h"
+#include "reports/server/RelatoriosGerenciais.h"
+
+namespace cv::reports::server {
+
+void declaraRelatoriosDeClientes()
+{
+    using T = TipoDeOpcao;
+    const QStringList frequencia{QLatin1String(TelaClientesAciduo)};
+    declaraRelatorio({QStringLiteral("TiposDeContato"), frequencia, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
+                          return Consulta{QStringLiteral("Select TipoDeContato from CLIENTECONTATOTIPODECONTATO Order By TipoDeContato"), {}};
+                      }});
+    // the seller's password is never among what a list serves
+    declaraRelatorio({QStringLiteral("Vendedores"), frequencia, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
+                          return Consulta{QStringLiteral("Select Filial, Vendedor, Nome from VENDEDOR Order By Filial, Vendedor"), {}};
+                      }});
+    QStringList ordens;
+    for (const char *o : OrdensDaFrequencia)
+        ordens << QString::fromUtf8(o);
+    // The payers of the period's bills with their contact of the kind and their seller, and each
+    // payer's freight over every branch in the period, in the same statement.
+    declaraRelatorio({QStringLiteral("ClientesAciduo"), frequencia, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("Inicio"), T::DataHora},
+                       {QStringLiteral("Fim"), T::DataHora},
+                       {QStringLiteral("Filial"), T::Filial, false, {}, true},
+                       {QStringLiteral("TipoDeContato"), T::Texto, false},
+                       {QStringLiteral("Vendedor"), T::Texto, false},
+                       {QStringLiteral("Ordem"), T::Escolha, true, ordens}},
+                      [ordens](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral(
+                              "Select Distinct C.Cnpj, Cnh.FilialLancamento, C.Cadastro, C.RazaoSocial, C.Cidade, C.Uf, C.Ativo, "
+                              "CC.Contato, CC.Nome, CV.Vendedor, V.Nome as NomeVendedor, "
+                              "(Select Sum(K.FreteTotal) from CONHECIMENTO K where K.CnpjResponsavelPeloFrete=C.Cnpj and "
+                              "K.DataDeEmissao>=:Inicio and K.DataDeEmissao<=:Fim) as FreteTotal "
+                              "from CLIENTE C left join CLIENTECONTATO CC on (C.Cnpj=CC.Cnpj and CC.TipoDeContato=:TipoDeContato) "
+                              "left join ClienteVendedor CV on (C.Filial=CV.Filial and C.Cnpj=CV.Cnpj) "
+                              "left join VENDEDOR V on (V.Filial=CV.Filial and CV.Vendedor=V.Vendedor) "
+                              "left join CONHECIMENTO Cnh on (C.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
+                              "where Cnh.DataDeEmissao>=:Inicio and Cnh.DataDeEmissao<=:Fim");
+                          c.liga(QStringLiteral("TipoDeContato"), v.texto(QStringLiteral("TipoDeContato")).trimmed());
+                          c.liga(QStringLiteral("Inicio"), v.quando(QStringLiteral("Inicio")), data::FieldType::DateTime);
+                          c.liga(QStringLiteral("Fim"), v.quando(QStringLiteral("Fim")), data::FieldType::DateTime);
+                          if (v.tem(QStringLiteral("Filial"))) {
+                              c.sql += QStringLiteral(" and Cnh.FilialLancamento=:FilialLancamento");
+                              c.liga(QStringLiteral("FilialLancamento"), v.texto(QStringLiteral("Filial")));
+                          }
+                          if (v.tem(QStringLiteral("Vendedor"))) {
+                              c.sql += QStringLiteral(" and CV.Vendedor=:Vendedor");
+                              c.liga(QStringLiteral("Vendedor"), v.texto(QStringLiteral("Vendedor")).trimmed());
+                          }
+                          static const char *const chaves[] = {"C.Cnpj", "FreteTotal", "NomeVendedor", "C.RazaoSocial", "C.Cidade",
+                                                               "Cnh.FilialLancamento"};
+                          c.sql += QStringLiteral(" Order By %1, C.Cnpj, Cnh.FilialLancamento, CC.Contato")
+                                       .arg(QLatin1String(chaves[ordens.indexOf(v.texto(QStringLiteral("Ordem")))]));
+                          return c;
+                      }});
+}
+
+} // namespace cv::reports::server
