@@ -1,0 +1,50 @@
+#pragma once
+// The loads on the server: DataSetProvider_Carga with its items (the one way clients write Carga
+// and CargaItem), the delivery list and the manifest made from a load, the chain's orders'
+// reprogramming, the shipment notice by e-mail and the invoices of a typed bill.
+
+#include "appserver/db/Providers.h"
+#include "delivery/server/ServidorRelacaoDeEntrega.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace cv::db { class Connection; }
+
+namespace cv::loads::server {
+
+inline constexpr auto ProviderCarga = "DataSetProvider_Carga";
+inline constexpr auto DetalheItens = "SQLDataSet_CargaItem";
+inline constexpr auto CargaNova = "NOVA CARGA";
+inline constexpr auto CargaAguardando = "AGUARDANDO EXPORTACAO";
+inline constexpr auto CargaGerada = "CARGA GERADA";
+inline constexpr auto CargaExportada = "CARGA EXPORTADA";
+inline constexpr auto TipoZervo = "ZERVO";
+inline constexpr auto ContaDoAvisoDeEmbarque = "AVISO DE EMBARQUE";
+
+// The load screens, whose users write loads and call the methods.
+QStringList telasDaCarga();
+
+db::ProviderDef providerDaCarga();
+db::TableRule regraDaCarga();
+
+// CriarRE: the delivery list of the session branch's load, in the caller's transaction. Refuses
+// (cv::data::RemoteError "denied") with the message the screens show; nothing is left written
+// when the caller rolls back.
+delivery::server::RelacaoCriada criaRelacaoDaCarga(db::Connection &c, const db::ProviderWriter &w, const QString &filial,
+                                                   const QString &numeroDaCarga);
+
+// CriarManifestoPelaCarga: "[" + branch + " " + series + " " + manifest + "] " + trip.
+QString criaManifestoDaCarga(db::Connection &c, const db::ProviderWriter &w, const QString &filial, const QString &numeroDaCarga,
+                             const QString &serie, const QString &filialDestino);
+
+// Reprograma_Pedidos: the order's situation; an open order gets its automatic reprogramming
+// recorded for `data`.
+QString reprogramaPedido(db::Connection &c, const db::ProviderWriter &w, const QDateTime &data, const QString &filial,
+                         const QString &controle, const QString &tipo, const QString &motivo);
+
+// Whether the order's situation stops a delivery list.
+bool situacaoParaORE(const QString &rSituacao);
+
+} // namespace cv::loads::server
