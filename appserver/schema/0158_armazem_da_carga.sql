@@ -44,7 +44,6 @@ ALTER TABLE Pedido ADD COLUMN ChegadaDaMercadoria DATETIME;
 ALTER TABLE Pedido ADD COLUMN ValorDoPedido FLOAT;
 ALTER TABLE Pedido ADD COLUMN Peso FLOAT;
 ALTER TABLE Pedido ADD COLUMN Status VARCHAR(30);
-ALTER TABLE Pedido ADD COLUMN Situacao VARCHAR(30);
 ALTER TABLE Pedido ADD COLUMN Remetente VARCHAR(20);
 ALTER TABLE Pedido ADD COLUMN Destinatario VARCHAR(20);
 -- The order's reprogrammings, as the load's delivery list records them.

@@ -286,9 +286,9 @@ QVariant reprogramaPedidos(appserver::CallContext &ctx, appserver::CallArgs &a)
 QVariant consultaNFsConhecimento(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     data::DataPacket p = ctx.readDb().query(
-        QStringLiteral("Select C.Conhecimento, C.SerieDoConhecimento, C.FilialOrigem, N.NotaFiscal, N.SerieDaNotaFiscal SerieDaNota, "
-                       "C.CnpjDestinatario, C.Peso, N.ValorDaNota, C.CnpjRemetente Cnpj, N.Emissao, C.Controle ControleCNH, "
-                       "C.Volumes, C.FreteValor from Conhecimento C inner join ConhecimentoNotaFiscal N on "
+        QStringLiteral("Select C.Conhecimento, C.SerieDoConhecimento, C.FilialOrigem, N.NotaFiscal, N.SerieDaNota, "
+                       "C.CnpjDestinatario, N.Peso, N.ValorDaNota, N.Cnpj, C.DataDeEmissao Emissao, C.Controle ControleCNH, "
+                       "N.Volumes, C.FreteValor from Conhecimento C inner join ConhecimentoNotaFiscal N on "
                        "(N.FilialLancamento=C.FilialLancamento and N.Controle=C.Controle) where C.FilialLancamento=:F and "
                        "C.Controle=:C Order by N.NotaFiscal"),
         {pc("F", a.text(0).trimmed()), pc("C", a.text(1).trimmed())});
