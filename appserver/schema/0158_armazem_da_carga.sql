@@ -1,6 +1,6 @@
 -- What the loads read of the warehouse: the entry invoices, the chain's orders and their
 -- links to each other and to the bill of lading that carries the invoice. Made here when the
--- warehouse has not made them. The orders' columns follow in the engines' own files.
+-- warehouse has not made them. The order's situation is widened in the engines' own files.
 CREATE TABLE IF NOT EXISTS NotaFiscalDeEntrada (
     FilialLancamento CHAR(2) NOT NULL,
     Controle CHAR(12) NOT NULL,
@@ -37,6 +37,16 @@ CREATE TABLE IF NOT EXISTS NotaFiscalEntradaConhecimento (
     CnhControle CHAR(12) NOT NULL,
     CONSTRAINT PK_NotaFiscalEntradaConhecimento PRIMARY KEY (NfeFilialLancamento, NfeControle, CnhFilialLancamento, CnhControle)
 );
+-- The order columns the load screens read.
+ALTER TABLE Pedido ADD COLUMN Filial CHAR(2);
+ALTER TABLE Pedido ADD COLUMN TipoDePedido VARCHAR(12);
+ALTER TABLE Pedido ADD COLUMN SaidaDaMercadoria DATETIME;
+ALTER TABLE Pedido ADD COLUMN ChegadaDaMercadoria DATETIME;
+ALTER TABLE Pedido ADD COLUMN ValorDoPedido FLOAT;
+ALTER TABLE Pedido ADD COLUMN Peso FLOAT;
+ALTER TABLE Pedido ADD COLUMN Status VARCHAR(30);
+ALTER TABLE Pedido ADD COLUMN Remetente VARCHAR(20);
+ALTER TABLE Pedido ADD COLUMN Destinatario VARCHAR(20);
 -- The order's reprogrammings, as the load's delivery list records them.
 CREATE TABLE PedidoHistorico (
     FilialLancamento CHAR(2) NOT NULL,
