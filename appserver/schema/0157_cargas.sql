@@ -51,6 +51,8 @@ CREATE TABLE CargaItem (
     Volumes INTEGER,
     DataEntrega DATETIME,
     ControleCNH CHAR(12),
+    -- the branch that entered the bill (FilialLancamento of Conhecimento); empty: the load's
+    FilialLancamentoCNH CHAR(2),
     SerieDoConhecimento VARCHAR(12),
     Conhecimento CHAR(12),
     FreteValor FLOAT,

@@ -53,9 +53,10 @@ constexpr auto OutraCargaDoDocumento =
 // Each item with its bill's waiting state and its chain orders' situation.
 constexpr auto ItensParaARelacao =
     "Select ci.TipoDeDocumento, ci.Filial, ci.Controle, ci.Numero, ci.Serie, ci.ControleCNH, cnh.Conhecimento, "
-    "COALESCE(emb.Situacao, 'INDISPONIVEL PARA ENTREGA') SituacaoEmbarque, emb.FilialAtual from CargaItem ci left join "
-    "Conhecimento cnh on (cnh.FilialLancamento=ci.FilialLancamento and cnh.Controle=ci.ControleCNH) left join "
-    "ConhecimentoAEmbarcar emb on (emb.FilialLancamento=ci.FilialLancamento and emb.Controle=ci.ControleCNH) where "
+    "COALESCE(emb.Situacao, 'INDISPONIVEL PARA ENTREGA') SituacaoEmbarque, emb.FilialAtual, cnh.FilialLancamento from CargaItem ci "
+    "left join Conhecimento cnh on (cnh.FilialLancamento=COALESCE(NULLIF(ci.FilialLancamentoCNH, ''), ci.FilialLancamento) and "
+    "cnh.Controle=ci.ControleCNH) left join ConhecimentoAEmbarcar emb on (emb.FilialLancamento=cnh.FilialLancamento and "
+    "emb.Controle=cnh.Controle) where "
     "ci.FilialLancamento=:FilialLancamento and ci.NumeroDaCarga=:NumeroDaCarga Order by ci.ControleCNH, ci.Numero";
 constexpr auto PedidosDaCarga =
     "Select ped.Pedido, COALESCE(ped.Situacao, ''), COALESCE(ped.Status, ''), ci.Numero from CargaItem ci inner join "
@@ -173,7 +174,7 @@ CargaLida leCargaParaGerar(db::Connection &c, const db::ProviderWriter &w, const
 }
 
 struct ItemDaCarga {
-    QString tipo, filial, controle, numero, serie, controleCNH, conhecimento, situacao, filialAtual;
+    QString tipo, filial, controle, numero, serie, controleCNH, conhecimento, situacao, filialAtual, filialCNH;
 };
 
 QList<ItemDaCarga> itensDaCarga(db::Connection &c, const CargaLida &carga)
@@ -183,9 +184,9 @@ QList<ItemDaCarga> itensDaCarga(db::Connection &c, const CargaLida &carga)
     QList<ItemDaCarga> itens;
     for (const data::Row &r : p.rows) {
         ItemDaCarga i;
-        QString *campos[] = {&i.tipo, &i.filial, &i.controle, &i.numero, &i.serie, &i.controleCNH, &i.conhecimento, &i.situacao,
-                             &i.filialAtual};
-        for (int k = 0; k < 9; ++k)
+        QString *campos[] = {&i.tipo,         &i.filial,   &i.controle,    &i.numero,   &i.serie,
+                             &i.controleCNH, &i.conhecimento, &i.situacao, &i.filialAtual, &i.filialCNH};
+        for (int k = 0; k < 10; ++k)
             *campos[k] = r.value(k).toString().trimmed();
         itens << i;
     }
@@ -251,12 +252,13 @@ QList<ItemDaCarga> itensQueSeguem(db::Connection &c, const CargaLida &carga)
     return seguem;
 }
 
-QStringList controlesDosConhecimentos(const QList<ItemDaCarga> &itens)
+// The bills of the items, each once: (FilialLancamento, Controle).
+QList<std::pair<QString, QString>> conhecimentosDosItens(const QList<ItemDaCarga> &itens)
 {
-    QStringList out;
+    QList<std::pair<QString, QString>> out;
     for (const ItemDaCarga &i : itens)
-        if (!out.contains(i.controleCNH))
-            out << i.controleCNH;
+        if (!out.contains(std::pair{i.filialCNH, i.controleCNH}))
+            out << std::pair{i.filialCNH, i.controleCNH};
     return out;
 }
 
@@ -282,12 +284,13 @@ QVariant reprogramaPedidos(appserver::CallContext &ctx, appserver::CallArgs &a)
 }
 
 // Consulta_NFsConhecimento(FilialLancamento, Controle): the bill's invoices as the load takes
-// them in, one item each.
+// them in, one item each, with the branch that entered the bill.
 QVariant consultaNFsConhecimento(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     data::DataPacket p = ctx.readDb().query(
         QStringLiteral("Select C.Conhecimento, C.SerieDoConhecimento, C.FilialOrigem, N.NotaFiscal, N.SerieDaNota, "
                        "C.CnpjDestinatario, N.Peso, N.ValorDaNota, N.Cnpj, C.DataDeEmissao Emissao, C.Controle ControleCNH, "
+                       "C.FilialLancamento FilialLancamentoCNH, "
                        "N.Volumes, C.FreteValor from Conhecimento C inner join ConhecimentoNotaFiscal N on "
                        "(N.FilialLancamento=C.FilialLancamento and N.Controle=C.Controle) where C.FilialLancamento=:F and "
                        "C.Controle=:C Order by N.NotaFiscal"),
@@ -468,8 +471,8 @@ delivery::server::RelacaoCriada criaRelacaoDaCarga(db::Connection &c, const db::
     const bool parceiro = semPlaca(carga.placa);
     const delivery::server::RelacaoCriada re =
         delivery::server::criaRelacaoDeEntrega(c, w, serie, parceiro ? QString() : carga.placa, carga.parceiro);
-    for (const QString &controle : controlesDosConhecimentos(itens)) {
-        const QString erro = delivery::server::incluiConhecimentoNaRelacao(c, w, re, carga.filial, controle);
+    for (const auto &[filialDoConhecimento, controle] : conhecimentosDosItens(itens)) {
+        const QString erro = delivery::server::incluiConhecimentoNaRelacao(c, w, re, filialDoConhecimento, controle);
         if (!erro.isEmpty())
             recusa(erro);
     }
@@ -502,8 +505,8 @@ QString criaManifestoDaCarga(db::Connection &c, const db::ProviderWriter &w, con
                                .toString()
                                .trimmed();
     int embarcados = 0;
-    for (const QString &controle : controlesDosConhecimentos(itens))
-        if (manifests::server::incluirCnhManifesto(c, carga.filial, manifesto, controle, carga.filial, w.login))
+    for (const auto &[filialDoConhecimento, controle] : conhecimentosDosItens(itens))
+        if (manifests::server::incluirCnhManifesto(c, carga.filial, manifesto, controle, filialDoConhecimento, w.login))
             ++embarcados;
     if (embarcados == 0)
         recusa(u8("Nenhum conhecimento da carga está aguardando embarque para a filial %1").arg(filialDestino.trimmed()));

@@ -102,7 +102,7 @@ protected:
         i->append();
         const std::pair<const char *, QVariant> campos[] = {
             {"FilialLancamento", "01"}, {"NumeroDaCarga", sv::CargaNova}, {"TipoDeDocumento", "NF/CNH"}, {"Filial", "02"},
-            {"Controle", ctl}, {"Numero", numero}, {"Serie", "1"}, {"ControleCNH", controle(conhecimento)},
+            {"Controle", ctl}, {"FilialLancamentoCNH", conhecimento % 2 ? "01" : ""}, {"Numero", numero}, {"Serie", "1"}, {"ControleCNH", controle(conhecimento)},
             {"Conhecimento", controle(conhecimento).right(8)}, {"SerieDoConhecimento", "UNI"}, {"CnpjDestinatario", "11.111.111/0001-91"},
             {"DataEntrega", QDateTime(QDate(2026, 12, 19), QTime(0, 0))}};
         for (const auto &[c, v] : campos)
