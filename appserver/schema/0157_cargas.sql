@@ -66,3 +66,6 @@ CREATE INDEX IX_CargaItem_Conhecimento ON CargaItem (FilialLancamento, ControleC
 
 -- A delivery list made for a partner carrier's load goes without vehicle and names the partner.
 ALTER TABLE RelacaoDeEntrega ADD COLUMN CnpjParceiro VARCHAR(20);
+
+-- The store group a recipient belongs to, by which the load trees group the stores.
+ALTER TABLE CLIENTE ADD COLUMN Grupo VARCHAR(20);

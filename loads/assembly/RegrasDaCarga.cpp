@@ -1,8 +1,16 @@
 #include "loads/assembly/RegrasDaCarga.h"
 
+#include "loads/assembly/CaminhoNaArvore.h"
+#include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
 
 namespace cv::loads {
+
+bool situacaoParaORE(const QString &rSituacao)
+{
+    const QString s = rSituacao.trimmed();
+    return s == QLatin1String("CANCELADO") || s == QLatin1String("PEDIDO RECEBIDO PELO ZERVO");
+}
 
 QString plural(QString modelo, int quantidade)
 {
@@ -60,6 +68,43 @@ QString verificaCargaParaRelacao(const CargaParaRelacao &carga)
                    + QString::fromUtf8(" relações de entrega em aberto, o limite é de ") + text::format(u"%d", {carga.limiteDeListas})
                    + QString::fromUtf8(". Baixe-as antes de continuar");
     return mensagem.isEmpty() ? QString() : prefixo + mensagem;
+}
+
+namespace {
+QString cortaEPreenche(const QString &texto, int largura) { return texto.trimmed().left(largura).leftJustified(largura); }
+} // namespace
+
+QString diaDaSemana(QDate data)
+{
+    if (!data.isValid())
+        return {};
+    QString dia = text::dayName(data.dayOfWeek());
+    if (!dia.isEmpty())
+        dia[0] = dia[0].toUpper();
+    return dia;
+}
+
+QStringList caminhoDoDocumento(const DocumentoDaCarga &d)
+{
+    const QString grupo = d.grupo.trimmed().isEmpty() ? QStringLiteral("GRUPO NAO ESPECIFICADO") : d.grupo.trimmed();
+    const QString loja = cortaEPreenche(d.nomeDoDestinatario, LarguraDaLoja) + u' ' + text::dateToStr(d.dataEntrega.date());
+    const QString data = text::dateTimeToStr(d.dataMaxima) + QStringLiteral(" (") + diaDaSemana(d.dataMaxima.date()) + u')';
+    const auto numero = [](double v) { return text::formatFloat(u"###,##0.000", v).rightJustified(11); };
+    QString linha = u'[' + text::dateToStr(d.emissao.date()) + QStringLiteral("] ") + QStringLiteral("NF:") + cortaEPreenche(d.numero, 12)
+                    + u' ' + QString(14, u' ') + u' ' + QStringLiteral("Fornec:") + cortaEPreenche(d.nomeDoRemetente, 33) + u' '
+                    + numero(d.pesoPedido) + QStringLiteral("  ") + numero(d.valorDoPedido) + QStringLiteral("  ") + numero(d.peso)
+                    + QStringLiteral("  ") + numero(d.valor);
+    return {d.situacaoDoEmbarque.trimmed(), grupo, loja, data, linha.left(LarguraDoDocumento)};
+}
+
+QString textoNoCaminho(const QString &texto, int nivel)
+{
+    if (nivel >= 4)
+        return texto;
+    QString t = texto.size() > SufixoDosTotais ? texto.left(texto.size() - SufixoDosTotais) : texto;
+    if (nivel == 2)
+        t = t.left(LarguraDaLoja);
+    return t;
 }
 
 } // namespace cv::loads

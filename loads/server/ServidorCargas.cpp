@@ -414,12 +414,6 @@ void registraServidorCargas(appserver::Server &server, appserver::DbService *dat
 
 QStringList telasDaCarga() { return {QStringLiteral("Form_CargaNova"), QStringLiteral("Form_Carga")}; }
 
-bool situacaoParaORE(const QString &rSituacao)
-{
-    const QString s = rSituacao.trimmed();
-    return s == QLatin1String("CANCELADO") || s == QLatin1String("PEDIDO RECEBIDO PELO ZERVO");
-}
-
 db::ProviderDef providerDaCarga()
 {
     db::ProviderDef def;

@@ -5,6 +5,7 @@
 
 #include "appserver/db/Providers.h"
 #include "delivery/server/ServidorRelacaoDeEntrega.h"
+#include "loads/assembly/RegrasDaCarga.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,11 +17,12 @@ namespace cv::loads::server {
 
 inline constexpr auto ProviderCarga = "DataSetProvider_Carga";
 inline constexpr auto DetalheItens = "SQLDataSet_CargaItem";
-inline constexpr auto CargaNova = "NOVA CARGA";
-inline constexpr auto CargaAguardando = "AGUARDANDO EXPORTACAO";
-inline constexpr auto CargaGerada = "CARGA GERADA";
-inline constexpr auto CargaExportada = "CARGA EXPORTADA";
-inline constexpr auto TipoZervo = "ZERVO";
+using loads::CargaAguardando;
+using loads::CargaExportada;
+using loads::CargaGerada;
+using loads::CargaNova;
+using loads::TipoZervo;
+using loads::situacaoParaORE;
 inline constexpr auto ContaDoAvisoDeEmbarque = "AVISO DE EMBARQUE";
 
 // The load screens, whose users write loads and call the methods.
@@ -43,8 +45,5 @@ QString criaManifestoDaCarga(db::Connection &c, const db::ProviderWriter &w, con
 // recorded for `data`.
 QString reprogramaPedido(db::Connection &c, const db::ProviderWriter &w, const QDateTime &data, const QString &filial,
                          const QString &controle, const QString &tipo, const QString &motivo);
-
-// Whether the order's situation stops a delivery list.
-bool situacaoParaORE(const QString &rSituacao);
 
 } // namespace cv::loads::server
