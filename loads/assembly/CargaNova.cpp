@@ -164,11 +164,12 @@ protected:
 } // namespace
 
 TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::ConnectionBroker *logistica,
-                                 remote::ConnectionBroker *promocional, QWidget *parent)
+                                 remote::ConnectionBroker *promocional, remote::ConnectionBroker *licenca, QWidget *parent)
     : QWidget(parent),
       m_operacional(shell::brokerDaTela(operacional, QStringLiteral("Operacional"))),
       m_logistica(shell::brokerDaTela(logistica, QStringLiteral("Logistica"))),
-      m_promocional(shell::brokerDaTela(promocional, QStringLiteral("Promocional")))
+      m_promocional(shell::brokerDaTela(promocional, QStringLiteral("Promocional"))),
+      m_licenca(shell::brokerDaTela(licenca, QStringLiteral("Licenca")))
 {
     setObjectName(QStringLiteral("Form_CargaNova"));
     setWindowTitle(QStringLiteral("Montagem de Carga"));
@@ -893,6 +894,11 @@ void TForm_CargaNova::abreDocumentos(bool conteudo)
     d.setParam(QStringLiteral("Data"), QDateTime(DateEdit_Carregamento->date(), QTime(0, 0)));
     d.setParam(QStringLiteral("DataZero"), DataZero);
     d.open();
+    // the working set only follows the moves in memory: nothing in it is ever applied
+    for (int i = 0; i < d.fieldCount(); ++i) {
+        d.field(i)->setRequired(false);
+        d.field(i)->setReadOnly(false);
+    }
 }
 
 void TForm_CargaNova::poeNaArvore(QTreeWidget *arvore, int linha)
@@ -1240,7 +1246,7 @@ void TForm_CargaNova::IncluirConhecimento()
     }
     Edit_NumeroCnh->setText(numero);
     const QString serie = Edit_SerieCnh->text().trimmed();
-    delivery::ServidorDaInclusaoRemoto servidor(this, m_operacional, shell::brokerDaTela(nullptr, QStringLiteral("Licenca")));
+    delivery::ServidorDaInclusaoRemoto servidor(this, m_operacional, m_licenca);
     const auto cnh = servidor.consultaCnh(shell::Config().Filial.trimmed(), serie, numero);
     const auto fim = qScopeGuard([this] { reconstroiSelecionados(); });
     if (!cnh) {
@@ -1407,7 +1413,7 @@ void TForm_CargaNova::GerarRelacaoDeEntrega()
                                                          {data::Param{QStringLiteral("pFilialLancamento"), filial},
                                                           data::Param{QStringLiteral("pNumeroDaCarga"), numero}});
     for (const data::Row &r : pedidos.rows) {
-        const QVariant hoje = shell::brokerDaTela(nullptr, QStringLiteral("Acesso"))->appServer().call(QStringLiteral("DataDoServidor"));
+        const QVariant hoje = m_licenca->appServer().call(QStringLiteral("DataDoServidor"));
         const data::DataPacket resposta = m_promocional->appServer()
                                               .call(QStringLiteral("Reprograma_Pedidos"),
                                                     {hoje, r.value(5).toString().trimmed(), r.value(2).toString().trimmed(),

@@ -33,7 +33,8 @@ class TForm_CargaNova : public QWidget {
 public:
     // Null brokers: the module's own connections.
     explicit TForm_CargaNova(remote::ConnectionBroker *operacional = nullptr, remote::ConnectionBroker *logistica = nullptr,
-                             remote::ConnectionBroker *promocional = nullptr, QWidget *parent = nullptr);
+                             remote::ConnectionBroker *promocional = nullptr, remote::ConnectionBroker *licenca = nullptr,
+                             QWidget *parent = nullptr);
 
     data::ClientDataSet *ClientDataSet_Carga, *ClientDataSet_CargaItem, *ClientDataSet_Disponiveis;
     QToolButton *BitBtn_Nova, *BitBtn_Salvar, *BitBtn_Cancelar, *BitBtn_Deletar, *BitBtn_GerarRE, *BitBtn_ReenviarEmail,
@@ -120,7 +121,7 @@ private:
     void releCarga(const QString &numero);
     QString avisoDeEmbarque();
 
-    remote::ConnectionBroker *m_operacional, *m_logistica, *m_promocional;
+    remote::ConnectionBroker *m_operacional, *m_logistica, *m_promocional, *m_licenca;
     bool m_bookkeeping = true;   // the selected tree's additions and deletions write items
     QString m_lojaCnpj;
 };

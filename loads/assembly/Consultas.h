@@ -26,12 +26,13 @@ inline constexpr auto OrdemDasCargas = " Order by carga.NumeroDaCarga";
     "(ped.TipoDePedido='ZERVO') Group by pnf.FilialLancamento, pnf.ControleNotaFiscal) p"
 
 // Both statements give the documents with the same columns, in the same order; `:Data` is the
-// load's loading date, `:DataZero` the database's zero date for an order without date.
+// load's loading date, `:DataZero` the database's zero date for an order without date. A store
+// is named by its trade name, which tells a chain's stores apart (they share the legal name).
 #define CV_COLUNAS_DOS_DOCUMENTOS(DATAMAXIMA)                                                                                     \
     "Select Case when " DATAMAXIMA " < :Data then '0 - EM ATRASO' when " DATAMAXIMA " = :Data then '1 - HOJE' else "            \
     "'2 - POSTERIORES' end SituacaoDoEmbarque, " DATAMAXIMA " DataMaxima, COALESCE(p.ValorDoPedido, 0) ValorDoPedido, "         \
     "COALESCE(p.PesoPedido, 0) PesoPedido, p.ChegadaDaMercadoria, p.SaidaDaMercadoria, nfe.Emissao, "                             \
-    "COALESCE(rem.RazaoSocial, '') NomeDoRemetente, COALESCE(des.RazaoSocial, '') NomeDoDestinatario, "                          \
+    "COALESCE(rem.RazaoSocial, '') NomeDoRemetente, COALESCE(NULLIF(des.Fantasia, ''), des.RazaoSocial, '') NomeDoDestinatario, "                          \
     "COALESCE(des.Grupo, '') Grupo, des.Endereco, des.Bairro, des.Cidade, des.Uf, nfe.Situacao situacaodanotafiscal, nfe.Cliente, "
 
 inline constexpr auto DocumentosDisponiveis =

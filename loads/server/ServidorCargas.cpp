@@ -327,7 +327,7 @@ QVariant avisoEmbarqueEmail(appserver::CallContext &ctx, appserver::CallArgs &a)
 
     QList<AvisoDaLoja> lojas;
     const data::DataPacket itens = c.query(
-        QStringLiteral("Select ci.CnpjDestinatario, COALESCE(cli.RazaoSocial, ''), ci.Numero, ci.Serie, ci.DataEntrega from CargaItem ci "
+        QStringLiteral("Select ci.CnpjDestinatario, COALESCE(NULLIF(cli.Fantasia, ''), cli.RazaoSocial, ''), ci.Numero, ci.Serie, ci.DataEntrega from CargaItem ci "
                        "left join Cliente cli on (cli.Cnpj=ci.CnpjDestinatario) where ci.FilialLancamento=:F and ci.NumeroDaCarga=:N "
                        "Order by ci.CnpjDestinatario, ci.Numero"),
         {pc("F", filial), pc("N", numero)});
