@@ -15,6 +15,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldExit.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -389,6 +390,8 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
         t->setAcceptDrops(true);
         t->setDragDropMode(QAbstractItemView::DragDrop);
         t->installEventFilter(this);
+        // Enter moves a node here: the main window's Enter-as-Tab leaves it to the tree
+        ui::keepOwnEnter(t);
         t->aoSoltar = [this](QTreeWidgetItem *no, QTreeWidget *) {
             // a drop asks what Enter does not: a load still open, of a branch
             if (!no || situacao() == QLatin1String(CargaGerada) || campo(ClientDataSet_Carga, "FilialLancamento").isEmpty())
@@ -726,7 +729,8 @@ void TForm_CargaNova::Salvar()
         return;
     const QString numero = campo(&c, "NumeroDaCarga");
     releCarga(numero);
-    if (PageControl_Carga->currentWidget() == TabSheet_Conteudo)
+    // the saved contents stay in view, on either inner page
+    if (PageControl->currentWidget() == TabSheet_Manutencao)
         reconstroiSelecionados();
 }
 
@@ -931,6 +935,8 @@ void TForm_CargaNova::enche()
     }
     TreeView_Disponiveis->sortItems(0, Qt::AscendingOrder);
     TreeView_Selecionados->sortItems(0, Qt::AscendingOrder);
+    TreeView_Disponiveis->expandAll();
+    TreeView_Selecionados->expandAll();
     m_bookkeeping = true;
 }
 
@@ -964,6 +970,7 @@ void TForm_CargaNova::reconstroiSelecionados()
     for (int i = 0; i < ClientDataSet_Disponiveis->recordCount(); ++i)
         poeNaArvore(TreeView_Selecionados, i);
     TreeView_Selecionados->sortItems(0, Qt::AscendingOrder);
+    TreeView_Selecionados->expandAll();
     m_bookkeeping = true;
 }
 
@@ -1121,6 +1128,7 @@ void TForm_CargaNova::defineDataDeEntrega(const QDate &data)
             && !d.valueAt(i, d.fieldByName(QStringLiteral("NumeroDaCarga"))).toString().trimmed().isEmpty())
             poeNaArvore(TreeView_Selecionados, i);
     TreeView_Selecionados->sortItems(0, Qt::AscendingOrder);
+    TreeView_Selecionados->expandAll();
     m_bookkeeping = true;
     QApplication::restoreOverrideCursor();
     mostraPaginas();

@@ -28,15 +28,15 @@ inline constexpr auto OrdemDasCargas = " Order by carga.NumeroDaCarga";
 // Both statements give the documents with the same columns, in the same order; `:Data` is the
 // load's loading date, `:DataZero` the database's zero date for an order without date. A store
 // is named by its trade name, which tells a chain's stores apart (they share the legal name).
-#define CV_COLUNAS_DOS_DOCUMENTOS(DATAMAXIMA)                                                                                     \
+#define CV_COLUNAS_DOS_DOCUMENTOS(DATAMAXIMA, EMISSAO)                                                                                     \
     "Select Case when " DATAMAXIMA " < :Data then '0 - EM ATRASO' when " DATAMAXIMA " = :Data then '1 - HOJE' else "            \
     "'2 - POSTERIORES' end SituacaoDoEmbarque, " DATAMAXIMA " DataMaxima, COALESCE(p.ValorDoPedido, 0) ValorDoPedido, "         \
-    "COALESCE(p.PesoPedido, 0) PesoPedido, p.ChegadaDaMercadoria, p.SaidaDaMercadoria, nfe.Emissao, "                             \
+    "COALESCE(p.PesoPedido, 0) PesoPedido, p.ChegadaDaMercadoria, p.SaidaDaMercadoria, " EMISSAO " Emissao, "                             \
     "COALESCE(rem.RazaoSocial, '') NomeDoRemetente, COALESCE(NULLIF(des.Fantasia, ''), des.RazaoSocial, '') NomeDoDestinatario, "                          \
     "COALESCE(des.Grupo, '') Grupo, des.Endereco, des.Bairro, des.Cidade, des.Uf, nfe.Situacao situacaodanotafiscal, nfe.Cliente, "
 
 inline constexpr auto DocumentosDisponiveis =
-    CV_COLUNAS_DOS_DOCUMENTOS("p.DataMaxima")
+    CV_COLUNAS_DOS_DOCUMENTOS("p.DataMaxima", "nfe.Emissao")
     "nfe.Controle, nfe.NotaFiscal Numero, nfe.SerieDaNotaFiscal Serie, nfe.FilialLancamento Filial, nfe.Remetente CnpjRemetente, "
     "nfe.Destinatario CnpjDestinatario, nfe.PesoBruto Peso, nfe.TotalDaNota Valor, nfe.QuantidadeDeVolumes Volumes, "
     "COALESCE(ci.FilialLancamento, '') FilialLancamento, COALESCE(ci.NumeroDaCarga, '') NumeroDaCarga, 'NF/CNH' TipoDeDocumento, "
@@ -57,7 +57,7 @@ inline constexpr auto DocumentosDisponiveis =
 // The load's own items, with the same columns; an item of a typed bill has no warehouse invoice
 // and dates by its bill.
 inline constexpr auto ConteudoDaCarga =
-    CV_COLUNAS_DOS_DOCUMENTOS("COALESCE(p.DataMaxima, cnh.DataDeCadastro, :DataZero)")
+    CV_COLUNAS_DOS_DOCUMENTOS("COALESCE(p.DataMaxima, cnh.DataDeCadastro, :DataZero)", "COALESCE(nfe.Emissao, ci.Emissao)")
     "ci.Controle, ci.Numero, ci.Serie, ci.Filial, ci.CnpjRemetente, ci.CnpjDestinatario, ci.Peso, ci.Valor, "
     "COALESCE(nfe.QuantidadeDeVolumes, ci.Volumes) Volumes, ci.FilialLancamento, ci.NumeroDaCarga, ci.TipoDeDocumento, "
     "ci.ChaveDoSetor, ci.SetorDoCliente, ci.Exportado, ci.ArquivoRetorno, ci.ControleCNH, ci.FilialLancamentoCNH, "

@@ -4,6 +4,8 @@
 // number, and the delivery list made from the load.
 #include "appserver/db/Database.h"
 #include "loads/assembly/CargaNova.h"
+#include "loads/assembly/DetalhesCarga.h"
+#include "loads/assembly/MontagemCargaManifestoParametros.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
@@ -19,6 +21,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -162,8 +166,9 @@ TEST_F(CargaNova, arvoresMovemItensELojaRecebeDataDeEntrega)
     ui::RecordingMessageSink sink;
     sink.defaultAnswer = ui::MessageResult::Yes;
     auto t = tela();
-    const QString numero = novaCargaSalva(*t);
-    ASSERT_FALSE(numero.isEmpty());
+    // a new load is filled before its first save
+    t->Nova();
+    t->ClientDataSet_Carga->fieldByName(QStringLiteral("PlacaDoVeiculo"))->setValue(QStringLiteral("BRA2E19"));
     t->PesquisarDocumentos();
     ASSERT_EQ(conta("Select Count(*) from NotaFiscalDeEntrada"), 2);
     ASSERT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 2);
@@ -201,6 +206,8 @@ TEST_F(CargaNova, arvoresMovemItensELojaRecebeDataDeEntrega)
     EXPECT_NE(procura(t->TreeView_Selecionados, entrega.toString(QStringLiteral("dd/MM/yyyy"))), nullptr)
         << textos(t->TreeView_Selecionados).join(u'\n').toStdString();
     t->Salvar();
+    const QString numero = t->ClientDataSet_Carga->fieldByName(QStringLiteral("NumeroDaCarga"))->asString().trimmed();
+    ASSERT_NE(numero, QStringLiteral("NOVA CARGA"));
     ASSERT_EQ((*db)->scalar(QStringLiteral("Select Count(*) from CargaItem where NumeroDaCarga=:N"), {Param{QStringLiteral("N"), numero}}).toInt(), 2);
 
     // another load sees neither invoice: both are in the first one
@@ -273,4 +280,44 @@ TEST_F(CargaNova, conhecimentoPorNumeroERelacaoDeEntregaDaCarga)
     t->Deletar();
     ASSERT_FALSE(sink.messages.isEmpty());
     EXPECT_EQ(sink.messages.last().text, u8("Essa carga não pode ser excluída pois já foi gerado Manifesto ou Relação de Entrega!"));
+}
+
+TEST_F(CargaNova, parametrosDoManifestoEDetalhes)
+{
+    ui::RecordingMessageSink sink;
+    (*db)->exec(QStringLiteral("Insert into FormularioSerieFilial (Filial, Serie, TipoDeFormulario) Select '01', 'MNF', 'MANIFESTO DE VIAGEM' "
+                               "where not exists (Select 1 from FormularioSerieFilial where Filial='01' and Serie='MNF' and "
+                               "TipoDeFormulario='MANIFESTO DE VIAGEM')"));
+    TForm_MontagemCargaManifestoParametros p(&f->broker(remote::identity::Operacional), QStringLiteral("01"));
+    p.show();
+    QStringList destinos;
+    for (int i = 0; i < p.ComboBox_FilialDestino->count(); ++i)
+        destinos << p.ComboBox_FilialDestino->itemText(i);
+    EXPECT_FALSE(destinos.isEmpty());
+    for (const QString &d : destinos)
+        EXPECT_FALSE(d.startsWith(QStringLiteral("01")) || d.startsWith(QStringLiteral("FR"))) << d.toStdString();
+    EXPECT_TRUE(p.BitBtn_Ok->isEnabled());
+    EXPECT_EQ(p.ComboBox_FilialDestino->isEnabled(), destinos.size() > 1);
+    p.ComboBox_Serie->setCurrentText(QStringLiteral("MNF"));
+    p.accept();
+    EXPECT_EQ(p.filialDestino(), destinos.first().left(2));
+    EXPECT_EQ(p.serie(), QStringLiteral("MNF"));
+
+    // a branch without manifest series is told so and cannot confirm
+    TForm_MontagemCargaManifestoParametros semSerie(&f->broker(remote::identity::Operacional), QStringLiteral("XX"));
+    semSerie.show();
+    EXPECT_FALSE(semSerie.BitBtn_Ok->isEnabled());
+    ASSERT_FALSE(sink.messages.isEmpty());
+    EXPECT_EQ(sink.messages.last().text, u8("Não há série de manifesto cadastrada para essa filial"));
+
+    // the details refuse a row without its required fields
+    TForm_DetalhesCarga d;
+    d.ClientDataSet_Pedidos->append();
+    d.ClientDataSet_Pedidos->fieldByName(QStringLiteral("Tipo"))->setValue(QStringLiteral("NF/CNH"));
+    EXPECT_ANY_THROW(d.ClientDataSet_Pedidos->post());
+    d.ClientDataSet_Pedidos->cancel();
+    d.adiciona({QStringLiteral("7301"), QStringLiteral("NF/CNH"), QDateTime(QDate(2026, 12, 30), QTime(0, 0)), {}, {}, {}, {}, {}, {}, 35.5, 1250});
+    d.defineCabecalho(QStringLiteral("LOJA SE"), QStringLiteral("1 documento"), 35.5, 1250, true);
+    EXPECT_EQ(d.StaticText_TotalValor->text(), QStringLiteral("1.250,00"));
+    EXPECT_EQ(d.ClientDataSet_Pedidos->recordCount(), 1);
 }
