@@ -2,6 +2,7 @@
 
 #include "delivery/lists/InclusaoRemota.h"
 #include "delivery/lists/RegrasRelacaoDeEntrega.h"
+#include "loads/assembly/ArvoreDoTreeWidget.h"
 #include "loads/assembly/CaminhoNaArvore.h"
 #include "loads/assembly/Consultas.h"
 #include "loads/assembly/DetalhesCarga.h"
@@ -70,8 +71,6 @@ template <class W> W *nomeado(W *w, const char *nome)
     return w;
 }
 
-constexpr int PapelDaLinha = Qt::UserRole;        // the working set's row of a document node
-constexpr int PapelDoIcone = Qt::UserRole + 1;    // the state icon index: level + 1
 const QDateTime DataZero(QDate(1900, 1, 1), QTime(0, 0));
 
 int nivelDe(const QTreeWidgetItem *no)
@@ -81,40 +80,6 @@ int nivelDe(const QTreeWidgetItem *no)
         ++n;
     return n;
 }
-
-// A tree view as the path routine sees it.
-class ArvoreDoTreeWidget : public ArvoreDeCaminhos {
-public:
-    explicit ArvoreDoTreeWidget(QTreeWidget *t) : m_t(t) {}
-    QList<No> filhos(No pai) const override
-    {
-        QList<No> out;
-        auto *p = static_cast<QTreeWidgetItem *>(pai);
-        const int n = p ? p->childCount() : m_t->topLevelItemCount();
-        for (int i = 0; i < n; ++i)
-            out << (p ? p->child(i) : m_t->topLevelItem(i));
-        return out;
-    }
-    QString texto(No no) const override { return static_cast<QTreeWidgetItem *>(no)->text(0); }
-    No adiciona(No pai, const QString &texto, const QVariant &dado, int icone) override
-    {
-        auto *item = new QTreeWidgetItem(QStringList{texto});
-        item->setData(0, PapelDaLinha, dado);
-        item->setData(0, PapelDoIcone, icone);
-        if (auto *p = static_cast<QTreeWidgetItem *>(pai))
-            p->addChild(item);
-        else
-            m_t->addTopLevelItem(item);
-        if (m_aoAdicionar)
-            m_aoAdicionar(item);
-        return item;
-    }
-    void ordenaFilhos(No pai) override { static_cast<QTreeWidgetItem *>(pai)->sortChildren(0, Qt::AscendingOrder); }
-    std::function<void(QTreeWidgetItem *)> m_aoAdicionar;
-
-private:
-    QTreeWidget *m_t;
-};
 
 // The wait window closes however the work ends.
 struct Espera {
