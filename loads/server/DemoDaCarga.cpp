@@ -89,6 +89,9 @@ void semeiaCargasDaDemo(db::Connection &c, const QDate &hoje)
                               "Situacao) values ('01', :FilialLancamento, :Controle, '01', '01', 'AGUARDANDO ENTREGA')"),
                chave);
     }
+    // awaiting its invoice like the demo's other printed bills
+    db::insertIfMissing(c, s("CONHECIMENTOAFATURAR"), {s("FilialLancamento"), s("Controle")},
+                        {s("FilialLancamento"), s("Controle"), s("CodigoDeBloqueio")}, {l("01"), l("000000009401"), l("001")});
     // the shipment notice leaves from the branch's own mailbox on the demo mail server
     if (!freight::server::leContaDeEmail(c, QStringLiteral("01"), QLatin1String(ContaDoAvisoDeEmbarque))) {
         freight::server::ContaDeEmail conta;
