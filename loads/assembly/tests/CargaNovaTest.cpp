@@ -5,6 +5,7 @@
 #include "appserver/db/Database.h"
 #include "loads/assembly/CargaNova.h"
 #include "loads/assembly/DetalhesCarga.h"
+#include "loads/assembly/FiltrarCarga.h"
 #include "loads/assembly/MontagemCargaManifestoParametros.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -320,4 +321,85 @@ TEST_F(CargaNova, parametrosDoManifestoEDetalhes)
     d.defineCabecalho(QStringLiteral("LOJA SE"), QStringLiteral("1 documento"), 35.5, 1250, true);
     EXPECT_EQ(d.StaticText_TotalValor->text(), QStringLiteral("1.250,00"));
     EXPECT_EQ(d.ClientDataSet_Pedidos->recordCount(), 1);
+}
+
+TEST_F(CargaNova, filtroDeRemetentesEDestinatarios)
+{
+    const auto lista = [] {
+        auto ds = std::make_unique<data::ClientDataSet>();
+        for (const char *n : {"Cnpj", "Nome", "Bairro", "Cidade", "Uf"}) {
+            data::FieldDef def;
+            def.name = QLatin1String(n);
+            def.size = 60;
+            ds->addField(def);
+        }
+        ds->createDataSet();
+        // the caller's list takes each client once
+        ds->beforePost = [](data::ClientDataSet &d) {
+            const QString cnpj = d.fieldByName(QStringLiteral("Cnpj"))->asString();
+            for (int i = 0; i < d.recordCount(); ++i)
+                if (i + 1 != d.recNo() && d.valueAt(i, d.fieldByName(QStringLiteral("Cnpj"))).toString() == cnpj)
+                    throw std::runtime_error("repetido");
+        };
+        return ds;
+    };
+    auto remetentes = lista(), destinatarios = lista();
+    TForm_FiltrarCarga filtro(&f->broker(remote::identity::Licenca));
+    filtro.defineListas(remetentes.get(), destinatarios.get());
+    EXPECT_FALSE(filtro.remetentesMudaram());
+    EXPECT_FALSE(filtro.BitBtn_ExcluiRemetente->isEnabled());
+
+    // the look-up cancelled: nothing added, the flag as it was
+    QString escolhido;
+    QString titulo;
+    filtro.consultaCliente = [&](const QString &, const QString &, const QString &t) { titulo = t; return escolhido; };
+    filtro.incluiRemetente();
+    EXPECT_EQ(remetentes->recordCount(), 0);
+    EXPECT_FALSE(filtro.remetentesMudaram());
+    EXPECT_EQ(titulo, QStringLiteral("Consultar Remetente"));
+
+    escolhido = QStringLiteral("73.444.555/0001-04");
+    QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QApplication::sendEvent(&filtro, &insert);
+    ASSERT_EQ(remetentes->recordCount(), 1);
+    EXPECT_EQ(remetentes->fieldByName(QStringLiteral("Nome"))->asString().trimmed(), QStringLiteral("MAGAZINE DEMONSTRACAO LTDA"));
+    EXPECT_TRUE(filtro.remetentesMudaram());
+    EXPECT_FALSE(filtro.destinatariosMudaram());
+    EXPECT_TRUE(filtro.BitBtn_ExcluiRemetente->isEnabled());
+    // the same client again is refused by the list and its row cancelled
+    filtro.incluiRemetente();
+    EXPECT_EQ(remetentes->recordCount(), 1);
+    EXPECT_FALSE(remetentes->isEditing());
+
+    // Ctrl with the numeric-pad keys works on the recipients
+    QKeyEvent mais(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    QApplication::sendEvent(&filtro, &mais);
+    EXPECT_EQ(titulo, QStringLiteral("Consultar Destinatario"));
+    ASSERT_EQ(destinatarios->recordCount(), 1);
+    EXPECT_TRUE(filtro.destinatariosMudaram());
+    QKeyEvent menos(QEvent::KeyPress, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    QApplication::sendEvent(&filtro, &menos);
+    EXPECT_EQ(destinatarios->recordCount(), 0);
+    EXPECT_EQ(remetentes->recordCount(), 1);
+}
+
+TEST_F(CargaNova, localizaUmaNotaNaArvore)
+{
+    ui::RecordingMessageSink sink;
+    auto t = tela();
+    t->Nova();
+    t->PesquisarDocumentos();
+    ASSERT_GT(t->TreeView_Disponiveis->topLevelItemCount(), 0);
+    t->perguntaTexto = [](const QString &, const QString &rotulo) {
+        EXPECT_EQ(rotulo, QStringLiteral("Digite o numero: "));
+        return QStringLiteral("nf:00007302");
+    };
+    t->TreeView_Disponiveis->setFocus();
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_L, Qt::ControlModifier);
+    QApplication::sendEvent(t->TreeView_Disponiveis, &k);
+    ASSERT_NE(t->TreeView_Disponiveis->currentItem(), nullptr);
+    EXPECT_TRUE(t->TreeView_Disponiveis->currentItem()->text(0).contains(QStringLiteral("NF:00007302")));
+    t->localiza(t->TreeView_Disponiveis, QStringLiteral("99999"));
+    ASSERT_FALSE(sink.messages.isEmpty());
+    EXPECT_EQ(sink.messages.last().text, u8("Pedido/NF não encontrada!"));
 }
