@@ -3,6 +3,8 @@
 // document trees with their moves and items, the delivery date per store, a bill typed by
 // number, and the delivery list made from the load.
 #include "appserver/db/Database.h"
+#include "freight/server/ContaDeEmail.h"
+#include "platform/net/tests/FakeSmtpServer.h"
 #include "loads/assembly/CargaNova.h"
 #include "loads/assembly/DetalhesCarga.h"
 #include "loads/assembly/FiltrarCarga.h"
@@ -257,11 +259,20 @@ TEST_F(CargaNova, conhecimentoPorNumeroERelacaoDeEntregaDaCarga)
                     {Param{QStringLiteral("N"), numero}}),
               QStringLiteral("2"));
 
+    // the shipment notice goes to a loopback mail server
+    net::test::FakeSmtpServer smtp;
+    {
+        auto conta = freight::server::leContaDeEmail(**db, QStringLiteral("01"), QStringLiteral("AVISO DE EMBARQUE"));
+        ASSERT_TRUE(conta.has_value());
+        conta->Porta = smtp.port();
+        freight::server::gravaContaDeEmail(**db, QStringLiteral("01"), QStringLiteral("AVISO DE EMBARQUE"), *conta);
+    }
     sink.clear();
     t->GerarRelacaoDeEntrega();
     ASSERT_FALSE(sink.messages.isEmpty());
-    EXPECT_TRUE(sink.messages.last().text.startsWith(u8("Relação de entrega gerada com sucesso. - E-Mail ")))
-        << sink.messages.last().text.toStdString();
+    EXPECT_EQ(sink.messages.last().text,
+              u8("Relação de entrega gerada com sucesso. - E-Mail 2 loja(s) avisada(s), 0 sem e-mail cadastrado, 0 falha(s)"));
+    EXPECT_EQ(smtp.sessions(2).size(), 2);
     EXPECT_EQ(valor(QStringLiteral("Select Situacao from Carga where NumeroDaCarga=:N"), {Param{QStringLiteral("N"), numero}}),
               QStringLiteral("CARGA GERADA"));
     const QString lista = valor(QStringLiteral("Select RelacaoDeEntrega from Carga where NumeroDaCarga=:N"), {Param{QStringLiteral("N"), numero}});
