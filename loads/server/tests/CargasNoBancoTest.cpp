@@ -397,3 +397,21 @@ TEST_F(CargasNoBanco, manifestoDaCargaEReprogramacao)
               QString::fromUtf8("P00000000001|AUTOMÁTICA|ANA"));
     EXPECT_EQ(conta("Select Count(*) from PedidoHistorico"), 1);
 }
+
+TEST_F(CargasNoBanco, cargaDaTelaAntigaDeixaPedidosEIndisponiveis)
+{
+    // the older screen's load: a bill no longer waiting and an order leave it, the rest goes on
+    conhecimento(8, "EM VIAGEM");
+    exec("INSERT INTO Carga (FilialLancamento, NumeroDaCarga, Situacao, Tipo, PlacaDoVeiculo) VALUES ('01', '000000000050', "
+         "'AGUARDANDO EXPORTACAO', 'AMBOS', 'BRA2E19')");
+    exec("INSERT INTO CargaItem (FilialLancamento, NumeroDaCarga, TipoDeDocumento, Filial, Controle, Numero, Serie, ControleCNH) VALUES "
+         "('01', '000000000050', 'NF/CNH', '01', '000000000001', '00000001', 'UNI', '000000000001'), "
+         "('01', '000000000050', 'NF/CNH', '01', '000000000008', '00000008', 'UNI', '000000000008'), "
+         "('01', '000000000050', 'PEDIDO', '01', 'P00000000009', '5009', '1', '')");
+    EXPECT_EQ(geraRE(QStringLiteral("000000000050")), QString());
+    EXPECT_EQ(linha(QStringLiteral("Select Numero from CargaItem where NumeroDaCarga='000000000050'")), QStringLiteral("00000001"));
+    EXPECT_EQ(conta("Select Count(*) from CargaItem where NumeroDaCarga='000000000050'"), 1);
+    EXPECT_EQ(linha(QStringLiteral("Select Situacao from ConhecimentoAEmbarcar where Controle='000000000001'")), QStringLiteral("EM ENTREGA"));
+    EXPECT_EQ(linha(QStringLiteral("Select Situacao from ConhecimentoAEmbarcar where Controle='000000000008'")), QStringLiteral("EM VIAGEM"));
+    EXPECT_EQ(linha(QStringLiteral("Select Situacao from Carga where NumeroDaCarga='000000000050'")), QStringLiteral("CARGA GERADA"));
+}
