@@ -100,6 +100,7 @@
 #include "invoices/NotaServicoTelas.h"
 #include "invoices/Redespacho.h"
 #include "invoices/TelasDeNotasRecebidas.h"
+#include "loads/assembly/CargaNova.h"
 #include "manifests/ConferenciaDeManifestoDeViagem.h"
 #include "manifests/EmissaoDemanifesto.h"
 #include "manifests/ExportaManifesto.h"
@@ -196,6 +197,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelasDeResumoDeRelacoes();
     cv::delivery::registraTelasDeOcorrenciasDoPeriodo();
     cv::manifests::registraTelaDeManifestoPorGrupo();
+    cv::loads::registraTelaDeCargaNova();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();
     cv::manifests::registraTelaDeManifestosEmitidos();

@@ -37,6 +37,9 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f, const QDateTime &relog
     m.ConnectionBroker_Acesso->setConnection(&f.socket(remote::identity::Acesso));
     // the invoice screens' logistics server (observations, outgoing invoices)
     invoices::DefineBrokerDaNotaDeSaida(&f.broker(remote::identity::Logistica));
+    // the load screens' logistics and promotional servers
+    m.ConnectionBroker_Logistica->setConnection(&f.socket(remote::identity::Logistica));
+    m.ConnectionBroker_Promocional->setConnection(&f.socket(remote::identity::Promocional));
     shell::TConfig &c = shell::Config();
     c.Login = QStringLiteral("MASTER");
     c.Nivel = QStringLiteral("9");

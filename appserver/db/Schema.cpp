@@ -245,7 +245,10 @@ QStringList clientReadOnlyTables()
             QStringLiteral("TabelaDeValoresContratoDeFrete"), QStringLiteral("TRANSPORTADORAS"), QStringLiteral("UNIDADEMEDIDA"), QStringLiteral("VENDEDOR"),
             // the nosso números a bearer account's counter issued, written by the counter and the
             // boleto's record only; the demo seeds' marks; the installation's data, by its register
-            QStringLiteral("NossoNumeroEmitido"), QStringLiteral("SementeDaDemo"), QStringLiteral("DadoDaInstalacao")}
+            QStringLiteral("NossoNumeroEmitido"), QStringLiteral("SementeDaDemo"), QStringLiteral("DadoDaInstalacao"),
+            // the warehouse rows the loads read, and the orders' reprogrammings the load's list records
+            QStringLiteral("NotaFiscalDeEntrada"), QStringLiteral("PedidoNotaFiscalDeEntrada"),
+            QStringLiteral("NotaFiscalEntradaConhecimento"), QStringLiteral("PedidoHistorico")}
            + ruledTableNames();
 }
 
@@ -417,6 +420,9 @@ const QList<RuledTable> &ruledTables()
         // state only through the list's provider
         l += tables({"RelacaoDeEntrega", "RelacaoDeEntregaConhecimento", "RelacaoDeEntregaColeta", "RelacaoDeEntregaObs"},
                     w({"DataSetProvider_RENova"}));
+        // loads: numbers, the branch, the status and what was made from them only through the
+        // load's provider and the server's methods
+        l += tables({"Carga", "CargaItem"}, w({"DataSetProvider_Carga"}));
         // occurrences tied to the list they were posted through: only the server writes them
         l += tables({"ConhecimentoOcorrenciaRE", "COLETAOCORRENCIARE"}, {});
         // pickup occurrences: numbers, user and the list link only through their provider

@@ -288,7 +288,7 @@ void confereDelta(db::Connection &c, const Delta &delta, const db::ProviderWrite
 
 // A new list: the session's branch, awaiting printing, the vehicle checked, its number from the
 // branch and series' counter whatever the workstation sent.
-QString segueListaNova(db::Connection &c, Params &v, const db::ProviderWriter &w)
+QString segueListaNova(db::Connection &c, Params &v, const db::ProviderWriter &w, bool semVeiculo = false)
 {
     const QString filial = textoRE(v, "Filial"), serie = textoRE(v, "Serie");
     if (filial != w.branch.trimmed())
@@ -299,7 +299,8 @@ QString segueListaNova(db::Connection &c, Params &v, const db::ProviderWriter &w
     if (!situacao.isEmpty() && situacaoDaRE(situacao) != SituacaoDaRE::AguardandoImpressao)
         return QString::fromUtf8("Uma Relação de Entrega nova fica AGUARDANDO IMPRESSAO");
     QString erro;
-    const VeiculoDaRE veiculo = confereVeiculo(c, filial, textoRE(v, "Placa"), erro);
+    // a partner's list goes without vehicle: no plate, no people, no open lists to count
+    const VeiculoDaRE veiculo = semVeiculo ? VeiculoDaRE{} : confereVeiculo(c, filial, textoRE(v, "Placa"), erro);
     if (!erro.isEmpty())
         return erro;
     defineRE(v, "Situacao", texto(SituacaoDaRE::AguardandoImpressao));
@@ -351,6 +352,47 @@ QString travaDoPagamentoDaRE(db::Connection &c, const QString &filial, const QSt
 {
     return travaDoPagamento(c, {pr("Filial", filial.trimmed()), pr("Serie", serie.trimmed()), pr("RelacaoDeEntrega", numero.trimmed())},
                             filialContrato);
+}
+
+RelacaoCriada criaRelacaoDeEntrega(db::Connection &c, const db::ProviderWriter &w, const QString &serie, const QString &placa,
+                                   const QString &cnpjParceiro)
+{
+    const bool parceiro = placa.trimmed().isEmpty() && !cnpjParceiro.trimmed().isEmpty();
+    Params v{pr("Filial", w.branch.trimmed()), pr("Serie", serie.trimmed()), pr("RelacaoDeEntrega", QString()),
+             pr("Placa", parceiro ? QString() : placa.trimmed()), pr("Emissao", QVariant()), pr("Situacao", QString()),
+             pr("Motorista", QString()), pr("Proprietario", QString()), pr("TitularRPA", QString()), pr("Descricao", QString()),
+             pr("NomeDoMotorista", QString()), pr("Usuario", QString()), pr("CodigoTabelaPagto", QString())};
+    const QString erro = segueListaNova(c, v, w, parceiro);
+    if (!erro.isEmpty())
+        recusa(erro);
+    Params linha = v;
+    linha << pr("CnpjParceiro", parceiro ? cnpjParceiro.trimmed() : QString());
+    for (Param &p : linha)
+        if (p.name == QLatin1String("Emissao"))
+            p.type = data::FieldType::DateTime;
+    c.exec(QStringLiteral("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Situacao, Motorista, "
+                          "Proprietario, TitularRPA, Descricao, NomeDoMotorista, Usuario, CodigoTabelaPagto, CnpjParceiro) Values "
+                          "(:Filial, :Serie, :RelacaoDeEntrega, :Emissao, :Placa, :Situacao, :Motorista, :Proprietario, :TitularRPA, "
+                          ":Descricao, :NomeDoMotorista, :Usuario, :CodigoTabelaPagto, :CnpjParceiro)"),
+           linha);
+    return {textoRE(v, "Filial"), textoRE(v, "Serie"), textoRE(v, "RelacaoDeEntrega")};
+}
+
+QString incluiConhecimentoNaRelacao(db::Connection &c, const db::ProviderWriter &w, const RelacaoCriada &re,
+                                    const QString &filialLancamento, const QString &controle)
+{
+    const QString recusaDoItem = recebeConhecimento(c, w, re.filial, re.serie, re.numero, filialLancamento, controle);
+    if (!recusaDoItem.isEmpty())
+        return recusaDoItem;
+    c.exec(QStringLiteral("Insert into RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle, "
+                          "SerieDoConhecimento, Conhecimento, FilialOrigem, NotaFiscal, Volumes, Peso, ValorDaNota) "
+                          "Select :Filial, :Serie, :Numero, C.FilialLancamento, C.Controle, C.SerieDoConhecimento, C.Conhecimento, "
+                          "C.FilialOrigem, (Select Min(N.NotaFiscal) from ConhecimentoNotaFiscal N where "
+                          "N.FilialLancamento=C.FilialLancamento and N.Controle=C.Controle), C.Volumes, C.Peso, C.ValorDaNota "
+                          "from Conhecimento C where C.FilialLancamento=:FilialLancamento and C.Controle=:Controle"),
+           {pr("Filial", re.filial), pr("Serie", re.serie), pr("Numero", re.numero), pr("FilialLancamento", filialLancamento.trimmed()),
+            pr("Controle", controle.trimmed())});
+    return {};
 }
 
 QStringList telasDaRelacaoDeEntrega()

@@ -28,6 +28,21 @@ db::ProviderDef providerDeConsultaVeiculo();
 db::ProviderDef providerDeConsultaTabPagAut();
 db::TableRule regraDaRelacaoDeEntrega();
 
+// A new list of the session's branch in `serie`, made on the server for a load as the list's
+// provider makes one (number from the branch and series' counter, awaiting printing, the
+// vehicle checked with the branch's limit of open lists, its driver and owner). With no plate
+// and a partner it goes without vehicle, naming the partner. Refuses (cv::data::RemoteError
+// "denied") with the reason; needs the caller's transaction.
+struct RelacaoCriada {
+    QString filial, serie, numero;
+};
+RelacaoCriada criaRelacaoDeEntrega(db::Connection &c, const db::ProviderWriter &w, const QString &serie, const QString &placa,
+                                   const QString &cnpjParceiro);
+// One bill onto that list as the provider takes it ("EM ENTREGA" on it); empty on success,
+// else the reason it cannot go on.
+QString incluiConhecimentoNaRelacao(db::Connection &c, const db::ProviderWriter &w, const RelacaoCriada &re,
+                                    const QString &filialLancamento, const QString &controle);
+
 // Puts a printed list of `filialDaSessao` back to awaiting printing; empty on success, else the
 // reason it was refused.
 QString liberaREAlteracao(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &serie,

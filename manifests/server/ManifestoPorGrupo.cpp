@@ -35,14 +35,14 @@ constexpr auto EmbarqueDoGrupo =
 } // namespace
 
 QString novoManifestoGrupo(db::Connection &c, const QString &filial, const QString &placa, const QString &filialDestino,
-                           const QString &usuario, const QDateTime &agora)
+                           const QString &usuario, const QDateTime &agora, const QString &serie)
 {
     if (c.scalar(QString::fromUtf8(VeiculoDoManifestoGrupo), {pmg("Placa", placa)}).toInt() == 0)
         throw data::RemoteError(QStringLiteral("check"), QString::fromUtf8("Veículo não Cadastrado"));
     if (filialDestino.trimmed().isEmpty() || filialDestino.trimmed() == filial.trimmed()
         || c.scalar(QString::fromUtf8(FilialDoManifestoGrupo), {pmg("Filial", filialDestino)}).toInt() == 0)
         throw data::RemoteError(QStringLiteral("check"), QString::fromUtf8("Filial de Destino não Cadastrada"));
-    return geraViagemComManifesto(c, filial, placa, filialDestino, usuario, agora).manifesto;
+    return geraViagemComManifesto(c, filial, placa, filialDestino, usuario, agora, serie).manifesto;
 }
 
 bool incluirCnhManifesto(db::Connection &c, const QString &filial, const QString &manifesto, const QString &controle,

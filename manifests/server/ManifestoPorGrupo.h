@@ -15,8 +15,9 @@ inline constexpr auto TelaDoManifestoPorGrupo = "Form_GeracaoDeManifestoPorGrupo
 // `placa` (driver and owner from it, the day of `agora`) with one "VIA" manifest to
 // `filialDestino`, another registered branch. Returns the manifest's number; refuses
 // (cv::data::RemoteError) an unknown vehicle or destination. Needs the caller's transaction.
+// With `serie` the manifest takes it (a load's manifest in the branch's series of its choice).
 QString novoManifestoGrupo(db::Connection &c, const QString &filial, const QString &placa, const QString &filialDestino,
-                           const QString &usuario, const QDateTime &agora);
+                           const QString &usuario, const QDateTime &agora, const QString &serie = QStringLiteral("VIA"));
 
 // IncluirCnhManifesto: puts one bill on the manifest `manifesto` of `filial` by the trip rules.
 // False, with nothing written, when the bill is not "AGUARDANDO EMBARQUE" at `filial` for the

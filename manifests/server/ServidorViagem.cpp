@@ -404,7 +404,7 @@ bool atualizaSituacaoManifesto(db::Connection &c, const QString &filial, const Q
 }
 
 ViagemGerada geraViagemComManifesto(db::Connection &c, const QString &filial, const QString &placa, const QString &filialDestino,
-                                    const QString &usuario, const QDateTime &agora)
+                                    const QString &usuario, const QDateTime &agora, const QString &serie)
 {
     const data::DataPacket veiculo = c.query(sqlViagem(consulta::DonosDoVeiculo), {pv("Placa", placa.trimmed())});
     const QString motorista = veiculo.rows.isEmpty() ? QString() : veiculo.rows.first().value(0).toString().trimmed();
@@ -424,7 +424,8 @@ ViagemGerada geraViagemComManifesto(db::Connection &c, const QString &filial, co
             pv("Proprietario", proprietario), pv("Emissao", emissao), pv("Situacao", texto(SituacaoDaViagem::AguardandoLiberacao)),
             pv("Usuario", usuario)});
     c.exec(sqlViagem(consulta::GeraManifesto),
-           {pv("Filial", f), pv("NumeroDaViagem", g.numeroDaViagem), pv("Serie", QLatin1String(SerieOrdinaria)),
+           {pv("Filial", f), pv("NumeroDaViagem", g.numeroDaViagem),
+            pv("Serie", serie.trimmed().isEmpty() ? QLatin1String(SerieOrdinaria) : serie.trimmed()),
             pv("Manifesto", g.manifesto), pv("FilialDestino", filialDestino.trimmed()), pv("Emissao", agora), pv("Usuario", usuario),
             // waits for its print like one made on the emission screen, so printing can mark it
             pv("Situacao", texto(SituacaoDoManifesto::AguardandoImpressao))});

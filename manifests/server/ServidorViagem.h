@@ -77,13 +77,13 @@ QStringList telasQueMarcamImpressao();
 
 // A trip made by the server for a vehicle (the load romaneio's generation, the manifests by
 // group): "AGUARDANDO LIBERACAO" at `filial` for `placa`, driver and owner from the vehicle,
-// emission the day of `agora`, with one manifest of series "VIA" to `filialDestino`; both
+// emission the day of `agora`, with one manifest of `serie` ("VIA") to `filialDestino`; both
 // numbers from the counters the trip provider uses. Needs the caller's write transaction.
 struct ViagemGerada {
     QString numeroDaViagem, manifesto;
 };
 ViagemGerada geraViagemComManifesto(db::Connection &c, const QString &filial, const QString &placa, const QString &filialDestino,
-                                    const QString &usuario, const QDateTime &agora);
+                                    const QString &usuario, const QDateTime &agora, const QString &serie = QStringLiteral("VIA"));
 // Puts one bill on a stored manifest by the same rules as the trip provider: the bill's copies
 // (number, weight, goods value, freight, packages) on the manifest row, the boarding row "EM
 // VIAGEM" on it. Empty when loaded; otherwise the refusal and nothing written.

@@ -1,0 +1,2 @@
+-- The order's situation holds "PEDIDO RECEBIDO PELO ZERVO".
+ALTER TABLE Pedido ALTER COLUMN Situacao TYPE VARCHAR(30) COLLATE ci;

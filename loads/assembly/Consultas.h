@@ -1,0 +1,97 @@
+#pragma once
+// The load assembly screen's statements, in the common dialect of both engines. Loads are read
+// through DataSetProvider_Carga, documents through the logistics server's generic provider.
+
+namespace cv::loads::consulta {
+
+// The load with its joined, read-only names; the screen adds its search's condition.
+inline constexpr auto Cargas =
+    "Select carga.*, mot.Nome NomeDoMotorista, vei.Motorista, vt.Descricao, par.RazaoSocial RazaoSocialParceiro from Carga carga "
+    "left join Veiculo vei on (vei.Placa=carga.PlacaDoVeiculo) left join MotoristaProprietario mot on (mot.CnpjCpf=vei.Motorista) "
+    "left join VeiculoTipo vt on (vt.Tipo=vei.Tipo) left join Cliente par on (par.Cnpj=carga.CnpjParceiro) where "
+    "(carga.Tipo='ZERVO') and (carga.FilialLancamento=:Filial) ";
+inline constexpr auto CargaPorNumero = " and (carga.NumeroDaCarga=:Numero) ";
+inline constexpr auto PorIntervalo = " and (carga.NumeroDaCarga between :CargaIni and :CargaFim) ";
+inline constexpr auto PorMotorista = " and (vei.Motorista = :Motorista) ";
+inline constexpr auto PorVeiculo = " and (carga.PlacaDoVeiculo = :Placa) ";
+inline constexpr auto PorData = " and (carga.Data between :DataInicial and :DataFinal) ";
+inline constexpr auto OrdemDasCargas = " Order by carga.NumeroDaCarga";
+
+// The chain's orders of each warehouse invoice, summed per invoice.
+#define CV_PEDIDOS_DA_NOTA                                                                                                        \
+    "(Select pnf.FilialLancamento, pnf.ControleNotaFiscal, Min(COALESCE(ped.SaidaDaMercadoria, :DataZero)) DataMaxima, "          \
+    "Min(ped.ChegadaDaMercadoria) ChegadaDaMercadoria, Min(ped.SaidaDaMercadoria) SaidaDaMercadoria, "                            \
+    "Sum(COALESCE(ped.ValorDoPedido, 0)) ValorDoPedido, Sum(COALESCE(ped.Peso, 0)) PesoPedido from PedidoNotaFiscalDeEntrada pnf " \
+    "inner join Pedido ped on (ped.FilialLancamento=pnf.FilialLancamento and ped.Controle=pnf.ControlePedido) where "            \
+    "(ped.TipoDePedido='ZERVO') Group by pnf.FilialLancamento, pnf.ControleNotaFiscal) p"
+
+// Both statements give the documents with the same columns, in the same order; `:Data` is the
+// load's loading date, `:DataZero` the database's zero date for an order without date. A store
+// is named by its trade name, which tells a chain's stores apart (they share the legal name).
+#define CV_COLUNAS_DOS_DOCUMENTOS(DATAMAXIMA, EMISSAO)                                                                                     \
+    "Select Case when " DATAMAXIMA " < :Data then '0 - EM ATRASO' when " DATAMAXIMA " = :Data then '1 - HOJE' else "            \
+    "'2 - POSTERIORES' end SituacaoDoEmbarque, " DATAMAXIMA " DataMaxima, COALESCE(p.ValorDoPedido, 0) ValorDoPedido, "         \
+    "COALESCE(p.PesoPedido, 0) PesoPedido, p.ChegadaDaMercadoria, p.SaidaDaMercadoria, " EMISSAO " Emissao, "                             \
+    "COALESCE(rem.RazaoSocial, '') NomeDoRemetente, COALESCE(NULLIF(des.Fantasia, ''), des.RazaoSocial, '') NomeDoDestinatario, "                          \
+    "COALESCE(des.Grupo, '') Grupo, des.Endereco, des.Bairro, des.Cidade, des.Uf, nfe.Situacao situacaodanotafiscal, nfe.Cliente, "
+
+inline constexpr auto DocumentosDisponiveis =
+    CV_COLUNAS_DOS_DOCUMENTOS("p.DataMaxima", "nfe.Emissao")
+    "nfe.Controle, nfe.NotaFiscal Numero, nfe.SerieDaNotaFiscal Serie, nfe.FilialLancamento Filial, nfe.Remetente CnpjRemetente, "
+    "nfe.Destinatario CnpjDestinatario, nfe.PesoBruto Peso, nfe.TotalDaNota Valor, nfe.QuantidadeDeVolumes Volumes, "
+    "COALESCE(ci.FilialLancamento, '') FilialLancamento, COALESCE(ci.NumeroDaCarga, '') NumeroDaCarga, 'NF/CNH' TipoDeDocumento, "
+    "'' ChaveDoSetor, '' SetorDoCliente, 'NAO' Exportado, '' ArquivoRetorno, cemb.Controle ControleCNH, "
+    "cemb.FilialLancamento FilialLancamentoCNH, cemb.Situacao SituacaoCTRC, cnh.SerieDoConhecimento, cnh.Conhecimento, "
+    "cnh.FreteValor, ci.DataEntrega from NotaFiscalDeEntrada nfe inner join " CV_PEDIDOS_DA_NOTA
+    " on (p.FilialLancamento=nfe.FilialLancamento and p.ControleNotaFiscal=nfe.Controle) inner join "
+    "NotaFiscalEntradaConhecimento nec on (nec.NfeFilialLancamento=nfe.FilialLancamento and nec.NfeControle=nfe.Controle) "
+    "left join ConhecimentoAEmbarcar cemb on (cemb.FilialLancamento=nec.CnhFilialLancamento and cemb.Controle=nec.CnhControle) "
+    "left join Conhecimento cnh on (cnh.FilialLancamento=nec.CnhFilialLancamento and cnh.Controle=nec.CnhControle) "
+    "left join Cliente rem on (rem.Cnpj=nfe.Remetente) left join Cliente des on (des.Cnpj=nfe.Destinatario) "
+    "left join CargaItem ci on (ci.FilialLancamento=:Filial and ci.TipoDeDocumento='NF/CNH' and ci.Filial=nfe.FilialLancamento "
+    "and ci.Controle=nfe.Controle) "
+    "where (nfe.FilialLancamento=:Filial) and ((COALESCE(nfe.SituacaoTransporte, '')='LIBERADO') or "
+    "(ci.NumeroDaCarga=:NumeroDaCarga)) and (COALESCE(cemb.Situacao, '') in ('AGUARDANDO ENTREGA', 'AGUARDANDO EMBARQUE')) "
+    "Order by 1, Grupo, NomeDoDestinatario, DataMaxima";
+
+// The load's own items, with the same columns; an item of a typed bill has no warehouse invoice
+// and dates by its bill.
+inline constexpr auto ConteudoDaCarga =
+    CV_COLUNAS_DOS_DOCUMENTOS("COALESCE(p.DataMaxima, cnh.DataDeCadastro, :DataZero)", "COALESCE(nfe.Emissao, ci.Emissao)")
+    "ci.Controle, ci.Numero, ci.Serie, ci.Filial, ci.CnpjRemetente, ci.CnpjDestinatario, ci.Peso, ci.Valor, "
+    "COALESCE(nfe.QuantidadeDeVolumes, ci.Volumes) Volumes, ci.FilialLancamento, ci.NumeroDaCarga, ci.TipoDeDocumento, "
+    "ci.ChaveDoSetor, ci.SetorDoCliente, ci.Exportado, ci.ArquivoRetorno, ci.ControleCNH, ci.FilialLancamentoCNH, "
+    "'' SituacaoCTRC, ci.SerieDoConhecimento, ci.Conhecimento, ci.FreteValor, ci.DataEntrega from CargaItem ci inner join "
+    "Carga carga on (carga.FilialLancamento=ci.FilialLancamento and carga.NumeroDaCarga=ci.NumeroDaCarga) left join "
+    "NotaFiscalDeEntrada nfe on (nfe.FilialLancamento=ci.Filial and nfe.Controle=ci.Controle) left join " CV_PEDIDOS_DA_NOTA
+    " on (p.FilialLancamento=ci.Filial and p.ControleNotaFiscal=ci.Controle) left join Conhecimento cnh on "
+    "(cnh.FilialLancamento=COALESCE(NULLIF(ci.FilialLancamentoCNH, ''), ci.FilialLancamento) and cnh.Controle=ci.ControleCNH) "
+    "left join Cliente rem on (rem.Cnpj=ci.CnpjRemetente) left join Cliente des on (des.Cnpj=ci.CnpjDestinatario) "
+    "where (ci.FilialLancamento=:Filial) and (ci.NumeroDaCarga=:NumeroDaCarga) and (carga.Tipo='ZERVO') "
+    "Order by 1, Grupo, NomeDoDestinatario, DataMaxima";
+
+#undef CV_COLUNAS_DOS_DOCUMENTOS
+#undef CV_PEDIDOS_DA_NOTA
+
+// The items' bills for the checks before a delivery list.
+inline constexpr auto ItensParaARelacao =
+    "select ci.Numero, ci.DataEntrega, cnh.FilialLancamento cnhfiliallancamento, cnh.Conhecimento, "
+    "COALESCE(cnhe.Situacao, 'INDISPONIVEL PARA ENTREGA') situacaoembarque from CargaItem ci left join Conhecimento cnh on "
+    "(cnh.FilialLancamento=COALESCE(NULLIF(ci.FilialLancamentoCNH, ''), ci.FilialLancamento) and cnh.Controle=ci.ControleCNH) "
+    "left join ConhecimentoAEmbarcar cnhe on (cnhe.FilialLancamento=cnh.FilialLancamento and cnhe.Controle=cnh.Controle) "
+    "where ci.FilialLancamento=:Filial and ci.NumeroDaCarga=:NumeroDaCarga";
+inline constexpr auto ListasAbertasDaPlaca =
+    "Select Count(RelacaoDeEntrega) From RelacaoDeEntrega Where Placa = :Placa and (Situacao = :Situacao1 or Situacao = :Situacao2)";
+inline constexpr auto PedidosDaCarga =
+    "Select ci.Numero NotaFiscal, ped.Pedido, pnf.ControlePedido, ped.Status, ped.Situacao, ped.FilialLancamento from CargaItem ci "
+    "inner join PedidoNotaFiscalDeEntrada pnf on (pnf.FilialLancamento=ci.Filial and pnf.ControleNotaFiscal=ci.Controle) inner "
+    "join Pedido ped on (ped.FilialLancamento=pnf.FilialLancamento and ped.Controle=pnf.ControlePedido) where "
+    "ci.FilialLancamento=:pFilialLancamento and ci.NumeroDaCarga=:pNumeroDaCarga Order by ci.Numero, ped.Pedido";
+
+// The partner search by kind; the kind "CÓDIGO DO CLIENTE" opens the client look-up instead.
+inline constexpr auto ParceiroPorFantasia = "Select Cnpj, Fantasia, RazaoSocial From CLIENTE where Fantasia Like :Fantasia ESCAPE '\\'";
+inline constexpr auto ParceiroPorRazao = "Select Cnpj, Fantasia, RazaoSocial From CLIENTE where RazaoSocial Like :RazaSocial ESCAPE '\\'";
+inline constexpr auto ParceiroPorCnpj = "Select Cnpj, Fantasia, RazaoSocial From CLIENTE where Cnpj = :Cnpj";
+inline constexpr auto EnderecoDoCliente = "Select Endereco, Bairro, Cidade, UF from Cliente where Cnpj=:Cnpj";
+
+} // namespace cv::loads::consulta

@@ -1,0 +1,137 @@
+// The loads' menu rows, and on the demo database what a dispatcher needs to build a load out of
+// the box: the campaign stores' warehouse invoices with the chain's orders and their waiting
+// bills, the stores' e-mail contacts, a partner carrier, a local bill to add by number, the
+// branch's shipment-notice account on the demo mail server and a free list slot for BRA2E19.
+
+#include "appserver/DbService.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/SementeDaDemo.h"
+#include "appserver/db/Schema.h"
+#include "freight/server/ContaDeEmail.h"
+#include "loads/server/ServidorCargas.h"
+#include "registers/server/MenuDoModulo.h"
+
+namespace cv::loads::server {
+
+namespace {
+
+using data::Param;
+using data::Params;
+
+Param pd(const char *n, const QVariant &v) { return Param{QLatin1String(n), v}; }
+
+struct NotaDaLoja {
+    const char *controle, *nota, *loja, *conhecimento, *pedido;
+};
+
+void semeiaCargasDaDemo(db::Connection &c, const QDate &hoje)
+{
+    const auto s = [](const char *t) { return QString::fromLatin1(t); };
+    const auto l = [](const char *t) { return QVariant(QString::fromUtf8(t)); };
+    // the stores' group and their mailboxes for the shipment notice
+    for (const char *loja : {"73.444.555/0001-04", "73.444.555/0002-87"}) {
+        c.exec(QStringLiteral("Update CLIENTE set Grupo='MAGAZINE' where Cnpj=:C and Grupo is null"), {pd("C", QLatin1String(loja))});
+        db::insertIfMissing(c, s("CLIENTECONTATOTIPODECONTATO"), {s("TipoDeContato")}, {s("TipoDeContato")}, {l("E-MAIL")});
+        db::insertIfMissing(c, s("CLIENTECONTATO"), {s("Cnpj"), s("TipoDeContato"), s("Contato")},
+                            {s("Cnpj"), s("TipoDeContato"), s("Contato"), s("Nome")},
+                            {l(loja), l("E-MAIL"),
+                             QVariant(QStringLiteral("loja%1@magazine-demonstracao.com.br").arg(QLatin1String(loja).mid(11, 4))),
+                             l("RECEBIMENTO")});
+    }
+    db::insertIfMissing(c, s("CLIENTE"), {s("Cnpj")}, {s("Cnpj"), s("RazaoSocial"), s("Fantasia"), s("Cidade"), s("Uf")},
+                        {l("11.222.333/0001-81"), l("TRANSPORTES PARCEIRO DEMONSTRACAO LTDA"), l("PARCEIRO DEMONSTRACAO"),
+                         l("SAO PAULO"), l("SP")});
+    // the campaign stores' invoices in the warehouse, each on its chain order and waiting bill
+    const NotaDaLoja notas[] = {{"000000009301", "00007301", "73.444.555/0001-04", "000000009106", "PZ0000000001"},
+                                {"000000009302", "00007302", "73.444.555/0002-87", "000000009107", "PZ0000000002"}};
+    const QDateTime emissao(hoje.addDays(-1), QTime(0, 0));
+    for (const NotaDaLoja &n : notas) {
+        if (!c.scalar(QStringLiteral("Select 1 from NotaFiscalDeEntrada where FilialLancamento='01' and Controle=:C"),
+                      {pd("C", QLatin1String(n.controle))})
+                 .isNull())
+            continue;
+        c.exec(QStringLiteral("Insert into NotaFiscalDeEntrada (FilialLancamento, Controle, Filial, NotaFiscal, SerieDaNotaFiscal, "
+                              "SerieDaNota, Emissao, Cliente, Remetente, Destinatario, Situacao, SituacaoTransporte, "
+                              "QuantidadeDeVolumes, PesoBruto, TotalDaNota) values ('01', :C, '01', :N, '1', '1', :E, "
+                              "'61.234.567/0001-17', '61.234.567/0001-17', :D, 'ARMAZENADA', 'LIBERADO', 3, 35.5, 1250)"),
+               {pd("C", QLatin1String(n.controle)), pd("N", QLatin1String(n.nota)),
+                Param{QStringLiteral("E"), emissao, data::FieldType::DateTime}, pd("D", QLatin1String(n.loja))});
+        c.exec(QStringLiteral("Insert into Pedido (FilialLancamento, Controle, Filial, Pedido, TipoDePedido, SaidaDaMercadoria, "
+                              "ValorDoPedido, Peso, Status, Situacao, Remetente, Destinatario) values ('01', :C, '01', :P, 'ZERVO', "
+                              ":S, 1250, 35.5, 'ABERTO', 'ABERTO', '61.234.567/0001-17', :D)"),
+               {pd("C", QLatin1String(n.pedido)), pd("P", QLatin1String(n.pedido).right(6)),
+                Param{QStringLiteral("S"), QDateTime(hoje, QTime(0, 0)), data::FieldType::DateTime}, pd("D", QLatin1String(n.loja))});
+        c.exec(QStringLiteral("Insert into PedidoNotaFiscalDeEntrada (FilialLancamento, ControlePedido, ControleNotaFiscal) values "
+                              "('01', :P, :C)"),
+               {pd("P", QLatin1String(n.pedido)), pd("C", QLatin1String(n.controle))});
+        c.exec(QStringLiteral("Insert into NotaFiscalEntradaConhecimento (NfeFilialLancamento, NfeControle, CnhFilialLancamento, "
+                              "CnhControle) values ('01', :C, '02', :K)"),
+               {pd("C", QLatin1String(n.controle)), pd("K", QLatin1String(n.conhecimento))});
+    }
+    // a local bill waiting for delivery, to add by its number
+    if (c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento='01' and Controle='000000009401'")).isNull()) {
+        const Params chave{pd("FilialLancamento", QStringLiteral("01")), pd("Controle", QStringLiteral("000000009401"))};
+        c.exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                              "SerieDoConhecimento, Conhecimento, DataDeCadastro, DataDeEmissao, CnpjRemetente, CnpjDestinatario, "
+                              "CnpjResponsavelPeloFrete, CifFob, Peso, ValorDaNota, FreteValor, FreteTotal, Volumes, Usuario, "
+                              "SituacaoDaImpressaoDoCtrc) values (:FilialLancamento, :Controle, '01', '01', '01', 'UNI', '00009401', "
+                              ":E, :E, '61.234.567/0001-17', '73.444.555/0001-04', '61.234.567/0001-17', 'CIF', 12, 480, 35, 35, 2, "
+                              "'MASTER', 'DOCUMENTO IMPRESSO')"),
+               chave + Params{Param{QStringLiteral("E"), emissao, data::FieldType::DateTime}});
+        for (const char *nota : {"00007401", "00007402"})
+            c.exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, "
+                                  "Servico, Volumes, Peso, ValorDaNota) values (:FilialLancamento, :Controle, '61.234.567/0001-17', "
+                                  ":N, '1', '01', 1, 6, 240)"),
+                   chave + Params{pd("N", QLatin1String(nota))});
+        c.exec(QStringLiteral("Insert into ConhecimentoAEmbarcar (FilialAtual, FilialLancamento, Controle, FilialOrigem, FilialDestino, "
+                              "Situacao) values ('01', :FilialLancamento, :Controle, '01', '01', 'AGUARDANDO ENTREGA')"),
+               chave);
+    }
+    // awaiting its invoice like the demo's other printed bills
+    db::insertIfMissing(c, s("CONHECIMENTOAFATURAR"), {s("FilialLancamento"), s("Controle")},
+                        {s("FilialLancamento"), s("Controle"), s("CodigoDeBloqueio")}, {l("01"), l("000000009401"), l("001")});
+    // the shipment notice leaves from the branch's own mailbox on the demo mail server
+    if (!freight::server::leContaDeEmail(c, QStringLiteral("01"), QLatin1String(ContaDoAvisoDeEmbarque))) {
+        freight::server::ContaDeEmail conta;
+        conta.EmailDeEnvio = QStringLiteral("expedicao@demonstracao.com.br");
+        conta.Nome = QStringLiteral("TRANSPORTADORA DEMONSTRACAO");
+        conta.ServidorSmtp = QStringLiteral("127.0.0.1");
+        conta.Porta = 25;
+        conta.ExigeConexaoSegura = QStringLiteral("NAO");
+        freight::server::gravaContaDeEmail(c, QStringLiteral("01"), QLatin1String(ContaDoAvisoDeEmbarque), conta);
+    }
+    // BRA2E19 keeps a free list slot under the branch's limit
+    const int abertas = c.scalar(QStringLiteral("Select Count(*) from RelacaoDeEntrega where Filial='01' and Placa='BRA2E19' and "
+                                                "(Situacao='DOCUMENTO IMPRESSO' or Situacao='AGUARDANDO IMPRESSAO')"))
+                            .toInt();
+    c.exec(QStringLiteral("Update FILIAL set QuantidadeDeRE=:Q where Filial='01' and COALESCE(QuantidadeDeRE, 0)<=:A"),
+           {pd("Q", abertas + 2), pd("A", abertas)});
+}
+
+void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    {
+        db::Transaction tx(*c);
+        registers::server::SemeiaMenuOperacional(*c, {
+            {"2100", "0000", "Montagem de Carga", "210", ""},
+            {"2101", "2100", "Montagem de Carga", "210.001", "Form_CargaNova"},
+        });
+        tx.commit();
+    }
+    if (!db::isDemoDatabase(*c))
+        return;
+    db::Transaction tx(*c);
+    semeiaCargasDaDemo(*c, QDate::currentDate());
+    tx.commit();
+}
+
+} // namespace
+
+} // namespace cv::loads::server
+
+CV_SERVER_MODULE(zz_loads_demo, cv::loads::server::registraCargasDaDemo)
