@@ -102,6 +102,19 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheBillsIssuedAndByFreightPayme
     EXPECT_FALSE(texto.contains(QStringLiteral("00000101"))) << "the bills issued are the authorised ones only";
 }
 
+// Each of the seven reports opens from its row of the demo's "Gerencial" node.
+TEST_F(RelatoriosGerenciaisDaDemo, everyReportOpensFromItsMenuRow)
+{
+    for (const char *id : {"0552", "0553", "0554", "0555", "0556", "0557", "0558"}) {
+        QWidget *tela = abreDoMenu(id);
+        ASSERT_NE(tela, nullptr) << id << ": " << mensagens.texts().join(u'\n').toStdString();
+        EXPECT_EQ(u'T' + tela->objectName(), QString::fromLatin1(tela->metaObject()->className()).section(QStringLiteral("::"), -1)) << id;
+        EXPECT_EQ(f->connection()->scalar(QStringLiteral("Select Parent from Menu where Id=:I"), {data::Param{QStringLiteral("I"), QLatin1String(id)}})
+                      .toString(),
+                  QStringLiteral("0550"));
+    }
+}
+
 TEST_F(RelatoriosGerenciaisDaDemo, aUserWithoutTheReportsRowsGetsNothing)
 {
     test::ServerFixtureOptions o;
