@@ -191,14 +191,17 @@ bool TForm_RelatorioConhecimentosEmitidos::numeroDeixado(QLineEdit *campo)
         return true;
     } catch (const std::exception &) {
         ui::showMessage(QString::fromUtf8("Escolha apenas números para este campo!"));
+        // the focus goes back without the other number field's exit judging it again
+        m_devolvendoOFoco = true;
         campo->setFocus();
+        m_devolvendoOFoco = false;
         return false;
     }
 }
 
 bool TForm_RelatorioConhecimentosEmitidos::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::FocusOut && (o == Edit_CTRC1 || o == Edit_CTRC2))
+    if (e->type() == QEvent::FocusOut && !m_devolvendoOFoco && (o == Edit_CTRC1 || o == Edit_CTRC2))
         numeroDeixado(static_cast<QLineEdit *>(o));
     return shell::TelaDeRelatorio::eventFilter(o, e);
 }

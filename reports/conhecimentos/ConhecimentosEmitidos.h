@@ -71,6 +71,7 @@ private:
     remote::ConnectionBroker *m_broker;
     std::unique_ptr<FonteDoRelatorio> m_fonte;
     QStackedWidget *m_faixa;
+    bool m_devolvendoOFoco = false;
 };
 
 } // namespace cv::reports

@@ -17,6 +17,7 @@
 #include "reports/server/RegistroDeRelatorios.h"
 #include "tests/support/GoldenGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -353,6 +354,23 @@ TEST_F(RelatoriosGerenciais, theBillsIssuedPagesMatchTheirGoldenGrid)
     tela->Edit_CTRC1->setText(QStringLiteral("12A"));
     EXPECT_FALSE(tela->numeroDeixado(tela->Edit_CTRC1));
     EXPECT_EQ(mensagens.messages.last().text, QString::fromUtf8("Escolha apenas números para este campo!"));
+    // both number fields wrong: leaving one for the other says it once and gives the focus back,
+    // rather than the two fields taking the focus from each other for ever
+    tela->show();
+    tela->activateWindow();
+    QApplication::setActiveWindow(tela);
+    QApplication::processEvents();
+    tela->Edit_CTRC1->setText(QStringLiteral("1"));
+    tela->ComboBox_Filtro->setCurrentIndex(1);
+    tela->Edit_CTRC2->setText(QStringLiteral("B"));
+    tela->Edit_CTRC2->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), tela->Edit_CTRC2);
+    EXPECT_EQ(tela->Edit_CTRC1->text(), QStringLiteral("00000001"));
+    tela->Edit_CTRC1->setText(QStringLiteral("C"));
+    const qsizetype ditas = mensagens.messages.size();
+    tela->Edit_CTRC1->setFocus();
+    EXPECT_EQ(mensagens.messages.size(), ditas + 1);
+    EXPECT_EQ(QApplication::focusWidget(), tela->Edit_CTRC2);
     delete tela;
 }
 
