@@ -110,6 +110,7 @@
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "pickups/TelasDeMovimento.h"
 #include "registers/Telas.h"
+#include "loads/sectors/TelasDeSetores.h"
 #include "shell/ConsultaComum.h"
 #include "shell/Padrao.h"
 
@@ -189,6 +190,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelasDeSaidas();
     cv::delivery::registraTelasDeResumoDeRelacoes();
     cv::delivery::registraTelasDeOcorrenciasDoPeriodo();
+    cv::loads::sectors::registraTelasDeSetores();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();
