@@ -163,18 +163,20 @@ void NotasSemSetor::BitBtn_SetorizarClick()
     ProgressBar->setValue(0);
     for (int n = ds->recNo(); n <= total; ++n) {
         ds->setRecNo(n);
-        QVariantList r;
+        QString r;
         try {
             r = m_operacional->appServer()
                     .call(QStringLiteral("SetorizaConhecimento"),
                           {remote::Arg(campo(ds, "FilialLancamento")), remote::Arg(campo(ds, "Controle")), remote::Arg(m_config.variante)})
-                    .toList();
+                    .toString();
         } catch (const std::exception &e) {
             ui::showMessage(QString::fromUtf8(e.what()));
             return;
         }
-        if (r.value(2).toBool())
-            poeNaLinha(r.value(0).toString(), r.value(1).toString());
+        // the server stored the key unless it answered the undefined sector
+        const QString bairro = r.mid(10).trimmed();
+        if (bairro != QLatin1String("SETOR NAO DEFINIDO"))
+            poeNaLinha(r.left(10).trimmed(), bairro);
         ProgressBar->setValue(n);
         QApplication::processEvents();
     }

@@ -245,13 +245,14 @@ VarianteDoZoneamento varianteDe(const appserver::CallArgs &a, int i)
 
 // SetorizaConhecimento(FilialLancamento, Controle, Variante 0 older / 1 newer): the bill of the
 // session's branch, not cancelled, zoned again with its FilialOrigem; its key stored unless the
-// answer is "SETOR NAO DEFINIDO". Answers [key, sector name, stored]. Only the sector columns
+// answer is "SETOR NAO DEFINIDO". Answers the key (10 characters) followed by the sector's name,
+// as Setorizar answers a text whose first 10 characters are the key. Only the sector columns
 // change, whatever the bill's print or CT-e state: they are no fiscal field.
 QVariant setorizaConhecimentoRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     const SetorDoConhecimento r =
         setorizaConhecimento(ctx.db(), ctx.session().user().branch, a.text(0), a.text(1), varianteDe(a, 2));
-    return QVariantList{r.chave, r.bairro, r.gravado};
+    return r.chave.leftJustified(10) + r.bairro;
 }
 
 // AtribuiSetorAoConhecimento(FilialLancamento, Controle, ChaveDoSetor, Variante): the bill's
@@ -270,11 +271,12 @@ QVariant renomeiaMunicipioRemoto(appserver::CallContext &ctx, appserver::CallArg
 }
 
 // GerarSetoresGeomapas(PrimeiroCep, Quantidade): one chunk in one transaction, so a stop keeps
-// the chunks before it. Answers [next postal code, processed, sectors, ranges].
+// the chunks before it. Answers "next postal code;processed;sectors;ranges" (the postal code
+// empty when the file is done).
 QVariant gerarSetoresGeomapasRemoto(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     const GeracaoGeomapas r = gerarSetoresGeomapas(ctx.db(), a.text(0), int(a.integer(1)));
-    return QVariantList{r.proximoCep, r.processados, r.setores, r.faixas};
+    return QStringLiteral("%1;%2;%3;%4").arg(r.proximoCep).arg(r.processados).arg(r.setores).arg(r.faixas);
 }
 
 void semeiaMenuDeSetores(db::Connection &c)
