@@ -100,7 +100,7 @@ TEST_F(ZoneamentoNoServidor, aBillIsZonedByItsPostalCodeOrItsRecipientsAndKeepsT
     struct Caso {
         const char *nome, *cep, *chave;
     } casos[] = {{"an 8-character code is used", "01000100", "000101"},
-                 {"a 9-character one gives way to the recipient's", "01000-100", "000201"},
+                 {"a cut one gives way to the recipient's (the column holds no 9 characters on every engine)", "0100010", "000201"},
                  {"an empty one too", "", "000201"}};
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
