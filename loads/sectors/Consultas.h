@@ -51,7 +51,9 @@ inline constexpr auto GruposDoSetor =
     "Select Fl.Sigla, G.NomeDoGrupo From GRUPOSETOR GS, GRUPO G, FILIAL Fl where GS.ChaveDoGrupo=G.ChaveDoGrupo and G.Filial=Fl.Filial "
     "and ChaveDoSetor=:P0";
 inline constexpr auto ClientesDoSetor =
-    "Select SC.Cnpj, C.RazaoSocial, C.TipoDeEndereco, C.Endereco, C.Numero, C.Cidade, C.Uf From SetorCliente SC "
+    "Select SC.Cnpj, C.RazaoSocial, Trim(Trim(Trim(Trim(Trim(Coalesce(C.TipoDeEndereco, '')) || ' ' || Trim(Coalesce(C.Endereco, ''))) "
+    "|| ' ' || Trim(Coalesce(C.Numero, ''))) || ' ' || Trim(Coalesce(C.Uf, ''))) || ' ' || Trim(Coalesce(C.Cidade, ''))) as EnderecoCompleto "
+    "From SetorCliente SC "
     "Left Join CLIENTE C on (C.Cnpj=SC.Cnpj) where SC.ChaveDoSetor=:P0 Order By SC.Cnpj";
 
 } // namespace cv::loads::sectors::consulta

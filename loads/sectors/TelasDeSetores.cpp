@@ -1,14 +1,40 @@
 #include "loads/sectors/TelasDeSetores.h"
 
+#include "loads/sectors/ConsultaDeSetor.h"
+#include "loads/sectors/ConsultaZona.h"
+#include "loads/sectors/Geomapas.h"
+#include "loads/sectors/GeomapasSetor.h"
 #include "loads/sectors/NotasSemSetor.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "shell/DiversosTela.h"
+
+#include <QKeyEvent>
+#include <QWidget>
 
 namespace cv::loads::sectors {
+
+bool teclaDaConsulta(QWidget *tela, const QKeyEvent *e, data::ClientDataSet *ds, int anterior, int proxima)
+{
+    if (shell::TeclaComumDaTela(tela, e))
+        return true;
+    if (!ds || !ds->active() || e->modifiers() != Qt::NoModifier || (e->key() != anterior && e->key() != proxima))
+        return false;
+    if (e->key() == anterior)
+        ds->prior();
+    else
+        ds->next();
+    return true;
+}
 
 void registraTelasDeSetores()
 {
     ui::registerScreen(QStringLiteral("TForm_RoteirizarNovamente"), [] { return new TForm_RoteirizarNovamente; });
     ui::registerScreen(QStringLiteral("TForm_SetorizarNotas"), [] { return new TForm_SetorizarNotas; });
+    ui::registerScreen(QStringLiteral("TForm_ConsultaDeSetor"), [] { return new TForm_ConsultaDeSetor; });
+    ui::registerScreen(QStringLiteral("TForm_ConsultaZona"), [] { return new TForm_ConsultaZona; });
+    ui::registerScreen(QStringLiteral("TForm_Geomapas"), [] { return new TForm_Geomapas; });
+    ui::registerScreen(QStringLiteral("TForm_GeomapasSetor"), [] { return new TForm_GeomapasSetor; });
 }
 
 } // namespace cv::loads::sectors
