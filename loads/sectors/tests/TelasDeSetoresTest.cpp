@@ -192,12 +192,10 @@ TEST_F(TelasDeSetores, theOlderNotasSemSetorZonesFromTheCurrentRowAndDropsARecip
     ASSERT_GT(ds->recordCount(), 0);
     ds->first();
     ASSERT_EQ(campo(ds, "Bairro"), QString());
-    const QString chaveAntes = campo(ds, "ChaveDoSetor");
-    if (chaveAntes.isEmpty()) {
-        tela->BitBtn_GravarClick();
-        EXPECT_TRUE(sink.texts().contains(QStringLiteral("Nota sem setor")));
-        EXPECT_EQ(campo(ds, "ChaveDoSetor"), QString());
-    }
+    ASSERT_EQ(campo(ds, "ChaveDoSetor"), QString());
+    tela->BitBtn_GravarClick();
+    EXPECT_TRUE(sink.texts().contains(QStringLiteral("Nota sem setor")));
+    EXPECT_EQ(campo(ds, "ChaveDoSetor"), QString());
 }
 
 TEST_F(TelasDeSetores, theNewerNotasSemSetorAsksAndTakesTheBillOutOfTheList)
