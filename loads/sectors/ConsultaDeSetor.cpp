@@ -92,7 +92,7 @@ TForm_ConsultaDeSetor::TForm_ConsultaDeSetor(remote::ConnectionBroker *operacion
     connect(Edit_Texto, &QLineEdit::editingFinished, this, &TForm_ConsultaDeSetor::Button_OKClick);
     connect(Button_OK, &QPushButton::clicked, this, &TForm_ConsultaDeSetor::Button_OKClick);
     ClientDataSet_Setor->afterScroll = [this](data::ClientDataSet &) { mostraDoSetor(); };
-    resize(900, 560);
+    setMinimumSize(860, 540);
 }
 
 void TForm_ConsultaDeSetor::Button_OKClick()

@@ -30,6 +30,7 @@ QLineEdit *caixa(QWidget *pai, QFormLayout *form, const char *nome, const QStrin
     auto *e = new QLineEdit(pai);
     e->setObjectName(QLatin1String(nome));
     e->setReadOnly(true);
+    e->setMinimumWidth(170);
     form->addRow(rotulo, e);
     return e;
 }
@@ -167,7 +168,7 @@ TForm_ConsultaZona::TForm_ConsultaZona(remote::ConnectionBroker *licenca, QWidge
     ComboBox_Uf->setCurrentText(QStringLiteral("AC"));
     RadioButton_Cep->setChecked(true);
     mudaTipo();
-    resize(1000, 560);
+    setMinimumSize(1000, 540);
 }
 
 void TForm_ConsultaZona::mudaTipo()

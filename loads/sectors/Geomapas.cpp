@@ -65,7 +65,7 @@ TForm_Geomapas::TForm_Geomapas(remote::ConnectionBroker *operacional, QWidget *p
             Button_PesquisarClick();
     });
     connect(Button_Pesquisar, &QPushButton::clicked, this, &TForm_Geomapas::Button_PesquisarClick);
-    resize(780, 480);
+    setMinimumSize(760, 460);
 }
 
 void TForm_Geomapas::Button_PesquisarClick()

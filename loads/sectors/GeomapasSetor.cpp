@@ -68,7 +68,7 @@ TForm_GeomapasSetor::TForm_GeomapasSetor(remote::ConnectionBroker *operacional, 
         cidade = d.textValue().trimmed().toUpper();
         return true;
     };
-    resize(640, 480);
+    setMinimumSize(620, 460);
 }
 
 void TForm_GeomapasSetor::showEvent(QShowEvent *e)

@@ -109,7 +109,7 @@ NotasSemSetor::NotasSemSetor(const ConfiguracaoNotasSemSetor &config, remote::Co
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QWidget::close);
     connect(Edit_Setor, &QLineEdit::textChanged, this, [this](const QString &t) { localizaSetor(QStringLiteral("CodigoDoSetor"), t); });
     connect(Edit_Nome, &QLineEdit::textChanged, this, [this](const QString &t) { localizaSetor(QStringLiteral("Bairro"), t); });
-    resize(1100, 620);
+    setMinimumSize(1000, 600);
 }
 
 void NotasSemSetor::showEvent(QShowEvent *e)

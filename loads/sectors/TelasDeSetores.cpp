@@ -5,6 +5,7 @@
 #include "loads/sectors/Geomapas.h"
 #include "loads/sectors/GeomapasSetor.h"
 #include "loads/sectors/NotasSemSetor.h"
+#include "loads/sectors/OperacionalRelatorio01.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/DiversosTela.h"
@@ -35,6 +36,7 @@ void registraTelasDeSetores()
     ui::registerScreen(QStringLiteral("TForm_ConsultaZona"), [] { return new TForm_ConsultaZona; });
     ui::registerScreen(QStringLiteral("TForm_Geomapas"), [] { return new TForm_Geomapas; });
     ui::registerScreen(QStringLiteral("TForm_GeomapasSetor"), [] { return new TForm_GeomapasSetor; });
+    ui::registerScreen(QStringLiteral("TForm_OperacionalRelatorio01"), [] { return new TForm_OperacionalRelatorio01; });
 }
 
 } // namespace cv::loads::sectors

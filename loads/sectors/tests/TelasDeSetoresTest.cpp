@@ -5,6 +5,11 @@
 #include "loads/sectors/ConsultaZona.h"
 #include "loads/sectors/GeomapasSetor.h"
 #include "loads/sectors/NotasSemSetor.h"
+#include "loads/sectors/OperacionalRelatorio01.h"
+#include "loads/sectors/RelatorioDeSetores.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
+#include "tests/support/GoldenGrid.h"
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -245,4 +250,57 @@ TEST_F(TelasDeSetores, theGeomapasGenerationAsksForAnUnknownCityAndGeneratesUnde
                                    "S.ChaveDoSetor=SC.ChaveDoSetor and SC.CepInicial='01500000'")),
               QStringLiteral("000077/000001"));
     EXPECT_EQ(tela->Label_Processados->text(), QStringLiteral("Processados: 6"));
+}
+
+TEST_F(TelasDeSetores, theSectorReportPrintsTwoSectorsALineAndAPagePerDeliveringBranch)
+{
+    // sectors of no branch the report leaves out, and two more of 01 for an odd last one (five)
+    c->exec(QStringLiteral("Insert Into SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro, FilialDestino) Values "
+                           "('ZR00000001', 'BAI', '000001', '000103', 'SUL SAO PAULO COM NOME MUITO LONGO', '01'), "
+                           "('ZR00000002', 'BAI', '000001', '000104', 'SEM FILIAL', ''), ('ZR00000003', 'BAI', '000001', '000105', 'NULA', null), "
+                           "('ZR00000004', 'CID', '000001', '000106', 'CAPITAL', '01')"));
+    print::TextDocument impresso;
+    int setups = 0;
+    bool cancela = false;
+    auto setup = print::setTextSetupHook([&](print::TextSettings &) {
+        ++setups;
+        return !cancela;
+    });
+    auto saida = print::setTextOutputHook([&](const print::TextDocument &d) {
+        impresso = d;
+        return true;
+    });
+    f->setClock(QDateTime(QDate(2026, 12, 31), QTime(10, 15, 30)));
+    auto tela = std::make_unique<loads::sectors::TForm_OperacionalRelatorio01>();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_EQ(tela->ComboBox_Filial->itemText(0), QStringLiteral("TODAS"));
+    tela->ComboBox_Filial->setCurrentIndex(0);
+    tela->Imprimir();
+    ASSERT_EQ(impresso.pages.size(), 2) << "a page per delivering branch";
+    EXPECT_TRUE(cv::test::matchesGolden(print::documentGrid(impresso), QStringLiteral("loads/sectors/tests/golden/setores-todas.txt")));
+    const QString grade = print::documentGrid(impresso).join(u'\n');
+    EXPECT_FALSE(grade.contains(QStringLiteral("SEM FILIAL")));
+    EXPECT_FALSE(grade.contains(QStringLiteral("NULA")));
+
+    // cancelling the set-up prints nothing
+    impresso = {};
+    cancela = true;
+    tela->Imprimir();
+    EXPECT_TRUE(impresso.pages.isEmpty());
+    EXPECT_EQ(setups, 2);
+
+    // no row: the message and nothing printed
+    cancela = false;
+    tela->ComboBox_ImprimirPor->setCurrentIndex(2);
+    tela->ComboBox_TipoDeSetor->setCurrentText(QStringLiteral("GEO"));
+    tela->Imprimir();
+    EXPECT_TRUE(impresso.pages.isEmpty());
+    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Não há setores cadastrada para esta Tipo de Setor")));
+    tela->ComboBox_ImprimirPor->setCurrentIndex(1);
+    tela->Edit_Uf->setText(QStringLiteral("SP"));
+    tela->Edit_Cidade->setText(QStringLiteral("CIDADE NENHUMA"));
+    tela->Button_OKClick();
+    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Cidade não encontrada")));
+    print::setTextSetupHook(setup);
+    print::setTextOutputHook(saida);
 }
