@@ -2,6 +2,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/Conexao.h"
 #include "shell/ConsultaComum.h"
@@ -56,7 +57,9 @@ TForm_ConsultaSetor::TForm_ConsultaSetor(remote::ConnectionBroker *operacional, 
     ComboBox_ConsultarPor->addItems({QStringLiteral("BAIRRO"), QStringLiteral("CIDADE"), QStringLiteral("GEOMAPAS"), QStringLiteral("CLIENTES")});
     ComboBox_ConsultarPor->setCurrentIndex(-1);
     painel->addWidget(ComboBox_ConsultarPor);
-    Edit_Texto = new QLineEdit(this);
+    auto *texto = new ui::MaskEdit(this);
+    texto->setUpperCase(true);
+    Edit_Texto = texto;
     Edit_Texto->setObjectName(QStringLiteral("Edit_Texto"));
     painel->addWidget(Edit_Texto, 1);
     Button_Pesquisar = new QPushButton(QStringLiteral("Pesquisar"), this);
@@ -65,13 +68,6 @@ TForm_ConsultaSetor::TForm_ConsultaSetor(remote::ConnectionBroker *operacional, 
     raiz->addLayout(painel);
     raiz->addLayout(LinhaOkCancelar(this, Button_OK, Button_Cancelar));
 
-    connect(Edit_Texto, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = Edit_Texto->cursorPosition();
-            Edit_Texto->setText(t.toUpper());
-            Edit_Texto->setCursorPosition(pos);
-        }
-    });
     connect(ComboBox_ConsultarPor, &QComboBox::currentTextChanged, this,
             [this](const QString &item) { Edit_Texto->setVisible(item != QLatin1String("GEOMAPAS")); });
     connect(Button_Pesquisar, &QPushButton::clicked, this, &TForm_ConsultaSetor::Button_PesquisarClick);

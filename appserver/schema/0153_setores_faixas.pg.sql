@@ -1,7 +1,7 @@
 -- Ranges of one kind of sector may not share a postal code; ranges of different kinds may (the
 -- Geomapas one-code ranges lie inside neighbourhood ranges): zoning tries the kinds apart. A
 -- range stored by its sector's key carries the sector's natural key; one stored by the natural
--- key alone gets the sector's key.
+-- key alone gets the sector's key. A range whose sector is not stored counts as of no kind.
 CREATE OR REPLACE FUNCTION cv_setorcep_faixa() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     tipo VARCHAR;
@@ -16,11 +16,18 @@ BEGIN
     IF NEW.CepInicial > NEW.CepFinal THEN
         RAISE EXCEPTION 'Esta Faixa de Cep já existe no cadastro!';
     END IF;
-    SELECT T.TipoDeSetor INTO tipo FROM SETOR T WHERE T.ChaveDoSetor = NEW.ChaveDoSetor;
-    IF EXISTS (SELECT 1 FROM SETORCEP S JOIN SETOR T ON T.ChaveDoSetor = S.ChaveDoSetor
-               WHERE COALESCE(T.TipoDeSetor, '') = COALESCE(tipo, '')
-                 AND S.CepInicial <= NEW.CepFinal AND S.CepFinal >= NEW.CepInicial
-                 AND (TG_OP = 'INSERT' OR NOT (S.ChaveDoSetor = OLD.ChaveDoSetor AND S.CepInicial = OLD.CepInicial))) THEN
+    tipo := NEW.TipoDeSetor;
+    -- the ranges of a kind never overlap: only one starting inside the new range or the last one
+    -- starting before it can meet it, two seeks on the kind and the first code
+    IF EXISTS (SELECT 1 FROM SETORCEP S
+               WHERE S.TipoDeSetor IS NOT DISTINCT FROM tipo AND (tipo IS NULL OR S.TipoDeSetor = tipo)
+                 AND S.CepInicial >= NEW.CepInicial AND S.CepInicial <= NEW.CepFinal
+                 AND (TG_OP = 'INSERT' OR NOT (S.ChaveDoSetor = OLD.ChaveDoSetor AND S.CepInicial = OLD.CepInicial)))
+       OR (SELECT S.CepFinal FROM SETORCEP S
+           WHERE S.TipoDeSetor IS NOT DISTINCT FROM tipo AND (tipo IS NULL OR S.TipoDeSetor = tipo)
+             AND S.CepInicial < NEW.CepInicial
+             AND (TG_OP = 'INSERT' OR NOT (S.ChaveDoSetor = OLD.ChaveDoSetor AND S.CepInicial = OLD.CepInicial))
+           ORDER BY S.CepInicial DESC LIMIT 1) >= NEW.CepInicial THEN
         RAISE EXCEPTION 'Esta Faixa de Cep já existe no cadastro!';
     END IF;
     RETURN NEW;

@@ -1,7 +1,6 @@
 // The server part of the invoice entry.
 
 #include "invoices/server/ServidorLancamento.h"
-#include "loads/server/Zoneamento.h"
 
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
@@ -220,13 +219,7 @@ db::TableRule regraDoConhecimentoSoPeloProvider()
              QStringLiteral("ConhecimentoLocalDeSaida"), QStringLiteral("ConhecimentoAEmbarcar"),
              QStringLiteral("ConhecimentoColeta"), QStringLiteral("ConhecimentoAFaturar"),
              QStringLiteral("ConhecimentoObservacao"), QStringLiteral("ConhecimentoHistoricoNova")},
-            {}, {}, {QLatin1String(ProviderConhecimento)},
-            // a new bill's sector carries the older zoning columns the group romaneio reads
-            [](db::Connection &c, const QString &table, cv::data::UpdateKind kind, Params &valores, const db::ProviderWriter &) {
-                if (kind == cv::data::UpdateKind::Insert && table.compare(QLatin1String("CONHECIMENTO"), Qt::CaseInsensitive) == 0)
-                    cv::loads::server::completaSetorDoConhecimento(c, valores);
-                return QString();
-            }};
+            {}, {}, {QLatin1String(ProviderConhecimento)}};
 }
 
 db::ProviderDef providerDeResponsavelPeloFrete()

@@ -1,9 +1,10 @@
 #include "loads/sectors/ConsultaDeSetor.h"
 
 #include "loads/sectors/Consultas.h"
-#include "loads/sectors/TelasDeSetores.h"
+#include "loads/sectors/TeclasDaConsulta.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -74,7 +75,9 @@ TForm_ConsultaDeSetor::TForm_ConsultaDeSetor(remote::ConnectionBroker *operacion
     ComboBox_ConsultaPor->setObjectName(QStringLiteral("ComboBox_ConsultaPor"));
     ComboBox_ConsultaPor->addItems({QStringLiteral("SETOR"), QStringLiteral("NOME DO SETOR")});
     painel->addWidget(ComboBox_ConsultaPor);
-    Edit_Texto = new QLineEdit(this);
+    auto *texto = new ui::MaskEdit(this);
+    texto->setUpperCase(true);
+    Edit_Texto = texto;
     Edit_Texto->setObjectName(QStringLiteral("Edit_Texto"));
     painel->addWidget(Edit_Texto, 1);
     Button_OK = new QPushButton(QStringLiteral("OK"), this);
@@ -82,13 +85,6 @@ TForm_ConsultaDeSetor::TForm_ConsultaDeSetor(remote::ConnectionBroker *operacion
     painel->addWidget(Button_OK);
     raiz->addLayout(painel);
 
-    connect(Edit_Texto, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = Edit_Texto->cursorPosition();
-            Edit_Texto->setText(t.toUpper());
-            Edit_Texto->setCursorPosition(pos);
-        }
-    });
     connect(Edit_Texto, &QLineEdit::editingFinished, this, &TForm_ConsultaDeSetor::Button_OKClick);
     connect(Button_OK, &QPushButton::clicked, this, &TForm_ConsultaDeSetor::Button_OKClick);
     ClientDataSet_Setor->afterScroll = [this](data::ClientDataSet &) { mostraDoSetor(); };

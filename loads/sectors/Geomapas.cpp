@@ -1,9 +1,10 @@
 #include "loads/sectors/Geomapas.h"
 
 #include "loads/sectors/Consultas.h"
-#include "loads/sectors/TelasDeSetores.h"
+#include "loads/sectors/TeclasDaConsulta.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/ConsultaComum.h"
@@ -45,7 +46,9 @@ TForm_Geomapas::TForm_Geomapas(remote::ConnectionBroker *operacional, QWidget *p
     ComboBox_ConsultarPor->addItems({QStringLiteral("Cep"), QStringLiteral("Rua")});
     ComboBox_ConsultarPor->setCurrentText(QStringLiteral("Rua"));
     painel->addWidget(ComboBox_ConsultarPor);
-    Edit_Texto = new QLineEdit(this);
+    auto *texto = new ui::MaskEdit(this);
+    texto->setUpperCase(true);
+    Edit_Texto = texto;
     Edit_Texto->setObjectName(QStringLiteral("Edit_Texto"));
     painel->addWidget(Edit_Texto, 1);
     Button_Pesquisar = new QPushButton(QStringLiteral("Pesquisar"), this);
@@ -53,13 +56,6 @@ TForm_Geomapas::TForm_Geomapas(remote::ConnectionBroker *operacional, QWidget *p
     painel->addWidget(Button_Pesquisar);
     raiz->addLayout(painel);
 
-    connect(Edit_Texto, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = Edit_Texto->cursorPosition();
-            Edit_Texto->setText(t.toUpper());
-            Edit_Texto->setCursorPosition(pos);
-        }
-    });
     connect(Edit_Texto, &QLineEdit::editingFinished, this, [this] {
         if (!Edit_Texto->text().trimmed().isEmpty())
             Button_PesquisarClick();

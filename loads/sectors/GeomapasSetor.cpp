@@ -1,7 +1,7 @@
 #include "loads/sectors/GeomapasSetor.h"
 
 #include "loads/sectors/Consultas.h"
-#include "loads/sectors/TelasDeSetores.h"
+#include "loads/sectors/TeclasDaConsulta.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"

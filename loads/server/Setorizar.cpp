@@ -1,12 +1,9 @@
 #include "loads/server/Setorizar.h"
 
-#include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
-#include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
-#include "loads/server/Zoneamento.h"
 #include "platform/remote/ServerIdentities.h"
 
 namespace cv::loads::server {
@@ -134,23 +131,22 @@ qint64 gravaSetorDoConhecimento(db::Connection &c, const QString &filialLancamen
 
 } // namespace cv::loads::server
 
-namespace {
+namespace cv::loads::server {
 
-using namespace cv;
+namespace {
 
 // (branch, city, recipient, postal code, shipper's sector code): the sector key, empty when none.
 QVariant setorizarNoServidor(appserver::CallContext &ctx, appserver::CallArgs &args)
 {
-    return loads::server::setorizar(ctx.readDb(), {args.text(0), args.text(1), args.text(2), args.text(3), args.text(4)});
-}
-
-void registraServidorDeCargas(appserver::Server &server, appserver::DbService *database)
-{
-    server.methods().add(QLatin1String(remote::identity::Licenca.progId), QStringLiteral("Setorizar"),
-                         appserver::MethodRight::anyUser(), setorizarNoServidor);
-    loads::server::registraZoneamento(server, database);
+    return setorizar(ctx.readDb(), {args.text(0), args.text(1), args.text(2), args.text(3), args.text(4)});
 }
 
 } // namespace
 
-CV_SERVER_MODULE(loads, registraServidorDeCargas)
+void registraSetorizar(appserver::Server &server)
+{
+    server.methods().add(QLatin1String(remote::identity::Licenca.progId), QStringLiteral("Setorizar"),
+                         appserver::MethodRight::anyUser(), setorizarNoServidor);
+}
+
+} // namespace cv::loads::server

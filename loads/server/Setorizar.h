@@ -8,6 +8,7 @@
 
 #include <QString>
 
+namespace cv::appserver { class Server; }
 namespace cv::db { class Connection; }
 
 namespace cv::loads::server {
@@ -49,5 +50,8 @@ cv::data::Params colunasDoSetorNoConhecimento(db::Connection &c, const QString &
 // Stores `chaveDoSetor` on the bill with the columns above. Rows changed (0: no such bill).
 qint64 gravaSetorDoConhecimento(db::Connection &c, const QString &filialLancamento, const QString &controle,
                                 const QString &chaveDoSetor);
+
+// Setorizar on the general data server's identity.
+void registraSetorizar(appserver::Server &server);
 
 } // namespace cv::loads::server

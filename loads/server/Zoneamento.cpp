@@ -2,11 +2,13 @@
 
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/DadoDaInstalacao.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
 #include "loads/server/Setorizar.h"
 #include "platform/remote/ServerIdentities.h"
@@ -76,6 +78,26 @@ bool semSetorDoCliente(db::Connection &c, const QString &cnpjRemetente)
         if (cnpj.trimmed() == remetente)
             return true;
     return false;
+}
+
+// The sector of a natural key, made with a key from the server's numbering when absent
+// (`criado` tells which).
+QString garanteSetor(db::Connection &c, const QVariant &tipo, const QVariant &cidade, const QVariant &codigo, const QVariant &bairro,
+                     const QVariant &filial, const QVariant &destino, bool &criado)
+{
+    const Params natural{pz("Tipo", tipo), pz("Cidade", cidade), pz("Codigo", codigo)};
+    QString chave = c.scalar(QStringLiteral("Select ChaveDoSetor From SETOR where TipoDeSetor=:Tipo and CodigoDaCidade=:Cidade and "
+                                            "CodigoDoSetor=:Codigo"),
+                             natural)
+                        .toString();
+    criado = chave.isEmpty();
+    if (criado) {
+        chave = novaChave(c, "ChaveDoSetor", "SETOR", "ChaveDoSetor");
+        c.exec(QStringLiteral("Insert Into SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro, Filial, FilialDestino) "
+                              "Values (:Chave, :Tipo, :Cidade, :Codigo, :Bairro, :Filial, :Destino)"),
+               Params(natural) << pz("Chave", chave) << pz("Bairro", bairro) << pz("Filial", filial) << pz("Destino", destino));
+    }
+    return chave;
 }
 
 QString bairroDoSetor(db::Connection &c, const QString &chave)
@@ -180,17 +202,10 @@ GeracaoGeomapas gerarSetoresGeomapas(db::Connection &c, const QString &primeiroC
         if (cidade.isEmpty())
             throw RemoteError(QStringLiteral("denied"), QString::fromUtf8("Cidade não Cadastrada: ") + municipio);
         const Params natural{pz("Tipo", QStringLiteral("GEO")), pz("Cidade", cidade), pz("Codigo", numero)};
-        QString chave = c.scalar(QStringLiteral("Select ChaveDoSetor From SETOR where TipoDeSetor=:Tipo and CodigoDaCidade=:Cidade and "
-                                                "CodigoDoSetor=:Codigo"),
-                                 natural)
-                            .toString();
-        if (chave.isEmpty()) {
-            chave = novaChave(c, "ChaveDoSetor", "SETOR", "ChaveDoSetor");
-            c.exec(QStringLiteral("Insert Into SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro) "
-                                  "Values (:Chave, :Tipo, :Cidade, :Codigo, :Codigo)"),
-                   Params(natural) << pz("Chave", chave));
-            ++r.setores;
-        }
+        // a Geomapas sector is named by its number
+        bool criado = false;
+        const QString chave = garanteSetor(c, QStringLiteral("GEO"), cidade, numero, numero, QVariant(), QVariant(), criado);
+        r.setores += criado ? 1 : 0;
         if (c.scalar(QStringLiteral("Select 1 From SETORCEP where ChaveDoSetor=:Chave and CepInicial=:Cep"), {pz("Chave", chave), pz("Cep", cep)})
                 .isNull()) {
             c.exec(QStringLiteral("Insert Into SETORCEP (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, CepInicial, CepFinal) "
@@ -320,21 +335,11 @@ void semeiaSetores(db::Connection &c)
     auto txt = [](const char *s) { return s ? QVariant(QString::fromUtf8(s)) : QVariant(); };
     QHash<QString, QString> chaves;
     for (const SetorDaDemo &s : setores) {
-        const Params natural{pz("Tipo", txt(s.tipo)), pz("Cidade", txt(s.cidade)), pz("Codigo", txt(s.codigo))};
-        QString chave = c.scalar(QStringLiteral("Select ChaveDoSetor From SETOR where TipoDeSetor=:Tipo and CodigoDaCidade=:Cidade and "
-                                                "CodigoDoSetor=:Codigo"),
-                                 natural)
-                            .toString();
-        if (chave.isEmpty()) {
-            chave = novaChave(c, "ChaveDoSetor", "SETOR", "ChaveDoSetor");
-            c.exec(QStringLiteral("Insert Into SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro, Filial, FilialDestino) "
-                                  "Values (:Chave, :Tipo, :Cidade, :Codigo, :Bairro, :Filial, :Destino)"),
-                   Params(natural) << pz("Chave", chave) << pz("Bairro", txt(s.bairro)) << pz("Filial", txt(s.filial))
-                                   << pz("Destino", txt(s.destino)));
-            if (s.cepInicial)
-                c.exec(QStringLiteral("Insert Into SETORCEP (ChaveDoSetor, CepInicial, CepFinal) Values (:Chave, :Ini, :Fim)"),
-                       {pz("Chave", chave), pz("Ini", txt(s.cepInicial)), pz("Fim", txt(s.cepFinal))});
-        }
+        bool criado = false;
+        const QString chave = garanteSetor(c, txt(s.tipo), txt(s.cidade), txt(s.codigo), txt(s.bairro), txt(s.filial), txt(s.destino), criado);
+        if (criado && s.cepInicial)
+            c.exec(QStringLiteral("Insert Into SETORCEP (ChaveDoSetor, CepInicial, CepFinal) Values (:Chave, :Ini, :Fim)"),
+                   {pz("Chave", chave), pz("Ini", txt(s.cepInicial)), pz("Fim", txt(s.cepFinal))});
         chaves.insert(QString::fromUtf8(s.codigo), chave);
     }
     struct GrupoDaDemo {
@@ -394,9 +399,32 @@ void registraZoneamento(appserver::Server &server, appserver::DbService *databas
     server.methods().add(operacional, QStringLiteral("GerarSetoresGeomapas"), geomapas, gerarSetoresGeomapasRemoto);
     if (!database)
         return;
+    // a bill a provider inserts with its sector carries the older zoning columns the group
+    // romaneio reads; the rule only completes the row and widens no access
+    db::TableRule setorDoConhecimento;
+    setorDoConhecimento.tables = {QStringLiteral("CONHECIMENTO")};
+    setorDoConhecimento.follow = [](db::Connection &c, const QString &, data::UpdateKind kind, Params &valores,
+                                    const db::ProviderWriter &) {
+        if (kind == data::UpdateKind::Insert)
+            completaSetorDoConhecimento(c, valores);
+        return QString();
+    };
+    database->addTableRule(std::move(setorDoConhecimento));
     auto c = database->database().acquire();
     semeiaSetores(*c);
     semeiaMenuDeSetores(*c);
 }
 
 } // namespace cv::loads::server
+
+namespace {
+
+void registraServidorDeCargas(cv::appserver::Server &server, cv::appserver::DbService *database)
+{
+    cv::loads::server::registraSetorizar(server);
+    cv::loads::server::registraZoneamento(server, database);
+}
+
+} // namespace
+
+CV_SERVER_MODULE(loads, registraServidorDeCargas)

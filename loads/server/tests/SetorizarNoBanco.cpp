@@ -3,6 +3,7 @@
 // sector; the range rule of one kind; and the bill's sector stored with its older columns.
 #include "appserver/db/tests/DbFixture.h"
 #include "loads/server/Setorizar.h"
+#include "loads/server/Zoneamento.h"
 
 #include <gtest/gtest.h>
 
@@ -143,4 +144,24 @@ TEST_F(SetorizarNoBanco, aBillsSectorCarriesTheOlderColumnsWithTheGroupOfItsDest
     }
     EXPECT_EQ(a.join(u'|'), QStringLiteral("0000000002|BAI|000100|000002|02|0000000020"));
     EXPECT_EQ(b.join(u'|'), QStringLiteral("0000000002|BAI|000100|000002||")) << "no group of branch 03";
+}
+
+TEST_F(SetorizarNoBanco, aBillInsertedWithItsSectorIsCompletedWithTheOlderColumns)
+{
+    exec("Insert Into Grupo (ChaveDoGrupo, Filial, OrdemDoGrupo, NomeDoGrupo) Values ('0000000020', '02', '1', 'G DOIS')");
+    exec("Insert Into GrupoSetor (Filial, ChaveDoGrupo, ChaveDoSetor, OrdemDoSetor) Values ('02', '0000000020', '0000000002', 1)");
+    // as a provider's insert carries them: the older columns sent stale, or not at all
+    data::Params valores{db::test::P(QStringLiteral("ChaveDoSetor"), QStringLiteral("0000000002")),
+                         db::test::P(QStringLiteral("FilialDestino"), QStringLiteral("02")),
+                         db::test::P(QStringLiteral("TipoDeSetor"), QStringLiteral("XXX"))};
+    loads::server::completaSetorDoConhecimento(*conn, valores);
+    QStringList texto;
+    for (const char *coluna : {"TipoDeSetor", "CodigoDaCidade", "CodigoDoSetor", "FilialGrupo", "Grupo"})
+        for (const data::Param &v : valores)
+            if (v.name == QLatin1String(coluna))
+                texto << v.value.toString().trimmed();
+    EXPECT_EQ(texto.join(u'|'), QStringLiteral("BAI|000100|000002|02|0000000020"));
+    data::Params semSetor{db::test::P(QStringLiteral("ChaveDoSetor"), QString())};
+    loads::server::completaSetorDoConhecimento(*conn, semSetor);
+    EXPECT_EQ(semSetor.size(), 1) << "a bill without sector is left as sent";
 }
