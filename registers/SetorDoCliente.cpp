@@ -1,29 +1,22 @@
 #include "registers/SetorDoCliente.h"
 
 #include "platform/data/ClientDataSet.h"
-#include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
-#include "platform/ui/ModalRunner.h"
 #include "registers/ClienteRegras.h"
 #include "registers/Comum.h"
 #include "shell/ClienteBasicoConsulta.h"
-#include "shell/ConsultaComum.h"
 #include "shell/ConsultaSetor.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace cv::registers {
 
