@@ -6,6 +6,7 @@
 #include "loads/sectors/GeomapasSetor.h"
 #include "loads/sectors/NotasSemSetor.h"
 #include "loads/sectors/OperacionalRelatorio01.h"
+#include "loads/sectors/RelatorioDeSetoresNovo.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace cv::loads::sectors {
@@ -19,6 +20,7 @@ void registraTelasDeSetores()
     ui::registerScreen(QStringLiteral("TForm_Geomapas"), [] { return new TForm_Geomapas; });
     ui::registerScreen(QStringLiteral("TForm_GeomapasSetor"), [] { return new TForm_GeomapasSetor; });
     ui::registerScreen(QStringLiteral("TForm_OperacionalRelatorio01"), [] { return new TForm_OperacionalRelatorio01; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioDeSetoresNovo"), [] { return new TForm_RelatorioDeSetoresNovo; });
 }
 
 } // namespace cv::loads::sectors

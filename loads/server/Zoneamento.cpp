@@ -306,6 +306,7 @@ void semeiaMenuDeSetores(db::Connection &c)
         {"2105", "2100", "Consulta Cadastro Geomapas", "210.005", "Form_Geomapas"},
         {"2106", "2100", "Gerar Setor do Geomapas", "210.006", "Form_GeomapasSetor"},
         {"2107", "2100", "Relatório de Setores", "210.007", "Form_OperacionalRelatorio01"},
+        {"2108", "2100", "Relatório de Setores (Bairro, Geomapas e Clientes)", "210.008", "Form_RelatorioDeSetoresNovo"},
     });
     tx.commit();
 }

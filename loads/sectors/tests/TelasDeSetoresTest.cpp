@@ -7,6 +7,7 @@
 #include "loads/sectors/NotasSemSetor.h"
 #include "loads/sectors/OperacionalRelatorio01.h"
 #include "loads/sectors/RelatorioDeSetores.h"
+#include "loads/sectors/RelatorioDeSetoresNovo.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "tests/support/GoldenGrid.h"
@@ -301,6 +302,53 @@ TEST_F(TelasDeSetores, theSectorReportPrintsTwoSectorsALineAndAPagePerDelivering
     tela->Edit_Cidade->setText(QStringLiteral("CIDADE NENHUMA"));
     tela->Button_OKClick();
     EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Cidade não encontrada")));
+    print::setTextSetupHook(setup);
+    print::setTextOutputHook(saida);
+}
+
+TEST_F(TelasDeSetores, theNewerSectorReportListsEveryMapSectorAndSaysWhatItDidNotFind)
+{
+    // the Geomapas sectors of the demo's streets, and one without ranges
+    c->exec(QStringLiteral("Insert Into SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro) Values "
+                           "('ZG00000001', 'GEO', '000001', '000045', '000045'), ('ZG00000002', 'GEO', '000001', '000099', '000099')"));
+    c->exec(QStringLiteral("Insert Into SETORCEP (ChaveDoSetor, CepInicial, CepFinal) Values ('ZG00000001', '01310100', '01310100'), "
+                           "('ZG00000001', '01311000', '01311000')"));
+    print::TextDocument impresso;
+    auto setup = print::setTextSetupHook([](print::TextSettings &) { return true; });
+    auto saida = print::setTextOutputHook([&](const print::TextDocument &d) {
+        impresso = d;
+        return true;
+    });
+    f->setClock(QDateTime(QDate(2026, 12, 31), QTime(10, 15, 30)));
+    shell::Config().RazaoSocial = QStringLiteral("TRANSPORTADORA DEMONSTRACAO LTDA");
+    auto tela = std::make_unique<loads::sectors::TForm_RelatorioDeSetoresNovo>();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    tela->PageControl->setCurrentIndex(1);
+    tela->Imprimir();
+    ASSERT_EQ(impresso.pages.size(), 1) << sink.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(cv::test::matchesGolden(print::documentGrid(impresso), QStringLiteral("loads/sectors/tests/golden/setores-geomapas.txt")));
+
+    impresso = {};
+    tela->Edit_BairroGeo->setText(QStringLiteral("NENHUM"));
+    tela->Imprimir();
+    EXPECT_TRUE(impresso.pages.isEmpty());
+    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Nenhum Setor foi Encontrado para o Bairro NENHUM")));
+    tela->PageControl->setCurrentIndex(0);
+    tela->Edit_Cidade->setText(QStringLiteral("SAO PAULO"));
+    tela->ComboBox_Uf->setCurrentText(QStringLiteral("SP-SAO PAULO"));
+    tela->CheckBox_EscolherBairro->setChecked(true);
+    tela->Imprimir();
+    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Você Optou por Selecionar um Bairro, portanto deverá escolher qual Bairro...")));
+    tela->Edit_Bairro->setText(QStringLiteral("PRAIA"));
+    tela->Imprimir();
+    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Nenhum Setor foi Encontrado para a Cidade de SAO PAULO-SP no Bairro PRAIA")));
+    // the client tab: the demo's special client
+    tela->PageControl->setCurrentIndex(2);
+    tela->Imprimir();
+    ASSERT_EQ(impresso.pages.size(), 1);
+    const QStringList grade = print::documentGrid(impresso);
+    EXPECT_TRUE(grade.value(2).startsWith(QStringLiteral("TIPO DE RELATORIO - CLIENTES ESPECIAIS")));
+    EXPECT_TRUE(grade.value(6).startsWith(QStringLiteral("000901  45.789.123/0001-91   DISTRIBUIDORA CENTRO")));
     print::setTextSetupHook(setup);
     print::setTextOutputHook(saida);
 }
