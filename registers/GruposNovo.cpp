@@ -471,7 +471,7 @@ void TForm_Grupos_Novo::preparaLivres()
     } else {
         sql = QStringLiteral("Select Distinct S.Bairro NomeDoSetor,S.CodigoDoSetor ,S.ChaveDoSetor,C.CodigoDaCidade,S.TipoDeSetor from Setor S "
                              "inner join SetorCep SC on (S.ChaveDoSetor=SC.ChaveDoSetor) inner join Cidade C on (S.CodigoDaCidade=C.CodigoDaCidade) "
-                             "where C.Cidade=:Cidade and C.Uf=:Uf and TipoDeSetor=:TipoDeSetor ");
+                             "where C.Cidade=:Cidade and C.Uf=:Uf and S.TipoDeSetor=:TipoDeSetor ");
         if (!nome.isEmpty())
             sql += QStringLiteral(" and S.Bairro like :Bairro ESCAPE '\\' ");
         sql += ComboBox_Ordem->currentText() == u"Bairro" ? QStringLiteral(" Order By S.Bairro,S.CodigoDoSetor") : QStringLiteral(" Order By S.CodigoDoSetor,S.Bairro");

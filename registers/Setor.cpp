@@ -65,11 +65,12 @@ bool FaixasDeCepSobrepoem(const QString &ini1, const QString &fim1, const QStrin
     return ini1 <= fim2 && ini2 <= fim1;
 }
 
-bool FaixaDeCepJaCadastrada(data::ProviderConnection *c, const QString &cepInicial, const QString &cepFinal)
+bool FaixaDeCepJaCadastrada(data::ProviderConnection *c, const QString &cepInicial, const QString &cepFinal, const QString &tipoDeSetor)
 {
     // any shared CEP counts, not only a range wholly inside a stored one
-    return !consulta(c, QStringLiteral("Select * From SetorCep where CepInicial <= :CepFim and CepFinal >= :CepIni"),
-                     {textoSetor("CepIni", cepInicial), textoSetor("CepFim", cepFinal)})
+    return !consulta(c, QStringLiteral("Select SC.* From SetorCep SC Left Join SETOR S on (S.ChaveDoSetor=SC.ChaveDoSetor) where "
+                                       "SC.CepInicial <= :CepFim and SC.CepFinal >= :CepIni and Coalesce(S.TipoDeSetor, '') = :Tipo"),
+                     {textoSetor("CepIni", cepInicial), textoSetor("CepFim", cepFinal), textoSetor("Tipo", tipoDeSetor.trimmed())})
                 .rows.isEmpty();
 }
 
@@ -338,7 +339,7 @@ bool TForm_Setor::IncluiFaixa()
         return false;
     bool repetida = false;
     try {
-        repetida = FaixaDeCepJaCadastrada(m_operacional, ini, fim);
+        repetida = FaixaDeCepJaCadastrada(m_operacional, ini, fim, ds->fieldByName(QStringLiteral("TipoDeSetor"))->asString());
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
         return false;

@@ -20,8 +20,11 @@ namespace cv::registers {
 
 // Whether the ranges [ini1, fim1] and [ini2, fim2] of eight-digit CEPs share a CEP.
 bool FaixasDeCepSobrepoem(const QString &ini1, const QString &fim1, const QString &ini2, const QString &fim2);
-// Whether a stored range (of any sector) shares a CEP with [cepInicial, cepFinal].
-bool FaixaDeCepJaCadastrada(cv::data::ProviderConnection *c, const QString &cepInicial, const QString &cepFinal);
+// Whether a stored range of a sector of kind `tipoDeSetor` shares a CEP with [cepInicial,
+// cepFinal]: ranges of different kinds may overlap (the Geomapas one-code ranges lie inside
+// neighbourhood ranges), as the database's rule has it.
+bool FaixaDeCepJaCadastrada(cv::data::ProviderConnection *c, const QString &cepInicial, const QString &cepFinal,
+                            const QString &tipoDeSetor);
 
 class TForm_Setor : public cv::ui::RegisterScreen {
     Q_OBJECT

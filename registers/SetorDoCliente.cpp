@@ -1,28 +1,22 @@
 #include "registers/SetorDoCliente.h"
 
 #include "platform/data/ClientDataSet.h"
-#include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
-#include "platform/ui/ModalRunner.h"
 #include "registers/ClienteRegras.h"
 #include "registers/Comum.h"
 #include "shell/ClienteBasicoConsulta.h"
-#include "shell/ConsultaComum.h"
+#include "shell/ConsultaSetor.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace cv::registers {
 
@@ -53,46 +47,6 @@ cv::ui::RegisterConfig configuracaoSetorDoCliente(remote::ConnectionBroker *oper
 
 } // namespace
 
-QString SelecionaSetor(remote::ConnectionBroker *operacional)
-{
-    QDialog d;
-    d.setObjectName(QStringLiteral("Form_ConsultaSetor"));
-    d.setWindowTitle(QStringLiteral("Consulta de Setores"));
-    auto *v = new QVBoxLayout(&d);
-    auto *texto = new QLineEdit(&d);
-    auto *pesquisar = new QPushButton(QStringLiteral("Pesquisar"), &d);
-    auto *grade = new QTableView(&d);
-    auto *ds = new ClientDataSet(&d);
-    ds->setRemoteServer(operacional);
-    ds->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    ds->setCommandText(QStringLiteral("Select S.CodigoDaCidade, S.TipoDeSetor, S.CodigoDoSetor, S.Bairro, C.Cidade from SETOR S left join "
-                                      "CIDADE C on (C.CodigoDaCidade=S.CodigoDaCidade) where S.Bairro like :P0") +
-                       QLatin1String(shell::ClausulaEscape));
-    auto *m = new data::DataSetModel(grade);
-    m->setDataSet(ds);
-    m->setReadOnly(true);
-    grade->setModel(m);
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    v->addWidget(texto);
-    v->addWidget(pesquisar);
-    v->addWidget(grade);
-    v->addWidget(botoes);
-    QObject::connect(pesquisar, &QPushButton::clicked, &d, [&] {
-        ds->close();
-        ds->setParam(QStringLiteral("P0"), shell::EscapaLike(texto->text().trimmed()) + u'%');
-        ds->open();
-    });
-    QObject::connect(grade, &QTableView::clicked, &d, [m](const QModelIndex &i) { m->setCurrentRow(i.row()); });
-    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    if (ui::runModal(d) != QDialog::Accepted || !ds->active() || ds->isEmpty())
-        return {};
-    return ds->fieldByName(QStringLiteral("CodigoDoSetor"))->asString().leftJustified(6).left(6) +
-           ds->fieldByName(QStringLiteral("CodigoDaCidade"))->asString().leftJustified(6).left(6) +
-           ds->fieldByName(QStringLiteral("TipoDeSetor"))->asString().leftJustified(3).left(3);
-}
-
 TForm_ClienteEspecial::TForm_ClienteEspecial(remote::ConnectionBroker *operacional, QWidget *parent)
     : RegisterScreen(configuracaoSetorDoCliente(conexao(operacional, Servidor::Operacional)), parent),
       m_operacional(conexao(operacional, Servidor::Operacional))
@@ -117,7 +71,7 @@ TForm_ClienteEspecial::TForm_ClienteEspecial(remote::ConnectionBroker *operacion
     if (auto *cnpj = control(QStringLiteral("Cnpj")))
         cnpj->installEventFilter(this);
     consultaCliente = [] { return shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta de Clientes")); };
-    selecionaSetor = [this] { return SelecionaSetor(m_operacional); };
+    selecionaSetor = [this] { return shell::SelecionaSetor(m_operacional); };
 
     ClientDataSet *ds = dataSet();
     ds->afterScroll = [this](ClientDataSet &d) {

@@ -43,7 +43,4 @@ private:
     bool m_chaveExiste = false;
 };
 
-// The sector look-up: a sector as its code (6), city code (6) and type (3) joined, or empty.
-QString SelecionaSetor(cv::remote::ConnectionBroker *operacional);
-
 } // namespace cv::registers

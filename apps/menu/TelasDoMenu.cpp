@@ -117,6 +117,7 @@
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "pickups/TelasDeMovimento.h"
 #include "registers/Telas.h"
+#include "loads/sectors/TelasDeSetores.h"
 #include "shell/ConsultaComum.h"
 #include "shell/Padrao.h"
 
@@ -196,6 +197,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelasDeSaidas();
     cv::delivery::registraTelasDeResumoDeRelacoes();
     cv::delivery::registraTelasDeOcorrenciasDoPeriodo();
+    cv::loads::sectors::registraTelasDeSetores();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::loads::registraTelaDeCargaNova();
     cv::manifests::registraTelaDeRomaneioPorGrupo();

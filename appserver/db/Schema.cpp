@@ -350,6 +350,8 @@ const QList<RuledTable> &ruledTables()
         l += tables({"SERVICO"}, w({"DataSetProvider_Servico"}));
         l += tables({"VeiculoHistorico"}, w({"DataSetProvider_Veiculo"}));
         l += tables({"Grupo", "GrupoSetor"}, w({"DataSetProvider_Grupo_Novo"}));
+        // the Geomapas street file: loaded from outside, its cities renamed only by the server
+        l += tables({"LOGRA"}, {});
         l += tables({"TabelaDeFreteVigencia", "TabelaDeFreteRota", "TabelaDeFreteTarifa", "TabelaDeFreteRotaDesconto",
                      "TabelaDeFreteRotaRelacionar", "TabelaDeFreteRotaRelacionarItem"},
                     w({"DataSetProvider_TabelaDeFrete"}));

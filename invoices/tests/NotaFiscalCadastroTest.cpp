@@ -21,6 +21,7 @@
 #include "platform/ui/Mdi.h"
 #include "platform/ui/RegisterScreen.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/SemSetoresDaDemo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1140,6 +1141,7 @@ protected:
     void SetUp() override
     {
         Partes::SetUp();
+        test::semSetoresDaDemo(*db);
         exec("INSERT INTO CIDADE (CodigoDaCidade, Uf, Cidade) VALUES ('T00003','ZZ','SAO PAULO'), ('T00004','ZZ','SAO CARLOS'), "
              "('T00005','ZZ','SAOBENTO'), ('T00006','ZY','SAO JOAO DEL REI')");
         exec("INSERT INTO SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro) VALUES "

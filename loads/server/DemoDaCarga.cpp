@@ -118,8 +118,8 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
     {
         db::Transaction tx(*c);
         registers::server::SemeiaMenuOperacional(*c, {
-            {"2100", "0000", "Montagem de Carga", "210", ""},
-            {"2101", "2100", "Montagem de Carga", "210.001", "Form_CargaNova"},
+            {"2150", "0000", "Montagem de Carga", "215", ""},
+            {"2151", "2150", "Montagem de Carga", "215.001", "Form_CargaNova"},
         });
         tx.commit();
     }

@@ -1,20 +1,23 @@
 #include "loads/server/Setorizar.h"
 
-#include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
-#include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
-#include "platform/data/Provider.h"
+#include "appserver/db/Numbering.h"
 #include "platform/remote/ServerIdentities.h"
 
 namespace cv::loads::server {
 
+using data::Param;
+using data::Params;
+
 namespace {
 
-QString primeiraChave(db::Connection &c, const QString &sql, const data::Params &p)
+Param p(const char *nome, const QVariant &v) { return Param{QLatin1String(nome), v}; }
+
+QString primeiraChave(db::Connection &c, const QString &sql, const Params &prm)
 {
-    const auto linhas = c.query(sql, p).rows;
+    const auto linhas = c.query(sql, prm).rows;
     return linhas.isEmpty() ? QString() : linhas.first().value(0).toString();
 }
 
@@ -22,15 +25,37 @@ const QString DaFilial = QStringLiteral(" and (S.Filial is null or S.Filial='' o
 
 } // namespace
 
+QString chaveDoSetorNaoDefinido(db::Connection &c)
+{
+    return primeiraChave(c, QStringLiteral("Select ChaveDoSetor From SETOR where Bairro=:Bairro Order By ChaveDoSetor"),
+                         {p("Bairro", QLatin1String(SetorNaoDefinido))});
+}
+
+void garanteSetorNaoDefinido(db::Connection &c)
+{
+    if (!chaveDoSetorNaoDefinido(c).isEmpty())
+        return;
+    const qint64 n = db::nextFreeNumber(c, QStringLiteral("ChaveDoSetor"), {QStringLiteral("SETOR"), QStringLiteral("ChaveDoSetor"), 10});
+    c.exec(QStringLiteral("Insert Into SETOR (ChaveDoSetor, TipoDeSetor, Bairro) Values (:Chave, 'BAI', :Bairro)"),
+           {p("Chave", QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'))), p("Bairro", QLatin1String(SetorNaoDefinido))});
+}
+
 QString setorizar(db::Connection &c, const EnderecoParaSetorizar &e)
 {
     const QString filial = e.filial.trimmed();
+    if (!e.cnpjDestinatario.trimmed().isEmpty()) {
+        const QString chave = primeiraChave(
+            c, QStringLiteral("Select S.ChaveDoSetor From SetorCliente SC, SETOR S where SC.ChaveDoSetor=S.ChaveDoSetor and SC.Cnpj=:Cnpj")
+                   + DaFilial + QStringLiteral(" Order By S.ChaveDoSetor"),
+            {p("Cnpj", e.cnpjDestinatario.trimmed()), p("Filial", filial)});
+        if (!chave.isEmpty())
+            return chave;
+    }
     if (!e.setorDoCliente.trimmed().isEmpty()) {
         const QString chave = primeiraChave(
             c, QStringLiteral("Select S.ChaveDoSetor From SETOR S where S.CodigoDaCidade=:Cidade and S.CodigoDoSetor=:Codigo") + DaFilial
                    + QStringLiteral(" Order By S.ChaveDoSetor"),
-            {{QStringLiteral("Cidade"), e.cidade.trimmed()}, {QStringLiteral("Codigo"), e.setorDoCliente.trimmed()},
-             {QStringLiteral("Filial"), filial}});
+            {p("Cidade", e.cidade.trimmed()), p("Codigo", e.setorDoCliente.trimmed()), p("Filial", filial)});
         if (!chave.isEmpty())
             return chave;
     }
@@ -39,47 +64,89 @@ QString setorizar(db::Connection &c, const EnderecoParaSetorizar &e)
         if (ch.isDigit())
             cep += ch;
     if (cep.size() == 8) {
-        const bool geomapas = primeiraChave(c, QStringLiteral("Select RoteirizarPeloGeomapas From FILIAL where Filial=:Filial"),
-                                            {{QStringLiteral("Filial"), filial}})
-                                  .trimmed()
-                              == QLatin1String("SIM");
+        const auto chaves = c.query(QStringLiteral("Select RoteirizarPeloGeomapas, RoteirizarPeloCorreio From FILIAL where Filial=:Filial"),
+                                    {p("Filial", filial)})
+                                .rows;
+        const QString geomapas = chaves.isEmpty() ? QString() : chaves.first().value(0).toString().trimmed().toUpper();
+        const QString correio = chaves.isEmpty() ? QString() : chaves.first().value(1).toString().trimmed().toUpper();
         QStringList tipos;
-        if (geomapas)
+        if (geomapas == QLatin1String("SIM"))
             tipos << QStringLiteral("GEO");
-        tipos << QStringLiteral("BAI");
+        if (correio != QLatin1String("NAO"))
+            tipos << QStringLiteral("BAI");
         for (const QString &tipo : tipos) {
-            const QString chave = primeiraChave(
-                c,
-                QStringLiteral("Select SC.ChaveDoSetor From SETORCEP SC, SETOR S where SC.ChaveDoSetor=S.ChaveDoSetor "
-                               "and :Cep >= SC.CepInicial and :Cep <= SC.CepFinal and S.TipoDeSetor=:Tipo")
-                    + DaFilial + QStringLiteral(" Order By SC.ChaveDoSetor"),
-                {{QStringLiteral("Cep"), cep}, {QStringLiteral("Tipo"), tipo}, {QStringLiteral("Filial"), filial}});
-            if (!chave.isEmpty())
-                return chave;
+            // the one range of the kind that can hold the code, by the index on its first code
+            const auto faixa = c.query(QStringLiteral("Select SC.ChaveDoSetor, SC.CepFinal, S.Filial From SETORCEP SC, SETOR S "
+                                                      "where SC.ChaveDoSetor=S.ChaveDoSetor and SC.TipoDeSetor=:Tipo and SC.CepInicial<=:Cep "
+                                                      "Order By SC.CepInicial Desc LIMIT 1"),
+                                       {p("Cep", cep), p("Tipo", tipo)})
+                                   .rows;
+            if (faixa.isEmpty() || faixa.first().value(1).toString().trimmed() < cep)
+                continue;
+            const QString dono = faixa.first().value(2).toString().trimmed();
+            if (dono.isEmpty() || dono == filial)
+                return faixa.first().value(0).toString();
         }
     }
-    return primeiraChave(c, QStringLiteral("Select ChaveDoSetor From SETOR where Bairro=:Bairro Order By ChaveDoSetor"),
-                         {{QStringLiteral("Bairro"), QStringLiteral("SETOR NAO DEFINIDO")}});
+    return chaveDoSetorNaoDefinido(c);
+}
+
+Params colunasDoSetorNoConhecimento(db::Connection &c, const QString &chaveDoSetor, const QString &filialDestino)
+{
+    Params out{p("TipoDeSetor", QVariant()), p("CodigoDaCidade", QVariant()), p("CodigoDoSetor", QVariant()),
+               p("FilialGrupo", QVariant()), p("Grupo", QVariant())};
+    const QString chave = chaveDoSetor.trimmed();
+    if (chave.isEmpty())
+        return out;
+    const auto setor = c.query(QStringLiteral("Select TipoDeSetor, CodigoDaCidade, CodigoDoSetor From SETOR where ChaveDoSetor=:Chave"),
+                               {p("Chave", chave)})
+                           .rows;
+    if (!setor.isEmpty())
+        for (int i = 0; i < 3; ++i)
+            out[i].value = setor.first().value(i);
+    const auto grupo = c.query(QStringLiteral("Select GS.Filial, GS.ChaveDoGrupo From GrupoSetor GS where GS.ChaveDoSetor=:Chave "
+                                              "and GS.Filial=:Filial Order By GS.ChaveDoGrupo"),
+                               {p("Chave", chave), p("Filial", filialDestino.trimmed())})
+                           .rows;
+    if (!grupo.isEmpty()) {
+        out[3].value = grupo.first().value(0);
+        out[4].value = grupo.first().value(1);
+    }
+    return out;
+}
+
+qint64 gravaSetorDoConhecimento(db::Connection &c, const QString &filialLancamento, const QString &controle, const QString &chaveDoSetor)
+{
+    const Params chave{p("FilialLancamento", filialLancamento.trimmed()), p("Controle", controle.trimmed())};
+    const QVariant destino = c.scalar(QStringLiteral("Select FilialDestino From CONHECIMENTO where FilialLancamento=:FilialLancamento "
+                                                     "and Controle=:Controle"),
+                                      chave);
+    Params prm = colunasDoSetorNoConhecimento(c, chaveDoSetor, destino.toString());
+    prm << p("ChaveDoSetor", chaveDoSetor.trimmed().isEmpty() ? QVariant() : QVariant(chaveDoSetor.trimmed())) << chave;
+    return c.exec(QStringLiteral("Update CONHECIMENTO Set ChaveDoSetor=:ChaveDoSetor, TipoDeSetor=:TipoDeSetor, "
+                                 "CodigoDaCidade=:CodigoDaCidade, CodigoDoSetor=:CodigoDoSetor, FilialGrupo=:FilialGrupo, Grupo=:Grupo "
+                                 "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                  prm);
 }
 
 } // namespace cv::loads::server
 
-namespace {
+namespace cv::loads::server {
 
-using namespace cv;
+namespace {
 
 // (branch, city, recipient, postal code, shipper's sector code): the sector key, empty when none.
 QVariant setorizarNoServidor(appserver::CallContext &ctx, appserver::CallArgs &args)
 {
-    return loads::server::setorizar(ctx.readDb(), {args.text(0), args.text(1), args.text(2), args.text(3), args.text(4)});
+    return setorizar(ctx.readDb(), {args.text(0), args.text(1), args.text(2), args.text(3), args.text(4)});
 }
 
-void registraServidorDeCargas(appserver::Server &server, appserver::DbService *)
+} // namespace
+
+void registraSetorizar(appserver::Server &server)
 {
     server.methods().add(QLatin1String(remote::identity::Licenca.progId), QStringLiteral("Setorizar"),
                          appserver::MethodRight::anyUser(), setorizarNoServidor);
 }
 
-} // namespace
-
-CV_SERVER_MODULE(loads, registraServidorDeCargas)
+} // namespace cv::loads::server

@@ -13,6 +13,7 @@
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/GoldenGrid.h"
+#include "tests/support/SemSetoresDaDemo.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QFile>
@@ -43,6 +44,8 @@ class LayoutsDeColetaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // the forms print the pickup's sector from a register of the test's own
+        test::semSetoresDaDemo(*f.connection());
         ui::setMessageSink(&mensagens);
         DefineBrokerDaImpressaoDeColeta(&f.broker(remote::identity::Coleta));
         configAntes = shell::Config();

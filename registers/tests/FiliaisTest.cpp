@@ -27,6 +27,7 @@
 #include "shell/Config.h"
 #include "shell/Conexao.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/SemSetoresDaDemo.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
@@ -63,6 +64,8 @@ protected:
         shell::Config().RazaoSocial = QStringLiteral("TRANSPORTES DEMO LTDA");
         // the register's cases start from branches that serve no city (the demo seeds theirs)
         db->exec(QStringLiteral("Delete From CidadeAtendidaPelaFilial"));
+        // and have no sector register of their own
+        test::semSetoresDaDemo(*db);
         anteriorSetup = print::setTextSetupHook([](print::TextSettings &) { return true; });
         anteriorSaida = print::setTextOutputHook([this](const print::TextDocument &d) {
             impressos.append(d);

@@ -18,6 +18,7 @@
 #include "tests/support/JanelaQueContaF1.h"
 #include "shell/Config.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/SemSetoresDaDemo.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ class TelasClientes : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        test::semSetoresDaDemo(*db);
         salvo = shell::Config();
         shell::Config().Login = QStringLiteral("MASTER");
         shell::Config().Nivel = QStringLiteral("9");

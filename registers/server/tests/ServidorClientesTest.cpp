@@ -3,6 +3,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
+#include "tests/support/SemSetoresDaDemo.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QSet>
@@ -17,6 +18,8 @@ protected:
     void exec(const QString &sql) { db->exec(sql); }
     QVariant scalar(const QString &sql) { return db->scalar(sql); }
     remote::AppServer em(const remote::ServerIdentity &id) { return f.socket(id).appServer(); }
+
+    void SetUp() override { test::semSetoresDaDemo(*db); }
 
     test::ServerFixture f;
     db::ConnectionHandle db = f.connection();
@@ -359,6 +362,7 @@ TEST(ServidorClientesDireitos, routingGroupsBelowLevelThreeStayInTheOwnBranchAnd
         const std::string onde = std::string("nivel ") + k.nivel + ": " + k.acao;
         test::ServerFixture f(comoUsuario("JOAO", k.nivel, "01"));
         auto db = f.connection();
+        test::semSetoresDaDemo(*db);
         db->exec("INSERT INTO Grupo (ChaveDoGrupo, Filial, OrdemDoGrupo, NomeDoGrupo) VALUES ('0000000901','01','0000000001','NORTE')");
         data::ClientDataSet g;
         g.setRemoteServer(&f.broker(remote::identity::OperacionalCadastro));

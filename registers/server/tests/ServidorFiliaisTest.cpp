@@ -6,6 +6,7 @@
 #include "registers/server/tests/BancoPostgres.h"
 #include "appserver/db/Schema.h"
 #include "invoices/Consultas.h"
+#include "tests/support/SemSetoresDaDemo.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -23,6 +24,7 @@ protected:
     QVariant scalar(const QString &sql) { return db->scalar(sql); }
     remote::AppServer operacional() { return f.socket(remote::identity::Operacional).appServer(); }
     static void set(ClientDataSet &ds, const char *campo, const QVariant &v) { ds.fieldByName(QString::fromLatin1(campo))->setValue(v); }
+    void SetUp() override { test::semSetoresDaDemo(*db); }
 
     test::ServerFixture f;
     db::ConnectionHandle db = f.connection();
