@@ -197,6 +197,10 @@ QStringList clientReadOnlyTables()
             // a bill's freight share on a manifest, which the manifest printouts add up: no
             // workstation writes it; its writer is a server method
             QStringLiteral("ConhecimentoFrete"),
+            // customer service: complaint types, complaints with their lines and damage processes,
+            // numbered, stamped and moved through their states only by the service providers and methods
+            QStringLiteral("CLIENTETIPODERECLAMACAO"), QStringLiteral("CLIENTERECLAMACAO"), QStringLiteral("CLIENTERECLAMACAOLINHA"),
+            QStringLiteral("Avaria"), QStringLiteral("AvariaNFe"),
             // CT-e correction letters: numbered by their provider, SEFAZ's answer by the server
             QStringLiteral("ConhecimentoCartaDeCorrecao"), QStringLiteral("ConhecimentoCartaDeCorrecaoItens"),
             // the states an MDF-e crosses: installation data
