@@ -36,6 +36,7 @@
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "service/TelasDoAtendimento.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "billoflading/EtiquetasImpressao.h"
@@ -121,6 +122,7 @@ void registraTelasDoMenu()
     InstalaBaseDasTelas();
     RegistraTelasDeConsulta();
     cv::registers::registraTelasCadastros();
+    cv::service::registraTelasDoAtendimento();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();

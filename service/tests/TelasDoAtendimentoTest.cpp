@@ -1,0 +1,234 @@
+// The customer-service screens offscreen over the in-process server with the demo: the complaint
+// types register (literal search, the system's type), the complaint register (defaults, the
+// kind's rules, a pickup not found, the searches' messages, conclusion read back from the
+// server, cancellation instead of deletion) and the attendance sheet's items and paging.
+#include "platform/data/ClientDataSet.h"
+#include "platform/print/PageModel.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "service/ClienteTipoReclamacao.h"
+#include "service/FichaDeAtendimento.h"
+#include "service/ReclamacaoDeClientePeriodo.h"
+#include "service/RelatorioReclamacoesClientes.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/PrintQString.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace cv;
+using data::ClientDataSet;
+
+namespace {
+
+const QDateTime kAgora(QDate(2026, 12, 18), QTime(10, 30));
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+QStringList textos(const print::PageDocument &d, int pagina)
+{
+    return pagina < d.pages.size() ? d.pages[pagina].texts() : QStringList();
+}
+
+class TelasDoAtendimento : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CV_REQUIRE_ENGINE();
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        f->setClock(kAgora);
+        auto &c = shell::Config();
+        c.Login = s("MASTER");
+        c.Filial = s("01");
+        c.RazaoSocial = s("TRANSPORTADORA DEMO LTDA");
+        shell::TdmConexao &m = shell::dmConexao();
+        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
+        m.ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
+        ui::setModalRunner([](QDialog &) { return int(QDialog::Rejected); });
+        db = f->connection();
+    }
+    void TearDown() override
+    {
+        ui::setModalRunner({});
+        db = {};
+        f.reset();
+    }
+    remote::ConnectionBroker *licenca() { return &f->broker(remote::identity::Licenca); }
+    QString v(const QString &sql) { return db->scalar(sql).toString().trimmed(); }
+
+    test::BancoDoTeste banco{"cvsact_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+    ui::RecordingMessageSink mensagens;
+};
+
+TEST_F(TelasDoAtendimento, tiposSearchLiterallyAndKeepTheSystemType)
+{
+    service::TForm_ClienteTipoReclamacao tela(licenca());
+    tela.show();
+    tela.abre();
+    ClientDataSet *ds = tela.ClientDataSet_ClienteTipoReclamacao;
+    ASSERT_EQ(ds->recordCount(), 2);   // "000" and the demo's "001"
+    tela.Edit_Pesquisa->setText(s("%"));
+    tela.Edit_PesquisaExit();
+    EXPECT_EQ(mensagens.texts(), QStringList{s("Nenhum Tipo foi Encontrado")});
+    tela.Edit_Pesquisa->setText(s("ATRASO"));
+    tela.Edit_PesquisaExit();
+    EXPECT_EQ(ds->recordCount(), 1);
+    tela.Button_OKClick();
+    ASSERT_TRUE(ds->locate(s("CodigoDaReclamacao"), s("000")));
+    auto *descricao = qobject_cast<QLineEdit *>(tela.control(s("DescricaoReclamacao")));
+    ASSERT_NE(descricao, nullptr);
+    EXPECT_TRUE(descricao->isReadOnly());
+    mensagens.clear();
+    mensagens.answerYes();
+    tela.deletar();
+    EXPECT_EQ(mensagens.texts(), QStringList{s("Tipo Cadastrado pelo Sistema não pode ser Excluido")});
+    EXPECT_EQ(v(s("Select Count(*) from CLIENTETIPODERECLAMACAO where CodigoDaReclamacao='000'")), "1");
+    ASSERT_TRUE(ds->locate(s("CodigoDaReclamacao"), s("001")));
+    EXPECT_FALSE(descricao->isReadOnly());
+}
+
+TEST_F(TelasDoAtendimento, newEntryDefaultsAndTheKindsRules)
+{
+    service::TForm_RelatorioReclamacoesClientes tela(licenca());
+    tela.show();
+    tela.abre();
+    ClientDataSet *ds = tela.ClientDataSet_Reclamacao;
+    EXPECT_EQ(ds->recordCount(), 1);   // the demo's open complaint addressed to "01"
+    tela.novo();
+    EXPECT_EQ(ds->fieldByName("Tipo")->asString().trimmed(), "COLETA");
+    EXPECT_EQ(ds->fieldByName("InfomacaoOuReclamacao")->asString().trimmed(), "INFORMACAO");
+    EXPECT_EQ(ds->fieldByName("Situacao")->asString().trimmed(), "AGUARDANDO SOLUCAO");
+    EXPECT_EQ(ds->fieldByName("FilialDestinoDaReclamacao")->asString().trimmed(), "01");
+    EXPECT_EQ(ds->fieldByName("DataHora")->asDateTime(), kAgora);
+    EXPECT_TRUE(tela.DBLookupComboBox_Tipo->isEnabled());
+
+    // a pickup number that the branch does not hold turns the entry to "OUTROS"
+    auto *doc = qobject_cast<QLineEdit *>(tela.control(s("Documento")));
+    ASSERT_NE(doc, nullptr);
+    doc->setText(s("777"));
+    ds->fieldByName("Documento")->setValue(s("777"));
+    tela.DocumentoExit();
+    EXPECT_EQ(mensagens.texts(), QStringList{s("Coleta não Encontrada!")});
+    EXPECT_EQ(ds->fieldByName("Tipo")->asString().trimmed(), "OUTROS");
+    // "OUTROS" forces the system's type and locks the list
+    EXPECT_EQ(ds->fieldByName("CodigoDaReclamacao")->asString().trimmed(), "000");
+    EXPECT_FALSE(tela.DBLookupComboBox_Tipo->isEnabled());
+
+    // the demo pickup is found and its state shown
+    ds->fieldByName("Tipo")->setValue(s("COLETA"));
+    tela.TipoDeDocumento();
+    doc->setText(s("9201"));
+    tela.DocumentoExit();
+    EXPECT_EQ(ds->fieldByName("Documento")->asString().trimmed(), "00009201");
+    EXPECT_EQ(ds->fieldByName("ControleCtrcOuColeta")->asString().trimmed(), "000000009201");
+    EXPECT_EQ(tela.Label_DataDocumento->text(), s("Situação Coleta"));
+    tela.cancelar();
+}
+
+TEST_F(TelasDoAtendimento, searchesSayWhenNothingIsFound)
+{
+    service::TForm_RelatorioReclamacoesClientes tela(licenca());
+    tela.show();
+    tela.abre();
+    struct Caso { int modo; std::function<void()> busca; const char *mensagem; };
+    const Caso casos[] = {
+        {1, [&] { tela.Edit_Documento->setText(s("4242")); tela.PesquisaNumero(); }, "Reclamação não Encontrada!"},
+        {3, [&] { tela.Edit_Coleta->setText(s("5555")); tela.PesquisaDocumento(s("COLETA")); }, "Não existe Reclamações para esta Coleta!"},
+        {4, [&] { tela.Edit_Ctrc->setText(s("9101")); tela.PesquisaDocumento(s("CTRC")); }, "Não existe Reclamações para este Conhecimento!"},
+        {5, [&] { tela.PesquisaPeriodo(QDate(2020, 1, 1), QDate(2020, 1, 31)); }, "Reclamação não Encontrada!"},
+        {2, [&] { tela.Edit_Cliente->setText(s("NINGUEM")); tela.PesquisaCliente(QDate(2020, 1, 1), QDate(2030, 1, 1)); },
+         "Reclamação não Encontrada!"},
+    };
+    for (const Caso &c : casos) {
+        tela.ComboBox_Pesquisa->setCurrentIndex(c.modo);
+        mensagens.clear();
+        c.busca();
+        EXPECT_EQ(mensagens.texts(), QStringList{s(c.mensagem)}) << c.modo;
+    }
+    // the pickup's own complaint is found, its number zero-padded
+    tela.ComboBox_Pesquisa->setCurrentIndex(3);
+    tela.Edit_Coleta->setText(s("9201"));
+    mensagens.clear();
+    tela.PesquisaDocumento(s("COLETA"));
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    EXPECT_EQ(tela.Edit_Coleta->text(), "00009201");
+    EXPECT_EQ(tela.ClientDataSet_Reclamacao->recordCount(), 1);
+}
+
+TEST_F(TelasDoAtendimento, concludedStaysConcludedAndDeleteCancels)
+{
+    service::TForm_RelatorioReclamacoesClientes tela(licenca());
+    tela.show();
+    tela.abre();
+    ClientDataSet *ds = tela.ClientDataSet_Reclamacao;
+    ASSERT_EQ(ds->recordCount(), 1);
+    const QString controle = ds->fieldByName("Controle")->asString().trimmed();
+    mensagens.answerYes();
+    tela.Concluir();
+    // the row was read again: concluded, and nothing pending that a save could undo
+    EXPECT_FALSE(ds->isEditing());
+    EXPECT_EQ(v(s("Select Situacao from CLIENTERECLAMACAO where Controle='%1'").arg(controle)), "SOLUCIONADA");
+    tela.confirmar();
+    EXPECT_EQ(v(s("Select Situacao from CLIENTERECLAMACAO where Controle='%1'").arg(controle)), "SOLUCIONADA");
+
+    // the sheet of the concluded pickup complaint
+    const print::PageDocument ficha = service::fichaDeAtendimento(tela.fichaAtual());
+    const QStringList t = textos(ficha, 0);
+    EXPECT_TRUE(t.contains(s("RELATÓRIO DE ATENDIMENTO AO CLIENTE")));
+    EXPECT_TRUE(t.contains(s("RECLAMAÇÃO REF. COLETA NÚMERO 01-00009201")));
+    EXPECT_TRUE(t.contains(s("CLIENTE INFORMA QUE A COLETA NAO FOI REALIZADA NO DIA")));
+    EXPECT_TRUE(t.contains(s("TIPO RECLAMAÇÃO -> ATRASO NA ENTREGA")));
+    EXPECT_TRUE(t.contains(s("RESPONSÁVEL         ->   MASTER")));
+
+    // "Deletar" on an ended complaint says so; on an open one it cancels, keeping the row
+    mensagens.clear();
+    tela.deletar();
+    EXPECT_EQ(mensagens.texts(), QStringList{s("Impossível...Reclamação já foi Solucionada!")});
+    db->exec(s("Update CLIENTERECLAMACAO set Situacao='AGUARDANDO SOLUCAO' where Controle='%1'").arg(controle));
+    tela.PesquisaAguardando();
+    mensagens.clear();
+    mensagens.answerYes();
+    tela.deletar();
+    EXPECT_EQ(v(s("Select Situacao from CLIENTERECLAMACAO where Controle='%1'").arg(controle)), "CANCELADA");
+    EXPECT_EQ(v(s("Select ResponsavelConclusao from CLIENTERECLAMACAO where Controle='%1'").arg(controle)), "MASTER");
+}
+
+TEST(FichaDeAtendimento, headingsByKindAndASecondPagePastLine70)
+{
+    service::FichaDeAtendimento f;
+    f.tipo = s("CTRC");
+    f.filialDocumento = s("02");
+    f.documento = s("00009101");
+    f.dataDeEmissao = QDateTime(QDate(2026, 12, 10), QTime(8, 0));
+    f.dataDeEntrega = QDateTime(QDate(2026, 12, 12), QTime(0, 0));
+    EXPECT_EQ(service::tituloDaFicha(f), s("RECLAMAÇÃO REF. CONHECIMENTO NÚMERO 02-00009101"));
+    EXPECT_EQ(service::situacaoDoDocumento(f), s("CONHECIMENTO EMITIDO EM 10/12/2026 08:00:00 CONHECIMENTO ENTREGUE EM 12/12/2026"));
+    f.informacao = true;
+    f.tipo = s("OUTROS");
+    EXPECT_EQ(service::tituloDaFicha(f), s("PEDIDO DE INFORMAÇÃO DE OUTRA NATUREZA"));
+    EXPECT_TRUE(service::situacaoDoDocumento(f).isEmpty());
+
+    for (int i = 1; i <= 55; ++i)
+        f.reclamacao << s("LINHA %1").arg(i);
+    f.solucao = {s("RESOLVIDO")};
+    const print::PageDocument d = service::fichaDeAtendimento(f);
+    ASSERT_EQ(d.pages.size(), 2);
+    // lines 20..70 on the first page, the rest from line 1 of the second
+    EXPECT_TRUE(textos(d, 0).contains(s("LINHA 51")));
+    EXPECT_FALSE(textos(d, 0).contains(s("LINHA 52")));
+    EXPECT_TRUE(textos(d, 1).contains(s("LINHA 52")));
+    EXPECT_TRUE(textos(d, 1).contains(s("RESOLVIDO")));
+    EXPECT_TRUE(textos(d, 1).contains(s("CONCLUSÃO")));
+}
+
+} // namespace
