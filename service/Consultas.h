@@ -64,7 +64,8 @@ inline constexpr auto ClienteComContato =
     "Select C.RazaoSocial,CC.Nome,CC.Contato from CLIENTE C left join CLIENTECONTATO CC on (C.Cnpj=CC.Cnpj and CC.TipoDeContato=:P0) "
     "where C.Cnpj=:P1";
 inline constexpr auto RazaoDoCliente = "Select RazaoSocial From CLIENTE Where Cnpj = :P0";
-inline constexpr auto Filiais = "Select Filial,Sigla from FILIAL where Filial<>:P0";
+// in code order on both engines, so the first item is the same everywhere
+inline constexpr auto Filiais = "Select Filial,Sigla from FILIAL where Filial<>:P0 Order by Filial";
 
 // the stored complaint the server's rules read
 inline constexpr auto ReclamacaoGravada =

@@ -8,7 +8,10 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "service/Avaria.h"
 #include "service/ClienteTipoReclamacao.h"
+#include "service/Instalacao.h"
+#include "service/ReciboAvaria.h"
 #include "service/FichaDeAtendimento.h"
 #include "service/ReclamacaoDeClientePeriodo.h"
 #include "service/RelatorioReclamacoesClientes.h"
@@ -229,6 +232,116 @@ TEST(FichaDeAtendimento, headingsByKindAndASecondPagePastLine70)
     EXPECT_TRUE(textos(d, 1).contains(s("LINHA 52")));
     EXPECT_TRUE(textos(d, 1).contains(s("RESOLVIDO")));
     EXPECT_TRUE(textos(d, 1).contains(s("CONCLUSÃO")));
+}
+
+} // namespace
+
+namespace {
+
+class TelaDeAvaria : public TelasDoAtendimento {
+protected:
+    remote::ConnectionBroker *operacional() { return &f->broker(remote::identity::Operacional); }
+    std::unique_ptr<service::TForm_Avaria> tela()
+    {
+        auto t = std::make_unique<service::TForm_Avaria>(operacional(), licenca());
+        t->setAttribute(Qt::WA_DeleteOnClose, false);
+        t->imprimeRecibo = [this](const QString &fl, const QString &l) { recibos << service::leReciboAvaria(operacional(), fl, l); };
+        return t;
+    }
+    QList<service::ReciboAvaria> recibos;
+};
+
+TEST_F(TelaDeAvaria, theDemoProcessReopensWithANewLineAndAForeignInvoiceIsReplaced)
+{
+    auto t = tela();
+    ASSERT_EQ(t->ClientDataSet_Avaria->recordCount(), 1);   // the demo's open process
+    // a new damage on the demo bill 9101 of branch "02" opens the existing one
+    t->Novo();
+    t->ComboBox_FilialCTe->setCurrentIndex(t->ComboBox_FilialCTe->findText(s("02"), Qt::MatchStartsWith));
+    t->Edit_CTe->setText(s("9101"));
+    t->PesquisarCTe();
+    EXPECT_EQ(mensagens.texts(), QStringList{s("Avaria já cadastrada para este CT-e!")});
+    ASSERT_EQ(t->ClientDataSet_Avaria->recordCount(), 1);
+    // an invoice of another bill is refused and the bill's own put back
+    mensagens.clear();
+    t->Edit_NotaFiscal->setText(s("99999"));
+    t->Incluir();
+    EXPECT_EQ(mensagens.texts(), QStringList{s("NF-e não pertence ao CT-e informado...")});
+    EXPECT_EQ(t->Edit_NotaFiscal->text(), "00005001");
+    // nothing was added: the total is still the stored one
+    EXPECT_EQ(t->Edit_ValorTotal->text(), "180,00");
+}
+
+TEST_F(TelaDeAvaria, printingAsksFinanceAndPrintsTheReceiptEitherWay)
+{
+    auto t = tela();
+    // answered No: nothing sent, the receipt still printed, awaiting the posting
+    mensagens.answerNo();
+    t->Imprimir();
+    ASSERT_EQ(recibos.size(), 1);
+    EXPECT_EQ(service::linhaDaSituacao(recibos[0].situacao, recibos[0].pagamento), s("AGUARDANDO LANÇAMENTO NO FINANCEIRO"));
+    EXPECT_EQ(recibos[0].linhas.size(), 1);
+    EXPECT_EQ(recibos[0].nomeDoIndenizado.isEmpty(), false);
+    // Yes: the payable is created and the receipt reads what the server stored
+    mensagens.clear();
+    mensagens.answerYes();
+    t->Imprimir();
+    ASSERT_EQ(recibos.size(), 2);
+    EXPECT_TRUE(mensagens.texts().contains(s("Lançamento da Avaria no Contas a Pagar foi efetuado com sucesso...")));
+    EXPECT_EQ(recibos[1].situacao, "AGUARDANDO PAGAMENTO");
+    EXPECT_FALSE(t->Button_Incluir->isEnabled());
+    // awaiting payment, unpaid: deleted through the server with its payable
+    mensagens.clear();
+    mensagens.answerYes();
+    t->Deletar();
+    EXPECT_EQ(mensagens.texts().last(), s("Avaria Excluida com Sucesso..."));
+    EXPECT_EQ(v(s("Select Count(*) from Avaria")), "0");
+}
+
+TEST_F(TelaDeAvaria, withoutThePostingRuleNothingIsSentAndZeroIsRefused)
+{
+    db->exec(s("Update LancamentoAutomaticoContaECusto set IdPlanoDeConta=NULL where Filial='01' and TipoDeLancamento='AVARIA'"));
+    auto t = tela();
+    t->Imprimir();
+    ASSERT_FALSE(mensagens.texts().isEmpty());
+    EXPECT_TRUE(mensagens.texts().first().startsWith(s("OBS: Ainda não foi definido uma conta contabil")));
+    EXPECT_TRUE(recibos.isEmpty());
+    EXPECT_EQ(v(s("Select Situacao from Avaria")), "ABERTA");
+    db->exec(s("Update AvariaNFe set Valor=0"));
+    db->exec(s("Update Avaria set ValorDaIndenizacao=0"));
+    t->AbreAvarias(s("Abertas"));
+    mensagens.clear();
+    t->Imprimir();
+    EXPECT_EQ(mensagens.texts(), QStringList{s("Valor Inválido para o campo (Valor da Indenização)...")});
+}
+
+TEST(ReciboDeAvaria, stateLinesLogoAndTheAmountInWords)
+{
+    struct Caso { const char *situacao; QDateTime pagamento; const char *linha; };
+    const Caso casos[] = {{"ABERTA", {}, "AGUARDANDO LANÇAMENTO NO FINANCEIRO"},
+                          {"AGUARDANDO PAGAMENTO", {}, "AGUARDANDO PAGAMENTO"},
+                          {"PAGAMENTO EFETUADO", QDateTime(QDate(2026, 12, 21), QTime(0, 0)), "PAGAMENTO EFETUADO EM 21/12/2026"},
+                          {"OUTRA", {}, "Situação"}};
+    for (const Caso &c : casos)
+        EXPECT_EQ(service::linhaDaSituacao(s(c.situacao), c.pagamento), s(c.linha)) << c.situacao;
+    EXPECT_EQ(service::logoDoReciboDeAvaria(s(" RODOVIARIO KDW ")), "KDW");
+    EXPECT_EQ(service::logoDoReciboDeAvaria(s("VRK TRANSPORTES")), "Vrk");
+    EXPECT_TRUE(service::logoDoReciboDeAvaria(s("OUTRA FIRMA")).isEmpty());
+
+    service::ReciboAvaria r;
+    r.razaoSocial = s("TRANSPORTADORA DEMO LTDA");
+    r.filial = s("01");
+    r.lancamento = s("000000000001");
+    r.situacao = s("ABERTA");
+    r.valorDaIndenizacao = 180;
+    const print::PageDocument sem = service::reciboDeAvaria(r);   // no damaged invoice: header and footer only
+    ASSERT_EQ(sem.pages.size(), 1);
+    const QStringList t = textos(sem, 0);
+    EXPECT_TRUE(t.contains(s("PROCESSO DE INDENIZAÇÃO Nº 01-000000000001")));
+    EXPECT_TRUE(t.contains(s("Recebi da empresa, TRANSPORTADORA DEMO LTDA")));
+    EXPECT_TRUE(std::any_of(t.cbegin(), t.cend(), [](const QString &x) { return x.startsWith(s("a quantia de R$ 180,00 (CENTO E OITENTA")); }));
+    r.linhas = {{s("00005001"), 1, 180, s("CAIXA")}};
+    EXPECT_TRUE(textos(service::reciboDeAvaria(r), 0).contains(s("00005001")));
 }
 
 } // namespace
