@@ -9,6 +9,10 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "service/Avaria.h"
+#include "service/AvariaRelatorio.h"
+#include "service/RelRecCliente.h"
+#include "service/RelatorioDeAvarias.h"
+#include "service/RelatorioDeReclamacoes.h"
 #include "service/ClienteTipoReclamacao.h"
 #include "service/Instalacao.h"
 #include "service/ReciboAvaria.h"
@@ -342,6 +346,126 @@ TEST(ReciboDeAvaria, stateLinesLogoAndTheAmountInWords)
     EXPECT_TRUE(std::any_of(t.cbegin(), t.cend(), [](const QString &x) { return x.startsWith(s("a quantia de R$ 180,00 (CENTO E OITENTA")); }));
     r.linhas = {{s("00005001"), 1, 180, s("CAIXA")}};
     EXPECT_TRUE(textos(service::reciboDeAvaria(r), 0).contains(s("00005001")));
+}
+
+} // namespace
+
+namespace {
+
+service::LinhaDeAvaria avaria(const char *filial, const char *lancamento, const char *nota, double valor)
+{
+    service::LinhaDeAvaria l;
+    l.filial = s(filial);
+    l.sigla = s("SPO");
+    l.lancamento = s(lancamento);
+    l.notaFiscal = s(nota);
+    l.valorDaIndenizacao = valor;
+    return l;
+}
+
+TEST(RelatorioDeAvarias, aProcessWithTwoInvoicesCountsOnceInBothTotals)
+{
+    const QList<service::LinhaDeAvaria> linhas{avaria("01", "000000000001", "00005001", 180), avaria("01", "000000000001", "00005002", 180),
+                                               avaria("01", "000000000002", "00006001", 20), avaria("02", "000000000001", "00007001", 50)};
+    const service::TotaisDeAvarias t = service::totaisDeAvarias(linhas);
+    ASSERT_EQ(t.porFilial.size(), 2);
+    EXPECT_DOUBLE_EQ(t.porFilial[0].second, 200.0);
+    EXPECT_DOUBLE_EQ(t.porFilial[1].second, 50.0);
+    EXPECT_DOUBLE_EQ(t.geral, 250.0);
+    service::FiltrosDeAvarias f;
+    f.inicio = f.fim = QDate(2026, 12, 18);
+    const QStringList itens = textos(service::relatorioDeAvarias(linhas, f), 0);
+    EXPECT_EQ(itens.count(s("180,00")), 2);   // each line still shows its process's indemnity
+    EXPECT_TRUE(itens.contains(s("200,00")));
+    EXPECT_TRUE(itens.contains(s("250,00")));
+    EXPECT_TRUE(itens.contains(s("Indenizado TODOS")));
+
+    // the statement's conditions follow the choices, every value bound
+    f.avariaEmitida = s("01 SPO");
+    f.situacao = s("ABERTA");
+    const service::ConsultaDeAvarias q = service::consultaDeAvarias(f);
+    EXPECT_TRUE(q.sql.contains(s(" and A.Filial=:Filial ")));
+    EXPECT_FALSE(q.sql.contains(s("FilialLancamento=:FilialLancamento ")));
+    EXPECT_TRUE(q.sql.endsWith(s(" Order by A.Filial,A.Lancamento,A.FilialLancamento,A.Controle ")));
+}
+
+TEST_F(TelasDoAtendimento, damageReportPreviewsTheDemoAndACancelledLookUpUnchecksTheBox)
+{
+    service::TForm_AvariaRelatorio tela(licenca());
+    tela.consultaCliente = [] { return QString(); };
+    tela.CheckBox_EspecificarIndenizado->setChecked(true);
+    tela.EspecificarIndenizadoClick();
+    EXPECT_FALSE(tela.CheckBox_EspecificarIndenizado->isChecked());
+    EXPECT_FALSE(tela.filtros().especificarIndenizado);
+    const std::optional<print::PageDocument> d = tela.MontaRelatorio();
+    ASSERT_TRUE(d.has_value());
+    EXPECT_TRUE(textos(*d, 0).contains(s("00005001")));
+    EXPECT_TRUE(textos(*d, 0).contains(s("Total Geral de Avarias")));
+}
+
+service::LinhaDeReclamacao reclamacao(const char *filial, const char *codigo, int dia, int conclusao)
+{
+    service::LinhaDeReclamacao l;
+    l.filial = s(filial);
+    l.sigla = s(filial) == QLatin1String("01") ? s("SPO") : s("CPS");
+    l.codigo = s(codigo);
+    l.descricao = s("TIPO ") + s(codigo);
+    l.controle = s("000000000001");
+    l.razaoSocial = s("CLIENTE");
+    l.data = QDateTime(QDate(2026, 12, dia), QTime(0, 0));
+    if (conclusao > 0)
+        l.dataDaConclusao = QDateTime(QDate(2026, 12, conclusao), QTime(0, 0));
+    return l;
+}
+
+TEST(RelatorioDeReclamacoes, daysHeadingsPagesAndShares)
+{
+    const QDate referencia(2026, 12, 18);
+    EXPECT_EQ(service::diasDaReclamacao(reclamacao("01", "001", 10, 12), referencia), 2);
+    EXPECT_EQ(service::diasDaReclamacao(reclamacao("01", "001", 13, 0), referencia), 5);
+
+    QList<service::LinhaDeReclamacao> linhas{reclamacao("01", "001", 10, 12), reclamacao("01", "002", 11, 0), reclamacao("01", "003", 12, 0),
+                                             reclamacao("02", "001", 13, 0)};
+    const QList<service::ResumoDeReclamacao> resumo{{s("001"), s("TIPO 001"), 2}, {s("002"), s("TIPO 002"), 1}, {s("003"), s("TIPO 003"), 1}};
+    const print::PageDocument d = service::relatorioDeReclamacoes(linhas, resumo, QDate(2026, 12, 1), QDate(2026, 12, 31), referencia, referencia);
+    ASSERT_EQ(d.pages.size(), 2);
+    const QStringList p1 = textos(d, 0);
+    EXPECT_LT(p1.indexOf(s("FILIAL 01-SPO")), p1.indexOf(s("001-TIPO 001")));
+    EXPECT_LT(p1.indexOf(s("002-TIPO 002")), p1.indexOf(s("003-TIPO 003")));
+    EXPECT_LT(p1.indexOf(s("003-TIPO 003")), p1.indexOf(s("FILIAL 02-CPS")));
+    EXPECT_TRUE(p1.contains(s("  2")));
+    EXPECT_TRUE(p1.contains(s("  5")));
+    const QStringList sumario = textos(d, 1);
+    EXPECT_TRUE(sumario.contains(s("R E S U M O")));
+    EXPECT_TRUE(sumario.contains(s("Pág.:   2")));
+    EXPECT_TRUE(sumario.contains(s("50,000")));
+    EXPECT_EQ(sumario.count(s("25,000")), 2);   // 50 + 25 + 25 = 100
+
+    // more rows than fit on lines 9 to 70: pages 1 to 3, the summary numbered 4, the heading repeated
+    linhas.clear();
+    for (int i = 0; i < 130; ++i)
+        linhas << reclamacao("01", "001", 10, 12);
+    const print::PageDocument longo = service::relatorioDeReclamacoes(linhas, {{s("001"), s("TIPO 001"), 130}}, QDate(2026, 12, 1),
+                                                                      QDate(2026, 12, 31), referencia, referencia);
+    ASSERT_EQ(longo.pages.size(), 4);
+    EXPECT_TRUE(textos(longo, 2).contains(s("PÁG.:   3")));
+    EXPECT_TRUE(textos(longo, 2).contains(s("FILIAL 01-SPO")));
+    EXPECT_TRUE(textos(longo, 3).contains(s("Pág.:   4")));
+}
+
+TEST_F(TelasDoAtendimento, complaintReportOfTheDemoPeriod)
+{
+    service::TForm_RelRecCliente tela(licenca());
+    EXPECT_EQ(tela.dataDoServidor, kAgora.date());
+    tela.DateEdit_Inicial->setDate(QDate(2000, 1, 1));
+    tela.DateEdit_Final->setDate(QDate(2000, 1, 31));
+    EXPECT_FALSE(tela.MontaRelatorio().has_value());
+    EXPECT_EQ(mensagens.texts(), QStringList{s("Não há Registros para os Dados Informado!")});
+    tela.DateEdit_Inicial->setDate(QDate::currentDate().addDays(-1));
+    tela.DateEdit_Final->setDate(QDate::currentDate().addDays(1));
+    const std::optional<print::PageDocument> d = tela.MontaRelatorio();
+    ASSERT_TRUE(d.has_value());
+    EXPECT_TRUE(textos(*d, 0).contains(s("001-ATRASO NA ENTREGA")));
 }
 
 } // namespace
