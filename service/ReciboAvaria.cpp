@@ -57,11 +57,10 @@ void cabecalho(print::Canvas &c, const ReciboAvaria &r, double &y)
         y += 4.5;
         c.font() = print::FontSpec{u8("Arial"), 8};
         for (const QStringList &l : linhas) {
-            double x = kEsquerda;
-            for (const QString &celula : l) {
-                c.textAt(x, y, celula);
-                x += 64;
-            }
+            // three columns, the first wide enough for a party's name
+            const double xs[] = {kEsquerda, kEsquerda + 100, kEsquerda + 150};
+            for (int i = 0; i < l.size() && i < 3; ++i)
+                c.textAt(xs[i], y, l[i]);
             y += 4;
         }
         y += 2;
@@ -106,7 +105,7 @@ void rodape(print::Canvas &c, const ReciboAvaria &r)
     y += 17;
     c.textAt(kEsquerda, y, u8("Recebi da empresa, ") + r.razaoSocial.trimmed());
     y += 4;
-    c.textAt(kEsquerda, y, u8("a quantia de R$ ") + reais(r.valorDaIndenizacao) + u8(" (") + shell::ValorPorExtenso(r.valorDaIndenizacao).trimmed() + u')');
+    c.textAt(kEsquerda, y, u8("a quantia de R$ ") + reais(r.valorDaIndenizacao) + u8(" (") + shell::ValorPorExtensoSemPreenchimento(r.valorDaIndenizacao).trimmed() + u')');
     y += 4;
     c.textAt(kEsquerda, y, u8("referente a avaria durante o transporte das mercadorias acima relacionadas."));
     y += 10;
@@ -173,7 +172,7 @@ print::PageDocument reciboDeAvaria(const ReciboAvaria &r)
             }
             c.textAt(kEsquerda, y, l.notaFiscal.trimmed());
             c.textAt(45, y, QString::number(l.volumes));
-            c.textIn(QRectF(50, y - 3.2, 32, 4), moeda(l.valor), Qt::AlignRight | Qt::AlignTop);
+            c.textIn(QRectF(50, y - 2.9, 32, 4), moeda(l.valor), Qt::AlignRight | Qt::AlignTop);
             c.textAt(90, y, l.descricao.trimmed());
             y += 4;
         }

@@ -59,7 +59,7 @@ TForm_RelRecCliente::TForm_RelRecCliente(remote::ConnectionBroker *licenca, QWid
         h->setContentsMargins(0, 0, 0, 0);
         h->addWidget(conteudo);
         criterios()->addRow(u8("Qual Reclamação"), p);
-        p->setVisible(false);
+        criterios()->setRowVisible(p, false);
         return p;
     };
     ComboBox_QualTipo = new QComboBox(this);
@@ -81,7 +81,7 @@ TForm_RelRecCliente::TForm_RelRecCliente(remote::ConnectionBroker *licenca, QWid
     hc->addWidget(Label_Cliente, 1);
     hc->addWidget(Button_Cliente);
     criterios()->addRow(u8("Qual Cliente"), Panel_QualCliente);
-    Panel_QualCliente->setVisible(false);
+    criterios()->setRowVisible(Panel_QualCliente, false);
     auto *periodo = new QWidget(this);
     auto *hp = new QHBoxLayout(periodo);
     hp->setContentsMargins(0, 0, 0, 0);
@@ -102,8 +102,9 @@ TForm_RelRecCliente::TForm_RelRecCliente(remote::ConnectionBroker *licenca, QWid
 void TForm_RelRecCliente::TiposChange()
 {
     const int modo = ComboBox_Tipos->currentIndex();
-    Panel_QualTipo->setVisible(modo == 1);
-    Panel_ReclamacaoEspecifica->setVisible(modo == 2);
+    // the row with its caption comes and goes
+    criterios()->setRowVisible(Panel_QualTipo, modo == 1);
+    criterios()->setRowVisible(Panel_ReclamacaoEspecifica, modo == 2);
     if (modo == 1) {
         ComboBox_QualTipo->clear();
         for (const data::Row &r :
@@ -123,7 +124,7 @@ void TForm_RelRecCliente::TiposChange()
 void TForm_RelRecCliente::ClienteChange()
 {
     const bool um = ComboBox_Cliente->currentIndex() == 1;
-    Panel_QualCliente->setVisible(um);
+    criterios()->setRowVisible(Panel_QualCliente, um);
     if (um)
         ConsultaCliente();
 }

@@ -87,6 +87,11 @@ print::PageDocument relatorioDeAvarias(const QList<LinhaDeAvaria> &linhas, const
             c.font() = print::FontSpec{u8("Arial"), 7};
             c.setY(43);
         };
+        // the totals end under the values' column
+        const auto total = [&](const QString &rotulo, double valor) {
+            c.textAt(200, c.y(), rotulo);
+            c.textIn(QRectF(colunas[9] - 4, c.y() - 2.8, 22, 3.5), text::formatFloat(u"#######0.00", valor), Qt::AlignRight | Qt::AlignTop);
+        };
         const auto proxima = [&](double altura) {
             if (c.y() + altura > limite) {
                 c.newPage();
@@ -101,8 +106,7 @@ print::PageDocument relatorioDeAvarias(const QList<LinhaDeAvaria> &linhas, const
                 if (grupo >= 0) {
                     proxima(6);
                     c.font().bold = true;
-                    c.textAt(200, c.y(), u8("Total de Avarias na filial"));
-                    c.textAt(262, c.y(), text::formatFloat(u"#######0.00", totais.porFilial[grupo].second));
+                    total(u8("Total de Avarias na filial"), totais.porFilial[grupo].second);
                     c.font().bold = false;
                     c.setY(c.y() + 6);
                 }
@@ -131,11 +135,9 @@ print::PageDocument relatorioDeAvarias(const QList<LinhaDeAvaria> &linhas, const
         if (grupo >= 0) {
             proxima(12);
             c.font().bold = true;
-            c.textAt(200, c.y(), u8("Total de Avarias na filial"));
-            c.textAt(262, c.y(), text::formatFloat(u"#######0.00", totais.porFilial[grupo].second));
+            total(u8("Total de Avarias na filial"), totais.porFilial[grupo].second);
             c.setY(c.y() + 6);
-            c.textAt(200, c.y(), u8("Total Geral de Avarias"));
-            c.textAt(262, c.y(), text::formatFloat(u"#######0.00", totais.geral));
+            total(u8("Total Geral de Avarias"), totais.geral);
         }
     });
 }
