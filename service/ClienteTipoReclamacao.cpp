@@ -68,12 +68,12 @@ TForm_ClienteTipoReclamacao::TForm_ClienteTipoReclamacao(remote::ConnectionBroke
 {
     ClientDataSet_ClienteTipoReclamacao = dataSet();
     ClientDataSet_ClienteTipoReclamacao->afterOpen = [](ClientDataSet &ds) {
-        if (data::Field *f = ds.findField(u8("CodigoDaReclamacao")))
+        if (data::Field *f = ds.findField(u8("CodigoDaReclamacao"))) {
             f->setRequired(false);   // the server gives the code when the type is stored
+            f->setReadOnly(true);
+        }
     };
     ClientDataSet_ClienteTipoReclamacao->afterScroll = [this](ClientDataSet &) { descricaoPorCodigo(); };
-    if (QWidget *codigo = control(u8("CodigoDaReclamacao")))
-        codigo->setEnabled(false);
 
     auto *barra = new QWidget(gridPage());
     auto *h = new QHBoxLayout(barra);

@@ -54,11 +54,18 @@ QDateTime quando(ClientDataSet *ds, const char *nome)
     const data::Field *f = ds && ds->active() ? ds->findField(QLatin1String(nome)) : nullptr;
     return f && !f->isNull() ? f->asDateTime() : QDateTime();
 }
+// The screen's own writes reach the fields it shows read-only too.
 void poe(ClientDataSet *ds, const char *nome, const QVariant &v)
 {
-    if (data::Field *f = ds->findField(QLatin1String(nome)))
+    if (data::Field *f = ds->findField(QLatin1String(nome))) {
+        const bool ro = f->readOnly();
+        f->setReadOnly(false);
         f->setValue(v);
+        f->setReadOnly(ro);
+    }
 }
+constexpr const char *SomenteLeitura[] = {"RazaoSocial", "Controle", "FilialLancamento", "Situacao", "DataHora", "DataDaConclusao",
+                                          "ResponsavelConclusao"};
 bool soDigitos(const QString &t)
 {
     const QString x = t.trimmed();
@@ -117,9 +124,6 @@ TForm_RelatorioReclamacoesClientes::TForm_RelatorioReclamacoesClientes(remote::C
     ClientDataSet *ds = ClientDataSet_Reclamacao;
     ds->setParam(u8("P0"), shell::Config().Filial.trimmed());
     ds->setParam(u8("P1"), u8("AGUARDANDO SOLUCAO"));
-    for (const char *ro : {"RazaoSocial", "Controle", "FilialLancamento", "Situacao", "DataHora", "DataDaConclusao", "ResponsavelConclusao"})
-        if (QWidget *w = control(QLatin1String(ro)))
-            w->setEnabled(false);
     // "Deletar" cancels the complaint on the server; it never deletes the row
     m_config.confirm = [this](const QString &) {
         CancelaReclamacao();
@@ -335,6 +339,10 @@ TForm_RelatorioReclamacoesClientes::TForm_RelatorioReclamacoesClientes(remote::C
         for (int i = 0; i < d.fieldCount(); ++i)
             if (d.field(i)->def().originTable.compare(QLatin1String("CLIENTERECLAMACAO"), Qt::CaseInsensitive) != 0)
                 d.field(i)->setRequired(false);
+        // shown, never typed: the client's name comes from the look-up, the rest from the server
+        for (const char *ro : SomenteLeitura)
+            if (data::Field *f = d.findField(QLatin1String(ro)))
+                f->setReadOnly(true);
         for (const char *nivel : {"SQLDataSet_ReclamacaoLinhaR", "SQLDataSet_ReclamacaoLinhaS"})
             if (data::Field *n = d.findField(QLatin1String(nivel)); n && n->nestedDataSet())
                 for (const char *k : {"FilialLancamento", "Controle", "Sequencia"})

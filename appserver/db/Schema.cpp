@@ -197,10 +197,6 @@ QStringList clientReadOnlyTables()
             // a bill's freight share on a manifest, which the manifest printouts add up: no
             // workstation writes it; its writer is a server method
             QStringLiteral("ConhecimentoFrete"),
-            // customer service: complaint types, complaints with their lines and damage processes,
-            // numbered, stamped and moved through their states only by the service providers and methods
-            QStringLiteral("CLIENTETIPODERECLAMACAO"), QStringLiteral("CLIENTERECLAMACAO"), QStringLiteral("CLIENTERECLAMACAOLINHA"),
-            QStringLiteral("Avaria"), QStringLiteral("AvariaNFe"),
             // CT-e correction letters: numbered by their provider, SEFAZ's answer by the server
             QStringLiteral("ConhecimentoCartaDeCorrecao"), QStringLiteral("ConhecimentoCartaDeCorrecaoItens"),
             // the states an MDF-e crosses: installation data
@@ -399,6 +395,11 @@ const QList<RuledTable> &ruledTables()
         l += tables({"ControleDeCaixaDinheiro"}, w({"DataSetProvider_ControleDeCaixaDinheiro"}));
         // cheque books: through their register's provider, whose guard keeps the ranges apart
         l += tables({"ChequeTaloes"}, w({"DataSetProvider_ChequeTaloes"}));
+        // customer service: complaint types, complaints with their lines and damage processes,
+        // numbered, stamped and moved through their states only by their providers and methods
+        l += tables({"CLIENTETIPODERECLAMACAO"}, w({"DataSetProvider_ClienteTipoReclamacao"}));
+        l += tables({"CLIENTERECLAMACAO", "CLIENTERECLAMACAOLINHA"}, w({"DataSetProvider_Reclamacao"}));
+        l += tables({"Avaria", "AvariaNFe"}, w({"DataSetProvider_Avaria"}));
         // the chart of accounts, cost centres and what hangs on them: each by its register's provider
         l += tables({"PlanoDeContas"}, w({"DataSetProvider_PlanoDeContas"}));
         l += tables({"CentroDeCusto"}, w({"DataSetProvider_CentroDeCusto"}));
