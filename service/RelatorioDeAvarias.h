@@ -31,7 +31,7 @@ struct FiltrosDeAvarias {
     QDateTime impressoEm;
 };
 
-// The statement's conditions and parameters, in the Part's order.
+// The statement's conditions and parameters, in the order the screen's choices add them.
 struct ConsultaDeAvarias {
     QString sql;
     data::Params params;

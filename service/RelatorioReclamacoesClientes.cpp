@@ -626,7 +626,7 @@ void TForm_RelatorioReclamacoesClientes::DocumentoExit()
     TipoDeDocumento();
 }
 
-// The Part's pre-save rules, with one change: a complaint is never put back to "AGUARDANDO
+// The register's rules before a save, with one change: a complaint is never put back to "AGUARDANDO
 // SOLUCAO" by a save (the server ends it; the screen only records what it sends).
 void TForm_RelatorioReclamacoesClientes::antesDeGravar(ClientDataSet &d)
 {

@@ -44,7 +44,7 @@ public:
     QTableView *DBGrid_LinhaR, *DBGrid_LinhaRSolucao, *DBGrid_LinhaS;
     TForm_ReclamacaoDeClientePeriodo *Form_ReclamacaoDeClientePeriodo;
 
-    // Searches and the handlers of the Part's buttons.
+    // The searches and the handlers of the screen's buttons.
     void ComboBox_PesquisaChange();
     void PesquisaAguardando();
     void PesquisaNumero();
