@@ -1,5 +1,7 @@
 #include "appserver/ContaPagarDoSistema.h"
 
+#include <QMap>
+#include <mutex>
 #include <stdexcept>
 
 namespace cv::appserver {
@@ -25,6 +27,38 @@ QString geraContaPagarDoSistema(db::Connection &c, const NovaContaPagar &conta, 
     if (!g)
         throw std::runtime_error("Contas a pagar indisponível neste servidor.");
     return g(c, conta, agora);
+}
+
+namespace {
+struct Avisos {
+    std::mutex mutex;
+    QMap<QString, AvisoDeContaQuitada> porNome;
+};
+Avisos &avisos()
+{
+    static Avisos a;
+    return a;
+}
+} // namespace
+
+void RegistraAvisoDeContaQuitada(const QString &nome, AvisoDeContaQuitada aviso)
+{
+    std::lock_guard lock(avisos().mutex);
+    if (aviso)
+        avisos().porNome.insert(nome, std::move(aviso));
+    else
+        avisos().porNome.remove(nome);
+}
+
+void avisaContaQuitada(db::Connection &c, const QString &filialLancamento, const QString &controle, const QDate &data)
+{
+    QList<AvisoDeContaQuitada> todos;
+    {
+        std::lock_guard lock(avisos().mutex);
+        todos = avisos().porNome.values();
+    }
+    for (const AvisoDeContaQuitada &a : todos)
+        a(c, filialLancamento, controle, data);
 }
 
 } // namespace cv::appserver

@@ -38,4 +38,11 @@ GeradorDeContaPagar RegistraGeradorDeContaPagar(GeradorDeContaPagar gerador);
 // transaction rolls back instead of marking a document that has no payable.
 QString geraContaPagarDoSistema(db::Connection &c, const NovaContaPagar &conta, const QDateTime &agora);
 
+// A payable whose last open instalment the pay method settled: the document that made it (a
+// damage process) follows it in the same transaction. Subsystems above finance register theirs
+// at start; the pay method calls every one with the payable's key and the payment's date.
+using AvisoDeContaQuitada = std::function<void(db::Connection &, const QString &filialLancamento, const QString &controle, const QDate &data)>;
+void RegistraAvisoDeContaQuitada(const QString &nome, AvisoDeContaQuitada aviso);
+void avisaContaQuitada(db::Connection &c, const QString &filialLancamento, const QString &controle, const QDate &data);
+
 } // namespace cv::appserver

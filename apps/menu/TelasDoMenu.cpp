@@ -42,6 +42,7 @@
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
 #include "reports/conhecimentos/EmbarquesEfetuados.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
+#include "service/TelasDoAtendimento.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
 #include "billoflading/EtiquetasImpressao.h"
@@ -129,6 +130,7 @@ void registraTelasDoMenu()
     InstalaBaseDasTelas();
     RegistraTelasDeConsulta();
     cv::registers::registraTelasCadastros();
+    cv::service::registraTelasDoAtendimento();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();

@@ -471,10 +471,16 @@ OpenResult ProviderSession::openAs(const OpenRequest &request, QByteArray *wire)
                 if (!ch.isSpace()) out += ch.toLower();
             return out;
         };
-        return !def->sql.isEmpty() && squeezed(request.commandText) == squeezed(def->sql);
+        const QString asked = squeezed(request.commandText);
+        if (!def->sql.isEmpty() && asked == squeezed(def->sql))
+            return def->sql;
+        for (const QString &own : def->statements)
+            if (asked == squeezed(own))
+                return own;
+        return QString();
     };
-    if (!request.commandText.trimmed().isEmpty() && !def->allowCommandText && ownStatement()) {
-        sql = def->sql;
+    if (!request.commandText.trimmed().isEmpty() && !def->allowCommandText && !ownStatement().isEmpty()) {
+        sql = ownStatement();
         params = request.params;
     } else if (!request.commandText.trimmed().isEmpty()) {
         if (!def->allowCommandText)
@@ -833,10 +839,17 @@ public:
                            [&](const DetailDef::Link &l) { return l.detailField.compare(lv.fields[i].name, Qt::CaseInsensitive) == 0; });
     }
 
-    // The detail's greatest stored value under its master plus one, with the master row locked.
-    QString nextUnderMaster(const Level &lv, const Row &values, int i, int width)
+    // The detail's greatest stored value under its master plus one, with the master row locked;
+    // `groupBy` columns of the detail row narrow the group (lines of one kind under a master).
+    QString nextUnderMaster(const Level &lv, const Row &values, int i, int width, const QStringList &groupBy = {})
     {
         Params group, lock;
+        for (const QString &g : groupBy) {
+            const int gi = fieldIndex(lv, g);
+            if (gi < 0 || values.value(gi).toString().trimmed().isEmpty())
+                throw RowRefused{QStringLiteral("check"), QStringLiteral("O campo '%1' precisa ter um valor").arg(g), {}};
+            group.append(Param{lv.fields[gi].originColumn, values.value(gi)});
+        }
         for (const auto &l : m_links) {
             const int di = fieldIndex(lv, l.detailField), mi = fieldIndex(*m_master, l.masterField);
             if (di < 0 || mi < 0)
@@ -895,7 +908,7 @@ public:
                     const int width = lv.fields[i].size;
                     const QString placeholder = row.newValues[i].toString().trimmed();
                     if (n.perMaster && m_master) {
-                        row.newValues[i] = nextUnderMaster(lv, row.newValues, i, width > 0 ? width : 3);
+                        row.newValues[i] = nextUnderMaster(lv, row.newValues, i, width > 0 ? width : 3, n.groupBy);
                         continue;
                     }
                     if (!n.groupBy.isEmpty() && !m_master) {
@@ -1222,11 +1235,19 @@ QList<cv::data::FieldDef> servedFields(const char *nivel, std::initializer_list<
 QList<WrittenRow> writtenRows(const Delta &delta, const QString &table, const QString &column)
 {
     QList<WrittenRow> out;
+    // the table the resolver writes for this level (as Resolver::levelOf picks it): columns
+    // joined from another table are served, never written
+    QString written;
+    for (const FieldDef &f : delta.fields)
+        if (f.key && !f.originTable.isEmpty()) { written = f.originTable; break; }
+    if (written.isEmpty())
+        for (const FieldDef &f : delta.fields)
+            if (!f.originTable.isEmpty() && !f.readOnly) { written = f.originTable; break; }
     bool ofTable = false;
     QList<int> cols;
     for (int i = 0; i < delta.fields.size(); ++i) {
         const FieldDef &f = delta.fields[i];
-        if (f.originTable.compare(table, Qt::CaseInsensitive) != 0)
+        if (f.originTable.compare(table, Qt::CaseInsensitive) != 0 || written.compare(table, Qt::CaseInsensitive) != 0)
             continue;
         ofTable = true;
         if (f.originColumn.compare(column, Qt::CaseInsensitive) == 0)
@@ -1288,6 +1309,8 @@ ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &
         m_conn.rollback();
         return r.result;
     }
+    if (def->afterWrite && r.result.errors.isEmpty())
+        def->afterWrite(m_conn, delta, m_state->writer);
     tx.commit();
     return r.result;
 }

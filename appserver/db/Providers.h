@@ -36,7 +36,8 @@ struct DetailDef {
 // `counter`, zero-padded to the field's size ("0878" for a CHAR(4) menu Id). With `counterFrom`
 // the counter is `counter` + "." + that field's trimmed value in the row (one counter per
 // branch); several fields separated by commas ("Empresa,SerieDaFatura") each add theirs, in order. With `perMaster` (detail levels) the number is the greatest stored under the same
-// master plus one, the master row locked first (`groupBy` does the same for top-level rows).
+// master plus one, the master row locked first (`groupBy` does the same for top-level rows, and
+// narrows a detail's group to the rows with the same values of those detail fields).
 // With `always` the server numbers a top-level
 // row whatever the client sent; the fields named in `placeholderIn` that held the value the
 // client sent as this field's placeholder take the new number too.
@@ -115,6 +116,12 @@ struct ProviderDef {
     // The screens (menu Form names) whose users may write through this provider; empty: every
     // logged-in user. Checked before anything is written.
     QStringList writeMenu = {};
+    // Further statements of its own the provider takes back the same way (a screen's search
+    // modes, each with its bound values); the rows they serve are written like `sql`'s.
+    QStringList statements = {};
+    // Runs in the write transaction once every row of a delta was applied without a refusal (a
+    // total kept from the lines the delta changed); throws cv::data::RemoteError to undo it all.
+    std::function<void(Connection &, const cv::data::Delta &, const ProviderWriter &)> afterWrite = {};
 };
 
 // Fields of a servedShape: `textos` as texts of their sizes, then `outros` of their types, each

@@ -400,6 +400,11 @@ const QList<RuledTable> &ruledTables()
         l += tables({"ControleDeCaixaDinheiro"}, w({"DataSetProvider_ControleDeCaixaDinheiro"}));
         // cheque books: through their register's provider, whose guard keeps the ranges apart
         l += tables({"ChequeTaloes"}, w({"DataSetProvider_ChequeTaloes"}));
+        // customer service: complaint types, complaints with their lines and damage processes,
+        // numbered, stamped and moved through their states only by their providers and methods
+        l += tables({"CLIENTETIPODERECLAMACAO"}, w({"DataSetProvider_ClienteTipoReclamacao"}));
+        l += tables({"CLIENTERECLAMACAO", "CLIENTERECLAMACAOLINHA"}, w({"DataSetProvider_Reclamacao"}));
+        l += tables({"Avaria", "AvariaNFe"}, w({"DataSetProvider_Avaria"}));
         // the chart of accounts, cost centres and what hangs on them: each by its register's provider
         l += tables({"PlanoDeContas"}, w({"DataSetProvider_PlanoDeContas"}));
         l += tables({"CentroDeCusto"}, w({"DataSetProvider_CentroDeCusto"}));

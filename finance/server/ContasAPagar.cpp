@@ -588,6 +588,12 @@ void pagaContas(db::Connection &c, const Pagamento &p)
         m.rateio = rateios.value(daConta).value(ord);
         lancaNoCaixa(c, m);
     }
+    // a payable left with no open instalment: the document that made it follows it
+    for (const QString &daConta : std::as_const(travadas)) {
+        const QString fl = daConta.section(QLatin1Char('|'), 0, 0), ct = daConta.section(QLatin1Char('|'), 1);
+        if (c.scalar(texto(sql::ParcelasNaSituacao), chaveDaConta(fl, ct) << pp("SituacaoDaDuplicata", QLatin1String(situacao::Aberta))).toInt() == 0)
+            appserver::avisaContaQuitada(c, fl, ct, p.data);
+    }
 }
 
 int renumeraDocumentos(db::Connection &c, const QString &tipoDeConta)

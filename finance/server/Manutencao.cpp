@@ -277,12 +277,21 @@ void deletarContaAPagar(db::Connection &c, const QString &fl, const QString &ct)
         recusa(QString::fromUtf8("Conta não encontrada"));
     if (p.rows.first().value(0).toString().trimmed() == QLatin1String("SIM"))
         recusa(QString::fromUtf8("Lançamento Efetuado pelo sistema não pode ser alterado...."));
-    if (c.scalar(texto(sql::ParcelasNaSituacao), conta << pp("SituacaoDaDuplicata", QLatin1String(situacao::Liquidada))).toInt() != 0
-        || c.scalar(texto(sql::PagamentosDaConta), conta).toInt() != 0)
+    if (!apagaContaSemPagamento(c, fl, ct))
         recusa(QString::fromUtf8("Já houve pagamentos efetuados..não é mais possível cancelar este pagamento...."));
+}
+
+bool apagaContaSemPagamento(db::Connection &c, const QString &fl, const QString &ct)
+{
+    trava(c, fl, ct);
+    Params conta = daConta(fl, ct);
+    if (c.scalar(texto(sql::ParcelasNaSituacao), Params(conta) << pp("SituacaoDaDuplicata", QLatin1String(situacao::Liquidada))).toInt() != 0
+        || c.scalar(texto(sql::PagamentosDaConta), conta).toInt() != 0)
+        return false;
     for (const char *s : {sql::ApagaLancamentosDaConta, sql::ApagaRateioDaConta, sql::ApagaContabilDaConta, sql::ApagaObservacoesDaConta,
                           sql::ApagaParcelasDaConta, sql::ApagaConta})
         c.exec(texto(s), conta);
+    return true;
 }
 
 // Refused for a system payable, a settled instalment or one with a payment posting; otherwise

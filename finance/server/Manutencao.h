@@ -35,6 +35,10 @@ void alterarEmissaoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela
 void estornoLancamentoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, const QString &sequencia, bool cancelarCheque,
                          const QString &lancamentoDoCheque = {});
 void deletarContaAPagar(db::Connection &c, const QString &filialLancamento, const QString &controle);
+// A payable removed with its instalments, postings and apportionment while nothing of it is paid
+// (the system's payables too: the document that made it takes it back); false, and nothing
+// removed, once an instalment is settled or a payment posted.
+bool apagaContaSemPagamento(db::Connection &c, const QString &filialLancamento, const QString &controle);
 void deletarApenasUmaPrestacaoCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k);
 // `somenteParcela` false: ReAtivarConta, for a payable of one instalment only.
 void reAtivarParcela(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, bool somenteParcela);

@@ -1,0 +1,79 @@
+#pragma once
+// The complaint and attendance register ("Cadastro de Atendimento e Reclamação de Cliente"):
+// DataSetProvider_Reclamacao on the general data server, one statement per search mode
+// (service/Consultas.h), the complaint's and the solution's lines nested; ConcluirReclamacao
+// and CancelarReclamacao end a complaint on the server, after which the row is read again, so a
+// save never undoes an ending. Menu row Form_RelatorioReclamacoesClientes.
+
+#include "platform/data/Provider.h"
+#include "platform/print/PageModel.h"
+#include "platform/ui/RegisterScreen.h"
+
+#include <QDate>
+#include <QDateTime>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class DBLookupComboBox; }
+
+namespace cv::service {
+
+class TForm_ReclamacaoDeClientePeriodo;
+struct FichaDeAtendimento;
+
+class TForm_RelatorioReclamacoesClientes : public cv::ui::RegisterScreen {
+    Q_OBJECT
+public:
+    explicit TForm_RelatorioReclamacoesClientes(cv::remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);
+    ~TForm_RelatorioReclamacoesClientes() override;
+
+    cv::data::ClientDataSet *ClientDataSet_Reclamacao, *ClientDataSet_TipoDeReclamacao;
+    QComboBox *ComboBox_Pesquisa, *ComboBox_FilialColeta, *ComboBox_FilialCtrc, *ComboBox_FilialDocumento, *ComboBox_FilialDestino;
+    QLineEdit *Edit_Documento, *Edit_Cliente, *Edit_Coleta, *Edit_Ctrc, *Edit_DataDocumento;
+    QWidget *Panel_Numero, *Panel_Cliente, *Panel_Coleta, *Panel_Ctrc;
+    QPushButton *Button_PesquisaNumero, *Button_ConsultaCliente, *Button_PesquisaCliente, *Button_PesquisaColeta, *Button_PesquisaCtrc,
+        *Button_ClienteManutencao, *Button_InsereLinhaR, *Button_ExcluiLinhaR, *Button_InsereLinhaS, *Button_ExcluiLinhaS;
+    QLabel *Label_Documento, *Label_DataDocumento, *Label_TipoReclamacao;
+    cv::ui::DBLookupComboBox *DBLookupComboBox_Tipo;
+    QTableView *DBGrid_LinhaR, *DBGrid_LinhaRSolucao, *DBGrid_LinhaS;
+    TForm_ReclamacaoDeClientePeriodo *Form_ReclamacaoDeClientePeriodo;
+
+    // The searches and the handlers of the screen's buttons.
+    void ComboBox_PesquisaChange();
+    void PesquisaAguardando();
+    void PesquisaNumero();
+    void PesquisaCliente(QDate de, QDate ate);
+    void PesquisaDocumento(const QString &tipo);
+    void PesquisaPeriodo(QDate de, QDate ate);
+    void ClienteManutencao();          // the client look-up of "Manutenção"
+    void TipoDeDocumento();            // kind and type list rules
+    void DocumentoExit();              // the document check on leaving its number
+    void Concluir();
+    void CancelaReclamacao();          // "&Deletar  F8 "
+    void Imprime();
+    FichaDeAtendimento fichaAtual();
+
+    // Replaceable for tests: the client look-up (a Cnpj or empty) and the sheet's preview.
+    std::function<QString()> consultaCliente;
+    std::function<void(const cv::print::PageDocument &)> mostraFicha;
+
+private:
+    void pesquisa(const char *statement, const cv::data::Params &params, const QString &vazio, QWidget *campo);
+    void releLinha();
+    void filiais(QComboBox *c);
+    QString filialDe(const QComboBox *c) const;
+    void ligaLinhas();
+    void antesDeGravar(cv::data::ClientDataSet &ds);
+    QDate dataDoServidor();
+    QDateTime dataHoraDoServidor();
+    cv::remote::ConnectionBroker *m_licenca;
+    QString m_cnpjPesquisa;
+};
+
+} // namespace cv::service
