@@ -1,4 +1,5 @@
 #include "appserver/db/Database.h"
+#include "appserver/db/SementeDaDemo.h"
 #include "tests/support/ServerFixture.h"
 
 #include <QMap>
@@ -43,4 +44,14 @@ TEST(DemoDaPrimeiraPartida, aSecondStartOfTheServerAddsNoRowToAnyTable)
     const QMap<QString, int> segunda = linhasPorTabela(*c);
     for (auto it = segunda.cbegin(); it != segunda.cend(); ++it)
         EXPECT_EQ(it.value(), primeira.value(it.key())) << it.key().toStdString();
+}
+
+// Every menu row a module seeds has an Id of its own: a row whose Id another module took first
+// would never reach the menu.
+TEST(DemoDaPrimeiraPartida, noTwoModulesSeedOneMenuIdForDifferentScreens)
+{
+    test::ServerFixture f;
+    ASSERT_GT(f.connection()->scalar(QStringLiteral("Select count(*) from Menu")).toInt(), 100);
+    const QStringList conflitos = db::conflitosDoMenu();
+    EXPECT_TRUE(conflitos.isEmpty()) << conflitos.join(u'\n').toStdString();
 }

@@ -1,5 +1,8 @@
 #include "appserver/db/SementeDaDemo.h"
 
+#include <map>
+#include <mutex>
+
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
 
@@ -44,5 +47,45 @@ void DemoSeedScope::finish(const QDateTime &now)
 }
 
 const DemoSeedScope *DemoSeedScope::current() { return t_scope; }
+
+} // namespace cv::db
+
+namespace cv::db {
+
+namespace {
+
+struct LinhasDoMenu {
+    std::mutex trava;
+    std::map<QString, std::pair<QString, QString>> porId;
+    QStringList conflitos;
+};
+
+LinhasDoMenu &linhasDoMenu()
+{
+    static LinhasDoMenu l;
+    return l;
+}
+
+} // namespace
+
+void anotaLinhaDoMenu(const QString &id, const QString &descricao, const QString &form)
+{
+    LinhasDoMenu &l = linhasDoMenu();
+    const std::lock_guard<std::mutex> g(l.trava);
+    const auto [it, nova] = l.porId.try_emplace(id.trimmed(), descricao.trimmed(), form.trimmed());
+    if (nova || it->second == std::pair(descricao.trimmed(), form.trimmed()))
+        return;
+    const QString conflito = QStringLiteral("%1: %2 (%3) and %4 (%5)").arg(id.trimmed(), it->second.first, it->second.second,
+                                                                         descricao.trimmed(), form.trimmed());
+    if (!l.conflitos.contains(conflito))
+        l.conflitos << conflito;
+}
+
+QStringList conflitosDoMenu()
+{
+    LinhasDoMenu &l = linhasDoMenu();
+    const std::lock_guard<std::mutex> g(l.trava);
+    return l.conflitos;
+}
 
 } // namespace cv::db

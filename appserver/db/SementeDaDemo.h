@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace cv::db {
 
@@ -38,5 +39,16 @@ private:
     bool m_marks = false;   // the database has the table of marks (its schema is up to date)
     const DemoSeedScope *m_outer = nullptr;
 };
+
+} // namespace cv::db
+
+namespace cv::db {
+
+// The menu rows the modules seed, by Id. A row goes in only while its Id is free, so two modules
+// seeding one Id for different screens would lose one of them without a word; every seed notes
+// its rows here and a check compares them.
+void anotaLinhaDoMenu(const QString &id, const QString &descricao, const QString &form);
+// "<Id>: <description> (<form>) and <description> (<form>)" for each Id noted twice differently.
+QStringList conflitosDoMenu();
 
 } // namespace cv::db

@@ -2,6 +2,7 @@
 
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
+#include "appserver/db/SementeDaDemo.h"
 
 namespace cv::registers::server {
 
@@ -16,6 +17,7 @@ void SemeiaMenuDoModulo(db::Connection &c, const char *modulo, std::initializer_
                               QStringLiteral("Comentario"), QStringLiteral("Conta"), QStringLiteral("ContaReduzida"), QStringLiteral("Form")};
     for (const LinhaDeMenu &l : linhas) {
         const QString descricao = QString::fromUtf8(l.descricao);
+        db::anotaLinhaDoMenu(QString::fromLatin1(l.id), descricao, QString::fromLatin1(l.form));
         db::insertIfMissing(c, QStringLiteral("Menu"), {QStringLiteral("Id")}, colunas,
                             {QString::fromLatin1(l.id), QString::fromLatin1(l.parent), QString::fromLatin1(modulo), descricao, descricao,
                              QString::fromLatin1(l.conta), QString(), QString::fromLatin1(l.form)});

@@ -8,6 +8,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
+#include "appserver/db/SementeDaDemo.h"
 #include "platform/data/Provider.h"
 
 namespace cv::shell::server {
@@ -231,6 +232,8 @@ void semeiaMenuDeDemonstracao(appserver::DbService *database)
         {"0863", "0006", "Comum", "Consulta Autenticidade da NF-e", "900.006", "Form_VerificaNFe"},
         {"0864", "0006", "Comum", "Dados da Instalação", "900.007", "Form_DadosDaInstalacao"}
     };
+    for (const Linha &l : linhas)
+        db::anotaLinhaDoMenu(QString::fromLatin1(l.id), QString::fromUtf8(l.descricao), QString::fromLatin1(l.form));
     auto c = database->database().connect();
     if (!db::isDemoDatabase(*c))
         return;
