@@ -1,0 +1,229 @@
+#include "edi/server/ServidorEdi.h"
+
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Providers.h"
+#include "appserver/db/Schema.h"
+#include "edi/import/LeituraEdi.h"
+#include "platform/data/Provider.h"
+#include "platform/remote/ServerIdentities.h"
+
+#include <QHash>
+
+namespace cv::edi::server {
+
+namespace {
+
+using data::Param;
+using data::Params;
+
+[[noreturn]] void recusa(const QString &m) { throw data::RemoteError(QStringLiteral("denied"), m); }
+
+// One INSERT per record table, its parameters by position.
+QString insercao(const QString &tabela, const QStringList &colunas)
+{
+    QStringList p;
+    p.reserve(colunas.size());
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        p.append(QStringLiteral(":p%1").arg(i));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(u','), p.join(u','));
+}
+
+}  // namespace
+
+QString chaveLivre(db::Connection &c, const QString &tabela, QDateTime agora)
+{
+    agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
+    for (;;) {
+        const QString chave = agora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Chave = :Chave").arg(tabela), {Param{QStringLiteral("Chave"), chave}})
+                .toLongLong()
+            == 0)
+            return chave;
+        agora = agora.addSecs(1);
+    }
+}
+
+ArquivoImportado importaArquivoEdi(db::Connection &c, const QString &nome, const QStringList &linhas, const QDateTime &agora,
+                                   const QString &login, const std::function<void()> &depoisDasLinhas)
+{
+    ArquivoImportado out;
+    // The lock of the file register's first row would not cover an empty table: the key's own
+    // primary key refuses a second import that picked the same second meanwhile.
+    out.chave = chaveLivre(c, QStringLiteral("EDIARQUIVO"), agora);
+    ArquivoLido lido;
+    try {
+        lido = leArquivoEdi(out.chave, linhas, agora.date());
+    } catch (const std::runtime_error &e) {
+        recusa(QString::fromStdString(e.what()));
+    }
+    out.tipo = lido.tipo;
+    out.observacoes = lido.observacoes;
+    c.exec(QStringLiteral("INSERT INTO EDIARQUIVO (Chave, TipoDeArquivo, NomeDoArquivo, DataImportacao, ImportadoPor) "
+                          "VALUES (:Chave, :Tipo, :Nome, :Data, :Login)"),
+           {Param{QStringLiteral("Chave"), out.chave}, Param{QStringLiteral("Tipo"), lido.tipo},
+            Param{QStringLiteral("Nome"), nome.right(100)}, Param{QStringLiteral("Data"), QDateTime(agora.date(), QTime(0, 0))},
+            Param{QStringLiteral("Login"), login.left(20)}});
+    const QString linha = QStringLiteral("INSERT INTO EDIARQUIVOMOVIMENTO (Chave, SequenciaLinha, Linha) VALUES (:Chave, :Seq, :Linha)");
+    for (qsizetype i = 0; i < lido.linhas.size(); ++i)
+        c.execUnread(linha, {Param{QStringLiteral("Chave"), out.chave},
+                             Param{QStringLiteral("Seq"), QString::number(i + 1).rightJustified(5, u'0')},
+                             Param{QStringLiteral("Linha"), lido.linhas[i]}});
+    if (depoisDasLinhas)
+        depoisDasLinhas();
+    QHash<const RegistroEdi *, QString> sqlDe;
+    Params p;
+    for (const LinhaDeRegistro &r : lido.registros) {
+        auto it = sqlDe.find(r.registro);
+        if (it == sqlDe.end())
+            it = sqlDe.insert(r.registro, insercao(r.registro->tabela, r.colunas));
+        p.resize(r.valores.size());
+        for (qsizetype i = 0; i < r.valores.size(); ++i)
+            p[i] = Param{QStringLiteral("p%1").arg(i), r.valores[i]};
+        c.execUnread(it.value(), p);
+    }
+    return out;
+}
+
+void apagaArvoreDoArquivo(db::Connection &c, const QString &chave)
+{
+    const Params k{Param{QStringLiteral("Chave"), chave}};
+    for (const RegistroEdi &r : todosOsRegistros())
+        c.exec(QStringLiteral("DELETE FROM %1 WHERE Chave = :Chave").arg(r.tabela), k);
+    c.exec(QStringLiteral("DELETE FROM EDIARQUIVOMOVIMENTO WHERE Chave = :Chave"), k);
+}
+
+QString contadorInvalido(const QString &valor)
+{
+    for (QChar ch : valor.trimmed())
+        if (!ch.isDigit() || ch.unicode() > 127)
+            return QString::fromUtf8("O contador \"%1\" deve ter só algarismos").arg(valor.trimmed());
+    return {};
+}
+
+namespace {
+
+// The nested datasets of one tree under the row of `pai` (empty: the file row).
+QList<db::DetailDef> detalhes(const QList<RegistroEdi> &arvore, const QString &pai)
+{
+    QList<db::DetailDef> out;
+    for (const RegistroEdi &r : arvore) {
+        if (r.pai != pai)
+            continue;
+        db::DetailDef d;
+        d.field = r.conjunto;
+        QStringList onde{QStringLiteral("Chave = :Chave")};
+        d.links.append({QStringLiteral("Chave"), QStringLiteral("Chave")});
+        for (qsizetype i = 0; i + 1 < r.sequencias.size(); ++i) {
+            onde.append(r.sequencias[i] + QStringLiteral(" = :") + r.sequencias[i]);
+            d.links.append({r.sequencias[i], r.sequencias[i]});
+        }
+        d.sql = QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(r.tabela, onde.join(QStringLiteral(" AND ")), r.sequencias.join(u','));
+        d.details = detalhes(arvore, r.codigo);
+        out.append(d);
+    }
+    return out;
+}
+
+db::ProviderDef providerEdi()
+{
+    db::ProviderDef p;
+    p.name = QLatin1String(ProviderEdi);
+    p.sql = QStringLiteral("Select * From EDIARQUIVO where Chave=:P0");
+    p.details.append(db::DetailDef{QStringLiteral("SQLDataSet_EdiArquivoMovimento"),
+                                   QStringLiteral("SELECT * FROM EDIARQUIVOMOVIMENTO WHERE Chave = :Chave ORDER BY SequenciaLinha"),
+                                   {{QStringLiteral("Chave"), QStringLiteral("Chave")}},
+                                   {}});
+    for (const char *tipo : {"NOTFIS", "RELPEN", "PREFAT", "RELCON"})
+        p.details += detalhes(registrosDoTipo(QLatin1String(tipo)), QString());
+    p.writeMenu = {QStringLiteral("Form_Edi")};
+    // The tree is the import's: a client only deletes whole files.
+    p.checkWrite = [](const data::Delta &delta, const db::ProviderWriter &) {
+        for (const data::DeltaRow &r : delta.rows)
+            if (r.kind != data::UpdateKind::Delete || !r.details.isEmpty())
+                recusa(QString::fromUtf8("Um arquivo recebido só pode ser excluído"));
+    };
+    return p;
+}
+
+// Deleting a file row takes its lines and record rows with it, in the deletion's transaction.
+db::TableRule regraDoArquivo()
+{
+    db::TableRule r;
+    r.tables = {QStringLiteral("EDIARQUIVO")};
+    r.writers = {QLatin1String(ProviderEdi)};
+    r.follow = [](db::Connection &c, const QString &, data::UpdateKind kind, Params &values, const db::ProviderWriter &) {
+        if (kind == data::UpdateKind::Delete)
+            for (const Param &v : values)
+                if (v.name.compare(QLatin1String("Chave"), Qt::CaseInsensitive) == 0)
+                    apagaArvoreDoArquivo(c, v.value.toString());
+        return QString();
+    };
+    return r;
+}
+
+db::ProviderDef providerOcorrenciaCliente()
+{
+    db::ProviderDef p;
+    p.name = QLatin1String(ProviderOcorrenciaCliente);
+    p.sql = QStringLiteral("Select * From OCORRENCIACLIENTE");
+    p.writeMenu = {QStringLiteral("Form_OcorrenciaCliente")};
+    p.checkWrite = [](const data::Delta &delta, const db::ProviderWriter &) {
+        // The writers stop on a counter that is not a number.
+        for (const char *col : {"Doccob", "Concob", "Ocoren", "Conemb"})
+            for (const db::WrittenRow &w : db::writtenRows(delta, QStringLiteral("OCORRENCIACLIENTE"), QLatin1String(col)))
+                if (w.kind != data::UpdateKind::Delete && w.carried)
+                    if (const QString m = contadorInvalido(w.after.toString()); !m.isEmpty())
+                        recusa(m);
+        // The folder and the layout names are the installation's: no screen changes them.
+        for (const char *col : {"Diretorio", "LayoutNotFis", "LayoutConemb", "LayoutDocCob", "LayoutConCob", "LayoutOcoren"})
+            for (const db::WrittenRow &w : db::writtenRows(delta, QStringLiteral("OCORRENCIACLIENTE"), QLatin1String(col)))
+                if (w.carried && ((w.kind == data::UpdateKind::Modify && w.before != w.after)
+                                  || (w.kind == data::UpdateKind::Insert && !w.after.toString().trimmed().isEmpty())))
+                    recusa(QString::fromUtf8("A pasta e os layouts do cliente EDI são dados da instalação"));
+    };
+    return p;
+}
+
+void registraServidorEdi(appserver::Server &server, appserver::DbService *database)
+{
+    const QString edi = QLatin1String(remote::identity::Edi.progId);
+    // (nome do arquivo, linhas) -> [chave, tipo, observações...]. The name is only stored; the
+    // server opens no path. Lines are capped before the transaction; nothing is stored unless
+    // the file row, its lines and every record row are.
+    server.methods().add(
+        edi, QStringLiteral("ImportarArquivoEdi"), appserver::MethodRight::menu({QStringLiteral("Form_Edi")}),
+        [](appserver::CallContext &ctx, appserver::CallArgs &a) -> QVariant {
+            const ArquivoImportado r = importaArquivoEdi(ctx.db(), a.text(0), a.value(1).toStringList(), ctx.clock().now(),
+                                                         ctx.session().user().login);
+            QVariantList out{r.chave, r.tipo};
+            for (const QString &o : r.observacoes)
+                out.append(o);
+            return out;
+        },
+        [](const appserver::CallArgs &a) {
+            const QVariantList linhas = a.value(1).toList();
+            if (linhas.isEmpty())
+                recusa(QString::fromUtf8("O arquivo está vazio"));
+            if (linhas.size() > kMaximoDeLinhas)
+                recusa(QString::fromUtf8("O arquivo tem mais de %1 linhas").arg(kMaximoDeLinhas));
+            for (qsizetype i = 0; i < linhas.size(); ++i)
+                if (linhas[i].toString().size() > kMaximoPorLinha)
+                    recusa(QString::fromUtf8("A linha %1 do arquivo tem mais de %2 caracteres").arg(i + 1).arg(kMaximoPorLinha));
+        });
+    if (!database)
+        return;
+    database->providers(edi).add(providerEdi());
+    database->addTableRule(regraDoArquivo());
+    database->providers(QLatin1String(remote::identity::Operacional.progId)).add(providerOcorrenciaCliente());
+}
+
+}  // namespace
+
+}  // namespace cv::edi::server
+
+CV_SERVER_MODULE(edi, cv::edi::server::registraServidorEdi)
