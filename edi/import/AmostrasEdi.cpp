@@ -54,18 +54,19 @@ QStringList notfis31()
     return l;
 }
 
-// The older layout: 000 and 010 to 017, the shipping date as ddmmyy.
+// The older layout: 000 and 010 to 017, its dates as ddmmyy and narrower names.
 QStringList notfis10()
 {
     QStringList l;
     l << Linha(240).em(1, "000").em(4, "CEM POR CENTO ALGODAO").em(39, "CARROVELOX").em(74, "150626").em(80, "1000").em(84, "NOT150600002").texto();
     l << Linha(240).em(1, "010").em(4, "NOTFI150600002").texto();
-    l << Linha(240).em(1, "011").em(4, kRemetente).em(18, "ISENTO").em(33, "AVENIDA ANDRADE NEVES 45").em(73, "CAMPINAS")
-             .em(108, "13013160").em(117, "SP").em(126, "150626").texto();
-    l << Linha(240).em(1, "012").em(4, "DISTRIBUIDORA CENTRO COMERCIO S/A").em(44, kDistribuidora).em(58, "ISENTO")
-             .em(73, "AVENIDA PAULISTA 1000").em(113, "BELA VISTA").em(133, "SAO PAULO").em(168, "01310100").em(186, "SP").texto();
-    l << Linha(240).em(1, "013").em(4, "ROM0002").em(29, "C").em(30, "1").em(33, "00012101").em(41, "14062026").em(49, "CONFECCOES")
-             .em(64, "CAIXAS").em(79, "0000400").em(86, "000000000150000").em(101, "0008000").texto();
+    l << Linha(240).em(1, "011").em(4, kRemetente).em(18, "ISENTO").em(33, "AVENIDA ANDRADE NEVES 45").em(68, "CAMPINAS")
+             .em(103, "13013160").em(112, "SP").em(121, "150626").em(127, "CEM POR CENTO ALGODAO CONFECCOES").texto();
+    l << Linha(240).em(1, "012").em(4, "DISTRIBUIDORA CENTRO COMERCIO S/A").em(39, kDistribuidora).em(53, "ISENTO")
+             .em(68, "AVENIDA PAULISTA 1000").em(103, "BELA VISTA").em(118, "SAO PAULO").em(153, "01310100").em(162, "3550308")
+             .em(171, "SP").texto();
+    l << Linha(240).em(1, "013").em(4, "ROM0002").em(29, "C").em(30, "1").em(33, "00012101").em(41, "140626").em(47, "CONFECCOES")
+             .em(62, "CAIXAS").em(77, "0000400").em(84, "000000000150000").em(99, "0008000").texto();
     return l;
 }
 
