@@ -89,12 +89,13 @@ ArquivoImportado importaArquivoEdi(db::Connection &c, const QString &nome, const
     return out;
 }
 
-void apagaArvoreDoArquivo(db::Connection &c, const QString &chave)
+bool excluiArquivoEdi(db::Connection &c, const QString &chave)
 {
     const Params k{Param{QStringLiteral("Chave"), chave}};
     for (const RegistroEdi &r : todosOsRegistros())
         c.exec(QStringLiteral("DELETE FROM %1 WHERE Chave = :Chave").arg(r.tabela), k);
     c.exec(QStringLiteral("DELETE FROM EDIARQUIVOMOVIMENTO WHERE Chave = :Chave"), k);
+    return c.exec(QStringLiteral("DELETE FROM EDIARQUIVO WHERE Chave = :Chave"), k) > 0;
 }
 
 QString contadorInvalido(const QString &valor)
@@ -140,30 +141,10 @@ db::ProviderDef providerEdi()
                                    {}});
     for (const char *tipo : {"NOTFIS", "RELPEN", "PREFAT", "RELCON"})
         p.details += detalhes(registrosDoTipo(QLatin1String(tipo)), QString());
-    p.writeMenu = {QStringLiteral("Form_Edi")};
-    // The tree is the import's: a client only deletes whole files.
-    p.checkWrite = [](const data::Delta &delta, const db::ProviderWriter &) {
-        for (const data::DeltaRow &r : delta.rows)
-            if (r.kind != data::UpdateKind::Delete || !r.details.isEmpty())
-                recusa(QString::fromUtf8("Um arquivo recebido só pode ser excluído"));
-    };
+    // The tree is the import's; a file goes whole through ExcluirArquivoEdi, since a nested
+    // delta would reach only the rows the screen holds.
+    p.readOnly = true;
     return p;
-}
-
-// Deleting a file row takes its lines and record rows with it, in the deletion's transaction.
-db::TableRule regraDoArquivo()
-{
-    db::TableRule r;
-    r.tables = {QStringLiteral("EDIARQUIVO")};
-    r.writers = {QLatin1String(ProviderEdi)};
-    r.follow = [](db::Connection &c, const QString &, data::UpdateKind kind, Params &values, const db::ProviderWriter &) {
-        if (kind == data::UpdateKind::Delete)
-            for (const Param &v : values)
-                if (v.name.compare(QLatin1String("Chave"), Qt::CaseInsensitive) == 0)
-                    apagaArvoreDoArquivo(c, v.value.toString());
-        return QString();
-    };
-    return r;
 }
 
 db::ProviderDef providerOcorrenciaCliente()
@@ -189,36 +170,51 @@ db::ProviderDef providerOcorrenciaCliente()
     return p;
 }
 
+// The file's lines travel as one text, each ended by a line feed (none is inside a line).
+QStringList linhasDoArgumento(const QVariant &v)
+{
+    QStringList l = v.toString().split(u'\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
 void registraServidorEdi(appserver::Server &server, appserver::DbService *database)
 {
     const QString edi = QLatin1String(remote::identity::Edi.progId);
-    // (nome do arquivo, linhas) -> [chave, tipo, observações...]. The name is only stored; the
+    // (NomeDoArquivo, Linhas: one text, each line ended by LF, var TipoDeArquivo, var Observacoes:
+    // the remarks, one a line) -> the file's key. The name is only stored; the
     // server opens no path. Lines are capped before the transaction; nothing is stored unless
     // the file row, its lines and every record row are.
     server.methods().add(
         edi, QStringLiteral("ImportarArquivoEdi"), appserver::MethodRight::menu({QStringLiteral("Form_Edi")}),
         [](appserver::CallContext &ctx, appserver::CallArgs &a) -> QVariant {
-            const ArquivoImportado r = importaArquivoEdi(ctx.db(), a.text(0), a.value(1).toStringList(), ctx.clock().now(),
+            const QStringList linhas = linhasDoArgumento(a.value(1));
+            const ArquivoImportado r = importaArquivoEdi(ctx.db(), a.text(0), linhas, ctx.clock().now(),
                                                          ctx.session().user().login);
-            QVariantList out{r.chave, r.tipo};
-            for (const QString &o : r.observacoes)
-                out.append(o);
-            return out;
+            a.set(2, r.tipo);
+            a.set(3, r.observacoes.join(u'\n'));
+            return r.chave;
         },
         [](const appserver::CallArgs &a) {
-            const QVariantList linhas = a.value(1).toList();
+            const QStringList linhas = linhasDoArgumento(a.value(1));
             if (linhas.isEmpty())
                 recusa(QString::fromUtf8("O arquivo está vazio"));
             if (linhas.size() > kMaximoDeLinhas)
                 recusa(QString::fromUtf8("O arquivo tem mais de %1 linhas").arg(kMaximoDeLinhas));
             for (qsizetype i = 0; i < linhas.size(); ++i)
-                if (linhas[i].toString().size() > kMaximoPorLinha)
+                if (linhas[i].size() > kMaximoPorLinha)
                     recusa(QString::fromUtf8("A linha %1 do arquivo tem mais de %2 caracteres").arg(i + 1).arg(kMaximoPorLinha));
         });
+    // (Chave) -> true: the file with its lines and every record row, or false when no file has
+    // that key. The right is the import screen's.
+    server.methods().add(edi, QStringLiteral("ExcluirArquivoEdi"), appserver::MethodRight::menu({QStringLiteral("Form_Edi")}),
+                         [](appserver::CallContext &ctx, appserver::CallArgs &a) -> QVariant {
+                             return excluiArquivoEdi(ctx.db(), a.text(0));
+                         });
     if (!database)
         return;
     database->providers(edi).add(providerEdi());
-    database->addTableRule(regraDoArquivo());
     database->providers(QLatin1String(remote::identity::Operacional.progId)).add(providerOcorrenciaCliente());
 }
 

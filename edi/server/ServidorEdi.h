@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace cv::db { class Connection; struct TableRule; }
+namespace cv::db { class Connection; }
 
 namespace cv::edi::server {
 
@@ -34,8 +34,9 @@ struct ArquivoImportado {
 ArquivoImportado importaArquivoEdi(db::Connection &c, const QString &nome, const QStringList &linhas, const QDateTime &agora,
                                    const QString &login, const std::function<void()> &depoisDasLinhas = {});
 
-// Removes a file's whole tree (lines and record rows), in the caller's transaction.
-void apagaArvoreDoArquivo(db::Connection &c, const QString &chave);
+// Removes a file with its whole tree (lines and record rows), in the caller's transaction; false
+// when no file has that key.
+bool excluiArquivoEdi(db::Connection &c, const QString &chave);
 
 // A counter of the EDI client register that is not all digits (empty counts as 0), or empty.
 QString contadorInvalido(const QString &valor);

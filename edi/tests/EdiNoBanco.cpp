@@ -1,0 +1,242 @@
+// The received EDI files on the EDI server, on SQLite and on the test command's PostgreSQL: the
+// import over the wire stores a file whole or not at all, two imports in one second get two keys,
+// a file is deleted with its whole tree and only through its provider, and the EDI client
+// register refuses a counter the writers could not advance.
+#include "appserver/db/Database.h"
+#include "edi/import/AmostrasEdi.h"
+#include "edi/import/LeituraEdi.h"
+#include "edi/server/ServidorEdi.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Provider.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+
+using data::Param;
+
+class EdiNoBanco : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CV_REQUIRE_ENGINE();
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        db = f->connection();
+        f->setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 30, 0)));
+    }
+    void TearDown() override
+    {
+        db = {};
+        f.reset();
+    }
+    remote::ConnectionBroker &edi() { return f->broker(remote::identity::Edi); }
+    QVariantList importa(const QString &nome, const QStringList &linhas)
+    {
+        QString tipo, observacoes;
+        const QString chave = edi().appServer()
+                                  .call(QStringLiteral("ImportarArquivoEdi"), {nome, linhas.isEmpty() ? QString() : linhas.join(u'\n') + u'\n',
+                                                                               remote::Arg::ref(tipo), remote::Arg::ref(observacoes)})
+                                  .toString();
+        QVariantList out{chave, tipo};
+        if (!observacoes.isEmpty())
+            for (const QString &o : observacoes.split(u'\n'))
+                out.append(o);
+        return out;
+    }
+    qint64 conta(const QString &tabela, const QString &chave)
+    {
+        return db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Chave = :C").arg(tabela), {Param{QStringLiteral("C"), chave}})
+            .toLongLong();
+    }
+    // Every row of a file's tree, lines and file row included.
+    qint64 arvore(const QString &chave)
+    {
+        qint64 n = conta(QStringLiteral("EDIARQUIVO"), chave) + conta(QStringLiteral("EDIARQUIVOMOVIMENTO"), chave);
+        for (const edi::RegistroEdi &r : edi::todosOsRegistros())
+            n += conta(r.tabela, chave);
+        return n;
+    }
+    bool recusado(const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const data::RemoteError &) {
+            return true;
+        } catch (const data::DataSetError &) {
+            return true;
+        }
+        return false;
+    }
+
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvedi_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+};
+
+TEST_F(EdiNoBanco, eachDemoFileIsStoredWithItsRecordsAndKeysNeverRepeat)
+{
+    // every column the reading tables name is a column of its table
+    for (const edi::RegistroEdi &r : edi::todosOsRegistros()) {
+        QStringList colunas = r.sequencias;
+        for (const text::FieldSpec &c : r.layout->fields())
+            colunas.append(c.name);
+        EXPECT_NO_THROW(db->query(QStringLiteral("SELECT Chave, %1 FROM %2 WHERE 1 = 0").arg(colunas.join(u','), r.tabela)))
+            << r.tabela.toStdString();
+    }
+    const struct {
+        const char *tipo;
+        qint64 registros;   // record rows of the file
+    } esperado[] = {{"NOTFIS", 12}, {"NOTFIS", 5}, {"RELPEN", 5}, {"PREFAT", 7}, {"RELCON", 7}};
+    QStringList chaves;
+    const QList<edi::AmostraEdi> amostras = edi::amostrasDaDemo();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(amostras[i].arquivo.toStdString());
+        const QVariantList r = importa(QStringLiteral("C:\\EDI\\") + amostras[i].arquivo, amostras[i].linhas);
+        ASSERT_GE(r.size(), 2);
+        const QString chave = r[0].toString();
+        EXPECT_EQ(r[1].toString(), QLatin1String(esperado[i].tipo));
+        EXPECT_EQ(r.size(), 2) << "no remark on a demo file";
+        chaves.append(chave);
+        EXPECT_EQ(conta(QStringLiteral("EDIARQUIVOMOVIMENTO"), chave), amostras[i].linhas.size());
+        EXPECT_EQ(arvore(chave) - 1 - amostras[i].linhas.size(), esperado[i].registros);
+        const data::DataPacket p = db->query(QStringLiteral("SELECT TipoDeArquivo, ImportadoPor, DataImportacao, NomeDoArquivo FROM EDIARQUIVO "
+                                                            "WHERE Chave = :C"),
+                                             {Param{QStringLiteral("C"), chave}});
+        ASSERT_EQ(p.rows.size(), 1);
+        EXPECT_EQ(p.rows[0].value(1).toString().trimmed(), QStringLiteral("MASTER"));
+        EXPECT_EQ(p.rows[0].value(2).toDateTime().date(), QDate(2026, 6, 15));
+        EXPECT_TRUE(p.rows[0].value(3).toString().endsWith(amostras[i].arquivo));
+    }
+    // five imports in one second of the server's clock: five keys, the next free second each
+    EXPECT_EQ(chaves, (QStringList{QStringLiteral("15/06/2026 09:30:00"), QStringLiteral("15/06/2026 09:30:01"),
+                                   QStringLiteral("15/06/2026 09:30:02"), QStringLiteral("15/06/2026 09:30:03"),
+                                   QStringLiteral("15/06/2026 09:30:04")}));
+    // the invoice of the first file as the CONEMB writer reads it, by its number
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT C02Romaneio FROM EdiNotFis30AReg313 WHERE C09NumeoDaNotaFiscal = '00012003'")).toString().trimmed(),
+              QStringLiteral("ROM0001"));
+    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("SELECT C14ValorDaNota FROM EdiNotFis30AReg313 WHERE C09NumeoDaNotaFiscal = '00012001'")).toDouble(),
+                     2500.0);
+}
+
+TEST_F(EdiNoBanco, anImportIsAllOrNothing)
+{
+    const QStringList linhas = edi::amostrasDaDemo().at(0).linhas;
+    {
+        db::Transaction tx(*db);
+        EXPECT_THROW(edi::server::importaArquivoEdi(*db, QStringLiteral("A.TXT"), linhas, QDateTime(QDate(2026, 6, 15), QTime(9, 30)),
+                                                    QStringLiteral("MASTER"), [] { throw std::runtime_error("falha depois das linhas"); }),
+                     std::runtime_error);
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVO")).toLongLong(), 0);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVOMOVIMENTO")).toLongLong(), 0);
+    // over the wire: a line past the cap refuses the file before anything is stored
+    QStringList longa = linhas;
+    longa.append(QString(edi::server::kMaximoPorLinha + 1, u'9'));
+    EXPECT_TRUE(recusado([&] { importa(QStringLiteral("B.TXT"), longa); }));
+    EXPECT_TRUE(recusado([&] { importa(QStringLiteral("C.TXT"), {}); }));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVO")).toLongLong(), 0);
+    // an orphan record is told, the rest stored
+    const QVariantList r = importa(QStringLiteral("D.TXT"), {QStringLiteral("000"), QStringLiteral("310"), QStringLiteral("313")});
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_TRUE(r[2].toString().contains(QLatin1String("Linha 3"))) << r[2].toString().toStdString();
+    EXPECT_EQ(conta(QStringLiteral("EDINOTFIS30AREG310"), r[0].toString()), 1);
+}
+
+TEST_F(EdiNoBanco, aFileIsDeletedWithItsWholeTreeOnlyThroughItsProvider)
+{
+    const QString primeiro = importa(QStringLiteral("A.TXT"), edi::amostrasDaDemo().at(0).linhas).value(0).toString();
+    const QString segundo = importa(QStringLiteral("B.TXT"), edi::amostrasDaDemo().at(4).linhas).value(0).toString();
+    const qint64 doSegundo = arvore(segundo);
+    ASSERT_GT(arvore(primeiro), 20);
+
+    // client SQL never writes the tree
+    remote::ConnectionBroker &b = edi();
+    for (const char *sql : {"DELETE FROM EdiNotFis30AReg313", "UPDATE EDIARQUIVO SET ImportadoPor = 'X'",
+                            "DELETE FROM EDIARQUIVOMOVIMENTO", "INSERT INTO EDIRELPENREG000 (Chave, Sequencia000) VALUES ('x', '00001')"}) {
+        SCOPED_TRACE(sql);
+        data::OpenRequest r;
+        r.provider = QStringLiteral("DataSetProvider_Geral");
+        r.commandText = QLatin1String(sql);
+        EXPECT_THROW(b.open(r), data::RemoteError);
+    }
+
+    data::ClientDataSet ds;
+    ds.setRemoteServer(&b);
+    ds.setProviderName(QStringLiteral("DataSetProvider_Edi"));
+    ds.setCommandText(QStringLiteral("Select * From EDIARQUIVO where Chave=:P0"));
+    ds.setParam(QStringLiteral("P0"), primeiro);
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 1);
+    // the tree comes nested: the lines and the NOTFIS records under the file row
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("SQLDataSet_EdiArquivoMovimento"))->nestedDataSet()->recordCount(),
+              edi::amostrasDaDemo().at(0).linhas.size());
+    data::ClientDataSet *cabecalho = ds.fieldByName(QStringLiteral("SQLDataSet_Registro000"))->nestedDataSet();
+    EXPECT_EQ(cabecalho->recordCount(), 1);
+    // each child filled with its parent's keys, down to the invoices
+    data::ClientDataSet *documento = cabecalho->fieldByName(QStringLiteral("SQLDataSet_Registro310"))->nestedDataSet();
+    data::ClientDataSet *remetente = documento->fieldByName(QStringLiteral("SQLDataSet_Registro311"))->nestedDataSet();
+    data::ClientDataSet *destinatario = remetente->fieldByName(QStringLiteral("SQLDataSet_Registro312"))->nestedDataSet();
+    EXPECT_EQ(destinatario->recordCount(), 2);
+    EXPECT_EQ(destinatario->fieldByName(QStringLiteral("SQLDataSet_Registro313"))->nestedDataSet()->recordCount(), 2);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("SQLDataSet_RelPenReg000"))->nestedDataSet()->recordCount(), 0);
+    // the provider writes nothing; the deletion method takes the whole file
+    ds.edit();
+    ds.fieldByName(QStringLiteral("ImportadoPor"))->setValue(QStringLiteral("OUTRO"));
+    ds.post();
+    EXPECT_TRUE(recusado([&] { ds.applyUpdates(0); }) || ds.changeCount() > 0);
+    EXPECT_TRUE(b.appServer().call(QStringLiteral("ExcluirArquivoEdi"), {primeiro}).toBool());
+    EXPECT_FALSE(b.appServer().call(QStringLiteral("ExcluirArquivoEdi"), {primeiro}).toBool()) << "no second time";
+    EXPECT_EQ(arvore(primeiro), 0);
+    EXPECT_EQ(arvore(segundo), doSegundo) << "the other file keeps its tree";
+}
+
+TEST_F(EdiNoBanco, theClientRegisterRefusesACounterThatIsNotANumber)
+{
+    remote::ConnectionBroker &b = f->broker(remote::identity::Operacional);
+    data::ClientDataSet ds;
+    ds.setRemoteServer(&b);
+    ds.setProviderName(QStringLiteral("DataSetProvider_OcorrenciaCliente"));
+    ds.setCommandText(QStringLiteral("Select * From OCORRENCIACLIENTE"));
+    ds.open();
+    ds.first();
+    while (!ds.eof() && ds.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed() != QLatin1String("77.889.900/0001-66"))
+        ds.next();
+    ASSERT_FALSE(ds.eof()) << "the demo's EDI client";
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("SerieDaOcorrencia"))->asString().trimmed(), QStringLiteral("001"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("Doccob"))->asString().trimmed(), QStringLiteral("0"));
+    struct Caso {
+        const char *coluna, *valor;
+        bool aceito;
+    };
+    const Caso casos[] = {{"Doccob", "12A", false}, {"Ocoren", "-1", false}, {"Conemb", "", true}, {"Concob", "000123", true},
+                          {"Diretorio", "/tmp", false}, {"CaixaPostalDoCliente", "NOVA CAIXA", true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.coluna);
+        ds.edit();
+        ds.fieldByName(QLatin1String(c.coluna))->setValue(QString::fromLatin1(c.valor));
+        ds.post();
+        const bool recusou = recusado([&] { ds.applyUpdates(0); }) || ds.changeCount() > 0;
+        EXPECT_EQ(!recusou, c.aceito);
+        if (recusou)
+            ds.cancelUpdates();
+        const QString gravado = db->scalar(QStringLiteral("SELECT COALESCE(%1, '') FROM OCORRENCIACLIENTE WHERE Cnpj = '77.889.900/0001-66'")
+                                               .arg(QLatin1String(c.coluna)))
+                                    .toString()
+                                    .trimmed();
+        EXPECT_EQ(gravado == QLatin1String(c.valor), c.aceito) << gravado.toStdString();
+    }
+    // client SQL does not write the register either
+    data::OpenRequest r;
+    r.provider = QStringLiteral("DataSetProvider_Geral");
+    r.commandText = QStringLiteral("UPDATE OCORRENCIACLIENTE SET Doccob = '5'");
+    EXPECT_THROW(b.open(r), data::RemoteError);
+}
+
+}  // namespace
