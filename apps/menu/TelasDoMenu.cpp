@@ -109,6 +109,7 @@
 #include "manifests/mdfe/ImpressaoMDFe.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "pickups/TelasDeMovimento.h"
+#include "edi/import/TelasEdi.h"
 #include "registers/Telas.h"
 #include "shell/ConsultaComum.h"
 #include "shell/Padrao.h"
@@ -120,6 +121,7 @@ void registraTelasDoMenu()
     using namespace cv::shell;
     InstalaBaseDasTelas();
     RegistraTelasDeConsulta();
+    cv::edi::registraTelasEdi();
     cv::registers::registraTelasCadastros();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
