@@ -121,10 +121,11 @@ TForm_Edi::TForm_Edi(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(p
         shell::TdmConexao &dm = shell::dmConexao();
         m_edi = dm.ConnectionBroker_Edi;
         m_proprio = true;
-        if (!dm.SocketConnection_Edi->connected()) {
+        remote::SocketConnection *socket = m_edi->connection() ? m_edi->connection() : dm.SocketConnection_Edi;
+        if (!socket->connected()) {
             try {
                 shell::MostraProcessa(texto("Estabelecendo a conexão com o Data Center Carrovelox 3.0!"));
-                dm.conecta(*dm.SocketConnection_Edi, true);
+                dm.conecta(*socket, true);
                 shell::FechaProcessa();
             } catch (const std::exception &) {
                 shell::FechaProcessa();
@@ -240,7 +241,7 @@ TForm_Edi::TForm_Edi(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(p
     // Opens on the import with an empty tree, once the window is painted.
     QTimer::singleShot(0, this, [this] {
         try {
-            ClientDataSet_Consulta->setParam(QStringLiteral("P0"), QDate(1900, 1, 1));
+            ClientDataSet_Consulta->setParam(QStringLiteral("P0"), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
             ClientDataSet_Consulta->open();
             LeArquivoAtual();
         } catch (const std::exception &e) {
@@ -248,7 +249,8 @@ TForm_Edi::TForm_Edi(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(p
         }
     });
     mostraModo();
-    resize(1000, 640);
+    // room for a record's four columns of edits beside the main window's menu
+    setMinimumSize(1000, 600);
 }
 
 TForm_Edi::~TForm_Edi() = default;
@@ -330,6 +332,11 @@ void TForm_Edi::ligaRegistros()
                 if (data::Field *f = pai->findField(r.conjunto))
                     ds = f->nestedDataSet();
             m_registros.insert(r.tipo + u'.' + r.codigo, ds);
+            // amounts as the screens show amounts
+            if (ds)
+                for (int i = 0; i < ds->fieldCount(); ++i)
+                    if (ds->field(i)->dataType() == data::FieldType::Float)
+                        ds->field(i)->setDisplayFormat(QStringLiteral("###,##0.00"));
         }
     int k = 0;
     for (const char *tipo : {"NOTFIS", "RELPEN", "PREFAT", "RELCON"})
@@ -415,7 +422,7 @@ void TForm_Edi::Importar()
     // The new file becomes the current one: the list holds its day, positioned on it.
     try {
         ClientDataSet_Consulta->close();
-        ClientDataSet_Consulta->setParam(QStringLiteral("P0"), QDate::fromString(chave.left(10), QStringLiteral("dd/MM/yyyy")));
+        ClientDataSet_Consulta->setParam(QStringLiteral("P0"), QDateTime(QDate::fromString(chave.left(10), QStringLiteral("dd/MM/yyyy")), QTime(0, 0)));
         ClientDataSet_Consulta->open();
         ClientDataSet_Consulta->locate(QStringLiteral("Chave"), chave);
     } catch (const std::exception &e) {
@@ -428,7 +435,8 @@ void TForm_Edi::Consultar()
 {
     try {
         ClientDataSet_Consulta->close();
-        ClientDataSet_Consulta->setParam(QStringLiteral("P0"), DateEdit_Consulta->date());
+        // the day as the import stamps it: its midnight
+        ClientDataSet_Consulta->setParam(QStringLiteral("P0"), QDateTime(DateEdit_Consulta->date(), QTime(0, 0)));
         ClientDataSet_Consulta->open();
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
@@ -478,9 +486,9 @@ void TForm_Edi::keyPressEvent(QKeyEvent *e)
 
 void TForm_Edi::closeEvent(QCloseEvent *e)
 {
-    if (m_proprio)
+    if (m_proprio && m_edi->connection())
         try {
-            shell::dmConexao().SocketConnection_Edi->close();
+            m_edi->connection()->close();
         } catch (const std::exception &) {
             // a connection already gone closes as well
         }

@@ -3,6 +3,7 @@
 // a file is deleted with its whole tree and only through its provider, and the EDI client
 // register refuses a counter the writers could not advance.
 #include "appserver/db/Database.h"
+#include "edi/Consultas.h"
 #include "edi/import/AmostrasEdi.h"
 #include "edi/import/LeituraEdi.h"
 #include "edi/server/ServidorEdi.h"
@@ -237,6 +238,35 @@ TEST_F(EdiNoBanco, theClientRegisterRefusesACounterThatIsNotANumber)
     r.provider = QStringLiteral("DataSetProvider_Geral");
     r.commandText = QStringLiteral("UPDATE OCORRENCIACLIENTE SET Doccob = '5'");
     EXPECT_THROW(b.open(r), data::RemoteError);
+}
+
+TEST_F(EdiNoBanco, everyNamedStatementRunsOnThisEngine)
+{
+    const QString chave = importa(QStringLiteral("A.TXT"), edi::amostrasDaDemo().at(0).linhas).value(0).toString();
+    const struct {
+        const char *sql;
+        data::Params params;
+        int linhas;
+    } casos[] = {
+        {edi::consulta::ClientesEdi, {}, 1},
+        {edi::consulta::RegistrosDoCliente, {}, 1},
+        {edi::consulta::Series, {}, -1},
+        {edi::consulta::RazaoSocial, {Param{QStringLiteral("P0"), QStringLiteral("77.889.900/0001-66")}}, 1},
+        {edi::consulta::ArquivoEdi, {Param{QStringLiteral("P0"), chave}}, 1},
+        // the day as the import stamps it
+        {edi::consulta::ArquivosDoDia, {Param{QStringLiteral("P0"), QDateTime(QDate(2026, 6, 15), QTime(0, 0))}}, 1},
+        {edi::consulta::ArquivosDoDia, {Param{QStringLiteral("P0"), QDateTime(QDate(2026, 6, 14), QTime(0, 0))}}, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sql);
+        data::OpenRequest r;
+        r.provider = QStringLiteral("DataSetProvider_Geral");
+        r.commandText = QLatin1String(c.sql);
+        r.params = c.params;
+        const data::OpenResult o = edi().open(r);
+        if (c.linhas >= 0)
+            EXPECT_EQ(o.packet.rows.size(), c.linhas);
+    }
 }
 
 }  // namespace
