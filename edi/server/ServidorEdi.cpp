@@ -6,6 +6,7 @@
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
 #include "edi/import/LeituraEdi.h"
@@ -98,6 +99,94 @@ bool excluiArquivoEdi(db::Connection &c, const QString &chave)
     return c.exec(QStringLiteral("DELETE FROM EDIARQUIVO WHERE Chave = :Chave"), k) > 0;
 }
 
+namespace {
+
+struct LinhaDhl {
+    QString codigo;
+    QStringList colunas;
+    QVariantList valores;
+};
+
+// The DHL file read strictly: the first malformed field refuses the whole file.
+QList<LinhaDhl> lePreFaturaDhl(const QStringList &linhas)
+{
+    const text::FileLayout &layout = layoutEdi(QStringLiteral("dhl"));
+    QList<LinhaDhl> out;
+    bool cabecalho = false;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString codigo = linhas[i].left(3);
+        if (codigo != u"000" && codigo != u"001" && codigo != u"002" && codigo != u"003")
+            continue;
+        if (codigo == u"000") {
+            if (cabecalho)
+                recusa(QString::fromUtf8("Linha %1 do arquivo: a pré-fatura tem um só cabeçalho (registro 000)").arg(i + 1));
+            cabecalho = true;
+        } else if (!cabecalho) {
+            recusa(QString::fromUtf8("Linha %1 do arquivo: registro %2 antes do cabeçalho (registro 000)").arg(i + 1).arg(codigo));
+        } else if (codigo != u"001" && (out.isEmpty() || (out.size() == 1 && out.first().codigo == u"000"))) {
+            recusa(QString::fromUtf8("Linha %1 do arquivo: registro %2 antes da pré-fatura (registro 001)").arg(i + 1).arg(codigo));
+        }
+        const text::RecordLayout &r = layout.record(codigo);
+        // a sender that trims its trailing blanks still sends them
+        const QString linha = linhas[i].leftJustified(r.width(), u' ');
+        text::ParsedRecord lido(r, QStringView(linha), int(i + 1));
+        LinhaDhl l;
+        l.codigo = codigo;
+        for (size_t k = 0; k < r.fields().size(); ++k) {
+            const text::FieldSpec &f = r.fields()[k];
+            try {
+                l.valores.append(lido.value(int(k)));
+            } catch (const text::FixedWidthError &e) {
+                recusa(QString::fromUtf8("Linha %1 do arquivo, posições %2-%3 (%4): \"%5\" não é um valor válido")
+                           .arg(e.line)
+                           .arg(e.start)
+                           .arg(e.end)
+                           .arg(f.name, e.found));
+            }
+            l.colunas.append(f.name);
+        }
+        out.append(l);
+    }
+    if (!cabecalho)
+        recusa(QString::fromUtf8("O arquivo não tem o cabeçalho da pré-fatura (registro 000)"));
+    return out;
+}
+
+}  // namespace
+
+QString importaPreFaturaDhl(db::Connection &c, const QStringList &linhas, const QDateTime &agora)
+{
+    const QList<LinhaDhl> lidas = lePreFaturaDhl(linhas);
+    const QString chave = chaveLivre(c, QStringLiteral("EdiDHLReg000"), agora);
+    QString sequencia001;
+    for (const LinhaDhl &l : lidas) {
+        QStringList colunas{QStringLiteral("Chave")};
+        QVariantList valores{chave};
+        const Params doArquivo{Param{QStringLiteral("Chave"), chave}};
+        if (l.codigo == u"001") {
+            // numbered by the server under the file, in place of a workstation's tick count
+            sequencia001 = db::nextInGroup(c, QStringLiteral("EdiDHLReg001"), QStringLiteral("Sequencia001"), 5, doArquivo);
+            colunas << QStringLiteral("Sequencia001");
+            valores << sequencia001;
+        } else if (l.codigo != u"000") {
+            const QString propria = QStringLiteral("Sequencia") + l.codigo;
+            colunas << QStringLiteral("Sequencia001") << propria;
+            valores << sequencia001
+                    << db::nextInGroup(c, QStringLiteral("EdiDHLReg") + l.codigo, propria, 5,
+                                       {Param{QStringLiteral("Chave"), chave}, Param{QStringLiteral("Sequencia001"), sequencia001}});
+        }
+        colunas << QStringLiteral("C01TipoDeRegistro") << l.colunas;
+        valores << l.codigo << l.valores;
+        Params p;
+        for (qsizetype i = 0; i < valores.size(); ++i)
+            p.append(Param{QStringLiteral("p%1").arg(i), valores[i]});
+        c.exec(insercao(QStringLiteral("EdiDHLReg") + l.codigo, colunas), p);
+        if (l.codigo == u"000")
+            db::lockRow(c, QStringLiteral("EdiDHLReg000"), doArquivo);
+    }
+    return chave;
+}
+
 QString contadorInvalido(const QString &valor)
 {
     for (QChar ch : valor.trimmed())
@@ -147,6 +236,29 @@ db::ProviderDef providerEdi()
     return p;
 }
 
+db::ProviderDef providerDhl()
+{
+    db::ProviderDef p;
+    p.name = QStringLiteral("DataSetProvider_DHLReg000");
+    p.sql = QStringLiteral("Select * from EdiDHLReg000 where Chave=:Chave");
+    const QList<db::DetailDef::Link> doPai{{QStringLiteral("Chave"), QStringLiteral("Chave")},
+                                           {QStringLiteral("Sequencia001"), QStringLiteral("Sequencia001")}};
+    db::DetailDef d001{QStringLiteral("SQLDataSet_DHLReg001"),
+                       QStringLiteral("SELECT * FROM EdiDHLReg001 WHERE Chave = :Chave ORDER BY Sequencia001"),
+                       {{QStringLiteral("Chave"), QStringLiteral("Chave")}},
+                       {}};
+    d001.details = {db::DetailDef{QStringLiteral("SQLDataSet_DHLReg002"),
+                                  QStringLiteral("SELECT * FROM EdiDHLReg002 WHERE Chave = :Chave AND Sequencia001 = :Sequencia001 ORDER BY Sequencia002"),
+                                  doPai, {}},
+                    db::DetailDef{QStringLiteral("SQLDataSet_DHLReg003"),
+                                  QStringLiteral("SELECT * FROM EdiDHLReg003 WHERE Chave = :Chave AND Sequencia001 = :Sequencia001 ORDER BY Sequencia003"),
+                                  doPai, {}}};
+    p.details = {d001};
+    // the pre-invoice as received: the conference and the invoicing read it, nothing writes it
+    p.readOnly = true;
+    return p;
+}
+
 db::ProviderDef providerOcorrenciaCliente()
 {
     db::ProviderDef p;
@@ -179,6 +291,18 @@ QStringList linhasDoArgumento(const QVariant &v)
     return l;
 }
 
+// A received file is capped before the call's transaction opens.
+void limitaLinhas(const QStringList &linhas)
+{
+    if (linhas.isEmpty())
+        recusa(QString::fromUtf8("O arquivo está vazio"));
+    if (linhas.size() > kMaximoDeLinhas)
+        recusa(QString::fromUtf8("O arquivo tem mais de %1 linhas").arg(kMaximoDeLinhas));
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (linhas[i].size() > kMaximoPorLinha)
+            recusa(QString::fromUtf8("A linha %1 do arquivo tem mais de %2 caracteres").arg(i + 1).arg(kMaximoPorLinha));
+}
+
 void registraServidorEdi(appserver::Server &server, appserver::DbService *database)
 {
     const QString edi = QLatin1String(remote::identity::Edi.progId);
@@ -196,25 +320,25 @@ void registraServidorEdi(appserver::Server &server, appserver::DbService *databa
             a.set(3, r.observacoes.join(u'\n'));
             return r.chave;
         },
-        [](const appserver::CallArgs &a) {
-            const QStringList linhas = linhasDoArgumento(a.value(1));
-            if (linhas.isEmpty())
-                recusa(QString::fromUtf8("O arquivo está vazio"));
-            if (linhas.size() > kMaximoDeLinhas)
-                recusa(QString::fromUtf8("O arquivo tem mais de %1 linhas").arg(kMaximoDeLinhas));
-            for (qsizetype i = 0; i < linhas.size(); ++i)
-                if (linhas[i].size() > kMaximoPorLinha)
-                    recusa(QString::fromUtf8("A linha %1 do arquivo tem mais de %2 caracteres").arg(i + 1).arg(kMaximoPorLinha));
-        });
+        [](const appserver::CallArgs &a) { limitaLinhas(linhasDoArgumento(a.value(1))); });
     // (Chave) -> true: the file with its lines and every record row, or false when no file has
     // that key. The right is the import screen's.
     server.methods().add(edi, QStringLiteral("ExcluirArquivoEdi"), appserver::MethodRight::menu({QStringLiteral("Form_Edi")}),
                          [](appserver::CallContext &ctx, appserver::CallArgs &a) -> QVariant {
                              return excluiArquivoEdi(ctx.db(), a.text(0));
                          });
+    // (NomeDoArquivo, Linhas as for ImportarArquivoEdi) -> the key of the stored pre-invoice. The
+    // file is read whole before anything is stored; a bad date or amount refuses all of it.
+    server.methods().add(
+        edi, QStringLiteral("ImportarPreFaturaDHL"), appserver::MethodRight::menu({QStringLiteral("Form_Edi")}),
+        [](appserver::CallContext &ctx, appserver::CallArgs &a) -> QVariant {
+            return importaPreFaturaDhl(ctx.db(), linhasDoArgumento(a.value(1)), ctx.clock().now());
+        },
+        [](const appserver::CallArgs &a) { limitaLinhas(linhasDoArgumento(a.value(1))); });
     if (!database)
         return;
     database->providers(edi).add(providerEdi());
+    database->providers(edi).add(providerDhl());
     database->providers(QLatin1String(remote::identity::Operacional.progId)).add(providerOcorrenciaCliente());
 }
 

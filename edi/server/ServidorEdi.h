@@ -38,6 +38,12 @@ ArquivoImportado importaArquivoEdi(db::Connection &c, const QString &nome, const
 // when no file has that key.
 bool excluiArquivoEdi(db::Connection &c, const QString &chave);
 
+// Stores a DHL pre-invoice in the caller's transaction, read whole first: a date or amount that
+// does not convert refuses the file (data::RemoteError naming the line, the positions and the
+// text found) before anything is written. Each row's own sequence is the next under its parent.
+// Returns the file's key.
+QString importaPreFaturaDhl(db::Connection &c, const QStringList &linhas, const QDateTime &agora);
+
 // A counter of the EDI client register that is not all digits (empty counts as 0), or empty.
 QString contadorInvalido(const QString &valor);
 

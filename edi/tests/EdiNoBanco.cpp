@@ -269,4 +269,77 @@ TEST_F(EdiNoBanco, everyNamedStatementRunsOnThisEngine)
     }
 }
 
+TEST_F(EdiNoBanco, aDhlPreInvoiceIsStoredWholeOrRefusedNamingItsLine)
+{
+    const QStringList amostra = edi::amostrasDaDemo().at(5).linhas;
+    const auto importaDhl = [&](const QStringList &linhas) {
+        return edi().appServer().call(QStringLiteral("ImportarPreFaturaDHL"), {QStringLiteral("DHL.TXT"), linhas.join(u'\n') + u'\n'}).toString();
+    };
+    const auto total = [&] {
+        qint64 n = 0;
+        for (const char *t : {"EdiDHLReg000", "EdiDHLReg001", "EdiDHLReg002", "EdiDHLReg003"})
+            n += db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))).toLongLong();
+        return n;
+    };
+    // a bad issue date on the load line: refused whole, naming the line, the positions and the text
+    QStringList ruim = amostra;
+    ruim[2].replace(23, 8, QStringLiteral("31022026"));
+    try {
+        importaDhl(ruim);
+        ADD_FAILURE() << "a bad date was stored";
+    } catch (const data::RemoteError &e) {
+        const QString m = e.message();
+        EXPECT_TRUE(m.contains(QLatin1String("Linha 3")) && m.contains(QString::fromUtf8("posições 24-31")) && m.contains(QLatin1String("31022026")))
+            << m.toStdString();
+    }
+    EXPECT_EQ(total(), 0);
+
+    // the demo's file, a second pre-invoice with two invoices after it: siblings numbered apart
+    QStringList linhas = amostra;
+    linhas << amostra[1] << amostra[3] << amostra[3];
+    const QString chave = importaDhl(linhas);
+    EXPECT_EQ(chave, QStringLiteral("15/06/2026 09:30:00"));
+    const auto sequencias = [&](const char *tabela, const char *coluna) {
+        QStringList s;
+        for (const data::Row &r : db->query(QStringLiteral("SELECT Sequencia001, %1 FROM %2 ORDER BY Sequencia001, %1")
+                                                .arg(QLatin1String(coluna), QLatin1String(tabela)))
+                                      .rows)
+            s << r.value(0).toString().trimmed() + u'/' + r.value(1).toString().trimmed();
+        return s;
+    };
+    EXPECT_EQ(sequencias("EdiDHLReg001", "Sequencia001"), (QStringList{QStringLiteral("00001/00001"), QStringLiteral("00002/00002")}));
+    EXPECT_EQ(sequencias("EdiDHLReg003", "Sequencia003"),
+              (QStringList{QStringLiteral("00001/00001"), QStringLiteral("00002/00001"), QStringLiteral("00002/00002")}));
+    EXPECT_EQ(sequencias("EdiDHLReg002", "Sequencia002"), QStringList{QStringLiteral("00001/00001")});
+    const data::DataPacket p = db->query(QStringLiteral("SELECT C14VolumeCubico, C10ValorDaMercadoria, C09PesoDaNotaFiscal FROM EdiDHLReg003 "
+                                                        "WHERE Sequencia001 = '00001'"));
+    ASSERT_EQ(p.rows.size(), 1);
+    EXPECT_DOUBLE_EQ(p.rows[0].value(0).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(p.rows[0].value(1).toDouble(), 2500.0);
+    EXPECT_DOUBLE_EQ(p.rows[0].value(2).toDouble(), 120.5);
+    const data::DataPacket f = db->query(QStringLiteral("SELECT C10DataDeVencimento, C11ValorDoFrete FROM EdiDHLReg001 WHERE Sequencia001 = '00001'"));
+    ASSERT_EQ(f.rows.size(), 1);
+    EXPECT_EQ(f.rows[0].value(0).toString().trimmed(), QStringLiteral("30/06/2026"));
+    EXPECT_DOUBLE_EQ(f.rows[0].value(1).toDouble(), 450.0);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT C05Hora FROM EdiDHLReg000")).toString().trimmed(), QStringLiteral("14:00"));
+
+    // the tree through its provider, read-only
+    data::ClientDataSet ds;
+    ds.setRemoteServer(&edi());
+    ds.setProviderName(QStringLiteral("DataSetProvider_DHLReg000"));
+    ds.setCommandText(QStringLiteral("Select * from EdiDHLReg000 where Chave=:Chave"));
+    ds.setParam(QStringLiteral("Chave"), chave);
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 1);
+    data::ClientDataSet *preFaturas = ds.fieldByName(QStringLiteral("SQLDataSet_DHLReg001"))->nestedDataSet();
+    EXPECT_EQ(preFaturas->recordCount(), 2);
+    preFaturas->last();
+    EXPECT_EQ(preFaturas->fieldByName(QStringLiteral("SQLDataSet_DHLReg003"))->nestedDataSet()->recordCount(), 2);
+    ds.edit();
+    ds.fieldByName(QStringLiteral("C02IdentificadorRemetente"))->setValue(QStringLiteral("OUTRO"));
+    ds.post();
+    EXPECT_TRUE(recusado([&] { ds.applyUpdates(0); }) || ds.changeCount() > 0);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT C02IdentificadorRemetente FROM EdiDHLReg000")).toString().trimmed(), QStringLiteral("DHL LOGISTICS"));
+}
+
 }  // namespace
