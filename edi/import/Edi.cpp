@@ -14,6 +14,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RegisterScreen.h"
 #include "shell/Conexao.h"
+#include "shell/Formatacao.h"
 #include "shell/Processa.h"
 
 #include <QApplication>
@@ -75,6 +76,23 @@ QTableView *novaGrade(QWidget *pai, const char *nome, data::ClientDataSet *ds, c
             ds->setRecNo(cur.row() + 1);
     });
     return g;
+}
+
+// A received file as the import sends it: its Windows-1252 lines, each ended by a line feed
+// (CR LF, LF or CR end a line in the file).
+bool leArquivoDaEstacao(const QString &nome, QString &linhas, QString &erro)
+{
+    QFile f(nome);
+    if (!f.open(QIODevice::ReadOnly)) {
+        erro = QStringLiteral("\r") + QString::fromUtf8("O arquivo %1 não pôde ser aberto").arg(nome);
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    for (QByteArrayView l : text::splitLines(bytes)) {
+        linhas += text::fromWindows1252(l);
+        linhas += u'\n';
+    }
+    return true;
 }
 
 const QList<data::DataSetModel::Column> &colunasDoArquivo()
@@ -219,7 +237,8 @@ TForm_Edi::TForm_Edi(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(p
     montaPaginasDeRegistros();
     // Left for the validation and correction of the received parties and the bill generation.
     for (const char *titulo : {"Validação de Registros", "Correção dos Registros", "Gerar Conhecimentos"})
-        PageControl->addTab(new QWidget(PageControl), t(titulo));
+        PageControl->addTab(new QWidget(PageControl), texto(titulo));
+    montaPaginaDhl();
 
     connect(ComboBox_Modo, &QComboBox::currentIndexChanged, this, [this] { mostraModo(); });
     connect(procura, &QPushButton::clicked, this, [this] {
@@ -320,6 +339,105 @@ void TForm_Edi::montaPaginasDeRegistros()
     }
 }
 
+void TForm_Edi::montaPaginaDhl()
+{
+    ClientDataSet_DHL = novoConjunto(this, "ClientDataSet_DHL", m_edi, QStringLiteral("DataSetProvider_DHLReg000"),
+                                     "Select * from EdiDHLReg000 where Chave=:Chave");
+    const auto filho = [this](const char *nome, data::ClientDataSet *pai, const char *campo) {
+        auto *ds = new data::ClientDataSet(this);
+        ds->setObjectName(QLatin1String(nome));
+        ds->setDataSetField(pai, QLatin1String(campo));
+        return ds;
+    };
+    ClientDataSet_DHL001 = filho("ClientDataSet_DHL001", ClientDataSet_DHL, "SQLDataSet_DHLReg001");
+    ClientDataSet_DHL002 = filho("ClientDataSet_DHL002", ClientDataSet_DHL001, "SQLDataSet_DHLReg002");
+    ClientDataSet_DHL003 = filho("ClientDataSet_DHL003", ClientDataSet_DHL001, "SQLDataSet_DHLReg003");
+
+    auto *pagina = new QWidget(PageControl);
+    pagina->setObjectName(QStringLiteral("TabSheet_PreFaturaDHL"));
+    auto *v = new QVBoxLayout(pagina);
+    auto *h = new QHBoxLayout;
+    Edit_ArquivoDHL = new QLineEdit(pagina);
+    Edit_ArquivoDHL->setObjectName(QStringLiteral("Edit_ArquivoDHL"));
+    Button_ImportarDHL = new QPushButton(QStringLiteral("Importar"), pagina);
+    Button_ImportarDHL->setObjectName(QStringLiteral("Button_ImportarDHL"));
+    h->addWidget(new QLabel(QStringLiteral("Arquivo"), pagina));
+    h->addWidget(Edit_ArquivoDHL, 1);
+    h->addWidget(Button_ImportarDHL);
+    for (const auto &[nome, rotulo] : {std::pair{"Button_PrimeiroDHL", "Primeiro"}, std::pair{"Button_AnteriorDHL", "Anterior"},
+                                      std::pair{"Button_ProximoDHL", "Proximo"}, std::pair{"Button_UltimoDHL", "Ultimo"}}) {
+        auto *b = new QPushButton(QLatin1String(rotulo), pagina);
+        b->setObjectName(QLatin1String(nome));
+        const QString qual = QLatin1String(rotulo);
+        connect(b, &QPushButton::clicked, this, [this, qual] {
+            data::ClientDataSet *ds = ClientDataSet_DHL;
+            if (!ds->active())
+                return;
+            if (qual == u"Primeiro")
+                ds->first();
+            else if (qual == u"Anterior")
+                ds->prior();
+            else if (qual == u"Proximo")
+                ds->next();
+            else
+                ds->last();
+        });
+        h->addWidget(b);
+    }
+    // Its invoicing belongs to the conference of the pre-invoice; the button waits for it.
+    Button_GerarFatura = new QPushButton(QStringLiteral("Gerar Fatura"), pagina);
+    Button_GerarFatura->setObjectName(QStringLiteral("Button_GerarFatura"));
+    Button_GerarFatura->setEnabled(false);
+    h->addWidget(Button_GerarFatura);
+    v->addLayout(h);
+    const struct {
+        const char *nome;
+        data::ClientDataSet *ds;
+    } grades[] = {{"DBGrid_DHL000", ClientDataSet_DHL}, {"DBGrid_DHL001", ClientDataSet_DHL001},
+                  {"DBGrid_DHL002", ClientDataSet_DHL002}, {"DBGrid_DHL003", ClientDataSet_DHL003}};
+    for (const auto &g : grades)
+        v->addWidget(novaGrade(pagina, g.nome, g.ds, {}), 1);
+    PageControl->addTab(pagina, QStringLiteral("Pre-Fatura DHL"));
+
+    const auto habilita = [this] { Button_GerarFatura->setEnabled(ClientDataSet_DHL->active() && !ClientDataSet_DHL->isEmpty()); };
+    connect(ClientDataSet_DHL, &data::ClientDataSet::stateChanged, this, habilita);
+    connect(ClientDataSet_DHL, &data::ClientDataSet::dataSetChanged, this, habilita);
+    connect(Button_ImportarDHL, &QPushButton::clicked, this, &TForm_Edi::ImportarPreFatura);
+}
+
+void TForm_Edi::ImportarPreFatura()
+{
+    Edit_ArquivoDHL->setText(shell::RemoveCaracteres(Edit_ArquivoDHL->text(), QStringLiteral("\"")));
+    const QString nome = Edit_ArquivoDHL->text().trimmed();
+    if (nome.isEmpty()) {
+        ui::showMessage(QStringLiteral("Informe qual é o arquivo que voce quer importar"));
+        return;
+    }
+    QString linhas, erro;
+    if (!leArquivoDaEstacao(nome, linhas, erro)) {
+        ui::showMessage(texto("Arquivo com inconsistência") + erro);
+        return;
+    }
+    QString chave;
+    shell::MostraProcessa(QStringLiteral("Aguarde...Importando a Pre-Fatura!"));
+    try {
+        chave = m_edi->appServer().call(QStringLiteral("ImportarPreFaturaDHL"), {nome, linhas}).toString();
+    } catch (const std::exception &e) {
+        shell::FechaProcessa();
+        ui::showMessage(texto("Arquivo com inconsistência") + QString::fromUtf8(e.what()));
+        return;
+    }
+    shell::FechaProcessa();
+    try {
+        ClientDataSet_DHL->close();
+        ClientDataSet_DHL->setParam(QStringLiteral("Chave"), chave);
+        ClientDataSet_DHL->open();
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+    }
+    ui::showMessage(texto("A Importação da Pré-Fatura está Ok"));
+}
+
 void TForm_Edi::ligaRegistros()
 {
     // The nested datasets of the tree read last: each record's under its parent's current row.
@@ -392,16 +510,10 @@ void TForm_Edi::Importar()
         ui::showMessage(QStringLiteral("Informe qual é o arquivo que voce quer importar"));
         return;
     }
-    QFile f(nome);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ui::showMessage(texto("Arquivo com inconsistência") + QStringLiteral("\r") + texto("O arquivo %1 não pôde ser aberto").arg(nome));
+    QString linhas, erro;
+    if (!leArquivoDaEstacao(nome, linhas, erro)) {
+        ui::showMessage(texto("Arquivo com inconsistência") + erro);
         return;
-    }
-    const QByteArray bytes = f.readAll();
-    QString linhas;
-    for (QByteArrayView l : text::splitLines(bytes)) {
-        linhas += text::fromWindows1252(l);
-        linhas += u'\n';
     }
     QString chave, tipo, observacoes;
     shell::MostraProcessa(QStringLiteral("Aguarde...Importando o arquivo!"));

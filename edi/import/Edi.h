@@ -37,10 +37,16 @@ public:
     QTableView *DBGrid_Arquivo = nullptr, *DBGrid_Linhas = nullptr, *DBGrid_Consulta = nullptr;
     data::ClientDataSet *ClientDataSet_Arquivo = nullptr;    // the current file's tree
     data::ClientDataSet *ClientDataSet_Consulta = nullptr;   // the files of a day
+    // "Pre-Fatura DHL": the pre-invoice tree (DataSetProvider_DHLReg000) and its children
+    QLineEdit *Edit_ArquivoDHL = nullptr;
+    QPushButton *Button_ImportarDHL = nullptr, *Button_GerarFatura = nullptr;
+    data::ClientDataSet *ClientDataSet_DHL = nullptr, *ClientDataSet_DHL001 = nullptr, *ClientDataSet_DHL002 = nullptr,
+                        *ClientDataSet_DHL003 = nullptr;
 
     void Importar();
     void Consultar();
     void Deletar();
+    void ImportarPreFatura();
     // Reads the tree of the consult list's current file again (every page change does).
     void LeArquivoAtual();
     // The dataset of a record code under the current file, or null.
@@ -52,6 +58,7 @@ protected:
 
 private:
     void montaPaginasDeRegistros();
+    void montaPaginaDhl();
     void ligaRegistros();
     void mostraModo();
     remote::ConnectionBroker *m_edi = nullptr;

@@ -124,6 +124,17 @@ TEST_F(TelasEdi, theClerkImportsEachDemoFileBrowsesItFindsTheDayAndDeletesOne)
         }
     }
 
+    // the DHL pre-invoice, its name typed between double quotes
+    EXPECT_FALSE(tela->Button_GerarFatura->isEnabled());
+    sink.clear();
+    tela->Edit_ArquivoDHL->setText(u'"' + pasta.filePath(amostras[5].arquivo) + u'"');
+    tela->Button_ImportarDHL->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("A Importação da Pré-Fatura está Ok")});
+    EXPECT_EQ(tela->Edit_ArquivoDHL->text(), pasta.filePath(amostras[5].arquivo));
+    EXPECT_EQ(tela->ClientDataSet_DHL->recordCount(), 1);
+    EXPECT_EQ(tela->ClientDataSet_DHL003->recordCount(), 1);
+    EXPECT_TRUE(tela->Button_GerarFatura->isEnabled());
+
     // the day's imports, found by the day
     tela->ComboBox_Modo->setCurrentIndex(1);
     sink.clear();
