@@ -3,7 +3,9 @@
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
 #include "appserver/db/Schema.h"
+#include "edi/RegrasDaInstalacao.h"
 #include "edi/import/AmostrasEdi.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/text/TextFile.h"
@@ -37,6 +39,18 @@ void completaClienteDaDemo(db::Connection &c)
             Param{QStringLiteral("Cnpj"), QLatin1String(kClienteDaDemo)}});
 }
 
+// The rules by name, each with no CNPJ yet: they apply to nobody until the installation says.
+void semeiaRegras(db::Connection &c)
+{
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra")).toLongLong() > 0)
+        return;
+    qint64 n = 0;
+    for (const QString &regra : nomesDasRegras())
+        c.exec(QStringLiteral("INSERT INTO CnpjDaRegra (Regra, Sequencia, Cnpj) VALUES (:Regra, :Seq, '')"),
+               {Param{QStringLiteral("Regra"), regra}, Param{QStringLiteral("Seq"), ++n}});
+    db::advanceCounter(c, QStringLiteral("CnpjDaRegra"), n);
+}
+
 // Written only when absent: a file the clerk edited stays.
 void gravaAmostras()
 {
@@ -62,8 +76,10 @@ void semeiaEdiDaDemo(appserver::Server &, appserver::DbService *database)
             {"1870", "0000", "EDI", "187", ""},
             {"1871", "1870", "Clientes que Utilizam EDI", "187.001", "Form_OcorrenciaCliente"},
             {"1872", "1870", "Recebimento de Movimento por EDI", "187.002", "Form_Edi"},
+            {"1873", "1870", "Cnpjs das Regras da Instalação", "187.003", "Form_CnpjDaRegra"},
         });
         completaClienteDaDemo(c);
+        semeiaRegras(c);
         tx.commit();
     }
     if (db::isDemoCompanyDatabase(c))

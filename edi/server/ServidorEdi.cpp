@@ -187,6 +187,17 @@ QString importaPreFaturaDhl(db::Connection &c, const QStringList &linhas, const 
     return chave;
 }
 
+QStringList cnpjsDaRegra(db::Connection &c, const QString &regra)
+{
+    QStringList out;
+    for (const data::Row &r : c.query(QStringLiteral("SELECT Cnpj FROM CnpjDaRegra WHERE Regra = :Regra ORDER BY Sequencia"),
+                                      {Param{QStringLiteral("Regra"), regra}})
+                                  .rows)
+        if (const QString v = r.value(0).toString().trimmed(); !v.isEmpty())
+            out.append(v);
+    return out;
+}
+
 QString contadorInvalido(const QString &valor)
 {
     for (QChar ch : valor.trimmed())
@@ -256,6 +267,26 @@ db::ProviderDef providerDhl()
     p.details = {d001};
     // the pre-invoice as received: the conference and the invoicing read it, nothing writes it
     p.readOnly = true;
+    return p;
+}
+
+// The installation's rule CNPJs: only level 9 and the built-in logins change them; the server
+// numbers a new row within the whole table.
+db::ProviderDef providerCnpjDaRegra()
+{
+    db::ProviderDef p;
+    p.name = QStringLiteral("DataSetProvider_CnpjDaRegra");
+    p.sql = QStringLiteral("Select * From CnpjDaRegra order by Regra, Sequencia");
+    db::NumberedField n;
+    n.field = QStringLiteral("Sequencia");
+    n.counter = QStringLiteral("CnpjDaRegra");
+    n.always = true;
+    p.numbered = {n};
+    p.checkWrite = [](const data::Delta &, const db::ProviderWriter &w) {
+        const QString login = w.login.trimmed().toUpper();
+        if (w.level.trimmed() != u"9" && login != u"MASTER" && login != u"ADMINISTRADOR")
+            recusa(QString::fromUtf8("Só os usuários de nível 9 alteram os Cnpjs das regras da instalação"));
+    };
     return p;
 }
 
@@ -339,6 +370,7 @@ void registraServidorEdi(appserver::Server &server, appserver::DbService *databa
         return;
     database->providers(edi).add(providerEdi());
     database->providers(edi).add(providerDhl());
+    database->providers(edi).add(providerCnpjDaRegra());
     database->providers(QLatin1String(remote::identity::Operacional.progId)).add(providerOcorrenciaCliente());
 }
 

@@ -44,6 +44,9 @@ bool excluiArquivoEdi(db::Connection &c, const QString &chave);
 // Returns the file's key.
 QString importaPreFaturaDhl(db::Connection &c, const QStringList &linhas, const QDateTime &agora);
 
+// The values of an installation rule of CnpjDaRegra (RegrasDaInstalacao.h), in their order.
+QStringList cnpjsDaRegra(db::Connection &c, const QString &regra);
+
 // A counter of the EDI client register that is not all digits (empty counts as 0), or empty.
 QString contadorInvalido(const QString &valor);
 

@@ -342,4 +342,39 @@ TEST_F(EdiNoBanco, aDhlPreInvoiceIsStoredWholeOrRefusedNamingItsLine)
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT C02IdentificadorRemetente FROM EdiDHLReg000")).toString().trimmed(), QStringLiteral("DHL LOGISTICS"));
 }
 
+TEST_F(EdiNoBanco, theRuleCnpjsAreKeptByLevelNineOnly)
+{
+    // the demo's rules by name, none with a CNPJ yet
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra")).toInt(), 31);
+    EXPECT_TRUE(edi::server::cnpjsDaRegra(*db, QStringLiteral("EMBARCADOR PARTICULAR A")).isEmpty());
+    const auto novo = [&](const char *cnpj) {
+        data::ClientDataSet ds;
+        ds.setRemoteServer(&edi());
+        ds.setProviderName(QStringLiteral("DataSetProvider_CnpjDaRegra"));
+        ds.setCommandText(QStringLiteral("Select * From CnpjDaRegra order by Regra, Sequencia"));
+        ds.open();
+        ds.fieldByName(QStringLiteral("Sequencia"))->setRequired(false);   // as the register leaves it to the server
+        ds.append();
+        ds.fieldByName(QStringLiteral("Regra"))->setValue(QStringLiteral("EMBARCADOR PARTICULAR A"));
+        ds.fieldByName(QStringLiteral("Cnpj"))->setValue(QLatin1String(cnpj));
+        ds.post();
+        return !recusado([&] { ds.applyUpdates(0); }) && ds.changeCount() == 0;
+    };
+    EXPECT_TRUE(novo("77.889.900"));
+    EXPECT_TRUE(novo("45.789.123/0001-91"));
+    EXPECT_EQ(edi::server::cnpjsDaRegra(*db, QStringLiteral("EMBARCADOR PARTICULAR A")),
+              (QStringList{QStringLiteral("77.889.900"), QStringLiteral("45.789.123/0001-91")}));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(DISTINCT Sequencia) FROM CnpjDaRegra")).toInt(), 33) << "numbered by the server";
+
+    // a user of another level: refused, nothing stored
+    db = {};
+    f.reset();
+    banco.opcoes.user = appserver::UserIdentity{QStringLiteral("MARIA"), QStringLiteral("1"), QStringLiteral("01")};
+    f = std::make_unique<test::ServerFixture>(banco.opcoes);
+    db = f->connection();
+    const int antes = db->scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra")).toInt();
+    EXPECT_FALSE(novo("10.203.040"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra")).toInt(), antes);
+}
+
 }  // namespace

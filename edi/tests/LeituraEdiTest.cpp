@@ -1,5 +1,6 @@
 // The received EDI files as read: each reading table against the edge cases of its layout, and
 // the tree the lines of a file become.
+#include "edi/RegrasDaInstalacao.h"
 #include "edi/import/AmostrasEdi.h"
 #include "edi/import/LeituraEdi.h"
 
@@ -209,6 +210,22 @@ TEST(LeituraEdi, theLinesBecomeTheTreeOfTheirKind)
         EXPECT_EQ(remetentes[0].valores.value(remetentes[0].colunas.indexOf(QStringLiteral("C08DataDeEmbarque"))).toDate(), QDate(2026, 6, 15));
         EXPECT_EQ(daTabela(a, "EdiNotFis30AReg313").size(), 1);
     }
+}
+
+TEST(RegrasDaInstalacao, aRuleAppliesToItsCnpjsAndRootsOnly)
+{
+    const QStringList regra{QStringLiteral("77.889.900"), QStringLiteral("45.789.123/0001-91")};
+    const struct {
+        const char *cnpj;
+        bool naRegra;
+    } casos[] = {{"77.889.900/0001-66", true}, {"77889900000247", true}, {"45.789.123/0001-91", true}, {"45.789.123/0002-72", false},
+                 {"10.203.040/0001-94", false}, {"", false}};
+    for (const auto &c : casos)
+        EXPECT_EQ(edi::cnpjNaRegra(regra, QLatin1String(c.cnpj)), c.naRegra) << c.cnpj;
+    EXPECT_FALSE(edi::cnpjNaRegra({}, QStringLiteral("77.889.900/0001-66"))) << "an empty rule applies to nobody";
+    EXPECT_FALSE(edi::cnpjNaRegra({QString()}, QStringLiteral("77.889.900/0001-66")));
+    EXPECT_EQ(edi::nomesDasRegras().size(), 31);
+    EXPECT_EQ(edi::nomesDasRegras().removeDuplicates(), 0);
 }
 
 }  // namespace
