@@ -849,81 +849,91 @@ QDate ParsedRecord::date(int field) const
 
 double ParsedRecord::parts(int field) const
 {
-    const FieldSpec &f = spec(field, {FieldKind::ReadParts});
-    Characters room;
-    const QStringView s = characters(f, room);
-    const auto part = [&](int from, int to) { return s.mid(from - f.start, to - from + 1); };
-    const QStringView whole = part(f.wholeStart, f.wholeEnd), decimals = part(f.decimalStart, f.decimalEnd);
-    qint64 w = 0, d = 0;
-    // A separator the file left at the end of the whole part is not one of its digits.
-    QStringView w0 = whole.trimmed();
-    if (!w0.isEmpty() && !w0.back().isDigit())
-        w0.chop(1);
-    if (!readDigits(w0.trimmed(), w) || !readDigits(decimals, d) || decimals.size() != f.decimalEnd - f.decimalStart + 1)
-        bad(f, s, "is not an amount");
-    double scale = 1;
-    for (int i = 0; i < f.decimalEnd - f.decimalStart + 1; ++i)
-        scale *= 10;
-    return double(w) + double(d) / scale;
+    spec(field, {FieldKind::ReadParts});
+    return value(field).toDouble();
 }
 
 QVariant ParsedRecord::value(int field) const
 {
     const FieldSpec &f = m_record->fields().at(size_t(field));
-    try {
-        switch (f.kind) {
-        case FieldKind::ReadText:
-        case FieldKind::ReadTrimmed: {
-            QString t = text(field);
-            if (t.size() > f.kept())
-                t.truncate(f.kept());
-            return t;
-        }
-        case FieldKind::ReadInteger: return integer(field);
-        case FieldKind::ReadAmount:
-        case FieldKind::ReadAmountTrimmed: return amount(field);
-        case FieldKind::ReadParts: return parts(field);
-        case FieldKind::ReadDateDmy2:
-        case FieldKind::ReadDateDmy4:
-        case FieldKind::ReadDateYmd2: {
-            const QDate d = date(field);
-            return d.isValid() ? QVariant(d) : QVariant();
-        }
-        case FieldKind::ReadCnpj: {
-            Characters room;
-            const QStringView s = characters(f, room);
-            // Blank: no CNPJ; otherwise laid out by position, as the register formats it.
-            if (s.trimmed().isEmpty())
-                return QString();
-            const QString d = s.toString().leftJustified(14, u' ');
-            return QString(d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2));
-        }
-        case FieldKind::ReadHourMinute: {
-            Characters room;
-            const QStringView s = characters(f, room);
-            qint64 v = 0;
-            if (s.size() != 4 || !readDigits(s, v) || s.left(2).toInt() > 23 || s.mid(2).toInt() > 59)
-                bad(f, s, "is not a time");
-            return QString(s.left(2).toString() + u':' + s.mid(2).toString());
-        }
-        case FieldKind::ReadDateText: {
-            Characters room;
-            const QStringView s = characters(f, room);
-            if (allOf(s, u'0') || allOf(s, u' '))
-                return QString();
-            qint64 all = 0;
-            const QDate d = s.size() == 8 && readDigits(s, all) ? QDate(int(s.mid(4, 4).toInt()), int(s.mid(2, 2).toInt()), int(s.mid(0, 2).toInt()))
-                                                                 : QDate();
-            if (!d.isValid())
-                bad(f, s, "is not a date");
+    Characters room;
+    // Lenient: no value, with no exception on the way (a file of blank amounts reads at speed).
+    const auto none = [&](QStringView found, const char *why) -> QVariant {
+        if (!m_lenient)
+            bad(f, found, why);
+        return {};
+    };
+    if (f.end > length() && !m_lenient)
+        characters(f, room);   // raises ShortLine
+    const QStringView s = characters(f, room);
+    switch (f.kind) {
+    case FieldKind::ReadText:
+    case FieldKind::ReadTrimmed: {
+        const QStringView t = f.kind == FieldKind::ReadTrimmed ? s.trimmed() : s;
+        return t.left(f.kept()).toString();
+    }
+    case FieldKind::ReadInteger: {
+        qint64 v = 0;
+        return readDigits(s.trimmed(), v) ? QVariant(v) : none(s, "is not a whole number");
+    }
+    case FieldKind::ReadAmount:
+    case FieldKind::ReadAmountTrimmed: {
+        const QStringView a = f.kind == FieldKind::ReadAmountTrimmed ? s.trimmed() : s;
+        if (a.isEmpty() && f.kind == FieldKind::ReadAmountTrimmed)
+            return 0.0;
+        qint64 v = 0;
+        return readDigits(a, v) ? QVariant(double(v) / 100.0) : none(s, "is not an amount");
+    }
+    case FieldKind::ReadParts: {
+        const auto part = [&](int from, int to) { return s.mid(from - f.start, to - from + 1); };
+        QStringView whole = part(f.wholeStart, f.wholeEnd).trimmed();
+        const QStringView decimals = part(f.decimalStart, f.decimalEnd);
+        // A separator the file left at the end of the whole part is not one of its digits.
+        if (!whole.isEmpty() && !whole.back().isDigit())
+            whole = whole.chopped(1).trimmed();
+        qint64 w = 0, d = 0;
+        if (!readDigits(whole, w) || decimals.size() != f.decimalEnd - f.decimalStart + 1 || !readDigits(decimals, d))
+            return none(s, "is not an amount");
+        double scale = 1;
+        for (int i = 0; i < f.decimalEnd - f.decimalStart + 1; ++i)
+            scale *= 10;
+        return double(w) + double(d) / scale;
+    }
+    case FieldKind::ReadDateDmy2:
+    case FieldKind::ReadDateDmy4:
+    case FieldKind::ReadDateYmd2:
+    case FieldKind::ReadDateText: {
+        if (allOf(s, u'0') || allOf(s, u' '))
+            return f.kind == FieldKind::ReadDateText ? QVariant(QString()) : QVariant();
+        qint64 all = 0;
+        if (s.size() != f.width() || !readDigits(s, all))
+            return none(s, "is not a date");
+        const bool ymd = f.kind == FieldKind::ReadDateYmd2;
+        const int day = int(s.mid(ymd ? 4 : 0, 2).toInt());
+        const int month = int(s.mid(2, 2).toInt());
+        const int year = ymd ? fullYearOf(int(s.mid(0, 2).toInt()))
+                             : f.kind == FieldKind::ReadDateDmy2 ? fullYearOf(int(s.mid(4, 2).toInt())) : int(s.mid(4, 4).toInt());
+        const QDate d(year, month, day);
+        if (!d.isValid())
+            return none(s, "is not a date");
+        if (f.kind == FieldKind::ReadDateText)
             return QString(s.mid(0, 2).toString() + u'/' + s.mid(2, 2).toString() + u'/' + s.mid(4, 4).toString());
-        }
-        default: throw std::logic_error("field " + f.name.toStdString() + " of record " + m_record->name().toStdString() + " is not read");
-        }
-    } catch (const FixedWidthError &) {
-        if (m_lenient)
-            return {};
-        throw;
+        return d;
+    }
+    case FieldKind::ReadCnpj: {
+        // Blank: no CNPJ; otherwise laid out by position, as the register formats it.
+        if (s.trimmed().isEmpty())
+            return QString();
+        const QString d = s.toString().leftJustified(14, u' ');
+        return QString(d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2));
+    }
+    case FieldKind::ReadHourMinute: {
+        qint64 v = 0;
+        if (s.size() != 4 || !readDigits(s, v) || s.left(2).toInt() > 23 || s.mid(2).toInt() > 59)
+            return none(s, "is not a time");
+        return QString(s.left(2).toString() + u':' + s.mid(2).toString());
+    }
+    default: throw std::logic_error("field " + f.name.toStdString() + " of record " + m_record->name().toStdString() + " is not read");
     }
 }
 
