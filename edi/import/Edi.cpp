@@ -67,6 +67,8 @@ QTableView *novaGrade(QWidget *pai, const char *nome, data::ClientDataSet *ds, c
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->setWordWrap(false);
     g->horizontalHeader()->setStretchLastSection(true);
     for (int i = 0; i < colunas.size(); ++i)
         if (colunas[i].width > 0)
@@ -187,7 +189,7 @@ TForm_Edi::TForm_Edi(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(p
     ComboBox_Modo->addItems({QStringLiteral("Importar"), QStringLiteral("Consultar")});
     va->addWidget(ComboBox_Modo, 0, Qt::AlignLeft);
     m_modos = new QStackedWidget(arquivo);
-    va->addWidget(m_modos, 1);
+    va->addWidget(m_modos, 2);
 
     auto *importa = new QWidget(m_modos);
     auto *vi = new QVBoxLayout(importa);
@@ -231,7 +233,7 @@ TForm_Edi::TForm_Edi(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(p
     DBGrid_Linhas = novaGrade(arquivo, "DBGrid_Linhas", linhasDoArquivo,
                               {{QStringLiteral("SequenciaLinha"), QStringLiteral("Ordem"), 60, {}}, {QStringLiteral("Linha"), QStringLiteral("Linha"), 0, {}}});
     DBGrid_Linhas->setFont(QFont(QStringLiteral("Courier New"), 9));
-    va->addWidget(DBGrid_Linhas, 2);
+    va->addWidget(DBGrid_Linhas, 3);
     PageControl->addTab(arquivo, QStringLiteral(" Arquivo "));
 
     montaPaginasDeRegistros();
@@ -442,6 +444,9 @@ void TForm_Edi::ligaRegistros()
 {
     // The nested datasets of the tree read last: each record's under its parent's current row.
     m_registros.clear();
+    for (const QMetaObject::Connection &c : std::as_const(m_cursores))
+        disconnect(c);
+    m_cursores.clear();
     for (const char *tipo : {"NOTFIS", "RELPEN", "PREFAT", "RELCON"})
         for (const RegistroEdi &r : registrosDoTipo(QLatin1String(tipo))) {
             data::ClientDataSet *pai = r.pai.isEmpty() ? ClientDataSet_Arquivo : m_registros.value(r.tipo + u'.' + r.pai);
@@ -469,6 +474,16 @@ void TForm_Edi::ligaRegistros()
                         data::ClientDataSet *ds = m_registros.value(QLatin1String(tipo) + u'.' + lig.codigo);
                         for (ui::DBEdit *e : lig.edits)
                             e->setDataField(ds, e->objectName().mid(QStringLiteral("DBEdit_%1_").arg(lig.codigo).size()));
+                        // a text field's first characters in sight, not its trailing blanks
+                        if (ds) {
+                            const auto inicio = [edits = lig.edits] {
+                                for (ui::DBEdit *e : edits)
+                                    e->setCursorPosition(0);
+                            };
+                            m_cursores << connect(ds, &data::ClientDataSet::scrolled, this, inicio, Qt::QueuedConnection)
+                                       << connect(ds, &data::ClientDataSet::dataSetChanged, this, inicio, Qt::QueuedConnection);
+                            QTimer::singleShot(0, this, inicio);
+                        }
                     }
 }
 

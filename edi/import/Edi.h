@@ -70,6 +70,7 @@ private:
     };
     QList<Ligacao> m_ligacoes;
     QHash<QString, data::ClientDataSet *> m_registros;
+    QList<QMetaObject::Connection> m_cursores;
 };
 
 }  // namespace cv::edi
