@@ -613,7 +613,8 @@ void TForm_Edi::keyPressEvent(QKeyEvent *e)
 
 void TForm_Edi::closeEvent(QCloseEvent *e)
 {
-    if (m_proprio && m_edi->connection())
+    // The data module's EDI socket, which opening connected; a broker lent to the screen keeps its own.
+    if (m_proprio && m_edi->connection() == shell::dmConexao().SocketConnection_Edi)
         try {
             m_edi->connection()->close();
         } catch (const std::exception &) {

@@ -4,6 +4,7 @@
 // clients it can join and positions on the consult's row when the page changes.
 #include "appserver/db/Database.h"
 #include "edi/import/AmostrasEdi.h"
+#include "edi/import/CnpjDaRegra.h"
 #include "edi/import/Edi.h"
 #include "edi/import/OcorrenciaCliente.h"
 #include "edi/import/TelasEdi.h"
@@ -187,6 +188,26 @@ TEST_F(TelasEdi, theRegisterListsOnlyJoinedClientsAndPositionsOnTheConsultRow)
     tela.ClientDataSet_Consulta->first();
     tela.pageControl()->setCurrentIndex(0);
     EXPECT_EQ(tela.ClientDataSet_Consulta->recordCount(), 2) << "read again on leaving the edit page";
+}
+
+TEST_F(TelasEdi, theRuleRegisterKeepsACnpjUnderItsRule)
+{
+    shell::dmConexao().ConnectionBroker_Edi->setConnection(&f->socket(remote::identity::Edi));
+    edi::TForm_CnpjDaRegra tela;
+    tela.setAttribute(Qt::WA_DeleteOnClose, false);
+    tela.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(tela.dataSet()->active()) << mensagens().toStdString();
+    EXPECT_EQ(tela.dataSet()->recordCount(), 31);
+    tela.novo();
+    auto *regra = qobject_cast<QComboBox *>(tela.control(QStringLiteral("Regra")));
+    ASSERT_NE(regra, nullptr);
+    EXPECT_EQ(regra->count(), 31);
+    tela.dataSet()->fieldByName(QStringLiteral("Regra"))->setValue(QStringLiteral("EXCECOES DA SETORIZACAO"));
+    tela.dataSet()->fieldByName(QStringLiteral("Cnpj"))->setValue(QStringLiteral("10.203.040"));
+    tela.confirmar();
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra WHERE Regra = 'EXCECOES DA SETORIZACAO' AND Cnpj = '10.203.040'")).toInt(), 1);
 }
 
 }  // namespace
