@@ -233,6 +233,9 @@ TForm_Edi::TForm_Edi(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(p
     DBGrid_Linhas = novaGrade(arquivo, "DBGrid_Linhas", linhasDoArquivo,
                               {{QStringLiteral("SequenciaLinha"), QStringLiteral("Ordem"), 60, {}}, {QStringLiteral("Linha"), QStringLiteral("Linha"), 0, {}}});
     DBGrid_Linhas->setFont(QFont(QStringLiteral("Courier New"), 9));
+    // a whole line of the file in its column, scrolled sideways rather than cut
+    DBGrid_Linhas->horizontalHeader()->setStretchLastSection(false);
+    DBGrid_Linhas->setColumnWidth(1, DBGrid_Linhas->fontMetrics().horizontalAdvance(QString(240, u'0')) + 12);
     va->addWidget(DBGrid_Linhas, 3);
     PageControl->addTab(arquivo, QStringLiteral(" Arquivo "));
 
