@@ -117,6 +117,7 @@
 #include "manifests/mdfe/ImpressaoMDFe.h"
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "pickups/TelasDeMovimento.h"
+#include "edi/import/TelasEdi.h"
 #include "registers/Telas.h"
 #include "loads/sectors/TelasDeSetores.h"
 #include "shell/ConsultaComum.h"
@@ -129,6 +130,7 @@ void registraTelasDoMenu()
     using namespace cv::shell;
     InstalaBaseDasTelas();
     RegistraTelasDeConsulta();
+    cv::edi::registraTelasEdi();
     cv::registers::registraTelasCadastros();
     cv::service::registraTelasDoAtendimento();
     cv::freight::registraTelasFrete();

@@ -33,6 +33,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f, const QDateTime &relog
     m.ConnectionBroker_Coleta->setConnection(&f.socket(remote::identity::Coleta));
     m.ConnectionBroker_Comercial->setConnection(&f.socket(remote::identity::Comercial));
     m.ConnectionBroker_Faturamento->setConnection(&f.socket(remote::identity::Faturamento));
+    // the EDI server, which the operational module connects at its start
+    m.ConnectionBroker_Edi->setConnection(&f.socket(remote::identity::Edi));
     // the access server, as the login left it: the installation data register
     m.ConnectionBroker_Acesso->setConnection(&f.socket(remote::identity::Acesso));
     // the invoice screens' logistics server (observations, outgoing invoices)

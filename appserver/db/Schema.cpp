@@ -369,6 +369,21 @@ const QList<RuledTable> &ruledTables()
         l += tables({"ConhecimentoOcorrenciaNf"}, {});
         l += tables({"ConhecimentoCartaDeCorrecao", "ConhecimentoCartaDeCorrecaoItens"}, w({"DataSetProvider_CCe"}));
         l += tables({"REDESPACHO"}, w({"DataSetProvider_Redespacho"}));
+        // the received EDI files: stored by the import methods, deleted whole by ExcluirArquivoEdi
+        l += tables({"EDIARQUIVO"}, {});
+        l += tables({"EDIARQUIVOMOVIMENTO", "EDINOTFIS30AREG000", "EDINOTFIS30AREG310", "EDINOTFIS30AREG311",
+                     "EDINOTFIS30AREG312", "EdiNotFis30AReg313", "EDINOTFIS30AREG314", "EDINOTFIS30AREG315",
+                     "EDINOTFIS30AREG316", "EDINOTFIS30AREG317", "EDINOTFIS30AREG318", "EDIRELPENREG000",
+                     "EDIRELPENREG370", "EDIRELPENREG371", "EDIRELPENREG372", "EDIPREFATREG000", "EDIPREFATREG390",
+                     "EDIPREFATREG391", "EDIPREFATREG392", "EDIPREFATREG393", "EDIPREFATREG394", "EDIPREFATREG395",
+                     "EDIRELCONREG000", "EDIRELCONREG380", "EDIRELCONREG381", "EDIRELCONREG382", "EDIRELCONREG383",
+                     "EDIRELCONREG384", "EDIRELCONREG385", "EDIRELCONREG386", "EDIRELCONREG387", "EDIRELCONREG388"},
+                    {});
+        // the DHL pre-invoices: only their import method writes them
+        l += tables({"EdiDHLReg000", "EdiDHLReg001", "EdiDHLReg002", "EdiDHLReg003"}, {});
+        // the EDI clients through their register, the installation's rule CNPJs through theirs
+        l += tables({"OCORRENCIACLIENTE"}, w({"DataSetProvider_OcorrenciaCliente"}));
+        l += tables({"CnpjDaRegra"}, w({"DataSetProvider_CnpjDaRegra"}));
         l += tables({"NOTAFISCALDESERVICO", "NOTAFISCALDESERVICOITEM", "NOTAFISCALDESERVICOITEMCOMPTO",
                      "NOTAFISCALDESERVICODUPLICATAS", "notafiscaldeservicoobs"},
                     w({"DataSetProvider_NotaFiscalDeServico"}));

@@ -56,7 +56,9 @@ const KindName kKinds[] = {
     {"trim", FieldKind::ReadTrimmed, true}, {"int", FieldKind::ReadInteger, true},
     {"amount", FieldKind::ReadAmount, true}, {"amount-trim", FieldKind::ReadAmountTrimmed, true},
     {"ddmmyy", FieldKind::ReadDateDmy2, true}, {"ddmmyyyy", FieldKind::ReadDateDmy4, true},
-    {"yymmdd", FieldKind::ReadDateYmd2, true},
+    {"yymmdd", FieldKind::ReadDateYmd2, true}, {"cnpj", FieldKind::ReadCnpj, true},
+    {"hhmm", FieldKind::ReadHourMinute, true}, {"ddmmyyyy-text", FieldKind::ReadDateText, true},
+    {"parts", FieldKind::ReadParts, true},
 };
 
 int fixedWidthOf(FieldKind k)
@@ -70,7 +72,12 @@ int fixedWidthOf(FieldKind k)
     case FieldKind::DateDmy4:
     case FieldKind::DateYmd4:
     case FieldKind::ReadDateDmy4:
+    case FieldKind::ReadDateText:
         return 8;
+    case FieldKind::ReadCnpj:
+        return 14;
+    case FieldKind::ReadHourMinute:
+        return 4;
     default:
         return 0;
     }
@@ -254,10 +261,40 @@ public:
             fail(r.m_name, f.start, QStringLiteral("kind %1 in a table for %2").arg(t[2], m_writing ? "writing" : "reading"));
         if (const int fixed = fixedWidthOf(f.kind); fixed && fixed != f.width())
             fail(r.m_name, f.start, QStringLiteral("kind %1 has %2 characters").arg(t[2]).arg(fixed));
-        if (t.size() > 4)
-            fail(r.m_name, f.start, QStringLiteral("unexpected \"%1\"").arg(t[4]));
+        options(r, f, t);
         source(r, f, t[3]);
         r.m_fields.push_back(std::move(f));
+    }
+
+    void range(const RecordLayout &r, const FieldSpec &f, const QString &text, int &from, int &to)
+    {
+        const qsizetype dash = text.indexOf(u'-');
+        from = toInt(dash < 0 ? text : text.left(dash), "start");
+        to = dash < 0 ? from : toInt(text.mid(dash + 1), "end");
+        if (from < f.start || to > f.end || to < from)
+            fail(r.m_name, f.start, QStringLiteral("part %1 lies outside the field").arg(text));
+    }
+
+    // What follows a field's name: "column N" (reading text) and the parts of an amount.
+    void options(const RecordLayout &r, FieldSpec &f, const QStringList &t)
+    {
+        for (qsizetype i = 4; i < t.size(); i += 2) {
+            if (i + 1 >= t.size())
+                fail(r.m_name, f.start, QStringLiteral("unexpected \"%1\"").arg(t[i]));
+            if (t[i] == QLatin1String("column") && f.kind == FieldKind::ReadText) {
+                f.column = toInt(t[i + 1], "column");
+                if (f.column < 1 || f.column > f.width())
+                    fail(r.m_name, f.start, QStringLiteral("column %1 is not inside the field").arg(t[i + 1]));
+            } else if (t[i] == QLatin1String("int") && f.kind == FieldKind::ReadParts) {
+                range(r, f, t[i + 1], f.wholeStart, f.wholeEnd);
+            } else if (t[i] == QLatin1String("dec") && f.kind == FieldKind::ReadParts) {
+                range(r, f, t[i + 1], f.decimalStart, f.decimalEnd);
+            } else {
+                fail(r.m_name, f.start, QStringLiteral("unexpected \"%1\"").arg(t[i]));
+            }
+        }
+        if (f.kind == FieldKind::ReadParts && (f.wholeStart == 0 || f.decimalStart == 0 || f.wholeEnd >= f.decimalStart))
+            fail(r.m_name, f.start, QStringLiteral("parts need \"int A-B dec C-D\", the whole part first"));
     }
 
     void source(RecordLayout &r, FieldSpec &f, const QString &s)
@@ -722,8 +759,12 @@ void ParsedRecord::bad(const FieldSpec &f, QStringView found, const char *why) c
 QStringView ParsedRecord::characters(const FieldSpec &f, Characters &room) const
 {
     if (!m_bytes) {
-        if (f.end > m_line.size())
-            bad(f, f.start <= m_line.size() ? m_line.mid(f.start - 1) : QStringView(), "");
+        if (f.end > m_line.size()) {
+            const QStringView present = f.start <= m_line.size() ? m_line.mid(f.start - 1) : QStringView();
+            if (m_lenient)
+                return present;
+            bad(f, present, "");
+        }
         return m_line.mid(f.start - 1, f.width());
     }
     const bool shortLine = f.end > m_byteLine.size();
@@ -732,7 +773,7 @@ QStringView ParsedRecord::characters(const FieldSpec &f, Characters &room) const
     room.resize(cut.size());
     fromWindows1252(cut, room.data());
     const QStringView decoded(room.constData(), room.size());
-    if (shortLine)
+    if (shortLine && !m_lenient)
         bad(f, decoded, "");
     return decoded;
 }
@@ -804,6 +845,96 @@ QDate ParsedRecord::date(int field) const
     if (!d.isValid())
         bad(f, s, "is not a date");
     return d;
+}
+
+double ParsedRecord::parts(int field) const
+{
+    spec(field, {FieldKind::ReadParts});
+    return value(field).toDouble();
+}
+
+QVariant ParsedRecord::value(int field) const
+{
+    const FieldSpec &f = m_record->fields().at(size_t(field));
+    Characters room;
+    // Lenient: no value, with no exception on the way (a file of blank amounts reads at speed).
+    const auto none = [&](QStringView found, const char *why) -> QVariant {
+        if (!m_lenient)
+            bad(f, found, why);
+        return {};
+    };
+    if (f.end > length() && !m_lenient)
+        characters(f, room);   // raises ShortLine
+    const QStringView s = characters(f, room);
+    switch (f.kind) {
+    case FieldKind::ReadText:
+    case FieldKind::ReadTrimmed: {
+        const QStringView t = f.kind == FieldKind::ReadTrimmed ? s.trimmed() : s;
+        return t.left(f.kept()).toString();
+    }
+    case FieldKind::ReadInteger: {
+        qint64 v = 0;
+        return readDigits(s.trimmed(), v) ? QVariant(v) : none(s, "is not a whole number");
+    }
+    case FieldKind::ReadAmount:
+    case FieldKind::ReadAmountTrimmed: {
+        const QStringView a = f.kind == FieldKind::ReadAmountTrimmed ? s.trimmed() : s;
+        if (a.isEmpty() && f.kind == FieldKind::ReadAmountTrimmed)
+            return 0.0;
+        qint64 v = 0;
+        return readDigits(a, v) ? QVariant(double(v) / 100.0) : none(s, "is not an amount");
+    }
+    case FieldKind::ReadParts: {
+        const auto part = [&](int from, int to) { return s.mid(from - f.start, to - from + 1); };
+        QStringView whole = part(f.wholeStart, f.wholeEnd).trimmed();
+        const QStringView decimals = part(f.decimalStart, f.decimalEnd);
+        // A separator the file left at the end of the whole part is not one of its digits.
+        if (!whole.isEmpty() && !whole.back().isDigit())
+            whole = whole.chopped(1).trimmed();
+        qint64 w = 0, d = 0;
+        if (!readDigits(whole, w) || decimals.size() != f.decimalEnd - f.decimalStart + 1 || !readDigits(decimals, d))
+            return none(s, "is not an amount");
+        double scale = 1;
+        for (int i = 0; i < f.decimalEnd - f.decimalStart + 1; ++i)
+            scale *= 10;
+        return double(w) + double(d) / scale;
+    }
+    case FieldKind::ReadDateDmy2:
+    case FieldKind::ReadDateDmy4:
+    case FieldKind::ReadDateYmd2:
+    case FieldKind::ReadDateText: {
+        if (allOf(s, u'0') || allOf(s, u' '))
+            return f.kind == FieldKind::ReadDateText ? QVariant(QString()) : QVariant();
+        qint64 all = 0;
+        if (s.size() != f.width() || !readDigits(s, all))
+            return none(s, "is not a date");
+        const bool ymd = f.kind == FieldKind::ReadDateYmd2;
+        const int day = int(s.mid(ymd ? 4 : 0, 2).toInt());
+        const int month = int(s.mid(2, 2).toInt());
+        const int year = ymd ? fullYearOf(int(s.mid(0, 2).toInt()))
+                             : f.kind == FieldKind::ReadDateDmy2 ? fullYearOf(int(s.mid(4, 2).toInt())) : int(s.mid(4, 4).toInt());
+        const QDate d(year, month, day);
+        if (!d.isValid())
+            return none(s, "is not a date");
+        if (f.kind == FieldKind::ReadDateText)
+            return QString(s.mid(0, 2).toString() + u'/' + s.mid(2, 2).toString() + u'/' + s.mid(4, 4).toString());
+        return d;
+    }
+    case FieldKind::ReadCnpj: {
+        // Blank: no CNPJ; otherwise laid out by position, as the register formats it.
+        if (s.trimmed().isEmpty())
+            return QString();
+        const QString d = s.toString().leftJustified(14, u' ');
+        return QString(d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2));
+    }
+    case FieldKind::ReadHourMinute: {
+        qint64 v = 0;
+        if (s.size() != 4 || !readDigits(s, v) || s.left(2).toInt() > 23 || s.mid(2).toInt() > 59)
+            return none(s, "is not a time");
+        return QString(s.left(2).toString() + u':' + s.mid(2).toString());
+    }
+    default: throw std::logic_error("field " + f.name.toStdString() + " of record " + m_record->name().toStdString() + " is not read");
+    }
 }
 
 std::vector<QByteArrayView> splitLines(QByteArrayView bytes)

@@ -29,6 +29,12 @@
 // Reading kinds: text (as read), trim, int (blanks around allowed), amount (digits / 100),
 // amount-trim (blanks trimmed first, all blank reads 0), ddmmyy (yy above 69 is 19yy, else
 // 20yy), ddmmyyyy, yymmdd (the same year rule). A date of zeros or blanks is no date (an invalid QDate), never an error.
+// The received EDI files add: cnpj (14 digits given as "99.999.999/9999-99"), hhmm (given as
+// "hh:mm"), ddmmyyyy-text (a ddmmyyyy date given as its "dd/mm/yyyy" text) and parts (an amount
+// whose whole and decimal parts stand at positions of their own, whatever lies between them:
+//     58-69  12  parts  ValorDoFrete  int 58-67 dec 68-69
+// the field's positions span both parts). A text field may keep fewer characters than it reads
+// ("column 35" after its name): the column it is stored in.
 // Reading fields may skip positions and overlap; conversion happens when a field is asked
 // for, and a malformed field raises FixedWidthError naming the line, positions and text.
 //
@@ -41,6 +47,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 #include <QVarLengthArray>
 
 #include <functional>
@@ -77,6 +84,7 @@ enum class FieldKind : std::uint8_t {
     Constant, Numeric, Alpha, AlphaZero, NumericBlank, AsIs, DateDmy2, DateDmy4, DateYmd4, TimeHms, Money,
     // reading
     ReadText, ReadTrimmed, ReadInteger, ReadAmount, ReadAmountTrimmed, ReadDateDmy2, ReadDateDmy4, ReadDateYmd2,
+    ReadCnpj, ReadHourMinute, ReadDateText, ReadParts,
 };
 
 struct FieldSpec {
@@ -88,7 +96,11 @@ struct FieldSpec {
     int codes = -1;           // index of the value table, -1: none
     QString hook;             // named hook computing the text
     int slot = -1;            // index of the value in a record's values
+    int column = 0;           // reading text: the characters kept (0: the field's width)
+    int wholeStart = 0, wholeEnd = 0, decimalStart = 0, decimalEnd = 0;   // parts
     int width() const { return end - start + 1; }
+    // The characters a read text keeps.
+    int kept() const { return column > 0 ? column : width(); }
 };
 
 class RecordLayout {
@@ -214,6 +226,14 @@ public:
     qint64 cents(QStringView name) const { return cents(fieldOf(name)); }
     double amount(QStringView name) const { return amount(fieldOf(name)); }
     QDate date(QStringView name) const { return date(fieldOf(name)); }
+    // Parts: the amount of the whole and decimal parts.
+    double parts(int field) const;
+
+    // Any field as its value: a text (cut to its column) for text, cnpj, hhmm and ddmmyyyy-text,
+    // a qint64 for int, a double for amounts and parts, a QDate for dates (null for no date).
+    // Strict: a malformed field raises; lenient: it is a null QVariant.
+    QVariant value(int field) const;
+    void setLenient(bool lenient) { m_lenient = lenient; }
 
 private:
     // A field of a byte line is decoded into one of these, on the stack for the usual widths.
@@ -231,6 +251,7 @@ private:
     bool m_bytes = false;
     int m_lineNumber;
     QString m_table;
+    bool m_lenient = false;
 };
 
 // The lines of a file's bytes, as views into them: a line ends at CR LF, at a lone LF or at a

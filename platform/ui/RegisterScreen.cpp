@@ -72,6 +72,8 @@ RegisterScreen::RegisterScreen(RegisterConfig config, QWidget *parent)
         m_config.dataSet->setProviderName(m_config.provider);
     if (!m_config.commandText.isEmpty())
         m_config.dataSet->setCommandText(m_config.commandText);
+    if (m_config.listDataSet && !m_config.listDataSet->parent())
+        m_config.listDataSet->setParent(this);
     setObjectName(m_config.objectName);
     setWindowTitle(m_config.caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -109,6 +111,7 @@ RegisterScreen::RegisterScreen(RegisterConfig config, QWidget *parent)
     m_editTab->setWidget(m_editPage);
     m_pages->addTab(m_gridPage, c.consulta);
     m_pages->addTab(m_editTab, c.cadastro);
+    connect(m_pages, &QTabWidget::currentChanged, this, &RegisterScreen::mudouDePagina);
     layout->addWidget(m_pages, 1);
     buildGrid();
     buildFields();
@@ -138,7 +141,7 @@ void RegisterScreen::buildGrid()
     for (const GridColumn &c : m_config.columns)
         cols << cv::data::DataSetModel::Column{c.field, c.caption, c.width, c.format};
     model->setColumns(cols);
-    model->setDataSet(m_config.dataSet);
+    model->setDataSet(gridDataSet());
     m_grid->setModel(model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -178,10 +181,10 @@ void RegisterScreen::buildGrid()
         if (r >= 0 && r < model->rowCount() && m_grid->currentIndex().row() != r)
             m_grid->setCurrentIndex(model->index(r, std::max(m_grid->currentIndex().column(), 0)));
     };
-    connect(m_config.dataSet, &ClientDataSet::scrolled, this, follow);
+    connect(gridDataSet(), &ClientDataSet::scrolled, this, follow);
     connect(model, &QAbstractItemModel::modelReset, this, follow);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
-        ClientDataSet *ds = m_config.dataSet;
+        ClientDataSet *ds = gridDataSet();
         if (!cur.isValid() || !ds->active() || ds->recNo() == cur.row() + 1)
             return;
         guard([&] { ds->setRecNo(cur.row() + 1); });
@@ -323,6 +326,10 @@ void RegisterScreen::abre()
     guard([&] {
         ds->close();
         ds->open();
+        if (m_config.listDataSet) {
+            m_config.listDataSet->close();
+            m_config.listDataSet->open();
+        }
     });
     if (hooks.hideWait)
         hooks.hideWait();
@@ -425,6 +432,24 @@ void RegisterScreen::deletar()
     habilitaBotoes(!ds->isEditing());
 }
 
+void RegisterScreen::mudouDePagina(int page)
+{
+    const int saiu = m_page;
+    m_page = page;
+    ClientDataSet *lista = m_config.listDataSet;
+    if (!lista || !m_config.dataSet->active())
+        return;
+    if (saiu == 1 && page != 1) {
+        guard([&] {
+            lista->close();
+            lista->open();
+        });
+    } else if (saiu == 0 && page != 0 && lista->active() && !lista->isEmpty() && !m_config.dataSet->isEditing()) {
+        const QVariant chave = lista->fieldByName(m_config.listKey)->value();
+        guard([&] { m_config.dataSet->locate(m_config.listKey, chave); });
+    }
+}
+
 void RegisterScreen::anterior()
 {
     ClientDataSet *ds = m_config.dataSet;
@@ -459,7 +484,7 @@ void RegisterScreen::ordenaPelaColuna(int column)
     if (!f || f->fieldKind() != cv::data::FieldKind::Data)
         return;
     try {
-        m_config.dataSet->setIndexFieldNames(f->fieldName());
+        gridDataSet()->setIndexFieldNames(f->fieldName());
     } catch (...) {
         // A column that cannot be sorted is left as it is.
     }

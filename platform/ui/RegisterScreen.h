@@ -87,6 +87,11 @@ struct RegisterConfig {
     bool applyAfterDelete = true;
     bool listPageAfterCancel = true;
     bool openOnShow = true;                   // read the rows once the window is visible
+    // A consult list of its own for the grid page (a join the register rows lack): the grid, its
+    // sort and its current row follow it; leaving the edit page reads it again, and leaving the
+    // grid page puts the register on the row whose `listKey` equals the list's. Owned as dataSet.
+    cv::data::ClientDataSet *listDataSet = nullptr;
+    QString listKey;
     // Yes/No before a delete; the message sink's question when empty.
     std::function<bool(const QString &)> confirm;
 };
@@ -106,6 +111,8 @@ public:
     ~RegisterScreen() override;
 
     cv::data::ClientDataSet *dataSet() const { return m_config.dataSet; }
+    // The rows the grid page shows: the consult list, or the register rows when there is none.
+    cv::data::ClientDataSet *gridDataSet() const { return m_config.listDataSet ? m_config.listDataSet : m_config.dataSet; }
     const RegisterConfig &config() const { return m_config; }
 
     QTabWidget *pageControl() const { return m_pages; }
@@ -179,6 +186,8 @@ private:
     QWidget *m_firstEdit = nullptr;
     bool m_navegando = true;
     bool m_shownOnce = false;
+    int m_page = 0;
+    void mudouDePagina(int page);
 };
 
 } // namespace cv::ui

@@ -120,6 +120,11 @@ TEST(FixedWidthTable, TheCheckRefusesWhatDoesNotAddUp)
         {"layout t\nwidth 6\ndirection read\nrecord r\n3-8 6 text d\n", 3, "lies outside the record of 6"},
         {"layout t\nwidth 6\ndirection read\nrecord r\n1-6 6 N d\n", 1, "kind N in a table for reading"},
         {"layout t\nwidth 6\nrecord r\n1-6 6 N code:nada:x\n", 1, "no value table nada"},
+        {"layout t\nwidth 9\ndirection read\nrecord r\n1-6 6 text a column 7\n", 1, "column 7 is not inside the field"},
+        {"layout t\nwidth 9\ndirection read\nrecord r\n1-6 6 int a column 3\n", 1, "unexpected \"column\""},
+        {"layout t\nwidth 9\ndirection read\nrecord r\n1-6 6 parts a int 1-4\n", 1, "parts need"},
+        {"layout t\nwidth 9\ndirection read\nrecord r\n1-6 6 parts a int 1-4 dec 5-7\n", 1, "part 5-7 lies outside the field"},
+        {"layout t\nwidth 19\ndirection read\nrecord r\n1-13 13 cnpj a\n", 1, "kind cnpj has 14 characters"},
     };
     for (const Caso &c : casos) {
         const FixedWidthError e = erroDe([&] { FileLayout::parse(QString::fromUtf8(c.tabela)); });
@@ -296,4 +301,32 @@ TEST(FixedWidthRead, TheLinesOfAFileEndAtCrLfALoneLfOrALoneCr)
     const std::vector<QByteArrayView> l = splitLines(muitas);
     ASSERT_EQ(l.size(), 1000u);
     EXPECT_EQ(l[999], QByteArrayView("999"));
+}
+
+TEST(FixedWidthRead, TheReceivedFilesKindsStrictAndLenient)
+{
+    const auto layout = FileLayout::parse(u"layout t\nwidth 40\ndirection read\nrecord r\n1-14 14 cnpj Cnpj\n15-18 4 hhmm Hora\n"
+                                          u"19-26 8 ddmmyyyy-text Vence\n27-33 7 parts Valor int 27-30 dec 32-33\n34-40 7 text Nome column 3\n");
+    const RecordLayout &r = layout->record(u"r");
+    const QString boa = QStringLiteral("778899000001661430300620260012,75ABCDEFG");
+    ParsedRecord p(r, QStringView(boa), 1);
+    EXPECT_EQ(p.value(0), QVariant(QStringLiteral("77.889.900/0001-66")));
+    EXPECT_EQ(p.value(1), QVariant(QStringLiteral("14:30")));
+    EXPECT_EQ(p.value(2), QVariant(QStringLiteral("30/06/2026")));
+    EXPECT_DOUBLE_EQ(p.value(3).toDouble(), 12.75);
+    EXPECT_EQ(p.value(4), QVariant(QStringLiteral("ABC")));
+    // a bad time and a short line: strict raises naming the field, lenient gives no value or what is there
+    const QString ruim = QStringLiteral("77889900000166996130062026");
+    ParsedRecord estrito(r, QStringView(ruim), 4);
+    const FixedWidthError e = erroDe([&] { estrito.value(1); });
+    EXPECT_EQ(e.problem, FixedWidthError::Problem::BadValue);
+    EXPECT_EQ(e.line, 4);
+    EXPECT_EQ(e.start, 15);
+    EXPECT_EQ(erroDe([&] { estrito.value(3); }).problem, FixedWidthError::Problem::ShortLine);
+    ParsedRecord leniente(r, QStringView(ruim), 4);
+    leniente.setLenient(true);
+    EXPECT_TRUE(leniente.value(1).isNull());
+    EXPECT_TRUE(leniente.value(3).isNull());
+    EXPECT_EQ(leniente.value(4), QVariant(QString()));
+    EXPECT_EQ(leniente.value(2), QVariant(QStringLiteral("30/06/2026")));
 }

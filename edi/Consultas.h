@@ -1,0 +1,17 @@
+#pragma once
+// The EDI screens' named SQL, each prepared by a test on SQLite and PostgreSQL.
+namespace cv::edi::consulta {
+
+// The EDI client register's consult list: only clients of the party register with a known series.
+inline constexpr char ClientesEdi[] =
+    "Select OcoCli.SerieDaOcorrencia, OcoCli.Cnpj, Oco.Descricao, Cli.RazaoSocial From OCORRENCIACLIENTE OcoCli, OCORRENCIASERIE Oco, "
+    "Cliente Cli where OcoCli.SerieDaOcorrencia=Oco.SerieDaOcorrencia and OcoCli.Cnpj=Cli.Cnpj";
+inline constexpr char RegistrosDoCliente[] = "Select * From OCORRENCIACLIENTE";
+inline constexpr char Series[] = "Select * From OCORRENCIASERIE";
+inline constexpr char RazaoSocial[] = "Select RazaoSocial From CLIENTE where Cnpj=:P0";
+// The file tree of DataSetProvider_Edi (an empty key: no file).
+inline constexpr char ArquivoEdi[] = "Select * From EDIARQUIVO where Chave=:P0";
+// The imports of a day.
+inline constexpr char ArquivosDoDia[] = "Select * From EDIARQUIVO where DataImportacao=:P0 order by Chave";
+
+}  // namespace cv::edi::consulta

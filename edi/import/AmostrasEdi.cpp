@@ -1,0 +1,141 @@
+#include "edi/import/AmostrasEdi.h"
+
+namespace cv::edi {
+
+namespace {
+
+// A line of `largura` blanks with each text laid at its 1-based position.
+class Linha {
+public:
+    explicit Linha(int largura) : m_l(largura, u' ') {}
+    Linha &em(int inicio, const QString &texto)
+    {
+        for (qsizetype i = 0; i < texto.size() && inicio - 1 + i < m_l.size(); ++i)
+            m_l[inicio - 1 + i] = texto[i];
+        return *this;
+    }
+    Linha &em(int inicio, const char *texto) { return em(inicio, QString::fromUtf8(texto)); }
+    QString texto() const { return m_l; }
+
+private:
+    QString m_l;
+};
+
+const char *const kRemetente = "77889900000166";
+const char *const kDistribuidora = "45789123000191";
+const char *const kMercado = "10203040000194";
+
+QStringList notfis31()
+{
+    QStringList l;
+    l << Linha(240).em(1, "000").em(4, "CEM POR CENTO ALGODAO").em(39, "CARROVELOX").em(74, "150626").em(80, "0930").em(84, "NOT150600001").texto();
+    l << Linha(240).em(1, "310").em(4, "NOTFI150600001").texto();
+    l << Linha(240).em(1, "311").em(4, kRemetente).em(18, "ISENTO").em(33, "AVENIDA ANDRADE NEVES 45").em(73, "CAMPINAS")
+             .em(108, "13013160").em(117, "SP").em(126, "15062026").em(134, "CEM POR CENTO ALGODAO CONFECCOES LTDA").texto();
+    const auto destinatario = [&](const char *razao, const char *cnpj, const char *end, const char *bairro, const char *cidade,
+                                  const char *cep, const char *ibge) {
+        l << Linha(240).em(1, "312").em(4, razao).em(44, cnpj).em(58, "ISENTO").em(73, end).em(113, bairro).em(133, cidade)
+                 .em(168, cep).em(177, ibge).em(186, "SP").em(234, "1").texto();
+    };
+    const auto nota = [&](const char *numero, const char *valor, const char *peso, const char *volumes) {
+        l << Linha(240).em(1, "313").em(4, "ROM0001").em(19, "R01").em(26, "1").em(27, "1").em(28, "1").em(29, "C").em(30, "1")
+                 .em(33, numero).em(41, "14062026").em(49, "CONFECCOES").em(64, "CAIXAS").em(79, volumes).em(86, valor)
+                 .em(101, peso).em(108, "00050").em(113, "S").em(114, "N").texto();
+        l << Linha(240).em(1, "314").em(4, volumes).em(11, "CAIXAS").em(26, "CAMISETAS DE ALGODAO").texto();
+    };
+    destinatario("DISTRIBUIDORA CENTRO COMERCIO S/A", kDistribuidora, "AVENIDA PAULISTA 1000", "BELA VISTA", "SAO PAULO", "01310100",
+                 "3550308");
+    nota("00012001", "000000000250000", "0012050", "0000500");
+    nota("00012002", "000000000080000", "0003000", "0000200");
+    destinatario("MERCADO DO PORTO ALIMENTOS LTDA", kMercado, "RUA DO COMERCIO 12", "CENTRO", "SANTOS", "11010140", "3548500");
+    nota("00012003", "000000000120000", "0005000", "0000300");
+    l << Linha(240).em(1, "318").em(4, "000000000450000").em(19, "000000000020050").em(34, "000000000000150")
+             .em(49, "000000000001000").texto();
+    return l;
+}
+
+// The older layout: 000 and 010 to 017, its dates as ddmmyy and narrower names.
+QStringList notfis10()
+{
+    QStringList l;
+    l << Linha(240).em(1, "000").em(4, "CEM POR CENTO ALGODAO").em(39, "CARROVELOX").em(74, "150626").em(80, "1000").em(84, "NOT150600002").texto();
+    l << Linha(240).em(1, "010").em(4, "NOTFI150600002").texto();
+    l << Linha(240).em(1, "011").em(4, kRemetente).em(18, "ISENTO").em(33, "AVENIDA ANDRADE NEVES 45").em(68, "CAMPINAS")
+             .em(103, "13013160").em(112, "SP").em(121, "150626").em(127, "CEM POR CENTO ALGODAO CONFECCOES").texto();
+    l << Linha(240).em(1, "012").em(4, "DISTRIBUIDORA CENTRO COMERCIO S/A").em(39, kDistribuidora).em(53, "ISENTO")
+             .em(68, "AVENIDA PAULISTA 1000").em(103, "BELA VISTA").em(118, "SAO PAULO").em(153, "01310100").em(162, "3550308")
+             .em(171, "SP").texto();
+    l << Linha(240).em(1, "013").em(4, "ROM0002").em(29, "C").em(30, "1").em(33, "00012101").em(41, "140626").em(47, "CONFECCOES")
+             .em(62, "CAIXAS").em(77, "0000400").em(84, "000000000150000").em(99, "0008000").texto();
+    return l;
+}
+
+QStringList relpen()
+{
+    QStringList l;
+    l << Linha(95).em(1, "000").em(4, "CEM POR CENTO ALGODAO").em(39, "CARROVELOX").em(74, "150626").em(80, "1100").em(84, "REL150600001").texto();
+    l << Linha(95).em(1, "370").em(4, "RELPE150600001").texto();
+    l << Linha(95).em(1, "371").em(4, kRemetente).em(19, "15062026").em(27, "CEM POR CENTO ALGODAO CONFECCOES LTDA").texto();
+    l << Linha(95).em(1, "372").em(4, "1").em(7, "00011001").em(15, "01062026").em(23, "014").texto();
+    l << Linha(95).em(1, "372").em(4, "1").em(7, "00011002").em(15, "03062026").em(23, "012").texto();
+    return l;
+}
+
+QStringList prefat()
+{
+    QStringList l;
+    l << Linha(200).em(1, "000").em(4, "CEM POR CENTO ALGODAO").em(39, "CARROVELOX").em(74, "150626").em(80, "1200").em(84, "PRE150600001").texto();
+    l << Linha(200).em(1, "390").em(4, "PREFA150600001").texto();
+    l << Linha(200).em(1, "391").em(4, kRemetente).em(19, "ISENTO").em(34, "CEM POR CENTO ALGODAO CONFECCOES LTDA").texto();
+    l << Linha(200).em(1, "392").em(4, "PF2026060001").em(24, "15062026").em(32, "30062026").em(40, "0001").em(44, "000000000035000")
+             .em(59, "I").texto();
+    l << Linha(200).em(1, "393").em(4, kRemetente).em(19, "1").em(24, "00012001").em(44, "14062026").em(52, "1").em(57, "000000001001")
+             .em(69, "14062026").em(77, kRemetente).em(92, kDistribuidora).em(107, "J").em(108, "000000000035000").em(123, "000000000035000")
+             .texto();
+    l << Linha(200).em(1, "394").em(4, "000000000030000").em(64, "000000000005000").em(194, "0012050").texto();
+    l << Linha(200).em(1, "395").em(4, "000000000035000").em(19, "000000000000100").texto();
+    return l;
+}
+
+QStringList relcon()
+{
+    QStringList l;
+    l << Linha(95).em(1, "000").em(4, "CEM POR CENTO ALGODAO").em(39, "CARROVELOX").em(74, "150626").em(80, "1300").em(84, "CON150600001").texto();
+    l << Linha(95).em(1, "380").em(4, "RELCO150600001").texto();
+    l << Linha(95).em(1, "381").em(4, kRemetente).em(19, "15062026").em(27, "CEM POR CENTO ALGODAO CONFECCOES LTDA").texto();
+    l << Linha(95).em(1, "382").em(4, "15062026").em(12, "CON150600001").em(26, "15062026").em(34, "000").em(37, "PROCESSADO").texto();
+    l << Linha(95).em(1, "383").em(4, "00012001").em(12, "1").em(15, "14062026").em(23, "000").texto();
+    l << Linha(95).em(1, "384").em(4, "CAMPINAS").em(14, "1").em(19, "000000001001").em(31, "14062026").em(39, "000").texto();
+    l << Linha(95).em(1, "385").em(4, "00012001").em(12, "1").em(15, "000").texto();
+    return l;
+}
+
+// The logistics firm's own pre-invoice: amounts as whole and decimal parts.
+QStringList preFaturaDhl()
+{
+    QStringList l;
+    l << Linha(157).em(1, "000").em(4, "DHL LOGISTICS").em(39, "CARROVELOX").em(74, "15062026").em(82, "1400").em(86, "DHL1506000001").texto();
+    l << Linha(157).em(1, "001").em(4, "DP001").em(9, "CEM POR CENTO").em(23, "001").em(26, "12345678000195").em(40, "0000123").em(47, "F")
+             .em(48, "R").em(49, "U").em(50, "30062026").em(58, "0000000450").em(68, "00").em(70, "01062026").em(78, "15062026")
+             .em(86, "12345678000195").em(100, "000000000").em(109, ",").em(110, "00").em(112, "000000000").em(121, "00").texto();
+    l << Linha(157).em(1, "002").em(4, "0000123").em(11, "000001").em(17, "ABC1234").em(24, "14062026").em(32, "SP001").em(37, "0001")
+             .em(41, "5000").em(45, "001205").em(51, "00").em(53, "0000004500").em(63, "00").em(65, "00000400").em(73, "00")
+             .em(75, "00000350").em(83, "00").em(85, "00000010").em(93, "00").em(95, "00000000").em(103, "00").em(105, "00000015")
+             .em(113, "00").em(115, "00000000").em(123, "00").em(125, "00000025").em(133, "00").em(135, "0000000450").em(145, "00")
+             .em(147, "F").em(148, "R").em(149, "U").texto();
+    l << Linha(157).em(1, "003").em(4, "0000123").em(11, "F").em(12, "R").em(13, "U").em(14, "00012001").em(22, "1").em(25, "14062026")
+             .em(33, "000000120").em(42, "50").em(44, "00000002500").em(55, "00").em(57, "ROT0000001").em(67, "000001")
+             .em(73, "45789123000191").em(87, "0000001").em(94, "5000").em(98, "DISTRIBUIDORA CENTRO").em(128, "SAO PAULO").texto();
+    return l;
+}
+
+}  // namespace
+
+QList<AmostraEdi> amostrasDaDemo()
+{
+    return {{QStringLiteral("NOTFIS31_ALGODAO.TXT"), notfis31()}, {QStringLiteral("NOTFIS10_ALGODAO.TXT"), notfis10()},
+            {QStringLiteral("RELPEN_ALGODAO.TXT"), relpen()},     {QStringLiteral("PREFAT_ALGODAO.TXT"), prefat()},
+            {QStringLiteral("RELCON_ALGODAO.TXT"), relcon()},     {QStringLiteral("PREFATURA_DHL.TXT"), preFaturaDhl()}};
+}
+
+}  // namespace cv::edi

@@ -1,0 +1,17 @@
+#include "edi/import/TelasEdi.h"
+
+#include "edi/import/CnpjDaRegra.h"
+#include "edi/import/Edi.h"
+#include "edi/import/OcorrenciaCliente.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace cv::edi {
+
+void registraTelasEdi()
+{
+    ui::registerScreen(QStringLiteral("TForm_OcorrenciaCliente"), [] { return new TForm_OcorrenciaCliente; });
+    ui::registerScreen(QStringLiteral("TForm_Edi"), [] { return new TForm_Edi; });
+    ui::registerScreen(QStringLiteral("TForm_CnpjDaRegra"), [] { return new TForm_CnpjDaRegra; });
+}
+
+}  // namespace cv::edi

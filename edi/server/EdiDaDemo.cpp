@@ -1,0 +1,93 @@
+// The demo's EDI: the menu rows of the EDI screens, the demo shipper completed as an EDI client,
+// and its sample files in the installation's EDI folder.
+#include "appserver/DbService.h"
+#include "appserver/Modules.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
+#include "edi/RegrasDaInstalacao.h"
+#include "edi/import/AmostrasEdi.h"
+#include "platform/os/InstallFolder.h"
+#include "platform/text/TextFile.h"
+#include "registers/server/MenuDoModulo.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace cv::edi::server {
+
+namespace {
+
+using data::Param;
+
+const char *const kClienteDaDemo = "77.889.900/0001-66";
+
+void completaClienteDaDemo(db::Connection &c)
+{
+    db::insertIfMissing(c, QStringLiteral("OCORRENCIACLIENTE"), {QStringLiteral("Cnpj")}, {QStringLiteral("Cnpj")},
+                        {QLatin1String(kClienteDaDemo)});
+    // Only what the demo row still lacks: a counter the export advanced stays as it is.
+    c.exec(QStringLiteral("UPDATE OCORRENCIACLIENTE SET SerieDaOcorrencia = COALESCE(SerieDaOcorrencia, '001'), "
+                          "CaixaPostalDoCliente = COALESCE(CaixaPostalDoCliente, 'ALGODAO'), "
+                          "CaixaPostalDaTransportadora = COALESCE(CaixaPostalDaTransportadora, 'CARROVELOX'), "
+                          "Doccob = COALESCE(Doccob, '0'), Concob = COALESCE(Concob, '0'), Ocoren = COALESCE(Ocoren, '0'), "
+                          "Conemb = COALESCE(Conemb, '0'), Diretorio = COALESCE(Diretorio, :Pasta), "
+                          "LayoutNotFis = COALESCE(LayoutNotFis, 'NOTFIS 3.1'), LayoutConemb = COALESCE(LayoutConemb, 'CONEMB 3.1'), "
+                          "LayoutDocCob = COALESCE(LayoutDocCob, 'DOCCOB 3.0A'), LayoutConCob = COALESCE(LayoutConCob, 'CONCOB 1.0'), "
+                          "LayoutOcoren = COALESCE(LayoutOcoren, 'OCOREN 3.1') WHERE Cnpj = :Cnpj"),
+           {Param{QStringLiteral("Pasta"), QDir::toNativeSeparators(QDir(os::installFolder()).filePath(QStringLiteral("EDI")))},
+            Param{QStringLiteral("Cnpj"), QLatin1String(kClienteDaDemo)}});
+}
+
+// The rules by name, each with no CNPJ yet: they apply to nobody until the installation says.
+void semeiaRegras(db::Connection &c)
+{
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra")).toLongLong() > 0)
+        return;
+    qint64 n = 0;
+    for (const QString &regra : nomesDasRegras())
+        c.exec(QStringLiteral("INSERT INTO CnpjDaRegra (Regra, Sequencia, Cnpj) VALUES (:Regra, :Seq, '')"),
+               {Param{QStringLiteral("Regra"), regra}, Param{QStringLiteral("Seq"), ++n}});
+    db::advanceCounter(c, QStringLiteral("CnpjDaRegra"), n);
+}
+
+// Written only when absent: a file the clerk edited stays.
+void gravaAmostras()
+{
+    if (!QDir(os::installFolder()).exists())
+        return;
+    const QDir pasta(os::installSubFolder(QStringLiteral("EDI")));
+    for (const AmostraEdi &a : amostrasDaDemo()) {
+        const QString caminho = pasta.filePath(a.arquivo);
+        if (!QFile::exists(caminho))
+            (void)text::writeTextFile(caminho, a.linhas);
+    }
+}
+
+void semeiaEdiDaDemo(appserver::Server &, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto conexao = database->database().acquire();
+    db::Connection &c = *conexao;
+    if (db::isDemoDatabase(c)) {
+        db::Transaction tx(c);
+        registers::server::SemeiaMenuOperacional(c, {
+            {"1870", "0000", "EDI", "187", ""},
+            {"1871", "1870", "Clientes que Utilizam EDI", "187.001", "Form_OcorrenciaCliente"},
+            {"1872", "1870", "Recebimento de Movimento por EDI", "187.002", "Form_Edi"},
+            {"1873", "1870", "Cnpjs das Regras da Instalação", "187.003", "Form_CnpjDaRegra"},
+        });
+        completaClienteDaDemo(c);
+        semeiaRegras(c);
+        tx.commit();
+    }
+    if (db::isDemoCompanyDatabase(c))
+        gravaAmostras();
+}
+
+}  // namespace
+
+}  // namespace cv::edi::server
+
+CV_SERVER_MODULE(zz_edi_demo, cv::edi::server::semeiaEdiDaDemo)
