@@ -110,6 +110,7 @@
 #include "pickups/ImprimeOrdemDeColeta.h"
 #include "pickups/TelasDeMovimento.h"
 #include "registers/Telas.h"
+#include "warehouse/products/CadastroDeProdutos.h"
 #include "shell/ConsultaComum.h"
 #include "shell/Padrao.h"
 
@@ -196,6 +197,7 @@ void registraTelasDoMenu()
     cv::manifests::registraTelaDeManifestosEmitidosParaAFilial();
     cv::manifests::registraTelasDeConferenciaDeManifesto();
     cv::billing::registraTelasCadastrosDeCobranca();
+    cv::warehouse::registraTelasDoArmazem();
     cv::billing::registraTelasDaManutencaoDeFaturas();
     cv::billing::registraTelasDeImpressaoDeFaturas();
     cv::finance::contas::registraTelasDasContas();

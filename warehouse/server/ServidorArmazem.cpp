@@ -405,17 +405,17 @@ void semeiaDemo(db::Connection &c)
 
     // the Logistica module's rows, granted to the demo clerk through a Logistica profile
     registers::server::SemeiaMenuDoModulo(c, "Logistica", {
-        {"2200", "0000", "Armazém", "022", ""},
-        {"2201", "2200", "Cadastro de Produtos", "022.001", "Form_CadastroDeProdutos"},
-        {"2202", "2200", "Tipos de Grupo de Produtos", "022.002", "Form_TipoDeGrupo"},
-        {"2203", "2200", "Tipos de Material", "022.003", "Form_TipoDeMaterial"},
-        {"2204", "2200", "Tipos de Localização", "022.004", "Form_TipoDeLocalizacao"},
+        {"2200", "0650", "Armazém", "001.022", ""},
+        {"2201", "2200", "Cadastro de Produtos", "001.022.001", "Form_CadastroDeProdutos"},
+        {"2202", "2200", "Tipos de Grupo de Produtos", "001.022.002", "Form_TipoDeGrupo"},
+        {"2203", "2200", "Tipos de Material", "001.022.003", "Form_TipoDeMaterial"},
+        {"2204", "2200", "Tipos de Localização", "001.022.004", "Form_TipoDeLocalizacao"},
     });
     const QString perfil = QStringLiteral("0022");
     semeia(c, "Perfis", {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo")},
            {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoPerfil"), QStringLiteral("CadastraUsuario")},
            {QStringLiteral("01"), perfil, QStringLiteral("Logistica"), QStringLiteral("ARMAZEM"), nao});
-    for (const char *id : {"2200", "2201", "2202", "2203", "2204"})
+    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204"})
         c.exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                               "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
                               "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
