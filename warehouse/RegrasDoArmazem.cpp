@@ -138,4 +138,19 @@ QString padraoDaPosicao(const QString &filtro, const QString &texto)
     return u'%' + t + u'%';
 }
 
+QStringList itensDoPerfilWeb(const QString &codigo)
+{
+    if (codigo.trimmed() == u"000081")
+        return {QStringLiteral("000048"), QStringLiteral("000038"), QStringLiteral("000041"), QStringLiteral("000043"), QStringLiteral("000024"),
+                QStringLiteral("000074"), QStringLiteral("000062"), QStringLiteral("000031"), QStringLiteral("000064"), QStringLiteral("000032"),
+                QStringLiteral("000063"), QStringLiteral("000030"), QStringLiteral("000028"), QStringLiteral("000026"), QStringLiteral("000076"),
+                QStringLiteral("000045"), QStringLiteral("000069"), QStringLiteral("000070"), QStringLiteral("000072"), QStringLiteral("000071"),
+                QStringLiteral("000027"), QStringLiteral("000044"), QStringLiteral("000056"), QStringLiteral("000053"), QStringLiteral("000054"),
+                QStringLiteral("000057"), QStringLiteral("000065"), QStringLiteral("000075")};
+    if (codigo.trimmed() == u"000000")
+        return {QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003"), QStringLiteral("000007"), QStringLiteral("000011"),
+                QStringLiteral("000080")};
+    return {};
+}
+
 } // namespace cv::warehouse

@@ -66,4 +66,8 @@ void geraPosicoes(const QList<NivelDeGeracao> &niveis, const std::function<void(
 // else ("Contém") "%" + text + "%"; the typed wildcards are escaped (shell::ClausulaEscape).
 QString padraoDaPosicao(const QString &filtro, const QString &texto);
 
+// The menu codes a web profile code grants in its place ("000081" the basic profile, "000000"
+// the general one), in their order; empty for an ordinary item.
+QStringList itensDoPerfilWeb(const QString &codigo);
+
 } // namespace cv::warehouse

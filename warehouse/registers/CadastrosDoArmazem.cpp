@@ -6,6 +6,7 @@
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
 #include "warehouse/products/CadastroDeProdutos.h"
+#include "warehouse/products/Localizacao.h"
 
 namespace cv::warehouse {
 
@@ -113,6 +114,7 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_TipoDeGrupo"), [] { return new TForm_TipoDeGrupo; });
     ui::registerScreen(QStringLiteral("TForm_TipoDeMaterial"), [] { return new TForm_TipoDeMaterial; });
     ui::registerScreen(QStringLiteral("TForm_TipoDeLocalizacao"), [] { return new TForm_TipoDeLocalizacao; });
+    ui::registerScreen(QStringLiteral("TForm_Localizacao"), [] { return new TForm_Localizacao; });
 }
 
 } // namespace cv::warehouse

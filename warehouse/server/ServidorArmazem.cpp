@@ -357,15 +357,15 @@ void semeiaDemo(db::Connection &c)
                            QStringLiteral("TipoDeMaterial"), QStringLiteral("Movimentacao"), QStringLiteral("AreaDeColeta"), QStringLiteral("UnidadePalete"),
                            QStringLiteral("ImprimeKitNaNf"), QStringLiteral("ProdutoPerecivel"), QStringLiteral("SujeitoAValidade"),
                            QStringLiteral("PossuiLoteProprio"), QStringLiteral("Ativo"), QStringLiteral("GrupoFilial"), QStringLiteral("GrupoCnpj"),
-                           QStringLiteral("GrupoCodigo")};
+                           QStringLiteral("GrupoCodigo"), QStringLiteral("Estoque")};
     const QStringList kProd{QStringLiteral("Filial"), QStringLiteral("CodigoDoProduto")};
     const QString nao = QStringLiteral("NAO"), sim = QStringLiteral("SIM");
     semeia(c, "PRODUTO", kProd, prod, {QStringLiteral("01"), QStringLiteral("0000000001"), cliente, QStringLiteral("METPAUMP0001"), QStringLiteral("PAR-10"),
                                        QStringLiteral("PARAFUSO SEXTAVADO 10MM"), 0.35, QStringLiteral("MP"), QStringLiteral("PICKING"), picking,
-                                       QStringLiteral("CX"), nao, nao, nao, nao, sim, QStringLiteral("01"), cliente, QStringLiteral("000002")});
+                                       QStringLiteral("CX"), nao, nao, nao, nao, sim, QStringLiteral("01"), cliente, QStringLiteral("000002"), 0.0});
     semeia(c, "PRODUTO", kProd, prod, {QStringLiteral("01"), QStringLiteral("0000000002"), cliente, QStringLiteral("METPAUAC0001"), QStringLiteral("KIT-FIX"),
                                        QStringLiteral("KIT DE FIXACAO 50 PECAS"), 19.9, QStringLiteral("AC"), QStringLiteral("ESTOQUE"), QString(),
-                                       QStringLiteral("UN"), sim, nao, nao, nao, sim, QStringLiteral("01"), cliente, QStringLiteral("000001")});
+                                       QStringLiteral("UN"), sim, nao, nao, nao, sim, QStringLiteral("01"), cliente, QStringLiteral("000001"), 0.0});
     db::advanceCounter(c, QStringLiteral("CodigoDoProduto"), 2);
     const QStringList emb{QStringLiteral("CodigoDoProduto"), QStringLiteral("Unidade"), QStringLiteral("Conteudo"), QStringLiteral("CodigoDeBarras"),
                           QStringLiteral("Ean13"), QStringLiteral("Fator"), QStringLiteral("FatorUnidade"), QStringLiteral("UnidadeMinima"),
@@ -391,10 +391,20 @@ void semeiaDemo(db::Connection &c)
     static const Item itens[] = {{"000001", "000001", "RASTREAMENTO DE NOTAS", ""}, {"000002", "000001", "SEGUNDA VIA DE FATURA", ""},
                                  {"000003", "000002", "SALDO DE ESTOQUE", "ESTOQUE"}, {"000004", "000002", "PEDIDOS", "PEDIDOS"},
                                  {"000005", "000002", "MOVIMENTO DO PRODUTO", "ESTOQUE"}};
+    const QStringList colunasDoMenu{QStringLiteral("CodigoDoMenu"), QStringLiteral("CodigoDoSistema"), QStringLiteral("Descricao"),
+                                    QStringLiteral("Modulo"), QStringLiteral("Ativo")};
     for (const Item &i : itens)
-        semeia(c, "ClienteUsuarioMenu", {QStringLiteral("CodigoDoMenu")},
-               {QStringLiteral("CodigoDoMenu"), QStringLiteral("CodigoDoSistema"), QStringLiteral("Descricao"), QStringLiteral("Modulo"), QStringLiteral("Ativo")},
+        semeia(c, "ClienteUsuarioMenu", {QStringLiteral("CodigoDoMenu")}, colunasDoMenu,
                {QLatin1String(i.codigo), QLatin1String(i.sistema), QLatin1String(i.descricao), QLatin1String(i.modulo), QStringLiteral("SIM")});
+    // the two profiles and every item they grant, so both can be granted on the demo
+    semeia(c, "ClienteUsuarioMenu", {QStringLiteral("CodigoDoMenu")}, colunasDoMenu,
+           {QStringLiteral("000081"), QStringLiteral("000001"), QStringLiteral("PERFIL BASICO DO PORTAL"), QString(), sim});
+    semeia(c, "ClienteUsuarioMenu", {QStringLiteral("CodigoDoMenu")}, colunasDoMenu,
+           {QStringLiteral("000000"), QStringLiteral("000001"), QStringLiteral("PERFIL GERAL"), QString(), sim});
+    for (const QString &perfil : {QStringLiteral("000081"), QStringLiteral("000000")})
+        for (const QString &item : itensDoPerfilWeb(perfil))
+            semeia(c, "ClienteUsuarioMenu", {QStringLiteral("CodigoDoMenu")}, colunasDoMenu,
+                   {item, QStringLiteral("000002"), QStringLiteral("ARMAZEM WEB - ITEM ") + item, QStringLiteral("ARMAZEM"), sim});
     semeia(c, "ClienteUsuario", {QStringLiteral("Cnpj"), QStringLiteral("CodigoDoUsuario")},
            {QStringLiteral("Cnpj"), QStringLiteral("CodigoDoUsuario"), QStringLiteral("Nome"), QStringLiteral("Usuario"), QStringLiteral("Ativo"), QStringLiteral("Master")},
            {cliente, QStringLiteral("000001"), QStringLiteral("ANA PEREIRA"), QStringLiteral("ANA"), sim, nao});
@@ -410,12 +420,13 @@ void semeiaDemo(db::Connection &c)
         {"2202", "2200", "Tipos de Grupo de Produtos", "001.022.002", "Form_TipoDeGrupo"},
         {"2203", "2200", "Tipos de Material", "001.022.003", "Form_TipoDeMaterial"},
         {"2204", "2200", "Tipos de Localização", "001.022.004", "Form_TipoDeLocalizacao"},
+        {"2205", "2200", "Composição da Localização", "001.022.005", "Form_Localizacao"},
     });
     const QString perfil = QStringLiteral("0022");
     semeia(c, "Perfis", {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo")},
            {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoPerfil"), QStringLiteral("CadastraUsuario")},
            {QStringLiteral("01"), perfil, QStringLiteral("Logistica"), QStringLiteral("ARMAZEM"), nao});
-    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204"})
+    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205"})
         c.exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                               "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
                               "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
@@ -592,7 +603,7 @@ bool ConfereSenhaDoUsuarioWeb(db::Connection &c, const QString &cnpj, const QStr
 QStringList TelasDoArmazem()
 {
     return {QStringLiteral("Form_CadastroDeProdutos"), QStringLiteral("Form_TipoDeGrupo"), QStringLiteral("Form_TipoDeMaterial"),
-            QStringLiteral("Form_TipoDeLocalizacao")};
+            QStringLiteral("Form_TipoDeLocalizacao"), QStringLiteral("Form_Localizacao")};
 }
 
 } // namespace cv::warehouse::server
