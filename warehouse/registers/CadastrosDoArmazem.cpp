@@ -7,6 +7,7 @@
 #include "shell/Conexao.h"
 #include "warehouse/products/CadastroDeProdutos.h"
 #include "warehouse/products/Localizacao.h"
+#include "warehouse/registers/Usuario.h"
 
 namespace cv::warehouse {
 
@@ -115,6 +116,7 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_TipoDeMaterial"), [] { return new TForm_TipoDeMaterial; });
     ui::registerScreen(QStringLiteral("TForm_TipoDeLocalizacao"), [] { return new TForm_TipoDeLocalizacao; });
     ui::registerScreen(QStringLiteral("TForm_Localizacao"), [] { return new TForm_Localizacao; });
+    ui::registerScreen(QStringLiteral("TForm_Usuario"), [] { return new TForm_Usuario; });
 }
 
 } // namespace cv::warehouse

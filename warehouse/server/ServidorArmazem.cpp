@@ -421,12 +421,13 @@ void semeiaDemo(db::Connection &c)
         {"2203", "2200", "Tipos de Material", "001.022.003", "Form_TipoDeMaterial"},
         {"2204", "2200", "Tipos de Localização", "001.022.004", "Form_TipoDeLocalizacao"},
         {"2205", "2200", "Composição da Localização", "001.022.005", "Form_Localizacao"},
+        {"2206", "2200", "Usuários do Sistema Web", "001.022.006", "Form_Usuario"},
     });
     const QString perfil = QStringLiteral("0022");
     semeia(c, "Perfis", {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo")},
            {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoPerfil"), QStringLiteral("CadastraUsuario")},
            {QStringLiteral("01"), perfil, QStringLiteral("Logistica"), QStringLiteral("ARMAZEM"), nao});
-    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205"})
+    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206"})
         c.exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                               "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
                               "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
@@ -603,7 +604,7 @@ bool ConfereSenhaDoUsuarioWeb(db::Connection &c, const QString &cnpj, const QStr
 QStringList TelasDoArmazem()
 {
     return {QStringLiteral("Form_CadastroDeProdutos"), QStringLiteral("Form_TipoDeGrupo"), QStringLiteral("Form_TipoDeMaterial"),
-            QStringLiteral("Form_TipoDeLocalizacao"), QStringLiteral("Form_Localizacao")};
+            QStringLiteral("Form_TipoDeLocalizacao"), QStringLiteral("Form_Localizacao"), QStringLiteral("Form_Usuario")};
 }
 
 } // namespace cv::warehouse::server
