@@ -3,6 +3,8 @@
 // text travels as parameters and LIKE patterns escape their wildcards (shell::ClausulaEscape).
 // A test prepares every one of them on SQLite and on PostgreSQL.
 
+#include <utility>
+
 namespace cv::warehouse::sql {
 
 // The product register: the empty open, the three searches, one product, the client's name.
@@ -56,7 +58,6 @@ inline constexpr auto PaleteComSaldo =
     "Select Lote From PRODUTOESTOQUELOTE where CodigoDoProduto = :C and Saldo > 0";
 inline constexpr auto SaldoDoProduto = "Select Saldo From ProdutoSaldo where CodigoDoProduto = :C and Saldo <> 0";
 inline constexpr auto MovimentoDoProduto = "Select Sequencia From ProdutoSaldoMov where CodigoDoProduto = :C";
-inline constexpr auto KitsQueUsam = "Select CodigoDoProdutoKit From PRODUTOKIT where CodigoDoProdutoUtilizado = :C";
 
 inline constexpr auto TipoDeGrupo = "Select Codigo From PRODUTOGRUPOTIPO Where Codigo = :C";
 inline constexpr auto TipoAnterior = "Select Max(Codigo) From PRODUTOGRUPOTIPO Where Codigo < :C";
@@ -99,12 +100,36 @@ inline constexpr auto AcessosDoUsuario =
     "Select Cnpj, CodigoDoUsuario, CodigoDoMenu, Descicao From ClienteUsuarioAcesso where Cnpj = :Cnpj and CodigoDoUsuario = :CodigoDoUsuario";
 inline constexpr auto GruposDoUsuario =
     "Select Cnpj, CodigoDoUsuario, CodigoDoResponsavel From ClienteUsuarioResponsavel where Cnpj = :Cnpj and CodigoDoUsuario = :CodigoDoUsuario";
-inline constexpr auto AcessoExiste =
-    "Select CodigoDoMenu From ClienteUsuarioAcesso where Cnpj = :J and CodigoDoUsuario = :U and CodigoDoMenu = :M";
-inline constexpr auto GrupoDoUsuarioExiste =
-    "Select CodigoDoResponsavel From ClienteUsuarioResponsavel where Cnpj = :J and CodigoDoUsuario = :U and CodigoDoResponsavel = :R";
 inline constexpr auto LoginDoUsuarioWeb = "Select Usuario From ClienteUsuario where Cnpj = :J and CodigoDoUsuario = :U";
 inline constexpr auto GravaSenhaDoUsuarioWeb = "Update ClienteUsuario set Senha = :S where Cnpj = :J and CodigoDoUsuario = :U";
 inline constexpr auto SenhaDoUsuarioWeb = "Select Senha From ClienteUsuario where Cnpj = :J and Usuario = :U and Ativo = 'SIM'";
+
+// Every statement above by its name, for the test that runs each one on both engines.
+inline constexpr std::pair<const char *, const char *> todas[] = {
+    {"ProdutoVazio", ProdutoVazio}, {"ProdutoPorNossoCodigo", ProdutoPorNossoCodigo},
+    {"ProdutoPorCodigoCliente", ProdutoPorCodigoCliente}, {"ProdutoPorDescricao", ProdutoPorDescricao},
+    {"ProdutoPorCodigo", ProdutoPorCodigo}, {"RazaoSocialDoCliente", RazaoSocialDoCliente},
+    {"UnidadesDeVolume", UnidadesDeVolume}, {"TiposDeMaterial", TiposDeMaterial},
+    {"CodigoDoClienteRepetido", CodigoDoClienteRepetido}, {"GrupoDoProduto", GrupoDoProduto},
+    {"GruposDoCliente", GruposDoCliente}, {"ComponenteDoKit", ComponenteDoKit}, {"UnidadesDoProduto", UnidadesDoProduto},
+    {"NomeDoResponsavel", NomeDoResponsavel}, {"MovimentoDoResponsavel", MovimentoDoResponsavel},
+    {"PosicoesDePicking", PosicoesDePicking}, {"ProdutosDoKit", ProdutosDoKit}, {"ProdutoDoProvider", ProdutoDoProvider},
+    {"EmbalagensDoProduto", EmbalagensDoProduto}, {"KitDoProduto", KitDoProduto}, {"FotosDoProduto", FotosDoProduto},
+    {"ResponsaveisDoProduto", ResponsaveisDoProduto}, {"SiglaDoCliente", SiglaDoCliente},
+    {"MaiorNossoCodigo", MaiorNossoCodigo}, {"GravaNossoCodigo", GravaNossoCodigo}, {"ProdutoGuardado", ProdutoGuardado},
+    {"PosicaoDePickingDaFilial", PosicaoDePickingDaFilial}, {"PaleteComSaldo", PaleteComSaldo},
+    {"SaldoDoProduto", SaldoDoProduto}, {"MovimentoDoProduto", MovimentoDoProduto},
+    {"TipoDeGrupo", TipoDeGrupo}, {"TipoAnterior", TipoAnterior}, {"GrupoGuardado", GrupoGuardado},
+    {"InsereGrupo", InsereGrupo}, {"AlteraGrupo", AlteraGrupo}, {"FilhosDoGrupo", FilhosDoGrupo},
+    {"ExcluiGrupo", ExcluiGrupo}, {"TiposDeLocalizacao", TiposDeLocalizacao},
+    {"TipoDeLocalizacaoExiste", TipoDeLocalizacaoExiste}, {"InserePosicao", InserePosicao},
+    {"InsereItemDaPosicao", InsereItemDaPosicao}, {"PosicaoDaFilial", PosicaoDaFilial}, {"PaleteNaPosicao", PaleteNaPosicao},
+    {"ExcluiItensDaPosicao", ExcluiItensDaPosicao}, {"ExcluiPosicao", ExcluiPosicao}, {"PosicoesPorNome", PosicoesPorNome},
+    {"PosicoesDePickingPorNome", PosicoesDePickingPorNome}, {"PosicoesRepetidas", PosicoesRepetidas},
+    {"PosicaoComItens", PosicaoComItens}, {"ItensDaPosicao", ItensDaPosicao}, {"UsuariosDoCliente", UsuariosDoCliente},
+    {"AcessosDoUsuario", AcessosDoUsuario}, {"GruposDoUsuario", GruposDoUsuario},
+    {"LoginDoUsuarioWeb", LoginDoUsuarioWeb},
+    {"GravaSenhaDoUsuarioWeb", GravaSenhaDoUsuarioWeb}, {"SenhaDoUsuarioWeb", SenhaDoUsuarioWeb},
+};
 
 } // namespace cv::warehouse::sql

@@ -7,6 +7,7 @@
 #include "shell/Conexao.h"
 #include "warehouse/products/CadastroDeProdutos.h"
 #include "warehouse/products/Localizacao.h"
+#include "warehouse/products/ProdutoGrupo.h"
 #include "warehouse/registers/Usuario.h"
 
 namespace cv::warehouse {
@@ -117,6 +118,7 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_TipoDeLocalizacao"), [] { return new TForm_TipoDeLocalizacao; });
     ui::registerScreen(QStringLiteral("TForm_Localizacao"), [] { return new TForm_Localizacao; });
     ui::registerScreen(QStringLiteral("TForm_Usuario"), [] { return new TForm_Usuario; });
+    ui::registerScreen(QStringLiteral("TForm_ProdutoGrupo"), [] { return new TForm_ProdutoGrupo; });
 }
 
 } // namespace cv::warehouse

@@ -422,12 +422,13 @@ void semeiaDemo(db::Connection &c)
         {"2204", "2200", "Tipos de Localização", "001.022.004", "Form_TipoDeLocalizacao"},
         {"2205", "2200", "Composição da Localização", "001.022.005", "Form_Localizacao"},
         {"2206", "2200", "Usuários do Sistema Web", "001.022.006", "Form_Usuario"},
+        {"2207", "2200", "Grupos de Produtos", "001.022.007", "Form_ProdutoGrupo"},
     });
     const QString perfil = QStringLiteral("0022");
     semeia(c, "Perfis", {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo")},
            {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoPerfil"), QStringLiteral("CadastraUsuario")},
            {QStringLiteral("01"), perfil, QStringLiteral("Logistica"), QStringLiteral("ARMAZEM"), nao});
-    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206"})
+    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206", "2207"})
         c.exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                               "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
                               "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
@@ -496,7 +497,7 @@ QString GravaGrupoDeProduto(db::Connection &c, const QString &filial, const QStr
                             const QString &conteudo, const QString &parente, const QString &codigoNoCliente)
 {
     const QString tipo = codigoDoTipo.trimmed();
-    if (!existe(c, "Select Codigo From PRODUTOGRUPOTIPO Where Codigo = :C", {texto("C", tipo)}))
+    if (!existe(c, sql::TipoDeGrupo, {texto("C", tipo)}))
         throw RemoteError(QStringLiteral("denied"), QStringLiteral("Tipo de grupo %1 não cadastrado").arg(tipo));
     const QString anterior = c.scalar(q(sql::TipoAnterior), {texto("C", tipo)}).toString().trimmed();
     QString pai = QStringLiteral("000000");
@@ -604,7 +605,7 @@ bool ConfereSenhaDoUsuarioWeb(db::Connection &c, const QString &cnpj, const QStr
 QStringList TelasDoArmazem()
 {
     return {QStringLiteral("Form_CadastroDeProdutos"), QStringLiteral("Form_TipoDeGrupo"), QStringLiteral("Form_TipoDeMaterial"),
-            QStringLiteral("Form_TipoDeLocalizacao"), QStringLiteral("Form_Localizacao"), QStringLiteral("Form_Usuario")};
+            QStringLiteral("Form_TipoDeLocalizacao"), QStringLiteral("Form_Localizacao"), QStringLiteral("Form_Usuario"), QStringLiteral("Form_ProdutoGrupo")};
 }
 
 } // namespace cv::warehouse::server

@@ -15,6 +15,9 @@
 
 #include "tests/support/PrintQString.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -398,6 +401,30 @@ TEST_F(Armazem, usuarioWebCodigosAcessosSemRepetirESenhaQueNuncaViaja)
     geral.setProviderName(QStringLiteral("DataSetProvider_Geral"));
     geral.setCommandText(QStringLiteral("Select Senha From ClienteUsuario"));
     EXPECT_THROW(geral.open(), data::RemoteError);
+}
+
+TEST_F(Armazem, everyNamedStatementRuns)
+{
+    CV_REQUIRE_ENGINE();
+    static const QRegularExpression parametro(QStringLiteral(":([A-Za-z][A-Za-z0-9]*)"));
+    auto c = f->connection();
+    for (const auto &[nome, texto] : warehouse::sql::todas) {
+        SCOPED_TRACE(nome);
+        const QString s = QString::fromUtf8(texto);
+        data::Params ps;
+        QSet<QString> vistos;
+        for (const auto &m : parametro.globalMatch(s))
+            if (!vistos.contains(m.captured(1))) {
+                vistos.insert(m.captured(1));
+                ps << data::Param{m.captured(1), QStringLiteral("0"), data::FieldType::String};
+            }
+        // never committed: a write leaves nothing behind
+        db::Transaction tx(*c);
+        if (s.startsWith(QLatin1String("Select"), Qt::CaseInsensitive))
+            EXPECT_NO_THROW(c->query(s, ps));
+        else
+            EXPECT_NO_THROW(c->exec(s, ps));
+    }
 }
 
 } // namespace
