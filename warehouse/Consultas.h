@@ -104,6 +104,49 @@ inline constexpr auto LoginDoUsuarioWeb = "Select Usuario From ClienteUsuario wh
 inline constexpr auto GravaSenhaDoUsuarioWeb = "Update ClienteUsuario set Senha = :S where Cnpj = :J and CodigoDoUsuario = :U";
 inline constexpr auto SenhaDoUsuarioWeb = "Select Senha From ClienteUsuario where Cnpj = :J and Usuario = :U and Ativo = 'SIM'";
 
+// The basic product look-up of the loads and entry invoices: by the client's code, a packaging
+// bar code or a part of the description, with the client's name.
+inline constexpr auto ProdutoBasicoPorCodigo =
+    "Select P.CodigoDoProduto, P.CodigoDoProdutoCliente, P.Descricao, P.ValorUnitario, C.RazaoSocial From PRODUTO P "
+    "Left Join CLIENTE C on (C.Cnpj = P.Cliente) where P.CodigoDoProdutoCliente Like :P0 ESCAPE '\\' Order By P.Descricao";
+inline constexpr auto ProdutoBasicoPorBarras =
+    "Select P.CodigoDoProduto, P.CodigoDoProdutoCliente, P.Descricao, P.ValorUnitario, C.RazaoSocial From PRODUTO P "
+    "Left Join CLIENTE C on (C.Cnpj = P.Cliente) where P.CodigoDoProduto in "
+    "(Select E.CodigoDoProduto From ProdutoEmbalagem E where E.CodigoDeBarras = :P0) Order By P.Descricao";
+inline constexpr auto ProdutoBasicoPorDescricao =
+    "Select P.CodigoDoProduto, P.CodigoDoProdutoCliente, P.Descricao, P.ValorUnitario, C.RazaoSocial From PRODUTO P "
+    "Left Join CLIENTE C on (C.Cnpj = P.Cliente) where P.Descricao Like :P0 ESCAPE '\\' Order By P.Descricao";
+
+// The balances of a product per responsible person, in its stock unit.
+inline constexpr auto SaldoPorResponsavel =
+    "Select Per.Saldo, Cli.Responsavel, Pro.Descricao, Pemb.Unidade from PRODUTOESTOQUERESPONSAVEL Per, CLIENTERESPONSAVEL Cli, "
+    "PRODUTO Pro, PRODUTOEMBALAGEM Pemb where Per.CodigoDoResponsavel = Cli.CodigoDoResponsavel and Per.Filial = Cli.Filial "
+    "and Cli.Cnpj = Per.Cnpj and Pro.CodigoDoProduto = Per.CodigoDoProduto and Pro.CodigoDoProduto = Pemb.CodigoDoProduto "
+    "and Pemb.UnidadeMinima = :P0 and Pro.CodigoDoProduto = :P2";
+
+// The client's products whose overall balance disagrees with their pallets in stock units, or
+// (the second form) with the persons' balances outside the base or the pallets' plain sum.
+#define CV_SALDOS_DIVERGENTES                                                                                              \
+    "Select ProS.CodigoDoProduto, Pro.CodigoDoProdutoCliente, ProS.Saldo As SaldoDoProduto, "                              \
+    "COALESCE((Select Sum(Saldo) From ProdutoEstoqueResponsavel Resp where Resp.CodigoDoProduto = Pro.CodigoDoProduto "   \
+    "and Resp.Base = 'NAO'), 0) As SaldoDoResponsavel, "                                                                    \
+    "COALESCE((Select Sum(Saldo) From ProdutoEstoqueLote Lot where ProS.CodigoDoProduto = Lot.CodigoDoProduto), 0) As SaldoDoDeposito, " \
+    "COALESCE((Select Sum(COALESCE(Pel.Saldo, 0) * COALESCE(Emb.Fator, 0)) From ProdutoEstoqueLote Pel Inner Join ProdutoEmbalagem Emb " \
+    "on (Pel.CodigoDoProduto = Emb.CodigoDoProduto and Pel.Unidade = Emb.Unidade) where Pel.CodigoDoProduto = ProS.CodigoDoProduto), 0) " \
+    "As SaldoDoDepositoXfator From Produto Pro Inner Join ProdutoSaldo ProS on (Pro.CodigoDoProduto = ProS.CodigoDoProduto) "  \
+    "where (Pro.Cliente = :Cliente) and ("
+inline constexpr auto DivergentesPeloFator = CV_SALDOS_DIVERGENTES
+    "ProS.Saldo <> COALESCE((Select Sum(COALESCE(Pel.Saldo, 0) * COALESCE(Emb.Fator, 0)) From ProdutoEstoqueLote Pel "
+    "Inner Join ProdutoEmbalagem Emb on (Pel.CodigoDoProduto = Emb.CodigoDoProduto and Pel.Unidade = Emb.Unidade) "
+    "where Pel.CodigoDoProduto = ProS.CodigoDoProduto), 0))";
+inline constexpr auto DivergentesPeloResponsavel = CV_SALDOS_DIVERGENTES
+    "ProS.Saldo <> COALESCE((Select Sum(Saldo) From ProdutoEstoqueResponsavel Resp where Resp.CodigoDoProduto = Pro.CodigoDoProduto "
+    "and Resp.Base = 'NAO'), 0) or ProS.Saldo <> COALESCE((Select Sum(Saldo) From ProdutoEstoqueLote Lot "
+    "where ProS.CodigoDoProduto = Lot.CodigoDoProduto), 0))";
+#undef CV_SALDOS_DIVERGENTES
+
+inline constexpr auto PosicoesPorCurvaABC = "select CodigoDeLocalizacao, Descricao, OrdemABC From Localizacao Order By OrdemABC";
+
 // Every statement above by its name, for the test that runs each one on both engines.
 inline constexpr std::pair<const char *, const char *> todas[] = {
     {"ProdutoVazio", ProdutoVazio}, {"ProdutoPorNossoCodigo", ProdutoPorNossoCodigo},
@@ -129,6 +172,10 @@ inline constexpr std::pair<const char *, const char *> todas[] = {
     {"PosicaoComItens", PosicaoComItens}, {"ItensDaPosicao", ItensDaPosicao}, {"UsuariosDoCliente", UsuariosDoCliente},
     {"AcessosDoUsuario", AcessosDoUsuario}, {"GruposDoUsuario", GruposDoUsuario},
     {"LoginDoUsuarioWeb", LoginDoUsuarioWeb},
+    {"ProdutoBasicoPorCodigo", ProdutoBasicoPorCodigo}, {"ProdutoBasicoPorBarras", ProdutoBasicoPorBarras},
+    {"ProdutoBasicoPorDescricao", ProdutoBasicoPorDescricao}, {"SaldoPorResponsavel", SaldoPorResponsavel},
+    {"DivergentesPeloFator", DivergentesPeloFator}, {"DivergentesPeloResponsavel", DivergentesPeloResponsavel},
+    {"PosicoesPorCurvaABC", PosicoesPorCurvaABC},
     {"GravaSenhaDoUsuarioWeb", GravaSenhaDoUsuarioWeb}, {"SenhaDoUsuarioWeb", SenhaDoUsuarioWeb},
 };
 

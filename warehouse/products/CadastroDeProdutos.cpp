@@ -16,6 +16,7 @@
 #include "shell/ConsultaComum.h"
 #include "shell/Formatacao.h"
 #include "warehouse/Consultas.h"
+#include "warehouse/products/ConsultasDoProduto.h"
 #include "warehouse/RegrasDoArmazem.h"
 
 #include <QBuffer>
@@ -544,6 +545,17 @@ void TForm_CadastroDeProdutos::montaKit()
     };
     Edit_CodigoKit = caixa("Edit_CodigoKit", "Codigo");
     connect(Edit_CodigoKit, &QLineEdit::editingFinished, this, &TForm_CadastroDeProdutos::codigoDoComponenteMudou);
+    auto *procura = new QPushButton(u8("Pesquisa Produto por Descrição"), p);
+    procura->setObjectName(QStringLiteral("Button_PesquisaProduto"));
+    connect(procura, &QPushButton::clicked, this, [this] {
+        QString descricao, codigo;
+        SelecionaProdutoDoKit(descricao, QString(), codigo, m_logistica);
+        if (codigo.isEmpty())
+            return;
+        Edit_CodigoKit->setText(codigo);
+        codigoDoComponenteMudou();
+    });
+    linha->addWidget(procura);
     Edit_DescricaoKit = caixa("Edit_DescricaoKit", "Descrição");
     Edit_DescricaoKit->setReadOnly(true);
     linha->addWidget(new QLabel(QStringLiteral("Unid"), p));

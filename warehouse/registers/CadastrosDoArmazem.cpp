@@ -6,6 +6,7 @@
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
 #include "warehouse/products/CadastroDeProdutos.h"
+#include "warehouse/products/ConsultasDoProduto.h"
 #include "warehouse/products/Localizacao.h"
 #include "warehouse/products/ProdutoGrupo.h"
 #include "warehouse/registers/Usuario.h"
@@ -119,6 +120,9 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_Localizacao"), [] { return new TForm_Localizacao; });
     ui::registerScreen(QStringLiteral("TForm_Usuario"), [] { return new TForm_Usuario; });
     ui::registerScreen(QStringLiteral("TForm_ProdutoGrupo"), [] { return new TForm_ProdutoGrupo; });
+    ui::registerScreen(QStringLiteral("TForm_ProdutoResponsavel"), [] { return new TForm_ProdutoResponsavel; });
+    ui::registerScreen(QStringLiteral("TForm_ProdutosDivergentes"), [] { return new TForm_ProdutosDivergentes; });
+    ui::registerScreen(QStringLiteral("TForm_CadastroABCLocalizacao"), [] { return new TForm_CadastroABCLocalizacao; });
 }
 
 } // namespace cv::warehouse

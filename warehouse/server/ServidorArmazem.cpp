@@ -413,7 +413,8 @@ void semeiaDemo(db::Connection &c)
            {QStringLiteral("Cnpj"), QStringLiteral("CodigoDoUsuario"), QStringLiteral("CodigoDoMenu"), QStringLiteral("Descicao")},
            {cliente, QStringLiteral("000001"), QStringLiteral("000003"), QStringLiteral("SALDO DE ESTOQUE")});
 
-    // the Logistica module's rows, granted to the demo clerk through a Logistica profile
+    // the Logistica module's rows, granted to the demo profile (its Logistica side), which the
+    // demo clerk holds
     registers::server::SemeiaMenuDoModulo(c, "Logistica", {
         {"2200", "0650", "Armazém", "001.022", ""},
         {"2201", "2200", "Cadastro de Produtos", "001.022.001", "Form_CadastroDeProdutos"},
@@ -423,18 +424,19 @@ void semeiaDemo(db::Connection &c)
         {"2205", "2200", "Composição da Localização", "001.022.005", "Form_Localizacao"},
         {"2206", "2200", "Usuários do Sistema Web", "001.022.006", "Form_Usuario"},
         {"2207", "2200", "Grupos de Produtos", "001.022.007", "Form_ProdutoGrupo"},
+        {"2208", "2200", "Saldo por Responsável", "001.022.008", "Form_ProdutoResponsavel"},
+        {"2209", "2200", "Produtos Divergentes", "001.022.009", "Form_ProdutosDivergentes"},
+        {"2210", "2200", "Curva ABC das Posições", "001.022.010", "Form_CadastroABCLocalizacao"},
     });
-    const QString perfil = QStringLiteral("0022");
+    const QString perfil = QStringLiteral("0001");
     semeia(c, "Perfis", {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo")},
            {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoPerfil"), QStringLiteral("CadastraUsuario")},
-           {QStringLiteral("01"), perfil, QStringLiteral("Logistica"), QStringLiteral("ARMAZEM"), nao});
-    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206", "2207"})
+           {QStringLiteral("01"), perfil, QStringLiteral("Logistica"), QStringLiteral("OPERACIONAL BASICO"), nao});
+    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206", "2207", "2208", "2209", "2210"})
         c.exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                               "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
                               "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
                {texto("p", perfil), texto("id", QLatin1String(id))});
-    semeia(c, "UsuariosAcessos", {QStringLiteral("UserId"), QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil")},
-           {QStringLiteral("UserId"), QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil")}, {QStringLiteral("0003"), QStringLiteral("01"), perfil});
     tx.commit();
 }
 
@@ -605,7 +607,8 @@ bool ConfereSenhaDoUsuarioWeb(db::Connection &c, const QString &cnpj, const QStr
 QStringList TelasDoArmazem()
 {
     return {QStringLiteral("Form_CadastroDeProdutos"), QStringLiteral("Form_TipoDeGrupo"), QStringLiteral("Form_TipoDeMaterial"),
-            QStringLiteral("Form_TipoDeLocalizacao"), QStringLiteral("Form_Localizacao"), QStringLiteral("Form_Usuario"), QStringLiteral("Form_ProdutoGrupo")};
+            QStringLiteral("Form_TipoDeLocalizacao"), QStringLiteral("Form_Localizacao"), QStringLiteral("Form_Usuario"), QStringLiteral("Form_ProdutoGrupo"),
+            QStringLiteral("Form_ProdutoResponsavel"), QStringLiteral("Form_ProdutosDivergentes"), QStringLiteral("Form_CadastroABCLocalizacao")};
 }
 
 } // namespace cv::warehouse::server

@@ -179,7 +179,7 @@ TEST_F(Tela, telasDoArmazemAbremPelasLinhasDoMenu)
         ++telas;
         EXPECT_TRUE(ui::isScreenRegistered(QLatin1Char('T') + form)) << form.toStdString();
     }
-    EXPECT_EQ(telas, 7);
+    EXPECT_EQ(telas, 10);
     // the clerk of the demo sees them through the Logistica profile
     EXPECT_EQ(f->connection()->scalar(QStringLiteral("Select Count(*) From UsuariosAcessos UA join PerfisAcessos PA on (PA.Filial = UA.Filial and "
                                                      "PA.CodigoDoPerfil = UA.CodigoDoPerfil) where UA.UserId = '0003' and PA.NomeDoModulo = 'Logistica' and PA.Id >= '2200' and PA.Id <= '2299'"))
