@@ -15,6 +15,7 @@
 #include "shell/Config.h"
 #include "shell/ConsultaComum.h"
 #include "shell/Formatacao.h"
+#include "warehouse/ArvoreDeGrupos.h"
 #include "warehouse/Consultas.h"
 #include "warehouse/products/ConsultasDoProduto.h"
 #include "warehouse/RegrasDoArmazem.h"
@@ -104,25 +105,7 @@ TForm_SelecionarGrupo::TForm_SelecionarGrupo(remote::ConnectionBroker *logistica
     m_vazio = g.rows.isEmpty();
     if (ok)
         ok->setEnabled(!m_vazio);
-    const int iCodigo = g.indexOf(QStringLiteral("Codigo")), iParente = g.indexOf(QStringLiteral("Parente")),
-              iConteudo = g.indexOf(QStringLiteral("Conteudo"));
-    QHash<QString, QTreeWidgetItem *> porCodigo;
-    for (const auto &r : g.rows) {
-        auto *item = new QTreeWidgetItem(QStringList{r.value(iConteudo).toString().trimmed()});
-        item->setData(0, Qt::UserRole, r.value(iCodigo).toString().trimmed());
-        porCodigo.insert(r.value(iCodigo).toString().trimmed(), item);
-    }
-    for (const auto &r : g.rows) {
-        QTreeWidgetItem *item = porCodigo.value(r.value(iCodigo).toString().trimmed());
-        QTreeWidgetItem *pai = porCodigo.value(r.value(iParente).toString().trimmed());
-        if (pai && pai != item)
-            pai->addChild(item);
-        else
-            TreeView_Grupo->addTopLevelItem(item);
-    }
-    TreeView_Grupo->expandAll();
-    if (TreeView_Grupo->topLevelItemCount() > 0)
-        TreeView_Grupo->setCurrentItem(TreeView_Grupo->topLevelItem(0));
+    preencheArvore(TreeView_Grupo, g, QStringLiteral("Codigo"), QStringLiteral("Parente"), QStringLiteral("Conteudo"));
 }
 
 QString TForm_SelecionarGrupo::codigoEscolhido() const

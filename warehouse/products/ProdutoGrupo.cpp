@@ -9,6 +9,7 @@
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "warehouse/ArvoreDeGrupos.h"
 #include "warehouse/Consultas.h"
 
 #include <QComboBox>
@@ -120,29 +121,14 @@ void TForm_ProdutoGrupo::leArvore()
         return;
     const data::DataPacket g = registers::consulta(m_logistica, textoDoGrupo(sql::GruposDoCliente),
                                                    {parDoGrupo("P0", filialDoGrupo()), parDoGrupo("P1", m_cnpj)});
-    const int iCodigo = g.indexOf(QStringLiteral("Codigo")), iParente = g.indexOf(QStringLiteral("Parente")),
-              iConteudo = g.indexOf(QStringLiteral("Conteudo")), iTipo = g.indexOf(QStringLiteral("CodigoDoTipo")),
+    const int iTipo = g.indexOf(QStringLiteral("CodigoDoTipo")), iParente = g.indexOf(QStringLiteral("Parente")),
               iNoCliente = g.indexOf(QStringLiteral("CodigoNoCliente"));
-    QHash<QString, QTreeWidgetItem *> porCodigo;
-    for (const auto &r : g.rows) {
-        auto *item = new QTreeWidgetItem(QStringList{r.value(iConteudo).toString().trimmed()});
-        item->setData(0, Qt::UserRole, r.value(iCodigo).toString().trimmed());
-        item->setData(0, Qt::UserRole + 1, r.value(iTipo).toString().trimmed());
-        item->setData(0, Qt::UserRole + 2, r.value(iParente).toString().trimmed());
-        item->setData(0, Qt::UserRole + 3, r.value(iNoCliente).toString().trimmed());
-        porCodigo.insert(r.value(iCodigo).toString().trimmed(), item);
-    }
-    for (const auto &r : g.rows) {
-        QTreeWidgetItem *item = porCodigo.value(r.value(iCodigo).toString().trimmed());
-        QTreeWidgetItem *pai = porCodigo.value(r.value(iParente).toString().trimmed());
-        if (pai && pai != item)
-            pai->addChild(item);
-        else
-            TreeView_Grupos->addTopLevelItem(item);
-    }
-    TreeView_Grupos->expandAll();
-    if (TreeView_Grupos->topLevelItemCount() > 0)
-        TreeView_Grupos->setCurrentItem(TreeView_Grupos->topLevelItem(0));
+    preencheArvore(TreeView_Grupos, g, QStringLiteral("Codigo"), QStringLiteral("Parente"), QStringLiteral("Conteudo"),
+                   [&](QTreeWidgetItem *item, const data::Row &r) {
+                       item->setData(0, Qt::UserRole + 1, r.value(iTipo).toString().trimmed());
+                       item->setData(0, Qt::UserRole + 2, r.value(iParente).toString().trimmed());
+                       item->setData(0, Qt::UserRole + 3, r.value(iNoCliente).toString().trimmed());
+                   });
 }
 
 void TForm_ProdutoGrupo::procurar()

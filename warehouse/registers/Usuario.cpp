@@ -10,6 +10,7 @@
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/ConsultaComum.h"
+#include "warehouse/ArvoreDeGrupos.h"
 #include "warehouse/Consultas.h"
 #include "warehouse/RegrasDoArmazem.h"
 
@@ -209,23 +210,7 @@ void TForm_Usuario::abreUsuarios()
         return;
     const data::DataPacket g = registers::consulta(m_logistica, QStringLiteral("Select CodigoDoResponsavel, Parente, Nivel, Responsavel From ClienteResponsavel where Cnpj = :P0"),
                                                    {parDoUsuario("P0", m_cnpj)});
-    const int iCodigo = g.indexOf(QStringLiteral("CodigoDoResponsavel")), iParente = g.indexOf(QStringLiteral("Parente")),
-              iNome = g.indexOf(QStringLiteral("Responsavel"));
-    QHash<QString, QTreeWidgetItem *> porCodigo;
-    for (const auto &r : g.rows) {
-        auto *item = new QTreeWidgetItem(QStringList{r.value(iNome).toString().trimmed()});
-        item->setData(0, Qt::UserRole, r.value(iCodigo).toString().trimmed());
-        porCodigo.insert(r.value(iCodigo).toString().trimmed(), item);
-    }
-    for (const auto &r : g.rows) {
-        QTreeWidgetItem *item = porCodigo.value(r.value(iCodigo).toString().trimmed());
-        QTreeWidgetItem *pai = porCodigo.value(r.value(iParente).toString().trimmed());
-        if (pai && pai != item)
-            pai->addChild(item);
-        else
-            TreeView_Grupos->addTopLevelItem(item);
-    }
-    TreeView_Grupos->expandAll();
+    preencheArvore(TreeView_Grupos, g, QStringLiteral("CodigoDoResponsavel"), QStringLiteral("Parente"), QStringLiteral("Responsavel"));
 }
 
 void TForm_Usuario::localizaCliente()
