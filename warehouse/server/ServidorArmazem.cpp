@@ -413,8 +413,8 @@ void semeiaDemo(db::Connection &c)
            {QStringLiteral("Cnpj"), QStringLiteral("CodigoDoUsuario"), QStringLiteral("CodigoDoMenu"), QStringLiteral("Descicao")},
            {cliente, QStringLiteral("000001"), QStringLiteral("000003"), QStringLiteral("SALDO DE ESTOQUE")});
 
-    // the Logistica module's rows, granted to the demo profile (its Logistica side), which the
-    // demo clerk holds
+    // the Logistica module's rows in a warehouse profile of its own, which the demo's
+    // administrator holds at branch 01 (a clerk gets it from the user register)
     registers::server::SemeiaMenuDoModulo(c, "Logistica", {
         {"2200", "0650", "Armazém", "001.022", ""},
         {"2201", "2200", "Cadastro de Produtos", "001.022.001", "Form_CadastroDeProdutos"},
@@ -428,15 +428,24 @@ void semeiaDemo(db::Connection &c)
         {"2209", "2200", "Produtos Divergentes", "001.022.009", "Form_ProdutosDivergentes"},
         {"2210", "2200", "Curva ABC das Posições", "001.022.010", "Form_CadastroABCLocalizacao"},
     });
-    const QString perfil = QStringLiteral("0001");
-    semeia(c, "Perfis", {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo")},
-           {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoPerfil"), QStringLiteral("CadastraUsuario")},
-           {QStringLiteral("01"), perfil, QStringLiteral("Logistica"), QStringLiteral("OPERACIONAL BASICO"), nao});
+    QString perfil = c.scalar(QStringLiteral("Select CodigoDoPerfil From Perfis where Filial = '01' and NomeDoModulo = 'Logistica' and "
+                                             "DescricaoDoPerfil = 'ARMAZEM'")).toString().trimmed();
+    if (perfil.isEmpty()) {
+        // the launcher's counter, so its next profile comes after this one
+        perfil = QStringLiteral("%1").arg(db::nextFreeNumber(c, QStringLiteral("Perfis"), {QStringLiteral("Perfis"), QStringLiteral("CodigoDoPerfil"), 4}),
+                                          4, 10, QLatin1Char('0'));
+        semeia(c, "Perfis", {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo")},
+               {QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil"), QStringLiteral("NomeDoModulo"), QStringLiteral("DescricaoDoPerfil"),
+                QStringLiteral("CadastraUsuario")},
+               {QStringLiteral("01"), perfil, QStringLiteral("Logistica"), QStringLiteral("ARMAZEM"), nao});
+    }
     for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206", "2207", "2208", "2209", "2210"})
         c.exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                               "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
                               "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
                {texto("p", perfil), texto("id", QLatin1String(id))});
+    semeia(c, "UsuariosAcessos", {QStringLiteral("UserId"), QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil")},
+           {QStringLiteral("UserId"), QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil")}, {QStringLiteral("0002"), QStringLiteral("01"), perfil});
     tx.commit();
 }
 

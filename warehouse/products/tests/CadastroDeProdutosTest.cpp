@@ -180,9 +180,9 @@ TEST_F(Tela, telasDoArmazemAbremPelasLinhasDoMenu)
         EXPECT_TRUE(ui::isScreenRegistered(QLatin1Char('T') + form)) << form.toStdString();
     }
     EXPECT_EQ(telas, 10);
-    // the clerk of the demo sees them through the Logistica profile
+    // the demo's administrator sees them through the warehouse profile
     EXPECT_EQ(f->connection()->scalar(QStringLiteral("Select Count(*) From UsuariosAcessos UA join PerfisAcessos PA on (PA.Filial = UA.Filial and "
-                                                     "PA.CodigoDoPerfil = UA.CodigoDoPerfil) where UA.UserId = '0003' and PA.NomeDoModulo = 'Logistica' and PA.Id >= '2200' and PA.Id <= '2299'"))
+                                                     "PA.CodigoDoPerfil = UA.CodigoDoPerfil) where UA.UserId = '0002' and PA.NomeDoModulo = 'Logistica' and PA.Id >= '2200' and PA.Id <= '2299'"))
                   .toInt(),
               menu.rows.size());
     warehouse::TForm_TipoDeGrupo tipos(logistica);
