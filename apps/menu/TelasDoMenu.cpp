@@ -120,6 +120,7 @@
 #include "edi/import/TelasEdi.h"
 #include "registers/Telas.h"
 #include "loads/sectors/TelasDeSetores.h"
+#include "warehouse/products/CadastroDeProdutos.h"
 #include "shell/ConsultaComum.h"
 #include "shell/Padrao.h"
 
@@ -210,6 +211,7 @@ void registraTelasDoMenu()
     cv::manifests::registraTelaDeManifestosEmitidosParaAFilial();
     cv::manifests::registraTelasDeConferenciaDeManifesto();
     cv::billing::registraTelasCadastrosDeCobranca();
+    cv::warehouse::registraTelasDoArmazem();
     cv::billing::registraTelasDaManutencaoDeFaturas();
     cv::billing::registraTelasDeImpressaoDeFaturas();
     cv::finance::contas::registraTelasDasContas();

@@ -37,6 +37,8 @@ inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f, const QDateTime &relog
     m.ConnectionBroker_Edi->setConnection(&f.socket(remote::identity::Edi));
     // the access server, as the login left it: the installation data register
     m.ConnectionBroker_Acesso->setConnection(&f.socket(remote::identity::Acesso));
+    // the warehouse screens' logistics server, which the shell leaves closed on the demo
+    m.ConnectionBroker_Logistica->setConnection(&f.socket(remote::identity::Logistica));
     // the invoice screens' logistics server (observations, outgoing invoices)
     invoices::DefineBrokerDaNotaDeSaida(&f.broker(remote::identity::Logistica));
     // the load screens' logistics and promotional servers

@@ -233,8 +233,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("NotaFiscalDeSaidaCancelada"),
             QStringLiteral("OBSERVACAONOTAFISCAL"), QStringLiteral("OBSERVACAONOTAFISCALLINHA"),
             QStringLiteral("OCORRENCIACLIENTE"), QStringLiteral("Pedido"), QStringLiteral("PlanoDeContasConfiguracao"),
-            QStringLiteral("PRODUTO"), QStringLiteral("ProdutoEmbalagem"), QStringLiteral("PRODUTOESTOQUERESPONSAVEL"),
-            QStringLiteral("ProdutoVRK"), QStringLiteral("RedespachoTabelaDeFrete"),
+            QStringLiteral("ProdutoVRK"),
+            // the web systems' catalogue: seeded with the installation, read by the web-user register
+            QStringLiteral("SistemaWeb"), QStringLiteral("ClienteUsuarioMenu"), QStringLiteral("RedespachoTabelaDeFrete"),
             QStringLiteral("RedespachoTabelaDeFreteCliente"), QStringLiteral("RedespachoTabelaDeFreteClienteFaixa"),
             QStringLiteral("RedespachoTabelaDeFreteFaixa"), QStringLiteral("RedespachoTabelaDeFreteRegiao"),
             QStringLiteral("RedespachoTabelaDeFreteRegiaoFaixa"), QStringLiteral("REGIAO"),
@@ -292,7 +293,7 @@ const QList<ClientWritableTable> &clientWritableTables()
         t("CONHECIMENTOSERVICO", {"Form_TipoDeServico"}),
         t("PERFILDACARGA", {"Form_TipoDeCarga"}),
         t("LICENCAPARATRANSPORTE", {"Form_LicencaParaTransportre"}),
-        t("TipoDeMaterial", {"Form_TipoDeMercadoria"}),
+        t("TipoDeMaterial", {"Form_TipoDeMercadoria", "Form_TipoDeMaterial"}),
         // a client's credit-bureau rows, nested in the client register's provider
         t("CLIENTESERASA", {"Form_ClienteCadastro"}),
     };
@@ -469,6 +470,17 @@ const QList<RuledTable> &ruledTables()
         l += tables({"RemessaBanco", "RemessaBancoLote", "RemessaBancoLoteDuplicata", "CONTARECEBERDUPLICATAREMRET"}, {});
         // collection's bank code tables: each only through its register's provider, which asks
         // for the register's menu right (what a return code means decides a write-off)
+        // the warehouse: a product with its details only through the product provider, which
+        // numbers it and keeps the packaging, picking and kit rules; positions, their types, group
+        // kinds and web users by their registers' providers; the client's group tree and the
+        // stock (pallets, balances, movements) only through the warehouse's methods
+        l += tables({"PRODUTO", "ProdutoEmbalagem", "PRODUTOKIT", "ProdutoFoto", "ProdutoResponsavel"},
+                    w({"DataSetProvider_Produto"}));
+        l += tables({"PRODUTOGRUPOTIPO"}, w({"DataSetProvider_GrupoTipo"}));
+        l += tables({"LOCALIZACAO", "LOCALIZACAOITEM"}, w({"DataSetProvider_Localizacao"}));
+        l += tables({"LOCALIZACAOTIPO"}, w({"DataSetProvider_LocalizacaoTipo"}));
+        l += tables({"ClienteUsuario", "ClienteUsuarioAcesso", "ClienteUsuarioResponsavel"}, w({"DataSetProvider_Usuario"}));
+        l += tables({"PRODUTOGRUPO", "PRODUTOESTOQUELOTE", "ProdutoSaldo", "ProdutoSaldoMov", "PRODUTOESTOQUERESPONSAVEL"}, {});
         l += tables({"BANCOCARTEIRA"}, w({"DataSetProvider_Carteira"}));
         l += tables({"BANCOESPECIE"}, w({"DataSetProvider_Especie"}));
         l += tables({"BANCOINSTRUCAO"}, w({"DataSetProvider_Instrucao"}));
@@ -496,7 +508,7 @@ QStringList clientStatementKinds()
 QStringList secretColumns()
 {
     return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha"), QStringLiteral("CLIENTEACESSOLOGIN.Senha"),
-            QStringLiteral("VENDEDOR.Senha"), QStringLiteral("CLIENTERESPONSAVEL.Senha"),
+            QStringLiteral("VENDEDOR.Senha"), QStringLiteral("CLIENTERESPONSAVEL.Senha"), QStringLiteral("ClienteUsuario.Senha"),
             QStringLiteral("FilialSegredoCTe.SenhaCertificado"), QStringLiteral("FilialSegredoCTe.SenhaSmtp"),
             QStringLiteral("FilialSegredoCTe.CertificadoArquivo")};
 }

@@ -427,6 +427,8 @@ TEST_F(Filiais, catalogueScreensSearchFocusAndCodeField)
 {
     exec("INSERT INTO PERFILDACARGA (CodigoPerfilCarga, Descricao) VALUES ('001','CARGA SECA'),('002','CARGA VIVA')");
     exec("INSERT INTO LICENCAPARATRANSPORTE (CodigoDaLicenca, DescricaoDaLicenca) VALUES ('001','AMBIENTAL'),('002','EXERCITO')");
+    // the catalogue holds these two alone (the demo's warehouse types taken out)
+    exec("DELETE FROM TipoDeMaterial");
     exec("INSERT INTO TipoDeMaterial (TipoDeMaterial, Descricao) VALUES ('A','AREIA'),('B','BRITA')");
     remote::ConnectionBroker *comercial = &f.broker(remote::identity::Comercial);
     struct Caso {
@@ -1048,6 +1050,8 @@ TEST_F(Filiais, sectorWorkedThroughItsButtons)
 
 TEST_F(Filiais, catalogueSearchRunsOnLeavingTheFieldAndOkListsAllAgain)
 {
+    // the catalogue holds these two alone (the demo's warehouse types taken out)
+    exec("DELETE FROM TipoDeMaterial");
     exec("INSERT INTO TipoDeMaterial (TipoDeMaterial, Descricao) VALUES ('A','AREIA'),('B','BRITA')");
     auto *t = mostra(new TForm_TipoDeMercadoria(&f.broker(remote::identity::Comercial)));
     ASSERT_EQ(t->dataSet()->recordCount(), 2);

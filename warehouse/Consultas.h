@@ -1,0 +1,182 @@
+#pragma once
+// The warehouse's SQL texts, each with its name, in the common dialect of both engines; typed
+// text travels as parameters and LIKE patterns escape their wildcards (shell::ClausulaEscape).
+// A test prepares every one of them on SQLite and on PostgreSQL.
+
+#include <utility>
+
+namespace cv::warehouse::sql {
+
+// The product register: the empty open, the three searches, one product, the client's name.
+inline constexpr auto ProdutoVazio = "Select * From PRODUTO where CodigoDoProduto is Null";
+inline constexpr auto ProdutoPorNossoCodigo = "Select * From PRODUTO Where Filial=:P0 and NossoCodigo = :P1";
+inline constexpr auto ProdutoPorCodigoCliente = "Select * From PRODUTO Where Filial=:P0 and CodigoDoProdutoCliente = :P1";
+inline constexpr auto ProdutoPorDescricao = "Select * From PRODUTO Where Filial=:P0 and Descricao like :P1 ESCAPE '\\'";
+inline constexpr auto ProdutoPorCodigo = "Select * From PRODUTO Where Filial=:P0 and CodigoDoProduto = :P1";
+inline constexpr auto RazaoSocialDoCliente = "Select RazaoSocial From CLIENTE where CNPJ = :P0";
+inline constexpr auto UnidadesDeVolume = "Select * from unidademedida Where tipo = :P0";
+inline constexpr auto TiposDeMaterial = "Select * From TIPODEMATERIAL";
+// The client-code warning covers every client of the branch.
+inline constexpr auto CodigoDoClienteRepetido =
+    "Select Pro.CodigoDoProdutoCliente, Pro.Filial, Cli.RazaoSocial From Produto Pro, CLiente Cli "
+    "where Pro.CodigoDoProdutoCliente = :CodigoDoProdutoCliente and Pro.Cliente = Cli.Cnpj and Pro.Filial = :Filial";
+inline constexpr auto GrupoDoProduto = "Select Conteudo, Parente From PRODUTOGRUPO Where Filial = :P0 and Cnpj = :P1 and Codigo = :P2";
+inline constexpr auto GruposDoCliente = "Select * From PRODUTOGRUPO Where Filial = :P0 and Cnpj = :P1 Order by Codigo";
+inline constexpr auto ComponenteDoKit =
+    "Select CodigoDoProduto, NossoCodigo, Descricao From PRODUTO where CodigoDoProduto = :P0 and Cliente = :P1";
+inline constexpr auto UnidadesDoProduto = "Select Unidade From PRODUTOEMBALAGEM where CodigoDoProduto = :P0 Order by Unidade";
+inline constexpr auto NomeDoResponsavel =
+    "Select Responsavel From CLIENTERESPONSAVEL Where Cnpj = :P0 and Filial = :P1 and CodigoDoResponsavel = :P2";
+inline constexpr auto MovimentoDoResponsavel =
+    "Select CodigoDoProduto From ProdutoEstoqueResponsavel where Filial = :P0 and Cnpj = :P1 and CodigoDoResponsavel = :P2";
+inline constexpr auto PosicoesDePicking =
+    "Select CodigoDeLocalizacao, Descricao From LOCALIZACAO where Filial = :P0 and AreaDeColeta = 'SIM' Order By Descricao";
+
+// The kit component look-up: one row per product and packaging unit.
+inline constexpr auto ProdutosDoKit =
+    "Select P.CodigoDoProduto, P.CodigoDoProdutoCliente, P.Descricao, P.ValorUnitario, PE.Unidade, PE.Conteudo, PE.Fator "
+    "from Produto P, ProdutoEmbalagem PE where P.CodigoDoProduto = PE.CodigoDoProduto and P.Descricao Like :P0 ESCAPE '\\' "
+    "and P.CodigoDoProduto Like :P1 ESCAPE '\\' and P.CodigoDoProdutoCliente Like :P2 ESCAPE '\\'";
+
+// The product provider and its four details.
+inline constexpr auto ProdutoDoProvider = "Select * From PRODUTO where CodigoDoProduto is Null";
+inline constexpr auto EmbalagensDoProduto = "Select * From ProdutoEmbalagem where CodigoDoProduto = :CodigoDoProduto";
+inline constexpr auto KitDoProduto = "Select * From PRODUTOKIT where CodigoDoProdutoKit = :CodigoDoProdutoKit";
+inline constexpr auto FotosDoProduto = "Select CodigoDoProduto, Sequencia, Foto From ProdutoFoto where CodigoDoProduto = :CodigoDoProduto";
+inline constexpr auto ResponsaveisDoProduto =
+    "Select CodigoDoProduto, CodigoDoResponsavel, Filial, Cnpj, Saldo From ProdutoResponsavel where CodigoDoProduto = :CodigoDoProduto";
+
+// The server's own reads and writes.
+inline constexpr auto SiglaDoCliente = "Select SiglaDoCliente From Cliente Where Cnpj = :P0";
+inline constexpr auto MaiorNossoCodigo =
+    "Select Max(NossoCodigo) From Produto Where Cliente = :P0 and NossoCodigo Like :P1 ESCAPE '\\'";
+inline constexpr auto GravaNossoCodigo = "Update PRODUTO set NossoCodigo = :N where CodigoDoProduto = :C and Filial = :F and (NossoCodigo is null or NossoCodigo = '')";
+inline constexpr auto ProdutoGuardado = "Select Filial, Cliente, NossoCodigo, Estoque From PRODUTO where CodigoDoProduto = :C";
+inline constexpr auto PosicaoDePickingDaFilial =
+    "Select CodigoDeLocalizacao From LOCALIZACAO where Filial = :F and CodigoDeLocalizacao = :C and AreaDeColeta = 'SIM'";
+inline constexpr auto PaleteComSaldo =
+    "Select Lote From PRODUTOESTOQUELOTE where CodigoDoProduto = :C and Saldo > 0";
+inline constexpr auto SaldoDoProduto = "Select Saldo From ProdutoSaldo where CodigoDoProduto = :C and Saldo <> 0";
+inline constexpr auto MovimentoDoProduto = "Select Sequencia From ProdutoSaldoMov where CodigoDoProduto = :C";
+
+inline constexpr auto TipoDeGrupo = "Select Codigo From PRODUTOGRUPOTIPO Where Codigo = :C";
+inline constexpr auto TipoAnterior = "Select Max(Codigo) From PRODUTOGRUPOTIPO Where Codigo < :C";
+inline constexpr auto GrupoGuardado = "Select CodigoDoTipo From PRODUTOGRUPO Where Filial = :F and Cnpj = :J and Codigo = :C";
+inline constexpr auto InsereGrupo =
+    "Insert Into PRODUTOGRUPO (Filial, Cnpj, Codigo, CodigoDoTipo, Conteudo, Parente, Imagem, CodigoNoCliente) "
+    "Values (:F, :J, :C, :T, :Conteudo, :Parente, 1, :CodigoNoCliente)";
+inline constexpr auto AlteraGrupo =
+    "Update PRODUTOGRUPO set CodigoDoTipo = :T, Conteudo = :Conteudo, Parente = :Parente, CodigoNoCliente = :CodigoNoCliente "
+    "where Filial = :F and Cnpj = :J and Codigo = :C";
+inline constexpr auto FilhosDoGrupo = "Select Codigo From PRODUTOGRUPO Where Filial = :F and Cnpj = :J and Parente = :C";
+inline constexpr auto ExcluiGrupo = "Delete From PRODUTOGRUPO where Filial = :F and Cnpj = :J and Codigo = :C";
+
+inline constexpr auto TiposDeLocalizacao = "Select * From LOCALIZACAOTIPO Order By TipoDeLocalizacao";
+inline constexpr auto TipoDeLocalizacaoExiste = "Select TipoDeLocalizacao From LOCALIZACAOTIPO Where TipoDeLocalizacao = :T";
+inline constexpr auto InserePosicao =
+    "Insert Into LOCALIZACAO (Filial, CodigoDeLocalizacao, Descricao, AreaDeColeta, Ativo) Values (:F, :C, :D, :A, 'SIM')";
+inline constexpr auto InsereItemDaPosicao =
+    "Insert Into LOCALIZACAOITEM (Filial, CodigoDeLocalizacao, TipoDeLocalizacao, Conteudo) Values (:F, :C, :T, :V)";
+inline constexpr auto PosicaoDaFilial = "Select Descricao From LOCALIZACAO where Filial = :F and CodigoDeLocalizacao = :C";
+inline constexpr auto PaleteNaPosicao = "Select Lote From PRODUTOESTOQUELOTE where Filial = :F and Localizacao = :C and Saldo > 0";
+inline constexpr auto ExcluiItensDaPosicao = "Delete from Localizacaoitem where CodigoDeLocalizacao = :C and Filial = :F";
+inline constexpr auto ExcluiPosicao = "Delete from Localizacao where CodigoDeLocalizacao = :C and Filial = :F";
+inline constexpr auto PosicoesPorNome = "Select * From LOCALIZACAO where Filial = :Filial and Descricao Like :Descricao ESCAPE '\\'";
+inline constexpr auto PosicoesDePickingPorNome =
+    "Select * From LOCALIZACAO where Filial = :Filial and Descricao Like :Descricao ESCAPE '\\' and AreaDeColeta like :AreaDeColeta";
+inline constexpr auto PosicoesRepetidas =
+    "Select Filial, CodigoDeLocalizacao, Descricao from Localizacao where Filial = :Filial and Descricao in "
+    "(Select Descricao from Localizacao where Filial = :Filial group by Filial, Descricao having Count(*) > 1) "
+    "Order By Descricao, CodigoDeLocalizacao";
+inline constexpr auto PosicaoComItens =
+    "Select * From LOCALIZACAO where Filial = :Filial and CodigoDeLocalizacao is Null";
+inline constexpr auto ItensDaPosicao =
+    "Select * From LOCALIZACAOITEM where Filial = :Filial and CodigoDeLocalizacao = :CodigoDeLocalizacao";
+
+// The web users of a client with their grants and stock groups; the password never travels.
+inline constexpr auto UsuariosDoCliente =
+    "Select Cnpj, CodigoDoUsuario, Nome, Usuario, Ativo, Master From ClienteUsuario where Cnpj = :Cnpj";
+inline constexpr auto AcessosDoUsuario =
+    "Select Cnpj, CodigoDoUsuario, CodigoDoMenu, Descicao From ClienteUsuarioAcesso where Cnpj = :Cnpj and CodigoDoUsuario = :CodigoDoUsuario";
+inline constexpr auto GruposDoUsuario =
+    "Select Cnpj, CodigoDoUsuario, CodigoDoResponsavel From ClienteUsuarioResponsavel where Cnpj = :Cnpj and CodigoDoUsuario = :CodigoDoUsuario";
+inline constexpr auto LoginDoUsuarioWeb = "Select Usuario From ClienteUsuario where Cnpj = :J and CodigoDoUsuario = :U";
+inline constexpr auto GravaSenhaDoUsuarioWeb = "Update ClienteUsuario set Senha = :S where Cnpj = :J and CodigoDoUsuario = :U";
+inline constexpr auto SenhaDoUsuarioWeb = "Select Senha From ClienteUsuario where Cnpj = :J and Usuario = :U and Ativo = 'SIM'";
+
+// The basic product look-up of the loads and entry invoices: by the client's code, a packaging
+// bar code or a part of the description, with the client's name.
+inline constexpr auto ProdutoBasicoPorCodigo =
+    "Select P.CodigoDoProduto, P.CodigoDoProdutoCliente, P.Descricao, P.ValorUnitario, C.RazaoSocial From PRODUTO P "
+    "Left Join CLIENTE C on (C.Cnpj = P.Cliente) where P.CodigoDoProdutoCliente Like :P0 ESCAPE '\\' Order By P.Descricao";
+inline constexpr auto ProdutoBasicoPorBarras =
+    "Select P.CodigoDoProduto, P.CodigoDoProdutoCliente, P.Descricao, P.ValorUnitario, C.RazaoSocial From PRODUTO P "
+    "Left Join CLIENTE C on (C.Cnpj = P.Cliente) where P.CodigoDoProduto in "
+    "(Select E.CodigoDoProduto From ProdutoEmbalagem E where E.CodigoDeBarras = :P0) Order By P.Descricao";
+inline constexpr auto ProdutoBasicoPorDescricao =
+    "Select P.CodigoDoProduto, P.CodigoDoProdutoCliente, P.Descricao, P.ValorUnitario, C.RazaoSocial From PRODUTO P "
+    "Left Join CLIENTE C on (C.Cnpj = P.Cliente) where P.Descricao Like :P0 ESCAPE '\\' Order By P.Descricao";
+
+// The balances of a product per responsible person, in its stock unit.
+inline constexpr auto SaldoPorResponsavel =
+    "Select Per.Saldo, Cli.Responsavel, Pro.Descricao, Pemb.Unidade from PRODUTOESTOQUERESPONSAVEL Per, CLIENTERESPONSAVEL Cli, "
+    "PRODUTO Pro, PRODUTOEMBALAGEM Pemb where Per.CodigoDoResponsavel = Cli.CodigoDoResponsavel and Per.Filial = Cli.Filial "
+    "and Cli.Cnpj = Per.Cnpj and Pro.CodigoDoProduto = Per.CodigoDoProduto and Pro.CodigoDoProduto = Pemb.CodigoDoProduto "
+    "and Pemb.UnidadeMinima = :P0 and Pro.CodigoDoProduto = :P2";
+
+// The client's products whose overall balance disagrees with their pallets in stock units, or
+// (the second form) with the persons' balances outside the base or the pallets' plain sum.
+#define CV_SALDOS_DIVERGENTES                                                                                              \
+    "Select ProS.CodigoDoProduto, Pro.CodigoDoProdutoCliente, ProS.Saldo As SaldoDoProduto, "                              \
+    "COALESCE((Select Sum(Saldo) From ProdutoEstoqueResponsavel Resp where Resp.CodigoDoProduto = Pro.CodigoDoProduto "   \
+    "and Resp.Base = 'NAO'), 0) As SaldoDoResponsavel, "                                                                    \
+    "COALESCE((Select Sum(Saldo) From ProdutoEstoqueLote Lot where ProS.CodigoDoProduto = Lot.CodigoDoProduto), 0) As SaldoDoDeposito, " \
+    "COALESCE((Select Sum(COALESCE(Pel.Saldo, 0) * COALESCE(Emb.Fator, 0)) From ProdutoEstoqueLote Pel Inner Join ProdutoEmbalagem Emb " \
+    "on (Pel.CodigoDoProduto = Emb.CodigoDoProduto and Pel.Unidade = Emb.Unidade) where Pel.CodigoDoProduto = ProS.CodigoDoProduto), 0) " \
+    "As SaldoDoDepositoXfator From Produto Pro Inner Join ProdutoSaldo ProS on (Pro.CodigoDoProduto = ProS.CodigoDoProduto) "  \
+    "where (Pro.Cliente = :Cliente) and ("
+inline constexpr auto DivergentesPeloFator = CV_SALDOS_DIVERGENTES
+    "ProS.Saldo <> COALESCE((Select Sum(COALESCE(Pel.Saldo, 0) * COALESCE(Emb.Fator, 0)) From ProdutoEstoqueLote Pel "
+    "Inner Join ProdutoEmbalagem Emb on (Pel.CodigoDoProduto = Emb.CodigoDoProduto and Pel.Unidade = Emb.Unidade) "
+    "where Pel.CodigoDoProduto = ProS.CodigoDoProduto), 0))";
+inline constexpr auto DivergentesPeloResponsavel = CV_SALDOS_DIVERGENTES
+    "ProS.Saldo <> COALESCE((Select Sum(Saldo) From ProdutoEstoqueResponsavel Resp where Resp.CodigoDoProduto = Pro.CodigoDoProduto "
+    "and Resp.Base = 'NAO'), 0) or ProS.Saldo <> COALESCE((Select Sum(Saldo) From ProdutoEstoqueLote Lot "
+    "where ProS.CodigoDoProduto = Lot.CodigoDoProduto), 0))";
+#undef CV_SALDOS_DIVERGENTES
+
+inline constexpr auto PosicoesPorCurvaABC = "select CodigoDeLocalizacao, Descricao, OrdemABC From Localizacao Order By OrdemABC";
+
+// Every statement above by its name, for the test that runs each one on both engines.
+inline constexpr std::pair<const char *, const char *> todas[] = {
+    {"ProdutoVazio", ProdutoVazio}, {"ProdutoPorNossoCodigo", ProdutoPorNossoCodigo},
+    {"ProdutoPorCodigoCliente", ProdutoPorCodigoCliente}, {"ProdutoPorDescricao", ProdutoPorDescricao},
+    {"ProdutoPorCodigo", ProdutoPorCodigo}, {"RazaoSocialDoCliente", RazaoSocialDoCliente},
+    {"UnidadesDeVolume", UnidadesDeVolume}, {"TiposDeMaterial", TiposDeMaterial},
+    {"CodigoDoClienteRepetido", CodigoDoClienteRepetido}, {"GrupoDoProduto", GrupoDoProduto},
+    {"GruposDoCliente", GruposDoCliente}, {"ComponenteDoKit", ComponenteDoKit}, {"UnidadesDoProduto", UnidadesDoProduto},
+    {"NomeDoResponsavel", NomeDoResponsavel}, {"MovimentoDoResponsavel", MovimentoDoResponsavel},
+    {"PosicoesDePicking", PosicoesDePicking}, {"ProdutosDoKit", ProdutosDoKit}, {"ProdutoDoProvider", ProdutoDoProvider},
+    {"EmbalagensDoProduto", EmbalagensDoProduto}, {"KitDoProduto", KitDoProduto}, {"FotosDoProduto", FotosDoProduto},
+    {"ResponsaveisDoProduto", ResponsaveisDoProduto}, {"SiglaDoCliente", SiglaDoCliente},
+    {"MaiorNossoCodigo", MaiorNossoCodigo}, {"GravaNossoCodigo", GravaNossoCodigo}, {"ProdutoGuardado", ProdutoGuardado},
+    {"PosicaoDePickingDaFilial", PosicaoDePickingDaFilial}, {"PaleteComSaldo", PaleteComSaldo},
+    {"SaldoDoProduto", SaldoDoProduto}, {"MovimentoDoProduto", MovimentoDoProduto},
+    {"TipoDeGrupo", TipoDeGrupo}, {"TipoAnterior", TipoAnterior}, {"GrupoGuardado", GrupoGuardado},
+    {"InsereGrupo", InsereGrupo}, {"AlteraGrupo", AlteraGrupo}, {"FilhosDoGrupo", FilhosDoGrupo},
+    {"ExcluiGrupo", ExcluiGrupo}, {"TiposDeLocalizacao", TiposDeLocalizacao},
+    {"TipoDeLocalizacaoExiste", TipoDeLocalizacaoExiste}, {"InserePosicao", InserePosicao},
+    {"InsereItemDaPosicao", InsereItemDaPosicao}, {"PosicaoDaFilial", PosicaoDaFilial}, {"PaleteNaPosicao", PaleteNaPosicao},
+    {"ExcluiItensDaPosicao", ExcluiItensDaPosicao}, {"ExcluiPosicao", ExcluiPosicao}, {"PosicoesPorNome", PosicoesPorNome},
+    {"PosicoesDePickingPorNome", PosicoesDePickingPorNome}, {"PosicoesRepetidas", PosicoesRepetidas},
+    {"PosicaoComItens", PosicaoComItens}, {"ItensDaPosicao", ItensDaPosicao}, {"UsuariosDoCliente", UsuariosDoCliente},
+    {"AcessosDoUsuario", AcessosDoUsuario}, {"GruposDoUsuario", GruposDoUsuario},
+    {"LoginDoUsuarioWeb", LoginDoUsuarioWeb},
+    {"ProdutoBasicoPorCodigo", ProdutoBasicoPorCodigo}, {"ProdutoBasicoPorBarras", ProdutoBasicoPorBarras},
+    {"ProdutoBasicoPorDescricao", ProdutoBasicoPorDescricao}, {"SaldoPorResponsavel", SaldoPorResponsavel},
+    {"DivergentesPeloFator", DivergentesPeloFator}, {"DivergentesPeloResponsavel", DivergentesPeloResponsavel},
+    {"PosicoesPorCurvaABC", PosicoesPorCurvaABC},
+    {"GravaSenhaDoUsuarioWeb", GravaSenhaDoUsuarioWeb}, {"SenhaDoUsuarioWeb", SenhaDoUsuarioWeb},
+};
+
+} // namespace cv::warehouse::sql

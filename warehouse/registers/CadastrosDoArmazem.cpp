@@ -1,0 +1,128 @@
+#include "warehouse/registers/CadastrosDoArmazem.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "registers/Comum.h"
+#include "shell/Conexao.h"
+#include "warehouse/products/CadastroDeProdutos.h"
+#include "warehouse/products/ConsultasDoProduto.h"
+#include "warehouse/products/Localizacao.h"
+#include "warehouse/products/ProdutoGrupo.h"
+#include "warehouse/registers/Usuario.h"
+
+namespace cv::warehouse {
+
+namespace {
+
+QString textoDoCadastro(const char *t) { return QString::fromUtf8(t); }
+
+// The small registers' shape: "Novo", "Salvar", "Cancelar", "Deletar" (no question) and
+// "Fechar" over a "Consulta" grid and a "Manutenção" page.
+cv::ui::RegisterConfig pequeno(const char *nome, const char *titulo, remote::ConnectionBroker *logistica, const char *provider,
+                               const char *sql)
+{
+    cv::ui::RegisterConfig c;
+    c.objectName = QLatin1String(nome);
+    c.caption = textoDoCadastro(titulo);
+    c.dataSet = new data::ClientDataSet;
+    c.dataSet->setObjectName(QStringLiteral("ClientDataSet_") + QLatin1String(nome).mid(5));
+    c.connection = shell::brokerDaTela(logistica, QStringLiteral("Logistica"));
+    c.provider = QLatin1String(provider);
+    c.commandText = QLatin1String(sql);
+    c.captions.cadastro = textoDoCadastro("Manutenção");
+    c.captions.novo = QStringLiteral("Novo");
+    c.captions.confirmar = QStringLiteral("Salvar");
+    c.captions.cancelar = QStringLiteral("Cancelar");
+    c.captions.deletar = QStringLiteral("Deletar");
+    c.confirm = [](const QString &) { return true; };
+    return c;
+}
+
+cv::ui::RegisterConfig tipoDeGrupo(remote::ConnectionBroker *logistica)
+{
+    cv::ui::RegisterConfig c = pequeno("Form_TipoDeGrupo", "Cadastro de Tipo de", logistica, "DataSetProvider_GrupoTipo",
+                                       "Select * From PRODUTOGRUPOTIPO");
+    c.columns = {{QStringLiteral("Codigo"), textoDoCadastro("Código"), 80, {}}, {QStringLiteral("Descricao"), textoDoCadastro("Descrição"), 360, {}}};
+    c.fields = {registers::campo("Codigo", "Código"), registers::campo("Descricao", "Descrição")};
+    return c;
+}
+
+cv::ui::RegisterConfig tipoDeMaterial(remote::ConnectionBroker *logistica)
+{
+    cv::ui::RegisterConfig c = pequeno("Form_TipoDeMaterial", "Cadastro de Tipo de Material", logistica, "DataSetProvider_TipoDeMaterial",
+                                       "Select * From TIPODEMATERIAL");
+    c.columns = {{QStringLiteral("TipoDeMaterial"), QStringLiteral("Tipo de Material"), 100, {}},
+                 {QStringLiteral("Descricao"), textoDoCadastro("Descrição"), 360, {}}};
+    c.fields = {registers::campo("TipoDeMaterial", "Tipo de Material"), registers::campo("Descricao", "Descrição")};
+    return c;
+}
+
+cv::ui::RegisterConfig tipoDeLocalizacao(remote::ConnectionBroker *logistica)
+{
+    cv::ui::RegisterConfig c;
+    c.objectName = QStringLiteral("Form_TipoDeLocalizacao");
+    c.caption = QStringLiteral("Cadastro de Tipos de Localizacao");
+    c.dataSet = new data::ClientDataSet;
+    c.dataSet->setObjectName(QStringLiteral("ClientDataSet_TipoDeLocalizacao"));
+    c.connection = shell::brokerDaTela(logistica, QStringLiteral("Logistica"));
+    c.provider = QStringLiteral("DataSetProvider_LocalizacaoTipo");
+    c.commandText = QStringLiteral("Select * From LOCALIZACAOTIPO");
+    c.waitMessage = QStringLiteral("Aguarde! Pesquisando Formulários");
+    c.deleteQuestion = QStringLiteral("Deseja excluir este Tipo de Localizacao");
+    c.columns = {{QStringLiteral("TipoDeLocalizacao"), textoDoCadastro("Tipo de Localização"), 120, {}},
+                 {QStringLiteral("Descricao"), textoDoCadastro("Descrição"), 360, {}}};
+    c.fields = {registers::campo("TipoDeLocalizacao", "Tipo de Localização"), registers::campo("Descricao", "Descrição")};
+    return c;
+}
+
+// The server numbers the code; the screen shows it read only and sends none.
+void codigoDoServidor(cv::ui::RegisterScreen &tela, const char *campo)
+{
+    data::ClientDataSet *ds = tela.dataSet();
+    const QString nome = QLatin1String(campo);
+    ds->afterOpen = [nome](data::ClientDataSet &d) {
+        if (data::Field *f = d.findField(nome))
+            f->setRequired(false);
+    };
+    if (QWidget *w = tela.control(nome))
+        w->setEnabled(false);
+}
+
+} // namespace
+
+TForm_TipoDeGrupo::TForm_TipoDeGrupo(remote::ConnectionBroker *logistica, QWidget *parent) : RegisterScreen(tipoDeGrupo(logistica), parent)
+{
+    codigoDoServidor(*this, "Codigo");
+    if (QWidget *w = control(QStringLiteral("Descricao")))
+        setFirstEdit(w);
+}
+
+TForm_TipoDeMaterial::TForm_TipoDeMaterial(remote::ConnectionBroker *logistica, QWidget *parent)
+    : RegisterScreen(tipoDeMaterial(logistica), parent)
+{
+}
+
+TForm_TipoDeLocalizacao::TForm_TipoDeLocalizacao(remote::ConnectionBroker *logistica, QWidget *parent)
+    : RegisterScreen(tipoDeLocalizacao(logistica), parent)
+{
+    codigoDoServidor(*this, "TipoDeLocalizacao");
+    if (QWidget *w = control(QStringLiteral("Descricao")))
+        setFirstEdit(w);
+}
+
+void registraTelasDoArmazem()
+{
+    ui::registerScreen(QStringLiteral("TForm_CadastroDeProdutos"), [] { return new TForm_CadastroDeProdutos; });
+    ui::registerScreen(QStringLiteral("TForm_TipoDeGrupo"), [] { return new TForm_TipoDeGrupo; });
+    ui::registerScreen(QStringLiteral("TForm_TipoDeMaterial"), [] { return new TForm_TipoDeMaterial; });
+    ui::registerScreen(QStringLiteral("TForm_TipoDeLocalizacao"), [] { return new TForm_TipoDeLocalizacao; });
+    ui::registerScreen(QStringLiteral("TForm_Localizacao"), [] { return new TForm_Localizacao; });
+    ui::registerScreen(QStringLiteral("TForm_Usuario"), [] { return new TForm_Usuario; });
+    ui::registerScreen(QStringLiteral("TForm_ProdutoGrupo"), [] { return new TForm_ProdutoGrupo; });
+    ui::registerScreen(QStringLiteral("TForm_ProdutoResponsavel"), [] { return new TForm_ProdutoResponsavel; });
+    ui::registerScreen(QStringLiteral("TForm_ProdutosDivergentes"), [] { return new TForm_ProdutosDivergentes; });
+    ui::registerScreen(QStringLiteral("TForm_CadastroABCLocalizacao"), [] { return new TForm_CadastroABCLocalizacao; });
+}
+
+} // namespace cv::warehouse

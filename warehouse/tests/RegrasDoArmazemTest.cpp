@@ -1,0 +1,119 @@
+// The warehouse's rules without a window: packaging, cubed weights, save checks, the group path,
+// the next NossoCodigo and the odometer of the position generation.
+#include "warehouse/RegrasDoArmazem.h"
+
+#include "tests/support/PrintQString.h"
+
+#include <QHash>
+#include <gtest/gtest.h>
+
+using namespace cv::warehouse;
+
+TEST(RegrasDoArmazem, EmbalagemRecusaUnidadeVaziaEFatorDaUnidadeMinima)
+{
+    struct Caso { const char *unidade; double fator; const char *minima; const char *erro; };
+    const Caso casos[] = {
+        {"", 1, "SIM", MsgUnidadeVazia},
+        {"CX", 2, "SIM", MsgFatorDaUnidadeMinima},
+        {"CX", 1.4, "SIM", ""},          // rounds to 1
+        {"CX", 1.6, "SIM", MsgFatorDaUnidadeMinima},
+        {"CX", 12, "NAO", ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(erroDaEmbalagem(QLatin1String(c.unidade), c.fator, QLatin1String(c.minima)), QString::fromUtf8(c.erro))
+            << c.unidade << " " << c.fator;
+}
+
+TEST(RegrasDoArmazem, CubagemSoComAsTresMedidasEPesosCubados)
+{
+    EXPECT_FALSE(cubagemDe(1, 0, 2).has_value());
+    ASSERT_TRUE(cubagemDe(0.5, 1, 1).has_value());
+    EXPECT_DOUBLE_EQ(*cubagemDe(0.5, 1, 1), 0.5);
+    EXPECT_DOUBLE_EQ(pesoCubadoRodoviario(0.5), 150);
+    EXPECT_DOUBLE_EQ(pesoCubadoAereo(0.5), 82.5);
+}
+
+TEST(RegrasDoArmazem, PendenciasNaOrdemDaMensagem)
+{
+    EXPECT_EQ(pendenciasDoProduto(QStringLiteral("X"), QStringLiteral("D"), QStringLiteral("PICKING"), QString()),
+              QStringList{QStringLiteral("- informe o picking (área de coleta) do produto")});
+    const QStringList todas = pendenciasDoProduto(QString(), QStringLiteral("  "), QStringLiteral("PICKING"), QString());
+    ASSERT_EQ(todas.size(), 3);
+    EXPECT_EQ(mensagemCadastroNaoEfetuado(todas),
+              QStringLiteral("Cadastro não efetuado:\r- indique o Cliente\r- digite a descrição\r- informe o picking (área de coleta) do produto"));
+    EXPECT_TRUE(pendenciasDoProduto(QStringLiteral("X"), QStringLiteral("D"), QStringLiteral("ESTOQUE"), QString()).isEmpty());
+}
+
+TEST(RegrasDoArmazem, CaminhoDoGrupoDoTopoAoGrupoEParaNoPaiQueFalta)
+{
+    const QHash<QString, std::pair<QString, QString>> grupos{
+        {QStringLiteral("000001"), {QStringLiteral("FERRAGENS"), QStringLiteral("000000")}},
+        {QStringLiteral("000002"), {QStringLiteral("PARAFUSOS"), QStringLiteral("000001")}},
+        {QStringLiteral("000003"), {QStringLiteral("SEXTAVADOS"), QStringLiteral("000002")}},
+        {QStringLiteral("000004"), {QStringLiteral("ORFAO"), QStringLiteral("000099")}},
+        {QStringLiteral("000005"), {QStringLiteral("LACO"), QStringLiteral("000005")}}};
+    const LeGrupo le = [&](const QString &c) -> std::optional<std::pair<QString, QString>> {
+        if (!grupos.contains(c))
+            return std::nullopt;
+        return grupos.value(c);
+    };
+    EXPECT_EQ(caminhoDoGrupo(QStringLiteral("000003"), le), QStringLiteral("FERRAGENS - PARAFUSOS - SEXTAVADOS"));
+    EXPECT_EQ(caminhoDoGrupo(QStringLiteral("000004"), le), QStringLiteral("ORFAO"));
+    EXPECT_EQ(caminhoDoGrupo(QStringLiteral("000005"), le), QStringLiteral("LACO"));
+    EXPECT_EQ(caminhoDoGrupo(QStringLiteral("000077"), le), QString());
+}
+
+TEST(RegrasDoArmazem, ProximoNossoCodigo)
+{
+    struct Caso { const char *maximo; std::optional<QString> esperado; };
+    const Caso casos[] = {{"", QStringLiteral("METPAUMP0001")},
+                          {"METPAUMP0001", QStringLiteral("METPAUMP0002")},
+                          {"METPAUMP0009", QStringLiteral("METPAUMP0010")},
+                          {"METPAUMP00AB", std::nullopt},
+                          {"METPAUMP9999", std::nullopt}};
+    for (const Caso &c : casos)
+        EXPECT_EQ(proximoNossoCodigo(QStringLiteral("METPAUMP"), QLatin1String(c.maximo)), c.esperado) << c.maximo;
+}
+
+TEST(RegrasDoArmazem, GeracaoComoOdometro)
+{
+    struct Caso {
+        QList<NivelDeGeracao> niveis;
+        QStringList nomes;   // empty: only the count and the picking ones are checked
+        int quantas;
+        int picking;
+    };
+    const auto n = [](const char *t, const char *i, const char *f) { return NivelDeGeracao{QLatin1String(t), QLatin1String(i), QLatin1String(f)}; };
+    const QList<Caso> casos = {
+        {{n("1", "01", "02"), n("2", "01", "03")},
+         {QStringLiteral("0101"), QStringLiteral("0102"), QStringLiteral("0103"), QStringLiteral("0201"), QStringLiteral("0202"), QStringLiteral("0203")},
+         6, 0},
+        {{n("1", "01", "02"), n("2", "01", "02"), n("3", "01", "03")}, {}, 12, 4},
+        {{n("1", "8", "10")}, {QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")}, 3, 0},
+        {{n("1", "01", "1A")}, {}, 0, 0},
+    };
+    for (const Caso &c : casos) {
+        QStringList nomes;
+        int picking = 0;
+        geraPosicoes(c.niveis, [&](const PosicaoGerada &p) {
+            nomes << p.nome;
+            EXPECT_EQ(p.valores.size(), c.niveis.size());
+            picking += p.picking;
+            if (p.picking)
+                EXPECT_EQ(p.valores.last(), QStringLiteral("01"));
+        });
+        EXPECT_EQ(nomes.size(), c.quantas) << nomes.join(u',').toStdString();
+        EXPECT_EQ(picking, c.picking);
+        if (!c.nomes.isEmpty())
+            EXPECT_EQ(nomes, c.nomes);
+    }
+    EXPECT_FALSE(erroDosNiveis({n("1", "1A", "3")}).isEmpty());
+    EXPECT_TRUE(erroDosNiveis({n("1", "1", "3")}).isEmpty());
+}
+
+TEST(RegrasDoArmazem, PadraoDaPosicaoPorFiltroComCuringasEscapados)
+{
+    EXPECT_EQ(padraoDaPosicao(QStringLiteral("Inicia"), QStringLiteral(" 01 ")), QStringLiteral("01%"));
+    EXPECT_EQ(padraoDaPosicao(QStringLiteral("Termina"), QStringLiteral("01")), QStringLiteral("%01"));
+    EXPECT_EQ(padraoDaPosicao(QStringLiteral("Contém"), QStringLiteral("0_1")), QStringLiteral("%0\\_1%"));
+}
