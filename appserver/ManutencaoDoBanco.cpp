@@ -6,11 +6,14 @@
 // pays a moment, not minutes.
 //
 // The write-ahead log: SQLite moves it back into the database as it goes, but can start it
-// again from the top only when no reader still looks at its older pages, so under steady load
-// it grows without end until the server stops. Every two seconds the log is moved back, and
-// once it is past its limit the server waits a moment for the readers to let it start again:
-// twenty busy workstations write some 25 MB of log a second, so a turn of half a minute let it
-// reach a gigabyte whenever the readers kept one restart from happening.
+// again from the top only when no reader still looks at its older pages, and under steady load
+// there is always one: twenty busy workstations write some 25 MB of log a second, and moving it
+// back every two seconds let it reach half a gigabyte. So twice a second, once the log is past
+// 16 MB, the upkeep holds new writers back for at most a fifth of a second while the readers of
+// older pages finish, and starts the log again; a reader still busy after that (a long report)
+// costs one turn, and the next comes half a second later, well before the log reaches its 64 MB.
+// The readers' side is the cursors': one left open between requests reads its remaining rows into
+// memory and lets go of its snapshot (SqliteCursor::releaseSnapshot).
 // PostgreSQL keeps its own statistics and log: the jobs run on SQLite only.
 
 #include "appserver/ManutencaoDoBanco.h"
@@ -21,7 +24,8 @@
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
 
-#include <QFileInfo>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcManutencaoDoBanco, "cv.db.manutencao")
@@ -30,6 +34,8 @@ namespace cv::appserver {
 namespace {
 
 constexpr qint64 kWalLimitBytes = 64ll * 1024 * 1024;
+constexpr qint64 kRestartFromBytes = 16ll * 1024 * 1024;
+constexpr int kWritersHeldMs = 200;
 
 QString analisa(db::Connection &c)
 {
@@ -37,17 +43,30 @@ QString analisa(db::Connection &c)
     return {};
 }
 
-QString reduzOLog(db::Connection &c, const QString &arquivoDoLog)
+// PRAGMAs through query(): a script would count as a schema change, and every connection would
+// prepare its statements again twice a second.
+QString reduzOLog(db::Connection &c)
 {
-    c.execScript(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-    const qint64 antes = QFileInfo(arquivoDoLog).size();
-    if (antes <= kWalLimitBytes)
+    const data::Row passivo = c.query(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")).rows.value(0);
+    const qint64 antes = passivo.value(1).toLongLong() * c.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    if (antes < kRestartFromBytes)
         return {};
-    // a short wait only: the writers wait for the readers meanwhile
-    c.execScript(QStringLiteral("PRAGMA busy_timeout=250; PRAGMA wal_checkpoint(TRUNCATE); PRAGMA busy_timeout=%1")
-                     .arg(c.scalar(QStringLiteral("PRAGMA busy_timeout")).toInt()));
-    const qint64 depois = QFileInfo(arquivoDoLog).size();
-    return QStringLiteral("log de escrita de %1 MB reduzido a %2 MB").arg(antes >> 20).arg(depois >> 20);
+    const int espera = c.scalar(QStringLiteral("PRAGMA busy_timeout")).toInt();
+    const QDeadlineTimer prazo(kWritersHeldMs);
+    bool recomecou = false;
+    for (;;) {
+        c.query(QStringLiteral("PRAGMA busy_timeout=%1").arg(qMax<qint64>(1, prazo.remainingTime())));
+        recomecou = c.query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).rows.value(0).value(0).toInt() == 0;
+        if (recomecou || prazo.hasExpired())
+            break;
+        // the checkpoint lock was a commit's (no wait is offered for it), or a reader outlasted
+        // the wait: the rest of the fifth of a second
+        QThread::msleep(2);
+    }
+    c.query(QStringLiteral("PRAGMA busy_timeout=%1").arg(espera));
+    if (recomecou || antes < kWalLimitBytes)
+        return {};
+    return QStringLiteral("log de escrita de %1 MB: um leitor antigo não deixou recomeçá-lo").arg(antes >> 20);
 }
 
 void registraManutencaoDoBanco(Server &server, DbService *database)
@@ -64,10 +83,8 @@ std::vector<std::shared_ptr<BackgroundWork>> manutencaoDoBanco(db::Database &ban
 {
     if (banco.backend() != db::Backend::SQLite)
         return {};
-    const QString arquivo = banco.displayUrl().mid(int(qstrlen("sqlite:")));
     return {std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.estatisticas"), 60 * 60 * 1000, lcManutencaoDoBanco, analisa),
-            std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.log"), 2 * 1000, lcManutencaoDoBanco,
-                                          [arquivo](db::Connection &c) { return reduzOLog(c, arquivo + QStringLiteral("-wal")); })};
+            std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.log"), 500, lcManutencaoDoBanco, reduzOLog)};
 }
 
 } // namespace cv::appserver

@@ -55,6 +55,12 @@ public:
     virtual int writeRows(cv::data::PacketWriter &, int /*count*/, qsizetype /*byteCap*/) { return 0; }
     // True when another row follows; it may be read ahead and kept for the next fetch or write.
     virtual bool hasMoreRows() { return !atEnd(); }
+    // Called when the cursor stays open past its request: a SQLite statement stepped half way
+    // holds its read snapshot, and while any reader holds an old one the write-ahead log cannot
+    // start again, so it grows for as long as a client leaves a grid half read. The rows still to
+    // come are read into memory (up to a bound) and the statement let go. PostgreSQL's cursors
+    // hold no such snapshot: nothing is done there.
+    virtual void releaseSnapshot() {}
 };
 
 class Connection {

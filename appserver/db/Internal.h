@@ -32,6 +32,9 @@ struct Shared {
     // statements a connection keeps prepared from before are made again.
     std::atomic<quint64> schemaGeneration{0};
 
+    // SQLite: the log's length (in frames) when a commit last moved it back into the database.
+    std::atomic<int> walFramesCheckpointed{0};
+
     QString tableName(const QString &name);
     QString columnName(const QString &name);
     // As `table` declares it (two tables may spell one name differently), else columnName.
