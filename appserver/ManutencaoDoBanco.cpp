@@ -8,12 +8,13 @@
 // The write-ahead log: SQLite moves it back into the database as it goes, but can start it
 // again from the top only when no reader still looks at its older pages, and under steady load
 // there is always one: twenty busy workstations write some 25 MB of log a second, and moving it
-// back every two seconds let it reach half a gigabyte. So twice a second, once the log is past
-// 16 MB, the upkeep holds new writers back for at most a fifth of a second while the readers of
-// older pages finish, and starts the log again; a reader still busy after that (a long report)
-// costs one turn, and the next comes half a second later, well before the log reaches its 64 MB.
-// The readers' side is the cursors': one left open between requests reads its remaining rows into
-// memory and lets go of its snapshot (SqliteCursor::releaseSnapshot).
+// back every two seconds let it reach half a gigabyte. So four times a second, once the log is
+// past 16 MB, the upkeep holds new writers back for at most a fifth of a second while the writer
+// at work and the readers of older pages finish, and starts the log again
+// (Connection::checkpointLog); a reader still busy after that (a long report) costs one turn,
+// and the next comes a quarter of a second later, well before the log reaches its 64 MB. The
+// readers' side is the cursors': one left open between requests reads its remaining rows into
+// memory and lets go of its snapshot (Cursor::releaseSnapshot).
 // PostgreSQL keeps its own statistics and log: the jobs run on SQLite only.
 
 #include "appserver/ManutencaoDoBanco.h"
@@ -24,8 +25,6 @@
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcManutencaoDoBanco, "cv.db.manutencao")
@@ -43,30 +42,12 @@ QString analisa(db::Connection &c)
     return {};
 }
 
-// PRAGMAs through query(): a script would count as a schema change, and every connection would
-// prepare its statements again twice a second.
 QString reduzOLog(db::Connection &c)
 {
-    const data::Row passivo = c.query(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")).rows.value(0);
-    const qint64 antes = passivo.value(1).toLongLong() * c.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
-    if (antes < kRestartFromBytes)
+    const db::Connection::LogCheckpoint r = c.checkpointLog(kRestartFromBytes, kWritersHeldMs);
+    if (r.restarted || r.bytesBefore < kWalLimitBytes)
         return {};
-    const int espera = c.scalar(QStringLiteral("PRAGMA busy_timeout")).toInt();
-    const QDeadlineTimer prazo(kWritersHeldMs);
-    bool recomecou = false;
-    for (;;) {
-        c.query(QStringLiteral("PRAGMA busy_timeout=%1").arg(qMax<qint64>(1, prazo.remainingTime())));
-        recomecou = c.query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).rows.value(0).value(0).toInt() == 0;
-        if (recomecou || prazo.hasExpired())
-            break;
-        // the checkpoint lock was a commit's (no wait is offered for it), or a reader outlasted
-        // the wait: the rest of the fifth of a second
-        QThread::msleep(2);
-    }
-    c.query(QStringLiteral("PRAGMA busy_timeout=%1").arg(espera));
-    if (recomecou || antes < kWalLimitBytes)
-        return {};
-    return QStringLiteral("log de escrita de %1 MB: um leitor antigo não deixou recomeçá-lo").arg(antes >> 20);
+    return QStringLiteral("log de escrita de %1 MB: um leitor antigo não deixou recomeçá-lo").arg(r.bytesBefore >> 20);
 }
 
 void registraManutencaoDoBanco(Server &server, DbService *database)
@@ -84,7 +65,7 @@ std::vector<std::shared_ptr<BackgroundWork>> manutencaoDoBanco(db::Database &ban
     if (banco.backend() != db::Backend::SQLite)
         return {};
     return {std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.estatisticas"), 60 * 60 * 1000, lcManutencaoDoBanco, analisa),
-            std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.log"), 500, lcManutencaoDoBanco, reduzOLog)};
+            std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.log"), 250, lcManutencaoDoBanco, reduzOLog)};
 }
 
 } // namespace cv::appserver

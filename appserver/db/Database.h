@@ -102,6 +102,16 @@ public:
     // Before an idle connection is used again: reads what the database server sent meanwhile
     // (a restart ends every session with a message and a close) without a round trip.
     virtual bool alive() { return !broken(); }
+
+    // SQLite's write-ahead log moved back into the database and, once longer than
+    // `restartFromBytes`, started again from the top (and cut to nothing): this database's new
+    // write transactions wait at most `holdWritersMs` meanwhile, for the writer at work and the
+    // readers of older pages to finish. PostgreSQL keeps its own log: nothing is done there.
+    struct LogCheckpoint {
+        qint64 bytesBefore = 0;   // the log's length before
+        bool restarted = false;
+    };
+    virtual LogCheckpoint checkpointLog(qint64 /*restartFromBytes*/, int /*holdWritersMs*/) { return {}; }
 };
 
 // Rolls back on destruction unless committed: a unit of work that stops half way leaves nothing.

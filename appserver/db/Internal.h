@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QMutex>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 struct sqlite3;
 
@@ -34,6 +36,12 @@ struct Shared {
 
     // SQLite: the log's length (in frames) when a commit last moved it back into the database.
     std::atomic<int> walFramesCheckpointed{0};
+    // SQLite: closed while the log starts again, so that new write transactions wait here instead
+    // of taking the write lock turn about with the checkpoint, which then seldom gets it.
+    std::atomic<bool> writersHeld{false};
+    std::mutex writersHeldMutex;
+    std::condition_variable writersReleased;
+    void waitWhileWritersHeld();
 
     QString tableName(const QString &name);
     QString columnName(const QString &name);

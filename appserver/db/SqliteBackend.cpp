@@ -17,7 +17,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <sqlite3.h>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <string_view>
 #include <vector>
 
@@ -448,6 +450,8 @@ public:
     {
         if (m_inTx)
             throw DbError(QStringLiteral("sql"), QStringLiteral("a transaction is already open"));
+        if (mode == TxMode::Write)
+            shared->waitWhileWritersHeld();
         execScript(mode == TxMode::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         m_inTx = true;
     }
@@ -478,6 +482,45 @@ public:
         if (!sqlite3_get_autocommit(m_db))
             execScript(QStringLiteral("ROLLBACK"));
         m_inTx = false;
+    }
+
+    LogCheckpoint checkpointLog(qint64 restartFromBytes, int holdWritersMs) override
+    {
+        int frames = 0, moved = 0;
+        int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &moved);
+        if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
+            throw errorFrom(m_db, rc);
+        LogCheckpoint r;
+        r.bytesBefore = qint64(qMax(0, frames)) * scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+        if (r.bytesBefore < restartFromBytes)
+            return r;
+        struct Hold {
+            Shared &s;
+            explicit Hold(Shared &s) : s(s) { s.writersHeld = true; }
+            ~Hold()
+            {
+                {
+                    std::lock_guard l(s.writersHeldMutex);
+                    s.writersHeld = false;
+                }
+                s.writersReleased.notify_all();
+            }
+        } hold(*shared);
+        const QDeadlineTimer deadline(holdWritersMs);
+        for (;;) {
+            sqlite3_busy_timeout(m_db, int(qMax<qint64>(1, deadline.remainingTime())));
+            rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            // busy at once when a commit's own checkpoint holds the checkpoint lock: no wait is
+            // offered for that one, so it is tried again
+            if (rc == SQLITE_OK || (rc & 0xff) != SQLITE_BUSY || deadline.hasExpired())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        sqlite3_busy_timeout(m_db, shared->options.busyTimeoutMs);
+        if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
+            throw errorFrom(m_db, rc);
+        r.restarted = rc == SQLITE_OK;
+        return r;
     }
 
     cv::data::DataPacket query(const QString &sql, const cv::data::Params &params, Access access) override
@@ -1075,6 +1118,16 @@ void SqliteCursor::readRows(int count, QList<Row> &rows)
         rows.append(std::move(r));
     }
     m_typed = true;
+}
+
+// Bounded twice over: the checkpoint holds writers for a fifth of a second or so, and a writer
+// never waits here longer than its own lock wait would have let it.
+void Shared::waitWhileWritersHeld()
+{
+    if (!writersHeld.load())
+        return;
+    std::unique_lock l(writersHeldMutex);
+    writersReleased.wait_for(l, std::chrono::milliseconds(qMax(1, options.busyTimeoutMs)), [this] { return !writersHeld.load(); });
 }
 
 std::unique_ptr<Connection> openSqlite(std::shared_ptr<Shared> shared)
