@@ -12,6 +12,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace cv::appserver {
 namespace {
@@ -117,6 +119,50 @@ TEST_F(ManutencaoDoBancoTest, aCursorLeftOpenAcrossRequestsDoesNotKeepTheLogFrom
         EXPECT_EQ(*std::max_element(ids.cbegin(), ids.cend()), kRows);
         EXPECT_EQ(resto.last().value(1).toString(), QStringLiteral("LINHA %1").arg(kRows));
     }
+}
+
+TEST_F(ManutencaoDoBancoTest, theLogStartsAgainOnlyWhenTheReadersAllowAndWritersHeldMeanwhileAreNotRefused)
+{
+    auto escritor = db->acquire();
+    escreveAlemDoLimite(*escritor, 0);
+    // a report reading while the log is cut: its older pages stay, and the writers are let go
+    auto leitor = db->acquire();
+    leitor->begin(db::TxMode::Read);
+    EXPECT_EQ(leitor->scalar(QStringLiteral("select count(*) from Lido")).toInt(), kRows);
+    escreveAlemDoLimite(*escritor, 10000);
+    const qint64 antes = tamanhoDoLog();
+    std::atomic<bool> escrito{false};
+    QString falha;
+    std::thread outro([&] {
+        // a write transaction begun while the checkpoint holds the writers: it waits, then writes
+        try {
+            auto c = db->acquire();
+            db::Transaction tx(*c);
+            c->exec(QStringLiteral("insert into Lido values (:I, 'DURANTE')"), {P(QStringLiteral("I"), kRows + 1)});
+            tx.commit();
+            escrito = true;
+        } catch (const data::RemoteError &e) {
+            falha = e.message();
+        }
+    });
+    const db::Connection::LogCheckpoint preso = conn->checkpointLog(1, 300);
+    outro.join();
+    EXPECT_TRUE(escrito.load()) << falha.toStdString();
+    EXPECT_FALSE(preso.restarted);
+    EXPECT_GE(preso.bytesBefore, 64ll * 1024 * 1024);
+    EXPECT_GE(tamanhoDoLog(), antes);
+    EXPECT_EQ(leitor->scalar(QStringLiteral("select count(*) from Lido")).toInt(), kRows);   // its own moment still
+    leitor->commit();
+
+    // the reader gone, the log starts again and is cut to nothing
+    const db::Connection::LogCheckpoint livre = conn->checkpointLog(1, 300);
+    EXPECT_TRUE(livre.restarted);
+    EXPECT_EQ(tamanhoDoLog(), 0);
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from Lido")).toInt(), kRows + 1);
+    // under the length asked for, the log is only moved back
+    escritor->exec(QStringLiteral("insert into Lido values (:I, 'DEPOIS')"), {P(QStringLiteral("I"), kRows + 2)});
+    EXPECT_FALSE(conn->checkpointLog(64ll * 1024 * 1024, 300).restarted);
+    EXPECT_GT(tamanhoDoLog(), 0);
 }
 
 } // namespace
