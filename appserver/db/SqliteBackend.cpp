@@ -19,8 +19,8 @@
 #include <sqlite3.h>
 #include <chrono>
 #include <string>
-#include <thread>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace cv::db::detail {
