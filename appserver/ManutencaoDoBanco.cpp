@@ -9,10 +9,11 @@
 // again from the top only when no reader still looks at its older pages, and under steady load
 // there is always one: twenty busy workstations write some 25 MB of log a second, and moving it
 // back every two seconds let it reach half a gigabyte. So four times a second, once the log is
-// past 16 MB, the upkeep holds new writers back for at most a fifth of a second while the writer
-// at work and the readers of older pages finish, and starts the log again
-// (Connection::checkpointLog); a reader still busy after that (a long report) costs one turn,
-// and the next comes a quarter of a second later, well before the log reaches its 64 MB. The
+// past 16 MB, the upkeep waits at most a fifth of a second for the writer at work and the
+// readers of older pages to finish, and starts the log again (Connection::checkpointLog); a
+// reader still busy after that (a long report) costs one turn, and the next comes a quarter of a
+// second later. Past 40 MB new writers are held back at the server for that moment, so that the
+// checkpoint is not left racing twenty of them for the write lock before the log reaches 64 MB. The
 // readers' side is the cursors': one left open between requests reads its remaining rows into
 // memory and lets go of its snapshot (Cursor::releaseSnapshot).
 // PostgreSQL keeps its own statistics and log: the jobs run on SQLite only.
@@ -34,7 +35,8 @@ namespace {
 
 constexpr qint64 kWalLimitBytes = 64ll * 1024 * 1024;
 constexpr qint64 kRestartFromBytes = 16ll * 1024 * 1024;
-constexpr int kWritersHeldMs = 200;
+constexpr qint64 kHoldWritersFromBytes = 40ll * 1024 * 1024;
+constexpr int kWaitMs = 200;
 
 QString analisa(db::Connection &c)
 {
@@ -44,7 +46,7 @@ QString analisa(db::Connection &c)
 
 QString reduzOLog(db::Connection &c)
 {
-    const db::Connection::LogCheckpoint r = c.checkpointLog(kRestartFromBytes, kWritersHeldMs);
+    const db::Connection::LogCheckpoint r = c.checkpointLog(kRestartFromBytes, kHoldWritersFromBytes, kWaitMs);
     if (r.restarted || r.bytesBefore < kWalLimitBytes)
         return {};
     return QStringLiteral("log de escrita de %1 MB: um leitor antigo não deixou recomeçá-lo").arg(r.bytesBefore >> 20);

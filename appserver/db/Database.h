@@ -104,14 +104,16 @@ public:
     virtual bool alive() { return !broken(); }
 
     // SQLite's write-ahead log moved back into the database and, once longer than
-    // `restartFromBytes`, started again from the top (and cut to nothing): this database's new
-    // write transactions wait at most `holdWritersMs` meanwhile, for the writer at work and the
-    // readers of older pages to finish. PostgreSQL keeps its own log: nothing is done there.
+    // `restartFromBytes`, started again from the top (and cut to nothing) when the writer at work
+    // and the readers of older pages finish within `waitMs`. Once longer than
+    // `holdWritersFromBytes`, this database's new write transactions wait meanwhile, so that the
+    // checkpoint takes the write lock instead of racing them for it. PostgreSQL keeps its own
+    // log: nothing is done there.
     struct LogCheckpoint {
         qint64 bytesBefore = 0;   // the log's length before
         bool restarted = false;
     };
-    virtual LogCheckpoint checkpointLog(qint64 /*restartFromBytes*/, int /*holdWritersMs*/) { return {}; }
+    virtual LogCheckpoint checkpointLog(qint64 /*restartFromBytes*/, qint64 /*holdWritersFromBytes*/, int /*waitMs*/) { return {}; }
 };
 
 // Rolls back on destruction unless committed: a unit of work that stops half way leaves nothing.

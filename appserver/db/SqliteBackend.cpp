@@ -484,7 +484,7 @@ public:
         m_inTx = false;
     }
 
-    LogCheckpoint checkpointLog(qint64 restartFromBytes, int holdWritersMs) override
+    LogCheckpoint checkpointLog(qint64 restartFromBytes, qint64 holdWritersFromBytes, int waitMs) override
     {
         int frames = 0, moved = 0;
         int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &moved);
@@ -494,19 +494,28 @@ public:
         r.bytesBefore = qint64(qMax(0, frames)) * scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
         if (r.bytesBefore < restartFromBytes)
             return r;
+        // Held only past the second length: holding them at every restart cost more calls than
+        // the restarts it won, while the log stayed well under its bound without.
         struct Hold {
             Shared &s;
-            explicit Hold(Shared &s) : s(s) { s.writersHeld = true; }
+            const bool on;
+            Hold(Shared &s, bool on) : s(s), on(on)
+            {
+                if (on)
+                    s.writersHeld = true;
+            }
             ~Hold()
             {
+                if (!on)
+                    return;
                 {
                     std::lock_guard l(s.writersHeldMutex);
                     s.writersHeld = false;
                 }
                 s.writersReleased.notify_all();
             }
-        } hold(*shared);
-        const QDeadlineTimer deadline(holdWritersMs);
+        } hold(*shared, r.bytesBefore >= holdWritersFromBytes);
+        const QDeadlineTimer deadline(waitMs);
         for (;;) {
             sqlite3_busy_timeout(m_db, int(qMax<qint64>(1, deadline.remainingTime())));
             rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

@@ -145,7 +145,7 @@ TEST_F(ManutencaoDoBancoTest, theLogStartsAgainOnlyWhenTheReadersAllowAndWriters
             falha = e.message();
         }
     });
-    const db::Connection::LogCheckpoint preso = conn->checkpointLog(1, 300);
+    const db::Connection::LogCheckpoint preso = conn->checkpointLog(1, 1, 300);
     outro.join();
     EXPECT_TRUE(escrito.load()) << falha.toStdString();
     EXPECT_FALSE(preso.restarted);
@@ -155,13 +155,13 @@ TEST_F(ManutencaoDoBancoTest, theLogStartsAgainOnlyWhenTheReadersAllowAndWriters
     leitor->commit();
 
     // the reader gone, the log starts again and is cut to nothing
-    const db::Connection::LogCheckpoint livre = conn->checkpointLog(1, 300);
+    const db::Connection::LogCheckpoint livre = conn->checkpointLog(1, 1, 300);
     EXPECT_TRUE(livre.restarted);
     EXPECT_EQ(tamanhoDoLog(), 0);
     EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from Lido")).toInt(), kRows + 1);
     // under the length asked for, the log is only moved back
     escritor->exec(QStringLiteral("insert into Lido values (:I, 'DEPOIS')"), {P(QStringLiteral("I"), kRows + 2)});
-    EXPECT_FALSE(conn->checkpointLog(64ll * 1024 * 1024, 300).restarted);
+    EXPECT_FALSE(conn->checkpointLog(64ll * 1024 * 1024, 64ll * 1024 * 1024, 300).restarted);
     EXPECT_GT(tamanhoDoLog(), 0);
 }
 
