@@ -12,10 +12,10 @@
 // past 16 MB, the upkeep waits at most a fifth of a second for the writer at work and the
 // readers of older pages to finish, and starts the log again (Connection::checkpointLog); a
 // reader still busy after that (a long report) costs one turn, and the next comes a quarter of a
-// second later. Past 40 MB new writers are held back at the server for that moment, so that the
-// checkpoint is not left racing twenty of them for the write lock before the log reaches 64 MB. The
-// readers' side is the cursors': one left open between requests reads its remaining rows into
-// memory and lets go of its snapshot (Cursor::releaseSnapshot).
+// second later. New writers are held back at the server for that moment, so that the checkpoint
+// is not left racing twenty of them for the write lock. The readers' side is the cursors': one
+// left open between requests reads its remaining rows into memory and lets go of its snapshot
+// (Cursor::releaseSnapshot).
 // PostgreSQL keeps its own statistics and log: the jobs run on SQLite only.
 
 #include "appserver/ManutencaoDoBanco.h"
@@ -35,7 +35,9 @@ namespace {
 
 constexpr qint64 kWalLimitBytes = 64ll * 1024 * 1024;
 constexpr qint64 kRestartFromBytes = 16ll * 1024 * 1024;
-constexpr qint64 kHoldWritersFromBytes = 40ll * 1024 * 1024;
+// Holding writers only past 40 MB let the log reach 67 MB once in three minutes of twenty
+// workstations; held at every restart it stayed under 30 MB.
+constexpr qint64 kHoldWritersFromBytes = kRestartFromBytes;
 constexpr int kWaitMs = 200;
 
 QString analisa(db::Connection &c)

@@ -494,8 +494,8 @@ public:
         r.bytesBefore = qint64(qMax(0, frames)) * scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
         if (r.bytesBefore < restartFromBytes)
             return r;
-        // Held only past the second length: holding them at every restart cost more calls than
-        // the restarts it won, while the log stayed well under its bound without.
+        // Without the hold the checkpoint takes its turn at the write lock among every waiting
+        // writer, and under steady writing seldom gets it before its wait is over.
         struct Hold {
             Shared &s;
             const bool on;
