@@ -6,11 +6,16 @@
 // pays a moment, not minutes.
 //
 // The write-ahead log: SQLite moves it back into the database as it goes, but can start it
-// again from the top only when no reader still looks at its older pages, so under steady load
-// it grows without end until the server stops. Every two seconds the log is moved back, and
-// once it is past its limit the server waits a moment for the readers to let it start again:
-// twenty busy workstations write some 25 MB of log a second, so a turn of half a minute let it
-// reach a gigabyte whenever the readers kept one restart from happening.
+// again from the top only when no reader still looks at its older pages, and under steady load
+// there is always one: twenty busy workstations write some 25 MB of log a second, and moving it
+// back every two seconds let it reach half a gigabyte. So four times a second, once the log is
+// past 16 MB, the upkeep waits at most a fifth of a second for the writer at work and the
+// readers of older pages to finish, and starts the log again (Connection::checkpointLog); a
+// reader still busy after that (a long report) costs one turn, and the next comes a quarter of a
+// second later. New writers are held back at the server for that moment, so that the checkpoint
+// is not left racing twenty of them for the write lock. The readers' side is the cursors': one
+// left open between requests reads its remaining rows into memory and lets go of its snapshot
+// (Cursor::releaseSnapshot).
 // PostgreSQL keeps its own statistics and log: the jobs run on SQLite only.
 
 #include "appserver/ManutencaoDoBanco.h"
@@ -21,7 +26,6 @@
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
 
-#include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcManutencaoDoBanco, "cv.db.manutencao")
@@ -30,6 +34,11 @@ namespace cv::appserver {
 namespace {
 
 constexpr qint64 kWalLimitBytes = 64ll * 1024 * 1024;
+constexpr qint64 kRestartFromBytes = 16ll * 1024 * 1024;
+// Holding writers only past 40 MB let the log reach 67 MB once in three minutes of twenty
+// workstations; held at every restart it stayed under 30 MB.
+constexpr qint64 kHoldWritersFromBytes = kRestartFromBytes;
+constexpr int kWaitMs = 200;
 
 QString analisa(db::Connection &c)
 {
@@ -37,17 +46,12 @@ QString analisa(db::Connection &c)
     return {};
 }
 
-QString reduzOLog(db::Connection &c, const QString &arquivoDoLog)
+QString reduzOLog(db::Connection &c)
 {
-    c.execScript(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-    const qint64 antes = QFileInfo(arquivoDoLog).size();
-    if (antes <= kWalLimitBytes)
+    const db::Connection::LogCheckpoint r = c.checkpointLog(kRestartFromBytes, kHoldWritersFromBytes, kWaitMs);
+    if (r.restarted || r.bytesBefore < kWalLimitBytes)
         return {};
-    // a short wait only: the writers wait for the readers meanwhile
-    c.execScript(QStringLiteral("PRAGMA busy_timeout=250; PRAGMA wal_checkpoint(TRUNCATE); PRAGMA busy_timeout=%1")
-                     .arg(c.scalar(QStringLiteral("PRAGMA busy_timeout")).toInt()));
-    const qint64 depois = QFileInfo(arquivoDoLog).size();
-    return QStringLiteral("log de escrita de %1 MB reduzido a %2 MB").arg(antes >> 20).arg(depois >> 20);
+    return QStringLiteral("log de escrita de %1 MB: um leitor antigo não deixou recomeçá-lo").arg(r.bytesBefore >> 20);
 }
 
 void registraManutencaoDoBanco(Server &server, DbService *database)
@@ -64,10 +68,8 @@ std::vector<std::shared_ptr<BackgroundWork>> manutencaoDoBanco(db::Database &ban
 {
     if (banco.backend() != db::Backend::SQLite)
         return {};
-    const QString arquivo = banco.displayUrl().mid(int(qstrlen("sqlite:")));
     return {std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.estatisticas"), 60 * 60 * 1000, lcManutencaoDoBanco, analisa),
-            std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.log"), 2 * 1000, lcManutencaoDoBanco,
-                                          [arquivo](db::Connection &c) { return reduzOLog(c, arquivo + QStringLiteral("-wal")); })};
+            std::make_shared<PeriodicJob>(banco, QStringLiteral("cv.db.log"), 250, lcManutencaoDoBanco, reduzOLog)};
 }
 
 } // namespace cv::appserver

@@ -1,6 +1,6 @@
 #pragma once
 // The embedded database's upkeep as the server runs it (statistics at start and every hour, the
-// write-ahead log every half minute): its jobs over `database`, not yet started; none on
+// write-ahead log four times a second): its jobs over `database`, not yet started; none on
 // PostgreSQL, which keeps its own. The server's module starts them with its background work;
 // the load test runs them beside its workstations.
 

@@ -55,6 +55,12 @@ public:
     virtual int writeRows(cv::data::PacketWriter &, int /*count*/, qsizetype /*byteCap*/) { return 0; }
     // True when another row follows; it may be read ahead and kept for the next fetch or write.
     virtual bool hasMoreRows() { return !atEnd(); }
+    // Called when the cursor stays open past its request: a SQLite statement stepped half way
+    // holds its read snapshot, and while any reader holds an old one the write-ahead log cannot
+    // start again, so it grows for as long as a client leaves a grid half read. The rows still to
+    // come are read into memory (up to a bound) and the statement let go. PostgreSQL's cursors
+    // hold no such snapshot: nothing is done there.
+    virtual void releaseSnapshot() {}
 };
 
 class Connection {
@@ -96,6 +102,18 @@ public:
     // Before an idle connection is used again: reads what the database server sent meanwhile
     // (a restart ends every session with a message and a close) without a round trip.
     virtual bool alive() { return !broken(); }
+
+    // SQLite's write-ahead log moved back into the database and, once longer than
+    // `restartFromBytes`, started again from the top (and cut to nothing) when the writer at work
+    // and the readers of older pages finish within `waitMs`. Once longer than
+    // `holdWritersFromBytes`, this database's new write transactions wait meanwhile, so that the
+    // checkpoint takes the write lock instead of racing them for it. PostgreSQL keeps its own
+    // log: nothing is done there.
+    struct LogCheckpoint {
+        qint64 bytesBefore = 0;   // the log's length before
+        bool restarted = false;
+    };
+    virtual LogCheckpoint checkpointLog(qint64 /*restartFromBytes*/, qint64 /*holdWritersFromBytes*/, int /*waitMs*/) { return {}; }
 };
 
 // Rolls back on destruction unless committed: a unit of work that stops half way leaves nothing.

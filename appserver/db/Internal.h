@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QMutex>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 struct sqlite3;
 
@@ -31,6 +33,15 @@ struct Shared {
     // Counts scripts that may have changed the schema (DDL, a schema upgrade) on any connection:
     // statements a connection keeps prepared from before are made again.
     std::atomic<quint64> schemaGeneration{0};
+
+    // SQLite: the log's length (in frames) when a commit last moved it back into the database.
+    std::atomic<int> walFramesCheckpointed{0};
+    // SQLite: closed while the log starts again, so that new write transactions wait here instead
+    // of taking the write lock turn about with the checkpoint, which then seldom gets it.
+    std::atomic<bool> writersHeld{false};
+    std::mutex writersHeldMutex;
+    std::condition_variable writersReleased;
+    void waitWhileWritersHeld();
 
     QString tableName(const QString &name);
     QString columnName(const QString &name);

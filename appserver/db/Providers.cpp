@@ -537,6 +537,7 @@ OpenResult ProviderSession::openAs(const OpenRequest &request, QByteArray *wire)
         *wire = streamPacket(m_state->packets, *st.cursor, n, result.more);
         st.fields = st.cursor->fields();
         if (result.more) {
+            st.cursor->releaseSnapshot();
             result.cursor = ++m_state->nextCursor;
             m_state->cursors.emplace(result.cursor, std::move(st));
         }
@@ -570,6 +571,7 @@ OpenResult ProviderSession::openAs(const OpenRequest &request, QByteArray *wire)
     if (!def->servedShape.isEmpty())
         applyShape(result.packet.fields, result.packet.rows, def->servedShape, {});
     if (result.more) {
+        st.cursor->releaseSnapshot();
         result.cursor = ++m_state->nextCursor;
         st.fields = plain;
         m_state->cursors.emplace(result.cursor, std::move(st));
@@ -589,10 +591,12 @@ OpenResult ProviderSession::fetchMoreAs(const QString &provider, qint64 cursor, 
         if ((!def || def->servedShape.isEmpty()) && streamable(*st.cursor, st.details, def && def->servedRowsOnly)) {
             OpenResult result;
             *wire = streamPacket(m_state->packets, *st.cursor, packetRecords, result.more);
-            if (result.more)
+            if (result.more) {
+                st.cursor->releaseSnapshot();
                 result.cursor = cursor;
-            else
+            } else {
                 m_state->cursors.erase(it);
+            }
             return result;
         }
     }
@@ -628,7 +632,9 @@ OpenResult ProviderSession::fetchMoreAs(const QString &provider, qint64 cursor, 
     result.packet.rows = std::move(rows);
     if (const ProviderDef *def = m_registry->find(st.provider); def && !def->servedShape.isEmpty())
         applyShape(result.packet.fields, result.packet.rows, def->servedShape, {});
-    if (!result.more)
+    if (result.more)
+        st.cursor->releaseSnapshot();
+    else
         m_state->cursors.erase(it);
     toWireForm(result, wire);
     return result;

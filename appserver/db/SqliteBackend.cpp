@@ -17,8 +17,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <sqlite3.h>
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace cv::db::detail {
@@ -270,6 +272,44 @@ DbError errorFrom(sqlite3 *db, int rc)
     return DbError(QStringLiteral("sql"), msg);
 }
 
+// SQLite's own hook moves the log back into the database after every commit once the log is
+// past 1,000 pages, which under steady writing is every commit: each took the checkpoint lock
+// the upkeep needs to start the log again, and each made its caller wait on the copying. Here
+// one commit moves it back for every 1,000 pages the log grew, so a server that runs no upkeep
+// (a tool, a test) still keeps its log moving.
+constexpr int kWalFramesPerCheckpoint = 1000;
+
+int walHook(void *ud, sqlite3 *db, const char *, int frames)
+{
+    std::atomic<int> &mark = static_cast<Shared *>(ud)->walFramesCheckpointed;
+    int last = mark.load();
+    if (frames < last) {   // the log started again from the top
+        if (!mark.compare_exchange_strong(last, 0))
+            return SQLITE_OK;
+        last = 0;
+    }
+    if (frames - last < kWalFramesPerCheckpoint || !mark.compare_exchange_strong(last, frames))
+        return SQLITE_OK;
+    // a failure here (a full disk) is the next writer's to meet; the commit has happened
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+// What rows held in memory weigh, near enough to bound them.
+qsizetype heldBytes(const Row &r)
+{
+    qsizetype n = 0;
+    for (const QVariant &v : r)
+        n += 16 + (v.typeId() == QMetaType::QString ? v.toString().size() * 2
+                   : v.typeId() == QMetaType::QByteArray ? v.toByteArray().size() : 0);
+    return n;
+}
+
+// Rows a cursor left open between requests keeps in memory before it lets go of its statement;
+// past it (a whole large table opened a packet at a time) the statement stays, and so does its
+// snapshot.
+constexpr qsizetype kHeldBytesCap = 64 * 1024 * 1024;
+
 class Statement {
 public:
     Statement() = default;
@@ -288,10 +328,15 @@ public:
     ~SqliteCursor() override;
     const QList<FieldDef> &fields() const override { return m_fields; }
     QList<Row> fetch(int count) override;
-    bool atEnd() const override { return m_end; }
-    bool streamsRows() const override { return true; }
+    bool atEnd() const override { return m_end && m_next >= m_held.size(); }
+    bool streamsRows() const override { return m_st && m_next >= m_held.size(); }
     int writeRows(cv::data::PacketWriter &w, int count, qsizetype byteCap) override;
     bool hasMoreRows() override;
+    void releaseSnapshot() override;
+
+    // Steps the statement, appending to `rows` until it holds `count` (count < 0: to the end).
+    void readRows(int count, QList<Row> &rows);
+    void letGoOfStatement();
 
     void describe();
     bool step();   // false at the end
@@ -336,6 +381,9 @@ public:
         QString text;
     };
     std::vector<LastText> m_last;
+    // Rows read ahead into memory when the cursor outlived its request, served before any other.
+    QList<Row> m_held;
+    qsizetype m_next = 0;
 };
 
 class SqliteConnection : public ConnectionBase {
@@ -380,6 +428,7 @@ public:
         // The log is cut back to its limit whenever it starts again from the top.
         execScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
                                   "PRAGMA journal_size_limit=67108864;"));
+        sqlite3_wal_hook(m_db, walHook, shared.get());
 
         for (const auto &t : clientWritableTables())
             if (clientWriteForms(t.table))
@@ -401,6 +450,8 @@ public:
     {
         if (m_inTx)
             throw DbError(QStringLiteral("sql"), QStringLiteral("a transaction is already open"));
+        if (mode == TxMode::Write)
+            shared->waitWhileWritersHeld();
         execScript(mode == TxMode::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         m_inTx = true;
     }
@@ -420,6 +471,66 @@ public:
             execScript(QStringLiteral("ROLLBACK"));
     }
     bool inTransaction() const override { return m_inTx; }
+
+    // Back in the pool with no statement stepped half way and no transaction open: either would
+    // hold a read snapshot while the connection idles, and the log cannot start again past it.
+    void reset() override
+    {
+        for (sqlite3_stmt *st = sqlite3_next_stmt(m_db, nullptr); st; st = sqlite3_next_stmt(m_db, st))
+            if (sqlite3_stmt_busy(st))
+                sqlite3_reset(st);
+        if (!sqlite3_get_autocommit(m_db))
+            execScript(QStringLiteral("ROLLBACK"));
+        m_inTx = false;
+    }
+
+    LogCheckpoint checkpointLog(qint64 restartFromBytes, qint64 holdWritersFromBytes, int waitMs) override
+    {
+        int frames = 0, moved = 0;
+        int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &moved);
+        if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
+            throw errorFrom(m_db, rc);
+        LogCheckpoint r;
+        r.bytesBefore = qint64(qMax(0, frames)) * scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+        if (r.bytesBefore < restartFromBytes)
+            return r;
+        // Without the hold the checkpoint takes its turn at the write lock among every waiting
+        // writer, and under steady writing seldom gets it before its wait is over.
+        struct Hold {
+            Shared &s;
+            const bool on;
+            Hold(Shared &s, bool on) : s(s), on(on)
+            {
+                if (on)
+                    s.writersHeld = true;
+            }
+            ~Hold()
+            {
+                if (!on)
+                    return;
+                {
+                    std::lock_guard l(s.writersHeldMutex);
+                    s.writersHeld = false;
+                }
+                s.writersReleased.notify_all();
+            }
+        } hold(*shared, r.bytesBefore >= holdWritersFromBytes);
+        const QDeadlineTimer deadline(waitMs);
+        for (;;) {
+            sqlite3_busy_timeout(m_db, int(qMax<qint64>(1, deadline.remainingTime())));
+            rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            // busy at once when a commit's own checkpoint holds the checkpoint lock: no wait is
+            // offered for that one, so it is tried again
+            if (rc == SQLITE_OK || (rc & 0xff) != SQLITE_BUSY || deadline.hasExpired())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        sqlite3_busy_timeout(m_db, shared->options.busyTimeoutMs);
+        if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
+            throw errorFrom(m_db, rc);
+        r.restarted = rc == SQLITE_OK;
+        return r;
+    }
 
     cv::data::DataPacket query(const QString &sql, const cv::data::Params &params, Access access) override
     {
@@ -794,7 +905,7 @@ void SqliteCursor::inferType(int column, int storage)
 
 bool SqliteCursor::hasMoreRows()
 {
-    if (m_pending)
+    if (m_pending || m_next < m_held.size())
         return true;
     if (m_end)
         return false;
@@ -895,10 +1006,59 @@ int SqliteCursor::writeRows(cv::data::PacketWriter &w, int count, qsizetype byte
 
 QList<Row> SqliteCursor::fetch(int count)
 {
+    QList<Row> rows;
+    while (m_next < m_held.size() && (count < 0 || rows.size() < count))
+        rows.append(std::move(m_held[m_next++]));
+    if (m_next >= m_held.size()) {
+        m_held.clear();
+        m_next = 0;
+    }
+    if (m_st && (count < 0 || rows.size() < count))
+        readRows(count, rows);
+    return rows;
+}
+
+void SqliteCursor::releaseSnapshot()
+{
+    if (!m_st)
+        return;
+    m_held.remove(0, m_next);
+    m_next = 0;
+    qsizetype bytes = 0;
+    for (const Row &r : std::as_const(m_held))
+        bytes += heldBytes(r);
+    while (!atEnd()) {
+        const qsizetype before = m_held.size();
+        readRows(int(before) + 500, m_held);
+        for (qsizetype i = before; i < m_held.size(); ++i)
+            bytes += heldBytes(m_held[i]);
+        if (m_held.size() == before)
+            break;
+        if (bytes > kHeldBytesCap)
+            return;
+    }
+    letGoOfStatement();
+}
+
+// The statement goes back to its connection (reset, which ends its read) or is finalized; the
+// cursor serves what it holds.
+void SqliteCursor::letGoOfStatement()
+{
+    if (m_kept)
+        m_conn->giveBack(*this);
+    else
+        sqlite3_finalize(m_st);
+    m_kept = false;
+    m_st = nullptr;
+    m_end = true;
+    m_pending = false;
+}
+
+void SqliteCursor::readRows(int count, QList<Row> &rows)
+{
     if (m_client)
         m_conn->armDeadline();
     Batch batch(*this);
-    QList<Row> rows;
     while (count < 0 || rows.size() < count) {
         if (!m_pending && !step())
             break;
@@ -967,7 +1127,16 @@ QList<Row> SqliteCursor::fetch(int count)
         rows.append(std::move(r));
     }
     m_typed = true;
-    return rows;
+}
+
+// Bounded twice over: the checkpoint holds writers for a fifth of a second or so, and a writer
+// never waits here longer than its own lock wait would have let it.
+void Shared::waitWhileWritersHeld()
+{
+    if (!writersHeld.load())
+        return;
+    std::unique_lock l(writersHeldMutex);
+    writersReleased.wait_for(l, std::chrono::milliseconds(qMax(1, options.busyTimeoutMs)), [this] { return !writersHeld.load(); });
 }
 
 std::unique_ptr<Connection> openSqlite(std::shared_ptr<Shared> shared)

@@ -4,15 +4,20 @@
 // opens and name searches, pickup reads, bills entered (their control number from the branch's
 // counter, left waiting for their invoice), invoices generated for a payer's waiting bills as the
 // generation screen lists and sends them (GerarFatura), their instalments received as the receipt
-// screen does (BaixaFatura), and the trips report (ConsultaManifestoEmitido, then its provider
-// with each manifest's bills) over 3,000 trips.
+// screen does (BaixaFatura), payables entered with their instalments, opening entries and
+// apportionment as the entry screen sends them (DataSetProvider_CP), their instalments paid at the
+// bank (ContaPagar, which makes the cash book's movement), cash entries typed in the cash book
+// (DataSetProvider_Caixa, numbered by the server), and the trips report (ConsultaManifestoEmitido,
+// then its provider with each manifest's bills) over 3,000 trips.
 //
 // Prints operations per second, the p50/p95/p99 of each kind in milliseconds, the answers a rule
-// refused (an invoice whose bills another workstation took first, an instalment received by
-// another meanwhile) apart from the requests the server turned away as busy, the trips report's
-// p95 by half minute, the write-ahead log's size over time (SQLite), the pool's peak, and the
-// data checks: no bill or invoice number duplicated or skipped, no bill invoiced twice, no
-// instalment received twice. Exits non-zero when a check fails or a request was turned away.
+// refused (an invoice whose bills another workstation took first, an instalment received or paid
+// by another meanwhile) apart from the requests the server turned away as busy, the trips
+// report's p95 by half minute, the write-ahead log's size sampled ten times a second (SQLite),
+// the pool's peak, and the data checks: no bill, invoice, payable or cash-book number duplicated
+// or skipped, no bill invoiced twice, no instalment received or paid twice, no payable without
+// its instalments nor an instalment without its opening entry, one cash-book movement per payment.
+// Exits non-zero when a check fails or a request was turned away.
 //
 // CARROVELOX_LOAD_WORKSTATIONS (20), CARROVELOX_LOAD_SECONDS (10) and CARROVELOX_LOAD_POOL (the
 // server's default) size a run; --benchmark_filter=postgres:0 or :1 picks the engine
@@ -25,6 +30,8 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Schema.h"
+#include "finance/cash/ConsultasDoCaixa.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -73,8 +80,16 @@ const QString kOpenInstalments = QStringLiteral(
     "(F.Empresa=D.Empresa and F.Fatura=D.Fatura and F.SerieDaFatura=D.SerieDaFatura) where D.SituacaoDaDuplicata='ABERTA' "
     "and D.Saldo > 0 and F.Cnpj like '9%' order by D.Fatura desc limit 20");
 
-enum Kind { Open, Search, Bill, Pickup, Invoice, Receipt, Trips, Kinds };
-const char *const kKindNames[] = {"open", "search", "bill", "pickup-read", "invoice", "receipt", "trips-report"};
+const QString kOpenPayables = QStringLiteral(
+    "select D.FilialLancamento, D.Controle, D.Ordem, D.Saldo from CONTAPAGARDUPLICATA D join CONTAPAGAR P on "
+    "(P.FilialLancamento=D.FilialLancamento and P.Controle=D.Controle) where D.SituacaoDaDuplicata='ABERTA' and D.Saldo > 0 "
+    "and P.Chave like 'CARGA%' order by D.Controle desc limit 20");
+// the demo branch's cash account, where the cash book's typed entries go; payments go to the bank's
+const QString kCashAccount = QStringLiteral("0012");
+
+enum Kind { Open, Search, Bill, Pickup, Invoice, Receipt, Payable, Payment, CashEntry, Trips, Kinds };
+const char *const kKindNames[] = {"open", "search", "bill", "pickup-read", "invoice", "receipt", "payable", "payment", "cash-entry",
+                                  "trips-report"};
 
 // Today at ten, the server's clock for the run: invoices, receipts and trips are of today.
 QDateTime agora() { return QDateTime(QDate::currentDate(), QTime(10, 0)); }
@@ -142,8 +157,128 @@ void fill(db::Connection &c)
                         {QStringLiteral("C"), pad(600000 + (t * 2 + m) * 3 + b, 12)}});
         }
     }
+    // the account and cost centre the payables are charged to
+    c.exec(QStringLiteral("INSERT INTO PlanoDeContas (Id, Parent, Conta, ContaReduzida, Descricao, Tipo) SELECT '0901', '0000', '9.01', "
+                          "'000000', 'CONTA DA CARGA', 'SAIDAS' WHERE NOT EXISTS (SELECT 1 FROM PlanoDeContas WHERE Id='0901')"));
+    c.exec(QStringLiteral("INSERT INTO CentroDeCusto (Id, Parent, Conta, ContaReduzida, Descricao) SELECT '0901', '0000', '9.01', "
+                          "'000000', 'CENTRO DA CARGA' WHERE NOT EXISTS (SELECT 1 FROM CentroDeCusto WHERE Id='0901')"));
     tx.commit();
     // the planner's statistics are the server's upkeep's, started below as a server starts it
+}
+
+// The dataset's refusals, as the screen's reconcile dialog would show them; empty when applied.
+QString applied(data::ClientDataSet &ds)
+{
+    QStringList why;
+    ds.onReconcileError = [&why](data::ReconcileEvent &e) {
+        why << e.error.message;
+        return data::ReconcileAction::Cancel;
+    };
+    const int errors = ds.applyUpdates(0);
+    return errors == 0 ? QString() : QStringLiteral("%1 rows refused: %2").arg(errors).arg(why.join(QStringLiteral("; ")));
+}
+
+data::ClientDataSet *nested(data::ClientDataSet &ds, const char *field)
+{
+    data::ClientDataSet *d = ds.fieldByName(QLatin1String(field))->nestedDataSet();
+    if (!d->active())
+        d->open();
+    // the links the server carries from the payable, as the screen leaves them
+    for (const char *k : {"FilialLancamento", "Controle"})
+        if (auto *f = d->fieldByName(QLatin1String(k)))
+            f->setRequired(false);
+    return d;
+}
+
+// A payable of two instalments, each with its opening entry and its apportionment row, in one
+// apply as the entry screen sends it; the server numbers it.
+QString enterPayable(remote::ConnectionBroker &finance, int w, const QDateTime &now)
+{
+    data::ClientDataSet ds;
+    ds.setRemoteServer(&finance);
+    ds.setProviderName(QStringLiteral("DataSetProvider_CP"));
+    ds.setCommandText(QStringLiteral("Select * From CONTAPAGAR where FilialLancamento=:P0 and Controle=:P1"));
+    ds.setParam(QStringLiteral("P0"), QStringLiteral("01"));
+    ds.setParam(QStringLiteral("P1"), QStringLiteral("X"));
+    ds.open();
+    ds.fieldByName(QStringLiteral("Controle"))->setRequired(false);
+    ds.append();
+    const std::pair<const char *, QVariant> header[] = {
+        {"FilialLancamento", QStringLiteral("01")}, {"Controle", QStringLiteral("123456789012")}, {"TipoDeConta", QStringLiteral("BOLETO")},
+        {"Chave", QStringLiteral("CARGA%1").arg(w)}, {"Fornecedor", QStringLiteral("00.000.000/0000-00")},
+        {"Diversos", QStringLiteral("FORNECEDOR DA CARGA")}, {"Conta", QStringLiteral("0901")}, {"Custo", QStringLiteral("0901")},
+        {"Filial", QStringLiteral("01")}, {"ValorDaCompra", 100.0}, {"Parcelas", 2}};
+    for (const auto &[n, v] : header)
+        ds.fieldByName(QLatin1String(n))->setValue(v);
+    ds.post();
+    data::ClientDataSet *dup = nested(ds, "SQLDataSet_CPDuplicata");
+    data::ClientDataSet *rateio = nested(ds, "SQLDataSet_CPCC");
+    for (int i = 0; i < 2; ++i) {
+        const QString ordem = QStringLiteral("00%1/002").arg(i + 1);
+        dup->append();
+        dup->fieldByName(QStringLiteral("Ordem"))->setValue(ordem);
+        dup->fieldByName(QStringLiteral("Vencimento"))->setValue(QDateTime(now.date().addMonths(i + 1), QTime(0, 0)));
+        dup->fieldByName(QStringLiteral("Valor"))->setValue(50.0);
+        dup->fieldByName(QStringLiteral("Saldo"))->setValue(50.0);
+        dup->fieldByName(QStringLiteral("SituacaoDaDuplicata"))->setValue(QStringLiteral("ABERTA"));
+        dup->fieldByName(QStringLiteral("RealOuEstimativa"))->setValue(QStringLiteral("REAL"));
+        dup->post();
+        data::ClientDataSet *cc = nested(*dup, "SQLDataSet_CPDuplicataCC");
+        cc->append();
+        cc->fieldByName(QStringLiteral("Ordem"))->setValue(ordem);
+        cc->fieldByName(QStringLiteral("Sequencia"))->setValue(QStringLiteral("001"));
+        cc->fieldByName(QStringLiteral("CodigoDeLancamento"))->setValue(QStringLiteral("001"));
+        cc->fieldByName(QStringLiteral("Debito"))->setValue(50.0);
+        cc->fieldByName(QStringLiteral("Credito"))->setValue(0.0);
+        cc->post();
+        rateio->append();
+        rateio->fieldByName(QStringLiteral("Filial"))->setValue(QStringLiteral("01"));
+        rateio->fieldByName(QStringLiteral("Conta"))->setValue(QStringLiteral("0901"));
+        rateio->fieldByName(QStringLiteral("CentroDeCusto"))->setValue(QStringLiteral("0901"));
+        rateio->fieldByName(QStringLiteral("Ordem"))->setValue(ordem);
+        rateio->fieldByName(QStringLiteral("Valor"))->setValue(50.0);
+        rateio->post();
+    }
+    return applied(ds);
+}
+
+// The payment screen's list: the one instalment marked, paid in full.
+data::DataPacket paymentList(const data::Row &instalment)
+{
+    data::DataPacket p;
+    for (const auto &[name, type] : {std::pair{"FilialLancamento", data::FieldType::FixedChar}, std::pair{"Controle", data::FieldType::FixedChar},
+                                     std::pair{"Ordem", data::FieldType::FixedChar}, std::pair{"Valor", data::FieldType::Float},
+                                     std::pair{"Marcada", data::FieldType::FixedChar}, std::pair{"XValorPrincipal", data::FieldType::Float},
+                                     std::pair{"XDescontos", data::FieldType::Float}, std::pair{"XJuros", data::FieldType::Float}}) {
+        data::FieldDef f;
+        f.name = QLatin1String(name);
+        f.type = type;
+        f.size = type == data::FieldType::FixedChar ? 12 : 0;
+        p.fields << f;
+    }
+    p.rows << data::Row{instalment.value(0).toString().trimmed(), instalment.value(1).toString().trimmed(),
+                        instalment.value(2).toString().trimmed(), QVariant(), QStringLiteral("SIM").leftJustified(12),
+                        instalment.value(3).toDouble(), 0.0, 0.0};
+    return p;
+}
+
+// A movement typed in the cash book, its number the server's.
+QString enterCash(remote::ConnectionBroker &finance, const QDateTime &now, double value)
+{
+    data::ClientDataSet ds;
+    ds.setRemoteServer(&finance);
+    ds.setProviderName(QLatin1String(finance::caixa::consultas::ProviderCaixa));
+    ds.setCommandText(QLatin1String(finance::caixa::consultas::MovimentoDoCaixa) + QLatin1String(finance::caixa::consultas::MovimentoVazio));
+    ds.open();
+    ds.append();
+    ds.fieldByName(QStringLiteral("ContaCaixa"))->setValue(kCashAccount);
+    ds.fieldByName(QStringLiteral("Filial"))->setValue(QStringLiteral("01"));
+    ds.fieldByName(QStringLiteral("Controle"))->setValue(QStringLiteral("0"));
+    ds.fieldByName(QStringLiteral("Data"))->setValue(QDateTime(now.date(), QTime(0, 0)));
+    ds.fieldByName(QStringLiteral("Historico1"))->setValue(QStringLiteral("LANCAMENTO DA CARGA"));
+    ds.fieldByName(QLatin1String(value > 0 ? "Credito" : "Debito"))->setValue(qAbs(value));
+    ds.post();
+    return applied(ds);
 }
 
 struct Engine {
@@ -290,8 +425,8 @@ void run(Engine &e, int w, std::atomic<int> &ready, std::atomic<bool> &go, std::
     while (!done.load()) {
         // a branch's day: mostly reads, a document or an invoice now and then, the report rarely
         const int roll = rnd(100);
-        const Kind kind = roll < 28 ? Open : roll < 50 ? Search : roll < 64 ? Bill : roll < 76 ? Pickup : roll < 86 ? Invoice
-                        : roll < 96 ? Receipt : Trips;
+        const Kind kind = roll < 24 ? Open : roll < 43 ? Search : roll < 57 ? Bill : roll < 69 ? Pickup : roll < 78 ? Invoice
+                        : roll < 87 ? Receipt : roll < 90 ? Payable : roll < 93 ? Payment : roll < 96 ? CashEntry : Trips;
         const QString client = pad(rnd(kClients), 6);
         QElapsedTimer t;
         t.start();
@@ -340,6 +475,29 @@ void run(Engine &e, int w, std::atomic<int> &ready, std::atomic<bool> &go, std::
                      0.0, 0.0, 0.0, QStringLiteral("M"), QString(), QString(), now, QString(), QString(), QString()});
                 break;
             }
+            case Payable:
+                if (const QString why = enterPayable(*ws.finance.broker, w, now); !why.isEmpty())
+                    throw data::RemoteError(QStringLiteral("failed"), why);
+                break;
+            case Payment: {
+                // the payment screen: the open instalments listed, one paid in full at the bank;
+                // two workstations may pick one, and one pays it
+                const data::OpenResult open = ws.finance.broker->open(request(kOpenPayables));
+                if (open.packet.rows.isEmpty()) {
+                    refused = true;
+                    break;
+                }
+                const data::Row &d = open.packet.rows[rnd(int(open.packet.rows.size()))];
+                ws.finance.socket->appServer().call(QStringLiteral("ContaPagar"),
+                                                    {QString(), QString(), now, QVariant::fromValue(paymentList(d)), QStringLiteral("01"),
+                                                     QString(), QString(), QStringLiteral("002"), 0,
+                                                     QVariant::fromValue(data::DataPacket{})});
+                break;
+            }
+            case CashEntry:
+                if (const QString why = enterCash(*ws.finance.broker, now, rnd(2) ? 10.0 : -10.0); !why.isEmpty())
+                    throw data::RemoteError(QStringLiteral("failed"), why);
+                break;
             case Trips: {
                 // a three-day window of all branches, with each manifest's bills
                 const QDate last = now.date().addDays(-rnd(kTripDays - 3));
@@ -357,7 +515,7 @@ void run(Engine &e, int w, std::atomic<int> &ready, std::atomic<bool> &go, std::
             }
             // a rule's answer to a race the mix makes on purpose (the instalment another
             // workstation received first) is the rule working, not a failure
-            if (kind == Receipt && err.code() == QLatin1String("denied")) {
+            if ((kind == Receipt && err.code() == QLatin1String("denied")) || (kind == Payment && err.code() == QLatin1String("refused"))) {
                 refused = true;
             } else {
                 ++out.failures;
@@ -429,9 +587,21 @@ QString gaps(const Numbers &before, const Numbers &after, qint64 *made)
 
 const QString kBillNumbers = QStringLiteral("select FilialLancamento, Controle from CONHECIMENTO");
 const QString kInvoiceNumbers = QStringLiteral("select Empresa, SerieDaFatura, Fatura from CONTARECEBER");
+const QString kPayableNumbers = QStringLiteral("select FilialLancamento, Controle from CONTAPAGAR");
+const QString kCashNumbers = QStringLiteral("select ContaCaixa, Filial, Controle from CAIXA");
+
+struct Before {
+    Numbers bills, invoices, payables, cash;
+    qint64 cashRows = 0;
+};
+Before numbersBefore(db::Connection &c)
+{
+    return {numbers(c, kBillNumbers), numbers(c, kInvoiceNumbers), numbers(c, kPayableNumbers), numbers(c, kCashNumbers),
+            c.scalar(QStringLiteral("select count(*) from CAIXA")).toLongLong()};
+}
 
 // The data checks; each line "ok" or what is wrong. False when one failed.
-bool dataChecks(db::Connection &c, const Numbers &billsBefore, const Numbers &invoicesBefore)
+bool dataChecks(db::Connection &c, const Before &before)
 {
     bool clean = true;
     const auto line = [&clean](const char *what, const QString &wrong) {
@@ -439,8 +609,8 @@ bool dataChecks(db::Connection &c, const Numbers &billsBefore, const Numbers &in
         clean = clean && wrong.isEmpty();
     };
     qint64 bills = 0, made = 0;
-    line("bill numbers, each once and none skipped", gaps(billsBefore, numbers(c, kBillNumbers), &bills));
-    line("invoice numbers, each once and none skipped", gaps(invoicesBefore, numbers(c, kInvoiceNumbers), &made));
+    line("bill numbers, each once and none skipped", gaps(before.bills, numbers(c, kBillNumbers), &bills));
+    line("invoice numbers, each once and none skipped", gaps(before.invoices, numbers(c, kInvoiceNumbers), &made));
     const qint64 twice = c.scalar(QStringLiteral("select count(*) from (select FilialLancamento, Controle from CONTARECEBERCONHECIMENTO "
                                                  "where FilialLancamento = '01' and Controle >= '000000700000' "
                                                  "group by FilialLancamento, Controle having count(*) > 1) x")).toLongLong();
@@ -451,6 +621,43 @@ bool dataChecks(db::Connection &c, const Numbers &billsBefore, const Numbers &in
     const qint64 below = c.scalar(QStringLiteral("select count(*) from CONTARECEBERDUPLICATA where Saldo < -0.005")).toLongLong();
     line("no instalment received twice", received || below ? QStringLiteral("%1 received twice, %2 below zero").arg(received).arg(below)
                                                            : QString());
+    qint64 payables = 0, cash = 0;
+    line("payable numbers, each once and none skipped", gaps(before.payables, numbers(c, kPayableNumbers), &payables));
+    line("cash-book numbers, each once and none skipped", gaps(before.cash, numbers(c, kCashNumbers), &cash));
+    const QString ofTheRun = QStringLiteral("P.FilialLancamento = '01' and P.Chave like 'CARGA%'");
+    const qint64 halfPayables = c.scalar(QStringLiteral("select count(*) from CONTAPAGAR P where %1 and (select count(*) from "
+                                                        "CONTAPAGARDUPLICATA D where D.FilialLancamento = P.FilialLancamento and "
+                                                        "D.Controle = P.Controle) <> 2").arg(ofTheRun)).toLongLong();
+    const qint64 noOpening = c.scalar(QStringLiteral("select count(*) from CONTAPAGARDUPLICATA D join CONTAPAGAR P on (P.FilialLancamento = "
+                                                     "D.FilialLancamento and P.Controle = D.Controle) where %1 and not exists (select 1 "
+                                                     "from CONTAPAGARDUPLICATACC L where L.FilialLancamento = D.FilialLancamento and "
+                                                     "L.Controle = D.Controle and L.Ordem = D.Ordem and L.CodigoDeLancamento = '001')")
+                                          .arg(ofTheRun)).toLongLong();
+    line("no payable half written", halfPayables || noOpening
+                                        ? QStringLiteral("%1 payables without their two instalments, %2 instalments without their opening entry")
+                                              .arg(halfPayables).arg(noOpening)
+                                        : QString());
+    const QString paidOfTheRun = QStringLiteral("from CONTAPAGARDUPLICATACC L join CONTAPAGAR P on (P.FilialLancamento = L.FilialLancamento "
+                                                "and P.Controle = L.Controle) where %1 and L.CodigoDeLancamento = '002'").arg(ofTheRun);
+    const qint64 paidTwice = c.scalar(QStringLiteral("select count(*) from (select L.Controle, L.Ordem %1 group by L.Controle, L.Ordem "
+                                                     "having count(*) > 1) x").arg(paidOfTheRun)).toLongLong();
+    const qint64 paidBelow = c.scalar(QStringLiteral("select count(*) from CONTAPAGARDUPLICATA D join CONTAPAGAR P on (P.FilialLancamento = "
+                                                     "D.FilialLancamento and P.Controle = D.Controle) where %1 and D.Saldo < -0.005")
+                                          .arg(ofTheRun)).toLongLong();
+    line("no instalment paid twice", paidTwice || paidBelow ? QStringLiteral("%1 paid twice, %2 below zero").arg(paidTwice).arg(paidBelow)
+                                                            : QString());
+    const qint64 paid = c.scalar(QStringLiteral("select count(*) %1").arg(paidOfTheRun)).toLongLong();
+    const qint64 paidInCash = c.scalar(QStringLiteral("select count(*) from CAIXA X join CONTAPAGAR P on (P.FilialLancamento = X.CPFilial and "
+                                                      "P.Controle = X.CPControle) where %1").arg(ofTheRun)).toLongLong();
+    const qint64 typed = c.scalar(QStringLiteral("select count(*) from CAIXA where ContaCaixa = :A and Historico1 = 'LANCAMENTO DA CARGA'"),
+                                  {{QStringLiteral("A"), kCashAccount}}).toLongLong();
+    const qint64 cashMade = c.scalar(QStringLiteral("select count(*) from CAIXA")).toLongLong() - before.cashRows;
+    line("one cash-book movement per payment, none else",
+         paidInCash != paid || cashMade != paid + typed
+             ? QStringLiteral("%1 payments, %2 of their movements; %3 movements made, %4 typed").arg(paid).arg(paidInCash).arg(cashMade).arg(typed)
+             : QString());
+    std::fprintf(stderr, "  %lld payables entered, %lld instalments paid, %lld cash entries typed\n", static_cast<long long>(payables),
+                 static_cast<long long>(paid), static_cast<long long>(typed));
     std::fprintf(stderr, "  %lld bills entered, %lld invoices made, %lld instalments received\n",
                  static_cast<long long>(bills), static_cast<long long>(made),
                  static_cast<long long>(c.scalar(QStringLiteral("select count(*) from CONTARECEBERDUPLICATACC where "
@@ -471,8 +678,7 @@ void Workstations(benchmark::State &state)
     const int seconds = fromEnv("CARROVELOX_LOAD_SECONDS", 10);
     const int workstations = fromEnv("CARROVELOX_LOAD_WORKSTATIONS", 20);
     auto e = start(postgres);
-    const Numbers billsBefore = numbers(*e->fixture->connection(), kBillNumbers);
-    const Numbers invoicesBefore = numbers(*e->fixture->connection(), kInvoiceNumbers);
+    const Before before = numbersBefore(*e->fixture->connection());
     // the trips report on its own first: the yardstick for the report under load
     std::vector<double> alone;
     {
@@ -500,10 +706,18 @@ void Workstations(benchmark::State &state)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         clock.start();
         go = true;
+        // the log's size ten times a second, its largest of every five seconds printed
+        qint64 largest = 0;
         for (int s = 0; s < seconds; ++s) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            if (!e->walFile.isEmpty() && (s % 5 == 4 || s + 1 == seconds))
-                wal.emplace_back(s + 1, QFileInfo(e->walFile).size());
+            for (int tenth = 0; tenth < 10; ++tenth) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (!e->walFile.isEmpty())
+                    largest = qMax(largest, QFileInfo(e->walFile).size());
+            }
+            if (!e->walFile.isEmpty() && (s % 5 == 4 || s + 1 == seconds)) {
+                wal.emplace_back(s + 1, largest);
+                largest = 0;
+            }
         }
         done = true;
         for (auto &th : threads)
@@ -552,9 +766,9 @@ void Workstations(benchmark::State &state)
             sizes << QStringLiteral("%1 s %2 MB").arg(s).arg(double(bytes) / 1048576.0, 0, 'f', 1);
             most = qMax(most, bytes);
         }
-        std::fprintf(stderr, "  write-ahead log: %s (largest %.1f MB)\n", qPrintable(sizes.join(QStringLiteral(", "))), double(most) / 1048576.0);
+        std::fprintf(stderr, "  write-ahead log, largest of each 5 s: %s (largest %.1f MB)\n", qPrintable(sizes.join(QStringLiteral(", "))), double(most) / 1048576.0);
     }
-    const bool clean = dataChecks(*e->fixture->connection(), billsBefore, invoicesBefore);
+    const bool clean = dataChecks(*e->fixture->connection(), before);
     if (!clean || busy > 0 || failures > 0)
         allClean = false;
     state.counters["ops_per_s"] = double(total) / elapsed;
