@@ -75,6 +75,7 @@ public:
 
 enum class FieldKind : std::uint8_t {
     Constant, Numeric, Alpha, AlphaZero, NumericBlank, AsIs, DateDmy2, DateDmy4, DateYmd4, TimeHms, Money,
+    Amount, Municipality,
     // reading
     ReadText, ReadTrimmed, ReadInteger, ReadAmount, ReadAmountTrimmed, ReadDateDmy2, ReadDateDmy4, ReadDateYmd2,
 };
@@ -88,6 +89,11 @@ struct FieldSpec {
     int codes = -1;           // index of the value table, -1: none
     QString hook;             // named hook computing the text
     int slot = -1;            // index of the value in a record's values
+    // Delimited records: start = end = the field's number; `size` the width it is cut and
+    // filled to, 0 for the text as it comes.
+    int size = 0;
+    QString fallback;         // written for an empty value, when the table gives one
+    bool hasFallback = false;
     int width() const { return end - start + 1; }
 };
 
@@ -102,12 +108,20 @@ public:
     const QString &slotName(int slot) const { return m_slotNames[size_t(slot)]; }
     // The field a name is read by (the first, for a name read twice), -1 when absent.
     int field(QStringView name) const;
+    // Delimited records: the separator, after each field or between them, values in quotes.
+    bool delimited() const { return m_delimited; }
+    const QString &separator() const { return m_separator; }
+    bool separatorAfterEach() const { return m_after; }
+    bool quoted() const { return m_quoted; }
 
 private:
     friend class FileLayout;
     friend class detail::LayoutParser;
     QString m_name;
     int m_width = 0;
+    bool m_delimited = false, m_after = false, m_quoted = false;
+    QString m_separator;
+    int m_declaredFields = 0;
     std::vector<FieldSpec> m_fields;
     std::vector<QString> m_slotNames;
     QHash<QString, int> m_slots;
@@ -135,11 +149,15 @@ public:
     const RecordLayout &record(QStringView name) const;
     const FieldNormaliser &normaliser() const { return m_normaliser; }
     const CodeTable &codeTable(int index) const { return m_codeTables[size_t(index)]; }
+    // The amounts' decimal separator the table states ("decimal point" or "decimal comma");
+    // the Brazilian comma when it states none.
+    QChar decimalSeparator() const { return m_decimal; }
 
 private:
     QString m_name;
     int m_width = 0;
     bool m_writing = true;
+    QChar m_decimal = u',';
     std::vector<std::unique_ptr<RecordLayout>> m_records;
     std::vector<CodeTable> m_codeTables;
     FieldNormaliser m_normaliser;
@@ -185,6 +203,9 @@ public:
 
 private:
     FieldValue &at(QStringView name);
+    void appendDelimited(QString &out, QStringView who) const;
+    // One field's text at width `w` (-1: as it comes) appended to `out`.
+    void appendField(QString &out, const FieldSpec &f, int w, QStringView who) const;
     const FileLayout *m_layout;
     const RecordLayout *m_record;
     const FieldHooks *m_hooks;
