@@ -35,6 +35,7 @@
 #include "collection/screens/ImpressaoDeBoletos.h"
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
+#include "exports/fortes/ContabilFortes.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -227,6 +228,8 @@ void registraTelasDoMenu()
     cv::collection::screens::registraTelaDeDespesasBancaria();
     cv::collection::screens::registraCadastrosDoBanco();
     cv::collection::screens::registraTelaRemessaBanco();
+    // the accounting system's import files
+    cv::exports::fortes::registraTelasFortes();
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

@@ -710,8 +710,12 @@ void RecordWriter::appendDelimited(QString &out, QStringView who) const
     for (size_t i = 0; i < fields.size(); ++i) {
         const FieldSpec &f = fields[i];
         piece.clear();
-        appendField(piece, f, f.size > 0 ? f.size : -1, who);
-        if (f.size > 0 && piece.size() != f.size)
+        // an amount or a date given as an empty text is an empty field, as the files leave them
+        const bool vazio = f.slot >= 0 && (f.kind == FieldKind::Amount || f.kind == FieldKind::DateYmd4 || f.kind == FieldKind::DateDmy4)
+                           && m_values[size_t(f.slot)].type == FieldValue::Type::Text && m_values[size_t(f.slot)].text.isEmpty();
+        if (!vazio)
+            appendField(piece, f, f.size > 0 ? f.size : -1, who);
+        if (!vazio && f.size > 0 && piece.size() != f.size)
             widthError(*m_layout, *m_record, who, &f, piece.size(), f.size);
         // a value never opens a field of its own: its separators and quotes become blanks
         for (QChar &c : piece)

@@ -36,6 +36,25 @@
 // no overlap, each field's width is end - start + 1, a constant has the field's width, a
 // read field lies inside its record. A table that fails is refused naming table, record
 // and position. Main thread or one thread per layout user: layouts are immutable once loaded.
+//
+// Delimited records (accounting and tax files whose fields are joined by a separator) share
+// the kinds, cuts and fills; a field line gives its number and its width ("*": the text as it
+// comes, neither cut nor filled), and an optional last quoted text for an empty value:
+//
+//     decimal point                   the amounts' decimal separator (point or comma)
+//     record PAR delimited "|" after fields 32      after each field; or: between [quoted]
+//     1   *  C    "PAR"
+//     2   9  A    Codigo              cut to 9, blanks on the right
+//     16  15 AMT  FreteTotal          the amount "000000000000.00" (this layout's separator)
+//     23  5  MUN  CodigoIBGE "00000"  the municipality digits of a city's IBGE code
+//
+// The loader checks that the fields are numbered 1..n and, when the record declares it, that
+// there are n of them. An amount or a date set to an empty text is an empty field. A separator
+// or a double quote inside a value becomes a blank, so a value never adds a field. AMT and MUN
+// serve fixed records too: AMT writes "-" and both decimals in its width for a negative amount
+// (a value that does not fit is refused, as any field that comes out wider); MUN takes
+// characters 4-6 and 8-9 of the code as typed under the mask "99.999.99" (the digits after the
+// state's two when it holds digits only). A fixed field may also end with its quoted fallback.
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
