@@ -123,11 +123,12 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
     db::Connection &c = *conexao;
     {
         db::Transaction menu(c);
-        registers::server::SemeiaMenuOperacional(c, {
-        {"2050", "0000", "Contabilidade", "205", ""},
-        {"2051", "2050", "Integração Sistema Fortes Versão 82", "205.001", "Form_ContabilFortes70"},
-        {"2052", "2050", "Integração Sistema Fortes Versão 55", "205.002", "Form_ContabilFortes55"},
-        {"2053", "2050", "Integração Sistema Fortes Versão 36", "205.003", "Form_ContabilFortes"},
+        // under the accounting module's tree, beside its other integrations
+        registers::server::SemeiaMenuDoModulo(c, "Contabil", {
+            {"2050", "0600", "Integração Sistema Fortes", "001.205", ""},
+            {"2051", "2050", "Integração Sistema Fortes Versão 82", "001.205.001", "Form_ContabilFortes70"},
+            {"2052", "2050", "Integração Sistema Fortes Versão 55", "001.205.002", "Form_ContabilFortes55"},
+            {"2053", "2050", "Integração Sistema Fortes Versão 36", "001.205.003", "Form_ContabilFortes"},
         });
         menu.commit();
     }

@@ -12,6 +12,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "shell/Processa.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
@@ -72,6 +73,8 @@ public:
         p.espera = QStringLiteral("Aguarde! Pesquisando Conhecimentos...");
         p.semMovimento = QString::fromUtf8("Não há Movimento para o Período Informado");
         p.seleciona = [this] {
+            if (falhaNaSelecao)
+                throw data::RemoteError(QStringLiteral("sql"), QString::fromUtf8("Falha do servidor"));
             ds->close();
             ds->setCommandText(QStringLiteral("Select Conhecimento from CONHECIMENTO where FilialLancamento=:Filial and "
                                               "DataDeEmissao>=:Inicio and DataDeEmissao<=:Fim order by Conhecimento"));
@@ -97,6 +100,7 @@ public:
     }
     data::ClientDataSet *ds;
     int falhaNaLinha = 0;
+    bool falhaNaSelecao = false;
     std::function<void()> duranteARun;
 };
 
@@ -264,6 +268,14 @@ TEST_F(TelasDeExportacao, aFailureAtTheThirdLineLeavesTheEarlierFileAndTheScreen
     EXPECT_EQ(t->execucao().estado(), ExecucaoDaExportacao::Estado::Ocioso);
     EXPECT_TRUE(t->Gerar->isEnabled());
     EXPECT_TRUE(t->DateTimePicker_Inicio->isEnabled());
+    // a server error while the selection opens: its message, the wait window closed, idle again
+    sink.clear();
+    t->falhaNaSelecao = true;
+    t->Gerar->click();
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Falha do servidor"));
+    EXPECT_EQ(shell::Form_Processa(), nullptr);
+    EXPECT_TRUE(t->Gerar->isEnabled());
+    t->falhaNaSelecao = false;
     // and a name that leaves the installation folder is refused before anything is read
     sink.clear();
     t->edit("Edit_Arquivo")->setText(QStringLiteral("/etc/AMOSTRA.TXT"));
