@@ -96,11 +96,21 @@ ArquivoFortes::ArquivoFortes(Versao versao, ParametrosFortes parametros)
     layoutDe(versao);
 }
 
+text::RecordWriter &ArquivoFortes::escritor(QStringView registro) const
+{
+    for (auto &[nome, w] : m_escritores)
+        if (nome == registro) {
+            w->clear();
+            return *w;
+        }
+    m_escritores.emplace_back(registro.toString(), std::make_shared<RecordWriter>(layoutDe(m_versao), registro));
+    return *m_escritores.back().second;
+}
+
 QString ArquivoFortes::cabecalho() const
 {
-    const text::FileLayout &l = layoutDe(m_versao);
     const bool comEmpresa = m_versao == Versao::V82 && (m_jlm || m_tabela);
-    RecordWriter w(l, comEmpresa ? u"CAB-EMPRESA" : u"CAB");
+    RecordWriter &w = escritor(comEmpresa ? u"CAB-EMPRESA" : u"CAB");
     w.setDate(u"Hoje", m_p.hoje).setDate(u"Inicio", m_p.inicio).setDate(u"Fim", m_p.fim);
     switch (m_versao) {
     case Versao::V82:
@@ -120,7 +130,7 @@ QString ArquivoFortes::cabecalho() const
 
 QString ArquivoFortes::participante(const ClienteFortes &c, QString *erro) const
 {
-    RecordWriter w(layoutDe(m_versao), u"PAR");
+    RecordWriter &w = escritor(u"PAR");
     const QString inscricao = c.inscricao.trimmed();
     const bool isento = inscricao == QLatin1String("ISENTO");
     const bool semIbge = c.codigoIbge.trimmed().isEmpty();
@@ -163,16 +173,16 @@ QString ArquivoFortes::participante(const ClienteFortes &c, QString *erro) const
             .set(u"Isento", isento ? QStringLiteral("S") : QStringLiteral("N"));
         break;
     }
-    return w.write(QStringLiteral("cliente ") + c.cnpj.trimmed());
+    return w.write(c.cnpj);
 }
 
 QString ArquivoFortes::documento(const ConhecimentoFortes &b, QString *erro) const
 {
-    const text::FileLayout &l = layoutDe(m_versao);
     const bool cancelado = b.cancelado();
-    RecordWriter w(l, cancelado ? u"CTC-CANCELADO" : u"CTC");
+    RecordWriter &w = escritor(cancelado ? u"CTC-CANCELADO" : u"CTC");
     const QString numero = numeroDoDocumento(b.conhecimento);
-    const QString quem = QStringLiteral("conhecimento ") + b.conhecimento.trimmed();
+    // the bill's number names the line in an error: no text is built for the lines that pass
+    const QStringView quem = b.conhecimento;
     w.set(u"Numero", numero).setDate(u"Emissao", b.emissao);
     const auto partes = [&] {
         w.set(u"Remetente", codigoDe(b.remetenteCodigo, 8)).set(u"Destinatario", codigoDe(b.destinatarioCodigo, 8));
@@ -213,7 +223,7 @@ QString ArquivoFortes::documento(const ConhecimentoFortes &b, QString *erro) con
         }
         linha = w.write(quem);
         if (m_jlm)
-            linha += RecordWriter(l, u"CTC-FIM-JLM").write(quem);
+            linha += escritor(u"CTC-FIM-JLM").write(quem);
         return linha;
     }
     partes();
@@ -238,17 +248,17 @@ QString ArquivoFortes::documento(const ConhecimentoFortes &b, QString *erro) con
 
 QString ArquivoFortes::nota(const NotaFortes &n) const
 {
-    RecordWriter w(layoutDe(m_versao), u"NCT");
+    RecordWriter &w = escritor(u"NCT");
     w.set(u"Nota", numeroDoDocumento(n.notaFiscal)).setDate(u"Emissao", n.emissao).setNumber(u"Valor", n.valor);
     if (m_versao == Versao::V82)
         w.set(u"Especie", m_cte ? QStringLiteral("NFE") : QStringLiteral("NF1"))
             .set(u"Chave", m_cte ? n.danfe.trimmed().leftJustified(44, u' ') : QString(44, u'0'));
-    return w.write(QStringLiteral("nota fiscal ") + n.notaFiscal.trimmed());
+    return w.write(n.notaFiscal);
 }
 
 QString ArquivoFortes::fim(int linhas) const
 {
-    RecordWriter w(layoutDe(m_versao), u"TRA");
+    RecordWriter &w = escritor(u"TRA");
     w.setInteger(u"Linhas", linhas);
     return w.write(u"trailer");
 }

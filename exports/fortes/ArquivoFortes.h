@@ -9,6 +9,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace cv::text { class RecordWriter; }
 
 namespace cv::exports::fortes {
 
@@ -75,9 +80,12 @@ public:
     QString fim(int linhas) const;
 
 private:
+    // One writer per record, cleared for each line: a file has tens of thousands of them.
+    text::RecordWriter &escritor(QStringView registro) const;
     Versao m_versao;
     ParametrosFortes m_p;
     bool m_jlm, m_tabela, m_cte;
+    mutable std::vector<std::pair<QString, std::shared_ptr<text::RecordWriter>>> m_escritores;
 };
 
 // What one file carries, in the order it is written: layout 82 writes each bill's invoices right

@@ -2,8 +2,8 @@
 // Fortes settings of branches 01 and 02 with a month of branch 01's bills for the accounting
 // files (printed, cancelled, awaiting print; one to three invoices each), whose payers include
 // two clients without a code, a CPF client and a city without its IBGE code. The bills are
-// dated in the 30 days before the seeding, by the server's clock, so the screens' default
-// periods find the latest of them.
+// dated in the 30 days up to the seeding, by the server's clock, so the screens' default
+// periods find them.
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
@@ -52,7 +52,8 @@ const ConhecimentoDaDemo conhecimentosDaDemo[] = {
     {15, 1, 0, 1, "DOCUMENTO IMPRESSO", 850.40, 12, 1, "000001"},
     {10, 2, 2, 0, "DOCUMENTO IMPRESSO", 320.75, 7, 3, "000003"},
     {7, 3, 3, 0, "CANCELADO", 410.00, 12, 1, "000001"},
-    {4, 3, 0, 3, "DOCUMENTO IMPRESSO", 1220.10, 12, 1, CidadeSemIbge},
+    // today's, so the screens' default period (today) finds a file with both uncoded clients
+    {0, 3, 0, 1, "DOCUMENTO IMPRESSO", 1220.10, 12, 1, CidadeSemIbge},
     {1, 0, 0, 1, "AGUARDANDO IMPRESSAO", 999.99, 12, 2, "000002"},
 };
 

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace cv::text {
 
@@ -658,11 +660,16 @@ void appendAmount(QString &out, double value, int w, QChar decimal)
 {
     const bool negative = value < 0 && roundHalfUp(value, 2) != 0;
     const int integers = std::max(1, w - 3 - (negative ? 1 : 0));
-    const QString mask = QString(integers, u'0') + QStringLiteral(".00");
     const Separators sep{decimal.unicode(), decimal == u'.' ? u',' : u'.'};
     if (negative)
         out += u'-';
-    out += formatFloat(mask, std::fabs(value), sep);
+    // a file writes thousands of amounts at a handful of widths: each mask is compiled once
+    static thread_local std::vector<std::unique_ptr<NumberMask>> masks;
+    if (size_t(integers) >= masks.size())
+        masks.resize(size_t(integers) + 1);
+    if (!masks[size_t(integers)])
+        masks[size_t(integers)] = std::make_unique<NumberMask>(QString(integers, u'0') + QStringLiteral(".00"));
+    masks[size_t(integers)]->appendTo(out, std::fabs(value), sep);
 }
 
 // Characters 4-6 and 8-9 of "99.999.99"; the five digits after the state's of a bare code.
@@ -705,25 +712,26 @@ void RecordWriter::appendTo(QString &out, QStringView who) const
 void RecordWriter::appendDelimited(QString &out, QStringView who) const
 {
     const QString &sep = m_record->separator();
+    const QChar um = sep.size() == 1 ? sep[0] : QChar();
     const auto &fields = m_record->fields();
-    QString piece;
     for (size_t i = 0; i < fields.size(); ++i) {
         const FieldSpec &f = fields[i];
-        piece.clear();
+        if (m_record->quoted())
+            out += u'"';
+        const qsizetype begin = out.size();
         // an amount or a date given as an empty text is an empty field, as the files leave them
         const bool vazio = f.slot >= 0 && (f.kind == FieldKind::Amount || f.kind == FieldKind::DateYmd4 || f.kind == FieldKind::DateDmy4)
                            && m_values[size_t(f.slot)].type == FieldValue::Type::Text && m_values[size_t(f.slot)].text.isEmpty();
-        if (!vazio)
-            appendField(piece, f, f.size > 0 ? f.size : -1, who);
-        if (!vazio && f.size > 0 && piece.size() != f.size)
-            widthError(*m_layout, *m_record, who, &f, piece.size(), f.size);
+        if (!vazio) {
+            appendField(out, f, f.size > 0 ? f.size : -1, who);
+            if (f.size > 0 && out.size() - begin != f.size)
+                widthError(*m_layout, *m_record, who, &f, out.size() - begin, f.size);
+        }
         // a value never opens a field of its own: its separators and quotes become blanks
-        for (QChar &c : piece)
-            if (c == u'"' || sep.contains(c))
-                c = u' ';
-        if (m_record->quoted())
-            out += u'"';
-        out += piece;
+        QChar *c = out.data() + begin, *fim = out.data() + out.size();
+        for (; c != fim; ++c)
+            if (*c == u'"' || (um.isNull() ? sep.contains(*c) : *c == um))
+                *c = u' ';
         if (m_record->quoted())
             out += u'"';
         if (m_record->separatorAfterEach() || i + 1 < fields.size())
