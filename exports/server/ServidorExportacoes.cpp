@@ -22,20 +22,17 @@ using data::Param;
 
 Param textoDaSemente(const char *nome, const QString &v) { return Param{QString::fromLatin1(nome), v, FieldType::String}; }
 
-// A city the demo's client lives in whose IBGE code the register never got.
-constexpr auto CidadeSemIbge = "990205";
-
 struct ClienteDaDemo {
     const char *cnpj, *razao, *inscricao, *endereco, *numero, *bairro, *cidade, *uf, *cep, *regime;
     bool comCodigo;
 };
 const ClienteDaDemo clientesDaDemo[] = {
-    {"61.205.001/0001-05", "EXPORTADORA CONTABIL DEMONSTRACAO LTDA", "111.222.333.444", "RUA DAS CONTAS", "120", "CENTRO", "SAO PAULO",
+    {"61.205.001/0001-67", "EXPORTADORA CONTABIL DEMONSTRACAO LTDA", "111.222.333.444", "RUA DAS CONTAS", "120", "CENTRO", "SAO PAULO",
      "SP", "01010-000", "LUCRO PRESUMIDO", false},
-    {"61.205.002/0001-86", "COMERCIO DE PECAS DEMONSTRACAO LTDA", "ISENTO", "AVENIDA DO COMERCIO", "S/N", "VILA NOVA", "CAMPINAS", "SP",
+    {"61.205.002/0001-01", "COMERCIO DE PECAS DEMONSTRACAO LTDA", "ISENTO", "AVENIDA DO COMERCIO", "S/N", "VILA NOVA", "CAMPINAS", "SP",
      "13010-000", "SIMPLES NACIONAL", false},
-    {"205.001.001-04", "JOSE DA SILVA DEMONSTRACAO", "ISENTO", "RUA DO SITIO", "45", "ZONA RURAL", "SANTOS", "SP", "11010-000", "", true},
-    {"61.205.004/0001-48", "ARMAZEM DO DISTRITO DEMONSTRACAO LTDA", "555.666.777.888", "ESTRADA DO DISTRITO", "7", "DISTRITO",
+    {"205.001.001-01", "JOSE DA SILVA DEMONSTRACAO", "ISENTO", "RUA DO SITIO", "45", "ZONA RURAL", "SANTOS", "SP", "11010-000", "", true},
+    {"61.205.004/0001-09", "ARMAZEM DO DISTRITO DEMONSTRACAO LTDA", "555.666.777.888", "ESTRADA DO DISTRITO", "7", "DISTRITO",
      "DISTRITO DEMONSTRACAO", "SP", "", "LUCRO REAL", true},
 };
 
@@ -45,7 +42,7 @@ struct ConhecimentoDaDemo {
     const char *situacao;
     double frete, aliquota;
     int notas;
-    const char *entrega;   // delivery place's city code
+    const char *entrega;   // delivery place's city code; empty: the district without IBGE code
 };
 const ConhecimentoDaDemo conhecimentosDaDemo[] = {
     {20, 0, 0, 1, "DOCUMENTO IMPRESSO", 1500.00, 12, 2, "000002"},
@@ -53,16 +50,28 @@ const ConhecimentoDaDemo conhecimentosDaDemo[] = {
     {10, 2, 2, 0, "DOCUMENTO IMPRESSO", 320.75, 7, 3, "000003"},
     {7, 3, 3, 0, "CANCELADO", 410.00, 12, 1, "000001"},
     // today's, so the screens' default period (today) finds a file with both uncoded clients
-    {0, 3, 0, 1, "DOCUMENTO IMPRESSO", 1220.10, 12, 1, CidadeSemIbge},
+    {0, 3, 0, 1, "DOCUMENTO IMPRESSO", 1220.10, 12, 1, ""},
     {1, 0, 0, 1, "AGUARDANDO IMPRESSAO", 999.99, 12, 2, "000002"},
 };
 
+QString cidadeSemIbge(db::Connection &c)
+{
+    // a district the city register took without its IBGE code, numbered as the register numbers cities
+    QString semIbge = c.scalar(QStringLiteral("Select CodigoDaCidade from CIDADE where Cidade='DISTRITO DEMONSTRACAO' and Uf='SP'"))
+                          .toString();
+    if (semIbge.isEmpty()) {
+        semIbge = QStringLiteral("%1").arg(db::nextFreeNumber(c, QStringLiteral("CodigoDaCidade"), {QStringLiteral("CIDADE"),
+                                                                                                   QStringLiteral("CodigoDaCidade"), 6}),
+                                           6, 10, QLatin1Char('0'));
+        c.exec(QStringLiteral("Insert into CIDADE (CodigoDaCidade, Uf, Cidade, TipoDeLocalidade, SituacaoDaLocalidade, CapitalInterior) "
+                              "values (:C, 'SP', 'DISTRITO DEMONSTRACAO', 'DISTRITO', 'C', 'INTERIOR')"),
+               {textoDaSemente("C", semIbge)});
+    }
+    return semIbge;
+}
+
 void semeiaClientes(db::Connection &c)
 {
-    c.exec(QStringLiteral("Insert into CIDADE (CodigoDaCidade, Uf, Cidade, TipoDeLocalidade, SituacaoDaLocalidade, CapitalInterior) "
-                          "Select :C, 'SP', 'DISTRITO DEMONSTRACAO', 'DISTRITO', 'C', 'INTERIOR' where not exists "
-                          "(Select 1 from CIDADE where CodigoDaCidade=:C)"),
-           {textoDaSemente("C", QLatin1String(CidadeSemIbge))});
     QStringList comCodigo;
     for (const ClienteDaDemo &k : clientesDaDemo) {
         c.exec(QStringLiteral("Insert into CLIENTE (Cnpj, Filial, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, "
@@ -88,6 +97,7 @@ void semeiaClientes(db::Connection &c)
 
 void semeiaConhecimentos(db::Connection &c, const QDateTime &agora)
 {
+    const QString semIbge = cidadeSemIbge(c);
     int n = 0;
     for (const ConhecimentoDaDemo &b : conhecimentosDaDemo) {
         ++n;
@@ -105,7 +115,7 @@ void semeiaConhecimentos(db::Connection &c, const QDateTime &agora)
                {textoDaSemente("K", controle), textoDaSemente("N", numero), textoDaSemente("Rem", cnpj(b.remetente)),
                 textoDaSemente("Des", cnpj(b.destinatario)), textoDaSemente("Pag", cnpj(b.pagador)), Param{QStringLiteral("Vol"), 2 + n},
                 Param{QStringLiteral("Nota"), b.frete * 20}, Param{QStringLiteral("Frete"), b.frete}, Param{QStringLiteral("Aliq"), b.aliquota},
-                Param{QStringLiteral("Icms"), icms}, textoDaSemente("Entrega", QLatin1String(b.entrega)),
+                Param{QStringLiteral("Icms"), icms}, textoDaSemente("Entrega", *b.entrega ? QString::fromLatin1(b.entrega) : semIbge),
                 Param{QStringLiteral("D"), emissao, FieldType::DateTime}, textoDaSemente("Sit", QLatin1String(b.situacao))});
         for (int i = 1; i <= b.notas; ++i)
             c.exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
@@ -142,6 +152,7 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
                           "Coalesce(EstabelecimentoFortes, '')=''"));
     if (c.scalar(QStringLiteral("Select Count(*) from CLIENTE where Cnpj=:C"), {textoDaSemente("C", QLatin1String(clientesDaDemo[0].cnpj))}).toInt()
         == 0) {
+        cidadeSemIbge(c);
         semeiaClientes(c);
         semeiaConhecimentos(c, server.clock().now());
     }

@@ -26,6 +26,8 @@ protected:
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
         db->exec(QStringLiteral("DELETE FROM CLIENTE"));
+        // a register that never handed a code out (the demo's seeds gave some)
+        db->exec(QStringLiteral("DELETE FROM Numeracao WHERE Nome='CodigoDoCliente'"));
     }
     void TearDown() override
     {
