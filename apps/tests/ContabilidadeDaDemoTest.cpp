@@ -28,6 +28,8 @@ namespace {
 
 QWidget *abrePeloMenu(shell::Despacho &despacho, test::ServerFixture &f, const char *form)
 {
+    // a screen closed before is gone first, so the row opens a fresh one
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto r = f.connection()->query(QStringLiteral("Select Id, Parent, DescricaoDoMenu, Comentario, Conta, Form from Menu where Form=:F"),
                                          {data::Param{QStringLiteral("F"), QLatin1String(form)}});
     if (r.rows.size() != 1)
@@ -81,7 +83,7 @@ TEST(ContabilidadeDaDemo, aClerkWritesTheAccountingFilesOutOfTheBox)
     t->Gerar->click();
     ASSERT_FALSE(sink.messages.isEmpty());
     EXPECT_TRUE(sink.messages.last().text.contains(QStringLiteral("foram Gerados com Sucesso..."))) << sink.messages.last().text.toStdString();
-    EXPECT_TRUE(t->Memo_Erro->toPlainText().contains(QString::fromUtf8("DISTRITO DEMONSTRACAO-SP com código de IBGE inválido")));
+    EXPECT_TRUE(t->Memo_Erro->toPlainText().contains(QString::fromUtf8("DISTRITO DEMONSTRACAO-MS com código de IBGE inválido")));
     EXPECT_EQ(t->PageControl_Central->currentIndex(), 1);
     // the two clients without a code got theirs in the register
     EXPECT_EQ(semCodigo(f), 0);
@@ -101,6 +103,7 @@ TEST(ContabilidadeDaDemo, aClerkWritesTheAccountingFilesOutOfTheBox)
     const QString codigos = db->scalar(QStringLiteral("Select Max(CodigoDoCliente) from CLIENTE")).toString();
     auto *t2 = qobject_cast<exports::fortes::TForm_ContabilFortes70 *>(abrePeloMenu(despacho, f, "Form_ContabilFortes70"));
     ASSERT_NE(t2, nullptr);
+    ASSERT_TRUE(t2->Gerar->isEnabled());
     t2->DateTimePicker_Inicio->setDate(de);
     t2->DateTimePicker_Fim->setDate(ate);
     t2->Gerar->click();
@@ -131,4 +134,21 @@ TEST(ContabilidadeDaDemo, aClerkWritesTheAccountingFilesOutOfTheBox)
     EXPECT_GT(vistas, 8);
     EXPECT_TRUE(QDir(*os::installationPath(QStringLiteral("C:\\Carrovelox\\"))).exists());
     t36->close();
+
+    // on the JLM installation the header needs the firm's code, which the demo's installation data
+    // leaves empty: the run stops before writing, naming the key
+    c.NomeFantasia = QStringLiteral("JLM");
+    sink.clear();
+    auto *jlm = qobject_cast<exports::fortes::TForm_ContabilFortes70 *>(abrePeloMenu(despacho, f, "Form_ContabilFortes70"));
+    ASSERT_NE(jlm, nullptr);
+    ASSERT_TRUE(jlm->Gerar->isEnabled());
+    jlm->edit("Edit_Saidas")->setText(QStringLiteral("C:\\Carrovelox 3.0\\JLM.FS"));
+    jlm->DateTimePicker_Inicio->setDate(de);
+    jlm->DateTimePicker_Fim->setDate(ate);
+    jlm->Gerar->click();
+    EXPECT_TRUE(sink.texts().join(u'\n').contains(QStringLiteral("Fortes.CodigoDaEmpresaJLM"))) << sink.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(*os::installationPath(QStringLiteral("C:\\Carrovelox 3.0\\JLM.FS"))));
+    EXPECT_TRUE(jlm->Gerar->isEnabled());
+    jlm->close();
+    c.NomeFantasia = QStringLiteral("DEMONSTRACAO");
 }

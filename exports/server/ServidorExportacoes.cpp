@@ -27,13 +27,13 @@ struct ClienteDaDemo {
     bool comCodigo;
 };
 const ClienteDaDemo clientesDaDemo[] = {
-    {"61.205.001/0001-67", "EXPORTADORA CONTABIL DEMONSTRACAO LTDA", "111.222.333.444", "RUA DAS CONTAS", "120", "CENTRO", "SAO PAULO",
+    {"61.205.001/0001-67", "XAVANTE EXPORTADORA DE GRAOS LTDA", "111.222.333.444", "RUA DAS CONTAS", "120", "CENTRO", "SAO PAULO",
      "SP", "01010-000", "LUCRO PRESUMIDO", false},
-    {"61.205.002/0001-01", "COMERCIO DE PECAS DEMONSTRACAO LTDA", "ISENTO", "AVENIDA DO COMERCIO", "S/N", "VILA NOVA", "CAMPINAS", "SP",
+    {"61.205.002/0001-01", "YPIRANGA AUTOPECAS LTDA", "ISENTO", "AVENIDA DO COMERCIO", "S/N", "VILA NOVA", "CAMPINAS", "SP",
      "13010-000", "SIMPLES NACIONAL", false},
-    {"205.001.001-01", "JOSE DA SILVA DEMONSTRACAO", "ISENTO", "RUA DO SITIO", "45", "ZONA RURAL", "SANTOS", "SP", "11010-000", "", true},
-    {"61.205.004/0001-09", "ARMAZEM DO DISTRITO DEMONSTRACAO LTDA", "555.666.777.888", "ESTRADA DO DISTRITO", "7", "DISTRITO",
-     "DISTRITO DEMONSTRACAO", "SP", "", "LUCRO REAL", true},
+    {"205.001.001-01", "WALDEMAR QUINTINO SOUZA", "ISENTO", "RUA DO SITIO", "45", "ZONA RURAL", "SANTOS", "SP", "11010-000", "", true},
+    {"61.205.004/0001-09", "UIRAPURU ARMAZENS GERAIS LTDA", "555.666.777.888", "ESTRADA DO DISTRITO", "7", "DISTRITO",
+     "DISTRITO DEMONSTRACAO", "MS", "", "LUCRO REAL", true},
 };
 
 struct ConhecimentoDaDemo {
@@ -57,14 +57,14 @@ const ConhecimentoDaDemo conhecimentosDaDemo[] = {
 QString cidadeSemIbge(db::Connection &c)
 {
     // a district the city register took without its IBGE code, numbered as the register numbers cities
-    QString semIbge = c.scalar(QStringLiteral("Select CodigoDaCidade from CIDADE where Cidade='DISTRITO DEMONSTRACAO' and Uf='SP'"))
+    QString semIbge = c.scalar(QStringLiteral("Select CodigoDaCidade from CIDADE where Cidade='DISTRITO DEMONSTRACAO' and Uf='MS'"))
                           .toString();
     if (semIbge.isEmpty()) {
         semIbge = QStringLiteral("%1").arg(db::nextFreeNumber(c, QStringLiteral("CodigoDaCidade"), {QStringLiteral("CIDADE"),
                                                                                                    QStringLiteral("CodigoDaCidade"), 6}),
                                            6, 10, QLatin1Char('0'));
         c.exec(QStringLiteral("Insert into CIDADE (CodigoDaCidade, Uf, Cidade, TipoDeLocalidade, SituacaoDaLocalidade, CapitalInterior) "
-                              "values (:C, 'SP', 'DISTRITO DEMONSTRACAO', 'DISTRITO', 'C', 'INTERIOR')"),
+                              "values (:C, 'MS', 'DISTRITO DEMONSTRACAO', 'DISTRITO', 'C', 'INTERIOR')"),
                {textoDaSemente("C", semIbge)});
     }
     return semIbge;
@@ -117,6 +117,13 @@ void semeiaConhecimentos(db::Connection &c, const QDateTime &agora)
                 Param{QStringLiteral("Nota"), b.frete * 20}, Param{QStringLiteral("Frete"), b.frete}, Param{QStringLiteral("Aliq"), b.aliquota},
                 Param{QStringLiteral("Icms"), icms}, textoDaSemente("Entrega", *b.entrega ? QString::fromLatin1(b.entrega) : semIbge),
                 Param{QStringLiteral("D"), emissao, FieldType::DateTime}, textoDaSemente("Sit", QLatin1String(b.situacao))});
+        // delivered the day they left, and waiting for their invoice as every bill the entry stores
+        if (QLatin1String(b.situacao) != QLatin1String("CANCELADO")) {
+            c.exec(QStringLiteral("Update CONHECIMENTO set DataDeEntrega=:D where FilialLancamento='01' and Controle=:K"),
+                   {textoDaSemente("K", controle), Param{QStringLiteral("D"), emissao.addSecs(6 * 3600), FieldType::DateTime}});
+            c.exec(QStringLiteral("Insert into ConhecimentoAFaturar (FilialLancamento, Controle) values ('01', :K)"),
+                   {textoDaSemente("K", controle)});
+        }
         for (int i = 1; i <= b.notas; ++i)
             c.exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
                                   "Volumes, Peso, ValorDaNota) values ('01', :K, :Rem, :Nf, '1', '01', 1, 40, :V)"),
