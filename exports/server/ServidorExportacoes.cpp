@@ -117,10 +117,8 @@ void semeiaConhecimentos(db::Connection &c, const QDateTime &agora)
                 Param{QStringLiteral("Nota"), b.frete * 20}, Param{QStringLiteral("Frete"), b.frete}, Param{QStringLiteral("Aliq"), b.aliquota},
                 Param{QStringLiteral("Icms"), icms}, textoDaSemente("Entrega", *b.entrega ? QString::fromLatin1(b.entrega) : semIbge),
                 Param{QStringLiteral("D"), emissao, FieldType::DateTime}, textoDaSemente("Sit", QLatin1String(b.situacao))});
-        // delivered the day they left, and waiting for their invoice as every bill the entry stores
+        // waiting for their invoice, as every bill the entry stores
         if (QLatin1String(b.situacao) != QLatin1String("CANCELADO")) {
-            c.exec(QStringLiteral("Update CONHECIMENTO set DataDeEntrega=:D where FilialLancamento='01' and Controle=:K"),
-                   {textoDaSemente("K", controle), Param{QStringLiteral("D"), emissao.addSecs(6 * 3600), FieldType::DateTime}});
             c.exec(QStringLiteral("Insert into ConhecimentoAFaturar (FilialLancamento, Controle) values ('01', :K)"),
                    {textoDaSemente("K", controle)});
         }
