@@ -35,6 +35,7 @@
 #include "collection/screens/ImpressaoDeBoletos.h"
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
+#include "exports/fortes/ContabilFortes.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/clientes/FrequenciaDeCarregamento.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
@@ -255,6 +256,8 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioFreteFilial"), [] { return new cv::reports::TForm_RelatorioFreteFilial; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentosEmitidosCifFob"),
                            [] { return new cv::reports::TForm_RelatorioConhecimentosEmitidosCifFob; });
+    // the accounting system's import files
+    cv::exports::fortes::registraTelasFortes();
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace cv::text {
 
@@ -52,7 +54,8 @@ const KindName kKinds[] = {
     {"R", FieldKind::NumericBlank, false},  {"X", FieldKind::AsIs, false},
     {"D6", FieldKind::DateDmy2, false},     {"D8", FieldKind::DateDmy4, false},
     {"DY8", FieldKind::DateYmd4, false},    {"T6", FieldKind::TimeHms, false},
-    {"V", FieldKind::Money, false},         {"text", FieldKind::ReadText, true},
+    {"V", FieldKind::Money, false},         {"AMT", FieldKind::Amount, false},
+    {"MUN", FieldKind::Municipality, false}, {"text", FieldKind::ReadText, true},
     {"trim", FieldKind::ReadTrimmed, true}, {"int", FieldKind::ReadInteger, true},
     {"amount", FieldKind::ReadAmount, true}, {"amount-trim", FieldKind::ReadAmountTrimmed, true},
     {"ddmmyy", FieldKind::ReadDateDmy2, true}, {"ddmmyyyy", FieldKind::ReadDateDmy4, true},
@@ -78,6 +81,8 @@ int fixedWidthOf(FieldKind k)
         return 14;
     case FieldKind::ReadHourMinute:
         return 4;
+    case FieldKind::Municipality:
+        return 5;
     default:
         return 0;
     }
@@ -90,8 +95,8 @@ namespace detail {
 class LayoutParser {
 public:
     LayoutParser(QStringView text, QString &name, int &width, bool &writing, std::vector<std::unique_ptr<RecordLayout>> &records,
-           std::vector<CodeTable> &codes)
-        : m_text(text), m_name(name), m_width(width), m_writing(writing), m_records(records), m_codes(codes)
+           std::vector<CodeTable> &codes, QChar &decimal)
+        : m_text(text), m_name(name), m_width(width), m_writing(writing), m_records(records), m_codes(codes), m_decimal(decimal)
     {
     }
 
@@ -184,6 +189,15 @@ public:
                     m_writing = false;
                 else
                     fail({}, 0, QStringLiteral("direction must be write or read"));
+            } else if (w == QLatin1String("decimal") && t.size() == 2) {
+                if (t[1] == QLatin1String("point"))
+                    m_decimal = u'.';
+                else if (t[1] == QLatin1String("comma"))
+                    m_decimal = u',';
+                else
+                    fail({}, 0, QStringLiteral("decimal must be point or comma"));
+            } else if (w == QLatin1String("record") && t.size() >= 5 && t[2] == QLatin1String("delimited")) {
+                delimitedRecord(t);
             } else if (w == QLatin1String("codes") && t.size() >= 3) {
                 codes(t);
             } else if (w == QLatin1String("record") && (t.size() == 2 || (t.size() == 4 && t[2] == QLatin1String("width")))) {
@@ -208,6 +222,91 @@ public:
             fail({}, 0, QStringLiteral("the table has no layout name"));
         if (m_records.empty())
             fail({}, 0, QStringLiteral("the table has no record"));
+    }
+
+    // record NAME delimited "SEP" after|between [quoted] [fields N]
+    void delimitedRecord(const QStringList &t)
+    {
+        finishRecord();
+        if (!m_writing)
+            fail({}, 0, QStringLiteral("delimited records are written, not read"));
+        auto r = std::make_unique<RecordLayout>();
+        r->m_name = t[1];
+        r->m_delimited = true;
+        if (!quoted(t[3]) || t[3].size() < 2)
+            fail(r->m_name, 0, QStringLiteral("the separator is a quoted text"));
+        r->m_separator = t[3].mid(1);
+        if (t[4] == QLatin1String("after"))
+            r->m_after = true;
+        else if (t[4] != QLatin1String("between"))
+            fail(r->m_name, 0, QStringLiteral("the separator stands after or between"));
+        for (qsizetype i = 5; i < t.size(); ++i) {
+            if (t[i] == QLatin1String("quoted"))
+                r->m_quoted = true;
+            else if (t[i] == QLatin1String("fields") && i + 1 < t.size())
+                r->m_declaredFields = toInt(t[++i], "fields");
+            else
+                fail(r->m_name, 0, QStringLiteral("unexpected \"%1\"").arg(t[i]));
+        }
+        for (const auto &o : m_records)
+            if (o->m_name == r->m_name)
+                fail(r->m_name, 0, QStringLiteral("record named twice"));
+        m_records.push_back(std::move(r));
+    }
+
+    void delimitedField(RecordLayout &r, const QStringList &t)
+    {
+        FieldSpec f;
+        f.start = f.end = toInt(t[0], "field number");
+        if (t.size() < 4)
+            fail(r.m_name, f.start, QStringLiteral("a field needs number, width, kind and source"));
+        f.size = t[1] == QLatin1String("*") ? 0 : toInt(t[1], "width");
+        kind(r, f, t[2]);
+        if (const int fixed = fixedWidthOf(f.kind); fixed && f.size != fixed)
+            fail(r.m_name, f.start, QStringLiteral("kind %1 has %2 characters").arg(t[2]).arg(fixed));
+        if (f.kind == FieldKind::Amount && f.size < 4)
+            fail(r.m_name, f.start, QStringLiteral("an amount needs its width"));
+        fallbackOf(r, f, t);
+        if (f.kind == FieldKind::Constant && f.size == 0 && quoted(t[3])) {
+            f.literal = t[3].mid(1);
+            f.hasLiteral = true;
+        } else {
+            const int saved = f.end;
+            f.end = f.start + std::max(f.size, 1) - 1;   // a constant is checked against its width
+            if (f.kind == FieldKind::Constant && f.size == 0)
+                fail(r.m_name, f.start, QStringLiteral("a constant needs its text"));
+            source(r, f, t[3]);
+            f.end = saved;
+        }
+        r.m_fields.push_back(std::move(f));
+    }
+
+    void kind(const RecordLayout &r, FieldSpec &f, const QString &token)
+    {
+        bool found = false, reading = false;
+        for (const KindName &k : kKinds)
+            if (token == QLatin1String(k.token)) {
+                f.kind = k.kind;
+                reading = k.reading;
+                found = true;
+            }
+        if (!found)
+            fail(r.m_name, f.start, QStringLiteral("unknown kind %1").arg(token));
+        if (reading == m_writing)
+            fail(r.m_name, f.start, QStringLiteral("kind %1 in a table for %2").arg(token, m_writing ? "writing" : "reading"));
+    }
+
+    // An optional fifth token: the quoted text written for an empty value.
+    void fallbackOf(const RecordLayout &r, FieldSpec &f, const QStringList &t)
+    {
+        if (t.size() > 5)
+            fail(r.m_name, f.start, QStringLiteral("unexpected \"%1\"").arg(t[5]));
+        if (t.size() == 5) {
+            if (!quoted(t[4]) || f.kind == FieldKind::Constant)
+                fail(r.m_name, f.start, QStringLiteral("unexpected \"%1\"").arg(t[4]));
+            f.fallback = t[4].mid(1);
+            f.hasFallback = true;
+        }
     }
 
     void codes(const QStringList &t)
@@ -235,6 +334,8 @@ public:
     void field(const QStringList &t)
     {
         RecordLayout &r = *m_records.back();
+        if (r.m_delimited)
+            return delimitedField(r, t);
         FieldSpec f;
         const QString &range = t[0];
         const qsizetype dash = range.indexOf(u'-');
@@ -248,20 +349,14 @@ public:
         if (width != f.width())
             fail(r.m_name, f.start,
                  QStringLiteral("width %1 differs from positions %2 (%3 characters)").arg(width).arg(range).arg(f.width()));
-        bool found = false, reading = false;
-        for (const KindName &k : kKinds)
-            if (t[2] == QLatin1String(k.token)) {
-                f.kind = k.kind;
-                reading = k.reading;
-                found = true;
-            }
-        if (!found)
-            fail(r.m_name, f.start, QStringLiteral("unknown kind %1").arg(t[2]));
-        if (reading == m_writing)
-            fail(r.m_name, f.start, QStringLiteral("kind %1 in a table for %2").arg(t[2], m_writing ? "writing" : "reading"));
+        kind(r, f, t[2]);
         if (const int fixed = fixedWidthOf(f.kind); fixed && fixed != f.width())
             fail(r.m_name, f.start, QStringLiteral("kind %1 has %2 characters").arg(t[2]).arg(fixed));
-        options(r, f, t);
+        // a quoted last word is the text of an empty value; words in pairs are options
+        if (t.size() == 5 && quoted(t[4]))
+            fallbackOf(r, f, t);
+        else
+            options(r, f, t);
         source(r, f, t[3]);
         r.m_fields.push_back(std::move(f));
     }
@@ -333,7 +428,7 @@ public:
                          .arg(f.width()));
         }
         if (f.hasLiteral && (f.kind == FieldKind::DateDmy2 || f.kind == FieldKind::DateDmy4 || f.kind == FieldKind::DateYmd4
-                             || f.kind == FieldKind::TimeHms || f.kind == FieldKind::Money))
+                             || f.kind == FieldKind::TimeHms || f.kind == FieldKind::Money || f.kind == FieldKind::Amount))
             fail(r.m_name, f.start, QStringLiteral("dates, times and money take a value, not a text"));
         if (!f.name.isEmpty()) {
             const auto it = r.m_slots.constFind(f.name);
@@ -352,6 +447,18 @@ public:
         if (m_records.empty())
             return;
         const RecordLayout &r = *m_records.back();
+        if (r.m_delimited) {
+            if (r.m_fields.empty())
+                fail(r.m_name, 0, QStringLiteral("the record has no field"));
+            for (size_t i = 0; i < r.m_fields.size(); ++i)
+                if (r.m_fields[i].start != int(i) + 1)
+                    fail(r.m_name, r.m_fields[i].start, QStringLiteral("field %1 stands where field %2 belongs")
+                                                            .arg(r.m_fields[i].start).arg(i + 1));
+            if (r.m_declaredFields && r.m_declaredFields != int(r.m_fields.size()))
+                fail(r.m_name, 0, QStringLiteral("the record declares %1 fields and lists %2")
+                                      .arg(r.m_declaredFields).arg(r.m_fields.size()));
+            return;
+        }
         if (r.m_width <= 0)
             fail(r.m_name, 0, QStringLiteral("the record has no width"));
         if (r.m_fields.empty())
@@ -383,6 +490,7 @@ private:
     bool &m_writing;
     std::vector<std::unique_ptr<RecordLayout>> &m_records;
     std::vector<CodeTable> &m_codes;
+    QChar &m_decimal;
     int m_lineNo = 0;
 };
 
@@ -451,7 +559,8 @@ int RecordLayout::field(QStringView name) const
 std::shared_ptr<const FileLayout> FileLayout::parse(QStringView text, FieldNormaliser normaliser)
 {
     auto layout = std::make_shared<FileLayout>();
-    detail::LayoutParser p(text, layout->m_name, layout->m_width, layout->m_writing, layout->m_records, layout->m_codeTables);
+    detail::LayoutParser p(text, layout->m_name, layout->m_width, layout->m_writing, layout->m_records, layout->m_codeTables,
+                           layout->m_decimal);
     p.run();
     layout->m_normaliser = normaliser ? std::move(normaliser) : FieldNormaliser(padAndCut);
     return layout;
@@ -560,6 +669,65 @@ void RecordWriter::clear()
         v = FieldValue{};
 }
 
+namespace {
+
+[[noreturn]] void widthError(const FileLayout &layout, const RecordLayout &record, QStringView who, const FieldSpec *f,
+                             qsizetype found, int width)
+{
+    FixedWidthError e(FixedWidthError::Problem::BadWidth,
+                      f ? QStringLiteral("Record %1 (%2): field %3-%4 came out %5 characters instead of %6")
+                              .arg(record.name(), who.toString())
+                              .arg(f->start)
+                              .arg(f->end)
+                              .arg(found)
+                              .arg(width)
+                        : QStringLiteral("Record %1 (%2) came out %3 characters instead of %4")
+                              .arg(record.name(), who.toString())
+                              .arg(found)
+                              .arg(width));
+    e.table = layout.name();
+    e.record = record.name();
+    e.who = who.toString();
+    e.width = int(found);
+    if (f) {
+        e.start = f->start;
+        e.end = f->end;
+        e.field = f->name;
+    }
+    throw e;
+}
+
+// "000000000000.00" at the field's width; a negative amount gives one integer digit to its sign.
+void appendAmount(QString &out, double value, int w, QChar decimal)
+{
+    const bool negative = value < 0 && roundHalfUp(value, 2) != 0;
+    const int integers = std::max(1, w - 3 - (negative ? 1 : 0));
+    const Separators sep{decimal.unicode(), decimal == u'.' ? u',' : u'.'};
+    if (negative)
+        out += u'-';
+    // a file writes thousands of amounts at a handful of widths: each mask is compiled once
+    static thread_local std::vector<std::unique_ptr<NumberMask>> masks;
+    if (size_t(integers) >= masks.size())
+        masks.resize(size_t(integers) + 1);
+    if (!masks[size_t(integers)])
+        masks[size_t(integers)] = std::make_unique<NumberMask>(QString(integers, u'0') + QStringLiteral(".00"));
+    masks[size_t(integers)]->appendTo(out, std::fabs(value), sep);
+}
+
+// Characters 4-6 and 8-9 of "99.999.99"; the five digits after the state's of a bare code.
+QString municipality(const QString &code)
+{
+    const QString t = code.trimmed();
+    bool digitsOnly = !t.isEmpty();
+    for (QChar c : t)
+        digitsOnly = digitsOnly && c.isDigit();
+    if (digitsOnly)
+        return t.mid(2, 5);
+    return t.mid(3, 3) + t.mid(7, 2);
+}
+
+}  // namespace
+
 QString RecordWriter::write(QStringView who) const
 {
     QString out;
@@ -570,140 +738,177 @@ QString RecordWriter::write(QStringView who) const
 
 void RecordWriter::appendTo(QString &out, QStringView who) const
 {
+    if (m_record->delimited())
+        return appendDelimited(out, who);
     const qsizetype begin = out.size();
-    const FieldNormaliser &normalise = m_layout->normaliser();
-    auto widthError = [&](const FieldSpec *f, qsizetype found) {
-        FixedWidthError e(FixedWidthError::Problem::BadWidth,
-                          f ? QStringLiteral("Record %1 (%2): field %3-%4 came out %5 characters instead of %6")
-                                  .arg(m_record->name(), who.toString())
-                                  .arg(f->start)
-                                  .arg(f->end)
-                                  .arg(found)
-                                  .arg(f->width())
-                            : QStringLiteral("Record %1 (%2) came out %3 characters instead of %4")
-                                  .arg(m_record->name(), who.toString())
-                                  .arg(found)
-                                  .arg(m_record->width()));
-        e.table = m_layout->name();
-        e.record = m_record->name();
-        e.who = who.toString();
-        e.width = int(found);
-        if (f) {
-            e.start = f->start;
-            e.end = f->end;
-            e.field = f->name;
-        }
-        throw e;
-    };
     for (const FieldSpec &f : m_record->fields()) {
-        const int w = f.width();
-        if (f.kind == FieldKind::Constant) {
-            out += f.literal;
-            continue;
-        }
-        const FieldValue *v = nullptr;
-        QString owned;
-        const QString *text = &owned;   // a value's own text is laid without a copy
-        if (!f.hook.isEmpty()) {
-            const auto it = m_hooks ? m_hooks->constFind(f.hook) : FieldHooks::const_iterator();
-            if (!m_hooks || it == m_hooks->constEnd())
-                throw std::logic_error("record " + m_record->name().toStdString() + " has no hook " + f.hook.toStdString());
-            owned = it.value()(*this);
-        } else if (f.hasLiteral) {
-            text = &f.literal;
-        } else {
-            v = &m_values[size_t(f.slot)];
-            if (v->type == FieldValue::Type::None) {
-                FixedWidthError e(FixedWidthError::Problem::NoValue,
-                                  QStringLiteral("Record %1 (%2): field %3-%4 %5 has no value")
-                                      .arg(m_record->name(), who.toString())
-                                      .arg(f.start)
-                                      .arg(f.end)
-                                      .arg(f.name));
-                e.table = m_layout->name();
-                e.record = m_record->name();
-                e.who = who.toString();
-                e.field = f.name;
-                e.start = f.start;
-                e.end = f.end;
-                throw e;
-            }
-            switch (v->type) {
-            case FieldValue::Type::Text: text = &v->text; break;
-            case FieldValue::Type::Integer: owned = num(v->integer); break;
-            case FieldValue::Type::Number:
-                // A plain number in a text field: its whole part (money goes through V).
-                owned = num(qint64(std::trunc(v->number)));
-                break;
-            default: break;
-            }
-            if (f.codes >= 0) {
-                const CodeTable &c = m_layout->codeTable(f.codes);
-                const auto it = c.codes.constFind(*text);
-                if (it != c.codes.constEnd())
-                    text = &it.value();
-                else if (c.hasFallback)
-                    text = &c.fallback;
-                else
-                    throw std::logic_error("value table " + c.name.toStdString() + " has no code for " + text->toStdString());
-            }
-        }
         const qsizetype before = out.size();
-        switch (f.kind) {
-        case FieldKind::Numeric: out += normalise(*text, w, false, u'0'); break;
-        case FieldKind::Alpha: out += normalise(*text, w, true, u' '); break;
-        case FieldKind::AlphaZero: out += normalise(*text, w, true, u'0'); break;
-        case FieldKind::NumericBlank: out += normalise(*text, w, false, u' '); break;
-        case FieldKind::AsIs: out += padAndCut(*text, w, true, u' '); break;
-        case FieldKind::DateDmy2:
-        case FieldKind::DateDmy4:
-        case FieldKind::DateYmd4:
-        case FieldKind::TimeHms: {
-            QDate d(1899, 12, 30);
-            QTime t(0, 0);
-            if (v && (v->type == FieldValue::Type::Date || v->type == FieldValue::Type::DateTime) && v->date.isValid()) {
-                d = v->date;
-                t = v->time;
-            }
-            QChar buf[8];
-            int ano = 0, mes = 0, dia = 0;
-            d.getDate(&ano, &mes, &dia);
-            if (f.kind == FieldKind::TimeHms) {
-                digits(buf, t.hour(), 2);
-                digits(buf + 2, t.minute(), 2);
-                digits(buf + 4, t.second(), 2);
-            } else if (f.kind == FieldKind::DateYmd4) {
-                digits(buf, ano, 4);
-                digits(buf + 4, mes, 2);
-                digits(buf + 6, dia, 2);
-            } else {
-                digits(buf, dia, 2);
-                digits(buf + 2, mes, 2);
-                if (f.kind == FieldKind::DateDmy2)
-                    digits(buf + 4, ano % 100, 2);
-                else
-                    digits(buf + 4, ano, 4);
-            }
-            out.append(buf, w);
-            break;
-        }
-        case FieldKind::Money: {
-            double value = 0;
-            if (v && v->type == FieldValue::Type::Number)
-                value = v->number;
-            else if (v && v->type == FieldValue::Type::Integer)
-                value = double(v->integer);
-            const qint64 cents = std::llround(roundMoney(value) * 100.0);
-            out += normalise(num(cents), w, false, u'0');
-            break;
-        }
-        default: break;
-        }
-        if (out.size() - before != w)
-            widthError(&f, out.size() - before);
+        appendField(out, f, f.width(), who);
+        if (out.size() - before != f.width())
+            widthError(*m_layout, *m_record, who, &f, out.size() - before, f.width());
     }
     if (out.size() - begin != m_record->width())
-        widthError(nullptr, out.size() - begin);
+        widthError(*m_layout, *m_record, who, nullptr, out.size() - begin, m_record->width());
+}
+
+void RecordWriter::appendDelimited(QString &out, QStringView who) const
+{
+    const QString &sep = m_record->separator();
+    const QChar um = sep.size() == 1 ? sep[0] : QChar();
+    const auto &fields = m_record->fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FieldSpec &f = fields[i];
+        if (m_record->quoted())
+            out += u'"';
+        const qsizetype begin = out.size();
+        // an amount or a date given as an empty text is an empty field, as the files leave them
+        const bool vazio = f.slot >= 0 && (f.kind == FieldKind::Amount || f.kind == FieldKind::DateYmd4 || f.kind == FieldKind::DateDmy4)
+                           && m_values[size_t(f.slot)].type == FieldValue::Type::Text && m_values[size_t(f.slot)].text.isEmpty();
+        if (!vazio) {
+            appendField(out, f, f.size > 0 ? f.size : -1, who);
+            if (f.size > 0 && out.size() - begin != f.size)
+                widthError(*m_layout, *m_record, who, &f, out.size() - begin, f.size);
+        }
+        // a value never opens a field of its own: its separators and quotes become blanks
+        QChar *c = out.data() + begin, *fim = out.data() + out.size();
+        for (; c != fim; ++c)
+            if (*c == u'"' || (um.isNull() ? sep.contains(*c) : *c == um))
+                *c = u' ';
+        if (m_record->quoted())
+            out += u'"';
+        if (m_record->separatorAfterEach() || i + 1 < fields.size())
+            out += sep;
+    }
+}
+
+void RecordWriter::appendField(QString &out, const FieldSpec &f, int w, QStringView who) const
+{
+    const FieldNormaliser &normalise = m_layout->normaliser();
+    const bool free = w < 0;
+    if (f.kind == FieldKind::Constant) {
+        out += f.literal;
+        return;
+    }
+    const FieldValue *v = nullptr;
+    QString owned;
+    const QString *text = &owned;   // a value's own text is laid without a copy
+    if (!f.hook.isEmpty()) {
+        const auto it = m_hooks ? m_hooks->constFind(f.hook) : FieldHooks::const_iterator();
+        if (!m_hooks || it == m_hooks->constEnd())
+            throw std::logic_error("record " + m_record->name().toStdString() + " has no hook " + f.hook.toStdString());
+        owned = it.value()(*this);
+    } else if (f.hasLiteral) {
+        text = &f.literal;
+    } else {
+        v = &m_values[size_t(f.slot)];
+        if (v->type == FieldValue::Type::None) {
+            FixedWidthError e(FixedWidthError::Problem::NoValue,
+                              QStringLiteral("Record %1 (%2): field %3-%4 %5 has no value")
+                                  .arg(m_record->name(), who.toString())
+                                  .arg(f.start)
+                                  .arg(f.end)
+                                  .arg(f.name));
+            e.table = m_layout->name();
+            e.record = m_record->name();
+            e.who = who.toString();
+            e.field = f.name;
+            e.start = f.start;
+            e.end = f.end;
+            throw e;
+        }
+        switch (v->type) {
+        case FieldValue::Type::Text: text = &v->text; break;
+        case FieldValue::Type::Integer: owned = num(v->integer); break;
+        case FieldValue::Type::Number:
+            // A plain number in a text field: its whole part (money goes through V).
+            owned = num(qint64(std::trunc(v->number)));
+            break;
+        default: break;
+        }
+        if (f.codes >= 0) {
+            const CodeTable &c = m_layout->codeTable(f.codes);
+            const auto it = c.codes.constFind(*text);
+            if (it != c.codes.constEnd())
+                text = &it.value();
+            else if (c.hasFallback)
+                text = &c.fallback;
+            else
+                throw std::logic_error("value table " + c.name.toStdString() + " has no code for " + text->toStdString());
+        }
+    }
+    if (f.hasFallback && text->isEmpty() && (!v || v->type == FieldValue::Type::Text)) {
+        out += free ? f.fallback : padAndCut(f.fallback, w, true, u' ');
+        return;
+    }
+    if (free && (f.kind == FieldKind::Numeric || f.kind == FieldKind::Alpha || f.kind == FieldKind::AlphaZero
+                 || f.kind == FieldKind::NumericBlank || f.kind == FieldKind::AsIs || f.kind == FieldKind::Constant)) {
+        out += *text;
+        return;
+    }
+    switch (f.kind) {
+    case FieldKind::Amount: {
+        double value = 0;
+        if (v && v->type == FieldValue::Type::Number)
+            value = v->number;
+        else if (v && v->type == FieldValue::Type::Integer)
+            value = double(v->integer);
+        appendAmount(out, value, w, m_layout->decimalSeparator());
+        break;
+    }
+    case FieldKind::Municipality: {
+        const QString m = municipality(*text);
+        out += m.size() == 5 ? m : padAndCut(m, 5, true, u' ');
+        break;
+    }
+    case FieldKind::Numeric: out += normalise(*text, w, false, u'0'); break;
+    case FieldKind::Alpha: out += normalise(*text, w, true, u' '); break;
+    case FieldKind::AlphaZero: out += normalise(*text, w, true, u'0'); break;
+    case FieldKind::NumericBlank: out += normalise(*text, w, false, u' '); break;
+    case FieldKind::AsIs: out += padAndCut(*text, w, true, u' '); break;
+    case FieldKind::DateDmy2:
+    case FieldKind::DateDmy4:
+    case FieldKind::DateYmd4:
+    case FieldKind::TimeHms: {
+        QDate d(1899, 12, 30);
+        QTime t(0, 0);
+        if (v && (v->type == FieldValue::Type::Date || v->type == FieldValue::Type::DateTime) && v->date.isValid()) {
+            d = v->date;
+            t = v->time;
+        }
+        QChar buf[8];
+        int ano = 0, mes = 0, dia = 0;
+        d.getDate(&ano, &mes, &dia);
+        if (f.kind == FieldKind::TimeHms) {
+            digits(buf, t.hour(), 2);
+            digits(buf + 2, t.minute(), 2);
+            digits(buf + 4, t.second(), 2);
+        } else if (f.kind == FieldKind::DateYmd4) {
+            digits(buf, ano, 4);
+            digits(buf + 4, mes, 2);
+            digits(buf + 6, dia, 2);
+        } else {
+            digits(buf, dia, 2);
+            digits(buf + 2, mes, 2);
+            if (f.kind == FieldKind::DateDmy2)
+                digits(buf + 4, ano % 100, 2);
+            else
+                digits(buf + 4, ano, 4);
+        }
+        out.append(buf, w);
+        break;
+    }
+    case FieldKind::Money: {
+        double value = 0;
+        if (v && v->type == FieldValue::Type::Number)
+            value = v->number;
+        else if (v && v->type == FieldValue::Type::Integer)
+            value = double(v->integer);
+        const qint64 cents = std::llround(roundMoney(value) * 100.0);
+        out += normalise(num(cents), w, false, u'0');
+        break;
+    }
+    default: break;
+    }
 }
 
 // ---- reading ------------------------------------------------------------------------

@@ -42,6 +42,25 @@
 // no overlap, each field's width is end - start + 1, a constant has the field's width, a
 // read field lies inside its record. A table that fails is refused naming table, record
 // and position. Main thread or one thread per layout user: layouts are immutable once loaded.
+//
+// Delimited records (accounting and tax files whose fields are joined by a separator) share
+// the kinds, cuts and fills; a field line gives its number and its width ("*": the text as it
+// comes, neither cut nor filled), and an optional last quoted text for an empty value:
+//
+//     decimal point                   the amounts' decimal separator (point or comma)
+//     record PAR delimited "|" after fields 32      after each field; or: between [quoted]
+//     1   *  C    "PAR"
+//     2   9  A    Codigo              cut to 9, blanks on the right
+//     16  15 AMT  FreteTotal          the amount "000000000000.00" (this layout's separator)
+//     23  5  MUN  CodigoIBGE "00000"  the municipality digits of a city's IBGE code
+//
+// The loader checks that the fields are numbered 1..n and, when the record declares it, that
+// there are n of them. An amount or a date set to an empty text is an empty field. A separator
+// or a double quote inside a value becomes a blank, so a value never adds a field. AMT and MUN
+// serve fixed records too: AMT writes "-" and both decimals in its width for a negative amount
+// (a value that does not fit is refused, as any field that comes out wider); MUN takes
+// characters 4-6 and 8-9 of the code as typed under the mask "99.999.99" (the digits after the
+// state's two when it holds digits only). A fixed field may also end with its quoted fallback.
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -82,6 +101,7 @@ public:
 
 enum class FieldKind : std::uint8_t {
     Constant, Numeric, Alpha, AlphaZero, NumericBlank, AsIs, DateDmy2, DateDmy4, DateYmd4, TimeHms, Money,
+    Amount, Municipality,
     // reading
     ReadText, ReadTrimmed, ReadInteger, ReadAmount, ReadAmountTrimmed, ReadDateDmy2, ReadDateDmy4, ReadDateYmd2,
     ReadCnpj, ReadHourMinute, ReadDateText, ReadParts,
@@ -98,6 +118,11 @@ struct FieldSpec {
     int slot = -1;            // index of the value in a record's values
     int column = 0;           // reading text: the characters kept (0: the field's width)
     int wholeStart = 0, wholeEnd = 0, decimalStart = 0, decimalEnd = 0;   // parts
+    // Delimited records: start = end = the field's number; `size` the width it is cut and
+    // filled to, 0 for the text as it comes.
+    int size = 0;
+    QString fallback;         // written for an empty value, when the table gives one
+    bool hasFallback = false;
     int width() const { return end - start + 1; }
     // The characters a read text keeps.
     int kept() const { return column > 0 ? column : width(); }
@@ -114,12 +139,20 @@ public:
     const QString &slotName(int slot) const { return m_slotNames[size_t(slot)]; }
     // The field a name is read by (the first, for a name read twice), -1 when absent.
     int field(QStringView name) const;
+    // Delimited records: the separator, after each field or between them, values in quotes.
+    bool delimited() const { return m_delimited; }
+    const QString &separator() const { return m_separator; }
+    bool separatorAfterEach() const { return m_after; }
+    bool quoted() const { return m_quoted; }
 
 private:
     friend class FileLayout;
     friend class detail::LayoutParser;
     QString m_name;
     int m_width = 0;
+    bool m_delimited = false, m_after = false, m_quoted = false;
+    QString m_separator;
+    int m_declaredFields = 0;
     std::vector<FieldSpec> m_fields;
     std::vector<QString> m_slotNames;
     QHash<QString, int> m_slots;
@@ -147,11 +180,15 @@ public:
     const RecordLayout &record(QStringView name) const;
     const FieldNormaliser &normaliser() const { return m_normaliser; }
     const CodeTable &codeTable(int index) const { return m_codeTables[size_t(index)]; }
+    // The amounts' decimal separator the table states ("decimal point" or "decimal comma");
+    // the Brazilian comma when it states none.
+    QChar decimalSeparator() const { return m_decimal; }
 
 private:
     QString m_name;
     int m_width = 0;
     bool m_writing = true;
+    QChar m_decimal = u',';
     std::vector<std::unique_ptr<RecordLayout>> m_records;
     std::vector<CodeTable> m_codeTables;
     FieldNormaliser m_normaliser;
@@ -197,6 +234,9 @@ public:
 
 private:
     FieldValue &at(QStringView name);
+    void appendDelimited(QString &out, QStringView who) const;
+    // One field's text at width `w` (-1: as it comes) appended to `out`.
+    void appendField(QString &out, const FieldSpec &f, int w, QStringView who) const;
     const FileLayout *m_layout;
     const RecordLayout *m_record;
     const FieldHooks *m_hooks;

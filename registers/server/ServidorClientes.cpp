@@ -93,6 +93,18 @@ void cnpjDoClienteColetaValido(db::Connection &c, const data::Delta &delta, cons
             throw RemoteError(QStringLiteral("denied"), QStringLiteral("Cnpj/Cpf do Remetente não é válido!"));
 }
 
+// The code the accounting files name a client by is handed out by AtribuiCodigosDeClientes and
+// the renumbering only: a delta that types one, or changes one, could give two clients one code.
+void codigoDoClienteSoPeloServidor(const data::Delta &delta, const db::ProviderWriter &)
+{
+    for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("CLIENTE"), QStringLiteral("CodigoDoCliente"))) {
+        const bool novo = r.kind == data::UpdateKind::Insert && !r.after.toString().trimmed().isEmpty();
+        const bool mudou = r.kind == data::UpdateKind::Modify && r.after.toString().trimmed() != r.before.toString().trimmed();
+        if (r.carried && (novo || mudou))
+            throw RemoteError(QStringLiteral("denied"), QStringLiteral("O Código do Cliente é atribuído pelo servidor"));
+    }
+}
+
 void registraProvidersClientes(appserver::DbService &db)
 {
     namespace ident = remote::identity;
@@ -131,6 +143,7 @@ void registraProvidersClientes(appserver::DbService &db)
     grupo.checkWrite = gruposDaPropriaFilial;
     db.providers(identidadeClientes(ident::OperacionalCadastro)).add(grupo);
     db.addTableRule({{QStringLiteral("Grupo"), QStringLiteral("GrupoSetor")}, gruposDaPropriaFilial});
+    db.addTableRule({{QStringLiteral("CLIENTE")}, codigoDoClienteSoPeloServidor});
 }
 
 // Menu rows of these screens on the demo company; rows already there stay.
@@ -190,7 +203,49 @@ int RenumeraCodigosClientes(db::Connection &c)
                                                       "CodigoDoCliente is not null group by CodigoDoCliente having Count(*) > 1) R"));
     if (!repetido.isNull())
         throw RemoteError(QStringLiteral("sql"), QStringLiteral("Código de cliente %1 repetido").arg(repetido.toString().trimmed()));
+    // the codes the exports hand out later go on from here
+    db::setLastNumber(c, QStringLiteral("CodigoDoCliente"), codigo);
     return int(clientes.rows.size());
+}
+
+namespace {
+const QString ContadorDoCodigo = QStringLiteral("CodigoDoCliente");
+db::NumberedColumn colunaDoCodigo() { return {QStringLiteral("CLIENTE"), QStringLiteral("CodigoDoCliente"), 12}; }
+} // namespace
+
+data::DataPacket AtribuiCodigosDeClientes(db::Connection &c, const QStringList &cnpjs)
+{
+    // Rules: only a blank code is filled, so a client coded by another workstation meanwhile
+    // keeps its own; the row lock queues two workstations giving codes to the same client; the
+    // counter hands out each number once and passes over codes typed or imported outside it.
+    data::DataPacket dados;
+    dados.fields = {data::FieldDef{QStringLiteral("Cnpj"), FieldType::String, 20},
+                    data::FieldDef{QStringLiteral("CodigoDoCliente"), FieldType::String, 12}};
+    QSet<QString> vistos;
+    for (const QString &cnpj : cnpjs) {
+        if (cnpj.trimmed().isEmpty() || vistos.contains(cnpj.trimmed()))
+            continue;
+        vistos.insert(cnpj.trimmed());
+        const data::Params chave{textoClientes("Cnpj", cnpj)};
+        if (db::lockRow(c, QStringLiteral("CLIENTE"), chave) == 0)
+            continue;
+        const QString atual = c.scalar(QStringLiteral("Select CodigoDoCliente from CLIENTE where Cnpj=:Cnpj"), chave).toString().trimmed();
+        if (!atual.isEmpty())
+            continue;
+        const qint64 n = db::nextFreeNumber(c, ContadorDoCodigo, colunaDoCodigo());
+        if (n > 999999999999LL)
+            throw RemoteError(QStringLiteral("sql"), QStringLiteral("Códigos de clientes esgotados"));
+        const QString codigo = QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'));
+        c.exec(QStringLiteral("UpDate Cliente set CodigoDoCliente=:CodigoDoCliente where Cnpj=:Cnpj"),
+               {textoClientes("CodigoDoCliente", codigo), textoClientes("Cnpj", cnpj)});
+        dados.rows.append(data::Row{cnpj, codigo});
+    }
+    return dados;
+}
+
+QStringList telasQueAtribuemCodigos()
+{
+    return {QStringLiteral("Form_ContabilFortes70"), QStringLiteral("Form_ContabilFortes55")};
 }
 
 QString ProximoCodigoClientes(db::Connection &c, const QString &contador)
@@ -374,6 +429,13 @@ void registraServidorClientes(appserver::Server &server, appserver::DbService *d
     m.add(comercial, QStringLiteral("RenumerarCodigosClientes"), MethodRight::logins({QStringLiteral("MASTER")}),
           [](appserver::CallContext &ctx, appserver::CallArgs &) {
         return QVariant(RenumeraCodigosClientes(ctx.db()));
+    });
+    m.add(comercial, QStringLiteral("AtribuiCodigosDeClientes"), MethodRight::menu(telasQueAtribuemCodigos()),
+          [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+        QStringList cnpjs;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            cnpjs << a.text(i);
+        return QVariant::fromValue(AtribuiCodigosDeClientes(ctx.db(), cnpjs));
     });
     m.add(comercial, QStringLiteral("ProximoCodigoClientes"), MethodRight::anyUser(), [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return QVariant(ProximoCodigoClientes(ctx.db(), a.text(0)));

@@ -21,6 +21,14 @@ QString ProximaChaveCliente(db::Connection &c);
 // codes would pass twelve digits or two clients would share one.
 int RenumeraCodigosClientes(db::Connection &c);
 
+// A twelve-digit code from the counter "CodigoDoCliente" for each client of `cnpjs` (in their
+// order) whose CodigoDoCliente is still blank when its row is re-read under its lock; a client
+// coded meanwhile keeps its code, an unknown key is passed over. The codes given: Cnpj and
+// CodigoDoCliente, one row each.
+data::DataPacket AtribuiCodigosDeClientes(db::Connection &c, const QStringList &cnpjs);
+// The screens that hand the codes out before they write their files.
+QStringList telasQueAtribuemCodigos();
+
 // The next free six-digit code of "Regiao" (REGIAO) or "ClienteAcessoLogin" (CLIENTEACESSOLOGIN).
 QString ProximoCodigoClientes(db::Connection &c, const QString &contador);
 

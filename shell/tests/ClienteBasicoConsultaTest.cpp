@@ -247,7 +247,8 @@ TEST(ConsultasDemo, clientsAndStreetsOnlyOnTheDemoCompanysDatabase)
     EXPECT_GT(conta(vazio, "CIDADE"), 20);
 
     test::ServerFixture demo;
-    EXPECT_EQ(conta(demo, "CLIENTE"), 12);     // with the delivery-efficiency and proof-of-delivery shippers
+    // with the delivery-efficiency and proof-of-delivery shippers and the accounting files' four
+    EXPECT_EQ(conta(demo, "CLIENTE"), 16);
     EXPECT_EQ(conta(demo, "LOGRADOURO"), 22);
 }
 

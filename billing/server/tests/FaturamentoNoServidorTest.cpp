@@ -521,10 +521,10 @@ TEST_F(FaturamentoNoServidor, theFinanceServerAnswersItsDateAndTheDemoWaitsForBi
               QStringLiteral("1"));
     EXPECT_GE(scalar(QStringLiteral("Select Count(*) from CONHECIMENTOAFATURAR Q join CONHECIMENTO C on (C.FilialLancamento=Q.FilialLancamento "
                                     "and C.Controle=Q.Controle) where Q.FilialLancamento='01' and Q.CodigoDeBloqueio='001'")).toInt(), 2);
-    // three payers (one on the demo trip), one bill already delivered
+    // three payers (one on the demo trip) and the accounting files' four, one bill already delivered
     EXPECT_EQ(texto(QStringLiteral("Select Count(Distinct C.CnpjResponsavelPeloFrete) from CONHECIMENTOAFATURAR Q join CONHECIMENTO C on "
                                    "(C.FilialLancamento=Q.FilialLancamento and C.Controle=Q.Controle)")),
-              QStringLiteral("3"));
+              QStringLiteral("7"));
     EXPECT_GE(scalar(QStringLiteral("Select Count(*) from CONHECIMENTOAFATURAR Q join CONHECIMENTO C on (C.FilialLancamento=Q.FilialLancamento "
                                     "and C.Controle=Q.Controle) where C.DataDeEntrega is not null")).toInt(), 1);
     EXPECT_EQ(texto(QStringLiteral("Select CobCidade from CLIENTE where Cnpj=:P"), {p("P", QLatin1String(Metalurgica))}),

@@ -302,13 +302,14 @@ TEST_F(CTeNoServidor, theProviderServesEveryColumnTheBuildAndTheCheckListReadWit
 }
 
 // The demo stores its bills 000000009001 to 000000009006 and the delivery lists' 000000009101 and
-// 000000009102 itself: the branch's counter is left past them, so the next new bill never takes
-// one (even once the demo rows are gone).
+// 000000009102 itself, and the accounting files' six take 000000009103 to 000000009108 from the
+// counter: the branch's counter is left past them, so the next new bill never takes one (even
+// once the demo rows are gone).
 TEST_F(CTeNoServidor, theDemosSeededBillsLeaveTheBranchCounterPastThem)
 {
     db::Transaction tx(*db);
-    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*db, QStringLiteral("01")), QStringLiteral("000000009103"));
-    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*db, QStringLiteral("01")), QStringLiteral("000000009104"));
+    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*db, QStringLiteral("01")), QStringLiteral("000000009109"));
+    EXPECT_EQ(invoices::server::proximoControleDoConhecimento(*db, QStringLiteral("01")), QStringLiteral("000000009110"));
 }
 
 TEST_F(CTeNoServidor, theNamedStatementsRunOnThisEngine)

@@ -271,7 +271,8 @@ TEST_F(TelasDoDeposito, AguardandoEntregaPorRemetente)
     e->Imprimir();
     ASSERT_EQ(impressos.size(), 2);
     EXPECT_TRUE(grade(1).value(2).contains(QStringLiteral("PERIODO ATE ")));
-    EXPECT_TRUE(grade(1).join(u'\n').contains(QStringLiteral("TOTAL GERAL")));
+    // the grand total closes the report, on its last page however many bills the demo holds
+    EXPECT_TRUE(grade(1, int(impressos[1].pages.size()) - 1).join(u'\n').contains(QStringLiteral("TOTAL GERAL")));
 }
 
 TEST_F(TelasDoDeposito, GraficoEAPlanilha)

@@ -330,3 +330,75 @@ TEST(FixedWidthRead, TheReceivedFilesKindsStrictAndLenient)
     EXPECT_EQ(leniente.value(4), QVariant(QString()));
     EXPECT_EQ(leniente.value(2), QVariant(QStringLiteral("30/06/2026")));
 }
+
+TEST(FixedWidthDelimited, SeparatorsQuotesAndTheValuesThatWouldOpenAField)
+{
+    const auto layout = FileLayout::parse(uR"(
+layout delimitados
+decimal point
+record APOS delimited "|" after fields 4
+1  *  C    "PAR"
+2  9  A    Codigo
+3  *  X    Nome
+4  15 AMT  Valor
+record ENTRE delimited ";" between quoted
+1  *  C    "NCT"
+2  *  X    Nome
+3  5  MUN  Ibge "04400"
+4  8  DY8  Emissao
+)");
+    struct Caso {
+        const char *record, *nome, *ibge;
+        double valor;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        // terminator style: the line ends with the separator; a "|" in a value is a blank
+        {"APOS", "ACME | FILIAL", "", 1234.5, "PAR|000001234|ACME   FILIAL|000000001234.50|"},
+        // a negative amount keeps both decimals inside its fifteen characters
+        {"APOS", "X", "", -12.345, "PAR|000001234|X|-00000000012.35|"},
+        // between style in quotes: a quote and the separator in a value become blanks; an empty
+        // code takes the table's fallback; the municipality from the masked code
+        {"ENTRE", "SAO \"X\";Y", "35.503.08", 0, "\"NCT\";\"SAO  X  Y\";\"50308\";\"20261210\""},
+        {"ENTRE", "", "", 0, "\"NCT\";\"\";\"04400\";\"20261210\""},
+        {"ENTRE", "A", "3550308", 0, "\"NCT\";\"A\";\"50308\";\"20261210\""},
+    };
+    for (const Caso &c : casos) {
+        RecordWriter w(*layout, QString::fromLatin1(c.record));
+        if (QLatin1String(c.record) == QLatin1String("APOS")) {
+            w.set(u"Codigo", QStringLiteral("000001234xyz")).set(u"Nome", QString::fromUtf8(c.nome)).setNumber(u"Valor", c.valor);
+        } else {
+            w.set(u"Nome", QString::fromUtf8(c.nome)).set(u"Ibge", QString::fromLatin1(c.ibge)).setDate(u"Emissao", QDate(2026, 12, 10));
+        }
+        EXPECT_EQ(w.write(), QString::fromUtf8(c.esperado)) << c.record << " " << c.nome;
+    }
+    // an amount too large for its field is refused, never cut into another value
+    RecordWriter w(*layout, u"APOS");
+    w.set(u"Codigo", QStringLiteral("1")).set(u"Nome", QStringLiteral("N")).setNumber(u"Valor", 1e13);
+    EXPECT_EQ(erroDe([&] { w.write(u"conhecimento 1"); }).problem, FixedWidthError::Problem::BadWidth);
+}
+
+TEST(FixedWidthDelimited, TheLoaderCountsAndOrdersTheFields)
+{
+    const struct {
+        const char *table;
+        const char *detail;
+    } casos[] = {
+        {"layout t\nrecord R delimited \"|\" after fields 3\n1 * C \"A\"\n2 * X B\n", "declares 3 fields and lists 2"},
+        {"layout t\nrecord R delimited \"|\" after\n1 * C \"A\"\n3 * X B\n", "field 3 stands where field 2 belongs"},
+        {"layout t\nrecord R delimited \"|\" around\n1 * C \"A\"\n", "after or between"},
+        {"layout t\nrecord R delimited \"|\" after\n1 4 MUN B\n", "MUN has 5 characters"},
+        {"layout t\ndecimal dot\n", "point or comma"},
+    };
+    for (const auto &c : casos) {
+        const FixedWidthError e = erroDe([&] { FileLayout::parse(QString::fromUtf8(c.table)); });
+        EXPECT_EQ(e.problem, FixedWidthError::Problem::BadTable) << c.table;
+        EXPECT_TRUE(e.detail.contains(QString::fromUtf8(c.detail))) << e.detail.toStdString();
+    }
+    // fixed records keep their own checks and take the shared kinds at their width
+    const auto fixo = FileLayout::parse(u"layout f\nwidth 20\nrecord R\n1-15 15 AMT V\n16-20 5 MUN I \"00000\"\n");
+    RecordWriter w(*fixo, u"R");
+    w.setNumber(u"V", 7.005).set(u"I", QString());
+    // the format picture rounds the written half up, as the screens' amounts always did; no separator stated: the comma
+    EXPECT_EQ(w.write(), QStringLiteral("000000000007,0100000"));
+}

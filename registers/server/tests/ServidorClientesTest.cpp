@@ -447,3 +447,43 @@ TEST(ServidorClientesDireitos, aClientIsRegisteredOnTheSpotOnlyByUsersOfTheScree
     EXPECT_TRUE(grava("11.444.777/0001-61"));
     EXPECT_TRUE(existe("11.444.777/0001-61"));
 }
+
+// The code the accounting files name a client by is the server's: the register's delta may
+// change the client's other columns, never type or change its code.
+TEST(ServidorClientesDireitos, theRegisterNeitherTypesNorChangesAClientCode)
+{
+    test::ServerFixture f;
+    auto db = f.connection();
+    const QString chave = QStringLiteral("61.222.444/0001-44");
+    db->exec("INSERT INTO CLIENTE (Cnpj, Filial, RazaoSocial, CodigoDoCliente) VALUES ('" + chave + "', '01', 'ACME', '000000000007')");
+    const struct {
+        const char *campo, *valor;
+        bool grava;
+    } casos[] = {{"RazaoSocial", "ACME LTDA", true}, {"CodigoDoCliente", "000000000001", false}, {"CodigoDoCliente", "", false}};
+    for (const auto &k : casos) {
+        data::ClientDataSet cli;
+        cli.setRemoteServer(&f.broker(remote::identity::Comercial));
+        cli.setProviderName(QStringLiteral("DataSetProvider_ClienteCadastro"));
+        cli.setCommandText(QStringLiteral("Select * from CLIENTE where Cnpj=:Cnpj"));
+        cli.setParam(QStringLiteral("Cnpj"), chave);
+        cli.open();
+        cli.edit();
+        cli.fieldByName(QLatin1String(k.campo))->setValue(QString::fromLatin1(k.valor));
+        cli.post();
+        EXPECT_EQ(gravado(cli).isEmpty(), k.grava) << k.campo << " " << k.valor;
+        EXPECT_EQ(db->scalar("SELECT CodigoDoCliente FROM CLIENTE WHERE Cnpj='" + chave + "'").toString().trimmed(),
+                  QStringLiteral("000000000007"));
+    }
+    // a new client arrives without a code
+    data::ClientDataSet novo;
+    novo.setRemoteServer(&f.broker(remote::identity::Comercial));
+    novo.setProviderName(QStringLiteral("DataSetProvider_ClienteCadastro"));
+    novo.setCommandText(QStringLiteral("Select * from CLIENTE where Cnpj=:Cnpj"));
+    novo.setParam(QStringLiteral("Cnpj"), QStringLiteral("61.222.555/0001-55"));
+    novo.open();
+    novo.append();
+    novo.fieldByName(QStringLiteral("Cnpj"))->setValue(QStringLiteral("61.222.555/0001-55"));
+    novo.fieldByName(QStringLiteral("CodigoDoCliente"))->setValue(QStringLiteral("000000000009"));
+    novo.post();
+    EXPECT_FALSE(gravado(novo).isEmpty());
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The statements of the accounting and insurance exports, in the common dialect of both engines,
+// every typed value and date a parameter (a test prepares each on SQLite and PostgreSQL). The
+// period parameters take the first day from 00:00 and the last day whole.
+
+namespace cv::exports::consulta {
+
+// The branch's settings in the accounting system.
+inline constexpr auto FilialFortes = "Select AIDF, SerieFortes, EstabelecimentoFortes from Filial where Filial=:Filial";
+
+// The value bands of "Usar Tabela", in their order.
+inline constexpr auto IcmsCabrunel = "Select De, Ate, Valor from IcmsCabrunel order by Codigo";
+
+#define CV_FORTES_CONDICOES                                                                                                   \
+    " where C.FilialLancamento=:FilialLancamento and C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim"
+
+// Layout 82: the branch's bills of the period, printed or cancelled, of the series "UNI".
+#define CV_FORTES82_DOS_CONHECIMENTOS                                                                                          \
+    " from Conhecimento C left join Cliente Pag on (Pag.Cnpj=C.CnpjResponsavelPeloFrete)"                                     \
+    " left join Cliente Rem on (Rem.Cnpj=C.CnpjRemetente) left join Cliente Des on (Des.Cnpj=C.CnpjDestinatario)"              \
+    " left join Cidade CidReme on (CidReme.Cidade=Rem.Cidade and CidReme.Uf=Rem.Uf)"                                         \
+    " left join Cidade CidDest on (CidDest.CodigoDaCidade=C.LocalDeEntrega)" CV_FORTES_CONDICOES                              \
+    " and C.SituacaoDaImpressaoDoCtrc<>:SituacaoDaImpressaoDoCtrc and C.SerieDoConhecimento=:SerieDoConhecimento"
+
+inline constexpr auto ContagemFortes82 = "Select count(*) Registros" CV_FORTES82_DOS_CONHECIMENTOS;
+
+inline constexpr auto ConhecimentosFortes82 =
+    "Select C.DACTE, C.Volumes, C.FilialLancamento, C.Controle, C.DataDeEmissao, C.CnpjResponsavelPeloFrete, C.SerieDoConhecimento,"
+    " C.Conhecimento, C.FreteTotal, C.FreteIcms, C.FreteAliquotaIcms, C.AIDF, C.SituacaoDaImpressaoDoCtrc, C.CnpjRemetente,"
+    " C.CnpjDestinatario, C.CifFob, C.ClasseCfop, C.Cfop, C.FreteBaseDeCalculo, C.ValorDaNota, Pag.RegimeDeApuracao,"
+    " Pag.Uf UfCliRespPeloFrete, Rem.CodigoDoCliente RemetenteCodigo, Rem.RazaoSocial RazaoSocialRem, Rem.Uf UfRem,"
+    " Rem.Inscricao InscricaoRem, Des.CodigoDoCliente DestinatarioCodigo, Des.RazaoSocial RazaoSocialDes, Des.Uf UfDes,"
+    " Des.Inscricao InscricaoDes, CidReme.Uf UfReme, CidReme.Cidade CidadeReme, CidReme.CodigoIBGE IBGERem, CidDest.Uf UfDest,"
+    " CidDest.Cidade CidadeDest, CidDest.CodigoIBGE IBGEDes" CV_FORTES82_DOS_CONHECIMENTOS
+    " Order by C.FilialLancamento, C.Conhecimento";
+
+// The invoices of those bills, each with its bill's key and issue date.
+inline constexpr auto NotasFortes82 =
+    "Select N.FilialLancamento, N.Controle, N.DANFE, N.Cnpj, N.NotaFiscal, N.SerieDaNota, N.Servico, N.Volumes, N.Peso,"
+    " N.ValorDaNota, C.DataDeEmissao from ConhecimentoNotaFiscal N join Conhecimento C on"
+    " (C.FilialLancamento=N.FilialLancamento and C.Controle=N.Controle)" CV_FORTES_CONDICOES
+    " and C.SituacaoDaImpressaoDoCtrc<>:SituacaoDaImpressaoDoCtrc and C.SerieDoConhecimento=:SerieDoConhecimento"
+    " Order by N.FilialLancamento, N.Controle, N.Cnpj, N.NotaFiscal, N.SerieDaNota";
+
+#define CV_FORTES_COLUNAS_DO_CLIENTE                                                                                           \
+    "Select distinct Cli.CodigoDoCliente, Cli.Cnpj, Cli.Inscricao, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero," \
+    " Cli.ComplementoEndereco, Cli.Bairro, Cli.Cidade, Cli.Uf, Cli.Cep, Con.Contato, Cid.CodigoIBGE from Cliente Cli"          \
+    " join Cidade Cid on (Cid.Cidade=Cli.Cidade and Cid.Uf=Cli.Uf)"                                                            \
+    " left join ClienteContato Con on (Con.Cnpj=Cli.Cnpj and Con.TipoDeContato=:TipoDeContato)"                                \
+    " where exists (Select 1 from Conhecimento C where "
+
+// The senders, receivers and payers of the layout-82 bills (a client whose city is not in the
+// city table is left out, as the accounting system files clients by municipality).
+inline constexpr auto ClientesFortes82 =
+    CV_FORTES_COLUNAS_DO_CLIENTE
+    "(Cli.Cnpj=C.CnpjRemetente or Cli.Cnpj=C.CnpjDestinatario or Cli.Cnpj=C.CnpjResponsavelPeloFrete) and"
+    " C.FilialLancamento=:FilialLancamento and C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim"
+    " and C.SituacaoDaImpressaoDoCtrc<>:SituacaoDaImpressaoDoCtrc and C.SerieDoConhecimento=:SerieDoConhecimento)"
+    " Order by Cli.Cnpj, Con.Contato";
+
+// Layouts 55 and 36: every bill of the period, the pickup place's city behind IBGERem.
+inline constexpr auto ConhecimentosFortes55 =
+    "Select C.Volumes, C.FilialLancamento, C.Controle, C.DataDeEmissao, C.CnpjResponsavelPeloFrete, C.SerieDoConhecimento,"
+    " C.Conhecimento, C.FreteTotal, C.FreteIcms, C.FreteAliquotaIcms, C.SituacaoDaImpressaoDoCtrc, C.CnpjRemetente,"
+    " C.CnpjDestinatario, C.CifFob, C.ClasseCfop, C.Cfop, C.FreteBaseDeCalculo, C.ValorDaNota, Pag.Uf UfCliRespPeloFrete,"
+    " Rem.CodigoDoCliente RemetenteCodigo, Rem.Uf UfRem, Des.CodigoDoCliente DestinatarioCodigo, Des.Uf UfDes,"
+    " CidReme.Uf UfReme, CidReme.Cidade CidadeReme, CidReme.CodigoIBGE IBGERem, CidDest.CodigoIBGE IBGEDes"
+    " from Conhecimento C left join Cliente Pag on (Pag.Cnpj=C.CnpjResponsavelPeloFrete)"
+    " left join Cliente Rem on (Rem.Cnpj=C.CnpjRemetente) left join Cliente Des on (Des.Cnpj=C.CnpjDestinatario)"
+    " left join Cidade CidReme on (CidReme.CodigoDaCidade=C.LocalDeColeta)"
+    " left join Cidade CidDest on (CidDest.CodigoDaCidade=C.LocalDeEntrega)" CV_FORTES_CONDICOES
+    " Order by C.FilialLancamento, C.Conhecimento";
+
+// The payers of the period's printed and cancelled bills.
+inline constexpr auto ClientesFortes55 =
+    CV_FORTES_COLUNAS_DO_CLIENTE
+    "Cli.Cnpj=C.CnpjResponsavelPeloFrete and C.FilialLancamento=:FilialLancamento and C.DataDeEmissao>=:DataDeEmissaoInicio"
+    " and C.DataDeEmissao<=:DataDeEmissaoFim and (C.SituacaoDaImpressaoDoCtrc=:Situacao1 or C.SituacaoDaImpressaoDoCtrc=:Situacao2))"
+    " Order by Cli.Cnpj, Con.Contato";
+
+// The invoices of the period's printed and cancelled bills, dated by their bill.
+inline constexpr auto NotasFortes55 =
+    "Select N.FilialLancamento, N.Controle, N.Cnpj, N.NotaFiscal, N.SerieDaNota, N.Servico, N.Volumes, N.Peso, N.ValorDaNota,"
+    " C.DataDeEmissao from ConhecimentoNotaFiscal N join Conhecimento C on"
+    " (C.FilialLancamento=N.FilialLancamento and C.Controle=N.Controle)" CV_FORTES_CONDICOES
+    " and (C.SituacaoDaImpressaoDoCtrc=:Situacao1 or C.SituacaoDaImpressaoDoCtrc=:Situacao2)"
+    " Order by N.FilialLancamento, N.Controle, N.Cnpj, N.NotaFiscal, N.SerieDaNota";
+
+#undef CV_FORTES_COLUNAS_DO_CLIENTE
+#undef CV_FORTES82_DOS_CONHECIMENTOS
+#undef CV_FORTES_CONDICOES
+
+} // namespace cv::exports::consulta

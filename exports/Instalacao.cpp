@@ -1,0 +1,18 @@
+#include "exports/Instalacao.h"
+
+#include "shell/Config.h"
+
+namespace cv::exports::instalacao {
+
+QString nome(const shell::TConfig &c) { return c.NomeFantasia.trimmed(); }
+
+bool fortesComTabelaDeValores(const QString &nome) { return nome.trimmed() == QLatin1String("CABRUNEL"); }
+bool fortesDaJlm(const QString &nome) { return nome.trimmed() == QLatin1String("JLM"); }
+bool fortesComArquivos042(const QString &nome) { return nome.trimmed() == QLatin1String("RODOVIARIO KDW"); }
+
+QString faltaDadoDaInstalacao(const char *chave)
+{
+    return QString::fromUtf8("É necessário informar %1 nos Dados da Instalação").arg(QString::fromLatin1(chave));
+}
+
+} // namespace cv::exports::instalacao

@@ -1,0 +1,32 @@
+#pragma once
+// Installation-specific rules of the accounting and insurance exports, one named predicate per
+// firm over the installation name (NomeFantasia), compared trimmed and exact; and the keys of
+// the installation's data (DadoDaInstalacao) these exports read, empty until the installation
+// sets them. A run that needs a value not set stops before writing, naming its key.
+
+#include <QString>
+
+namespace cv::shell { struct TConfig; }
+
+namespace cv::exports::instalacao {
+
+QString nome(const shell::TConfig &c);   // NomeFantasia, trimmed
+
+// The Fortes 82 file works its value and ICMS out, and offers "Usar Tabela" over IcmsCabrunel.
+bool fortesComTabelaDeValores(const QString &nome);
+// The Fortes 82 file writes the book "SAIDAS (CTE)", the Simples Nacional payers' JLM fields and
+// the four fields after each bill.
+bool fortesDaJlm(const QString &nome);
+// The Fortes 36 screen's default files end in ".042".
+bool fortesComArquivos042(const QString &nome);
+
+namespace chave {
+// The firm's four-digit code in the accounting system, in the header of the Fortes 82 file.
+inline constexpr auto CodigoFortesCabrunel = "Fortes.CodigoDaEmpresaCabrunel";
+inline constexpr auto CodigoFortesJlm = "Fortes.CodigoDaEmpresaJLM";
+} // namespace chave
+
+// "É necessário informar <chave> nos Dados da Instalação": the message of a run stopped for it.
+QString faltaDadoDaInstalacao(const char *chave);
+
+} // namespace cv::exports::instalacao

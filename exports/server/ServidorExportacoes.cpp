@@ -1,0 +1,169 @@
+// The exports' part of the application server: their menu rows, and on the demo database the
+// Fortes settings of branches 01 and 02 with a month of branch 01's bills for the accounting
+// files (printed, cancelled, awaiting print; one to three invoices each), whose payers include
+// two clients without a code, a CPF client and a city without its IBGE code. The bills are
+// dated in the 30 days up to the seeding, by the server's clock, so the screens' default
+// periods find them.
+#include "appserver/DbService.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
+#include "invoices/server/ServidorLancamento.h"
+#include "registers/server/MenuDoModulo.h"
+#include "registers/server/ServidorClientes.h"
+
+namespace {
+
+using namespace cv;
+using data::FieldType;
+using data::Param;
+
+Param textoDaSemente(const char *nome, const QString &v) { return Param{QString::fromLatin1(nome), v, FieldType::String}; }
+
+struct ClienteDaDemo {
+    const char *cnpj, *razao, *inscricao, *endereco, *numero, *bairro, *cidade, *uf, *cep, *regime;
+    bool comCodigo;
+};
+const ClienteDaDemo clientesDaDemo[] = {
+    {"61.205.001/0001-67", "XAVANTE EXPORTADORA DE GRAOS LTDA", "111.222.333.444", "RUA DAS CONTAS", "120", "CENTRO", "SAO PAULO",
+     "SP", "01010-000", "LUCRO PRESUMIDO", false},
+    {"61.205.002/0001-01", "YPIRANGA AUTOPECAS LTDA", "ISENTO", "AVENIDA DO COMERCIO", "S/N", "VILA NOVA", "CAMPINAS", "SP",
+     "13010-000", "SIMPLES NACIONAL", false},
+    {"205.001.001-01", "WALDEMAR QUINTINO SOUZA", "ISENTO", "RUA DO SITIO", "45", "ZONA RURAL", "SANTOS", "SP", "11010-000", "", true},
+    {"61.205.004/0001-09", "UIRAPURU ARMAZENS GERAIS LTDA", "555.666.777.888", "ESTRADA DO DISTRITO", "7", "DISTRITO",
+     "DISTRITO DEMONSTRACAO", "MS", "", "LUCRO REAL", true},
+};
+
+struct ConhecimentoDaDemo {
+    int diasAntes;
+    int pagador, remetente, destinatario;
+    const char *situacao;
+    double frete, aliquota;
+    int notas;
+    const char *entrega;   // delivery place's city code; empty: the district without IBGE code
+};
+const ConhecimentoDaDemo conhecimentosDaDemo[] = {
+    {20, 0, 0, 1, "DOCUMENTO IMPRESSO", 1500.00, 12, 2, "000002"},
+    {15, 1, 0, 1, "DOCUMENTO IMPRESSO", 850.40, 12, 1, "000001"},
+    {10, 2, 2, 0, "DOCUMENTO IMPRESSO", 320.75, 7, 3, "000003"},
+    {7, 3, 3, 0, "CANCELADO", 410.00, 12, 1, "000001"},
+    // today's, so the screens' default period (today) finds a file with both uncoded clients
+    {0, 3, 0, 1, "DOCUMENTO IMPRESSO", 1220.10, 12, 1, ""},
+    {1, 0, 0, 1, "AGUARDANDO IMPRESSAO", 999.99, 12, 2, "000002"},
+};
+
+QString cidadeSemIbge(db::Connection &c)
+{
+    // a district the city register took without its IBGE code, numbered as the register numbers cities
+    QString semIbge = c.scalar(QStringLiteral("Select CodigoDaCidade from CIDADE where Cidade='DISTRITO DEMONSTRACAO' and Uf='MS'"))
+                          .toString();
+    if (semIbge.isEmpty()) {
+        semIbge = QStringLiteral("%1").arg(db::nextFreeNumber(c, QStringLiteral("CodigoDaCidade"), {QStringLiteral("CIDADE"),
+                                                                                                   QStringLiteral("CodigoDaCidade"), 6}),
+                                           6, 10, QLatin1Char('0'));
+        c.exec(QStringLiteral("Insert into CIDADE (CodigoDaCidade, Uf, Cidade, TipoDeLocalidade, SituacaoDaLocalidade, CapitalInterior) "
+                              "values (:C, 'MS', 'DISTRITO DEMONSTRACAO', 'DISTRITO', 'C', 'INTERIOR')"),
+               {textoDaSemente("C", semIbge)});
+    }
+    return semIbge;
+}
+
+void semeiaClientes(db::Connection &c)
+{
+    QStringList comCodigo;
+    for (const ClienteDaDemo &k : clientesDaDemo) {
+        c.exec(QStringLiteral("Insert into CLIENTE (Cnpj, Filial, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, "
+                              "Bairro, Cidade, Uf, Cep, RegimeDeApuracao) Select :Cnpj, '01', :Inscricao, :Fantasia, :Razao, 'RUA', "
+                              ":Endereco, :Numero, :Bairro, :Cidade, :Uf, :Cep, :Regime where not exists "
+                              "(Select 1 from CLIENTE where Cnpj=:Cnpj)"),
+               {textoDaSemente("Cnpj", QLatin1String(k.cnpj)), textoDaSemente("Inscricao", QLatin1String(k.inscricao)),
+                textoDaSemente("Fantasia", QString::fromLatin1(k.razao).left(30)), textoDaSemente("Razao", QLatin1String(k.razao)),
+                textoDaSemente("Endereco", QLatin1String(k.endereco)), textoDaSemente("Numero", QLatin1String(k.numero)),
+                textoDaSemente("Bairro", QLatin1String(k.bairro)), textoDaSemente("Cidade", QLatin1String(k.cidade)),
+                textoDaSemente("Uf", QLatin1String(k.uf)), textoDaSemente("Cep", QLatin1String(k.cep)),
+                textoDaSemente("Regime", QLatin1String(k.regime))});
+        c.exec(QStringLiteral("Insert into CLIENTECONTATO (Cnpj, TipoDeContato, Contato) Select :Cnpj, 'TELEFONE COMERCIAL', "
+                              "'(11) 3205-0000' where not exists (Select 1 from CLIENTECONTATO where Cnpj=:Cnpj and "
+                              "TipoDeContato='TELEFONE COMERCIAL')"),
+               {textoDaSemente("Cnpj", QLatin1String(k.cnpj))});
+        if (k.comCodigo)
+            comCodigo << QLatin1String(k.cnpj);
+    }
+    // the coded ones from the counter, as the exports give them; two are left for the screens
+    registers::server::AtribuiCodigosDeClientes(c, comCodigo);
+}
+
+void semeiaConhecimentos(db::Connection &c, const QDateTime &agora)
+{
+    const QString semIbge = cidadeSemIbge(c);
+    int n = 0;
+    for (const ConhecimentoDaDemo &b : conhecimentosDaDemo) {
+        ++n;
+        const QString controle = invoices::server::proximoControleDoConhecimento(c, QStringLiteral("01"));
+        const QString numero = QStringLiteral("002050%1").arg(n, 2, 10, QLatin1Char('0'));
+        const QDateTime emissao(agora.date().addDays(-b.diasAntes), QTime(10, 0));
+        const double icms = b.frete * b.aliquota / 100.0;
+        const auto cnpj = [](int i) { return QString::fromLatin1(clientesDaDemo[i].cnpj); };
+        c.exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                              "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, CifFob, "
+                              "Volumes, Peso, ValorDaNota, FreteTotal, FreteBaseDeCalculo, FreteAliquotaIcms, FreteIcms, ClasseCfop, "
+                              "Cfop, LocalDeColeta, LocalDeEntrega, DataDeEmissao, SituacaoDaImpressaoDoCtrc, AIDF, Empresa) values "
+                              "('01', :K, '01', '01', '02', 'UNI', :N, :Rem, :Des, :Pag, 'CIF', :Vol, 120, :Nota, :Frete, :Frete, "
+                              ":Aliq, :Icms, '5', '5353', '000001', :Entrega, :D, :Sit, '', '01')"),
+               {textoDaSemente("K", controle), textoDaSemente("N", numero), textoDaSemente("Rem", cnpj(b.remetente)),
+                textoDaSemente("Des", cnpj(b.destinatario)), textoDaSemente("Pag", cnpj(b.pagador)), Param{QStringLiteral("Vol"), 2 + n},
+                Param{QStringLiteral("Nota"), b.frete * 20}, Param{QStringLiteral("Frete"), b.frete}, Param{QStringLiteral("Aliq"), b.aliquota},
+                Param{QStringLiteral("Icms"), icms}, textoDaSemente("Entrega", *b.entrega ? QString::fromLatin1(b.entrega) : semIbge),
+                Param{QStringLiteral("D"), emissao, FieldType::DateTime}, textoDaSemente("Sit", QLatin1String(b.situacao))});
+        // waiting for their invoice, as every bill the entry stores
+        if (QLatin1String(b.situacao) != QLatin1String("CANCELADO")) {
+            c.exec(QStringLiteral("Insert into ConhecimentoAFaturar (FilialLancamento, Controle) values ('01', :K)"),
+                   {textoDaSemente("K", controle)});
+        }
+        for (int i = 1; i <= b.notas; ++i)
+            c.exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
+                                  "Volumes, Peso, ValorDaNota) values ('01', :K, :Rem, :Nf, '1', '01', 1, 40, :V)"),
+                   {textoDaSemente("K", controle), textoDaSemente("Rem", cnpj(b.remetente)),
+                    textoDaSemente("Nf", QStringLiteral("00%1%2").arg(n, 4, 10, QLatin1Char('0')).arg(i, 2, 10, QLatin1Char('0'))),
+                    Param{QStringLiteral("V"), b.frete * 20 / b.notas}});
+    }
+}
+
+void registraExportacoes(appserver::Server &server, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto conexao = database->database().acquire();
+    db::Connection &c = *conexao;
+    {
+        db::Transaction menu(c);
+        // under the accounting module's tree, beside its other integrations
+        registers::server::SemeiaMenuDoModulo(c, "Contabil", {
+            {"2050", "0600", "Integração Sistema Fortes", "001.205", ""},
+            {"2051", "2050", "Integração Sistema Fortes Versão 82", "001.205.001", "Form_ContabilFortes70"},
+            {"2052", "2050", "Integração Sistema Fortes Versão 55", "001.205.002", "Form_ContabilFortes55"},
+            {"2053", "2050", "Integração Sistema Fortes Versão 36", "001.205.003", "Form_ContabilFortes"},
+        });
+        menu.commit();
+    }
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    c.exec(QStringLiteral("Update FILIAL set EstabelecimentoFortes='0001', SerieFortes='U' where Filial='01' and "
+                          "Coalesce(EstabelecimentoFortes, '')=''"));
+    c.exec(QStringLiteral("Update FILIAL set EstabelecimentoFortes='0002', SerieFortes='U' where Filial='02' and "
+                          "Coalesce(EstabelecimentoFortes, '')=''"));
+    if (c.scalar(QStringLiteral("Select Count(*) from CLIENTE where Cnpj=:C"), {textoDaSemente("C", QLatin1String(clientesDaDemo[0].cnpj))}).toInt()
+        == 0) {
+        cidadeSemIbge(c);
+        semeiaClientes(c);
+        semeiaConhecimentos(c, server.clock().now());
+    }
+    tx.commit();
+}
+
+} // namespace
+
+CV_SERVER_MODULE(zz_exports, registraExportacoes)
