@@ -1,5 +1,7 @@
 #include "service/ReclamacaoDeClientePeriodo.h"
 
+#include "platform/ui/DateEdit.h"
+
 #include <QDate>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -17,9 +19,9 @@ TForm_ReclamacaoDeClientePeriodo::TForm_ReclamacaoDeClientePeriodo(QWidget *pare
     auto *v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QString::fromUtf8("Período do Relatório"), this));
     auto *h = new QHBoxLayout;
-    DateEdit_Inicial = new QDateEdit(QDate::currentDate().addDays(-30), this);
+    DateEdit_Inicial = new cv::ui::DateEdit(QDate::currentDate().addDays(-30), this);
     DateEdit_Inicial->setObjectName(QStringLiteral("DateEdit_Inicial"));
-    DateEdit_Final = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Final = new cv::ui::DateEdit(QDate::currentDate(), this);
     DateEdit_Final->setObjectName(QStringLiteral("DateEdit_Final"));
     for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -35,7 +35,9 @@ void completaClienteDaDemo(db::Connection &c)
                           "LayoutNotFis = COALESCE(LayoutNotFis, 'NOTFIS 3.1'), LayoutConemb = COALESCE(LayoutConemb, 'CONEMB 3.1'), "
                           "LayoutDocCob = COALESCE(LayoutDocCob, 'DOCCOB 3.0A'), LayoutConCob = COALESCE(LayoutConCob, 'CONCOB 1.0'), "
                           "LayoutOcoren = COALESCE(LayoutOcoren, 'OCOREN 3.1') WHERE Cnpj = :Cnpj"),
-           {Param{QStringLiteral("Pasta"), QDir::toNativeSeparators(QDir(os::installFolder()).filePath(QStringLiteral("EDI")))},
+           // as the system writes its paths, which os::installationPath places in this installation's folder:
+           // the stored row is the same on every machine the database moves to
+           {Param{QStringLiteral("Pasta"), QStringLiteral("C:\\Carrovelox 3.0\\EDI")},
             Param{QStringLiteral("Cnpj"), QLatin1String(kClienteDaDemo)}});
 }
 

@@ -41,7 +41,7 @@ void semeiaCargasDaDemo(db::Connection &c, const QDate &hoje)
                              l("RECEBIMENTO")});
     }
     db::insertIfMissing(c, s("CLIENTE"), {s("Cnpj")}, {s("Cnpj"), s("RazaoSocial"), s("Fantasia"), s("Cidade"), s("Uf")},
-                        {l("11.222.333/0001-81"), l("TRANSPORTES PARCEIRO DEMONSTRACAO LTDA"), l("PARCEIRO DEMONSTRACAO"),
+                        {l("45.321.098/0001-17"), l("PARCEIRA LOGISTICA DEMONSTRACAO LTDA"), l("PARCEIRO DEMONSTRACAO"),
                          l("SAO PAULO"), l("SP")});
     // the campaign stores' invoices in the warehouse, each on its chain order and waiting bill
     const NotaDaLoja notas[] = {{"000000009301", "00007301", "73.444.555/0001-04", "000000009106", "PZ0000000001"},

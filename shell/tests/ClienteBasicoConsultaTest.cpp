@@ -247,8 +247,9 @@ TEST(ConsultasDemo, clientsAndStreetsOnlyOnTheDemoCompanysDatabase)
     EXPECT_GT(conta(vazio, "CIDADE"), 20);
 
     test::ServerFixture demo;
-    // with the delivery-efficiency and proof-of-delivery shippers and the accounting files' four
-    EXPECT_EQ(conta(demo, "CLIENTE"), 16);
+    // with the delivery-efficiency and proof-of-delivery shippers, the accounting files' four and
+    // the loads' partner carrier
+    EXPECT_EQ(conta(demo, "CLIENTE"), 17);
     EXPECT_EQ(conta(demo, "LOGRADOURO"), 22);
 }
 

@@ -145,16 +145,16 @@ TEST_F(CargaNova, parceiroLimpaAPlacaEProprioLimpaOParceiro)
     t->ClientDataSet_Carga->fieldByName(QStringLiteral("PlacaDoVeiculo"))->setValue(QStringLiteral("BRA2E19"));
     t->RadioButton_Parceiro->setChecked(true);
     t->ComboBox_TipoParceiro->setCurrentText(QStringLiteral("CNPJ"));
-    t->MaskEdit_Parceiro->setValue(QStringLiteral("11.222.333/0001-81"));
+    t->MaskEdit_Parceiro->setValue(QStringLiteral("45.321.098/0001-17"));
     t->ParceiroExit();
     EXPECT_EQ(t->ClientDataSet_Carga->fieldByName(QStringLiteral("RazaoSocialParceiro"))->asString().trimmed(),
-              QStringLiteral("TRANSPORTES PARCEIRO DEMONSTRACAO LTDA"));
+              QStringLiteral("PARCEIRA LOGISTICA DEMONSTRACAO LTDA"));
     t->Salvar();
     const QString numero = t->ClientDataSet_Carga->fieldByName(QStringLiteral("NumeroDaCarga"))->asString().trimmed();
     ASSERT_NE(numero, QStringLiteral("NOVA CARGA"));
     EXPECT_EQ(valor(QStringLiteral("Select COALESCE(PlacaDoVeiculo, '') || '|' || CnpjParceiro from Carga where NumeroDaCarga=:N"),
                     {Param{QStringLiteral("N"), numero}}),
-              QStringLiteral("|11.222.333/0001-81"));
+              QStringLiteral("|45.321.098/0001-17"));
 
     t->RadioButton_Proprio->setChecked(true);
     t->ClientDataSet_Carga->fieldByName(QStringLiteral("PlacaDoVeiculo"))->setValue(QStringLiteral("BRA2E19"));
