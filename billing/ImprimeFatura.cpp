@@ -171,15 +171,21 @@ void LiberaForm_Fat()
     LiberaFormulariosDaFatura();
 }
 
-void RegistraLayoutDaFatura(const QString &codigo, LayoutDaFatura layout)
+LayoutDaFatura RegistraLayoutDaFatura(const QString &codigo, LayoutDaFatura layout)
 {
     std::vector<Layout> &t = tabela();
-    for (Layout &l : t)
-        if (l.codigo == codigo) {
-            l.imprime = std::move(layout);
-            return;
+    for (auto it = t.begin(); it != t.end(); ++it)
+        if (it->codigo == codigo) {
+            LayoutDaFatura anterior = std::move(it->imprime);
+            if (layout)
+                it->imprime = std::move(layout);
+            else
+                t.erase(it);
+            return anterior;
         }
-    t.push_back(Layout{codigo, std::move(layout)});
+    if (layout)
+        t.push_back(Layout{codigo, std::move(layout)});
+    return {};
 }
 
 ResultadoDaFatura SaidaDaFatura(const print::PageDocument &doc, bool Visualizar)

@@ -58,8 +58,10 @@ void DefineBrokerDaFatura(remote::ConnectionBroker *faturamento);
 void LiberaForm_Fat();
 
 using LayoutDaFatura = std::function<ResultadoDaFatura(const DadosDaFatura &, const PedidoDaFatura &)>;
-// Adds a layout under `codigo` at the end of the table (a code already there is replaced in place).
-void RegistraLayoutDaFatura(const QString &codigo, LayoutDaFatura layout);
+// Adds a layout under `codigo` at the end of the table (a code already there is replaced in place);
+// an empty layout takes the code out. Answers the layout the code had (empty when none), so a
+// caller that stands in for one for a while can put it back.
+LayoutDaFatura RegistraLayoutDaFatura(const QString &codigo, LayoutDaFatura layout);
 
 // Shows the wait window, loads the invoice ("Dados desta Fatura não foram Encontrado" when it is
 // missing) and runs the layout of the code; a code without layout prints nothing, silently.

@@ -2,6 +2,7 @@
 // selections, the run from the current row, the print mark only after a print, the layout each
 // installation and bearer asks, the labels' jobs; and the text layouts through the dispatcher.
 #include "appserver/db/Database.h"
+#include "billing/tests/LayoutsTrocados.h"
 #include "billing/ImpDuplicata.h"
 #include "billing/ImpressaoDeEtiquetasDaEmpresa.h"
 #include "billing/ImpressaoDeEtiquetasDeFatura.h"
@@ -56,7 +57,7 @@ protected:
         // every code the screens call answers through a recorder that says how it went
         for (const char *codigo : {"0000", "FARC", "9999", "9998", "0001"}) {
             const QString c = QLatin1String(codigo);
-            RegistraLayoutDaFatura(c, [this, c](const DadosDaFatura &d, const PedidoDaFatura &p) {
+            layouts.troca(c, [this, c](const DadosDaFatura &d, const PedidoDaFatura &p) {
                 const QString fatura = d.fatura.texto(QStringLiteral("Fatura")).trimmed();
                 impressoes.append({c, fatura, p.Visualizar});
                 ResultadoDaFatura r;
@@ -149,6 +150,8 @@ protected:
     bool falhaNoTexto = false;
     QList<Impressao> impressoes;
     QString falha;
+    // the stand-in layouts capture this fixture: they go when it goes
+    test::LayoutsTrocados layouts;
 };
 
 TEST_F(ImpressaoDeFaturasTest, waitingInvoicesOfTheSessionCompanyAreListedOnceEach)

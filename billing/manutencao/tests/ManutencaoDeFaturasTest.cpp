@@ -4,6 +4,7 @@
 // loaded is saved there as a picture.
 #include "appserver/DbService.h"
 #include "appserver/db/Database.h"
+#include "billing/tests/LayoutsTrocados.h"
 #include "billing/ImprimeFatura.h"
 #include "billing/manutencao/BaixaDeFaturasNovo.h"
 #include "billing/manutencao/ConsultaFaturas.h"
@@ -575,8 +576,10 @@ TEST_F(TelasDaFatura, theCopyAndTheBankLetterGoToTheDispatcherWithTheLoadedInvoi
 {
     billing::DefineBrokerDaFatura(&f->broker(remote::identity::Faturamento));
     QStringList impressas;
+    // the real layouts come back when the test ends: these capture its locals
+    test::LayoutsTrocados layouts;
     for (const char *codigo : {"0000", "0012"})
-        billing::RegistraLayoutDaFatura(QLatin1String(codigo), [&impressas, codigo](const billing::DadosDaFatura &dados, const billing::PedidoDaFatura &p) {
+        layouts.troca(QLatin1String(codigo), [&impressas, codigo](const billing::DadosDaFatura &dados, const billing::PedidoDaFatura &p) {
             impressas << QStringLiteral("%1 %2/%3/%4 %5").arg(QLatin1String(codigo), dados.fatura.texto(QStringLiteral("Empresa")).trimmed(),
                                                              dados.fatura.texto(QStringLiteral("Fatura")).trimmed(),
                                                              dados.fatura.texto(QStringLiteral("SerieDaFatura")).trimmed(),

@@ -5,6 +5,7 @@
 // payer that the user does not complete sends nothing. With CARROVELOX_CAPTURAS set, the
 // screen is saved there as a picture.
 #include "appserver/db/Database.h"
+#include "billing/tests/LayoutsTrocados.h"
 #include "billing/ImprimeFatura.h"
 #include "billing/manutencao/ManutencoaDeFatura.h"
 #include "platform/data/ClientDataSet.h"
@@ -336,7 +337,8 @@ TEST_F(PreFaturaNaManutencao, theServiceInvoiceBecomesTheInvoiceWhoseNumberTheRe
     tela->PageControl_PreFatura->setCurrentWidget(tela->TabSheet_ListaPreFatura);
     billing::DefineBrokerDaFatura(&f->broker(remote::identity::Faturamento));
     QStringList impressas;
-    billing::RegistraLayoutDaFatura(s("0000"), [&impressas](const billing::DadosDaFatura &dados, const billing::PedidoDaFatura &) {
+    test::LayoutsTrocados layouts;
+    layouts.troca(s("0000"), [&impressas](const billing::DadosDaFatura &dados, const billing::PedidoDaFatura &) {
         impressas << dados.fatura.texto(s("SerieDaFatura")).trimmed() + u'-' + dados.fatura.texto(s("Fatura")).trimmed();
         return billing::ResultadoDaFatura{billing::ResultadoDaFatura::Situacao::Visualizada, {}, {}};
     });
