@@ -277,8 +277,9 @@ endfunction()
 # cmake/tests-alone.txt: test sources that cannot share a translation unit with the other tests
 # of their program, one a line: they define a name at file scope (a helper, a constant, a member of
 # an anonymous namespace) that another test of the program defines too, or use one another defines.
-# Each is compiled alone. A new test that collides with another fails to compile with a
-# redefinition or an ambiguity, and is renamed or listed there.
+# Their tests keep their own libraries, compiled as before (one source by itself also keeps
+# __FILE__ the absolute path some tests find their reference files by). A new test that collides
+# with another fails to compile with a redefinition or an ambiguity, and is renamed or listed there.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/tests-alone.txt CV_TEST_SOURCES_ALONE REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests-alone.txt)
 
@@ -334,7 +335,8 @@ function(cv_merge_tests)
       endif()
     endforeach()
     foreach(source IN LISTS sources)
-      if(NOT source MATCHES "\\.(cpp|cc|cxx|h|hpp)$" OR NOT EXISTS ${source})
+      # a source listed alone stays in its test's own library, compiled as before
+      if(NOT source MATCHES "\\.(cpp|cc|cxx|h|hpp)$" OR NOT EXISTS ${source} OR source IN_LIST sources_alone)
         set(own ON)
       endif()
       foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES GENERATED
@@ -370,11 +372,6 @@ function(cv_merge_tests)
     endif()
     target_link_libraries(${group} PUBLIC ${deps})
     target_sources(${group} PRIVATE ${sources})
-    foreach(source IN LISTS sources)
-      if(source IN_LIST sources_alone)
-        set_source_files_properties(${source} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-    endforeach()
     set_property(TARGET ${name} PROPERTY SOURCES ${empty})
     set_property(TARGET ${name} PROPERTY LINKER_LANGUAGE CXX)
   endforeach()
