@@ -2,6 +2,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MaskEdit.h"
 #include "registers/Comum.h"
 #include "reports/OpcoesDoRelatorio.h"
 #include "shell/Config.h"
@@ -103,14 +104,11 @@ QWidget *linhaDoPeriodo(QWidget *tela, QWidget *inicio, QWidget *fim, const QStr
 
 QLineEdit *campoDaSerie(QWidget *tela)
 {
-    auto *serie = new QLineEdit(QStringLiteral("UNI"), tela);
+    auto *serie = new ui::MaskEdit(tela);
+    serie->setUpperCase(true);
+    serie->setText(QStringLiteral("UNI"));
     serie->setObjectName(QStringLiteral("Edit_Serie"));
     serie->setToolTip(QString::fromUtf8("Informe a Série do Conhecimento ou deixe em branco para listar todas as séries"));
-    QObject::connect(serie, &QLineEdit::textEdited, serie, [serie](const QString &t) {
-        const int c = serie->cursorPosition();
-        serie->setText(t.toUpper());
-        serie->setCursorPosition(c);
-    });
     return serie;
 }
 

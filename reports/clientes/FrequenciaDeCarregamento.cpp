@@ -7,6 +7,7 @@
 #include "reports/Pagina.h"
 #include "reports/server/RelatoriosGerenciais.h"
 #include "shell/Conexao.h"
+#include "shell/Formatacao.h"
 #include "shell/Config.h"
 #include "shell/PainelDePesquisa.h"
 #include "shell/Privilegio.h"
@@ -35,12 +36,6 @@ void imprimeFrequenciaDeCarregamento(print::TextJob &job, const data::DataPacket
               iContato = i("Contato"), iFrete = i("FreteTotal");
     const auto txt = [](const data::Row &r, int k) { return k < 0 ? QString() : r.value(k).toString(); };
     const QString regua(156, u'-');
-    const auto semBrancosADireita = [](const QString &t) {
-        qsizetype n = t.size();
-        while (n > 0 && t.at(n - 1).isSpace())
-            --n;
-        return t.left(n);
-    };
     int linha = 8;
     bool primeira = true;
     const auto cabecalho = [&] {
@@ -82,7 +77,7 @@ void imprimeFrequenciaDeCarregamento(print::TextJob &job, const data::DataPacket
         job.print(linha, 96, txt(r, iAtivo));
         if (!txt(r, iVendedor).trimmed().isEmpty())
             job.print(linha, 101, txt(r, iVendedor) + u'-' + txt(r, iNomeVendedor).left(16).trimmed());
-        job.print(linha, 123, semBrancosADireita(txt(r, iNome).left(13)) + u' ' + semBrancosADireita(txt(r, iContato).left(10)));
+        job.print(linha, 123, shell::TiraEspacosADireita(txt(r, iNome).left(13)) + u' ' + shell::TiraEspacosADireita(txt(r, iContato).left(10)));
         job.printRight(linha, 157, print::maskedNumber(QStringLiteral("#####0.00"), r.value(iFrete).toDouble()).trimmed(),
                        print::RightEdge::EndsBefore);
         ++linha;

@@ -2,6 +2,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/text/DateFormat.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/MessageSink.h"
 #include "reports/FonteDoRelatorio.h"
 #include "reports/Pagina.h"
@@ -157,8 +158,6 @@ void TForm_RelatoriodeEmbarquesEfetuados::Imprimir()
 
 print::TextSettings folhaDoFretePorFilial() { return folhaGerencial(print::Pitch::S17cpp, 97, QString::fromUtf8("Relação de Frete Recebido e Expedido por Filial")); }
 
-QString formatoC(const char *formato, double v) { return QString::asprintf(formato, v).replace(u'.', u','); }
-
 void imprimeFretePorFilial(print::TextJob &job, const data::DataPacket &linhas, const QString &razaoSocial, const QDate &inicio,
                            const QDate &fim, const std::function<QDateTime()> &dataHora, const std::function<void()> &passo)
 {
@@ -208,18 +207,18 @@ void imprimeFretePorFilial(print::TextJob &job, const data::DataPacket &linhas, 
             if (passo)
                 passo();
         }
-        job.print(linha, 29, formatoC("%10.2f", frete));
-        job.print(linha, 41, formatoC("%8.2f", parte(frete, freteGeral)));
-        job.print(linha, 55, formatoC("%8.0f", peso));
-        job.print(linha, 67, formatoC("%8.2f", parte(peso, pesoGeral)));
-        job.print(linha, 78, formatoC("%8.0f", quantidade));
-        job.print(linha, 90, formatoC("%8.2f", parte(quantidade, quantidadeGeral)));
+        job.print(linha, 29, text::format(u"%10.2f", {frete}));
+        job.print(linha, 41, text::format(u"%8.2f", {parte(frete, freteGeral)}));
+        job.print(linha, 55, text::format(u"%8.0f", {peso}));
+        job.print(linha, 67, text::format(u"%8.2f", {parte(peso, pesoGeral)}));
+        job.print(linha, 78, text::format(u"%8.0f", {quantidade}));
+        job.print(linha, 90, text::format(u"%8.2f", {parte(quantidade, quantidadeGeral)}));
         linha += 2;
     }
     job.print(linha, 1, regua);
-    job.print(linha + 1, 29, formatoC("%10.2f", freteGeral));
-    job.print(linha + 1, 55, formatoC("%8.0f", pesoGeral));
-    job.print(linha + 1, 78, formatoC("%8.0f", quantidadeGeral));
+    job.print(linha + 1, 29, text::format(u"%10.2f", {freteGeral}));
+    job.print(linha + 1, 55, text::format(u"%8.0f", {pesoGeral}));
+    job.print(linha + 1, 78, text::format(u"%8.0f", {quantidadeGeral}));
 }
 
 TForm_RelatorioFreteFilial::TForm_RelatorioFreteFilial(remote::ConnectionBroker *licenca, QWidget *parent)

@@ -48,8 +48,6 @@ private:
 };
 
 print::TextSettings folhaDoFretePorFilial();
-// A C-style number ("%10.2f") with the Brazilian decimal comma and no thousands separator.
-QString formatoC(const char *formato, double valor);
 void imprimeFretePorFilial(print::TextJob &job, const data::DataPacket &linhas, const QString &razaoSocial, const QDate &inicio,
                            const QDate &fim, const std::function<QDateTime()> &dataHora, const std::function<void()> &passo = {});
 
