@@ -422,12 +422,8 @@ endfunction()
 # the fiscal code and its tests validate against them.
 set(CV_SCHEMAS_DIR "${CMAKE_SOURCE_DIR}/fiscaldocs/esquemas")
 
-# A target with AUTOMOC on pays a scan of its sources and a compile of what moc wrote even when
-# nothing needs moc: 225 of 287 targets had nothing, 0.6 s of a clean build each. Called once
-# every folder is in, it turns AUTOMOC off where no source, nor the header AUTOMOC pairs with a
-# source, names a moc macro or includes a moc output. A source not written yet (but rcc's) keeps
-# it on.
-function(cv_automoc_where_needed)
+# Every target the tree's folders declare, folder by folder from the root.
+function(cv_targets_of_tree out)
   set(dirs ${CMAKE_SOURCE_DIR})
   set(targets "")
   while(dirs)
@@ -437,6 +433,16 @@ function(cv_automoc_where_needed)
     list(APPEND dirs ${sub})
     list(APPEND targets ${here})
   endwhile()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# A target with AUTOMOC on pays a scan of its sources and a compile of what moc wrote even when
+# nothing needs moc: 225 of 287 targets had nothing, 0.6 s of a clean build each. Called once
+# every folder is in, it turns AUTOMOC off where no source, nor the header AUTOMOC pairs with a
+# source, names a moc macro or includes a moc output. A source not written yet (but rcc's) keeps
+# it on.
+function(cv_automoc_where_needed)
+  cv_targets_of_tree(targets)
   set(moc_regex "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|#include [\"<][^\">]*(moc_[^\">]*\\.cpp|\\.moc)[\">]")
   foreach(target IN LISTS targets)
     get_target_property(automoc ${target} AUTOMOC)
@@ -515,15 +521,7 @@ endfunction()
 # and benchmarks put several rooms together on purpose and are left out, as are the build's own
 # holders at the root (the server modules' list, the precompiled headers).
 function(cv_write_folder_links file)
-  set(dirs ${CMAKE_SOURCE_DIR})
-  set(targets "")
-  while(dirs)
-    list(POP_FRONT dirs dir)
-    get_property(sub DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-    get_property(here DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    list(APPEND dirs ${sub})
-    list(APPEND targets ${here})
-  endwhile()
+  cv_targets_of_tree(targets)
   set(lines "")
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
