@@ -282,10 +282,14 @@ db::ProviderDef providerCnpjDaRegra()
     n.counter = QStringLiteral("CnpjDaRegra");
     n.always = true;
     p.numbered = {n};
-    p.checkWrite = [](const data::Delta &, const db::ProviderWriter &w) {
+    p.checkWrite = [](const data::Delta &delta, const db::ProviderWriter &w) {
         const QString login = w.login.trimmed().toUpper();
         if (w.level.trimmed() != u"9" && login != u"MASTER" && login != u"ADMINISTRADOR")
             recusa(QString::fromUtf8("Só os usuários de nível 9 alteram os Cnpjs das regras da instalação"));
+        // the server numbers a row once; a change never moves it to another number
+        for (const db::WrittenRow &r : db::writtenRows(delta, QStringLiteral("CnpjDaRegra"), QStringLiteral("Sequencia")))
+            if (r.kind == data::UpdateKind::Modify && r.carried && r.after.isValid() && r.after != r.before)
+                recusa(QString::fromUtf8("A sequência de uma regra é dada pelo servidor"));
     };
     return p;
 }

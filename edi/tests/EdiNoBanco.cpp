@@ -365,6 +365,23 @@ TEST_F(EdiNoBanco, theRuleCnpjsAreKeptByLevelNineOnly)
     EXPECT_EQ(edi::server::cnpjsDaRegra(*db, QStringLiteral("EMBARCADOR PARTICULAR A")),
               (QStringList{QStringLiteral("77.889.900"), QStringLiteral("45.789.123/0001-91")}));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(DISTINCT Sequencia) FROM CnpjDaRegra")).toInt(), 33) << "numbered by the server";
+    // a rule's number is the server's: a change may not move it
+    {
+        data::ClientDataSet ds;
+        ds.setRemoteServer(&edi());
+        ds.setProviderName(QStringLiteral("DataSetProvider_CnpjDaRegra"));
+        ds.setCommandText(QStringLiteral("Select * From CnpjDaRegra order by Regra, Sequencia"));
+        ds.open();
+        const QVariant antes = ds.fieldByName(QStringLiteral("Sequencia"))->value();
+        ds.edit();
+        ds.fieldByName(QStringLiteral("Sequencia"))->setValue(9999);
+        ds.post();
+        EXPECT_TRUE(recusado([&] { ds.applyUpdates(0); }) || ds.changeCount() > 0);
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra WHERE Sequencia = 9999")).toInt(), 0);
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra WHERE Sequencia = :S"), {data::Param{QStringLiteral("S"), antes}})
+                      .toInt(),
+                  1);
+    }
 
     // a user of another level: refused, nothing stored
     db = {};
