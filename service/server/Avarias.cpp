@@ -66,7 +66,7 @@ std::pair<QString, QString> partesDoConhecimento(db::Connection &c, const QStrin
 
 // Every row of the delta: only Avaria and AvariaNFe are written here; a process's lines only
 // while it is open and only with the bill's own invoices.
-void guardaDasAvarias(db::Connection &c, const data::Delta &delta, const db::ProviderWriter &)
+void guardaDasAvarias(db::Connection &c, const data::Delta &delta, const db::ProviderWriter &w)
 {
     for (const data::FieldDef &f : delta.fields)
         if (f.type == data::FieldType::Nested && f.name.compare(QLatin1String("SQLDataSet_AvariaNFe"), Qt::CaseInsensitive) != 0)
@@ -80,6 +80,9 @@ void guardaDasAvarias(db::Connection &c, const data::Delta &delta, const db::Pro
         const QString filial = txt(novo(delta, r, "Filial")), lancamento = txt(novo(delta, r, "Lancamento"));
         QString fl = txt(novo(delta, r, "FilialLancamento")), ct = txt(novo(delta, r, "Controle"));
         if (r.kind == UpdateKind::Modify || r.kind == UpdateKind::Delete) {
+            // another branch's process is its own branch's to change
+            if (txt(r.oldValues.value(campo(delta, "Filial"))) != w.branch.trimmed())
+                recusa(s("Avaria de outra filial"));
             const QString sit = situacaoGravada(c, txt(r.oldValues.value(campo(delta, "Filial"))), txt(r.oldValues.value(campo(delta, "Lancamento"))));
             if (sit != QLatin1String(AvariaAberta))
                 recusa(r.kind == UpdateKind::Delete ? s("Avaria não pode mais ser excluida, possivelmente\ra mesma já foi baixada pelo setor Financeiro...")
@@ -212,7 +215,8 @@ db::TableRule regraDasAvarias()
 bool gerarPagamentoDeAvaria(db::Connection &c, const QString &filial, const QString &lancamento, const QString &filialDaSessao,
                             const QDateTime &agora)
 {
-    if (situacaoGravada(c, filial, lancamento) != QLatin1String(AvariaAberta))
+    // a branch pays its own processes only
+    if (filial.trimmed() != filialDaSessao.trimmed() || situacaoGravada(c, filial, lancamento) != QLatin1String(AvariaAberta))
         return false;
     const data::DataPacket a = c.query(s("Select CnpjIndenizado, ValorDaIndenizacao, FilialLancamento, Controle from Avaria where "
                                          "Filial=:Filial and Lancamento=:Lancamento"),
@@ -248,8 +252,10 @@ bool gerarPagamentoDeAvaria(db::Connection &c, const QString &filial, const QStr
     return true;
 }
 
-bool deletarCadastroDeAvaria(db::Connection &c, const QString &filial, const QString &lancamento)
+bool deletarCadastroDeAvaria(db::Connection &c, const QString &filial, const QString &lancamento, const QString &filialDaSessao)
 {
+    if (filial.trimmed() != filialDaSessao.trimmed())
+        return false;
     const QString sit = situacaoGravada(c, filial, lancamento);
     if (sit == QLatin1String(AvariaAguardandoPagamento)) {
         const data::DataPacket k = c.query(s("Select FilialContaPagar, ControleContaPagar from Avaria where Filial=:Filial and Lancamento=:Lancamento"),

@@ -30,7 +30,7 @@ db::TableRule regraDasAvarias();
 // screen words itself (no rule, not open, nothing to pay), writing nothing.
 bool gerarPagamentoDeAvaria(db::Connection &c, const QString &filial, const QString &lancamento, const QString &filialDaSessao,
                             const QDateTime &agora);
-bool deletarCadastroDeAvaria(db::Connection &c, const QString &filial, const QString &lancamento);
+bool deletarCadastroDeAvaria(db::Connection &c, const QString &filial, const QString &lancamento, const QString &filialDaSessao);
 // The pay method's notice: the process whose payable this is, paid on `data`.
 void avariaPaga(db::Connection &c, const QString &filialLancamento, const QString &controle, const QDate &data);
 

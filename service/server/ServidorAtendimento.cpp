@@ -62,7 +62,7 @@ QVariant gerarPagamentoDeAvaria(appserver::CallContext &ctx, appserver::CallArgs
 // DeletarCadastroDeAvaria(Filial, Lancamento) -> Boolean.
 QVariant deletarCadastroDeAvaria(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    return sv::deletarCadastroDeAvaria(ctx.db(), a.text(0), a.text(1));
+    return sv::deletarCadastroDeAvaria(ctx.db(), a.text(0), a.text(1), ctx.session().user().branch);
 }
 
 void semeiaDemonstracao(db::Connection &c)

@@ -467,6 +467,31 @@ TEST_F(Avarias, deletionOpenAwaitingUnpaidAndPaid)
     EXPECT_EQ(n(s("Select Count(*) from ContaPagarDuplicata where FilialLancamento='01' and Controle=:C"), {P(s("C"), conta)}), 0);
 }
 
+// A process is its own branch's: a user of another branch neither pays, deletes nor changes it,
+// whatever his level.
+TEST_F(Avarias, anotherBranchNeitherPaysDeletesNorChangesAProcess)
+{
+    const QString demo = processoDaDemo();
+    c = {};
+    f.reset();
+    banco.opcoes.user = appserver::UserIdentity{s("MARIA"), s("9"), s("02")};
+    f = std::make_unique<test::ServerFixture>(banco.opcoes);
+    f->setClock(kAgora);
+    c = f->connection();
+    const int contas = n(s("Select Count(*) from ContaPagar"));
+    EXPECT_FALSE(chama(remote::identity::Operacional, sql::MetodoGerarPagamento, {s("01"), demo}).toBool());
+    EXPECT_FALSE(chama(remote::identity::Operacional, sql::MetodoDeletarAvaria, {s("01"), demo}).toBool());
+    auto ds = avaria(sql::AvariaPesquisa, {{"Filial", s("01")}, {"Lancamento", demo}});
+    ASSERT_EQ(ds->recordCount(), 1);
+    ds->edit();
+    ds->fieldByName("Observacao")->setValue("MUDADA POR OUTRA FILIAL");
+    ds->post();
+    EXPECT_TRUE(recusado(*ds));
+    EXPECT_EQ(n(s("Select Count(*) from ContaPagar")), contas);
+    EXPECT_EQ(v(s("Select Situacao from Avaria where Lancamento=:L"), {P(s("L"), demo)}), "ABERTA");
+    EXPECT_NE(v(s("Select Observacao from Avaria where Lancamento=:L"), {P(s("L"), demo)}), "MUDADA POR OUTRA FILIAL");
+}
+
 TEST_F(Avarias, oneInstalmentPaidKeepsTheProcess)
 {
     regraEmDuasParcelas();
