@@ -8,6 +8,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/SementeDaDemo.h"
+#include "delivery/server/InclusaoNaRelacao.h"
 #include "freight/server/ContaDeEmail.h"
 #include "manifests/server/ManifestoPorGrupo.h"
 #include "platform/net/Smtp.h"
@@ -457,6 +458,8 @@ db::TableRule regraDaCarga()
 delivery::server::RelacaoCriada criaRelacaoDaCarga(db::Connection &c, const db::ProviderWriter &w, const QString &filial,
                                                    const QString &numeroDaCarga)
 {
+    // a list is a delivery list whoever makes it: its writer's right, not only the load screen's
+    delivery::server::exigeDireitoDeGravarRE(c, w);
     const CargaLida carga = leCargaParaGerar(c, w, filial, numeroDaCarga);
     const QList<ItemDaCarga> itens = itensQueSeguem(c, carga);
     const QString serie = c.scalar(u8(SerieDaRelacaoDaFilial), {pc("Filial", carga.filial)}).toString().trimmed();
@@ -480,6 +483,9 @@ delivery::server::RelacaoCriada criaRelacaoDaCarga(db::Connection &c, const db::
 QString criaManifestoDaCarga(db::Connection &c, const db::ProviderWriter &w, const QString &filial, const QString &numeroDaCarga,
                              const QString &serie, const QString &filialDestino)
 {
+    // the manifest routines' own right, as their methods ask it
+    if (w.menuRight && !w.menuRight(c, {QLatin1String(manifests::server::TelaDoManifestoPorGrupo)}))
+        throw data::RemoteError(QStringLiteral("denied"), u8("O usuário atual não tem autorização para gerar manifestos."));
     const CargaLida carga = leCargaParaGerar(c, w, filial, numeroDaCarga);
     if (semPlaca(carga.placa))
         recusa(u8("Um manifesto precisa de um veículo: a carga de parceiro não gera manifesto"));
