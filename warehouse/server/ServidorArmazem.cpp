@@ -601,7 +601,8 @@ bool GravaSenhaDoUsuarioWeb(db::Connection &c, const QString &cnpj, const QStrin
 {
     const data::Params k{texto("J", cnpj.trimmed()), texto("U", codigoDoUsuario.trimmed())};
     const QVariant login = c.scalar(q(sql::LoginDoUsuarioWeb), k);
-    if (login.isNull())
+    // an empty password would open the web systems to anyone who knows the login
+    if (login.isNull() || senha.trimmed().isEmpty())
         return false;
     c.exec(q(sql::GravaSenhaDoUsuarioWeb), k + data::Params{texto("S", db::hashPassword(login.toString().trimmed(), senha.trimmed().toUpper()))});
     return true;

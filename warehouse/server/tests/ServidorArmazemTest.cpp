@@ -389,7 +389,8 @@ TEST_F(Armazem, usuarioWebCodigosAcessosSemRepetirESenhaQueNuncaViaja)
     ASSERT_EQ(u.applyUpdates(0), 0) << recusa.toStdString();
     EXPECT_EQ(conta(QStringLiteral("Select Count(*) From ClienteUsuarioAcesso where Cnpj = '%1' and CodigoDoUsuario = '000001'").arg(kCliente)), 5);
 
-    // the password: only by its method, stored as a hash of the upper-case text
+    // the password: only by its method, stored as a hash of the upper-case text; never empty
+    EXPECT_FALSE(chama("GravaSenhaDoUsuarioWeb", {kCliente, QStringLiteral("000001"), QStringLiteral("   ")}).toBool());
     EXPECT_TRUE(chama("GravaSenhaDoUsuarioWeb", {kCliente, QStringLiteral("000001"), QStringLiteral("segredo")}).toBool());
     const QString guardada = scalar(QStringLiteral("Select Senha From ClienteUsuario where CodigoDoUsuario = '000001' and Cnpj = '%1'").arg(kCliente)).toString();
     EXPECT_NE(guardada, QStringLiteral("SEGREDO"));
