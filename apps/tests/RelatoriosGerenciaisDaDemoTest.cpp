@@ -6,12 +6,16 @@
 #include "platform/print/TextRender.h"
 #include "platform/ui/MessageSink.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
+#include "reports/clientes/FrequenciaDeCarregamento.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
+#include "reports/conhecimentos/PesoPorDestino.h"
 #include "shell/Despacho.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TextoDoPdf.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QDir>
 #include <QListWidget>
 #include <QMdiArea>
@@ -100,6 +104,73 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheBillsIssuedAndByFreightPayme
     for (const char *numero : {"00000100", "00000099", "00000101", "000000009001"})
         EXPECT_TRUE(detalhado.contains(QLatin1String(numero))) << numero << " missing from: " << detalhado.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("00000101"))) << "the bills issued are the authorised ones only";
+}
+
+// The demo's rows the reports' own rules turn on: a CT-e authorised yesterday at 23:10 is in a
+// period that ends yesterday; one paid by its recipient is listed as FOB; the demo trip's two
+// manifests of one number in two series count their bills once each; a payer's two commercial
+// telephones give two lines.
+TEST_F(RelatoriosGerenciaisDaDemo, theDemosRowsShowTheWholeLastDayFobTwoSeriesAndTwoContacts)
+{
+    const QDate hoje = QDate::currentDate();
+    auto *emitidos = qobject_cast<reports::TForm_RelatorioConhecimentosEmitidos *>(abreDoMenu("0552"));
+    ASSERT_NE(emitidos, nullptr);
+    for (int i = 0; i < emitidos->CheckListBox_Serie->count(); ++i)
+        if (emitidos->CheckListBox_Serie->item(i)->text() == QLatin1String("UNI"))
+            emitidos->CheckListBox_Serie->item(i)->setCheckState(Qt::Checked);
+    emitidos->DateEdit_Inicial->setDate(hoje.addDays(-7));
+    emitidos->DateEdit_Final->setDate(hoje.addDays(-1));
+    emitidos->BitBtn_Imprimir->click();
+    ASSERT_EQ(impressos.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    const QString ateOntem = test::textoDoPdf(impressos.last());
+    EXPECT_TRUE(ateOntem.contains(QStringLiteral("00000103"))) << "stamped 23:10 on the last day: " << ateOntem.toStdString();
+    EXPECT_TRUE(ateOntem.contains(QStringLiteral("00000104")));
+
+    auto *cifFob = qobject_cast<reports::TForm_RelatorioConhecimentosEmitidosCifFob *>(abreDoMenu("0558"));
+    ASSERT_NE(cifFob, nullptr);
+    cifFob->DateEdit_Inicial->setDate(hoje.addDays(-7));
+    cifFob->DateEdit_Final->setDate(hoje);
+    cifFob->ComboBox_CifFob->setCurrentText(QStringLiteral("FOB"));
+    cifFob->BitBtn_Imprimir->click();
+    ASSERT_EQ(impressos.size(), 2) << mensagens.texts().join(u'\n').toStdString();
+    const QString soFob = test::textoDoPdf(impressos.last());
+    EXPECT_TRUE(soFob.contains(QStringLiteral("FRETE-FOB")));
+    EXPECT_TRUE(soFob.contains(QStringLiteral("00000104"))) << soFob.toStdString();
+    EXPECT_FALSE(soFob.contains(QStringLiteral("00000103"))) << "a CIF bill under FOB: " << soFob.toStdString();
+
+    auto *peso = qobject_cast<reports::TForm_PesoPorDestino *>(abreDoMenu("0553"));
+    ASSERT_NE(peso, nullptr);
+    int destino = -1;
+    for (int i = 0; i < peso->ComboBox_Filial->count(); ++i)
+        if (peso->ComboBox_Filial->itemText(i).startsWith(QLatin1String("02")))
+            destino = i;
+    ASSERT_GE(destino, 0);
+    peso->ComboBox_Filial->setCurrentIndex(destino);
+    peso->DateEdit_Inicio->setDate(hoje);
+    peso->DateEdit_Fim->setDate(hoje);
+    peso->Imprimir();
+    // four bills of 40 kg on three manifests; joined without the series, the two numbered alike
+    // would count three of them twice
+    EXPECT_EQ(peso->Edit_PesoTotal->text(), QStringLiteral("160")) << mensagens.texts().join(u'\n').toStdString();
+
+    auto *frequencia = qobject_cast<reports::TForm_RelatorioClientesAciduo *>(abreDoMenu("0555"));
+    ASSERT_NE(frequencia, nullptr);
+    frequencia->DateTimePicker_Inicio->setDate(hoje.addDays(-7));
+    frequencia->DateTimePicker_Fim->setDate(hoje);
+    const int contato = frequencia->ComboBox_Contato->findText(QStringLiteral("TELEFONE COMERCIAL"));
+    ASSERT_GE(contato, 0);
+    frequencia->ComboBox_Contato->setCurrentIndex(contato);
+    frequencia->Imprimir();
+    ASSERT_EQ(impressos.size(), 3) << mensagens.texts().join(u'\n').toStdString();
+    const QString clientes = test::textoDoPdf(impressos.last());
+    // the line's fields are cut to their columns: the contact's name to 13
+    QStringList doPagador;
+    for (const QString &l : clientes.split(u'\n'))
+        if (l.startsWith(QLatin1String("01 47.318.295/0001-02")))
+            doPagador << l;
+    ASSERT_EQ(doPagador.size(), 2) << clientes.toStdString();
+    EXPECT_TRUE(doPagador[0].contains(QLatin1String("JOSE ROBERTO"))) << doPagador[0].toStdString();
+    EXPECT_TRUE(doPagador[1].contains(QLatin1String("MARIA EXPEDIC"))) << doPagador[1].toStdString();
 }
 
 // Each of the seven reports opens from its row of the demo's "Gerencial" node.

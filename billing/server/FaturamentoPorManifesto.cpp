@@ -80,7 +80,9 @@ QVariant pesquisaManifestoFaturamento(appserver::CallContext &ctx, appserver::Ca
 }
 
 // The demo's trip: one manifest released towards branch 02 with two waiting bills of the demo's
-// payers, and one still waiting for release, so both manifest screens show something and refuse.
+// payers, and one still waiting for release, so both manifest screens show something and refuse;
+// and a manifest of the same number in the other series, as a trip with two kinds of form has,
+// whose bill the reports by manifest must count once.
 void semeiaViagemDeDemonstracao(db::Connection &c)
 {
     if (!db::isDemoDatabase(c) ||
@@ -92,17 +94,19 @@ void semeiaViagemDeDemonstracao(db::Connection &c)
     c.exec(QStringLiteral("Insert into VIAGEM (Filial, NumeroDaViagem, Placa, Motorista, Emissao, DataSaida, Situacao) values "
                           "('01', '00009301', 'DEM9301', :M, :E, :E, 'VIAGEM LIBERADA')"),
            {Param{QStringLiteral("M"), motorista}, Param{QStringLiteral("E"), hoje, FieldType::DateTime}});
-    struct Manifesto { const char *numero, *situacao; };
-    for (const Manifesto &m : {Manifesto{"00009301", "MANIFESTO LIBERADO"}, Manifesto{"00009302", "AGUARDANDO LIBERACAO"}})
+    struct Manifesto { const char *serie, *numero, *situacao; };
+    for (const Manifesto &m : {Manifesto{"UNI", "00009301", "MANIFESTO LIBERADO"}, Manifesto{"UNI", "00009302", "AGUARDANDO LIBERACAO"},
+                               Manifesto{"VIA", "00009301", "MANIFESTO LIBERADO"}})
         c.exec(QStringLiteral("Insert into VIAGEMMANIFESTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, Situacao, Emissao) "
-                              "values ('01', '00009301', 'UNI', :N, '02', :S, :E)"),
-               {Param{QStringLiteral("N"), QLatin1String(m.numero)}, Param{QStringLiteral("S"), QLatin1String(m.situacao)},
-                Param{QStringLiteral("E"), hoje, FieldType::DateTime}});
-    struct Conhecimento { const char *controle, *numero, *pagador, *cifFob, *manifesto; double frete; };
+                              "values ('01', '00009301', :Serie, :N, '02', :S, :E)"),
+               {Param{QStringLiteral("Serie"), QLatin1String(m.serie)}, Param{QStringLiteral("N"), QLatin1String(m.numero)},
+                Param{QStringLiteral("S"), QLatin1String(m.situacao)}, Param{QStringLiteral("E"), hoje, FieldType::DateTime}});
+    struct Conhecimento { const char *controle, *numero, *pagador, *cifFob, *serie, *manifesto; double frete; };
     static const Conhecimento conhecimentos[] = {
-        {"000000009301", "00009301", "33.445.566/0001-86", "CIF", "00009301", 530.40},
-        {"000000009302", "00009302", "61.234.567/0001-17", "FOB", "00009301", 275.15},
-        {"000000009303", "00009303", "33.445.566/0001-86", "CIF", "00009302", 190.00},
+        {"000000009301", "00009301", "33.445.566/0001-86", "CIF", "UNI", "00009301", 530.40},
+        {"000000009302", "00009302", "61.234.567/0001-17", "FOB", "UNI", "00009301", 275.15},
+        {"000000009303", "00009303", "33.445.566/0001-86", "CIF", "UNI", "00009302", 190.00},
+        {"000000009304", "00009304", "61.234.567/0001-17", "CIF", "VIA", "00009301", 88.20},
     };
     for (const Conhecimento &k : conhecimentos) {
         const Params chave{Param{QStringLiteral("C"), QLatin1String(k.controle)}};
@@ -121,8 +125,9 @@ void semeiaViagemDeDemonstracao(db::Connection &c)
                             {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("CodigoDeBloqueio")},
                             {QStringLiteral("01"), QLatin1String(k.controle), QStringLiteral("001")});
         c.exec(QStringLiteral("Insert into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, "
-                              "Controle, Conhecimento, FilialDestino) values ('01', '00009301', 'UNI', :M, '01', :C, :N, '02')"),
-               chave + Params{Param{QStringLiteral("M"), QLatin1String(k.manifesto)}, Param{QStringLiteral("N"), QLatin1String(k.numero)}});
+                              "Controle, Conhecimento, FilialDestino) values ('01', '00009301', :Serie, :M, '01', :C, :N, '02')"),
+               chave + Params{Param{QStringLiteral("Serie"), QLatin1String(k.serie)}, Param{QStringLiteral("M"), QLatin1String(k.manifesto)},
+                              Param{QStringLiteral("N"), QLatin1String(k.numero)}});
     }
     tx.commit();
 }

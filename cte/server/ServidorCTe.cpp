@@ -170,7 +170,9 @@ void semeiaMenuCTe(db::Connection &c)
 }
 
 // Bills of the demo branch in the statuses the screen's searches find: two awaiting sending,
-// one in each kind of rejection, one authorised batch. The authorised and the cancelled one stand
+// one in each kind of rejection, one authorised batch; then two more authorised for the
+// management reports, one stamped late in the evening (the last day of a period counts whole)
+// and one paid by its recipient. The authorised and the cancelled one stand
 // as seeded, with a protocol of their own marked as the demonstration's: no authority ever saw
 // them, and the server does not send them on its own in anyone's name.
 void semeiaDemonstracaoCTe(db::Connection &c)
@@ -181,6 +183,8 @@ void semeiaDemonstracaoCTe(db::Connection &c)
         const char *controle, *numero, *status, *lote, *dacte, *impressao;
         int diasAtras;
         const char *protocolo = nullptr, *texto = nullptr;
+        QTime hora = QTime(9, 0);
+        bool fob = false;
     };
     static const Ctrc ctrcs[] = {
         {"000000009001", "000000009001", "000", nullptr, nullptr, "AGUARDANDO IMPRESSAO", 0},
@@ -191,6 +195,10 @@ void semeiaDemonstracaoCTe(db::Connection &c)
          "335260000000100", "Autorizado o uso do CT-e (demonstração)"},
         {"000000009006", "00000099", "101", "000000100", "35261211222333000181570010000000991000000996", "DOCUMENTO IMPRESSO", 3,
          "335260000000099", "Cancelamento de CT-e homologado (demonstração)"},
+        {"000000009007", "00000103", "100", "000000102", "35261211222333000181570010000001031000001038", "DOCUMENTO IMPRESSO", 1,
+         "335260000000103", "Autorizado o uso do CT-e (demonstração)", QTime(23, 10)},
+        {"000000009008", "00000104", "100", "000000102", "35261211222333000181570010000001041000001043", "DOCUMENTO IMPRESSO", 2,
+         "335260000000104", "Autorizado o uso do CT-e (demonstração)", QTime(14, 30), true},
     };
     // both branches issue bills (their CT-e) in the single series, manifests and contracts as
     // page reports: a clerk reaches the trip's manifest and contract without a register first
@@ -211,7 +219,6 @@ void semeiaDemonstracaoCTe(db::Connection &c)
                         {QStringLiteral("01"), QStringLiteral("TRANSPORTE RODOVIARIO DE CARGAS"), 0.0});
     // the demo branch issues in the test environment, so its searches reach the server
     c.exec(QString::fromUtf8("Update FILIAL set Ambiente='Homologação' where Filial='01' and Coalesce(Ambiente, '')=''"));
-    const QDateTime hoje(QDate::currentDate(), QTime(9, 0));
     for (const Ctrc &k : ctrcs) {
         const Params chave = chaveDoConhecimento(QStringLiteral("01"), QLatin1String(k.controle));
         if (!c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"), chave)
@@ -224,10 +231,13 @@ void semeiaDemonstracaoCTe(db::Connection &c)
                               "DACTE, VersaoManualCTe, LocalDeColeta, LocalDeEntrega, Modal, NumeroDoProtocolo, DescricaoDoErroCte) values "
                               "(:FilialLancamento, :Controle, '01', '01', "
                               "'02', 'UNI', :Numero, :Cadastro, :Cadastro, '61.234.567/0001-17', '33.445.566/0001-86', "
-                              "'61.234.567/0001-17', 'CIF', 120.5, 3500, 180.4, 210.75, 4, 'MASTER', 'FRETE CALCULADO', :Impressao, "
+                              ":Pagador, :CifFob, 120.5, 3500, 180.4, 210.75, 4, 'MASTER', 'FRETE CALCULADO', :Impressao, "
                               "'5', '353', :Status, :Lote, :Dacte, 'vm200', '000001', '000002', :Modal, :Protocolo, :Texto)"),
                chave + Params{parametroDoCTe("Numero", QLatin1String(k.numero)),
-                              parametroDoCTe("Cadastro", hoje.addDays(-k.diasAtras), FieldType::DateTime),
+                              parametroDoCTe("Cadastro", QDateTime(QDate::currentDate().addDays(-k.diasAtras), k.hora),
+                                             FieldType::DateTime),
+                              parametroDoCTe("Pagador", QLatin1String(k.fob ? "33.445.566/0001-86" : "61.234.567/0001-17")),
+                              parametroDoCTe("CifFob", QLatin1String(k.fob ? "FOB" : "CIF")),
                               parametroDoCTe("Impressao", QLatin1String(k.impressao)), parametroDoCTe("Status", QLatin1String(k.status)),
                               parametroDoCTe("Modal", QString::fromUtf8("Rodoviário")),
                               parametroDoCTe("Lote", k.lote ? QVariant(QLatin1String(k.lote)) : QVariant()),

@@ -3,6 +3,11 @@
 #include "reports/server/RegistroDeRelatorios.h"
 #include "reports/server/RelatoriosGerenciais.h"
 
+#include "appserver/DbService.h"
+#include "appserver/Modules.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
+
 namespace cv::reports::server {
 
 void declaraRelatoriosDeClientes()
@@ -60,3 +65,29 @@ void declaraRelatoriosDeClientes()
 }
 
 } // namespace cv::reports::server
+
+namespace {
+
+using namespace cv;
+
+// The loading frequency lists a payer once per contact of the kind asked: a demo payer gets two
+// commercial telephones, so the report shows both lines out of the box.
+void semeiaDemoDosRelatorios(appserver::Server &, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    if (!db::isDemoDatabase(*c))
+        return;
+    db::Transaction tx(*c);
+    const QString pagador = QStringLiteral("47.318.295/0001-02");
+    for (const auto &[telefone, nome] : {std::pair{"(11) 3456-7890", "JOSE ROBERTO COMPRAS"}, std::pair{"(11) 3456-7891", "MARIA EXPEDICAO"}})
+        db::insertIfMissing(*c, QStringLiteral("CLIENTECONTATO"), {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato")},
+                            {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato"), QStringLiteral("Nome")},
+                            {pagador, QStringLiteral("TELEFONE COMERCIAL"), QLatin1String(telefone), QLatin1String(nome)});
+    tx.commit();
+}
+
+} // namespace
+
+CV_SERVER_MODULE(zz_reports_demo, semeiaDemoDosRelatorios)
