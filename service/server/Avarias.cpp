@@ -79,10 +79,28 @@ void guardaDasAvarias(db::Connection &c, const data::Delta &delta, const db::Pro
     for (const data::DeltaRow &r : delta.rows) {
         const QString filial = txt(novo(delta, r, "Filial")), lancamento = txt(novo(delta, r, "Lancamento"));
         QString fl = txt(novo(delta, r, "FilialLancamento")), ct = txt(novo(delta, r, "Controle"));
-        if (r.kind == UpdateKind::Modify || r.kind == UpdateKind::Delete) {
+        bool linhasMudam = false;
+        for (const auto &[indice, linhas] : r.details)
+            for (const data::DeltaRow &l : linhas.rows)
+                linhasMudam = linhasMudam || l.kind != UpdateKind::Unmodified;
+        if (r.kind != UpdateKind::Insert && (r.kind != UpdateKind::Unmodified || linhasMudam)) {
+            // the process as stored, found by the key the write goes to: its branch and bill are
+            // not the client's to say (an unchanged master's old values come from the client too)
+            const QString chaveFilial = txt(r.oldValues.value(campo(delta, "Filial")));
+            const QString chaveLancamento = txt(r.oldValues.value(campo(delta, "Lancamento")));
+            db::lockRow(c, s("Avaria"), chave(chaveFilial, chaveLancamento));
+            const data::DataPacket g = c.query(s("Select Filial, FilialLancamento, Controle from Avaria where Filial=:Filial and "
+                                                 "Lancamento=:Lancamento"),
+                                               chave(chaveFilial, chaveLancamento));
+            if (g.rows.isEmpty())
+                recusa(s("Avaria não encontrada"));
             // another branch's process is its own branch's to change
-            if (txt(r.oldValues.value(campo(delta, "Filial"))) != w.branch.trimmed())
+            if (txt(g.rows.first().value(0)) != w.branch.trimmed())
                 recusa(s("Avaria de outra filial"));
+            fl = txt(g.rows.first().value(1));
+            ct = txt(g.rows.first().value(2));
+        }
+        if (r.kind == UpdateKind::Modify || r.kind == UpdateKind::Delete) {
             const QString sit = situacaoGravada(c, txt(r.oldValues.value(campo(delta, "Filial"))), txt(r.oldValues.value(campo(delta, "Lancamento"))));
             if (sit != QLatin1String(AvariaAberta))
                 recusa(r.kind == UpdateKind::Delete ? s("Avaria não pode mais ser excluida, possivelmente\ra mesma já foi baixada pelo setor Financeiro...")

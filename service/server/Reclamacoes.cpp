@@ -67,6 +67,34 @@ bool encerra(db::Connection &c, const QString &filialLancamento, const QString &
     return true;
 }
 
+bool daFilial(const Params &reclamacao, const db::ProviderWriter &w)
+{
+    const QString filial = w.branch.trimmed();
+    return valor(reclamacao, "FilialLancamento") == filial || valor(reclamacao, "FilialDestinoDaReclamacao") == filial;
+}
+
+// A complaint (or its lines) is changed while it awaits its solution, by the branch that recorded
+// it or the one it is addressed to, as stored (the delta's old values are the client's). An
+// information request is ended as it is recorded, so it takes the lines sent with it (and, as
+// nothing here tells one write from another, new lines later too).
+QString podeMudar(db::Connection &c, UpdateKind kind, const Params &linha, const db::ProviderWriter &w)
+{
+    const data::DataPacket r = c.query(s("Select Situacao, FilialDestinoDaReclamacao, InfomacaoOuReclamacao, FilialLancamento from CLIENTERECLAMACAO "
+                                         "where FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                                       {Param{s("FilialLancamento"), valor(linha, "FilialLancamento")},
+                                        Param{s("Controle"), valor(linha, "Controle")}});
+    if (r.rows.isEmpty())
+        return s("Linha de uma reclamação que não existe");
+    const data::Row &m = r.rows.first();
+    const Params reclamacao{Param{s("FilialLancamento"), m.value(3)}, Param{s("FilialDestinoDaReclamacao"), m.value(1)}};
+    if (!daFilial(reclamacao, w))
+        return s("Esta Reclamação não é Destinada a esta Filial!");
+    const bool informacao = kind == UpdateKind::Insert && txt(m.value(2)) == QLatin1String("INFORMACAO");
+    if (txt(m.value(0)) != QLatin1String(AguardandoSolucao) && !informacao)
+        return s("Somente uma reclamação aguardando solução pode ser alterada");
+    return {};
+}
+
 } // namespace
 
 // ---- types
@@ -180,8 +208,12 @@ db::TableRule regraDasReclamacoes()
         return {};
     };
     regra.follow = [](db::Connection &c, const QString &tabela, UpdateKind kind, Params &v, const db::ProviderWriter &w) -> QString {
+        if (tabela.compare(QLatin1String("CLIENTERECLAMACAOLINHA"), Qt::CaseInsensitive) == 0)
+            return podeMudar(c, kind, v, w);
         if (tabela.compare(QLatin1String("CLIENTERECLAMACAO"), Qt::CaseInsensitive) != 0)
             return {};
+        if (kind == UpdateKind::Modify)
+            return podeMudar(c, kind, v, w);
         if (kind == UpdateKind::Delete) {
             // the service centre deletes an open complaint of its own branch, with its lines
             const Params chave{Param{s("FilialLancamento"), valor(v, "FilialLancamento")}, Param{s("Controle"), valor(v, "Controle")}};

@@ -270,6 +270,62 @@ TEST_F(Atendimento, endingIsForTheDestinationBranchAndADeltaCannotConclude)
     EXPECT_FALSE(chama(remote::identity::Licenca, sql::MetodoConcluir, {s("01"), demo, s("MASTER")}).toBool());
 }
 
+// Who changes a complaint and adds its lines: while it awaits its solution, the branch that
+// recorded it or the one it is addressed to; an information request keeps the lines sent with it.
+TEST_F(Atendimento, anEndedOrAnotherBranchsComplaintIsNeitherChangedNorGivenLines)
+{
+    const auto comoFilial = [this](const char *filial) {
+        c = {};
+        f.reset();
+        banco.opcoes.user = appserver::UserIdentity{s("MARIA"), s("9"), s(filial)};
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        f->setClock(kAgora);
+        c = f->connection();
+    };
+    struct Caso {
+        const char *filial;
+        bool encerrada, aceita;
+    };
+    int proximo = 0;
+    for (const Caso &k : {Caso{"01", false, true}, Caso{"02", false, true}, Caso{"03", false, false}, Caso{"01", true, false},
+                          Caso{"02", true, false}}) {
+        SCOPED_TRACE(std::string(k.filial) + (k.encerrada ? " ended" : " open"));
+        comoFilial(k.filial);
+        // recorded by branch 01 for branch 02
+        const QString controle = QString::number(900 + ++proximo).rightJustified(12, u'0');
+        const data::Params chave{P(s("C"), controle)};
+        c->exec(s("Insert into CLIENTERECLAMACAO (FilialLancamento, Controle, Cnpj, Tipo, CodigoDaReclamacao, FilialDestinoDaReclamacao, "
+                  "InfomacaoOuReclamacao, Situacao, Data, DataHora) values ('01', :C, '61.234.567/0001-17', 'OUTROS', '000', '02', "
+                  "'RECLAMACAO', :S, :D, :D)"),
+                chave + data::Params{P(s("S"), s(k.encerrada ? "SOLUCIONADA" : "AGUARDANDO SOLUCAO")),
+                                     data::Param{s("D"), kAgora.addDays(-1), data::FieldType::DateTime}});
+
+        auto ds = reclamacoes(sql::ReclamacaoPorNumero, {{"P0", controle}});
+        ASSERT_EQ(ds->recordCount(), 1);
+        ds->edit();
+        ds->fieldByName("Contato")->setValue("MUDADO");
+        ds->post();
+        EXPECT_EQ(!recusado(*ds), k.aceita) << "the complaint changed";
+        auto dsLinha = reclamacoes(sql::ReclamacaoPorNumero, {{"P0", controle}});
+        linha(*dsLinha, "SQLDataSet_ReclamacaoLinhaS", "SOLUCAO", "LIGAMOS PARA O CLIENTE");
+        EXPECT_EQ(!recusado(*dsLinha), k.aceita) << "a line added";
+        EXPECT_EQ(n(s("Select Count(*) from CLIENTERECLAMACAOLINHA where FilialLancamento='01' and Controle=:C"), chave), k.aceita ? 1 : 0);
+        EXPECT_EQ(v(s("Select Coalesce(Contato, '') from CLIENTERECLAMACAO where FilialLancamento='01' and Controle=:C"), chave) == "MUDADO",
+                  k.aceita);
+    }
+
+    // an information request is ended as it is recorded, with the lines sent along
+    comoFilial("01");
+    auto info = reclamacoes(sql::ReclamacaoNenhuma, {});
+    novaReclamacao(*info, "INFORMACAO");
+    linha(*info, "SQLDataSet_ReclamacaoLinhaR", "RECLAMACAO", "QUANDO CHEGA?");
+    linha(*info, "SQLDataSet_ReclamacaoLinhaS", "SOLUCAO", "AMANHA");
+    ASSERT_EQ(info->applyUpdates(0), 0);
+    const data::Params k{P(s("C"), v(s("Select Max(Controle) from CLIENTERECLAMACAO where InfomacaoOuReclamacao='INFORMACAO'")))};
+    EXPECT_EQ(v(s("Select Situacao from CLIENTERECLAMACAO where Controle=:C"), k), "SOLUCIONADA");
+    EXPECT_EQ(n(s("Select Count(*) from CLIENTERECLAMACAOLINHA where Controle=:C"), k), 2);
+}
+
 // ---- damages
 
 class Avarias : public Atendimento {
@@ -490,6 +546,19 @@ TEST_F(Avarias, anotherBranchNeitherPaysDeletesNorChangesAProcess)
     EXPECT_EQ(n(s("Select Count(*) from ContaPagar")), contas);
     EXPECT_EQ(v(s("Select Situacao from Avaria where Lancamento=:L"), {P(s("L"), demo)}), "ABERTA");
     EXPECT_NE(v(s("Select Observacao from Avaria where Lancamento=:L"), {P(s("L"), demo)}), "MUDADA POR OUTRA FILIAL");
+
+    // nor its invoice lines under an unchanged process
+    const auto soma = [&] { return c->scalar(s("Select Sum(Valor) from AvariaNFe where Lancamento=:L"), {P(s("L"), demo)}).toDouble(); };
+    const double antes = soma();
+    auto linhas = avaria(sql::AvariaPesquisa, {{"Filial", s("01")}, {"Lancamento", demo}});
+    ClientDataSet *l = linhas->fieldByName("SQLDataSet_AvariaNFe")->nestedDataSet();
+    ASSERT_GT(l->recordCount(), 0);
+    l->first();
+    l->edit();
+    l->fieldByName("Valor")->setValue(antes + 1000.0);
+    l->post();
+    EXPECT_TRUE(recusado(*linhas));
+    EXPECT_DOUBLE_EQ(soma(), antes);
 }
 
 TEST_F(Avarias, oneInstalmentPaidKeepsTheProcess)
