@@ -176,16 +176,19 @@ void declaraRelatoriosDePlanilhas()
                        {QStringLiteral("Ordem"), T::Escolha, true, ordensDoManifesto}},
                       [ordensDoManifesto](const Valores &v) {
                           Consulta c;
-                          c.sql = QStringLiteral("Select VMC.*, CTe.SerieDoConhecimento, CTe.Conhecimento, CTe.DataDeEmissao, CTe.DataDeEntrega, "
-                                                 "CTe.CnpjRemetente, CTe.CnpjDestinatario, CTe.CifFob, CTe.Volumes, CTe.Peso, CTe.PesoCubado, "
-                                                 "CTe.ValorDaNota, CTe.FreteIcms, CTe.FreteTotal, ")
+                          // the manifest's own copy of the bill's number and amounts comes first and stands, as the
+                          // grid always showed it; the bill's columns of the same names are not read twice
+                          c.sql = QStringLiteral("Select VMC.Filial, VMC.NumeroDaViagem, VMC.Serie, VMC.Manifesto, VMC.FilialLancamento, "
+                                                 "VMC.Controle, VMC.Conhecimento, VMC.FilialDestino, VMC.Peso, VMC.ValorDaNota, VMC.FreteTotal, "
+                                                 "VMC.Volumes, VMC.Usuario, CTe.SerieDoConhecimento, CTe.DataDeEmissao, CTe.DataDeEntrega, "
+                                                 "CTe.CnpjRemetente, CTe.CnpjDestinatario, CTe.CifFob, CTe.PesoCubado, CTe.FreteIcms, ")
                                   + QLatin1String(ColunasDasPartes)
                                   + QStringLiteral(" from VIAGEMMANIFESTOCONHECIMENTO VMC left join CONHECIMENTO CTe on "
                                                    "(VMC.FilialLancamento=CTe.FilialLancamento and VMC.Controle=CTe.Controle)")
                                   + QLatin1String(JuncaoDasPartes) + QStringLiteral("where VMC.Filial=:Filial and VMC.Manifesto=:Manifesto");
                           c.liga(QStringLiteral("Filial"), v.texto(QStringLiteral("Filial")));
                           c.liga(QStringLiteral("Manifesto"), v.texto(QStringLiteral("Manifesto")).trimmed());
-                          static const char *const chaves[] = {"Rem.RazaoSocial, CTe.Conhecimento", "Des.RazaoSocial, CTe.Conhecimento",
+                          static const char *const chaves[] = {"Rem.RazaoSocial, VMC.Conhecimento", "Des.RazaoSocial, VMC.Conhecimento",
                                                                "CTe.Conhecimento"};
                           c.sql += QStringLiteral(" Order by %1")
                                        .arg(QLatin1String(chaves[ordensDoManifesto.indexOf(v.texto(QStringLiteral("Ordem")))]));

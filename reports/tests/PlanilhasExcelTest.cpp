@@ -41,7 +41,8 @@ protected:
         shell::Config().Login = QStringLiteral("MASTER");
         shell::Config().Nivel = QStringLiteral("9");
         shell::Config().Filial = QStringLiteral("01");
-        for (const char *t : {"CONTARECEBERCONHECIMENTO", "ViagemManifestoConhecimento", "ConhecimentoNotaFiscal", "CONHECIMENTOOCORRENCIA",
+        for (const char *t : {"CONTARECEBERCONHECIMENTO", "ViagemManifestoConhecimento", "ViagemManifesto", "Viagem",
+                              "ConhecimentoNotaFiscal", "CONHECIMENTOOCORRENCIA",
                               "RELACAODEENTREGA", "VEICULO", "MOTORISTAPROPRIETARIO", "CONHECIMENTO"})
             db->exec(QStringLiteral("Delete from %1").arg(QLatin1String(t)));
         cliente("11.111.111/0001-11", "ALFA PECAS LTDA", "CAMPINAS");
@@ -174,10 +175,14 @@ TEST_F(PlanilhasExcel, thePlateManifestVehicleAndClientStatementsKeepTheirRules)
     EXPECT_EQ(coluna(placa, "Conhecimento"), (QStringList{"00000001", "00000004", "00000006"}));
     EXPECT_EQ(coluna(placa, "RazaoSocial").value(0), QStringLiteral("BETA MOVEIS S/A"));
 
+    db->exec(QStringLiteral("Insert into Viagem (Filial, NumeroDaViagem, Emissao, Situacao) values ('01', '00000001', :E, 'VIAGEM LIBERADA')"),
+             {Param{QStringLiteral("E"), marco(10), FieldType::DateTime}});
+    db->exec(QStringLiteral("Insert into ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, Situacao) values "
+                            "('01', '00000001', 'VIA', '00000010', '02', 'MANIFESTO LIBERADO')"));
     for (const char *c : {"000000000001", "000000000002"})
-        db->exec(QStringLiteral("Insert into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle) "
-                                "values ('01', '00000001', 'VIA', '00000010', '01', :C)"),
-                 {Param{QStringLiteral("C"), QLatin1String(c)}});
+        db->exec(QStringLiteral("Insert into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle, "
+                                "Conhecimento, Peso) values ('01', '00000001', 'VIA', '00000010', '01', :C, :N, 7.5)"),
+                 {Param{QStringLiteral("C"), QLatin1String(c)}, Param{QStringLiteral("N"), QString::fromLatin1(c).right(8)}});
     db->exec(QStringLiteral("Update CONHECIMENTO set CnpjRemetente='22.222.222/0001-22', CnpjDestinatario='11.111.111/0001-11' "
                             "where Controle='000000000002'"));
     QVariantMap manifesto{{QStringLiteral("Filial"), QStringLiteral("01")}, {QStringLiteral("Manifesto"), QStringLiteral("00000010")},
@@ -187,6 +192,9 @@ TEST_F(PlanilhasExcel, thePlateManifestVehicleAndClientStatementsKeepTheirRules)
     const data::DataPacket porDestinatario = roda(QStringLiteral("PlanilhaDoManifesto"), manifesto);
     EXPECT_EQ(coluna(porDestinatario, "Conhecimento"), (QStringList{"00000002", "00000001"}));
     EXPECT_EQ(coluna(porDestinatario, "NumeroDaViagem").value(0), QStringLiteral("00000001"));
+    // the manifest's weight, not the bill's
+    EXPECT_EQ(porDestinatario.rows[0].value(porDestinatario.indexOf(QStringLiteral("Peso"))).toDouble(), 7.5);
+    EXPECT_EQ(coluna(porDestinatario, "RazaoSocialDes").value(0), QStringLiteral("ALFA PECAS LTDA"));
 
     db->exec(QStringLiteral("Insert into MOTORISTAPROPRIETARIO (CnpjCpf, Nome, Ativo, Cadastro) values ('111.222.333-96', 'JOSE ATIVO', 'SIM', :D)"),
              {Param{QStringLiteral("D"), marco(1), FieldType::DateTime}});
