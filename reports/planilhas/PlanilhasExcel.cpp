@@ -221,6 +221,8 @@ QWidget *TelaDePlanilha::novaPagina(const QString &titulo, std::span<const Colun
         cols << data::DataSetModel::Column{QLatin1String(c.campo), QString::fromUtf8(c.titulo), int(c.largura * 8), QLatin1String(c.formato)};
     p->modelo->setColumns(cols);
     p->grade->setModel(p->modelo);
+    for (int i = 0; i < cols.size(); ++i)
+        p->grade->horizontalHeader()->resizeSection(i, cols[i].width);
     l->addWidget(p->grade, 1);
     connect(pesquisa, &QPushButton::clicked, this, std::move(pesquisar));
     PageControl->addTab(aba, titulo);
@@ -235,12 +237,17 @@ int TelaDePlanilha::linhas(int pagina) const { return m_paginas.at(pagina)->mode
 FonteDoRelatorio &TelaDePlanilha::fonte(int pagina) const { return *m_paginas.at(pagina)->fonte; }
 
 bool TelaDePlanilha::pesquisa(int pagina, const QString &relatorio, const QVariantMap &opcoes, QWidget *vazio, const QString &espera,
-                              const QString &semLinhas)
+                              const QString &semLinhas, const std::function<void(data::DataPacket &)> &ajusta)
 {
     Pagina &p = *m_paginas.at(pagina);
     p.modelo->setDataSet(nullptr);
     try {
         data::ClientDataSet &ds = p.fonte->abre(relatorio, opcoes, espera);
+        if (ajusta && !ds.isEmpty()) {
+            data::DataPacket linhas = ds.data();
+            ajusta(linhas);
+            ds.setData(std::move(linhas));
+        }
         p.modelo->setDataSet(&ds);
         p.modelo->setColumns(p.modelo->columns());
     } catch (const data::RemoteError &e) {
@@ -400,9 +407,17 @@ TForm_ExcelVeiculo::TForm_ExcelVeiculo(remote::ConnectionBroker *licenca, QWidge
                      "VeiculoMotorista", licenca, parent)
 {
     QWidget *topo = novaPagina(QString::fromUtf8("Veículos/Motoristas"), ColunasDosVeiculos, "Veiculo", [this] {
+        // the last delivery list's date over the driver's registration, on the client only
+        const auto ultimoCarregamento = [](data::DataPacket &p) {
+            const int ultimo = p.indexOf(QStringLiteral("UltimoCarregamento")), relacao = p.indexOf(QStringLiteral("UltimaRelacao"));
+            for (data::Row &r : p.rows)
+                if (!r.value(relacao).isNull())
+                    r[ultimo] = r.value(relacao);
+        };
         pesquisa(0, QStringLiteral("PlanilhaDosVeiculos"),
                  {{QStringLiteral("Situacao"), ComboBox_Ativo->currentText()}, {QStringLiteral("Ordem"), ComboBox_Ordem->currentText()}},
-                 ComboBox_Ativo);
+                 ComboBox_Ativo, QStringLiteral("Aguarde! Pesquisando Base de Dados"),
+                 QString::fromUtf8("Não há Movimento para os Dados Informados..."), ultimoCarregamento);
     });
     auto *f = new QFormLayout(topo);
     f->setContentsMargins(0, 0, 0, 0);

@@ -22,7 +22,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 
-namespace cv::data { class DataSetModel; }
+namespace cv::data { class DataSetModel; struct DataPacket; }
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class MaskEdit; }
 
@@ -56,7 +56,8 @@ protected:
     // Fills the page's grid; false after the empty message, the focus then on `vazio`.
     bool pesquisa(int pagina, const QString &relatorio, const QVariantMap &opcoes, QWidget *vazio,
                   const QString &espera = QStringLiteral("Aguarde! Pesquisando Base de Dados"),
-                  const QString &semLinhas = QString::fromUtf8("Não há Movimento para os Dados Informados..."));
+                  const QString &semLinhas = QString::fromUtf8("Não há Movimento para os Dados Informados..."),
+                  const std::function<void(data::DataPacket &)> &ajusta = {});
     // The file's name (without extension) for the page in front, as typed data gives it.
     virtual QString nomeDoArquivo() const = 0;
     // Whether an empty grid answers before the question.

@@ -194,7 +194,8 @@ void declaraRelatoriosDePlanilhas()
                                        .arg(QLatin1String(chaves[ordensDoManifesto.indexOf(v.texto(QStringLiteral("Ordem")))]));
                           return c;
                       }});
-    // Each vehicle's last delivery list in the same statement; the driver's registration date
+    // Each vehicle's last delivery list in the same statement, joined rather than computed so that
+    // both engines type its date; the screen puts it over the driver's registration date, which
     // stands when the vehicle was never on one.
     const QStringList ordensDoVeiculo = listaDe(OrdensDoVeiculo);
     declaraRelatorio({QStringLiteral("PlanilhaDosVeiculos"), {veiculo}, QLatin1String(ProviderDasLinhas),
@@ -204,10 +205,13 @@ void declaraRelatoriosDePlanilhas()
                           Consulta c;
                           c.sql = QStringLiteral(
                               "Select VT.Descricao as DescricaoTipo, VM.Descricao as DescricaoMarca, V.Ano, MP.Nome, V.Placa, MP.Telefone, "
-                              "MP.CnpjCpf, MP.Ativo, MP.Cadastro, MP.UltimaAlteracao, Coalesce((Select Max(RE.Emissao) from RELACAODEENTREGA "
-                              "RE where RE.Placa=V.Placa), MP.Cadastro) as UltimoCarregamento from VEICULO V left join MOTORISTAPROPRIETARIO "
-                              "MP on (V.Motorista=MP.CnpjCpf) left join VEICULOMARCA VM on (V.Marca=VM.Marca) left join VEICULOTIPO VT on "
-                              "(V.Tipo=VT.Tipo)");
+                              "MP.CnpjCpf, MP.Ativo, MP.Cadastro, MP.UltimaAlteracao, MP.Cadastro as UltimoCarregamento, "
+                              "RE.Emissao as UltimaRelacao from VEICULO V left join MOTORISTAPROPRIETARIO MP on (V.Motorista=MP.CnpjCpf) "
+                              "left join VEICULOMARCA VM on (V.Marca=VM.Marca) left join VEICULOTIPO VT on (V.Tipo=VT.Tipo) "
+                              "left join RELACAODEENTREGA RE on (RE.Placa=V.Placa and RE.Emissao is not null and not exists (Select 1 from "
+                              "RELACAODEENTREGA R2 where R2.Placa=V.Placa and (R2.Emissao>RE.Emissao or (R2.Emissao=RE.Emissao and "
+                              "(R2.Filial>RE.Filial or (R2.Filial=RE.Filial and (R2.Serie>RE.Serie or (R2.Serie=RE.Serie and "
+                              "R2.RelacaoDeEntrega>RE.RelacaoDeEntrega))))))))");
                           const QString situacao = v.texto(QStringLiteral("Situacao"));
                           if (situacao != QLatin1String("TODOS")) {
                               c.sql += QStringLiteral(" where MP.Ativo=:Ativo");

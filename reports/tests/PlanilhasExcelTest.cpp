@@ -204,19 +204,35 @@ TEST_F(PlanilhasExcel, thePlateManifestVehicleAndClientStatementsKeepTheirRules)
                                            std::pair{"GHI-9012", ""}})
         db->exec(QStringLiteral("Insert into VEICULO (Placa, Motorista) values (:P, :M)"),
                  {Param{QStringLiteral("P"), QLatin1String(placa)}, Param{QStringLiteral("M"), QLatin1String(motorista)}});
-    for (const auto &[numero, dia] : {std::pair{"00000001", 5}, std::pair{"00000002", 7}})
+    // two lists on the latest day: still one row for the vehicle
+    for (const auto &[numero, dia] : {std::pair{"00000001", 5}, std::pair{"00000002", 7}, std::pair{"00000003", 7}})
         db->exec(QStringLiteral("Insert into RELACAODEENTREGA (Filial, Serie, RelacaoDeEntrega, Emissao, Placa) values ('01', 'REL', :N, :E, "
                                 "'ABC-1234')"),
                  {Param{QStringLiteral("N"), QLatin1String(numero)}, Param{QStringLiteral("E"), marco(dia), FieldType::DateTime}});
     QVariantMap veiculos{{QStringLiteral("Situacao"), QStringLiteral("TODOS")}, {QStringLiteral("Ordem"), QStringLiteral("Nome do Motorista")}};
     const data::DataPacket todos = roda(QStringLiteral("PlanilhaDosVeiculos"), veiculos);
     ASSERT_EQ(todos.rows.size(), 3);
-    QMap<QString, QDate> ultimo;
+    QMap<QString, QDate> ultimaRelacao;
     for (const data::Row &r : todos.rows)
-        ultimo[textoDaLinha(todos, r, "Placa").trimmed()] = r.value(todos.indexOf(QStringLiteral("UltimoCarregamento"))).toDateTime().date();
-    EXPECT_EQ(ultimo.value(QStringLiteral("ABC-1234")), QDate(2026, 3, 7));   // the latest list
-    EXPECT_EQ(ultimo.value(QStringLiteral("DEF-5678")), QDate(2026, 3, 2));   // never on one: the driver's registration
-    EXPECT_FALSE(ultimo.value(QStringLiteral("GHI-9012")).isValid());        // no driver, no date
+        ultimaRelacao[textoDaLinha(todos, r, "Placa").trimmed()] = r.value(todos.indexOf(QStringLiteral("UltimaRelacao"))).toDateTime().date();
+    EXPECT_EQ(ultimaRelacao.value(QStringLiteral("ABC-1234")), QDate(2026, 3, 7));   // the latest list
+    EXPECT_FALSE(ultimaRelacao.value(QStringLiteral("DEF-5678")).isValid());
+    // on the screen's sheet the driver's registration stands for a vehicle never on a list
+    TForm_ExcelVeiculo tela(&f->broker(remote::identity::Licenca));
+    EXPECT_EQ(tela.ComboBox_Ordem->currentText(), QString::fromUtf8("Marca de Veículo"));
+    tela.BitBtn_Pesquisar->click();
+    ASSERT_EQ(tela.linhas(0), 3);
+    mensagens.answerYes();
+    const test::PlanilhaLida folha = test::lePlanilha(tela.GerarPlanilha());
+    ASSERT_EQ(folha.linhas.size(), 4);
+    EXPECT_EQ(folha.celula(0, 10), QString::fromUtf8("Último Carregamento"));
+    QMap<QString, QString> ultimo;
+    for (int l = 1; l < folha.linhas.size(); ++l)
+        ultimo[folha.celula(l, 4)] = folha.celula(l, 10);
+    // the sheet's day serials: 2026-03-07 and 2026-03-02 at 10:00
+    EXPECT_NEAR(ultimo.value(QStringLiteral("ABC-1234")).toDouble(), 46088 + 10.0 / 24, 1e-6);
+    EXPECT_NEAR(ultimo.value(QStringLiteral("DEF-5678")).toDouble(), 46083 + 10.0 / 24, 1e-6);
+    EXPECT_TRUE(ultimo.value(QStringLiteral("GHI-9012")).isEmpty());   // no driver, no date
     veiculos[QStringLiteral("Situacao")] = QStringLiteral("ATIVOS");
     EXPECT_EQ(coluna(roda(QStringLiteral("PlanilhaDosVeiculos"), veiculos), "Placa"), QStringList{QStringLiteral("ABC-1234")});
 
