@@ -458,6 +458,7 @@ TForm_ExcelMovCliente::TForm_ExcelMovCliente(remote::ConnectionBroker *licenca, 
     Edit_Cnpj = new QLineEdit;
     Edit_Cnpj->setObjectName(QStringLiteral("Edit_Cnpj"));
     Edit_Cnpj->setReadOnly(true);
+    Edit_Cnpj->setMinimumWidth(Edit_Cnpj->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000/0000-000")));
     Edit_RazaoSocial = new QLineEdit;
     Edit_RazaoSocial->setObjectName(QStringLiteral("Edit_RazaoSocial"));
     Edit_RazaoSocial->setReadOnly(true);
