@@ -333,6 +333,26 @@ TEST_F(PlanilhasExcel, theBillsScreenWritesTheModelAsASpreadsheet)
     EXPECT_EQ(lida.celula(1, 19).toDouble(), 150.25);
     EXPECT_EQ(lida.celula(4, 0), QStringLiteral("FR"));
 
+    // model 1: the session branch's bills of the typed plate, named by the plate; a second
+    // export of the same plate writes the same file again
+    tela.PageControl->setCurrentIndex(0);
+    tela.MaskEdit_Placa->setValue(QStringLiteral("ABC-1234"));
+    tela.DateTimePicker_Inicio[0]->setDate(QDate(2026, 3, 8));
+    tela.DateTimePicker_Fim[0]->setDate(QDate(2026, 3, 11));
+    tela.BitBtn_Pesquisar[0]->click();
+    ASSERT_GE(tela.linhas(0), 3);   // 01, 04 and 06; 02 too when the screen opened after 23:00
+    const QString daPlaca = QDir(tela.pasta()).filePath(QStringLiteral("ABC-1234.xlsx"));
+    for (int vez = 0; vez < 2; ++vez) {
+        mensagens.answerYes();
+        EXPECT_EQ(tela.GerarPlanilha(), daPlaca) << vez;
+    }
+    EXPECT_EQ(test::lePlanilha(daPlaca).linhas.size(), tela.linhas(0) + 1);
+    EXPECT_EQ(test::lePlanilha(daPlaca).celula(0, 4), QString::fromUtf8("Tipo de Veículo"));
+    EXPECT_EQ(QDir(tela.pasta()).entryList(QDir::Files).size(), 2);
+    abertos.clear();
+    abertos << arquivo;
+    tela.PageControl->setCurrentIndex(1);
+
     // the spreadsheet program holds the file: its message, nothing opened
     QFile::remove(arquivo);
     QDir().mkpath(arquivo + QStringLiteral("/trava"));
