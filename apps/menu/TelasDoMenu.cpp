@@ -38,6 +38,7 @@
 #include "exports/fortes/ContabilFortes.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/clientes/FrequenciaDeCarregamento.h"
+#include "reports/planilhas/PlanilhasExcel.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
@@ -256,6 +257,10 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioFreteFilial"), [] { return new cv::reports::TForm_RelatorioFreteFilial; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioConhecimentosEmitidosCifFob"),
                            [] { return new cv::reports::TForm_RelatorioConhecimentosEmitidosCifFob; });
+    cv::ui::registerScreen(QStringLiteral("TForm_ExcelCTe"), [] { return new cv::reports::TForm_ExcelCTe; });
+    cv::ui::registerScreen(QStringLiteral("TForm_ExcelManifesto"), [] { return new cv::reports::TForm_ExcelManifesto; });
+    cv::ui::registerScreen(QStringLiteral("TForm_ExcelVeiculo"), [] { return new cv::reports::TForm_ExcelVeiculo; });
+    cv::ui::registerScreen(QStringLiteral("TForm_ExcelMovCliente"), [] { return new cv::reports::TForm_ExcelMovCliente; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
     // the receivables period reports

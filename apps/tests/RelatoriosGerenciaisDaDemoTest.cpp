@@ -9,6 +9,9 @@
 #include "reports/clientes/FrequenciaDeCarregamento.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
+#include "reports/planilhas/PlanilhasExcel.h"
+#include "platform/office/Spreadsheet.h"
+#include "tests/support/PlanilhaLida.h"
 #include "shell/Despacho.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TextoDoPdf.h"
@@ -16,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QDir>
 #include <QListWidget>
 #include <QMdiArea>
@@ -180,6 +184,45 @@ TEST_F(RelatoriosGerenciaisDaDemo, everyReportOpensFromItsMenuRow)
         QWidget *tela = abreDoMenu(id);
         ASSERT_NE(tela, nullptr) << id << ": " << mensagens.texts().join(u'\n').toStdString();
         EXPECT_EQ(u'T' + tela->objectName(), QString::fromLatin1(tela->metaObject()->className()).section(QStringLiteral("::"), -1)) << id;
+        EXPECT_EQ(f->connection()->scalar(QStringLiteral("Select Parent from Menu where Id=:I"), {data::Param{QStringLiteral("I"), QLatin1String(id)}})
+                      .toString(),
+                  QStringLiteral("0550"));
+    }
+}
+
+// The bills' spreadsheet from its row: model 2 over every branch and series of the last month,
+// written into the installation's "Planilhas/CT-e" and read back; the other three screens open
+// from their rows under the same node.
+TEST_F(RelatoriosGerenciaisDaDemo, aManagerWritesTheBillsSpreadsheetOfTheDemo)
+{
+    QStringList abertos;
+    const office::FileOpener anterior = office::setFileOpener([&abertos](const QString &p) {
+        abertos << p;
+        return true;
+    });
+    auto *cte = qobject_cast<reports::TForm_ExcelCTe *>(abreDoMenu("2840"));
+    ASSERT_NE(cte, nullptr) << mensagens.texts().join(u'\n').toStdString();
+    cte->PageControl->setCurrentIndex(1);
+    cte->ComboBox_Filial[0]->setCurrentIndex(cte->ComboBox_Filial[0]->findText(QStringLiteral("TODAS")));
+    cte->ComboBox_Serie[0]->setCurrentIndex(cte->ComboBox_Serie[0]->findText(QStringLiteral("TODAS")));
+    cte->DateTimePicker_Inicio[1]->setDate(QDate::currentDate().addDays(-30));
+    cte->BitBtn_Pesquisar[1]->click();
+    ASSERT_GT(cte->linhas(1), 0) << mensagens.texts().join(u'\n').toStdString();
+    mensagens.answerYes();
+    const QString arquivo = cte->GerarPlanilha();
+    ASSERT_FALSE(arquivo.isEmpty()) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(abertos, QStringList{arquivo});
+    EXPECT_TRUE(arquivo.startsWith(QDir(home.path()).absolutePath())) << arquivo.toStdString();
+    const test::PlanilhaLida lida = test::lePlanilha(arquivo);
+    ASSERT_EQ(lida.linhas.size(), cte->linhas(1) + 1);
+    EXPECT_EQ(lida.celula(0, 2), QStringLiteral("CT-e"));
+    for (int l = 1; l < lida.linhas.size(); ++l)
+        EXPECT_EQ(lida.celula(l, 20), QStringLiteral("DOCUMENTO IMPRESSO")) << l;
+    office::setFileOpener(anterior);
+    for (const char *id : {"2841", "2842", "2843"}) {
+        QWidget *tela = abreDoMenu(id);
+        ASSERT_NE(tela, nullptr) << id << ": " << mensagens.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(qobject_cast<reports::TelaDePlanilha *>(tela)) << id;
         EXPECT_EQ(f->connection()->scalar(QStringLiteral("Select Parent from Menu where Id=:I"), {data::Param{QStringLiteral("I"), QLatin1String(id)}})
                       .toString(),
                   QStringLiteral("0550"));

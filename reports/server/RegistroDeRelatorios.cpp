@@ -225,6 +225,7 @@ void registraRelatorios(appserver::Server &server, appserver::DbService *databas
     std::call_once(declarados, [] {
         rs::declaraRelatoriosDeConhecimentos();
         rs::declaraRelatoriosDeClientes();
+        rs::declaraRelatoriosDePlanilhas();
     });
     // the reports' users: whoever may open one of their screens (each call checks its own)
     const QStringList telas = todasAsTelas();
@@ -241,6 +242,7 @@ void registraRelatorios(appserver::Server &server, appserver::DbService *databas
     auto c = database->database().acquire();
     db::Transaction tx(*c);
     rs::semeiaMenuDosRelatorios(*c);
+    rs::semeiaMenuDasPlanilhas(*c);
     tx.commit();
 }
 

@@ -13,6 +13,10 @@ inline constexpr auto TelaClientesAciduo = "Form_RelatorioClientesAciduo";
 inline constexpr auto TelaEmbarquesEfetuados = "Form_RelatoriodeEmbarquesEfetuados";
 inline constexpr auto TelaFreteFilial = "Form_RelatorioFreteFilial";
 inline constexpr auto TelaEmitidosCifFob = "Form_RelatorioConhecimentosEmitidosCifFob";
+inline constexpr auto TelaExcelCTe = "Form_ExcelCTe";
+inline constexpr auto TelaExcelManifesto = "Form_ExcelManifesto";
+inline constexpr auto TelaExcelVeiculo = "Form_ExcelVeiculo";
+inline constexpr auto TelaExcelMovCliente = "Form_ExcelMovCliente";
 
 // The report types of the bills per origin and destination, in the screen's order.
 inline const char *const TiposDosEmitidosPorFilial[] = {"Quebra por Data de Emissão", "Sem Quebra por Ordem CTRC",
@@ -20,8 +24,15 @@ inline const char *const TiposDosEmitidosPorFilial[] = {"Quebra por Data de Emis
 // The orders of the loading frequency.
 inline const char *const OrdensDaFrequencia[] = {"CNPJ", "Frete", "Nome do Vendedor", "Razao Social", "Cidade", "Filial Emissão"};
 
+// The spreadsheets' orders and the client's roles, as their screens list them.
+inline const char *const OrdensDoManifesto[] = {"Razão Socail Remetente", "Razão Socail Destinatário", "Número do CT-e"};
+inline const char *const OrdensDoVeiculo[] = {"Nome do Motorista", "Tipo de Veículo", "Marca de Veículo", "Cadastro"};
+inline const char *const MovimentosDoCliente[] = {"REMETENTE", "DESTINATARIO", "RESPONSAVEL PELO FRETE"};
+
 void declaraRelatoriosDeConhecimentos();
 void declaraRelatoriosDeClientes();
+void declaraRelatoriosDePlanilhas();
 void semeiaMenuDosRelatorios(db::Connection &c);
+void semeiaMenuDasPlanilhas(db::Connection &c);
 
 } // namespace cv::reports::server

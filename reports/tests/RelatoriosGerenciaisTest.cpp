@@ -221,7 +221,7 @@ TEST_F(RelatoriosGerenciais, theRegistryRefusesWhatItDoesNotDeclare)
 TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
 {
     remote::ConnectionBroker &b = f->broker(remote::identity::Licenca);
-    const QMap<QString, QVariantMap> opcoes{
+    QMap<QString, QVariantMap> opcoes{
         {QStringLiteral("CabecalhoDaFilial"), {{QStringLiteral("Filial"), QStringLiteral("01")}}},
         {QStringLiteral("CabecalhoDaFilialCliente"), {{QStringLiteral("Filial"), QStringLiteral("01")}}},
         {QStringLiteral("CabecalhoDaEmpresa"), {{QStringLiteral("Filial"), QStringLiteral("01")}}},
@@ -248,6 +248,29 @@ TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
           {QStringLiteral("TipoDeContato"), QStringLiteral("EMAIL")}, {QStringLiteral("Vendedor"), QStringLiteral("001")},
           {QStringLiteral("Filial"), QStringLiteral("01")}, {QStringLiteral("Ordem"), QStringLiteral("Frete")}}},
     };
+    opcoes.insert(QStringLiteral("PlanilhaDaPlaca"), {{QStringLiteral("Filial"), QStringLiteral("01")}, {QStringLiteral("Placa"), QStringLiteral("ABC-1234")},
+                                                      {QStringLiteral("Inicio"), QDateTime(QDate(2026, 3, 1), QTime(8, 0))},
+                                                      {QStringLiteral("Fim"), QDateTime(QDate(2026, 3, 31), QTime(8, 0))}});
+    for (const char *m : {"2", "3", "4"})
+        opcoes.insert(QStringLiteral("PlanilhaDosConhecimentos%1").arg(QLatin1String(m)),
+                      {{QStringLiteral("Modelo"), QLatin1String(m)}, {QStringLiteral("Inicio"), QDate(2026, 3, 1)},
+                       {QStringLiteral("Fim"), QDate(2026, 3, 31)}, {QStringLiteral("Filial"), QStringLiteral("01")},
+                       {QStringLiteral("Serie"), QStringLiteral("UNI")}});
+    opcoes.insert(QStringLiteral("PlanilhaDosConhecimentos"), opcoes.value(QStringLiteral("PlanilhaDosConhecimentos4")));
+    opcoes.insert(QStringLiteral("PlanilhaDoManifesto"), {{QStringLiteral("Filial"), QStringLiteral("01")}, {QStringLiteral("Manifesto"), QStringLiteral("00000001")},
+                                                          {QStringLiteral("Ordem"), QString::fromUtf8("Razão Socail Remetente")}});
+    opcoes.insert(QStringLiteral("PlanilhaDosVeiculos"), {{QStringLiteral("Situacao"), QStringLiteral("INATIVOS")}, {QStringLiteral("Ordem"), QStringLiteral("Cadastro")}});
+    opcoes.insert(QStringLiteral("ClienteDoMovimento"), {{QStringLiteral("Cnpj"), QStringLiteral("11.111.111/0001-11")}});
+    opcoes.insert(QStringLiteral("MovimentoDoCliente"),
+                  {{QStringLiteral("Cnpj"), QStringLiteral("11.111.111/0001-11")}, {QStringLiteral("Raiz"), true},
+                   {QStringLiteral("Movimento"), QStringLiteral("DESTINATARIO")}, {QStringLiteral("Referencia"), QStringLiteral("Cadastro")},
+                   {QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)},
+                   {QStringLiteral("Series"), QStringList{QStringLiteral("UNI")}}, {QStringLiteral("Ordem"), QStringLiteral("Cidade")}});
+    // models 2 and 3 compose other statements than model 4, the one run below
+    for (const char *m : {"2", "3"}) {
+        SCOPED_TRACE(m);
+        EXPECT_NO_THROW(roda(b, QStringLiteral("PlanilhaDosConhecimentos"), opcoes.value(QStringLiteral("PlanilhaDosConhecimentos%1").arg(QLatin1String(m)))));
+    }
     const QStringList nomes = server::nomesDosRelatorios();
     ASSERT_GE(nomes.size(), 5);
     for (const QString &n : nomes) {
