@@ -240,9 +240,7 @@ TForm_Edi::TForm_Edi(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(p
     PageControl->addTab(arquivo, QStringLiteral(" Arquivo "));
 
     montaPaginasDeRegistros();
-    // Left for the validation and correction of the received parties and the bill generation.
-    for (const char *titulo : {"Validação de Registros", "Correção dos Registros", "Gerar Conhecimentos"})
-        PageControl->addTab(new QWidget(PageControl), texto(titulo));
+    montaPaginasDaValidacao();
     montaPaginaDhl();
 
     connect(ComboBox_Modo, &QComboBox::currentIndexChanged, this, [this] { mostraModo(); });

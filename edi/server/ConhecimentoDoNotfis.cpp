@@ -340,19 +340,28 @@ GeracaoNotfis geraConhecimentoNotfis(db::Connection &c, const QString &chave, co
     if (remetente.isEmpty())
         recusaNotfis(QString::fromUtf8("O remetente do destinatário não está no arquivo"));
     d.r311 = remetente.first();
+    QStringList situacoes{campoTexto(d.r311, "SituacaoDoRegistro").trimmed(), campoTexto(d312, "SituacaoDoRegistro").trimmed()};
     const Params doDestinatario = k312.mid(1);
     for (const RegistroNotfis &n : linhasDoRegistro(c, r313, chave, QStringLiteral(" AND ") + ondeDaChave(doDestinatario), doDestinatario)) {
         NotaDoNotfis nota{n, {}, {}};
         const QStringList daNota = sequenciasDe(r313, n, r313.sequencias.size()).split(u';');
-        for (const char *codigo : {"316", "317"}) {
+        for (const char *codigo : {"315", "316", "317"}) {
             const RegistroEdi &reg = registroNotfis(QLatin1String(codigo));
             const Params kn = chaveDoRegistro(r313, chave, daNota).mid(1);
             const QList<RegistroNotfis> partes = linhasDoRegistro(c, reg, chave, QStringLiteral(" AND ") + ondeDaChave(kn), kn);
-            if (!partes.isEmpty())
+            if (partes.isEmpty())
+                continue;
+            situacoes.append(campoTexto(partes.first(), "SituacaoDoRegistro").trimmed());
+            if (codigo[2] != '5')
                 (codigo[2] == '6' ? nota.r316 : nota.r317) = partes.first();
         }
         d.notas.append(nota);
     }
+    // a bill names its parties by CNPJ: each must be in the register, as the validation left it
+    for (const QString &s : std::as_const(situacoes))
+        if (s != u"REGISTRO OK")
+            recusaNotfis(QString::fromUtf8("Destinatário %1: há partes não cadastradas; valide o arquivo novamente")
+                             .arg(campoTexto(d312, "C02RazaoSocial").trimmed()));
 
     FilialDoNotfis f;
     f.filial = filial.trimmed();

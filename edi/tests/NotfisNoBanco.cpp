@@ -236,8 +236,11 @@ TEST_F(NotfisNoBanco, eachRecipientMakesOneZonedBillOnceAndARefusalNamesIt)
                    QStringLiteral("SP"), QStringLiteral("11010140"))
            << l313(QStringLiteral("12A45678"), QStringLiteral("0000100"));
     const QString chave = importa(linhas);
+    ASSERT_EQ(valida(chave), 1);
     edi().appServer().call(QStringLiteral("CorrigeRegistroNotfis"), {QStringLiteral("312"), chave, QStringLiteral("00001;00001;00001;00001"),
                                                                     QStringLiteral("SAO PAULO"), QStringLiteral("SP")});
+    // corrected but not validated again: its party is not in the register yet
+    EXPECT_TRUE(erroDe([&] { gera(chave, QStringLiteral("00001"), nullptr, QStringLiteral("CAMPINAS")); }).contains(u"valide o arquivo novamente"));
     ASSERT_EQ(valida(chave), 0);
 
     EXPECT_EQ(erroDe([&] { gera(chave, QStringLiteral("00001"), nullptr, QStringLiteral("CAMPINA")); }),
@@ -313,7 +316,7 @@ TEST_F(NotfisNoBanco, eachRecipientMakesOneZonedBillOnceAndARefusalNamesIt)
 TEST_F(NotfisNoBanco, twoSessionsGeneratingAtOnceGetTheirOwnNumbers)
 {
     QStringList linhas = arquivo();
-    linhas.removeAt(3);   // only registered recipients: no validation needed for the generation itself
+    linhas.removeAt(3);   // only registered recipients
     linhas.removeAt(3);
     linhas.removeAt(3);
     linhas.removeAt(3);
@@ -322,6 +325,7 @@ TEST_F(NotfisNoBanco, twoSessionsGeneratingAtOnceGetTheirOwnNumbers)
                    QStringLiteral("11010140"))
            << l313(QStringLiteral("00009304"), QStringLiteral("0000100"));
     const QString chave = importa(linhas);
+    ASSERT_EQ(valida(chave), 0);
     QString numeros[2], erros[2];
     const auto gera = [&](int i) {
         try {
