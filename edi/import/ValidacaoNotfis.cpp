@@ -2,6 +2,7 @@
 // their cities corrected, and one bill per recipient generated on the server.
 #include "edi/Consultas.h"
 #include "edi/import/Edi.h"
+#include "edi/import/GradeEdi.h"
 #include "edi/import/LeituraEdi.h"
 #include "edi/import/Pendencias.h"
 #include "platform/data/ClientDataSet.h"
@@ -28,30 +29,6 @@ namespace cv::edi {
 namespace {
 
 QString utf(const char *s) { return QString::fromUtf8(s); }
-
-QTableView *gradeDaValidacao(QWidget *pai, const QString &nome, data::ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(nome);
-    auto *m = new data::DataSetModel(g);
-    m->setReadOnly(true);
-    m->setColumns(colunas);
-    m->setDataSet(ds);
-    g->setModel(m);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < colunas.size(); ++i)
-        if (colunas[i].width > 0)
-            g->setColumnWidth(i, colunas[i].width);
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [ds](const QModelIndex &cur) {
-        if (cur.isValid() && ds->active() && ds->recNo() != cur.row() + 1)
-            ds->setRecNo(cur.row() + 1);
-    });
-    return g;
-}
 
 struct PainelDoRegistro {
     const char *registro, *titulo;
@@ -126,7 +103,8 @@ void TForm_Edi::montaPaginasDaValidacao()
             {remetente ? QStringLiteral("C05Cidade") : QStringLiteral("C07Cidade"), QStringLiteral("Cidade"), 180, {}},
             {remetente ? QStringLiteral("C07Estado") : QStringLiteral("C10Estado"), QStringLiteral("Uf"), 40, {}},
             {remetente ? QStringLiteral("C06Cep") : QStringLiteral("C08Cep"), QStringLiteral("Cep"), 0, {}}};
-        painel.grade = gradeDaValidacao(w, QStringLiteral("DBGrid_Pendentes") + painel.registro, painel.lista, colunas);
+        const QByteArray nomeDaGrade = "DBGrid_Pendentes" + painel.registro.toLatin1();
+        painel.grade = novaGrade(w, nomeDaGrade.constData(), painel.lista, colunas);
         v->addWidget(painel.grade, 1);
         auto *h = new QHBoxLayout;
         painel.cidade = new QLineEdit(w);
@@ -198,7 +176,7 @@ void TForm_Edi::montaPaginasDaValidacao()
     ClientDataSet_Destinatarios->setRemoteServer(m_edi);
     ClientDataSet_Destinatarios->setProviderName(QStringLiteral("DataSetProvider_Geral"));
     ClientDataSet_Destinatarios->setCommandText(QLatin1String(consulta::DestinatariosDoArquivo));
-    vg->addWidget(gradeDaValidacao(m_paginaGerar, QStringLiteral("DBGrid_Destinatarios"), ClientDataSet_Destinatarios,
+    vg->addWidget(novaGrade(m_paginaGerar, "DBGrid_Destinatarios", ClientDataSet_Destinatarios,
                                    {{QStringLiteral("C02RazaoSocial"), utf("Destinatário"), 300, {}},
                                     {QStringLiteral("C03Cnpj"), QStringLiteral("Cnpj"), 140, {}},
                                     {QStringLiteral("C07Cidade"), QStringLiteral("Cidade"), 180, {}},
