@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -50,6 +51,7 @@ public:
     // recipients made bills one call each by GerarConhecimentoNotfis.
     QPushButton *Button_IniciarValidacao = nullptr, *Button_GerarConhecimento = nullptr;
     QProgressBar *ProgressBar_Validacao = nullptr, *ProgressBar_Geracao = nullptr;
+    QLabel *Label_Validacao = nullptr;   // the last validation's counts
     QTabWidget *PageControl_Correcao = nullptr;
     struct PainelDeCorrecao {
         QString registro;

@@ -75,6 +75,9 @@ void TForm_Edi::montaPaginasDaValidacao()
     ProgressBar_Validacao->setValue(0);
     vv->addWidget(Button_IniciarValidacao, 0, Qt::AlignLeft);
     vv->addWidget(ProgressBar_Validacao);
+    Label_Validacao = new QLabel(validacao);
+    Label_Validacao->setObjectName(QStringLiteral("Label_Validacao"));
+    vv->addWidget(Label_Validacao);
     vv->addStretch(1);
     PageControl->addTab(validacao, utf("Validação de Registros"));
 
@@ -101,7 +104,7 @@ void TForm_Edi::montaPaginasDaValidacao()
             {remetente ? QStringLiteral("C02Cnpj") : QStringLiteral("C03Cnpj"), QStringLiteral("Cnpj"), 140, {}},
             {remetente ? QStringLiteral("C04Endereco") : QStringLiteral("C05Endereco"), utf("Endereço"), 220, {}},
             {remetente ? QStringLiteral("C05Cidade") : QStringLiteral("C07Cidade"), QStringLiteral("Cidade"), 180, {}},
-            {remetente ? QStringLiteral("C07Estado") : QStringLiteral("C10Estado"), QStringLiteral("Uf"), 40, {}},
+            {remetente ? QStringLiteral("C07Estado") : QStringLiteral("C10Estado"), QStringLiteral("Uf"), 70, {}},
             {remetente ? QStringLiteral("C06Cep") : QStringLiteral("C08Cep"), QStringLiteral("Cep"), 0, {}}};
         const QByteArray nomeDaGrade = "DBGrid_Pendentes" + painel.registro.toLatin1();
         painel.grade = novaGrade(w, nomeDaGrade.constData(), painel.lista, colunas);
@@ -180,7 +183,7 @@ void TForm_Edi::montaPaginasDaValidacao()
                                    {{QStringLiteral("C02RazaoSocial"), utf("Destinatário"), 300, {}},
                                     {QStringLiteral("C03Cnpj"), QStringLiteral("Cnpj"), 140, {}},
                                     {QStringLiteral("C07Cidade"), QStringLiteral("Cidade"), 180, {}},
-                                    {QStringLiteral("C10Estado"), QStringLiteral("Uf"), 40, {}},
+                                    {QStringLiteral("C10Estado"), QStringLiteral("Uf"), 70, {}},
                                     {QStringLiteral("SituacaoDoRegistro"), utf("Situação"), 150, {}},
                                     {QStringLiteral("ControleGerado"), QStringLiteral("Conhecimento"), 0, {}}}),
                   1);
@@ -262,9 +265,15 @@ void TForm_Edi::IniciarValidacao()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         int encontrados = 0, cadastrados = 0;
-        m_edi->appServer().call(QStringLiteral("ValidarRegistrosNotfis"),
-                                {chave, remote::Arg::ref(encontrados), remote::Arg::ref(cadastrados)});
+        const int pendentes = m_edi->appServer()
+                                  .call(QStringLiteral("ValidarRegistrosNotfis"),
+                                        {chave, remote::Arg::ref(encontrados), remote::Arg::ref(cadastrados)})
+                                  .toInt();
         ProgressBar_Validacao->setValue(1);
+        Label_Validacao->setText(utf("Partes já cadastradas: %1    Cadastradas agora: %2    A corrigir: %3")
+                                     .arg(encontrados)
+                                     .arg(cadastrados)
+                                     .arg(pendentes));
         QApplication::restoreOverrideCursor();
         Button_GerarConhecimento->setEnabled(VerificaPendencias());
     } catch (const std::exception &e) {

@@ -208,14 +208,12 @@ QString situacaoDaParte(db::Connection &c, const QString &codigo, const Registro
         ++v.encontrados;
         return QStringLiteral("REGISTRO OK");
     }
-    // the sender's values as the file stored them, the other parties' trimmed
-    const auto campo = [&](const char *coluna, int largura) {
-        const QString t = campoTexto(r, coluna);
-        return (remetente ? t : t.trimmed()).left(largura);
-    };
+    // every party's values trimmed, the sender's too: its fixed-width blanks would stay in the
+    // register and no later look-up by city would find it
+    const auto campo = [&](const char *coluna, int largura) { return campoTexto(r, coluna).trimmed().left(largura); };
     const QString cidade = campo(remetente ? "C05Cidade" : "C07Cidade", 60);
     const QString uf = campo(remetente ? "C07Estado" : "C10Estado", 2);
-    if (codigoDaCidade(c, uf.trimmed(), cidade.trimmed()).isEmpty()) {
+    if (codigoDaCidade(c, uf, cidade).isEmpty()) {
         ++v.pendentes;
         return QStringLiteral("CADASTRAR CLIENTE");
     }

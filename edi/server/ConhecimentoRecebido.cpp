@@ -3,7 +3,6 @@
 #include "appserver/db/Database.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "invoices/server/ServidorLancamento.h"
-#include "loads/server/Setorizar.h"
 #include "platform/data/Provider.h"
 
 #include <QSet>
@@ -73,7 +72,15 @@ QStringList numerosDasNotas(const ConhecimentoRecebido &k)
     return out;
 }
 
+ZoneiaConhecimento &zoneamento()
+{
+    static ZoneiaConhecimento z;
+    return z;
+}
+
 }  // namespace
+
+void defineZoneamentoDoConhecimento(ZoneiaConhecimento zoneia) { zoneamento() = std::move(zoneia); }
 
 QString numeroDaNotaRecebida(const QString &nota)
 {
@@ -102,8 +109,6 @@ ConhecimentoGravado gravaConhecimentoRecebido(db::Connection &c, const Conhecime
                   .trimmed();
     g.filialDestino = atendida.isEmpty() ? QStringLiteral("FR") : atendida;
     const QString cep = k.cepParaSetorizar.left(8);
-    g.chaveDoSetor = loads::server::setorizar(c, {g.filialLancamento, k.localDeEntrega.trimmed(), k.cnpjDestinatario, cep, QString()})
-                         .left(10);
     const double icms = k.freteTotal * k.aliquotaIcms / 100.0;
     const double iss = k.freteTotal * k.aliquotaIss / 100.0;
     Params bill{texto("FilialLancamento", g.filialLancamento),
@@ -151,15 +156,14 @@ ConhecimentoGravado gravaConhecimentoRecebido(db::Connection &c, const Conhecime
                    texto("ClasseCfop", k.classeCfop),
                    texto("Usuario", k.usuario.trimmed().left(15)),
                    texto("CepParaSetorizar", cep),
-                   texto("ChaveDoSetor", g.chaveDoSetor),
                    texto("RegistroTransferido", QStringLiteral("NAO")),
                    texto("PlacaDoVeiculo", k.placaDoVeiculo),
                    texto("SituacaoDoCalculoDoFrete", k.situacaoDoCalculoDoFrete),
                    texto("SituacaoDaImpressaoDoCtrc", k.situacaoDaImpressaoDoCtrc)};
     insere(c, QStringLiteral("CONHECIMENTO"), bill);
-    // the older zoning columns follow the key by the same routine the re-zoning uses
-    if (!g.chaveDoSetor.isEmpty())
-        loads::server::gravaSetorDoConhecimento(c, g.filialLancamento, g.controle, g.chaveDoSetor);
+    // zoned for the bill's own branch once stored, with the older columns the re-zoning keeps
+    if (zoneamento())
+        g.chaveDoSetor = zoneamento()(c, g.filialLancamento, g.controle, k.localDeEntrega.trimmed(), k.cnpjDestinatario.trimmed(), cep);
     for (qsizetype i = 0; i < k.notas.size(); ++i)
         insere(c, QStringLiteral("ConhecimentoNotaFiscal"), linhaDaNota(g.filialLancamento, g.controle, k.notas[i], numeros[i], k.servico));
     if (!k.observacao.trimmed().isEmpty())

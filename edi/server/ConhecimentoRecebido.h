@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace cv::db { class Connection; }
@@ -60,6 +61,13 @@ ConhecimentoGravado gravaConhecimentoRecebido(db::Connection &c, const Conhecime
 // bill rules of the invoice entry refuse it once the bill is locked.
 void acrescentaNotaAoConhecimento(db::Connection &c, const QString &filialLancamento, const QString &controle,
                                   const NotaRecebida &nota, const QString &servico, const QString &nomeDoDestinatario);
+
+// The zoning of a stored bill (its sector key and the older zoning columns), from its branch,
+// delivery city, recipient and CEP; answers the key. It is the loads' server part, a folder above,
+// that gives it when its module registers; until then a bill is stored without sector.
+using ZoneiaConhecimento = std::function<QString(db::Connection &c, const QString &filialLancamento, const QString &controle,
+                                                 const QString &cidade, const QString &cnpjDestinatario, const QString &cep)>;
+void defineZoneamentoDoConhecimento(ZoneiaConhecimento zoneia);
 
 // The invoice number as the bills store it (trimmed, zero-filled to 8), or empty when it is not
 // made of digits.

@@ -216,7 +216,9 @@ TEST_F(NotfisNoBanco, aMisspeltCityWaitsForItsCorrectionAndTheNextValidationRegi
 TEST_F(NotfisNoBanco, aFileWithoutSendersValidatesAtOnceAndAForeignRecordIsNotCorrected)
 {
     const QString chave = importa({LinhaNotfis{}.em(1, "000").l, LinhaNotfis{}.em(1, "310").em(4, "NOTFI150600010").l});
-    EXPECT_EQ(valida(chave), 0);
+    int cadastrados = -1;
+    EXPECT_EQ(valida(chave, &cadastrados), 0);
+    EXPECT_EQ(cadastrados, 0);
     EXPECT_FALSE(erroDe([&] {
                      edi().appServer().call(QStringLiteral("CorrigeRegistroNotfis"), {QStringLiteral("313"), chave, QStringLiteral("00001"),
                                                                                       QStringLiteral("CAMPINAS"), QStringLiteral("SP")});
@@ -226,6 +228,25 @@ TEST_F(NotfisNoBanco, aFileWithoutSendersValidatesAtOnceAndAForeignRecordIsNotCo
                                             {QStringLiteral("311"), chave, QStringLiteral("00001;00001;00009"), QStringLiteral("CAMPINAS"),
                                              QStringLiteral("SP")});
                  }).isEmpty());
+}
+
+TEST_F(NotfisNoBanco, aNewSenderIsRegisteredFromItsOwnColumnsWithoutTheFilesBlanks)
+{
+    const QString chave = importa({LinhaNotfis{}.em(1, "000").l, LinhaNotfis{}.em(1, "310").em(4, "NOTFI150600011").l,
+                                   LinhaNotfis{}.em(1, "311").em(4, kOutro).em(18, "123456").em(33, "RUA DAS FABRICAS 9").em(73, "CAMPINAS")
+                                       .em(108, "13010000").em(117, "SP").em(134, "FABRICA DE TECIDOS DO INTERIOR LTDA").l});
+    int cadastrados = 0;
+    EXPECT_EQ(valida(chave, &cadastrados), 0);
+    EXPECT_EQ(cadastrados, 1);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Cidade FROM CLIENTE WHERE Cnpj = :C"), {Param{QStringLiteral("C"), fmt(kOutro)}}).toString(),
+              u"CAMPINAS");
+    EXPECT_EQ(cliente(QStringLiteral("RazaoSocial"), fmt(kOutro)), u"FABRICA DE TECIDOS DO INTERIOR LTDA");
+    EXPECT_EQ(cliente(QStringLiteral("Fantasia"), fmt(kOutro)), u"FABRICA DE TECIDOS D");
+    EXPECT_EQ(cliente(QStringLiteral("Endereco"), fmt(kOutro)), u"RUA DAS FABRICAS 9");
+    EXPECT_EQ(cliente(QStringLiteral("CobEndereco"), fmt(kOutro)), u"RUA DAS FABRICAS 9");
+    EXPECT_EQ(cliente(QStringLiteral("Inscricao"), fmt(kOutro)), u"123456");
+    EXPECT_EQ(cliente(QStringLiteral("Cep"), fmt(kOutro)), u"13010000");
+    EXPECT_EQ(situacao("EDINOTFIS30AREG311", chave, "00001;00001;00001"), u"REGISTRO OK");
 }
 
 TEST_F(NotfisNoBanco, eachRecipientMakesOneZonedBillOnceAndARefusalNamesIt)
@@ -350,6 +371,52 @@ TEST_F(NotfisNoBanco, twoSessionsGeneratingAtOnceGetTheirOwnNumbers)
     EXPECT_NE(numeros[0], numeros[1]);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CONHECIMENTO WHERE FilialLancamento = '01' AND Controle IN (:A, :B)"),
                          {Param{QStringLiteral("A"), numeros[0]}, Param{QStringLiteral("B"), numeros[1]}})
+                  .toLongLong(),
+              2);
+}
+
+TEST_F(NotfisNoBanco, aSecondEntryAddsAnInvoiceToTheBillUntilItsCteIsSent)
+{
+    QStringList linhas = arquivo();
+    for (int i = 0; i < 5; ++i)
+        linhas.removeAt(3);   // the registered recipient only
+    const QString chave = importa(linhas);
+    ASSERT_EQ(valida(chave), 0);
+    const QString controle = gera(chave, QStringLiteral("00001"), nullptr, QStringLiteral("CAMPINAS"));
+    ASSERT_FALSE(controle.isEmpty());
+    const auto acrescenta = [&](const QString &numero) {
+        return erroDe([&] {
+            auto c = f->database().database().acquire();
+            db::Transaction tx(*c);
+            edi::server::acrescentaNotaAoConhecimento(*c, QStringLiteral("01"), controle,
+                                                      {fmt(kRemetente), numero, QString(), 4, 20.5, 300}, QStringLiteral("01"),
+                                                      QStringLiteral("DISTRIBUIDORA"));
+            tx.commit();
+        });
+    };
+    EXPECT_EQ(acrescenta(QStringLiteral("9310")), QString());
+    EXPECT_EQ(doConhecimento(QStringLiteral("Volumes"), controle).toInt(), 3 + 4);
+    EXPECT_DOUBLE_EQ(doConhecimento(QStringLiteral("Peso"), controle).toDouble(), 10 + 20.5);
+    EXPECT_DOUBLE_EQ(doConhecimento(QStringLiteral("ValorDaNota"), controle).toDouble(), 1000 + 300);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT SerieDaNota FROM ConhecimentoNotaFiscal WHERE Controle = :C AND NotaFiscal = '00009310'"),
+                         {Param{QStringLiteral("C"), controle}})
+                  .toString()
+                  .trimmed(),
+              u"UNI");
+    const struct {
+        const char *numero, *recusa;
+    } recusas[] = {{"9310", "já está no conhecimento"}, {"93A0", "não é numérico"}};
+    for (const auto &r : recusas) {
+        const QString m = acrescenta(QLatin1String(r.numero));
+        EXPECT_TRUE(m.contains(QString::fromUtf8(r.recusa)) && m.contains(u"DISTRIBUIDORA")) << m.toStdString();
+    }
+    // once SEFAZ holds the CT-e, the entry's own rule keeps its invoices
+    db->exec(QStringLiteral("INSERT INTO SpedErros (CodigoDoErro, Sped, ReEnvia) VALUES ('930', 'CT-e', 'NAO')"));
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CodigoDoErroCte = '930' WHERE FilialLancamento = '01' AND Controle = :C"),
+             {Param{QStringLiteral("C"), controle}});
+    EXPECT_TRUE(acrescenta(QStringLiteral("9311")).contains(u"CT-e")) << acrescenta(QStringLiteral("9311")).toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ConhecimentoNotaFiscal WHERE Controle = :C AND FilialLancamento = '01'"),
+                         {Param{QStringLiteral("C"), controle}})
                   .toLongLong(),
               2);
 }

@@ -240,6 +240,7 @@ TEST_F(TelasEdi, theClerkValidatesCorrectsAndGeneratesTheDemoFileOnce)
                                          QString::fromUtf8("Validação concluída com Sucesso!")}));
     EXPECT_FALSE(tela.Button_GerarConhecimento->isEnabled());
     EXPECT_EQ(tela.PageControl_Correcao->currentIndex(), 1);
+    EXPECT_EQ(tela.Label_Validacao->text(), QString::fromUtf8("Partes já cadastradas: 3    Cadastradas agora: 0    A corrigir: 1"));
 
     pagina(QString::fromUtf8("Correção dos Registros"));
     edi::TForm_Edi::PainelDeCorrecao &destinatarios = tela.Paineis[1];
@@ -262,6 +263,7 @@ TEST_F(TelasEdi, theClerkValidatesCorrectsAndGeneratesTheDemoFileOnce)
     sink.clear();
     tela.Button_IniciarValidacao->click();
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Validação concluída com Sucesso!")});
+    EXPECT_EQ(tela.Label_Validacao->text(), QString::fromUtf8("Partes já cadastradas: 3    Cadastradas agora: 1    A corrigir: 0"));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT Cidade FROM CLIENTE WHERE Cnpj = '93.001.234/0001-34'")).toString().trimmed(),
               QStringLiteral("SAO PAULO"));
 
