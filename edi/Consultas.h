@@ -13,5 +13,14 @@ inline constexpr char RazaoSocial[] = "Select RazaoSocial From CLIENTE where Cnp
 inline constexpr char ArquivoEdi[] = "Select * From EDIARQUIVO where Chave=:P0";
 // The imports of a day.
 inline constexpr char ArquivosDoDia[] = "Select * From EDIARQUIVO where DataImportacao=:P0 order by Chave";
+// A party record's list still to correct, %1 its table (EDINOTFIS30AREG311 ... 317).
+inline constexpr char RegistrosPendentes[] = "Select * From %1 where Chave=:P0 and SituacaoDoRegistro=:P1";
+// The recipients of a file with the bill each made.
+inline constexpr char DestinatariosDoArquivo[] =
+    "Select Chave, Sequencia000, Sequencia310, Sequencia311, Sequencia312, C02RazaoSocial, C03Cnpj, C07Cidade, C10Estado, "
+    "SituacaoDoRegistro, ControleGerado From EDINOTFIS30AREG312 where Chave=:P0 order by Sequencia000, Sequencia310, Sequencia311, "
+    "Sequencia312";
+// The collection place a generation proposes: the session branch's city.
+inline constexpr char CidadeDaFilial[] = "Select Cidade, Uf From FILIAL where Filial=:P0";
 
 }  // namespace cv::edi::consulta

@@ -24,6 +24,7 @@ private:
 const char *const kRemetente = "77889900000166";
 const char *const kDistribuidora = "45789123000191";
 const char *const kMercado = "10203040000194";
+const char *const kLojaNova = "93001234000134";   // in no register: the validation registers it
 
 QStringList notfis31()
 {
@@ -49,6 +50,9 @@ QStringList notfis31()
     nota("00012002", "000000000080000", "0003000", "0000200");
     destinatario("MERCADO DO PORTO ALIMENTOS LTDA", kMercado, "RUA DO COMERCIO 12", "CENTRO", "SANTOS", "11010140", "3548500");
     nota("00012003", "000000000120000", "0005000", "0000300");
+    // a recipient the register lacks, its city misspelt: corrected before it is registered
+    destinatario("LOJAS DO BAIRRO LTDA", kLojaNova, "RUA AUGUSTA 930", "CONSOLACAO", "SAO PAOLO", "01305000", "3550308");
+    nota("00009301", "000000000065000", "0002500", "0000150");
     l << Linha(240).em(1, "318").em(4, "000000000450000").em(19, "000000000020050").em(34, "000000000000150")
              .em(49, "000000000001000").texto();
     return l;

@@ -1,6 +1,7 @@
 #include "edi/import/Edi.h"
 
 #include "edi/Consultas.h"
+#include "edi/import/GradeEdi.h"
 #include "edi/import/LeituraEdi.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -54,31 +55,6 @@ data::ClientDataSet *novoConjunto(QObject *dono, const char *nome, remote::Conne
     return ds;
 }
 
-QTableView *novaGrade(QWidget *pai, const char *nome, data::ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(QLatin1String(nome));
-    auto *m = new data::DataSetModel(g);
-    m->setReadOnly(true);
-    m->setColumns(colunas);
-    m->setDataSet(ds);
-    g->setModel(m);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
-    g->setWordWrap(false);
-    g->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < colunas.size(); ++i)
-        if (colunas[i].width > 0)
-            g->setColumnWidth(i, colunas[i].width);
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [ds](const QModelIndex &cur) {
-        if (cur.isValid() && ds->active() && ds->recNo() != cur.row() + 1)
-            ds->setRecNo(cur.row() + 1);
-    });
-    return g;
-}
 
 // A received file as the import sends it: its Windows-1252 lines, each ended by a line feed
 // (CR LF, LF or CR end a line in the file).
@@ -131,6 +107,32 @@ const Aba kAbas[] = {
 };
 
 }  // namespace
+
+QTableView *novaGrade(QWidget *pai, const char *nome, data::ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas)
+{
+    auto *g = new QTableView(pai);
+    g->setObjectName(QLatin1String(nome));
+    auto *m = new data::DataSetModel(g);
+    m->setReadOnly(true);
+    m->setColumns(colunas);
+    m->setDataSet(ds);
+    g->setModel(m);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->setWordWrap(false);
+    g->horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].width > 0)
+            g->setColumnWidth(i, colunas[i].width);
+    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [ds](const QModelIndex &cur) {
+        if (cur.isValid() && ds->active() && ds->recNo() != cur.row() + 1)
+            ds->setRecNo(cur.row() + 1);
+    });
+    return g;
+}
 
 TForm_Edi::TForm_Edi(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(parent), m_edi(edi)
 {
@@ -240,9 +242,7 @@ TForm_Edi::TForm_Edi(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(p
     PageControl->addTab(arquivo, QStringLiteral(" Arquivo "));
 
     montaPaginasDeRegistros();
-    // Left for the validation and correction of the received parties and the bill generation.
-    for (const char *titulo : {"Validação de Registros", "Correção dos Registros", "Gerar Conhecimentos"})
-        PageControl->addTab(new QWidget(PageControl), texto(titulo));
+    montaPaginasDaValidacao();
     montaPaginaDhl();
 
     connect(ComboBox_Modo, &QComboBox::currentIndexChanged, this, [this] { mostraModo(); });

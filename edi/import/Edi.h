@@ -8,8 +8,11 @@
 #include <QList>
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
@@ -43,6 +46,32 @@ public:
     data::ClientDataSet *ClientDataSet_DHL = nullptr, *ClientDataSet_DHL001 = nullptr, *ClientDataSet_DHL002 = nullptr,
                         *ClientDataSet_DHL003 = nullptr;
 
+    // "Validação de Registros", "Correção dos Registros" and "Gerar Conhecimentos": the file's
+    // parties checked by ValidarRegistrosNotfis, corrected by CorrigeRegistroNotfis and its
+    // recipients made bills one call each by GerarConhecimentoNotfis.
+    QPushButton *Button_IniciarValidacao = nullptr, *Button_GerarConhecimento = nullptr;
+    QProgressBar *ProgressBar_Validacao = nullptr, *ProgressBar_Geracao = nullptr;
+    QLabel *Label_Validacao = nullptr;   // the last validation's counts
+    QTabWidget *PageControl_Correcao = nullptr;
+    struct PainelDeCorrecao {
+        QString registro;
+        data::ClientDataSet *lista = nullptr;   // the record's rows left "CADASTRAR CLIENTE"
+        QTableView *grade = nullptr;
+        QLineEdit *cidade = nullptr, *uf = nullptr;
+        QPushButton *corrigir = nullptr;
+    };
+    QList<PainelDeCorrecao> Paineis;
+    QLineEdit *Edit_UfColeta = nullptr, *Edit_CidadeColeta = nullptr;
+    QCheckBox *CheckBox_Redespacho = nullptr;
+    data::ClientDataSet *ClientDataSet_Destinatarios = nullptr;
+    void IniciarValidacao();
+    // Reads the five pending lists (or takes them as shown, after a correction emptied one);
+    // false (and the first list's panel in front, its text told) while any has rows. It
+    // enables "Gerar Conhecimento"; the server still refuses a recipient not validated again.
+    bool VerificaPendencias(bool releia = true);
+    void Corrigir(int painel);
+    void GerarConhecimento();
+
     void Importar();
     void Consultar();
     void Deletar();
@@ -59,6 +88,10 @@ protected:
 private:
     void montaPaginasDeRegistros();
     void montaPaginaDhl();
+    void montaPaginasDaValidacao();
+    void entraNaPagina(QWidget *pagina);
+    QString chaveAtual() const;
+    QWidget *m_paginaGerar = nullptr, *m_paginaCorrecao = nullptr;
     void ligaRegistros();
     void mostraModo();
     remote::ConnectionBroker *m_edi = nullptr;

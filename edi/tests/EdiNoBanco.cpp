@@ -94,7 +94,7 @@ TEST_F(EdiNoBanco, eachDemoFileIsStoredWithItsRecordsAndKeysNeverRepeat)
     const struct {
         const char *tipo;
         qint64 registros;   // record rows of the file
-    } esperado[] = {{"NOTFIS", 12}, {"NOTFIS", 5}, {"RELPEN", 5}, {"PREFAT", 7}, {"RELCON", 7}};
+    } esperado[] = {{"NOTFIS", 15}, {"NOTFIS", 5}, {"RELPEN", 5}, {"PREFAT", 7}, {"RELCON", 7}};
     QStringList chaves;
     const QList<edi::AmostraEdi> amostras = edi::amostrasDaDemo();
     for (int i = 0; i < 5; ++i) {
@@ -184,7 +184,7 @@ TEST_F(EdiNoBanco, aFileIsDeletedWithItsWholeTreeOnlyThroughItsProvider)
     data::ClientDataSet *documento = cabecalho->fieldByName(QStringLiteral("SQLDataSet_Registro310"))->nestedDataSet();
     data::ClientDataSet *remetente = documento->fieldByName(QStringLiteral("SQLDataSet_Registro311"))->nestedDataSet();
     data::ClientDataSet *destinatario = remetente->fieldByName(QStringLiteral("SQLDataSet_Registro312"))->nestedDataSet();
-    EXPECT_EQ(destinatario->recordCount(), 2);
+    EXPECT_EQ(destinatario->recordCount(), 3);
     EXPECT_EQ(destinatario->fieldByName(QStringLiteral("SQLDataSet_Registro313"))->nestedDataSet()->recordCount(), 2);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("SQLDataSet_RelPenReg000"))->nestedDataSet()->recordCount(), 0);
     // the provider writes nothing; the deletion method takes the whole file
@@ -256,6 +256,8 @@ TEST_F(EdiNoBanco, everyNamedStatementRunsOnThisEngine)
         // the day as the import stamps it
         {edi::consulta::ArquivosDoDia, {Param{QStringLiteral("P0"), QDateTime(QDate(2026, 6, 15), QTime(0, 0))}}, 1},
         {edi::consulta::ArquivosDoDia, {Param{QStringLiteral("P0"), QDateTime(QDate(2026, 6, 14), QTime(0, 0))}}, 0},
+        {edi::consulta::DestinatariosDoArquivo, {Param{QStringLiteral("P0"), chave}}, 3},
+        {edi::consulta::CidadeDaFilial, {Param{QStringLiteral("P0"), QStringLiteral("01")}}, 1},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.sql);
@@ -266,6 +268,15 @@ TEST_F(EdiNoBanco, everyNamedStatementRunsOnThisEngine)
         const data::OpenResult o = edi().open(r);
         if (c.linhas >= 0)
             EXPECT_EQ(o.packet.rows.size(), c.linhas);
+    }
+    // the five pending lists: none before a validation
+    for (const QString &codigo : {QStringLiteral("311"), QStringLiteral("312"), QStringLiteral("315"), QStringLiteral("316"),
+                                  QStringLiteral("317")}) {
+        data::OpenRequest r;
+        r.provider = QStringLiteral("DataSetProvider_Geral");
+        r.commandText = QString::fromLatin1(edi::consulta::RegistrosPendentes).arg(QStringLiteral("EDINOTFIS30AREG") + codigo);
+        r.params = {Param{QStringLiteral("P0"), chave}, Param{QStringLiteral("P1"), QStringLiteral("CADASTRAR CLIENTE")}};
+        EXPECT_TRUE(edi().open(r).packet.rows.isEmpty()) << codigo.toStdString();
     }
 }
 

@@ -156,7 +156,8 @@ TEST(LeituraEdi, theLinesBecomeTheTreeOfTheirKind)
         EXPECT_EQ(a.tipo, QStringLiteral("NOTFIS"));
         EXPECT_TRUE(a.observacoes.isEmpty()) << a.observacoes.join(u'\n').toStdString();
         const auto notas = daTabela(a, "EdiNotFis30AReg313");
-        ASSERT_EQ(notas.size(), 3);
+        ASSERT_EQ(notas.size(), 4);
+        EXPECT_EQ(valor(notas[3], "Sequencia312") + valor(notas[3], "Sequencia313"), QStringLiteral("0000300001"));
         EXPECT_EQ(valor(notas[0], "Sequencia312") + valor(notas[0], "Sequencia313"), QStringLiteral("0000100001"));
         EXPECT_EQ(valor(notas[1], "Sequencia312") + valor(notas[1], "Sequencia313"), QStringLiteral("0000100002"));
         EXPECT_EQ(valor(notas[2], "Sequencia312") + valor(notas[2], "Sequencia313"), QStringLiteral("0000200001"));

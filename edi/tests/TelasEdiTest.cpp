@@ -7,6 +7,7 @@
 #include "edi/import/CnpjDaRegra.h"
 #include "edi/import/Edi.h"
 #include "edi/import/OcorrenciaCliente.h"
+#include "edi/import/Pendencias.h"
 #include "edi/import/TelasEdi.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -208,6 +210,111 @@ TEST_F(TelasEdi, theRuleRegisterKeepsACnpjUnderItsRule)
     tela.confirmar();
     EXPECT_TRUE(mensagens().isEmpty()) << mensagens().toStdString();
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra WHERE Regra = 'EXCECOES DA SETORIZACAO' AND Cnpj = '10.203.040'")).toInt(), 1);
+}
+
+TEST_F(TelasEdi, theClerkValidatesCorrectsAndGeneratesTheDemoFileOnce)
+{
+    shell::dmConexao().ConnectionBroker_Edi->setConnection(&f->socket(remote::identity::Edi));
+    edi::TForm_Edi tela;
+    tela.setAttribute(Qt::WA_DeleteOnClose, false);
+    tela.resize(1200, 700);
+    tela.show();
+    QApplication::processEvents();
+    const QDir pasta(os::installSubFolder(QStringLiteral("EDI")));
+    tela.Edit_Arquivo->setText(pasta.filePath(edi::amostrasDaDemo().at(0).arquivo));
+    tela.Button_Importar->click();
+    ASSERT_EQ(tela.ClientDataSet_Arquivo->recordCount(), 1) << mensagens().toStdString();
+    const QString chave = tela.ClientDataSet_Arquivo->fieldByName(QStringLiteral("Chave"))->asString().trimmed();
+    const auto pagina = [&](const QString &titulo) {
+        for (int i = 0; i < tela.PageControl->count(); ++i)
+            if (tela.PageControl->tabText(i) == titulo)
+                tela.PageControl->setCurrentIndex(i);
+        QApplication::processEvents();
+    };
+
+    // the new recipient's misspelt city: the recipients' panel in front, no generation
+    pagina(QString::fromUtf8("Validação de Registros"));
+    sink.clear();
+    tela.Button_IniciarValidacao->click();
+    EXPECT_EQ(sink.texts(), (QStringList{QStringLiteral("Corrigir os registros dos Destinatarios"),
+                                         QString::fromUtf8("Validação concluída com Sucesso!")}));
+    EXPECT_FALSE(tela.Button_GerarConhecimento->isEnabled());
+    EXPECT_EQ(tela.PageControl_Correcao->currentIndex(), 1);
+    EXPECT_EQ(tela.Label_Validacao->text(), QString::fromUtf8("Partes já cadastradas: 3    Cadastradas agora: 0    A corrigir: 1"));
+
+    pagina(QString::fromUtf8("Correção dos Registros"));
+    edi::TForm_Edi::PainelDeCorrecao &destinatarios = tela.Paineis[1];
+    ASSERT_EQ(destinatarios.lista->recordCount(), 1);
+    EXPECT_EQ(destinatarios.cidade->text(), QStringLiteral("SAO PAOLO"));
+    // a refused correction keeps its row and tells the server's reason
+    sink.clear();
+    destinatarios.cidade->setText(QStringLiteral("SAO PAULINHO"));
+    destinatarios.corrigir->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Cidade não encontrada")});
+    EXPECT_EQ(destinatarios.lista->recordCount(), 1);
+    sink.clear();
+    destinatarios.cidade->setText(QStringLiteral("SAO PAULO"));
+    destinatarios.corrigir->click();
+    EXPECT_TRUE(sink.texts().isEmpty()) << mensagens().toStdString();
+    EXPECT_EQ(destinatarios.lista->recordCount(), 0);
+    EXPECT_TRUE(tela.Button_GerarConhecimento->isEnabled()) << "the emptied list checked again";
+
+    pagina(QString::fromUtf8("Validação de Registros"));
+    sink.clear();
+    tela.Button_IniciarValidacao->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Validação concluída com Sucesso!")});
+    EXPECT_EQ(tela.Label_Validacao->text(), QString::fromUtf8("Partes já cadastradas: 3    Cadastradas agora: 1    A corrigir: 0"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Cidade FROM CLIENTE WHERE Cnpj = '93.001.234/0001-34'")).toString().trimmed(),
+              QStringLiteral("SAO PAULO"));
+
+    // collection place from the session's branch; each recipient once, then none
+    sink.clear();
+    pagina(QStringLiteral("Gerar Conhecimentos"));
+    EXPECT_EQ(tela.Edit_CidadeColeta->text(), QStringLiteral("SAO PAULO"));
+    EXPECT_EQ(tela.Edit_UfColeta->text(), QStringLiteral("SP"));
+    ASSERT_TRUE(tela.Button_GerarConhecimento->isEnabled()) << mensagens().toStdString();
+    tela.Edit_CidadeColeta->setText(QStringLiteral("SAO PAULINHO"));
+    tela.Button_GerarConhecimento->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Cidade de Coleta não encontrada, verifique")});
+    tela.Edit_CidadeColeta->setText(QStringLiteral("CAMPINAS"));
+    sink.clear();
+    tela.Button_GerarConhecimento->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Conhecimentos Gerados com Sucesso!\r\rConhecimentos gerados: 3\r"
+                                                          "Já gerados anteriormente: 0\rRecusados: 0")});
+    EXPECT_EQ(tela.ProgressBar_Geracao->value(), 3);
+    sink.clear();
+    tela.Button_GerarConhecimento->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Conhecimentos gerados: 0\rJá gerados anteriormente: 3\rRecusados: 0")});
+    const data::DataPacket contas = db->query(
+        QStringLiteral("SELECT COUNT(*), MIN(C.SituacaoDaImpressaoDoCtrc), MAX(C.SituacaoDaImpressaoDoCtrc), COUNT(C.ChaveDoSetor) "
+                       "FROM CONHECIMENTO C, EDINOTFIS30AREG312 R WHERE R.Chave = :Chave AND C.FilialLancamento = R.FilialLancamentoGerado "
+                       "AND C.Controle = R.ControleGerado"),
+        {data::Param{QStringLiteral("Chave"), chave}});
+    ASSERT_EQ(contas.rows.size(), 1);
+    EXPECT_EQ(contas.rows[0].value(0).toInt(), 3);
+    EXPECT_EQ(contas.rows[0].value(1).toString().trimmed(), QStringLiteral("AGUARDANDO IMPRESSAO"));
+    EXPECT_EQ(contas.rows[0].value(2).toString().trimmed(), QStringLiteral("AGUARDANDO IMPRESSAO"));
+    EXPECT_EQ(contas.rows[0].value(3).toInt(), 3) << "each zoned";
+}
+
+TEST(TelasEdiPendencias, generationStaysOffWhileAPartyAwaitsItsCorrection)
+{
+    // the pending check alone, as the pages call it
+    const struct {
+        std::array<qsizetype, 5> pendentes;
+        int painel;
+        const char *mensagem;
+    } casos[] = {{{0, 0, 0, 0, 0}, -1, ""},
+                 {{2, 1, 0, 0, 0}, 0, "Corrigir os registros dos Embarcadores"},
+                 {{0, 0, 1, 0, 3}, 2, "Corrigir os registros dos Consignatários"},
+                 {{0, 0, 0, 1, 0}, 3, "Corrigir os registros dos Redespachos"},
+                 {{0, 0, 0, 0, 1}, 4, "Corrigir os registros dos Responsaveis pelo Frete"}};
+    for (const auto &c : casos) {
+        const edi::Pendencia p = edi::VerificaPendencias(c.pendentes);
+        EXPECT_EQ(p.painel, c.painel);
+        EXPECT_EQ(p.semPendencia(), c.painel < 0);
+        EXPECT_EQ(p.mensagem, QString::fromUtf8(c.mensagem));
+    }
 }
 
 }  // namespace
