@@ -2,11 +2,13 @@
 
 #include "invoices/PesquisasDaNota.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "registers/FrotaComum.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -19,7 +21,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -34,37 +36,39 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace cv::warehouse {
 
 using data::ClientDataSet;
 
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
-data::Param par(const char *nome, const QVariant &v, data::FieldType t = data::FieldType::String)
+QString emUtf8(const char *t) { return QString::fromUtf8(t); }
+data::Param parametro(const char *nome, const QVariant &v, data::FieldType t = data::FieldType::String)
 {
     return data::Param{QString::fromLatin1(nome), v, t};
 }
-QString filialDaSessao() { return shell::Config().Filial.trimmed(); }
-QString campo(ClientDataSet *ds, const char *nome)
+QString filialDaTela() { return shell::Config().Filial.trimmed(); }
+QString valorDoCampo(ClientDataSet *ds, const char *nome)
 {
     const data::Field *f = ds->findField(QLatin1String(nome));
     return f ? f->asString().trimmed() : QString();
 }
-void define(ClientDataSet *ds, const char *nome, const QVariant &v) { ds->fieldByName(QLatin1String(nome))->setValue(v); }
-double numero(const QLineEdit *e) { return e->text().trimmed().isEmpty() ? 0 : text::parseNumber(e->text()).value_or(-1); }
+void poeValor(ClientDataSet *ds, const char *nome, const QVariant &v) { ds->fieldByName(QLatin1String(nome))->setValue(v); }
+double numeroDigitado(const QLineEdit *e) { return e->text().trimmed().isEmpty() ? 0 : text::parseNumber(e->text()).value_or(-1); }
 
-QToolButton *botao(QToolBar *barra, const char *nome, const char *texto)
+QToolButton *botaoNaBarra(QToolBar *barra, const char *nome, const char *texto)
 {
     auto *b = new QToolButton(barra);
     b->setObjectName(QLatin1String(nome));
-    b->setText(u8(texto));
+    b->setText(emUtf8(texto));
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     barra->addWidget(b);
     return b;
 }
 
-cv::ui::DBEdit *edit(QWidget *pai, ClientDataSet *ds, const char *nome)
+cv::ui::DBEdit *editDoCampo(QWidget *pai, ClientDataSet *ds, const char *nome)
 {
     auto *e = new cv::ui::DBEdit(pai);
     e->setObjectName(QStringLiteral("DBEdit_") + QLatin1String(nome));
@@ -72,7 +76,7 @@ cv::ui::DBEdit *edit(QWidget *pai, ClientDataSet *ds, const char *nome)
     return e;
 }
 
-QLineEdit *linha(QWidget *pai, const char *nome, bool somenteLeitura = false)
+QLineEdit *linhaDeTexto(QWidget *pai, const char *nome, bool somenteLeitura = false)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QLatin1String(nome));
@@ -86,7 +90,7 @@ const char *const SqlPorNotaESerie =
 const char *const SqlPorPeriodo = "Select * From NOTAFISCALDEENTRADA Where FilialLancamento=:P0 and Entrada >= :P1 and Entrada <= :P2";
 const char *const SqlPorSituacao = "Select * From NOTAFISCALDEENTRADA Where Filial=:P0 and Situacao = :P1";
 const char *const SqlAbertura = "Select * From NotaFiscalDeEntrada Where FilialLancamento=:P0 and Situacao = :P1";
-const char *const SqlNomeDaParte = "Select Cnpj,Coalesce(RazaoSocial,Fantasia) as RazaoSocial, Conta From CLIENTE where Cnpj = :Cnpj";
+const char *const SqlNomeDaParte = "Select Cnpj,Coalesce(RazaoSocial,Fantasia) as RazaoSocial From CLIENTE where Cnpj = :Cnpj";
 
 } // namespace
 
@@ -98,7 +102,7 @@ TForm_NotaFiscaldeEntrada::TForm_NotaFiscaldeEntrada(remote::ConnectionBroker *l
     setAttribute(Qt::WA_DeleteOnClose);
 
     ClientDataSet_NFDeEntrada = registers::novoDataSet(this, "ClientDataSet_NFDeEntrada", m_logistica,
-                                                       QStringLiteral("DataSetProvider_NFDeEntrada"), u8(SqlAbertura));
+                                                       QStringLiteral("DataSetProvider_NFDeEntrada"), emUtf8(SqlAbertura));
     const auto aninhado = [this](const char *nome, const char *campoAninhado) {
         auto *ds = new ClientDataSet(this);
         ds->setObjectName(QLatin1String(nome));
@@ -128,21 +132,21 @@ TForm_NotaFiscaldeEntrada::TForm_NotaFiscaldeEntrada(remote::ConnectionBroker *l
                                                    {"Destinatario", "Favor escolher o destinatario da nota!"},
                                                    {"NotaFiscal", "Favor digitar o numero da nota!"}};
         for (const Obrigatorio &o : obrigatorios)
-            if (campo(&ds, o.campo).isEmpty()) {
-                ui::showMessage(u8(o.mensagem));
-                throw data::DataSetError(u8(o.mensagem));
+            if (valorDoCampo(&ds, o.campo).isEmpty()) {
+                ui::showMessage(emUtf8(o.mensagem));
+                throw data::DataSetError(emUtf8(o.mensagem));
             }
         // the server tests it again under a lock: this only spares the user a refused save
         if (ds.state() == data::DataSetState::Insert
             && !registers::consulta(m_logistica, QStringLiteral("Select Controle From NOTAFISCALDEENTRADA Where SerieDaNotaFiscal = :P0 and NotaFiscal = :P1"),
-                                    {par("P0", campo(&ds, "SerieDaNotaFiscal")), par("P1", campo(&ds, "NotaFiscal"))})
+                                    {parametro("P0", valorDoCampo(&ds, "SerieDaNotaFiscal")), parametro("P1", valorDoCampo(&ds, "NotaFiscal"))})
                     .rows.isEmpty()) {
-            ui::showMessage(u8("Numero de nota fiscal já existe!"));
-            throw data::DataSetError(u8("Numero de nota fiscal já existe!"));
+            ui::showMessage(emUtf8("Numero de nota fiscal já existe!"));
+            throw data::DataSetError(emUtf8("Numero de nota fiscal já existe!"));
         }
     };
     ClientDataSet_NFDeEntrada->beforeDelete = [](ClientDataSet &ds) {
-        const QString motivo = motivoParaNaoApagarANota(campo(&ds, "Situacao"));
+        const QString motivo = motivoParaNaoApagarANota(valorDoCampo(&ds, "Situacao"));
         if (!motivo.isEmpty()) {
             ui::showMessage(motivo);
             throw data::DataSetError(motivo);
@@ -159,16 +163,16 @@ TForm_NotaFiscaldeEntrada::TForm_NotaFiscaldeEntrada(remote::ConnectionBroker *l
                 ds.addField(data::FieldDef{QLatin1String(c), data::FieldType::String, 100}, data::FieldKind::Calculated);
     };
     ClientDataSet_NFDeEntradaItem->onCalcFields = [this](ClientDataSet &ds) {
-        const QString produto = campo(&ds, "CodigoDoProduto"), cliente = campo(ClientDataSet_NFDeEntrada, "Cliente");
+        const QString produto = valorDoCampo(&ds, "CodigoDoProduto"), cliente = valorDoCampo(ClientDataSet_NFDeEntrada, "Cliente");
         if (produto.isEmpty() || cliente.isEmpty())
             return;
         try {
             const data::DataPacket r = registers::consulta(
                 m_logistica, QStringLiteral("Select Descricao, NossoCodigo, CodigoDoProdutoCliente From PRODUTO where CodigoDoProduto = :P0 and Cliente = :P1"),
-                {par("P0", produto), par("P1", cliente)});
-            define(&ds, "Descricao", r.rows.isEmpty() ? QVariant() : r.rows.first().value(0));
+                {parametro("P0", produto), parametro("P1", cliente)});
+            poeValor(&ds, "Descricao", r.rows.isEmpty() ? QVariant() : r.rows.first().value(0));
             if (!r.rows.isEmpty())
-                define(&ds, "CodigoDoCliente", r.rows.first().value(m_codigoDoCliente ? 2 : 1));
+                poeValor(&ds, "CodigoDoCliente", r.rows.first().value(m_codigoDoCliente ? 2 : 1));
         } catch (const std::exception &) {
             // a failed look-up leaves the display fields empty
         }
@@ -178,7 +182,7 @@ TForm_NotaFiscaldeEntrada::TForm_NotaFiscaldeEntrada(remote::ConnectionBroker *l
         QStringList usados;
         for (int i = 0; i < ds.recordCount(); ++i)
             usados << ds.valueAt(i, ds.fieldByName(QStringLiteral("Sequencia"))).toString();
-        define(&ds, "Sequencia", proximaSequenciaDaNota(usados));
+        poeValor(&ds, "Sequencia", proximaSequenciaDaNota(usados));
     };
 
     escolheCliente = [] { return shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta de Clientes")); };
@@ -196,20 +200,20 @@ TForm_NotaFiscaldeEntrada::TForm_NotaFiscaldeEntrada(remote::ConnectionBroker *l
     auto *l = new QVBoxLayout(this);
     auto *barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("ToolBar_NotaFiscal"));
-    connect(botao(barra, "ToolButton_Novo", "&Novo F5"), &QToolButton::clicked, this, &TForm_NotaFiscaldeEntrada::novo);
-    connect(botao(barra, "ToolButton_Salvar", "&Salvar F6"), &QToolButton::clicked, this, [this] { salvar(); });
-    connect(botao(barra, "ToolButton_Cancelar", "&Cancelar F7"), &QToolButton::clicked, this, &TForm_NotaFiscaldeEntrada::cancelar);
-    connect(botao(barra, "ToolButton_Deletar", "Deletar F8"), &QToolButton::clicked, this, &TForm_NotaFiscaldeEntrada::deletar);
-    connect(botao(barra, "ToolButton_Anterior", "F10"), &QToolButton::clicked, this, [this] { ClientDataSet_NFDeEntrada->prior(); });
-    connect(botao(barra, "ToolButton_Proximo", "F11"), &QToolButton::clicked, this, [this] { ClientDataSet_NFDeEntrada->next(); });
+    connect(botaoNaBarra(barra, "ToolButton_Novo", "&Novo F5"), &QToolButton::clicked, this, &TForm_NotaFiscaldeEntrada::novo);
+    connect(botaoNaBarra(barra, "ToolButton_Salvar", "&Salvar F6"), &QToolButton::clicked, this, [this] { salvar(); });
+    connect(botaoNaBarra(barra, "ToolButton_Cancelar", "&Cancelar F7"), &QToolButton::clicked, this, &TForm_NotaFiscaldeEntrada::cancelar);
+    connect(botaoNaBarra(barra, "ToolButton_Deletar", "Deletar F8"), &QToolButton::clicked, this, &TForm_NotaFiscaldeEntrada::deletar);
+    connect(botaoNaBarra(barra, "ToolButton_Anterior", "F10"), &QToolButton::clicked, this, [this] { ClientDataSet_NFDeEntrada->prior(); });
+    connect(botaoNaBarra(barra, "ToolButton_Proximo", "F11"), &QToolButton::clicked, this, [this] { ClientDataSet_NFDeEntrada->next(); });
     barra->addSeparator();
     // the two server actions the workstation always had but never offered
-    ToolButton_GeraRomaneio = botao(barra, "ToolButton_GeraRomaneio", "Gera Romaneio");
+    ToolButton_GeraRomaneio = botaoNaBarra(barra, "ToolButton_GeraRomaneio", "Gera Romaneio");
     connect(ToolButton_GeraRomaneio, &QToolButton::clicked, this, &TForm_NotaFiscaldeEntrada::geraRomaneio);
-    ToolButton_EntradaNoEstoque = botao(barra, "ToolButton_EntradaNoEstoque", "Entrada no Estoque");
+    ToolButton_EntradaNoEstoque = botaoNaBarra(barra, "ToolButton_EntradaNoEstoque", "Entrada no Estoque");
     connect(ToolButton_EntradaNoEstoque, &QToolButton::clicked, this, &TForm_NotaFiscaldeEntrada::entradaNoEstoque);
     barra->addSeparator();
-    connect(botao(barra, "ToolButton_Fechar", "&Fechar"), &QToolButton::clicked, this, &QWidget::close);
+    connect(botaoNaBarra(barra, "ToolButton_Fechar", "&Fechar"), &QToolButton::clicked, this, &QWidget::close);
     l->addWidget(barra);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -235,16 +239,16 @@ void TForm_NotaFiscaldeEntrada::showEvent(QShowEvent *e)
     try {
         const data::DataPacket modo = registers::consulta(
             m_logistica, QStringLiteral("Select Configuracao, Valor From LOGISTICACONFIGURACAO where Filial = :P0 and Usuario = :P1"),
-            {par("P0", filialDaSessao()), par("P1", shell::Config().Login.trimmed())});
+            {parametro("P0", filialDaTela()), parametro("P1", shell::Config().Login.trimmed())});
         for (const auto &r : modo.rows)
             if (r.value(0).toString().trimmed() == u"ENTRADA POR")
                 m_codigoDoCliente = r.value(1).toString().trimmed() == u"CLIENTE";
     } catch (const std::exception &) {
         // no setting row: the client's code
     }
-    ClientDataSet_NFDeEntrada->setParam(QStringLiteral("P0"), filialDaSessao());
+    ClientDataSet_NFDeEntrada->setParam(QStringLiteral("P0"), filialDaTela());
     ClientDataSet_NFDeEntrada->setParam(QStringLiteral("P1"), QStringLiteral("AGUARDANDO ROMANEIO"));
-    shell::AbreComEspera(*ClientDataSet_NFDeEntrada, u8("Aguarde! Buscando Notas Ficais de Entrada"));
+    shell::AbreComEspera(*ClientDataSet_NFDeEntrada, emUtf8("Aguarde! Buscando Notas Ficais de Entrada"));
     PageControl->setCurrentIndex(0);
     mostraNota();
     Edit_NotaPesquisa->setFocus();
@@ -256,7 +260,7 @@ void TForm_NotaFiscaldeEntrada::montaConsulta()
     p->setObjectName(QStringLiteral("TabSheet_Consulta"));
     auto *l = new QVBoxLayout(p);
     auto *linhaDaBusca = new QHBoxLayout;
-    linhaDaBusca->addWidget(new QLabel(u8("Pesquisar por:"), p));
+    linhaDaBusca->addWidget(new QLabel(emUtf8("Pesquisar por:"), p));
     ComboBox_PesquisarPor = new QComboBox(p);
     ComboBox_PesquisarPor->setObjectName(QStringLiteral("ComboBox_PesquisarPor"));
     ComboBox_PesquisarPor->addItems({QStringLiteral("NOTA FISCAL"), QStringLiteral("NOTA FISCAL + SERIE"), QStringLiteral("PERIODO"),
@@ -272,15 +276,15 @@ void TForm_NotaFiscaldeEntrada::montaConsulta()
     QHBoxLayout *h = nullptr;
     painel(h);
     h->addWidget(new QLabel(QStringLiteral("Nota Fiscal"), p));
-    Edit_NotaPesquisa = linha(p, "Edit_NotaPesquisa");
+    Edit_NotaPesquisa = linhaDeTexto(p, "Edit_NotaPesquisa");
     Edit_NotaPesquisa->installEventFilter(this);
     h->addWidget(Edit_NotaPesquisa);
     painel(h);
-    h->addWidget(new QLabel(u8("Série"), p));
-    Edit_SeriePesquisa = linha(p, "Edit_SeriePesquisa");
+    h->addWidget(new QLabel(emUtf8("Série"), p));
+    Edit_SeriePesquisa = linhaDeTexto(p, "Edit_SeriePesquisa");
     h->addWidget(Edit_SeriePesquisa);
     h->addWidget(new QLabel(QStringLiteral("Nota Fiscal"), p));
-    Edit_NotaComSerie = linha(p, "Edit_NotaComSerie");
+    Edit_NotaComSerie = linhaDeTexto(p, "Edit_NotaComSerie");
     Edit_NotaComSerie->installEventFilter(this);
     h->addWidget(Edit_NotaComSerie);
     painel(h);
@@ -304,9 +308,9 @@ void TForm_NotaFiscaldeEntrada::montaConsulta()
     l->addLayout(linhaDaBusca);
     l->addWidget(shell::CriaGradeConsulta(p, ClientDataSet_NFDeEntrada,
                                           {{QStringLiteral("NotaFiscal"), QStringLiteral("Nota Fiscal"), 110, {}},
-                                           {QStringLiteral("SerieDaNotaFiscal"), u8("Série"), 60, {}},
-                                           {QStringLiteral("Emissao"), u8("Emissão"), 110, QStringLiteral("dd/mm/yyyy")},
-                                           {QStringLiteral("Situacao"), u8("Situação"), 220, {}}},
+                                           {QStringLiteral("SerieDaNotaFiscal"), emUtf8("Série"), 60, {}},
+                                           {QStringLiteral("Emissao"), emUtf8("Emissão"), 110, QStringLiteral("dd/mm/yyyy")},
+                                           {QStringLiteral("Situacao"), emUtf8("Situação"), 220, {}}},
                                           QStringLiteral("DBGrid_Consulta")));
     PageControl->addTab(p, QStringLiteral("Consulta"));
 }
@@ -318,27 +322,27 @@ void TForm_NotaFiscaldeEntrada::montaManutencao()
     p->setObjectName(QStringLiteral("TabSheet_Manutencao"));
     auto *l = new QVBoxLayout(p);
     auto *g = new QGridLayout;
-    DBEdit_NotaFiscal = edit(p, ds, "NotaFiscal");
-    DBEdit_SerieDaNotaFiscal = edit(p, ds, "SerieDaNotaFiscal");
+    DBEdit_NotaFiscal = editDoCampo(p, ds, "NotaFiscal");
+    DBEdit_SerieDaNotaFiscal = editDoCampo(p, ds, "SerieDaNotaFiscal");
     g->addWidget(new QLabel(QStringLiteral("Nota Fiscal"), p), 0, 0);
     g->addWidget(DBEdit_NotaFiscal, 0, 1);
-    g->addWidget(new QLabel(u8("Série"), p), 0, 2);
+    g->addWidget(new QLabel(emUtf8("Série"), p), 0, 2);
     g->addWidget(DBEdit_SerieDaNotaFiscal, 0, 3);
-    g->addWidget(new QLabel(u8("Emissão"), p), 0, 4);
-    g->addWidget(edit(p, ds, "Emissao"), 0, 5);
+    g->addWidget(new QLabel(emUtf8("Emissão"), p), 0, 4);
+    g->addWidget(editDoCampo(p, ds, "Emissao"), 0, 5);
     g->addWidget(new QLabel(QStringLiteral("Entrada"), p), 0, 6);
-    g->addWidget(edit(p, ds, "Entrada"), 0, 7);
+    g->addWidget(editDoCampo(p, ds, "Entrada"), 0, 7);
     int linhaDaParte = 1;
     for (const char *parte : {"Cliente", "Remetente", "Destinatario"}) {
         const QString nome = QLatin1String(parte);
-        auto *e = edit(p, ds, parte);
+        auto *e = editDoCampo(p, ds, parte);
         e->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
         connect(e, &QLineEdit::editingFinished, this, [this, nome] { parteSaiu(nome); });
         auto *b = new QPushButton(QStringLiteral("Consulta de Cliente"), p);
         b->setObjectName(QStringLiteral("Button_Consulta") + nome);
         connect(b, &QPushButton::clicked, this, [this, nome] { consultaParte(nome); });
-        QLineEdit *n = linha(p, (QStringLiteral("Edit_Nome") + nome).toLatin1().constData(), true);
-        g->addWidget(new QLabel(nome == u"Destinatario" ? u8("Destinatário") : nome, p), linhaDaParte, 0);
+        QLineEdit *n = linhaDeTexto(p, (QStringLiteral("Edit_Nome") + nome).toLatin1().constData(), true);
+        g->addWidget(new QLabel(nome == u"Destinatario" ? emUtf8("Destinatário") : nome, p), linhaDaParte, 0);
         g->addWidget(e, linhaDaParte, 1, 1, 2);
         g->addWidget(b, linhaDaParte, 3);
         g->addWidget(n, linhaDaParte, 4, 1, 4);
@@ -346,7 +350,7 @@ void TForm_NotaFiscaldeEntrada::montaManutencao()
         (nome == u"Cliente" ? Edit_NomeCliente : nome == u"Remetente" ? Edit_NomeRemetente : Edit_NomeDestinatario) = n;
         ++linhaDaParte;
     }
-    g->addWidget(new QLabel(u8("Situação"), p), 4, 0);
+    g->addWidget(new QLabel(emUtf8("Situação"), p), 4, 0);
     Label_Situacao = new QLabel(p);
     Label_Situacao->setObjectName(QStringLiteral("Label_Situacao"));
     g->addWidget(Label_Situacao, 4, 1, 1, 3);
@@ -356,10 +360,10 @@ void TForm_NotaFiscaldeEntrada::montaManutencao()
     auto *item = new QGridLayout;
     const char *titulos[] = {"Codigo", "Descrição", "Quant", "Unid", "Desconto %", "Valor Unitario"};
     for (int i = 0; i < 6; ++i)
-        item->addWidget(new QLabel(u8(titulos[i]), p), 0, i);
+        item->addWidget(new QLabel(emUtf8(titulos[i]), p), 0, i);
     Label_Lote = new QLabel(QStringLiteral("Lote"), p);
     item->addWidget(Label_Lote, 0, 6);
-    Edit_Produto = linha(p, "Edit_Produto");
+    Edit_Produto = linhaDeTexto(p, "Edit_Produto");
     Edit_Produto->installEventFilter(this);
     auto *codigo = new QHBoxLayout;
     codigo->addWidget(Edit_Produto);
@@ -369,19 +373,19 @@ void TForm_NotaFiscaldeEntrada::montaManutencao()
     connect(bp, &QPushButton::clicked, this, &TForm_NotaFiscaldeEntrada::consultaProduto);
     codigo->addWidget(bp);
     item->addLayout(codigo, 1, 0);
-    Edit_Descricao = linha(p, "Edit_Descricao", true);
+    Edit_Descricao = linhaDeTexto(p, "Edit_Descricao", true);
     item->addWidget(Edit_Descricao, 1, 1);
-    Edit_Quantidade = linha(p, "Edit_Quantidade");
+    Edit_Quantidade = linhaDeTexto(p, "Edit_Quantidade");
     item->addWidget(Edit_Quantidade, 1, 2);
     ComboBox_Unidade = new QComboBox(p);
     ComboBox_Unidade->setObjectName(QStringLiteral("ComboBox_Unidade"));
     connect(ComboBox_Unidade, &QComboBox::activated, this, [this] { m_unidadeLembrada = ComboBox_Unidade->currentText(); });
     item->addWidget(ComboBox_Unidade, 1, 3);
-    Edit_Desconto = linha(p, "Edit_Desconto");
+    Edit_Desconto = linhaDeTexto(p, "Edit_Desconto");
     item->addWidget(Edit_Desconto, 1, 4);
-    Edit_Valor = linha(p, "Edit_Valor");
+    Edit_Valor = linhaDeTexto(p, "Edit_Valor");
     item->addWidget(Edit_Valor, 1, 5);
-    Edit_Lote = linha(p, "Edit_Lote");
+    Edit_Lote = linhaDeTexto(p, "Edit_Lote");
     Edit_Lote->setEnabled(false);
     item->addWidget(Edit_Lote, 1, 6);
     auto *inclui = new QPushButton(QStringLiteral("Incluir"), p);
@@ -396,7 +400,7 @@ void TForm_NotaFiscaldeEntrada::montaManutencao()
     l->addLayout(item);
     QTableView *grade = shell::CriaGradeConsulta(p, ClientDataSet_NFDeEntradaItem,
                                                  {{QStringLiteral("CodigoDoCliente"), QStringLiteral("Codigo"), 100, {}},
-                                                  {QStringLiteral("Descricao"), u8("Descrição"), 260, {}},
+                                                  {QStringLiteral("Descricao"), emUtf8("Descrição"), 260, {}},
                                                   {QStringLiteral("LoteDeOrigem"), QStringLiteral("Lote"), 100, {}},
                                                   {QStringLiteral("Quantidade"), QStringLiteral("Quant"), 70, QStringLiteral("#,##0.###")},
                                                   {QStringLiteral("Unidade"), QStringLiteral("Unid"), 50, {}},
@@ -418,7 +422,7 @@ void TForm_NotaFiscaldeEntrada::montaManutencao()
     Label_TotalDeItens->setObjectName(QStringLiteral("Label_TotalDeItens"));
     totais->addWidget(Label_TotalDeItens);
     l->addLayout(totais);
-    PageControl->addTab(p, u8("Manutenção"));
+    PageControl->addTab(p, emUtf8("Manutenção"));
 }
 
 void TForm_NotaFiscaldeEntrada::montaObservacao()
@@ -446,22 +450,22 @@ void TForm_NotaFiscaldeEntrada::montaObservacao()
     grade->setObjectName(QStringLiteral("DBGrid_Observacao"));
     auto *model = new data::DataSetModel(grade);
     model->setColumns({{QStringLiteral("Sequencia"), QStringLiteral("Seq"), 50, {}},
-                       {QStringLiteral("Observacao"), u8("Observação"), 700, {}}});
+                       {QStringLiteral("Observacao"), emUtf8("Observação"), 700, {}}});
     model->setDataSet(ClientDataSet_NFDeEntradaObs);
     grade->setModel(model);
     l->addWidget(grade, 1);
     auto *cfop = new QHBoxLayout;
     cfop->addWidget(new QLabel(QStringLiteral("CFOP"), p));
-    DBEdit_Cfop = edit(p, ClientDataSet_NFDeEntrada, "Cfop");
+    DBEdit_Cfop = editDoCampo(p, ClientDataSet_NFDeEntrada, "Cfop");
     cfop->addWidget(DBEdit_Cfop);
     auto *bc = new QPushButton(QStringLiteral("..."), p);
     bc->setObjectName(QStringLiteral("Button_ConsultaCfop"));
     connect(bc, &QPushButton::clicked, this, &TForm_NotaFiscaldeEntrada::consultaCfop);
     cfop->addWidget(bc);
-    Edit_DescricaoCfop = linha(p, "Edit_DescricaoCfop", true);
+    Edit_DescricaoCfop = linhaDeTexto(p, "Edit_DescricaoCfop", true);
     cfop->addWidget(Edit_DescricaoCfop, 1);
     l->addLayout(cfop);
-    PageControl->addTab(p, u8("Observação / CFOP"));
+    PageControl->addTab(p, emUtf8("Observação / CFOP"));
 }
 
 bool TForm_NotaFiscaldeEntrada::eventFilter(QObject *o, QEvent *e)
@@ -495,14 +499,14 @@ void TForm_NotaFiscaldeEntrada::keyPressEvent(QKeyEvent *e)
     }
 }
 
-QString TForm_NotaFiscaldeEntrada::situacao() const { return campo(ClientDataSet_NFDeEntrada, "Situacao"); }
+QString TForm_NotaFiscaldeEntrada::situacao() const { return valorDoCampo(ClientDataSet_NFDeEntrada, "Situacao"); }
 
 QString TForm_NotaFiscaldeEntrada::nomeDe(const QString &cnpj)
 {
     if (cnpj.trimmed().isEmpty())
         return {};
     try {
-        const data::DataPacket r = registers::consulta(m_logistica, u8(SqlNomeDaParte), {par("Cnpj", cnpj.trimmed())});
+        const data::DataPacket r = registers::consulta(m_logistica, emUtf8(SqlNomeDaParte), {parametro("Cnpj", cnpj.trimmed())});
         return r.rows.isEmpty() ? QString() : r.rows.first().value(1).toString().trimmed();
     } catch (const std::exception &) {
         return {};
@@ -514,21 +518,21 @@ void TForm_NotaFiscaldeEntrada::mostraNota()
     if (!Label_Situacao || !ClientDataSet_NFDeEntrada->active())
         return;
     Label_Situacao->setText(situacao());
-    Edit_NomeCliente->setText(nomeDe(campo(ClientDataSet_NFDeEntrada, "Cliente")));
-    Edit_NomeRemetente->setText(nomeDe(campo(ClientDataSet_NFDeEntrada, "Remetente")));
-    Edit_NomeDestinatario->setText(nomeDe(campo(ClientDataSet_NFDeEntrada, "Destinatario")));
+    Edit_NomeCliente->setText(nomeDe(valorDoCampo(ClientDataSet_NFDeEntrada, "Cliente")));
+    Edit_NomeRemetente->setText(nomeDe(valorDoCampo(ClientDataSet_NFDeEntrada, "Remetente")));
+    Edit_NomeDestinatario->setText(nomeDe(valorDoCampo(ClientDataSet_NFDeEntrada, "Destinatario")));
     // typing cannot start an edit of a booked invoice
     const bool fechada = notaFechada(situacao());
     for (auto *e : findChildren<cv::ui::DBEdit *>())
         e->setReadOnly(fechada);
     ToolButton_GeraRomaneio->setEnabled(!ClientDataSet_NFDeEntrada->isEmpty());
     ToolButton_EntradaNoEstoque->setEnabled(!ClientDataSet_NFDeEntrada->isEmpty() && !fechada);
-    const QString cfop = campo(ClientDataSet_NFDeEntrada, "Cfop");
+    const QString cfop = valorDoCampo(ClientDataSet_NFDeEntrada, "Cfop");
     QString descricao;
     if (!cfop.isEmpty()) {
         try {
             const data::DataPacket r = registers::consulta(
-                m_logistica, QStringLiteral("Select Descricao from Cfop where TipoDeOperacao = 'ENTRADA' and Cfop = :P0"), {par("P0", cfop)});
+                m_logistica, QStringLiteral("Select Descricao from Cfop where TipoDeOperacao = 'ENTRADA' and Cfop = :P0"), {parametro("P0", cfop)});
             descricao = r.rows.isEmpty() ? QString() : r.rows.first().value(0).toString().trimmed();
         } catch (const std::exception &) {
         }
@@ -556,35 +560,35 @@ void TForm_NotaFiscaldeEntrada::pesquisar()
 {
     ClientDataSet *ds = ClientDataSet_NFDeEntrada;
     const QString tipo = ComboBox_PesquisarPor->currentText();
-    data::Params p{par("P0", filialDaSessao())};
-    QString sql, vazio = u8("Nota Fiscal não encontrada.");
+    data::Params p{parametro("P0", filialDaTela())};
+    QString sql, vazio = emUtf8("Nota Fiscal não encontrada.");
     QWidget *foco = nullptr;
     if (tipo == u"NOTA FISCAL") {
-        sql = u8(SqlPorNota);
-        p << par("P1", Edit_NotaPesquisa->text().trimmed());
+        sql = emUtf8(SqlPorNota);
+        p << parametro("P1", Edit_NotaPesquisa->text().trimmed());
         foco = Edit_NotaPesquisa;
     } else if (tipo == u"NOTA FISCAL + SERIE") {
         if (Edit_SeriePesquisa->text().trimmed().isEmpty() || Edit_NotaComSerie->text().trimmed().isEmpty())
             return;
-        sql = u8(SqlPorNotaESerie);
-        p << par("P1", Edit_NotaComSerie->text().trimmed()) << par("P2", Edit_SeriePesquisa->text().trimmed());
-        vazio = u8("Nota Fiscal não encontrado.");
+        sql = emUtf8(SqlPorNotaESerie);
+        p << parametro("P1", Edit_NotaComSerie->text().trimmed()) << parametro("P2", Edit_SeriePesquisa->text().trimmed());
+        vazio = emUtf8("Nota Fiscal não encontrado.");
         foco = Edit_NotaComSerie;
     } else if (tipo == u"PERIODO") {
-        sql = u8(SqlPorPeriodo);
-        p << par("P1", QDateTime(DateEdit_Inicio->date(), QTime(0, 0)), data::FieldType::DateTime)
-          << par("P2", QDateTime(DateEdit_Fim->date(), QTime(23, 59, 59)), data::FieldType::DateTime);
+        sql = emUtf8(SqlPorPeriodo);
+        p << parametro("P1", QDateTime(DateEdit_Inicio->date(), QTime(0, 0)), data::FieldType::DateTime)
+          << parametro("P2", QDateTime(DateEdit_Fim->date(), QTime(23, 59, 59)), data::FieldType::DateTime);
         foco = DateEdit_Fim;
     } else {
-        sql = u8(SqlPorSituacao);
-        p << par("P1", tipo);
-        vazio = u8("Nota Fiscal não encontrado.");
+        sql = emUtf8(SqlPorSituacao);
+        p << parametro("P1", tipo);
+        vazio = emUtf8("Nota Fiscal não encontrado.");
     }
     ds->close();
     ds->setCommandText(sql);
     for (const data::Param &x : p)
         ds->setParam(x.name, x.value);
-    if (!shell::AbreComEspera(*ds, u8("Aguarde! Buscando Notas Ficais de Entrada")))
+    if (!shell::AbreComEspera(*ds, emUtf8("Aguarde! Buscando Notas Ficais de Entrada")))
         return;
     mostraNota();
     if (ds->isEmpty()) {
@@ -599,15 +603,15 @@ void TForm_NotaFiscaldeEntrada::novo()
     ClientDataSet *ds = ClientDataSet_NFDeEntrada;
     PageControl->setCurrentIndex(1);
     ds->append();
-    define(ds, "FilialLancamento", filialDaSessao());
-    define(ds, "Filial", filialDaSessao());
+    poeValor(ds, "FilialLancamento", filialDaTela());
+    poeValor(ds, "Filial", filialDaTela());
     // a provisional key only: the server numbers the invoice when it is saved
-    define(ds, "Controle", QString::number(QDateTime::currentMSecsSinceEpoch()).right(12));
-    const QDateTime hoje(shell::DataDoServidorDaSessao(), QTime(0, 0));
-    define(ds, "Entrada", hoje);
-    define(ds, "Emissao", hoje);
-    define(ds, "Situacao", QStringLiteral("AGUARDANDO ROMANEIO"));
-    define(ds, "SerieDaNotaFiscal", QStringLiteral("UNI"));
+    poeValor(ds, "Controle", QString::number(QDateTime::currentMSecsSinceEpoch()).right(12));
+    const QDateTime hoje(registers::DataDoServidor(m_logistica), QTime(0, 0));
+    poeValor(ds, "Entrada", hoje);
+    poeValor(ds, "Emissao", hoje);
+    poeValor(ds, "Situacao", QStringLiteral("AGUARDANDO ROMANEIO"));
+    poeValor(ds, "SerieDaNotaFiscal", QStringLiteral("UNI"));
     m_unidadeLembrada.clear();
     limpaLinhaDoItem();
     DBEdit_NotaFiscal->setFocus();
@@ -621,7 +625,7 @@ bool TForm_NotaFiscaldeEntrada::salvar()
             ds->post();
         if (ds->changeCount() == 0)
             return true;
-        ProcessaNoEscopo espera(u8("Aguarde! Gravando a Nota Fiscal de Entrada"));
+        shell::ProcessaNoEscopo espera(emUtf8("Aguarde! Gravando a Nota Fiscal de Entrada"));
         if (ds->applyUpdates(0) != 0)
             return false;
     } catch (const data::DataSetError &) {
@@ -688,8 +692,8 @@ void TForm_NotaFiscaldeEntrada::parteSaiu(const QString &nome)
     ClientDataSet *ds = ClientDataSet_NFDeEntrada;
     if (!ds->isEditing())
         return;
-    if (nome == u"Cliente" && campo(ds, "Cliente").remove(QRegularExpression(QStringLiteral("[./_ -]"))).isEmpty())
-        define(ds, "Cliente", clienteDaNotaDeEntrada(campo(ds, "Destinatario"), campo(ds, "Remetente"), shell::Config().CnpjEmpresa));
+    if (nome == u"Cliente" && valorDoCampo(ds, "Cliente").remove(QRegularExpression(QStringLiteral("[./_ -]"))).isEmpty())
+        poeValor(ds, "Cliente", clienteDaNotaDeEntrada(valorDoCampo(ds, "Destinatario"), valorDoCampo(ds, "Remetente"), shell::Config().CnpjEmpresa));
     mostraNota();
 }
 
@@ -707,7 +711,7 @@ void TForm_NotaFiscaldeEntrada::carregaUnidades(bool primeiraSeNaoLembrada)
     if (m_produto.isEmpty())
         return;
     const data::DataPacket r = registers::consulta(m_logistica, QStringLiteral("Select Unidade From PRODUTOEMBALAGEM Where CodigoDoProduto = :P0"),
-                                                   {par("P0", m_produto)});
+                                                   {parametro("P0", m_produto)});
     for (const auto &row : r.rows)
         ComboBox_Unidade->addItem(row.value(0).toString().trimmed());
     const int lembrada = m_unidadeLembrada.isEmpty() ? -1 : ComboBox_Unidade->findText(m_unidadeLembrada);
@@ -725,9 +729,9 @@ void TForm_NotaFiscaldeEntrada::codigoSaiu()
     const QString sql = QStringLiteral("Select CodigoDoProduto, Descricao, PossuiLoteProprio From PRODUTO Where Filial = :Filial and Cliente = :Cliente and ")
                         + (m_codigoDoCliente ? QStringLiteral("CodigoDoProdutoCliente = :Produto ") : QStringLiteral("NossoCodigo = :Produto "));
     const data::DataPacket r = registers::consulta(
-        m_logistica, sql, {par("Filial", filialDaSessao()), par("Cliente", campo(ClientDataSet_NFDeEntrada, "Cliente")), par("Produto", digitado)});
+        m_logistica, sql, {parametro("Filial", filialDaTela()), parametro("Cliente", valorDoCampo(ClientDataSet_NFDeEntrada, "Cliente")), parametro("Produto", digitado)});
     if (r.rows.isEmpty()) {
-        ui::showMessage(u8("Este produto não está disponível para o cliente selecionado! Verifique o cadastro do produto ou escolha um outro produto!"));
+        ui::showMessage(emUtf8("Este produto não está disponível para o cliente selecionado! Verifique o cadastro do produto ou escolha um outro produto!"));
         Edit_Quantidade->setText(QStringLiteral("0"));
         Edit_Valor->setText(QStringLiteral("0"));
         m_produto.clear();
@@ -758,7 +762,7 @@ void TForm_NotaFiscaldeEntrada::consultaProduto()
     }
     const data::DataPacket r = registers::consulta(
         m_logistica, QStringLiteral("Select CodigoDoProdutoCliente, NossoCodigo, Descricao, PossuiLoteProprio From PRODUTO Where CodigoDoProduto = :P0"),
-        {par("P0", codigo)});
+        {parametro("P0", codigo)});
     if (r.rows.isEmpty())
         return;
     m_produto = codigo;
@@ -776,8 +780,8 @@ void TForm_NotaFiscaldeEntrada::incluirItem()
     ItemDigitado d;
     d.situacao = situacao();
     d.produto = m_produto;
-    d.quantidade = numero(Edit_Quantidade);
-    d.valorUnitario = numero(Edit_Valor);
+    d.quantidade = numeroDigitado(Edit_Quantidade);
+    d.valorUnitario = numeroDigitado(Edit_Valor);
     d.loteHabilitado = Edit_Lote->isEnabled();
     d.lote = Edit_Lote->text();
     const RecusaDoItem recusa = recusaDoItemDeEntrada(d);
@@ -798,20 +802,20 @@ void TForm_NotaFiscaldeEntrada::incluirItem()
     QStringList usados;
     for (int i = 0; i < itens->recordCount(); ++i)
         usados << itens->valueAt(i, itens->fieldByName(QStringLiteral("Sequencia"))).toString();
-    const double desconto = numero(Edit_Desconto);
+    const double desconto = numeroDigitado(Edit_Desconto);
     poeEmEdicao();
     itens->append();
-    define(itens, "FilialLancamento", campo(nota, "FilialLancamento"));
-    define(itens, "Controle", campo(nota, "Controle"));
-    define(itens, "CodigoDoProduto", m_produto);
-    define(itens, "Sequencia", proximaSequenciaDaNota(usados));
-    define(itens, "CodigoDeLocalizacao", QStringLiteral("000000"));
-    define(itens, "Quantidade", d.quantidade);
-    define(itens, "ValorUnitario", std::round(d.valorUnitario * 10000) / 10000);
-    define(itens, "TotalDoItem", totalDoItemDeEntrada(d.quantidade, d.valorUnitario, desconto));
-    define(itens, "Unidade", ComboBox_Unidade->currentText());
-    define(itens, "Desconto", desconto);
-    define(itens, "LoteDeOrigem", Edit_Lote->text());
+    poeValor(itens, "FilialLancamento", valorDoCampo(nota, "FilialLancamento"));
+    poeValor(itens, "Controle", valorDoCampo(nota, "Controle"));
+    poeValor(itens, "CodigoDoProduto", m_produto);
+    poeValor(itens, "Sequencia", proximaSequenciaDaNota(usados));
+    poeValor(itens, "CodigoDeLocalizacao", QStringLiteral("000000"));
+    poeValor(itens, "Quantidade", d.quantidade);
+    poeValor(itens, "ValorUnitario", std::round(d.valorUnitario * 10000) / 10000);
+    poeValor(itens, "TotalDoItem", totalDoItemDeEntrada(d.quantidade, d.valorUnitario, desconto));
+    poeValor(itens, "Unidade", ComboBox_Unidade->currentText());
+    poeValor(itens, "Desconto", desconto);
+    poeValor(itens, "LoteDeOrigem", Edit_Lote->text());
     itens->post();
     limpaLinhaDoItem();
     Edit_Produto->setFocus();
@@ -821,7 +825,7 @@ void TForm_NotaFiscaldeEntrada::incluirItem()
 void TForm_NotaFiscaldeEntrada::excluirItem()
 {
     if (notaFechada(situacao())) {
-        ui::showMessage(u8("Essa nota não pode ser alterada pois já foi efetuada a entrada da mesma!"));
+        ui::showMessage(emUtf8("Essa nota não pode ser alterada pois já foi efetuada a entrada da mesma!"));
         return;
     }
     if (ClientDataSet_NFDeEntradaItem->isEmpty() || !ui::askYesNo(QStringLiteral("Deseja excluir esse item?")))
@@ -848,7 +852,7 @@ void TForm_NotaFiscaldeEntrada::consultaCfop()
     }
     if (!ClientDataSet_NFDeEntrada->isEditing())
         poeEmEdicao();
-    define(ClientDataSet_NFDeEntrada, "Cfop", cfop.trimmed());
+    poeValor(ClientDataSet_NFDeEntrada, "Cfop", cfop.trimmed());
     Edit_DescricaoCfop->setText(descricao);
 }
 
@@ -860,11 +864,14 @@ bool TForm_NotaFiscaldeEntrada::enviaPendentes()
 
 void TForm_NotaFiscaldeEntrada::recarrega(const QString &controle)
 {
+    // the invoice alone, as the server left it: the list it came from may no longer hold it
     ClientDataSet *ds = ClientDataSet_NFDeEntrada;
     try {
         ds->close();
+        ds->setCommandText(QStringLiteral("Select * From NOTAFISCALDEENTRADA Where FilialLancamento=:P0 and Controle = :P1"));
+        ds->setParam(QStringLiteral("P0"), filialDaTela());
+        ds->setParam(QStringLiteral("P1"), controle);
         ds->open();
-        ds->locate(QStringLiteral("Controle"), controle);
     } catch (const std::exception &erro) {
         ui::showMessage(QString::fromUtf8(erro.what()));
     }
@@ -881,11 +888,11 @@ void TForm_NotaFiscaldeEntrada::geraRomaneio()
     }
     if (!ui::askYesNo(QStringLiteral("Deseja Gerar Romaneio com as notas selecionadas?")) || !enviaPendentes())
         return;
-    const QString controle = campo(ClientDataSet_NFDeEntrada, "Controle");
+    const QString controle = valorDoCampo(ClientDataSet_NFDeEntrada, "Controle");
     try {
         {
-            ProcessaNoEscopo espera(QStringLiteral("Aguarde! Gerando Romaneio com as notas fiscais selecionadas."));
-            m_logistica->appServer().call(QStringLiteral("EntradaSaldo"), {remote::Arg(filialDaSessao()), remote::Arg(controle)});
+            shell::ProcessaNoEscopo espera(QStringLiteral("Aguarde! Gerando Romaneio com as notas fiscais selecionadas."));
+            m_logistica->appServer().call(QStringLiteral("EntradaSaldo"), {remote::Arg(filialDaTela()), remote::Arg(controle)});
         }
         recarrega(controle);
         ui::showMessage(QStringLiteral("Romaneio Gerado com sucesso"));
@@ -900,16 +907,16 @@ void TForm_NotaFiscaldeEntrada::entradaNoEstoque()
     ClientDataSet *ds = ClientDataSet_NFDeEntrada;
     if (ds->isEmpty() || !enviaPendentes())
         return;
-    const QString controle = campo(ds, "Controle");
+    const QString controle = valorDoCampo(ds, "Controle");
     try {
         {
-            ProcessaNoEscopo espera(QStringLiteral("Aguarde! Efetuando a entrada no estoque."));
+            shell::ProcessaNoEscopo espera(QStringLiteral("Aguarde! Efetuando a entrada no estoque."));
             m_logistica->appServer().call(QStringLiteral("MovimentacaoDeEntradaESaida"),
                                           {remote::Arg(QVariant()), remote::Arg(QStringLiteral("ENTRADA")),
                                            remote::Arg(QStringLiteral("NOTA FISCAL DE ENTRADA")), remote::Arg(QStringLiteral("NOTA FISCAL DE ENTRADA")),
-                                           remote::Arg(filialDaSessao() + controle),
-                                           remote::Arg(campo(ds, "NotaFiscal") + u' ' + campo(ds, "SerieDaNotaFiscal")),
-                                           remote::Arg(shell::Config().Login.trimmed()), remote::Arg(campo(ds, "Cliente"))});
+                                           remote::Arg(filialDaTela() + controle),
+                                           remote::Arg(valorDoCampo(ds, "NotaFiscal") + u' ' + valorDoCampo(ds, "SerieDaNotaFiscal")),
+                                           remote::Arg(shell::Config().Login.trimmed()), remote::Arg(valorDoCampo(ds, "Cliente"))});
         }
         recarrega(controle);
         ui::showMessage(QStringLiteral("Entrada Efetuada"));

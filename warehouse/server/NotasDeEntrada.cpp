@@ -126,6 +126,9 @@ QString regraDoCabecalho(db::Connection &c, UpdateKind kind, const data::Params 
     for (const Obrigatorio &o : obrigatorios)
         if (valorDe(v, o.coluna).isEmpty())
             return s(o.mensagem);
+    // a stored row's change comes here with its new values: only a new invoice is held to the test
+    if (existe(c, "Select Controle From NotaFiscalDeEntrada where FilialLancamento = :F and Controle = :C", {texto("F", filial), texto("C", controle)}))
+        return {};
     // Two workstations storing one number queue on this counter's row, so the second one reads
     // the first one's invoice; an edit to a stored invoice is not held to it.
     const QString trava = QStringLiteral("NotaFiscalDeEntrada.SerieENumero");
