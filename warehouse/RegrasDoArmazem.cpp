@@ -187,6 +187,20 @@ RecusaDoItem recusaDoItemDeEntrada(const ItemDigitado &item)
     return {};
 }
 
+QString faltaNoCabecalhoDaNota(const std::function<QString(const char *coluna)> &valor)
+{
+    struct Obrigatorio { const char *coluna, *mensagem; };
+    static const Obrigatorio obrigatorios[] = {{"SerieDaNotaFiscal", "Favor digitar a serie da nota!"},
+                                               {"Cliente", "Favor escolher o cliente da nota!"},
+                                               {"Remetente", "Favor escolher o remetente da nota!"},
+                                               {"Destinatario", "Favor escolher o destinatario da nota!"},
+                                               {"NotaFiscal", "Favor digitar o numero da nota!"}};
+    for (const Obrigatorio &o : obrigatorios)
+        if (valor(o.coluna).isEmpty())
+            return QString::fromUtf8(o.mensagem);
+    return {};
+}
+
 QString motivoParaNaoApagarANota(const QString &situacao)
 {
     const QString s = situacao.trimmed();

@@ -92,6 +92,9 @@ struct RecusaDoItem {
     CampoDoItem campo = CampoDoItem::Nenhum;
 };
 RecusaDoItem recusaDoItemDeEntrada(const ItemDigitado &item);
+// The first header field an invoice lacks, in the order the screen asks for them, as its
+// message; `valor` gives a column's trimmed text. Empty when none is missing.
+QString faltaNoCabecalhoDaNota(const std::function<QString(const char *coluna)> &valor);
 // Why an invoice in `situacao` may not be deleted; empty when it may.
 QString motivoParaNaoApagarANota(const QString &situacao);
 // Only an invoice waiting for a receiving list is released to one.

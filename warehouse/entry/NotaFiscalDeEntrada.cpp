@@ -125,17 +125,14 @@ TForm_NotaFiscaldeEntrada::TForm_NotaFiscaldeEntrada(remote::ConnectionBroker *l
                 f->setRequired(false);
     };
     ClientDataSet_NFDeEntrada->beforePost = [this](ClientDataSet &ds) {
-        struct Obrigatorio { const char *campo, *mensagem; };
-        static const Obrigatorio obrigatorios[] = {{"SerieDaNotaFiscal", "Favor digitar a serie da nota!"},
-                                                   {"Cliente", "Favor escolher o cliente da nota!"},
-                                                   {"Remetente", "Favor escolher o remetente da nota!"},
-                                                   {"Destinatario", "Favor escolher o destinatario da nota!"},
-                                                   {"NotaFiscal", "Favor digitar o numero da nota!"}};
-        for (const Obrigatorio &o : obrigatorios)
-            if (valorDoCampo(&ds, o.campo).isEmpty()) {
-                ui::showMessage(emUtf8(o.mensagem));
-                throw data::DataSetError(emUtf8(o.mensagem));
-            }
+        const QString falta = faltaNoCabecalhoDaNota([&ds](const char *coluna) {
+            // an empty CNPJ mask is no party
+            return valorDoCampo(&ds, coluna).remove(QRegularExpression(QStringLiteral("^[./_ -]+$")));
+        });
+        if (!falta.isEmpty()) {
+            ui::showMessage(falta);
+            throw data::DataSetError(falta);
+        }
         // the server tests it again under a lock: this only spares the user a refused save
         if (ds.state() == data::DataSetState::Insert
             && !registers::consulta(m_logistica, QStringLiteral("Select Controle From NOTAFISCALDEENTRADA Where SerieDaNotaFiscal = :P0 and NotaFiscal = :P1"),

@@ -117,15 +117,8 @@ QString regraDoCabecalho(db::Connection &c, UpdateKind kind, const data::Params 
         return notaFechada(situacaoGuardada(c, filial, controle)) ? s(MsgNaoAlteraEfetuada) : QString();
     if (kind != UpdateKind::Insert)
         return {};
-    struct Obrigatorio { const char *coluna, *mensagem; };
-    static const Obrigatorio obrigatorios[] = {{"SerieDaNotaFiscal", "Favor digitar a serie da nota!"},
-                                               {"Cliente", "Favor escolher o cliente da nota!"},
-                                               {"Remetente", "Favor escolher o remetente da nota!"},
-                                               {"Destinatario", "Favor escolher o destinatario da nota!"},
-                                               {"NotaFiscal", "Favor digitar o numero da nota!"}};
-    for (const Obrigatorio &o : obrigatorios)
-        if (valorDe(v, o.coluna).isEmpty())
-            return s(o.mensagem);
+    if (const QString falta = faltaNoCabecalhoDaNota([&v](const char *coluna) { return valorDe(v, coluna); }); !falta.isEmpty())
+        return falta;
     // a stored row's change comes here with its new values: only a new invoice is held to the test
     if (existe(c, "Select Controle From NotaFiscalDeEntrada where FilialLancamento = :F and Controle = :C", {texto("F", filial), texto("C", controle)}))
         return {};

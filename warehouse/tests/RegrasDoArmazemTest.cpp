@@ -188,3 +188,16 @@ TEST(RegrasDoArmazem, ExclusaoERomaneioPelaSituacaoDaNota)
         EXPECT_EQ(notaFechada(s), c.fechada) << c.situacao;
     }
 }
+
+TEST(RegrasDoArmazem, CabecalhoDaNotaPedeOsCamposNaOrdem)
+{
+    const QStringList ordem{QStringLiteral("SerieDaNotaFiscal"), QStringLiteral("Cliente"), QStringLiteral("Remetente"),
+                            QStringLiteral("Destinatario"), QStringLiteral("NotaFiscal")};
+    const char *const mensagens[] = {"Favor digitar a serie da nota!", "Favor escolher o cliente da nota!", "Favor escolher o remetente da nota!",
+                                     "Favor escolher o destinatario da nota!", "Favor digitar o numero da nota!", ""};
+    // with the first k fields filled, the (k+1)th is asked for
+    for (int k = 0; k <= ordem.size(); ++k) {
+        const auto valor = [&](const char *coluna) { return ordem.indexOf(QLatin1String(coluna)) < k ? QStringLiteral("X") : QString(); };
+        EXPECT_EQ(faltaNoCabecalhoDaNota(valor), QString::fromUtf8(mensagens[k])) << k;
+    }
+}
