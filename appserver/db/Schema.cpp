@@ -248,7 +248,9 @@ QStringList clientReadOnlyTables()
             // boleto's record only; the demo seeds' marks; the installation's data, by its register
             QStringLiteral("NossoNumeroEmitido"), QStringLiteral("SementeDaDemo"), QStringLiteral("DadoDaInstalacao"),
             // the link from an entry invoice to its bill, and the orders' reprogrammings the load's list records
-            QStringLiteral("NotaFiscalEntradaConhecimento"), QStringLiteral("PedidoHistorico")}
+            QStringLiteral("NotaFiscalEntradaConhecimento"), QStringLiteral("PedidoHistorico"),
+            // the order's items, whose received quantities only the stock entry moves
+            QStringLiteral("PedidoItem")}
            + ruledTableNames();
 }
 
@@ -485,7 +487,7 @@ const QList<RuledTable> &ruledTables()
         // the receiving lists, the dock schedules and the warehouse settings only by the methods
         l += tables({"NotaFiscalDeEntrada", "NotaFiscalDeEntradaItem", "NotaFiscalDeEntradaObs", "PedidoNotaFiscalDeEntrada"},
                     w({"DataSetProvider_NFDeEntrada"}));
-        l += tables({"RomaneioEntrada", "RomaneioEntradaItem", "Agendamento", "Agenda", "LOGISTICACONFIGURACAO", "PedidoItem"}, {});
+        l += tables({"RomaneioEntrada", "RomaneioEntradaItem", "Agendamento", "Agenda", "LOGISTICACONFIGURACAO"}, {});
         l += tables({"BANCOCARTEIRA"}, w({"DataSetProvider_Carteira"}));
         l += tables({"BANCOESPECIE"}, w({"DataSetProvider_Especie"}));
         l += tables({"BANCOINSTRUCAO"}, w({"DataSetProvider_Instrucao"}));

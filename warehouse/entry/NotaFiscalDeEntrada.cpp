@@ -6,6 +6,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
@@ -285,9 +286,9 @@ void TForm_NotaFiscaldeEntrada::montaConsulta()
     Edit_NotaComSerie->installEventFilter(this);
     h->addWidget(Edit_NotaComSerie);
     painel(h);
-    DateEdit_Inicio = new QDateEdit(QDate::currentDate(), p);
+    DateEdit_Inicio = new cv::ui::DateEdit(QDate::currentDate(), p);
     DateEdit_Inicio->setObjectName(QStringLiteral("DateEdit_Inicio"));
-    DateEdit_Fim = new QDateEdit(QDate::currentDate(), p);
+    DateEdit_Fim = new cv::ui::DateEdit(QDate::currentDate(), p);
     DateEdit_Fim->setObjectName(QStringLiteral("DateEdit_Fim"));
     h->addWidget(DateEdit_Inicio);
     h->addWidget(new QLabel(QStringLiteral("a"), p));
