@@ -153,4 +153,66 @@ QStringList itensDoPerfilWeb(const QString &codigo)
     return {};
 }
 
+double totalDoItemDeEntrada(double quantidade, double valorUnitario, double descontoPercentual)
+{
+    const double bruto = quantidade * valorUnitario;
+    return std::round((bruto - descontoPercentual * bruto / 100) * 10000) / 10000;
+}
+
+QString proximaSequenciaDaNota(const QStringList &usados)
+{
+    qint64 maior = 0;
+    for (const QString &u : usados)
+        maior = std::max(maior, u.trimmed().toLongLong());
+    return QStringLiteral("%1").arg(maior + 1, 3, 10, QLatin1Char('0'));
+}
+
+QString clienteDaNotaDeEntrada(const QString &destinatario, const QString &remetente, const QString &cnpjDaEmpresa)
+{
+    return destinatario.trimmed() != cnpjDaEmpresa.trimmed() ? destinatario : remetente;
+}
+
+RecusaDoItem recusaDoItemDeEntrada(const ItemDigitado &item)
+{
+    if (notaFechada(item.situacao))
+        return {QString::fromUtf8("Essa nota não pode ser alterada pois já foi efetuada a entrada da mesma!"), CampoDoItem::Nenhum};
+    if (item.produto.trimmed().isEmpty())
+        return {QStringLiteral("Favor escolher um produto!"), CampoDoItem::Codigo};
+    if (!(item.quantidade > 0))
+        return {QString::fromUtf8("A quantidade informada é invalida!"), CampoDoItem::Quantidade};
+    if (item.valorUnitario < 0)
+        return {QString::fromUtf8("O valor unitario informada é invalido!"), CampoDoItem::Valor};
+    if (item.loteHabilitado && item.lote.trimmed().isEmpty())
+        return {QStringLiteral("Preencha o Lote"), CampoDoItem::Lote};
+    return {};
+}
+
+QString faltaNoCabecalhoDaNota(const std::function<QString(const char *coluna)> &valor)
+{
+    struct Obrigatorio { const char *coluna, *mensagem; };
+    static const Obrigatorio obrigatorios[] = {{"SerieDaNotaFiscal", "Favor digitar a serie da nota!"},
+                                               {"Cliente", "Favor escolher o cliente da nota!"},
+                                               {"Remetente", "Favor escolher o remetente da nota!"},
+                                               {"Destinatario", "Favor escolher o destinatario da nota!"},
+                                               {"NotaFiscal", "Favor digitar o numero da nota!"}};
+    for (const Obrigatorio &o : obrigatorios)
+        if (valor(o.coluna).isEmpty())
+            return QString::fromUtf8(o.mensagem);
+    return {};
+}
+
+QString motivoParaNaoApagarANota(const QString &situacao)
+{
+    const QString s = situacao.trimmed();
+    if (s == u"ENTRADA EFETUADA")
+        return QString::fromUtf8("Essa nota não pode ser apagada pois já foi efetuada a entrada da mesma!");
+    if (s == u"AGUARDANDO CONFERENCIA" || s == u"AGUARDANDO ENTRADA")
+        return QString::fromUtf8("Essa nota não pode ser apagada pois ela pertence a um Romaneio!");
+    return {};
+}
+
+bool podeGerarRomaneio(const QString &situacao) { return situacao.trimmed() == u"AGUARDANDO ROMANEIO"; }
+
+bool notaFechada(const QString &situacao) { return situacao.trimmed() == u"ENTRADA EFETUADA"; }
+
 } // namespace cv::warehouse

@@ -70,4 +70,36 @@ QString padraoDaPosicao(const QString &filtro, const QString &texto);
 // the general one), in their order; empty for an ordinary item.
 QStringList itensDoPerfilWeb(const QString &codigo);
 
+// --- entry invoices -----------------------------------------------------------------------
+
+// An item's total: Q x V less D percent of it, as money of four decimals.
+double totalDoItemDeEntrada(double quantidade, double valorUnitario, double descontoPercentual);
+// The next line number of an invoice: the highest of `usados` plus one, on three digits ("001"
+// for none), so an item added to an older invoice never takes a number it holds.
+QString proximaSequenciaDaNota(const QStringList &usados);
+// Who an invoice with no depositor belongs to: the addressee, unless the addressee is the
+// warehouse company itself, then the sender.
+QString clienteDaNotaDeEntrada(const QString &destinatario, const QString &remetente, const QString &cnpjDaEmpresa);
+// The first refusal of "Incluir", in the order the screen checks them; empty when the item may go in.
+struct ItemDigitado {
+    QString situacao, produto, lote;
+    double quantidade = 0, valorUnitario = 0;
+    bool loteHabilitado = false;
+};
+enum class CampoDoItem { Nenhum, Codigo, Quantidade, Valor, Lote };
+struct RecusaDoItem {
+    QString mensagem;
+    CampoDoItem campo = CampoDoItem::Nenhum;
+};
+RecusaDoItem recusaDoItemDeEntrada(const ItemDigitado &item);
+// The first header field an invoice lacks, in the order the screen asks for them, as its
+// message; `valor` gives a column's trimmed text. Empty when none is missing.
+QString faltaNoCabecalhoDaNota(const std::function<QString(const char *coluna)> &valor);
+// Why an invoice in `situacao` may not be deleted; empty when it may.
+QString motivoParaNaoApagarANota(const QString &situacao);
+// Only an invoice waiting for a receiving list is released to one.
+bool podeGerarRomaneio(const QString &situacao);
+// Item changes and typing are closed once the goods are in stock.
+bool notaFechada(const QString &situacao);
+
 } // namespace cv::warehouse

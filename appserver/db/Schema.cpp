@@ -247,9 +247,10 @@ QStringList clientReadOnlyTables()
             // the nosso números a bearer account's counter issued, written by the counter and the
             // boleto's record only; the demo seeds' marks; the installation's data, by its register
             QStringLiteral("NossoNumeroEmitido"), QStringLiteral("SementeDaDemo"), QStringLiteral("DadoDaInstalacao"),
-            // the warehouse rows the loads read, and the orders' reprogrammings the load's list records
-            QStringLiteral("NotaFiscalDeEntrada"), QStringLiteral("PedidoNotaFiscalDeEntrada"),
-            QStringLiteral("NotaFiscalEntradaConhecimento"), QStringLiteral("PedidoHistorico")}
+            // the link from an entry invoice to its bill, and the orders' reprogrammings the load's list records
+            QStringLiteral("NotaFiscalEntradaConhecimento"), QStringLiteral("PedidoHistorico"),
+            // the order's items, whose received quantities only the stock entry moves
+            QStringLiteral("PedidoItem")}
            + ruledTableNames();
 }
 
@@ -481,6 +482,12 @@ const QList<RuledTable> &ruledTables()
         l += tables({"LOCALIZACAOTIPO"}, w({"DataSetProvider_LocalizacaoTipo"}));
         l += tables({"ClienteUsuario", "ClienteUsuarioAcesso", "ClienteUsuarioResponsavel"}, w({"DataSetProvider_Usuario"}));
         l += tables({"PRODUTOGRUPO", "PRODUTOESTOQUELOTE", "ProdutoSaldo", "ProdutoSaldoMov", "PRODUTOESTOQUERESPONSAVEL"}, {});
+        // an entry invoice with its lines only through its provider, which numbers it, keeps its
+        // situation and refuses the columns the release, the schedule and the stock entry write;
+        // the receiving lists, the dock schedules and the warehouse settings only by the methods
+        l += tables({"NotaFiscalDeEntrada", "NotaFiscalDeEntradaItem", "NotaFiscalDeEntradaObs", "PedidoNotaFiscalDeEntrada"},
+                    w({"DataSetProvider_NFDeEntrada"}));
+        l += tables({"RomaneioEntrada", "RomaneioEntradaItem", "Agendamento", "Agenda", "LOGISTICACONFIGURACAO"}, {});
         l += tables({"BANCOCARTEIRA"}, w({"DataSetProvider_Carteira"}));
         l += tables({"BANCOESPECIE"}, w({"DataSetProvider_Especie"}));
         l += tables({"BANCOINSTRUCAO"}, w({"DataSetProvider_Instrucao"}));

@@ -5,6 +5,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
+#include "warehouse/entry/NotaFiscalDeEntrada.h"
 #include "warehouse/products/CadastroDeProdutos.h"
 #include "warehouse/products/ConsultasDoProduto.h"
 #include "warehouse/products/Localizacao.h"
@@ -123,6 +124,7 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_ProdutoResponsavel"), [] { return new TForm_ProdutoResponsavel; });
     ui::registerScreen(QStringLiteral("TForm_ProdutosDivergentes"), [] { return new TForm_ProdutosDivergentes; });
     ui::registerScreen(QStringLiteral("TForm_CadastroABCLocalizacao"), [] { return new TForm_CadastroABCLocalizacao; });
+    ui::registerScreen(QStringLiteral("TForm_NotaFiscaldeEntrada"), [] { return new TForm_NotaFiscaldeEntrada; });
 }
 
 } // namespace cv::warehouse

@@ -1,6 +1,8 @@
 // The warehouse's providers, table rules, methods and demo rows on the logistics identity.
 
 #include "warehouse/server/ServidorArmazem.h"
+#include "warehouse/server/ComumDoServidor.h"
+#include "warehouse/server/NotasDeEntrada.h"
 
 #include "appserver/Clock.h"
 #include "appserver/DbService.h"
@@ -27,7 +29,7 @@ using data::Param;
 using data::RemoteError;
 using data::UpdateKind;
 
-namespace {
+namespace detail {
 
 QString q(const char *sql) { return QString::fromUtf8(sql); }
 Param texto(const char *nome, const QString &v) { return Param{QString::fromLatin1(nome), v, FieldType::String}; }
@@ -45,7 +47,7 @@ double numeroDe(const data::Params &p, const char *coluna)
             return x.value.toDouble();
     return 0;
 }
-void defineValor(data::Params &p, const char *coluna, const QVariant &v, FieldType tipo = FieldType::String)
+void defineValor(data::Params &p, const char *coluna, const QVariant &v, data::FieldType tipo)
 {
     for (Param &x : p)
         if (x.name.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0) {
@@ -56,14 +58,10 @@ void defineValor(data::Params &p, const char *coluna, const QVariant &v, FieldTy
 }
 bool existe(db::Connection &c, const char *sql, const data::Params &p) { return !c.query(q(sql), p).rows.isEmpty(); }
 
-const QString kLogistica = QString::fromLatin1(remote::identity::Logistica.progId);
-
-// --- rights the deltas carry -------------------------------------------------------------
-
 // Rows of another branch are neither changed nor deleted, and a new one is the session's.
-void daFilialDaSessao(const data::Delta &delta, const db::ProviderWriter &w, const char *tabela)
+void daFilialDaSessao(const data::Delta &delta, const db::ProviderWriter &w, const char *tabela, const char *coluna)
 {
-    for (const db::WrittenRow &r : db::writtenRows(delta, QLatin1String(tabela), QStringLiteral("Filial"))) {
+    for (const db::WrittenRow &r : db::writtenRows(delta, QLatin1String(tabela), QLatin1String(coluna))) {
         const QString propria = w.branch.trimmed();
         if (r.kind == UpdateKind::Insert) {
             const QString dada = r.after.toString().trimmed();
@@ -87,6 +85,36 @@ void colunaDoServidor(const data::Delta &delta, const char *tabela, const char *
             throw RemoteError(QStringLiteral("denied"), QStringLiteral("%1 é gravado pelo servidor").arg(QLatin1String(coluna)));
     }
 }
+
+db::DetailDef detalhe(const char *campo, const char *sqlTexto, std::initializer_list<std::pair<const char *, const char *>> ligacoes)
+{
+    db::DetailDef d{QString::fromLatin1(campo), q(sqlTexto), {}, {}};
+    for (const auto &[mestre, detalhe] : ligacoes)
+        d.links.append({QString::fromLatin1(mestre), QString::fromLatin1(detalhe)});
+    return d;
+}
+
+db::NumberedField sempreNumerado(const char *campo, const char *contador, const char *porCampo)
+{
+    db::NumberedField n{QString::fromLatin1(campo), QString::fromLatin1(contador), QString::fromLatin1(porCampo)};
+    n.always = true;
+    return n;
+}
+
+void semeia(db::Connection &c, const char *tabela, const QStringList &chaves, const QStringList &colunas, const QVariantList &valores)
+{
+    db::insertIfMissing(c, QLatin1String(tabela), chaves, colunas, valores);
+}
+
+QString filialDaSessao(appserver::CallContext &ctx) { return ctx.session().user().branch.trimmed(); }
+
+} // namespace detail
+
+namespace {
+
+using namespace detail;
+
+// --- rights the deltas carry -------------------------------------------------------------
 
 void direitosDoProduto(const data::Delta &delta, const db::ProviderWriter &w)
 {
@@ -229,20 +257,7 @@ QString seguimentoDoArmazem(db::Connection &c, const QString &tabela, UpdateKind
     return {};
 }
 
-db::DetailDef detalhe(const char *campo, const char *sqlTexto, std::initializer_list<std::pair<const char *, const char *>> ligacoes)
-{
-    db::DetailDef d{QString::fromLatin1(campo), q(sqlTexto), {}, {}};
-    for (const auto &[mestre, detalhe] : ligacoes)
-        d.links.append({QString::fromLatin1(mestre), QString::fromLatin1(detalhe)});
-    return d;
-}
 
-db::NumberedField sempreNumerado(const char *campo, const char *contador, const char *porCampo = "")
-{
-    db::NumberedField n{QString::fromLatin1(campo), QString::fromLatin1(contador), QString::fromLatin1(porCampo)};
-    n.always = true;
-    return n;
-}
 
 void registraProviders(appserver::DbService &db)
 {
@@ -304,10 +319,6 @@ void registraProviders(appserver::DbService &db)
 
 // --- demo rows -------------------------------------------------------------------------------
 
-void semeia(db::Connection &c, const char *tabela, const QStringList &chaves, const QStringList &colunas, const QVariantList &valores)
-{
-    db::insertIfMissing(c, QLatin1String(tabela), chaves, colunas, valores);
-}
 
 void semeiaDemo(db::Connection &c)
 {
@@ -427,6 +438,7 @@ void semeiaDemo(db::Connection &c)
         {"2208", "2200", "Saldo por Responsável", "001.022.008", "Form_ProdutoResponsavel"},
         {"2209", "2200", "Produtos Divergentes", "001.022.009", "Form_ProdutosDivergentes"},
         {"2210", "2200", "Curva ABC das Posições", "001.022.010", "Form_CadastroABCLocalizacao"},
+        {"2740", "2200", "Entrada de Notas Fiscais", "001.022.040", "Form_NotaFiscaldeEntrada"},
     });
     QString perfil = c.scalar(QStringLiteral("Select CodigoDoPerfil From Perfis where Filial = '01' and NomeDoModulo = 'Logistica' and "
                                              "DescricaoDoPerfil = 'ARMAZEM'")).toString().trimmed();
@@ -439,17 +451,16 @@ void semeiaDemo(db::Connection &c)
                 QStringLiteral("CadastraUsuario")},
                {QStringLiteral("01"), perfil, QStringLiteral("Logistica"), QStringLiteral("ARMAZEM"), nao});
     }
-    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206", "2207", "2208", "2209", "2210"})
+    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206", "2207", "2208", "2209", "2210", "2740"})
         c.exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                               "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
                               "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
                {texto("p", perfil), texto("id", QLatin1String(id))});
     semeia(c, "UsuariosAcessos", {QStringLiteral("UserId"), QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil")},
            {QStringLiteral("UserId"), QStringLiteral("Filial"), QStringLiteral("CodigoDoPerfil")}, {QStringLiteral("0002"), QStringLiteral("01"), perfil});
+    semeiaNotasDeEntradaDaDemo(c);
     tx.commit();
 }
-
-QString filialDaSessao(appserver::CallContext &ctx) { return ctx.session().user().branch.trimmed(); }
 
 void registraServidorArmazem(appserver::Server &server, appserver::DbService *database)
 {
@@ -458,6 +469,7 @@ void registraServidorArmazem(appserver::Server &server, appserver::DbService *da
         auto c = database->database().acquire();
         semeiaDemo(*c);
     }
+    registraNotasDeEntrada(server, database);
     auto &m = server.methods();
     using appserver::MethodRight;
     // The branch is always the session's: the Filial argument the screens send is not trusted.
@@ -618,7 +630,8 @@ QStringList TelasDoArmazem()
 {
     return {QStringLiteral("Form_CadastroDeProdutos"), QStringLiteral("Form_TipoDeGrupo"), QStringLiteral("Form_TipoDeMaterial"),
             QStringLiteral("Form_TipoDeLocalizacao"), QStringLiteral("Form_Localizacao"), QStringLiteral("Form_Usuario"), QStringLiteral("Form_ProdutoGrupo"),
-            QStringLiteral("Form_ProdutoResponsavel"), QStringLiteral("Form_ProdutosDivergentes"), QStringLiteral("Form_CadastroABCLocalizacao")};
+            QStringLiteral("Form_ProdutoResponsavel"), QStringLiteral("Form_ProdutosDivergentes"), QStringLiteral("Form_CadastroABCLocalizacao"),
+            QString::fromLatin1(FormNotaFiscalDeEntrada)};
 }
 
 } // namespace cv::warehouse::server

@@ -117,3 +117,87 @@ TEST(RegrasDoArmazem, PadraoDaPosicaoPorFiltroComCuringasEscapados)
     EXPECT_EQ(padraoDaPosicao(QStringLiteral("Termina"), QStringLiteral("01")), QStringLiteral("%01"));
     EXPECT_EQ(padraoDaPosicao(QStringLiteral("Contém"), QStringLiteral("0_1")), QStringLiteral("%0\\_1%"));
 }
+
+TEST(RegrasDoArmazem, TotalDoItemDeEntradaComDescontoEmPercentual)
+{
+    struct Caso { double q, v, d, total; };
+    const Caso casos[] = {{2, 5.00, 10, 9.00}, {2, 0, 10, 0}, {3, 1.3333, 0, 3.9999}, {1, 10, 100, 0}, {7, 2.5, 12.5, 15.3125}};
+    for (const Caso &c : casos)
+        EXPECT_DOUBLE_EQ(totalDoItemDeEntrada(c.q, c.v, c.d), c.total) << c.q << " x " << c.v << " - " << c.d << "%";
+}
+
+TEST(RegrasDoArmazem, SequenciaDaNotaEMaiorMaisUm)
+{
+    struct Caso { QStringList usados; const char *proxima; };
+    const Caso casos[] = {{{}, "001"}, {{QStringLiteral("001")}, "002"}, {{QStringLiteral("001"), QStringLiteral("002")}, "003"},
+                          // a gap left by a deleted item is never filled: the number may be on a printed mirror
+                          {{QStringLiteral("001"), QStringLiteral("004")}, "005"}, {{QStringLiteral("009"), QStringLiteral("003")}, "010"}};
+    for (const Caso &c : casos)
+        EXPECT_EQ(proximaSequenciaDaNota(c.usados), QLatin1String(c.proxima)) << c.usados.join(u',').toStdString();
+}
+
+TEST(RegrasDoArmazem, ClienteDaNotaEOremetenteQuandoODestinoEAEmpresa)
+{
+    const QString empresa = QStringLiteral("12.345.678/0001-95"), remetente = QStringLiteral("33.445.566/0001-86"),
+                  destino = QStringLiteral("61.234.567/0001-17");
+    EXPECT_EQ(clienteDaNotaDeEntrada(destino, remetente, empresa), destino);
+    EXPECT_EQ(clienteDaNotaDeEntrada(empresa, remetente, empresa), remetente);
+    // the company's CNPJ as the configuration holds it, padded
+    EXPECT_EQ(clienteDaNotaDeEntrada(empresa, remetente, empresa + QStringLiteral("  ")), remetente);
+}
+
+TEST(RegrasDoArmazem, IncluirItemChecaNaOrdemDaTela)
+{
+    struct Caso { const char *situacao, *produto; double q, v; bool lote; const char *textoDoLote; const char *mensagem; CampoDoItem campo; };
+    const Caso casos[] = {
+        {"ENTRADA EFETUADA", "", 0, -1, true, "", "Essa nota não pode ser alterada pois já foi efetuada a entrada da mesma!", CampoDoItem::Nenhum},
+        {"AGUARDANDO ROMANEIO", "", 0, -1, true, "", "Favor escolher um produto!", CampoDoItem::Codigo},
+        {"AGUARDANDO ROMANEIO", "0000000001", 0, -1, true, "", "A quantidade informada é invalida!", CampoDoItem::Quantidade},
+        {"AGUARDANDO ROMANEIO", "0000000001", 2, -1, true, "", "O valor unitario informada é invalido!", CampoDoItem::Valor},
+        {"AGUARDANDO ROMANEIO", "0000000001", 2, 0, true, " ", "Preencha o Lote", CampoDoItem::Lote},
+        {"AGUARDANDO ROMANEIO", "0000000001", 2, 0, false, "", "", CampoDoItem::Nenhum},
+        {"AGUARDANDO CONFERENCIA", "0000000001", 0.5, 5, true, "L1", "", CampoDoItem::Nenhum},
+    };
+    for (const Caso &c : casos) {
+        ItemDigitado d;
+        d.situacao = QLatin1String(c.situacao);
+        d.produto = QLatin1String(c.produto);
+        d.quantidade = c.q;
+        d.valorUnitario = c.v;
+        d.loteHabilitado = c.lote;
+        d.lote = QLatin1String(c.textoDoLote);
+        const RecusaDoItem r = recusaDoItemDeEntrada(d);
+        EXPECT_EQ(r.mensagem, QString::fromUtf8(c.mensagem)) << c.situacao << " " << c.produto << " " << c.q;
+        EXPECT_EQ(r.campo, c.campo) << c.mensagem;
+    }
+}
+
+TEST(RegrasDoArmazem, ExclusaoERomaneioPelaSituacaoDaNota)
+{
+    struct Caso { const char *situacao; const char *exclusao; bool romaneio; bool fechada; };
+    const Caso casos[] = {{"AGUARDANDO ROMANEIO", "", true, false},
+                          {"AGUARDANDO CONFERENCIA", "Essa nota não pode ser apagada pois ela pertence a um Romaneio!", false, false},
+                          {"AGUARDANDO ENTRADA", "Essa nota não pode ser apagada pois ela pertence a um Romaneio!", false, false},
+                          {"ENTRADA EFETUADA", "Essa nota não pode ser apagada pois já foi efetuada a entrada da mesma!", false, true},
+                          {"ARMAZENADA", "", false, false},
+                          {"AGUARDANDO ROMANEIO   ", "", true, false}};
+    for (const Caso &c : casos) {
+        const QString s = QLatin1String(c.situacao);
+        EXPECT_EQ(motivoParaNaoApagarANota(s), QString::fromUtf8(c.exclusao)) << c.situacao;
+        EXPECT_EQ(podeGerarRomaneio(s), c.romaneio) << c.situacao;
+        EXPECT_EQ(notaFechada(s), c.fechada) << c.situacao;
+    }
+}
+
+TEST(RegrasDoArmazem, CabecalhoDaNotaPedeOsCamposNaOrdem)
+{
+    const QStringList ordem{QStringLiteral("SerieDaNotaFiscal"), QStringLiteral("Cliente"), QStringLiteral("Remetente"),
+                            QStringLiteral("Destinatario"), QStringLiteral("NotaFiscal")};
+    const char *const mensagens[] = {"Favor digitar a serie da nota!", "Favor escolher o cliente da nota!", "Favor escolher o remetente da nota!",
+                                     "Favor escolher o destinatario da nota!", "Favor digitar o numero da nota!", ""};
+    // with the first k fields filled, the (k+1)th is asked for
+    for (int k = 0; k <= ordem.size(); ++k) {
+        const auto valor = [&](const char *coluna) { return ordem.indexOf(QLatin1String(coluna)) < k ? QStringLiteral("X") : QString(); };
+        EXPECT_EQ(faltaNoCabecalhoDaNota(valor), QString::fromUtf8(mensagens[k])) << k;
+    }
+}

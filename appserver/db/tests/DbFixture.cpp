@@ -41,7 +41,8 @@ void DbTest::TearDown()
 
 void DbTest::createTestTables()
 {
-    // the sales orders' own Pedido table gives way to the test pair of the same name
+    // the sales orders' own Pedido and PedidoItem tables give way to the test pair of the same names
+    conn->execScript(QStringLiteral("DROP TABLE IF EXISTS PedidoItem"));
     conn->execScript(QStringLiteral("DROP TABLE IF EXISTS Pedido"));
     execSchemaText(*conn, QStringLiteral(R"(
 CREATE TABLE TesteTipos (

@@ -173,7 +173,8 @@ TEST_F(CargaNova, arvoresMovemItensELojaRecebeDataDeEntrega)
     t->Nova();
     t->ClientDataSet_Carga->fieldByName(QStringLiteral("PlacaDoVeiculo"))->setValue(QStringLiteral("BRA2E19"));
     t->PesquisarDocumentos();
-    ASSERT_EQ(conta("Select Count(*) from NotaFiscalDeEntrada"), 2);
+    // the stored invoices of the campaign stores; the warehouse's own demo invoice waits for its receiving list
+    ASSERT_EQ(conta("Select Count(*) from NotaFiscalDeEntrada where Situacao = 'ARMAZENADA'"), 2);
     ASSERT_EQ(t->ClientDataSet_Disponiveis->recordCount(), 2);
     QTreeWidgetItem *loja = procura(t->TreeView_Disponiveis, QStringLiteral("LOJA"));
     ASSERT_NE(loja, nullptr) << textos(t->TreeView_Disponiveis).join(u'\n').toStdString();
