@@ -102,6 +102,15 @@ void semeiaCargasDaDemo(db::Connection &c, const QDate &hoje)
         conta.ExigeConexaoSegura = QStringLiteral("NAO");
         freight::server::gravaContaDeEmail(c, QStringLiteral("01"), QLatin1String(ContaDoAvisoDeEmbarque), conta);
     }
+    // the branch's two loading docks, which the agenda and the loads name
+    struct DocaDaDemo { int doca; const char *capacidade, *inicio, *fim, *observacao; };
+    for (const DocaDaDemo &d : {DocaDaDemo{1, "CARRETA", "07:00", "19:00", "DOCA COBERTA COM NIVELADORA"},
+                                DocaDaDemo{2, "TRUCK", "08:00", "18:00", "DOCA DE CARGA FRACIONADA"}})
+        db::insertIfMissing(c, s("Doca"), {s("Filial"), s("Doca")},
+                            {s("Filial"), s("Doca"), s("Capacidade"), s("DistanciaDoSolo"), s("Largura"), s("Altura"), s("Plataforma"),
+                             s("PlataformaMovel"), s("Disponivel"), s("HorarioInicial"), s("HorarioFinal"), s("Observacao")},
+                            {l("01"), d.doca, l(d.capacidade), 1.2, 3.5, 4.2, l("SIM"), QVariant(d.doca == 1 ? "SIM" : "NAO"), l("SIM"),
+                             l(d.inicio), l(d.fim), l(d.observacao)});
     // BRA2E19 keeps a free list slot under the branch's limit
     const int abertas = c.scalar(QStringLiteral("Select Count(*) from RelacaoDeEntrega where Filial='01' and Placa='BRA2E19' and "
                                                 "(Situacao='DOCUMENTO IMPRESSO' or Situacao='AGUARDANDO IMPRESSAO')"))
@@ -120,6 +129,8 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
         registers::server::SemeiaMenuOperacional(*c, {
             {"2150", "0000", "Montagem de Carga", "215", ""},
             {"2151", "2150", "Montagem de Carga", "215.001", "Form_CargaNova"},
+            {"2760", "2150", "Agenda de Docas", "215.002", "Form_Agenda"},
+            {"2761", "2200", "Impressão de Etiquetas de Lote", "001.022.060", "Form_ImpressaoEtiquetas"},
         });
         tx.commit();
     }
