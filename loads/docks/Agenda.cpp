@@ -34,7 +34,7 @@ namespace cv::loads::docas {
 
 namespace {
 
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString ag8(const char *t) { return QString::fromUtf8(t); }
 
 constexpr auto DocasDaFilial = "Select Doca from Doca where Filial=:pFilial Order by Doca";
 constexpr auto HorariosNoPeriodo =
@@ -49,7 +49,7 @@ QToolButton *botao(QToolBar *barra, const char *nome, const char *texto)
 {
     auto *b = new QToolButton(barra);
     b->setObjectName(QLatin1String(nome));
-    b->setText(u8(texto));
+    b->setText(ag8(texto));
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     barra->addWidget(b);
     return b;
@@ -63,7 +63,7 @@ QTimeEdit *hora(QWidget *pai, const char *nome, const QTime &t)
     return e;
 }
 
-QDateEdit *data(QWidget *pai, const char *nome, const QDate &d)
+QDateEdit *campoDeData(QWidget *pai, const char *nome, const QDate &d)
 {
     auto *e = new QDateEdit(d, pai);
     e->setObjectName(QLatin1String(nome));
@@ -94,17 +94,17 @@ TForm_Agenda_Nova::TForm_Agenda_Nova(remote::ConnectionBroker *logistica, QWidge
     : QDialog(parent), m_logistica(shell::brokerDaTela(logistica, QStringLiteral("Logistica")))
 {
     setObjectName(QStringLiteral("Form_Agenda_Nova"));
-    setWindowTitle(u8("Nova Agenda para Docas"));
+    setWindowTitle(ag8("Nova Agenda para Docas"));
     m_geral = registers::novoDataSet(this, "ClientDataSet_Geral", m_logistica, QStringLiteral("DataSetProvider_Geral"));
     auto *g = new QGridLayout(this);
-    g->addWidget(new QLabel(u8("Docas:"), this), 0, 0);
+    g->addWidget(new QLabel(ag8("Docas:"), this), 0, 0);
     CheckListBox_Docas = new QListWidget(this);
     CheckListBox_Docas->setObjectName(QStringLiteral("CheckListBox_Docas"));
     CheckListBox_Docas->setSortingEnabled(false);
     g->addWidget(CheckListBox_Docas, 1, 0, 8, 1);
     const QDate hoje = hojeNoServidor(m_logistica);
-    DateTimePicker_DataInicial = data(this, "DateTimePicker_DataInicial", hoje);
-    DateTimePicker_DataFinal = data(this, "DateTimePicker_DataFinal", hoje.addDays(90));
+    DateTimePicker_DataInicial = campoDeData(this, "DateTimePicker_DataInicial", hoje);
+    DateTimePicker_DataFinal = campoDeData(this, "DateTimePicker_DataFinal", hoje.addDays(90));
     DateTimePicker_HoraInicial = hora(this, "DateTimePicker_HoraInicial", QTime(8, 0));
     DateTimePicker_HoraFinal = hora(this, "DateTimePicker_HoraFinal", QTime(18, 0));
     SpinEdit_Intervalo = new QSpinBox(this);
@@ -116,28 +116,28 @@ TForm_Agenda_Nova::TForm_Agenda_Nova(remote::ConnectionBroker *logistica, QWidge
              {"Data Inicial", DateTimePicker_DataInicial}, {"Data Final:", DateTimePicker_DataFinal},
              {"Horário Inicial", DateTimePicker_HoraInicial}, {"Horário Final:", DateTimePicker_HoraFinal},
              {"Invervalo(mim.):", SpinEdit_Intervalo}}) {
-        g->addWidget(new QLabel(u8(rotulo), this), linha, 1);
+        g->addWidget(new QLabel(ag8(rotulo), this), linha, 1);
         g->addWidget(w, linha, 2);
         ++linha;
     }
     GroupBox_Pausa = new QGroupBox(this);
     GroupBox_Pausa->setObjectName(QStringLiteral("GroupBox_Pausa"));
     auto *gp = new QGridLayout(GroupBox_Pausa);
-    CheckBox_Pausa = new QCheckBox(u8("Pausa para almoço"), GroupBox_Pausa);
+    CheckBox_Pausa = new QCheckBox(ag8("Pausa para almoço"), GroupBox_Pausa);
     CheckBox_Pausa->setObjectName(QStringLiteral("CheckBox_Pausa"));
     DateTimePicker_PausaInicial = hora(GroupBox_Pausa, "DateTimePicker_PausaInicial", QTime(0, 0));
     DateTimePicker_PausaFinal = hora(GroupBox_Pausa, "DateTimePicker_PausaFinal", QTime(0, 0));
     gp->addWidget(CheckBox_Pausa, 0, 0, 1, 2);
-    gp->addWidget(new QLabel(u8("Horário Inicial"), GroupBox_Pausa), 1, 0);
+    gp->addWidget(new QLabel(ag8("Horário Inicial"), GroupBox_Pausa), 1, 0);
     gp->addWidget(DateTimePicker_PausaInicial, 1, 1);
-    gp->addWidget(new QLabel(u8("Horário Final:"), GroupBox_Pausa), 2, 0);
+    gp->addWidget(new QLabel(ag8("Horário Final:"), GroupBox_Pausa), 2, 0);
     gp->addWidget(DateTimePicker_PausaFinal, 2, 1);
     g->addWidget(GroupBox_Pausa, linha++, 1, 1, 2);
     pausaMarcada(false);
     connect(CheckBox_Pausa, &QCheckBox::toggled, this, &TForm_Agenda_Nova::pausaMarcada);
-    CheckBox_Sabado = new QCheckBox(u8("Insere Sábados"), this);
+    CheckBox_Sabado = new QCheckBox(ag8("Insere Sábados"), this);
     CheckBox_Sabado->setObjectName(QStringLiteral("CheckBox_Sabado"));
-    CheckBox_Domingo = new QCheckBox(u8("Insere Domingos"), this);
+    CheckBox_Domingo = new QCheckBox(ag8("Insere Domingos"), this);
     CheckBox_Domingo->setObjectName(QStringLiteral("CheckBox_Domingo"));
     g->addWidget(CheckBox_Sabado, linha, 1);
     g->addWidget(CheckBox_Domingo, linha++, 2);
@@ -177,12 +177,12 @@ bool TForm_Agenda_Nova::criarAgenda()
         if (CheckListBox_Docas->item(i)->checkState() == Qt::Checked)
             docas << QString::number(CheckListBox_Docas->item(i)->text().toInt());
     if (docas.isEmpty()) {
-        ui::messageBox(u8(MensagemSemDoca), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        ui::messageBox(ag8(MensagemSemDoca), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
         return false;
     }
     const QDate inicio = DateTimePicker_DataInicial->date(), fim = DateTimePicker_DataFinal->date();
     // the dock numbers were checked as whole numbers above, so the list is only digits
-    m_geral->setCommandText(u8(HorariosNoPeriodo).arg(docas.join(u',')));
+    m_geral->setCommandText(ag8(HorariosNoPeriodo).arg(docas.join(u',')));
     m_geral->setParam(QStringLiteral("pFilial"), shell::Config().Filial);
     m_geral->setParam(QStringLiteral("pDataInicio"), QDateTime(inicio, QTime(0, 0)));
     m_geral->setParam(QStringLiteral("pDataFim"), QDateTime(fim.addDays(1), QTime(0, 0)));
@@ -190,14 +190,14 @@ bool TForm_Agenda_Nova::criarAgenda()
     const int existentes = m_geral->fieldByName(QStringLiteral("Quantos"))->asInteger();
     m_geral->close();
     if (existentes > 0) {
-        ui::messageBox(u8(MensagemAgendaExistente), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        ui::messageBox(ag8(MensagemAgendaExistente), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
         return false;
     }
     if (inicio > fim) {
-        ui::messageBox(u8(MensagemDataInicialMaior), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        ui::messageBox(ag8(MensagemDataInicialMaior), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
         return false;
     }
-    if (ui::messageBox(u8("Confirma a criação da Ajenda?"), {}, ui::MessageButtons::YesNo, ui::MessageIcon::Question)
+    if (ui::messageBox(ag8("Confirma a criação da Ajenda?"), {}, ui::MessageButtons::YesNo, ui::MessageIcon::Question)
         != ui::MessageResult::Yes)
         return false;
     const auto sn = [](bool b) { return b ? QStringLiteral("s") : QStringLiteral("n"); };
@@ -209,11 +209,11 @@ bool TForm_Agenda_Nova::criarAgenda()
                                        sn(CheckBox_Pausa->isChecked()), hm(DateTimePicker_PausaInicial), hm(DateTimePicker_PausaFinal),
                                        sn(CheckBox_Sabado->isChecked()), sn(CheckBox_Domingo->isChecked())});
     } catch (const data::RemoteError &e) {
-        ui::messageBox(e.message() + u8("\r\r") + u8("A Criação da Agenda não foi concluída."), {}, ui::MessageButtons::Ok,
+        ui::messageBox(e.message() + ag8("\r\r") + ag8("A Criação da Agenda não foi concluída."), {}, ui::MessageButtons::Ok,
                        ui::MessageIcon::Error);
         return false;
     }
-    ui::messageBox(u8("Agenda Criada com sucesso!"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
+    ui::messageBox(ag8("Agenda Criada com sucesso!"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
     return true;
 }
 
@@ -221,7 +221,7 @@ TForm_Agenda::TForm_Agenda(remote::ConnectionBroker *logistica, QWidget *parent)
     : QWidget(parent), m_logistica(shell::brokerDaTela(logistica, QStringLiteral("Logistica")))
 {
     setObjectName(QStringLiteral("Form_Agenda"));
-    setWindowTitle(u8("Agenda"));
+    setWindowTitle(ag8("Agenda"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_geral = registers::novoDataSet(this, "ClientDataSet_Geral", m_logistica, QStringLiteral("DataSetProvider_Geral"));
     auto *l = new QVBoxLayout(this);
@@ -290,7 +290,7 @@ void TForm_Agenda::carregaMes(int mudanca)
         dias << QDate(ano, mes, m_geral->fieldByName(QStringLiteral("Dia"))->asInteger());
     m_geral->close();
     if (dias.isEmpty()) {
-        ui::messageBox(u8("Não existem registros de Agenda para esse mês."), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        ui::messageBox(ag8("Não existem registros de Agenda para esse mês."), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
         return;
     }
     const QList<QDate> antes = m_dias;
@@ -354,9 +354,9 @@ void TForm_Agenda::abreDia(const QDate &dia)
         horarios.append({m_geral->fieldByName(QStringLiteral("Doca"))->asInteger(), h, texto});
     }
     m_geral->close();
-    setWindowTitle(u8("Agenda para: ") + text::dateToStr(dia));
+    setWindowTitle(ag8("Agenda para: ") + text::dateToStr(dia));
     if (horarios.isEmpty()) {
-        ui::messageBox(u8("Não existem registros para esse Dia."), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        ui::messageBox(ag8("Não existem registros para esse Dia."), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
         return;
     }
     // from the first slot's hour to about half an hour after the last
@@ -378,7 +378,7 @@ void TForm_Agenda::abreDia(const QDate &dia)
     QHash<int, int> usadas;
     for (auto it = horarios.crbegin(); it != horarios.crend(); ++it) {
         const int linha = m_inicio.secsTo(it->hora) / 60 / MinutosPorLinha;
-        const QString texto = u8("Doca:") + QString::number(it->doca) + u'\n' + it->texto;
+        const QString texto = ag8("Doca:") + QString::number(it->doca) + u'\n' + it->texto;
         auto *item = new QTableWidgetItem(texto);
         item->setToolTip(texto);
         item->setData(Qt::UserRole, it->doca);
@@ -393,7 +393,7 @@ void TForm_Agenda::voltaParaCalendario()
 {
     rmDayView->hide();
     rmCalendar->show();
-    setWindowTitle(u8("Agenda"));
+    setWindowTitle(ag8("Agenda"));
 }
 
 void TForm_Agenda::novaAgenda()

@@ -1,6 +1,7 @@
 #include "loads/docks/ImpressaoEtiquetas.h"
 
 #include "loads/docks/RegrasDasDocas.h"
+#include "platform/data/DataPacket.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/print/TextJob.h"
@@ -24,7 +25,7 @@
 namespace cv::loads::docas {
 
 namespace {
-QString u8(const char *t) { return QString::fromUtf8(t); }
+QString et8(const char *t) { return QString::fromUtf8(t); }
 constexpr auto ArquivoPadrao = "EtiquetasDeLote.prn";
 } // namespace
 
@@ -43,7 +44,7 @@ DestinoDasEtiquetas destinoDasEtiquetas(const QString &hostIni)
     if (const auto caminho = os::installationPath(nome))
         d.arquivo = *caminho;
     else
-        d.erro = u8("O arquivo da impressora de etiquetas (%1) deve ficar na pasta da instalação.").arg(nome);
+        d.erro = et8("O arquivo da impressora de etiquetas (%1) deve ficar na pasta da instalação.").arg(nome);
     return d;
 }
 
@@ -51,10 +52,10 @@ TForm_ImpressaoEtiquetas::TForm_ImpressaoEtiquetas(remote::ConnectionBroker *log
     : QWidget(parent), m_logistica(shell::brokerDaTela(logistica, QStringLiteral("Logistica")))
 {
     setObjectName(QStringLiteral("Form_ImpressaoEtiquetas"));
-    setWindowTitle(u8("Impressão de Eitquetas código de barras"));
+    setWindowTitle(et8("Impressão de Eitquetas código de barras"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *g = new QGridLayout(this);
-    g->addWidget(new QLabel(u8("Quantidade de etiquetas"), this), 0, 0);
+    g->addWidget(new QLabel(et8("Quantidade de etiquetas"), this), 0, 0);
     Edit_Quantidade = new QDoubleSpinBox(this);
     Edit_Quantidade->setObjectName(QStringLiteral("Edit_Quantidade"));
     Edit_Quantidade->setDecimals(2);
@@ -64,11 +65,11 @@ TForm_ImpressaoEtiquetas::TForm_ImpressaoEtiquetas(remote::ConnectionBroker *log
     auto *barra = new QToolBar(this);
     Button_GerarEtiquetas = new QToolButton(barra);
     Button_GerarEtiquetas->setObjectName(QStringLiteral("Button_GerarEtiquetas"));
-    Button_GerarEtiquetas->setText(u8("Gerar Etiquetas"));
-    Button_GerarEtiquetas->setToolTip(u8("Impressão de Etiquetas vazias"));
+    Button_GerarEtiquetas->setText(et8("Gerar Etiquetas"));
+    Button_GerarEtiquetas->setToolTip(et8("Impressão de Etiquetas vazias"));
     Button_Sair = new QToolButton(barra);
     Button_Sair->setObjectName(QStringLiteral("Button_Sair"));
-    Button_Sair->setText(u8("&Sair"));
+    Button_Sair->setText(et8("&Sair"));
     barra->addWidget(Button_GerarEtiquetas);
     barra->addWidget(Button_Sair);
     g->addWidget(barra, 1, 0, 1, 2);
@@ -84,7 +85,7 @@ void TForm_ImpressaoEtiquetas::gerarEtiquetas()
     const int quantidade = int(std::trunc(Edit_Quantidade->value()));
     if (quantidade <= 0)
         return;
-    if (ui::messageBox(u8("Confirme IMPRESSORA OK e início da IMPRESSÃO ?"), {}, ui::MessageButtons::YesNo, ui::MessageIcon::Question)
+    if (ui::messageBox(et8("Confirme IMPRESSORA OK e início da IMPRESSÃO ?"), {}, ui::MessageButtons::YesNo, ui::MessageIcon::Question)
         != ui::MessageResult::Yes)
         return;
     m_impressas = 0;
@@ -95,7 +96,10 @@ void TForm_ImpressaoEtiquetas::gerarEtiquetas()
         return;
     }
     try {
-        m_reservados = m_logistica->appServer().call(QStringLiteral("ReservaLotesDeEtiqueta"), {quantidade}).toStringList();
+        const data::DataPacket lotes =
+            m_logistica->appServer().call(QStringLiteral("ReservaLotesDeEtiqueta"), {quantidade}).value<data::DataPacket>();
+        for (const data::Row &r : lotes.rows)
+            m_reservados << r.value(0).toString().trimmed();
     } catch (const data::RemoteError &e) {
         ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
         return;
@@ -104,22 +108,22 @@ void TForm_ImpressaoEtiquetas::gerarEtiquetas()
     QString falha;
     QFile arquivo(destino.arquivo);
     if (!destino.arquivo.isEmpty() && !arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        falha = u8("Não foi possível gravar em %1.").arg(destino.arquivo);
+        falha = et8("Não foi possível gravar em %1.").arg(destino.arquivo);
     for (const QString &lote : std::as_const(m_reservados)) {
         if (!falha.isEmpty())
             break;
         const QByteArray etiqueta = etiquetaDoLote(filial, lote);
         if (!destino.arquivo.isEmpty()) {
             if (arquivo.write(etiqueta) != etiqueta.size() || !arquivo.flush()) {
-                falha = u8("Não foi possível gravar em %1.").arg(destino.arquivo);
+                falha = et8("Não foi possível gravar em %1.").arg(destino.arquivo);
                 break;
             }
         } else {
             print::TextSettings s;
             s.queue = destino.fila;
-            s.title = u8("Etiqueta ") + lote;
+            s.title = et8("Etiqueta ") + lote;
             if (!print::sendRawBytes(etiqueta, s)) {
-                falha = u8("A impressora de etiquetas não aceitou a impressão.");
+                falha = et8("A impressora de etiquetas não aceitou a impressão.");
                 break;
             }
         }
@@ -127,7 +131,7 @@ void TForm_ImpressaoEtiquetas::gerarEtiquetas()
     }
     if (falha.isEmpty())
         return;
-    ui::messageBox(falha + u8("\r\r") + u8("%1 etiqueta(s) impressa(s) de %2. Lotes reservados: %3.")
+    ui::messageBox(falha + et8("\r\r") + et8("%1 etiqueta(s) impressa(s) de %2. Lotes reservados: %3.")
                                             .arg(m_impressas)
                                             .arg(m_reservados.size())
                                             .arg(m_reservados.join(QStringLiteral(", "))),

@@ -83,10 +83,14 @@ QVariant criarAgendaDeDocas(appserver::CallContext &ctx, appserver::CallArgs &a)
     return criaAgendaDeDocas(ctx.db(), appserver::providerWriter(ctx).branch, p);
 }
 
-// ReservaLotesDeEtiqueta(quantity): the reserved numbers, in order.
+// ReservaLotesDeEtiqueta(quantity): the reserved numbers in order, one row each (field Lote).
 QVariant reservaLotesDeEtiquetaMetodo(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    return reservaLotesDeEtiqueta(ctx.db(), appserver::providerWriter(ctx).branch, int(a.integer(0)));
+    data::DataPacket p;
+    p.fields << data::FieldDef{QStringLiteral("Lote"), data::FieldType::String, DigitosDoLote};
+    for (const QString &lote : reservaLotesDeEtiqueta(ctx.db(), appserver::providerWriter(ctx).branch, int(a.integer(0))))
+        p.rows << data::Row{lote};
+    return QVariant::fromValue(p);
 }
 
 } // namespace

@@ -58,8 +58,8 @@ protected:
     void cria(const QString &docas, const QDate &de, const QDate &ate, const char *inicio, const char *fim, int intervalo = 30)
     {
         logistica->appServer().call(QStringLiteral("CriarAgendaDeDocas"),
-                                    {docas, QDateTime(de, QTime(0, 0)), QDateTime(ate, QTime(0, 0)), QLatin1String(inicio),
-                                     QLatin1String(fim), intervalo, QStringLiteral("n"), QString(), QString(), QStringLiteral("n"),
+                                    {docas, QDateTime(de, QTime(0, 0)), QDateTime(ate, QTime(0, 0)), QString::fromLatin1(inicio),
+                                     QString::fromLatin1(fim), intervalo, QStringLiteral("n"), QString(), QString(), QStringLiteral("n"),
                                      QStringLiteral("n")});
     }
     static void marca(dc::TForm_Agenda_Nova &d, const QStringList &docas)

@@ -1,6 +1,7 @@
 // The dock schedule and the batch numbers on each engine: a creation is refused whole when a
 // chosen dock has a slot in the period, two creations at once never share a key nor both pass
 // for one dock; batch numbers per branch pass over stored ones and two sessions never share one.
+#include "appserver/db/Numbering.h"
 #include "appserver/db/tests/DbFixture.h"
 #include "loads/docks/ServidorDocas.h"
 #include "platform/data/Provider.h"
