@@ -6,6 +6,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/text/DateFormat.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -65,12 +66,13 @@ QTimeEdit *hora(QWidget *pai, const char *nome, const QTime &t)
 
 QDateEdit *campoDeData(QWidget *pai, const char *nome, const QDate &d)
 {
-    auto *e = new QDateEdit(d, pai);
+    auto *e = new ui::DateEdit(d, pai);
     e->setObjectName(QLatin1String(nome));
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    e->setCalendarPopup(true);
     return e;
 }
+
+// the dark dock colours take a white caption so the slot stays readable
+QColor textoSobre(const QColor &fundo) { return fundo.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black); }
 
 QDate hojeNoServidor(remote::ConnectionBroker *b)
 {
@@ -232,6 +234,14 @@ TForm_Agenda::TForm_Agenda(remote::ConnectionBroker *logistica, QWidget *parent)
     ToolButton_Voltar = botao(barra, "ToolButton_Voltar", "&Voltar para Calendário");
     ToolButton_Fechar = botao(barra, "ToolButton_Fechar", "&Fechar");
     l->addWidget(barra);
+    Label_Mes = new QLabel(this);
+    Label_Mes->setObjectName(QStringLiteral("Label_Mes"));
+    Label_Mes->setAlignment(Qt::AlignCenter);
+    QFont negrito = Label_Mes->font();
+    negrito.setBold(true);
+    negrito.setPointSizeF(negrito.pointSizeF() * 1.2);
+    Label_Mes->setFont(negrito);
+    l->addWidget(Label_Mes);
     rmCalendar = new QCalendarWidget(this);
     rmCalendar->setObjectName(QStringLiteral("rmCalendar"));
     rmCalendar->setGridVisible(true);
@@ -249,6 +259,7 @@ TForm_Agenda::TForm_Agenda(remote::ConnectionBroker *logistica, QWidget *parent)
     // until a day is loaded the view spans the working day
     m_inicio = QTime(8, 0);
     rmDayView->setRowCount((10 * 60) / MinutosPorLinha + 1);
+    resize(720, 520);
 
     const QDate hoje = QDate::currentDate();
     m_mes = hoje.month();
@@ -280,6 +291,7 @@ void TForm_Agenda::carregaMes(int mudanca)
     }
     m_mes = mes;
     m_ano = ano;
+    Label_Mes->setText(text::monthName(mes) + u'/' + QString::number(ano));
     m_geral->setCommandText(QLatin1String(DiasDoMes));
     m_geral->setParam(QStringLiteral("pFilial"), shell::Config().Filial);
     m_geral->setParam(QStringLiteral("pMes"), mes);
@@ -382,7 +394,9 @@ void TForm_Agenda::abreDia(const QDate &dia)
         auto *item = new QTableWidgetItem(texto);
         item->setToolTip(texto);
         item->setData(Qt::UserRole, it->doca);
-        item->setBackground(QColor(corDaDoca(it->doca)));
+        const QColor cor(corDaDoca(it->doca));
+        item->setBackground(cor);
+        item->setForeground(textoSobre(cor));
         rmDayView->setItem(linha, usadas[linha]++, item);
     }
     rmDayView->resizeRowsToContents();

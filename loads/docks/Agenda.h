@@ -13,6 +13,7 @@ class QCalendarWidget;
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QSpinBox;
 class QTableWidget;
@@ -54,6 +55,7 @@ public:
     explicit TForm_Agenda(remote::ConnectionBroker *logistica = nullptr, QWidget *parent = nullptr);
 
     QToolButton *ToolButton_NovaAgenda, *ToolButton_MesAnterior, *ToolButton_ProximoMes, *ToolButton_Voltar, *ToolButton_Fechar;
+    QLabel *Label_Mes;
     QCalendarWidget *rmCalendar;
     QTableWidget *rmDayView;
 

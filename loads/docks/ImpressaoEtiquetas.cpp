@@ -75,6 +75,7 @@ TForm_ImpressaoEtiquetas::TForm_ImpressaoEtiquetas(remote::ConnectionBroker *log
     g->addWidget(barra, 1, 0, 1, 2);
     connect(Button_GerarEtiquetas, &QToolButton::clicked, this, &TForm_ImpressaoEtiquetas::gerarEtiquetas);
     connect(Button_Sair, &QToolButton::clicked, this, &QWidget::close);
+    setMinimumWidth(380);
 }
 
 // The numbers are reserved in one call before anything prints, so a run never holds the

@@ -130,6 +130,9 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2150", "0000", "Montagem de Carga", "215", ""},
             {"2151", "2150", "Montagem de Carga", "215.001", "Form_CargaNova"},
             {"2760", "2150", "Agenda de Docas", "215.002", "Form_Agenda"},
+        });
+        // the batch labels are the warehouse's, beside its products
+        registers::server::SemeiaMenuDoModulo(*c, "Logistica", {
             {"2761", "2200", "Impressão de Etiquetas de Lote", "001.022.060", "Form_ImpressaoEtiquetas"},
         });
         tx.commit();

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -164,6 +165,7 @@ TEST_F(TelasDasDocas, agendaPorMesEPorDia)
     tela.ToolButton_MesAnterior->click();
     EXPECT_EQ(tela.mes(), 12);
     EXPECT_EQ(tela.ano(), 2026);
+    EXPECT_EQ(tela.Label_Mes->text(), QStringLiteral("dezembro/2026"));
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'|').toStdString();
     EXPECT_EQ(tela.diasDoMes(), (QList<QDate>{QDate(2026, 12, 15), QDate(2026, 12, 22)}));
     EXPECT_EQ(tela.rmCalendar->minimumDate(), QDate(2026, 12, 15));
