@@ -1,6 +1,6 @@
-// The warehouse's dock road on a fresh demo, through the menu's screens: the agenda of the demo
-// branch's two docks for a week, one day of it, and two batch labels printed to the file the
-// workstation's Host.Ini leaves by default.
+// The warehouse's dock road on a fresh demo, through the menu's screens: the agenda opening on
+// the demo's first day, a week for the branch's two docks, one day of it, and two batch labels
+// printed to the file the workstation's Host.Ini leaves by default.
 #include "appserver/db/Database.h"
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
@@ -79,9 +79,13 @@ TEST_F(DocasDaDemo, aWeekOfSlotsOnBothDocksOneDayOfItAndTwoBatchLabels)
     EXPECT_EQ(texto(QStringLiteral("Select Form from Menu where Id='2760'")), QStringLiteral("Form_Agenda"));
     EXPECT_EQ(texto(QStringLiteral("Select Form from Menu where Id='2761'")), QStringLiteral("Form_ImpressaoEtiquetas"));
 
-    // 1. the agenda, empty this month; "Nova Agenda" for both docks, Monday to Friday
+    // 1. the agenda opens on this month, whose first demo day has its slots on both docks
     auto *agenda = qobject_cast<loads::docas::TForm_Agenda *>(abre("2760", "Form_Agenda"));
     ASSERT_NE(agenda, nullptr) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(agenda->diasDoMes().size(), 1);
+    EXPECT_EQ(texto(QStringLiteral("Select Count(*) from Agenda where Filial='01'")), QStringLiteral("42"));
+    // "Nova Agenda" for both docks, Monday to Friday
     mensagens.clear();
     bool dialogo = false;
     ui::setModalRunner([&](QDialog &d) {
@@ -91,8 +95,8 @@ TEST_F(DocasDaDemo, aWeekOfSlotsOnBothDocksOneDayOfItAndTwoBatchLabels)
         dialogo = true;
         for (int i = 0; i < nova->CheckListBox_Docas->count(); ++i)
             nova->CheckListBox_Docas->item(i)->setCheckState(Qt::Checked);
-        nova->DateTimePicker_DataInicial->setDate(QDate(2026, 12, 14));
-        nova->DateTimePicker_DataFinal->setDate(QDate(2026, 12, 18));
+        nova->DateTimePicker_DataInicial->setDate(QDate(2030, 12, 16));
+        nova->DateTimePicker_DataFinal->setDate(QDate(2030, 12, 20));
         mensagens.answerYes();
         nova->Button_CriarAgenda->click();
         return nova->result();
@@ -100,20 +104,20 @@ TEST_F(DocasDaDemo, aWeekOfSlotsOnBothDocksOneDayOfItAndTwoBatchLabels)
     agenda->ToolButton_NovaAgenda->click();
     ASSERT_TRUE(dialogo);
     EXPECT_TRUE(mensagens.texts().contains(QString::fromUtf8("Agenda Criada com sucesso!"))) << mensagens.texts().join(u'\n').toStdString();
-    EXPECT_EQ(texto(QStringLiteral("Select Count(*) from Agenda where Filial='01'")), QStringLiteral("210"));
-    // the month read again after the dialog: the calendar spans the week
-    agenda->mostraMes(12, 2026);
-    EXPECT_EQ(agenda->rmCalendar->minimumDate(), QDate(2026, 12, 14));
-    EXPECT_EQ(agenda->rmCalendar->maximumDate(), QDate(2026, 12, 18));
+    EXPECT_EQ(texto(QStringLiteral("Select Count(*) from Agenda where Filial='01'")), QStringLiteral("252"));
+    // that month: the calendar spans the week
+    agenda->mostraMes(12, 2030);
+    EXPECT_EQ(agenda->rmCalendar->minimumDate(), QDate(2030, 12, 16));
+    EXPECT_EQ(agenda->rmCalendar->maximumDate(), QDate(2030, 12, 20));
 
     // 2. Wednesday: 21 hours on two docks
-    agenda->abreDia(QDate(2026, 12, 16));
+    agenda->abreDia(QDate(2030, 12, 18));
     int itens = 0;
     for (int r = 0; r < agenda->rmDayView->rowCount(); ++r)
         for (int k = 0; k < agenda->rmDayView->columnCount(); ++k)
             itens += agenda->rmDayView->item(r, k) ? 1 : 0;
     EXPECT_EQ(itens, 42);
-    EXPECT_EQ(agenda->windowTitle(), QString::fromUtf8("Agenda para: 16/12/2026"));
+    EXPECT_EQ(agenda->windowTitle(), QString::fromUtf8("Agenda para: 18/12/2030"));
 
     // 3. two labels to the default file of the installation folder
     auto *etiquetas = qobject_cast<loads::docas::TForm_ImpressaoEtiquetas *>(abre("2761", "Form_ImpressaoEtiquetas"));

@@ -51,9 +51,12 @@ protected:
         logistica = &f->broker(remote::identity::Logistica);
     }
     void TearDown() override { ui::setModalRunner({}); }
+    // the slots of the years these tests use, past the demo's own first day
     int conta(const QString &onde = QStringLiteral("1=1"))
     {
-        return (*c)->scalar(QStringLiteral("Select Count(*) from Agenda where Filial='01' and ") + onde).toInt();
+        return (*c)->scalar(QStringLiteral("Select Count(*) from Agenda where Filial='01' and Data>=:D and ") + onde,
+                            {data::Param{QStringLiteral("D"), QDateTime(QDate(2030, 1, 1), QTime(0, 0)), data::FieldType::DateTime}})
+            .toInt();
     }
     // the request as the dialog sends it
     void cria(const QString &docas, const QDate &de, const QDate &ate, const char *inicio, const char *fim, int intervalo = 30)
@@ -97,8 +100,8 @@ TEST_F(TelasDasDocas, novaAgendaConfereECriaPeloServidor)
     EXPECT_EQ(mensagens.texts(), QStringList{utf("Selecione ao menos uma Doca.")});
 
     marca(d, {QStringLiteral("1"), QStringLiteral("2")});
-    d.DateTimePicker_DataInicial->setDate(QDate(2026, 12, 14));
-    d.DateTimePicker_DataFinal->setDate(QDate(2026, 12, 18));
+    d.DateTimePicker_DataInicial->setDate(QDate(2030, 12, 16));
+    d.DateTimePicker_DataFinal->setDate(QDate(2030, 12, 20));
     mensagens.clear();
     mensagens.answerNo();
     EXPECT_FALSE(d.criarAgenda());
@@ -116,14 +119,14 @@ TEST_F(TelasDasDocas, novaAgendaConfereECriaPeloServidor)
     EXPECT_FALSE(d.criarAgenda());
     EXPECT_EQ(mensagens.texts(), QStringList{utf(dc::MensagemAgendaExistente)});
     // a start after the end, on a period without slots
-    d.DateTimePicker_DataInicial->setDate(QDate(2027, 1, 10));
-    d.DateTimePicker_DataFinal->setDate(QDate(2027, 1, 4));
+    d.DateTimePicker_DataInicial->setDate(QDate(2031, 1, 14));
+    d.DateTimePicker_DataFinal->setDate(QDate(2031, 1, 6));
     mensagens.clear();
     EXPECT_FALSE(d.criarAgenda());
     EXPECT_EQ(mensagens.texts(), QStringList{utf("A Data Incial não pode ser maior que a data Final.")});
     // the same start and end date is one day's agenda
-    d.DateTimePicker_DataFinal->setDate(QDate(2027, 1, 11));
-    d.DateTimePicker_DataInicial->setDate(QDate(2027, 1, 11));
+    d.DateTimePicker_DataFinal->setDate(QDate(2031, 1, 13));
+    d.DateTimePicker_DataInicial->setDate(QDate(2031, 1, 13));
     marca(d, {QStringLiteral("2")});
     mensagens.clear();
     mensagens.answerYes();
@@ -134,14 +137,18 @@ TEST_F(TelasDasDocas, novaAgendaConfereECriaPeloServidor)
 TEST_F(TelasDasDocas, umaFalhaNoMeioDaCriacaoNaoDeixaHorario)
 {
     // a slot stored outside the numbering holds the key the fifth new slot would take
-    (*c)->exec(QStringLiteral("Insert into Agenda (Chave, Filial, Doca, Data, Hora, Disponivel) values (5, '01', 2, :D, '08:00', 'SIM')"),
-               {data::Param{QStringLiteral("D"), QDateTime(QDate(2030, 1, 7), QTime(8, 0)), data::FieldType::DateTime}});
-    EXPECT_THROW(cria(QStringLiteral("1"), QDate(2026, 12, 14), QDate(2026, 12, 18), "08:00", "18:00"), data::RemoteError);
+    const int chave = (*c)->scalar(QStringLiteral("Select COALESCE(Max(Chave), 0) from Agenda")).toInt() + 5;
+    (*c)->exec(QStringLiteral("Insert into Agenda (Chave, Filial, Doca, Data, Hora, Disponivel) values (:C, '01', 2, :D, '08:00', 'SIM')"),
+               {data::Param{QStringLiteral("C"), chave},
+                data::Param{QStringLiteral("D"), QDateTime(QDate(2030, 1, 7), QTime(8, 0)), data::FieldType::DateTime}});
+    const int antes = (*c)->scalar(QStringLiteral("Select Count(*) from Agenda")).toInt();
+    EXPECT_THROW(cria(QStringLiteral("1"), QDate(2030, 12, 16), QDate(2030, 12, 20), "08:00", "18:00"), data::RemoteError);
+    EXPECT_EQ((*c)->scalar(QStringLiteral("Select Count(*) from Agenda")).toInt(), antes);
     EXPECT_EQ(conta(), 1);
     // another branch's dock is not the session's
     (*c)->exec(QStringLiteral("Insert into Doca (Filial, Doca, Disponivel) values ('02', 7, 'SIM')"));
     try {
-        cria(QStringLiteral("7"), QDate(2027, 2, 1), QDate(2027, 2, 1), "08:00", "09:00");
+        cria(QStringLiteral("7"), QDate(2031, 2, 3), QDate(2031, 2, 3), "08:00", "09:00");
         ADD_FAILURE() << "a dock of branch 02 took slots from branch 01";
     } catch (const data::RemoteError &e) {
         EXPECT_EQ(e.message(), utf("A doca 7 não pertence à filial 01"));
@@ -151,38 +158,39 @@ TEST_F(TelasDasDocas, umaFalhaNoMeioDaCriacaoNaoDeixaHorario)
 TEST_F(TelasDasDocas, agendaPorMesEPorDia)
 {
     (*c)->exec(QStringLiteral("Insert into Doca (Filial, Doca, Disponivel) values ('01', 14, 'SIM')"));
-    cria(QStringLiteral("1,14"), QDate(2026, 12, 15), QDate(2026, 12, 15), "09:00", "09:30");
-    cria(QStringLiteral("2"), QDate(2026, 12, 22), QDate(2026, 12, 22), "08:00", "08:00");
+    cria(QStringLiteral("1,14"), QDate(2030, 12, 17), QDate(2030, 12, 17), "09:00", "09:30");
+    cria(QStringLiteral("2"), QDate(2030, 12, 24), QDate(2030, 12, 24), "08:00", "08:00");
     ui::RecordingMessageSink mensagens;
     dc::TForm_Agenda tela(logistica);
     tela.setAttribute(Qt::WA_DeleteOnClose, false);
     mensagens.clear();
 
     // January back to December of the year before
-    tela.mostraMes(1, 2027);
+    tela.mostraMes(1, 2031);
     EXPECT_EQ(mensagens.texts(), QStringList{utf("Não existem registros de Agenda para esse mês.")});
     mensagens.clear();
     tela.ToolButton_MesAnterior->click();
     EXPECT_EQ(tela.mes(), 12);
-    EXPECT_EQ(tela.ano(), 2026);
-    EXPECT_EQ(tela.Label_Mes->text(), QStringLiteral("dezembro/2026"));
+    EXPECT_EQ(tela.ano(), 2030);
+    EXPECT_EQ(tela.Label_Mes->text(), QStringLiteral("dezembro/2030"));
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'|').toStdString();
-    EXPECT_EQ(tela.diasDoMes(), (QList<QDate>{QDate(2026, 12, 15), QDate(2026, 12, 22)}));
-    EXPECT_EQ(tela.rmCalendar->minimumDate(), QDate(2026, 12, 15));
-    EXPECT_EQ(tela.rmCalendar->maximumDate(), QDate(2026, 12, 22));
-    EXPECT_TRUE(tela.rmCalendar->dateTextFormat(QDate(2026, 12, 15)).background().style() != Qt::NoBrush);
+    EXPECT_EQ(tela.diasDoMes(), (QList<QDate>{QDate(2030, 12, 17), QDate(2030, 12, 24)}));
+    EXPECT_EQ(tela.rmCalendar->minimumDate(), QDate(2030, 12, 17));
+    EXPECT_EQ(tela.rmCalendar->maximumDate(), QDate(2030, 12, 24));
+    EXPECT_TRUE(tela.rmCalendar->dateTextFormat(QDate(2030, 12, 17)).background().style() != Qt::NoBrush);
+    EXPECT_EQ(tela.rmCalendar->dateTextFormat(QDate(2030, 12, 18)).background().style(), Qt::NoBrush);
 
     // a month without slots warns and keeps the range it had
     tela.ToolButton_ProximoMes->click();
     EXPECT_EQ(mensagens.texts(), QStringList{utf("Não existem registros de Agenda para esse mês.")});
-    EXPECT_EQ(tela.rmCalendar->minimumDate(), QDate(2026, 12, 15));
-    EXPECT_EQ(tela.rmCalendar->maximumDate(), QDate(2026, 12, 22));
+    EXPECT_EQ(tela.rmCalendar->minimumDate(), QDate(2030, 12, 17));
+    EXPECT_EQ(tela.rmCalendar->maximumDate(), QDate(2030, 12, 24));
 
     // the day of 09:00 and 09:30 on docks 1 and 14
     mensagens.clear();
-    tela.abreDia(QDate(2026, 12, 15));
+    tela.abreDia(QDate(2030, 12, 17));
     EXPECT_TRUE(mensagens.texts().isEmpty());
-    EXPECT_EQ(tela.windowTitle(), utf("Agenda para: 15/12/2026"));
+    EXPECT_EQ(tela.windowTitle(), utf("Agenda para: 17/12/2030"));
     EXPECT_TRUE(tela.rmCalendar->isHidden());
     EXPECT_EQ(tela.inicioDoDia(), QTime(9, 0));
     QTableWidget *v = tela.rmDayView;
@@ -204,7 +212,7 @@ TEST_F(TelasDasDocas, agendaPorMesEPorDia)
     EXPECT_EQ(v->currentRow(), 12);
 
     mensagens.clear();
-    tela.abreDia(QDate(2026, 12, 16));
+    tela.abreDia(QDate(2030, 12, 18));
     EXPECT_EQ(mensagens.texts(), QStringList{utf("Não existem registros para esse Dia.")});
     tela.ToolButton_Voltar->click();
     EXPECT_FALSE(tela.rmCalendar->isHidden());
