@@ -7,7 +7,7 @@
 #include "appserver/db/Numbering.h"
 #include "platform/remote/ServerIdentities.h"
 
-#include <QSet>
+#include <algorithm>
 
 namespace cv::loads::docas {
 
@@ -101,12 +101,16 @@ int criaAgendaDeDocas(db::Connection &c, const QString &filial, const PedidoDeAg
         recusa(erro);
     const QString f = filial.trimmed();
     const QDateTime inicio(p.dataInicial, QTime(0, 0)), fim(p.dataFinal.addDays(1), QTime(0, 0));
-    for (int d : QSet<int>(p.docas.cbegin(), p.docas.cend())) {
+    // locked in ascending order, so two requests over the same docks never wait on each other
+    QList<int> docas = p.docas;
+    std::sort(docas.begin(), docas.end());
+    docas.erase(std::unique(docas.begin(), docas.end()), docas.end());
+    for (int d : docas) {
         if (c.scalar(QLatin1String(DocaDaFilial), {pc("Filial", f), pc("Doca", d)}).isNull())
             recusa(QString::fromUtf8("A doca %1 não pertence à filial %2").arg(d).arg(f));
         db::lockRow(c, QStringLiteral("Doca"), {pc("Filial", f), pc("Doca", d)});
     }
-    for (int d : p.docas)
+    for (int d : docas)
         if (c.scalar(QLatin1String(HorariosNoPeriodo), {pc("Filial", f), pc("Doca", d), pd("Inicio", inicio), pd("Fim", fim)}).toInt() > 0)
             recusa(QString::fromUtf8(MensagemAgendaExistente));
     const QList<HorarioDeDoca> horarios = horariosDaAgenda(p);

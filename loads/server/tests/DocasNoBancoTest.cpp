@@ -109,12 +109,12 @@ TEST_F(DocasNoBanco, umPeriodoComHorarioEmUmaDasDocasERecusadoInteiro)
 
 TEST_F(DocasNoBanco, duasCriacoesAoMesmoTempoNuncaDividemChave)
 {
-    std::vector<int> feitos(4, 0);
-    std::vector<QString> falhas(4);
+    // the same two docks asked in either order, and another dock at the same time
+    const QList<int> docas[] = {{1, 2}, {2, 1}, {3}};
+    std::vector<int> feitos(3, 0);
+    std::vector<QString> falhas(3);
     std::vector<std::thread> pool;
-    // two pairs at once: docks 1 and 2 of one branch, and dock 3 asked twice
-    const QList<int> docas[] = {{1}, {2}, {3}, {3}};
-    for (int t = 0; t < 4; ++t)
+    for (int t = 0; t < 3; ++t)
         pool.emplace_back([&, t] {
             try {
                 auto c = db->acquire();
@@ -127,11 +127,10 @@ TEST_F(DocasNoBanco, duasCriacoesAoMesmoTempoNuncaDividemChave)
         });
     for (auto &th : pool)
         th.join();
-    EXPECT_EQ(feitos[0], 105) << qPrintable(falhas[0]);
-    EXPECT_EQ(feitos[1], 105) << qPrintable(falhas[1]);
-    // of the two creations for dock 3 exactly one passes; the other finds its slots
-    EXPECT_EQ(feitos[2] + feitos[3], 105);
-    EXPECT_EQ(QSet<QString>({falhas[2], falhas[3]}), QSet<QString>({QString(), QString::fromUtf8(dc::MensagemAgendaExistente)}));
+    // of the two creations for docks 1 and 2 exactly one passes; the other finds its slots
+    EXPECT_EQ(feitos[0] + feitos[1], 210);
+    EXPECT_EQ(QSet<QString>({falhas[0], falhas[1]}), QSet<QString>({QString(), QString::fromUtf8(dc::MensagemAgendaExistente)}));
+    EXPECT_EQ(feitos[2], 105) << qPrintable(falhas[2]);
     EXPECT_EQ(horarios(), 315);
     EXPECT_EQ(conn->scalar(QStringLiteral("Select Count(Distinct Chave) from Agenda")).toInt(), 315);
 }
