@@ -72,7 +72,7 @@ QDateEdit *campoDeData(QWidget *pai, const char *nome, const QDate &d)
 }
 
 // the dark dock colours take a white caption so the slot stays readable
-QColor textoSobre(const QColor &fundo) { return fundo.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black); }
+QColor textoSobre(const QColor &fundo) { return qGray(fundo.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black); }
 
 QDate hojeNoServidor(remote::ConnectionBroker *b)
 {

@@ -208,6 +208,8 @@ TEST_F(TelasDasDocas, agendaPorMesEPorDia)
     // docks 1 and 14 share a colour
     EXPECT_EQ(v->item(0, 0)->background().color(), v->item(0, 1)->background().color());
     EXPECT_EQ(v->item(0, 0)->background().color(), QColor(QStringLiteral("blue")));
+    // a dark dock colour takes a white caption
+    EXPECT_EQ(v->item(0, 0)->foreground().color(), QColor(Qt::white));
     // the selected row is 17 rows after the start, or the last the view has
     EXPECT_EQ(v->currentRow(), 12);
 
