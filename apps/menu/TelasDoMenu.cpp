@@ -104,6 +104,7 @@
 #include "invoices/Redespacho.h"
 #include "invoices/TelasDeNotasRecebidas.h"
 #include "loads/assembly/CargaNova.h"
+#include "loads/docks/Agenda.h"
 #include "manifests/ConferenciaDeManifestoDeViagem.h"
 #include "manifests/EmissaoDemanifesto.h"
 #include "manifests/ExportaManifesto.h"
@@ -207,6 +208,7 @@ void registraTelasDoMenu()
     cv::loads::sectors::registraTelasDeSetores();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::loads::registraTelaDeCargaNova();
+    cv::loads::docas::registraTelasDasDocas();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();
     cv::manifests::registraTelaDeManifestosEmitidos();

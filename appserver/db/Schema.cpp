@@ -150,6 +150,8 @@ QStringList clientReadOnlyTables()
             QStringLiteral("PerfisAcessos"), QStringLiteral("UsuariosAcessos"), QStringLiteral("UsuariosAcessosFavoritos"),
             QStringLiteral("Menu"), QStringLiteral("VERSAO"), QStringLiteral("CentralDeDownload"),
             QStringLiteral("FormularioSerieFilial"), QStringLiteral("ClienteVendedor"),
+            // the branch's docks, which the agenda's slots and the loads name
+            QStringLiteral("Doca"),
             // rows with a rule of their own (db::TableRule): written only through deltas it checks
             QStringLiteral("CLIENTE"), QStringLiteral("VeiculoHistorico"), QStringLiteral("Grupo"), QStringLiteral("GrupoSetor"),
             QStringLiteral("TabelaDeFreteVigencia"), QStringLiteral("TabelaDeFreteRota"), QStringLiteral("TabelaDeFreteTarifa"),
@@ -447,6 +449,9 @@ const QList<RuledTable> &ruledTables()
         // loads: numbers, the branch, the status and what was made from them only through the
         // load's provider and the server's methods
         l += tables({"Carga", "CargaItem"}, w({"DataSetProvider_Carga"}));
+        // dock slots: keys from the numbering and a period's creation all or nothing, only
+        // through the server's method (the warehouse's booking method writes the booking)
+        l += tables({"Agenda"}, {});
         // occurrences tied to the list they were posted through: only the server writes them
         l += tables({"ConhecimentoOcorrenciaRE", "COLETAOCORRENCIARE"}, {});
         // pickup occurrences: numbers, user and the list link only through their provider

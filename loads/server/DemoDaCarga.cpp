@@ -1,7 +1,8 @@
 // The loads' menu rows, and on the demo database what a dispatcher needs to build a load out of
 // the box: the campaign stores' warehouse invoices with the chain's orders and their waiting
 // bills, the stores' e-mail contacts, a partner carrier, a local bill to add by number, the
-// branch's shipment-notice account on the demo mail server and a free list slot for BRA2E19.
+// branch's shipment-notice account on the demo mail server, a free list slot for BRA2E19, and the
+// branch's two docks with the first day's slots.
 
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
@@ -10,6 +11,7 @@
 #include "appserver/db/SementeDaDemo.h"
 #include "appserver/db/Schema.h"
 #include "freight/server/ContaDeEmail.h"
+#include "loads/docks/ServidorDocas.h"
 #include "loads/server/ServidorCargas.h"
 #include "registers/server/MenuDoModulo.h"
 
@@ -102,6 +104,25 @@ void semeiaCargasDaDemo(db::Connection &c, const QDate &hoje)
         conta.ExigeConexaoSegura = QStringLiteral("NAO");
         freight::server::gravaContaDeEmail(c, QStringLiteral("01"), QLatin1String(ContaDoAvisoDeEmbarque), conta);
     }
+    // the branch's two loading docks, which the agenda and the loads name
+    struct DocaDaDemo { int doca; const char *capacidade, *inicio, *fim, *observacao; };
+    for (const DocaDaDemo &d : {DocaDaDemo{1, "CARRETA", "07:00", "19:00", "DOCA COBERTA COM NIVELADORA"},
+                                DocaDaDemo{2, "TRUCK", "08:00", "18:00", "DOCA DE CARGA FRACIONADA"}})
+        db::insertIfMissing(c, s("Doca"), {s("Filial"), s("Doca")},
+                            {s("Filial"), s("Doca"), s("Capacidade"), s("DistanciaDoSolo"), s("Largura"), s("Altura"), s("Plataforma"),
+                             s("PlataformaMovel"), s("Disponivel"), s("HorarioInicial"), s("HorarioFinal"), s("Observacao")},
+                            {l("01"), d.doca, l(d.capacidade), 1.2, 3.5, 4.2, l("SIM"), QVariant(d.doca == 1 ? "SIM" : "NAO"), l("SIM"),
+                             l(d.inicio), l(d.fim), l(d.observacao)});
+    // the day the demo starts has its slots on both docks, so the agenda opens on a month in use
+    if (c.scalar(QStringLiteral("Select Count(*) from Agenda where Filial='01'")).toInt() == 0) {
+        docas::PedidoDeAgenda dia;
+        dia.docas = {1, 2};
+        dia.dataInicial = dia.dataFinal = hoje;
+        dia.horaInicial = QTime(8, 0);
+        dia.horaFinal = QTime(18, 0);
+        dia.sabados = dia.domingos = true;
+        docas::criaAgendaDeDocas(c, QStringLiteral("01"), dia);
+    }
     // BRA2E19 keeps a free list slot under the branch's limit
     const int abertas = c.scalar(QStringLiteral("Select Count(*) from RelacaoDeEntrega where Filial='01' and Placa='BRA2E19' and "
                                                 "(Situacao='DOCUMENTO IMPRESSO' or Situacao='AGUARDANDO IMPRESSAO')"))
@@ -120,6 +141,11 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
         registers::server::SemeiaMenuOperacional(*c, {
             {"2150", "0000", "Montagem de Carga", "215", ""},
             {"2151", "2150", "Montagem de Carga", "215.001", "Form_CargaNova"},
+            {"2760", "2150", "Agenda de Docas", "215.002", "Form_Agenda"},
+        });
+        // the batch labels are the warehouse's, beside its products
+        registers::server::SemeiaMenuDoModulo(*c, "Logistica", {
+            {"2761", "2200", "Impressão de Etiquetas de Lote", "001.022.060", "Form_ImpressaoEtiquetas"},
         });
         tx.commit();
     }

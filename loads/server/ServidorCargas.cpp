@@ -10,6 +10,7 @@
 #include "appserver/db/SementeDaDemo.h"
 #include "delivery/server/InclusaoNaRelacao.h"
 #include "freight/server/ContaDeEmail.h"
+#include "loads/docks/ServidorDocas.h"
 #include "manifests/server/ManifestoPorGrupo.h"
 #include "platform/net/Smtp.h"
 #include "platform/remote/ServerIdentities.h"
@@ -405,6 +406,7 @@ void registraServidorCargas(appserver::Server &server, appserver::DbService *dat
     server.methods().add(operacional, QStringLiteral("Consulta_NFsConhecimento"), direito, consultaNFsConhecimento);
     server.methods().add(promocional, QStringLiteral("Reprograma_Pedidos"), direito, reprogramaPedidos);
     server.methods().add(promocional, QStringLiteral("AvisoEmbarque_Email"), direito, avisoEmbarqueEmail);
+    docas::registraServidorDocas(server, database);
     if (!database)
         return;
     database->providers(operacional).add(providerDaCarga());

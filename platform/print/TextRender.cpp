@@ -320,10 +320,10 @@ bool writeTextPdf(const TextDocument &doc, const QString &path)
     return painter.end();
 }
 
-bool sendRaw(const TextDocument &doc)
+bool sendRaw(const TextDocument &doc) { return sendRawBytes(escpBytes(doc), doc.settings); }
+
+bool sendRawBytes(const QByteArray &bytes, const TextSettings &s)
 {
-    QByteArray bytes = escpBytes(doc);
-    const TextSettings &s = doc.settings;
     if (!s.rawFile.isEmpty()) {
         QFile f(s.rawFile);
         if (!f.open(QIODevice::WriteOnly)) {

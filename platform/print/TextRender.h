@@ -57,6 +57,9 @@ bool writeTextPdf(const TextDocument &doc, const QString &path);
 
 // Raw bytes to a file or, with no file, to the CUPS queue through `lp -o raw`.
 bool sendRaw(const TextDocument &doc);
+// Bytes already in the printer's own language (a label format) the same way: to `rawFile`, or
+// to `queue` (empty: the default one), `copies` times.
+bool sendRawBytes(const QByteArray &bytes, const TextSettings &settings);
 // Through the system printer as graphics ("Grafico" and spooled page printers).
 bool printTextToSystemPrinter(const TextDocument &doc);
 
