@@ -567,12 +567,11 @@ void TForm_EntradaDeMateriais::ConfirmarEntrada()
     }
     if (!ok)
         return;
-    // the server confirmed the entry with the balances: the row is read back, not written
-    try {
-        ds->refresh();
-    } catch (const data::RemoteError &) {
-        Pesquisar();
-    }
+    // the server confirmed the entry with the balances: the grid only follows, nothing is sent
+    ds->edit();
+    ds->fieldByName(u8("Situacao"))->setValue(QLatin1String(sql::EntradaConfirmada));
+    ds->post();
+    ds->mergeChangeLog();
     ui::showMessage(u8("Entrada Confirmada com Sucesso!"));
 }
 

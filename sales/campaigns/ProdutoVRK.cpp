@@ -118,7 +118,6 @@ TForm_ProdutoVRK::TForm_ProdutoVRK(remote::ConnectionBroker *comercial, QWidget 
     connect(this, &RegisterScreen::afterNew, this, [this] {
         ClientDataSet_ProdutoVRK->fieldByName(u8("Filial"))->setValue(shell::Config().Filial.trimmed());
         ClientDataSet_ProdutoVRK->fieldByName(u8("CodigoDoProduto"))->setValue(QString::number(QDateTime::currentMSecsSinceEpoch()).right(6));
-        ClientDataSet_ProdutoVRK->fieldByName(u8("Saldo"))->setValue(0.0);
         mostraCodigo(false);
     });
     connect(this, &RegisterScreen::afterApply, this, [this](bool) { mostraCodigo(true); });

@@ -93,8 +93,14 @@ QString segueMaterial(db::Connection &c, const QString &tabela, UpdateKind kind,
         if (kind == UpdateKind::Insert) {
             // a new material holds nothing until an entry or an adjustment brings it in
             poe(v, "Saldo", 0.0);
-            if (valor(v, "Filial") != w.branch.trimmed())
+            const QString filial = valor(v, "Filial");
+            if (filial != w.branch.trimmed())
                 return s("Este registro não pertence a esta Filial!");
+            // six digits in a wider column, so the provider's numbering (padded to the column) is
+            // not used; codes stored outside the counter are passed over
+            const qint64 n = db::nextFreeNumber(c, s("ProdutoVRK.CodigoDoProduto.") + filial,
+                                                {s("ProdutoVRK"), s("CodigoDoProduto"), 6, {Param{s("Filial"), filial}}});
+            poe(v, "CodigoDoProduto", QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
         }
         return {};
     }
@@ -138,9 +144,7 @@ db::ProviderDef provedorProdutoVRK()
     def.name = QLatin1String(sql::ProviderProdutoVRK);
     def.sql = QLatin1String(sql::ProdutoNenhum);
     def.statements = {QLatin1String(sql::ProdutosPorDescricao), QLatin1String(sql::ProdutoPorCodigo), QLatin1String(sql::ProdutosPorCodigoDoCliente)};
-    // the code column is wider than the six digits the campaign screens pad and print
-    def.servedShape = db::servedFields(nullptr, {{"Filial", 2}, {"CodigoDoProduto", 6}});
-    def.numbered = {sempre("CodigoDoProduto", "ProdutoVRK.CodigoDoProduto", "Filial")};
+    // the code is numbered by the table's rule (regraDosMateriais), six digits per branch
     def.stamped = {db::StampedField{s("Filial"), db::StampedField::From::Branch}};
     def.writeMenu = {QLatin1String(sql::TelaProdutoVRK)};
     def.allOrNothing = true;

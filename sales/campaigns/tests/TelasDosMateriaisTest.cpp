@@ -5,6 +5,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "sales/campaigns/AcertoSaldo.h"
@@ -14,6 +15,7 @@
 #include "sales/campaigns/RelatorioDeMateriais.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/PainelDePesquisa.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
@@ -24,6 +26,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -77,10 +80,11 @@ TEST_F(TelasDosMateriais, theRegisterSearchesByCodeDescriptionAndClientCode)
         bool incremental;
         QStringList codigos;   // what the grid lists, in code order
         const char *mensagem;
+        const char *codigoPesquisado = nullptr;
     };
     const Caso casos[] = {
-        {0, "9701", false, {s("009701")}, nullptr},
-        {0, "12", false, {}, "Produto não Cadastrada!"},   // searched as "000012"
+        {0, "9701", false, {s("009701")}, nullptr, "009701"},
+        {0, "12", false, {}, "Produto não Cadastrada!", "000012"},
         {0, "12A", false, {}, "Utilize apenas Números para este Campo!"},
         {1, "CAN", false, {s("009701"), s("009702")}, nullptr},
         {1, "NATAL", false, {}, "Produto não Cadastrada!"},
@@ -105,8 +109,9 @@ TEST_F(TelasDosMateriais, theRegisterSearchesByCodeDescriptionAndClientCode)
         achados.sort();
         if (k.mensagem == nullptr || QByteArray(k.mensagem).startsWith("Produto"))
             EXPECT_EQ(achados, k.codigos);
+        if (k.codigoPesquisado)
+            EXPECT_EQ(ds->paramByName(s("CodigoDoProduto")).value.toString(), s(k.codigoPesquisado));
     }
-    EXPECT_EQ(ds->paramByName(s("CodigoDoProduto")).value.toString(), s("009701"));
 }
 
 TEST_F(TelasDosMateriais, aNewMaterialShowsItsCodeOnlyOnceTheServerGaveIt)
@@ -285,7 +290,7 @@ TEST(ImpressaoDoMovimento, aMovementPrintsOnItsGridAndOnlyTheQuantitiesThatMoved
                             {{QDate(2026, 12, 3), s("ENTRADA"), s("009701"), s("CANETA PROMOCIONAL NATAL COM TAMPA AZUL E CLIP"),
                               s("NF 00009701"), 500, 0, 1700},
                              {QDate(2026, 12, 4), s("ACERTO SAIDA"), s("009702"), s("CANECA"), s("QUEBRA"), 0, 2.5, 297.5},
-                             {QDate(2026, 12, 5), s("CAMPANHA"), s("009703"), s("CARTAZ"), s(""), 0, 0, 800}}});
+                             {QDate(2026, 12, 5), s("CAMPANHA"), s("009703"), s("CARTAZ"), s(""), 0, 0, 800}});
     const print::TextDocument &d = job.document();
     EXPECT_EQ(d.settings.printer, print::PrinterModel::Grafico);
     EXPECT_EQ(d.settings.preview.look, print::PageLook::Striped);
@@ -294,7 +299,7 @@ TEST(ImpressaoDoMovimento, aMovementPrintsOnItsGridAndOnlyTheQuantitiesThatMoved
     ASSERT_GE(g.size(), 11);
     auto linha = [&](int n) { return g.at(n - 1).trimmed().isEmpty() ? QString() : g.at(n - 1); };
     EXPECT_EQ(linha(1).left(24), s("TRANSPORTADORA DEMO LTDA"));
-    EXPECT_EQ(linha(1).mid(98), s("PAGINA................: 001"));
+    EXPECT_EQ(linha(1).mid(98), s("PAGINA................:        001"));   // the number at column 130
     EXPECT_EQ(linha(2).trimmed(), s("RUA DAS FLORES 100"));
     EXPECT_EQ(linha(3).mid(98), s("EMISSAO EM............: 18/12/2026"));
     EXPECT_EQ(linha(4), QString(132, u'-'));
@@ -324,7 +329,7 @@ TEST(ImpressaoDoMovimento, fiftySixMovementsGoOnToPage002UnderTheFullHeader)
     const QStringList p1 = print::textGrid(d.pages[0], d.settings), p2 = print::textGrid(d.pages[1], d.settings);
     EXPECT_TRUE(p1.at(62).startsWith(s("01/12/2026  ENTRADA 000055")));
     EXPECT_TRUE(p1.at(63).trimmed().isEmpty());
-    EXPECT_EQ(p2.at(0).mid(98), s("PAGINA................: 002"));
+    EXPECT_EQ(p2.at(0).mid(98), s("PAGINA................:        002"));
     EXPECT_EQ(p2.at(2).mid(98), s("EMISSAO EM............: 18/12/2026"));
     EXPECT_EQ(p2.at(6).left(10), s("DATA LANCT"));
     EXPECT_TRUE(p2.at(8).startsWith(s("01/12/2026  ENTRADA 000056")));
