@@ -144,7 +144,7 @@ db::ProviderDef provedorProdutoVRK()
     def.name = QLatin1String(sql::ProviderProdutoVRK);
     def.sql = QLatin1String(sql::ProdutoNenhum);
     def.statements = {QLatin1String(sql::ProdutosPorDescricao), QLatin1String(sql::ProdutoPorCodigo), QLatin1String(sql::ProdutosPorCodigoDoCliente)};
-    // the code is numbered by the table's rule (regraDosMateriais), six digits per branch
+    // the code is numbered by the table's rule (regraDosProdutos), six digits per branch
     def.stamped = {db::StampedField{s("Filial"), db::StampedField::From::Branch}};
     def.writeMenu = {QLatin1String(sql::TelaProdutoVRK)};
     def.allOrNothing = true;
@@ -177,13 +177,24 @@ db::ProviderDef provedorEntradaVRK()
     return def;
 }
 
-db::TableRule regraDosMateriais()
+db::TableRule regraDosProdutos()
 {
     db::TableRule regra;
-    regra.tables = {s("ProdutoVRK"), s("EntradaVRK"), s("EntradaVRKItem")};
-    regra.writers = {QLatin1String(sql::ProviderProdutoVRK), QLatin1String(sql::ProviderEntradaVRK)};
+    regra.tables = {s("ProdutoVRK")};
+    regra.writers = {QLatin1String(sql::ProviderProdutoVRK)};
     regra.check = [](const data::Delta &delta, const db::ProviderWriter &) {
         guardaColunas(delta, "ProdutoVRK", {"Filial", "CodigoDoProduto", "Saldo"});
+    };
+    regra.follow = segueMaterial;
+    return regra;
+}
+
+db::TableRule regraDasEntradas()
+{
+    db::TableRule regra;
+    regra.tables = {s("EntradaVRK"), s("EntradaVRKItem")};
+    regra.writers = {QLatin1String(sql::ProviderEntradaVRK)};
+    regra.check = [](const data::Delta &delta, const db::ProviderWriter &) {
         guardaColunas(delta, "EntradaVRK", {"FilialLancamento", "Controle", "Situacao", "DataDeEntrada"});
         guardaColunas(delta, "EntradaVRKItem", {"FilialLancamento", "Controle", "Item", "Filial", "CodigoDoProduto", "DescricaoDoProduto"});
         for (const db::WrittenRow &w : db::writtenRows(delta, s("EntradaVRKItem"), s("Quantidade")))

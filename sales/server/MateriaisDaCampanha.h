@@ -20,8 +20,9 @@ namespace cv::sales::server {
 
 db::ProviderDef provedorProdutoVRK();
 db::ProviderDef provedorEntradaVRK();
-// The rule the material, entry and item rows carry whoever writes them.
-db::TableRule regraDosMateriais();
+// The rules the material rows and the entry and item rows carry whoever writes them.
+db::TableRule regraDosProdutos();
+db::TableRule regraDasEntradas();
 
 struct QuemMovimenta {
     QString login, filial;

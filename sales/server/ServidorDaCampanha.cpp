@@ -70,25 +70,6 @@ void semeiaDemonstracao(db::Connection &c)
          {"2781", "0500", "Entrada de Materias", "001.781", "Form_EntradaDeMateriais"},
          {"2782", "0500", "Acerto de Estoque", "001.782", "Form_AcertoSaldo"},
          {"2783", "0500", "Relatório de Movimento de Materias", "001.783", "Form_RelatorioDeMateriais"}});
-    // the campaign materials' profile of the demo branch, given to the demo's second user
-    QString perfil = c.scalar(s("Select CodigoDoPerfil From Perfis where Filial = '01' and NomeDoModulo = 'Comercial' and "
-                                "DescricaoDoPerfil = 'CAMPANHAS'"))
-                         .toString()
-                         .trimmed();
-    if (perfil.isEmpty()) {
-        perfil = QStringLiteral("%1").arg(db::nextFreeNumber(c, s("Perfis"), {s("Perfis"), s("CodigoDoPerfil"), 4}), 4, 10, QLatin1Char('0'));
-        db::insertIfMissing(c, s("Perfis"), {s("Filial"), s("CodigoDoPerfil"), s("NomeDoModulo")},
-                            {s("Filial"), s("CodigoDoPerfil"), s("NomeDoModulo"), s("DescricaoDoPerfil"), s("CadastraUsuario")},
-                            {s("01"), perfil, s("Comercial"), s("CAMPANHAS"), s("NAO")});
-    }
-    for (const char *id : {"0500", "2780", "2781", "2782", "2783"})
-        c.exec(s("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
-                 "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
-                 "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
-               {Param{s("p"), perfil}, Param{s("id"), QLatin1String(id)}});
-    db::insertIfMissing(c, s("UsuariosAcessos"), {s("UserId"), s("Filial"), s("CodigoDoPerfil")}, {s("UserId"), s("Filial"), s("CodigoDoPerfil")},
-                        {s("0002"), s("01"), perfil});
-
     // four materials of branch "01" with their balances, each brought in by an adjustment
     struct Material {
         const char *codigo, *descricao, *cliente, *unidade, *ncm;
@@ -140,7 +121,8 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
         return;
     database->providers(comercial).add(sv::provedorProdutoVRK());
     database->providers(logistica).add(sv::provedorEntradaVRK());
-    database->addTableRule(sv::regraDosMateriais());
+    database->addTableRule(sv::regraDosProdutos());
+    database->addTableRule(sv::regraDasEntradas());
     auto c = database->database().acquire();
     semeiaDemonstracao(*c);
 }

@@ -43,7 +43,8 @@ protected:
         auto r = std::make_shared<db::ProviderRegistry>();
         r->add(sv::provedorProdutoVRK());
         r->add(sv::provedorEntradaVRK());
-        r->addTableRule(sv::regraDosMateriais());
+        r->addTableRule(sv::regraDosProdutos());
+        r->addTableRule(sv::regraDasEntradas());
         registro = r;
         conn->exec(u8("Insert into CLIENTE (Cnpj, RazaoSocial, Fantasia) values ('11.222.333/0001-81', 'GRAFICA FORNECEDORA LTDA', 'GRAFICA')"));
     }
