@@ -24,22 +24,6 @@
 
 using namespace cv;
 
-namespace {
-
-QWidget *abreMaterialPeloMenu(shell::Despacho &despacho, test::ServerFixture &f, const char *form)
-{
-    const auto r = f.connection()->query(
-        QStringLiteral("Select Id, Parent, DescricaoDoMenu, Comentario, Conta, Form from Menu where Form=:F and NomeDoModulo='Comercial'"),
-        {data::Param{QStringLiteral("F"), QLatin1String(form)}});
-    if (r.rows.size() != 1)
-        return nullptr;
-    const shell::LinhaDoMenu linha{r.rows[0].value(0).toString(), r.rows[0].value(1).toString(), r.rows[0].value(2).toString(),
-                                   r.rows[0].value(3).toString(), r.rows[0].value(4).toString(), r.rows[0].value(5).toString()};
-    return despacho.despacha(linha);
-}
-
-} // namespace
-
 TEST(MateriaisDaDemo, theWaitingInvoiceIsConfirmedAnAdjustmentTakesOutAndBothAreListed)
 {
     test::TemporaryHome home;
@@ -60,14 +44,14 @@ TEST(MateriaisDaDemo, theWaitingInvoiceIsConfirmedAnAdjustmentTakesOutAndBothAre
     area.show();
     shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
 
-    auto *produtos = qobject_cast<sales::TForm_ProdutoVRK *>(abreMaterialPeloMenu(despacho, f, "Form_ProdutoVRK"));
+    auto *produtos = qobject_cast<sales::TForm_ProdutoVRK *>(test::abrePeloMenu(despacho, f, "Form_ProdutoVRK"));
     ASSERT_NE(produtos, nullptr);
     produtos->ComboBox_Pesquisa->setCurrentIndex(1);
     produtos->Edit_Pesquisa->setText(QStringLiteral("CA"));
     produtos->Pesquisar();
     EXPECT_EQ(produtos->ClientDataSet_ProdutoVRK->recordCount(), 3);
 
-    auto *entrada = qobject_cast<sales::TForm_EntradaDeMateriais *>(abreMaterialPeloMenu(despacho, f, "Form_EntradaDeMateriais"));
+    auto *entrada = qobject_cast<sales::TForm_EntradaDeMateriais *>(test::abrePeloMenu(despacho, f, "Form_EntradaDeMateriais"));
     ASSERT_NE(entrada, nullptr);
     ASSERT_EQ(entrada->ClientDataSet_EntradaVRK->recordCount(), 1);
     sink.clear();
@@ -76,7 +60,7 @@ TEST(MateriaisDaDemo, theWaitingInvoiceIsConfirmedAnAdjustmentTakesOutAndBothAre
     EXPECT_EQ(saldo("009701"), 1700);
     EXPECT_EQ(saldo("009703"), 950);
 
-    auto *acerto = qobject_cast<sales::TForm_AcertoSaldo *>(abreMaterialPeloMenu(despacho, f, "Form_AcertoSaldo"));
+    auto *acerto = qobject_cast<sales::TForm_AcertoSaldo *>(test::abrePeloMenu(despacho, f, "Form_AcertoSaldo"));
     ASSERT_NE(acerto, nullptr);
     acerto->Edit_Produto->setText(QStringLiteral("9701"));
     ASSERT_TRUE(acerto->ProdutoSaiu());
@@ -86,7 +70,7 @@ TEST(MateriaisDaDemo, theWaitingInvoiceIsConfirmedAnAdjustmentTakesOutAndBothAre
     EXPECT_TRUE(acerto->Confirmar());
     EXPECT_EQ(saldo("009701"), 1500);
 
-    auto *relatorio = qobject_cast<sales::TForm_RelatorioDeMateriais *>(abreMaterialPeloMenu(despacho, f, "Form_RelatorioDeMateriais"));
+    auto *relatorio = qobject_cast<sales::TForm_RelatorioDeMateriais *>(test::abrePeloMenu(despacho, f, "Form_RelatorioDeMateriais"));
     ASSERT_NE(relatorio, nullptr);
     ASSERT_TRUE(relatorio->Pesquisar());
     QStringList tipos;

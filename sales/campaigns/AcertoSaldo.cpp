@@ -6,6 +6,7 @@
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "sales/campaigns/Consultas.h"
+#include "sales/campaigns/MaterialDigitado.h"
 #include "sales/campaigns/Textos.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -85,7 +86,7 @@ TForm_AcertoSaldo::TForm_AcertoSaldo(remote::ConnectionBroker *logistica, remote
     });
     connect(ToolButton_ConfirmarEntrada, &QToolButton::clicked, this, [this] { Confirmar(); });
     connect(fechar, &QToolButton::clicked, this, &QWidget::close);
-    resize(560, 300);
+    setMinimumWidth(560);   // the description is read whole
 }
 
 void TForm_AcertoSaldo::leSaldo(const QString &codigo)
@@ -100,35 +101,14 @@ void TForm_AcertoSaldo::leSaldo(const QString &codigo)
 
 bool TForm_AcertoSaldo::ProdutoSaiu()
 {
-    const QString t = Edit_Produto->text().trimmed();
-    if (t.isEmpty())
-        return false;
-    QString codigo;
-    try {
-        codigo = shell::IncrementaComZeros(t, 0, 6);
-    } catch (const shell::ErroDeConversao &) {
-        ui::showMessage(u8("Utilize apenas números para este Campo!"));
-        Edit_Produto->setFocus();
-        return false;
-    }
-    Edit_Produto->setText(codigo);
-    data::DataPacket p;
-    try {
-        p = registers::consulta(m_comercial, QLatin1String(sql::ProdutoDoAcerto),
-                                {Param{u8("Filial"), shell::Config().Filial.trimmed()}, Param{u8("CodigoDoProduto"), codigo}});
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-        return false;
-    }
-    if (p.rows.isEmpty()) {
-        ui::showMessage(u8("Produto não Cadastrado!"));
+    const std::optional<data::Row> r = materialDigitado(Edit_Produto, m_comercial, sql::ProdutoDoAcerto);
+    if (!r) {
         Edit_Descricao->clear();
         Edit_SaldoAtual->clear();
-        Edit_Produto->setFocus();
         return false;
     }
-    Edit_Descricao->setText(p.rows.first().value(0).toString().trimmed());
-    Edit_SaldoAtual->setText(text::formatFloat(u"0.000", p.rows.first().value(2).toDouble()));
+    Edit_Descricao->setText(r->value(0).toString().trimmed());
+    Edit_SaldoAtual->setText(text::formatFloat(u"0.000", r->value(2).toDouble()));
     ComboBox_TipoDeLancamento->setFocus();
     return true;
 }

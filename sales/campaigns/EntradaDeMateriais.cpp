@@ -5,9 +5,11 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "sales/campaigns/Consultas.h"
+#include "sales/campaigns/MaterialDigitado.h"
 #include "sales/campaigns/Textos.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -137,9 +139,9 @@ TForm_EntradaDeMateriais::TForm_EntradaDeMateriais(remote::ConnectionBroker *log
     ComboBox_Pesquisa->addItems({u8("Número de Nota Fiscal"), u8("Período"), u8("Aguardando Confirmação")});
     Edit_NotaFiscalPesquisa = new QLineEdit(consulta);
     Edit_NotaFiscalPesquisa->setObjectName(u8("Edit_NotaFiscalPesquisa"));
-    DateTimePicker_Inicio = new QDateEdit(QDate::currentDate(), consulta);
+    DateTimePicker_Inicio = new ui::DateEdit(QDate::currentDate(), consulta);
     DateTimePicker_Inicio->setObjectName(u8("DateTimePicker_Inicio"));
-    DateTimePicker_Fim = new QDateEdit(QDate::currentDate(), consulta);
+    DateTimePicker_Fim = new ui::DateEdit(QDate::currentDate(), consulta);
     DateTimePicker_Fim->setObjectName(u8("DateTimePicker_Fim"));
     for (QDateEdit *d : {DateTimePicker_Inicio, DateTimePicker_Fim}) {
         d->setCalendarPopup(true);
@@ -457,37 +459,18 @@ bool TForm_EntradaDeMateriais::NotaFiscalSaiu()
 
 bool TForm_EntradaDeMateriais::ProdutoSaiu()
 {
-    const QString t = Edit_Produto->text().trimmed();
-    if (t.isEmpty() || !ClientDataSet_EntradaVRK->active())
+    if (!ClientDataSet_EntradaVRK->active())
         return false;
-    QString codigo;
-    try {
-        codigo = shell::IncrementaComZeros(t, 0, 6);
-    } catch (const shell::ErroDeConversao &) {
-        ui::showMessage(u8("Utilize apenas números para este Campo!"));
-        Edit_Produto->setFocus();
+    const std::optional<data::Row> r = materialDigitado(Edit_Produto, m_comercial, sql::ProdutoDaEntrada);
+    if (!r)
         return false;
-    }
-    Edit_Produto->setText(codigo);
-    data::DataPacket p;
-    try {
-        p = registers::consulta(m_comercial, QLatin1String(sql::ProdutoDaEntrada),
-                                {Param{u8("Filial"), shell::Config().Filial.trimmed()}, Param{u8("CodigoDoProduto"), codigo}});
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-        return false;
-    }
-    if (p.rows.isEmpty()) {
-        ui::showMessage(u8("Produto não Cadastrado!"));
-        Edit_Produto->setFocus();
-        return false;
-    }
+    const QString codigo = Edit_Produto->text().trimmed();
     if (ClientDataSet_EntradaVRKItem->active() && ClientDataSet_EntradaVRKItem->locate(u8("CodigoDoProduto"), codigo)) {
         ui::showMessage(u8("Produto já esta Cadastrado nesta Entrada!"));
         Edit_Produto->setFocus();
         return false;
     }
-    Edit_Descricao->setText(p.rows.first().value(0).toString().trimmed());
+    Edit_Descricao->setText(r->value(0).toString().trimmed());
     Edit_Quantidade->setFocus();
     return true;
 }

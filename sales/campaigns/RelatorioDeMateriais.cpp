@@ -107,6 +107,7 @@ TForm_RelatorioDeMateriais::TForm_RelatorioDeMateriais(remote::ConnectionBroker 
                                              {u8("Saida"), u8("Saida"), 80, u8("0.000")},
                                              {u8("Saldo"), u8("Saldo"), 80, u8("0.000")},
                                              {u8("Usuario"), u8("Usuario"), 100, {}}});
+    DBGrid_Movimento->setMinimumSize(900, 360);   // the MDI window opens at the size its contents ask
     raiz()->insertWidget(1, DBGrid_Movimento, 1);
     resize(980, 560);
     // the server's day, as the screen opens
