@@ -44,6 +44,7 @@
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
 #include "reports/conhecimentos/EmbarquesEfetuados.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
+#include "sales/campaigns/TelasDaCampanha.h"
 #include "service/TelasDoAtendimento.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -137,6 +138,7 @@ void registraTelasDoMenu()
     cv::edi::registraTelasEdi();
     cv::registers::registraTelasCadastros();
     cv::service::registraTelasDoAtendimento();
+    cv::sales::registraTelasDaCampanha();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();

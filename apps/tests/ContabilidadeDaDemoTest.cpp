@@ -26,19 +26,6 @@ using namespace cv;
 
 namespace {
 
-QWidget *abrePeloMenu(shell::Despacho &despacho, test::ServerFixture &f, const char *form)
-{
-    // a screen closed before is gone first, so the row opens a fresh one
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto r = f.connection()->query(QStringLiteral("Select Id, Parent, DescricaoDoMenu, Comentario, Conta, Form from Menu where Form=:F"),
-                                         {data::Param{QStringLiteral("F"), QLatin1String(form)}});
-    if (r.rows.size() != 1)
-        return nullptr;
-    const shell::LinhaDoMenu linha{r.rows[0].value(0).toString(), r.rows[0].value(1).toString(), r.rows[0].value(2).toString(),
-                                   r.rows[0].value(3).toString(), r.rows[0].value(4).toString(), r.rows[0].value(5).toString()};
-    return despacho.despacha(linha);
-}
-
 QByteArray conteudo(const QString &caminho)
 {
     QFile f(caminho);

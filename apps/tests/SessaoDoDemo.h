@@ -6,21 +6,39 @@
 #include "apps/menu/TelasDoMenu.h"
 #include "shell/Menu.h"
 #include "invoices/NFSaidaImpressao.h"
+#include "appserver/db/Database.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/Despacho.h"
 #include "shell/PaginaWeb.h"
 #include "tests/support/ServerFixture.h"
 
 #include "platform/ui/ModalRunner.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QTimer>
 #include <QUrl>
 
 namespace cv::test {
+
+// The screen of the demo's menu row for `form`, dispatched as a click on it opens it; null when
+// the menu holds no such row or it holds several.
+inline QWidget *abrePeloMenu(shell::Despacho &despacho, ServerFixture &f, const char *form)
+{
+    // a screen closed before is gone first, so the row opens a fresh one
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto r = f.connection()->query(QStringLiteral("Select Id, Parent, DescricaoDoMenu, Comentario, Conta, Form from Menu where Form=:F"),
+                                         {data::Param{QStringLiteral("F"), QLatin1String(form)}});
+    if (r.rows.size() != 1)
+        return nullptr;
+    const shell::LinhaDoMenu linha{r.rows[0].value(0).toString(), r.rows[0].value(1).toString(), r.rows[0].value(2).toString(),
+                                   r.rows[0].value(3).toString(), r.rows[0].value(4).toString(), r.rows[0].value(5).toString()};
+    return despacho.despacha(linha);
+}
 
 // `relogio`: the server's fixed clock (a jump of months afterwards would outlive the session).
 inline shell::TConfig &abreSessaoDoDemo(ServerFixture &f, const QDateTime &relogio = QDateTime(QDate(2026, 6, 15), QTime(9, 30)))

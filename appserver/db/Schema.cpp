@@ -235,7 +235,6 @@ QStringList clientReadOnlyTables()
             QStringLiteral("NotaFiscalDeSaidaCancelada"),
             QStringLiteral("OBSERVACAONOTAFISCAL"), QStringLiteral("OBSERVACAONOTAFISCALLINHA"),
             QStringLiteral("OCORRENCIACLIENTE"), QStringLiteral("Pedido"), QStringLiteral("PlanoDeContasConfiguracao"),
-            QStringLiteral("ProdutoVRK"),
             // the web systems' catalogue: seeded with the installation, read by the web-user register
             QStringLiteral("SistemaWeb"), QStringLiteral("ClienteUsuarioMenu"), QStringLiteral("RedespachoTabelaDeFrete"),
             QStringLiteral("RedespachoTabelaDeFreteCliente"), QStringLiteral("RedespachoTabelaDeFreteClienteFaixa"),
@@ -424,6 +423,11 @@ const QList<RuledTable> &ruledTables()
         l += tables({"CLIENTETIPODERECLAMACAO"}, w({"DataSetProvider_ClienteTipoReclamacao"}));
         l += tables({"CLIENTERECLAMACAO", "CLIENTERECLAMACAOLINHA"}, w({"DataSetProvider_Reclamacao"}));
         l += tables({"Avaria", "AvariaNFe"}, w({"DataSetProvider_Avaria"}));
+        // campaign materials: codes, balances and the entries' states only through the sales
+        // providers and methods; the movements written by the methods alone
+        l += tables({"ProdutoVRK"}, w({"DataSetProvider_ProdutoVRK"}));
+        l += tables({"EntradaVRK", "EntradaVRKItem"}, w({"DataSetProvider_EntradaVRK"}));
+        l += tables({"MovimentoDeMateriaisVRK"}, {});
         // the chart of accounts, cost centres and what hangs on them: each by its register's provider
         l += tables({"PlanoDeContas"}, w({"DataSetProvider_PlanoDeContas"}));
         l += tables({"CentroDeCusto"}, w({"DataSetProvider_CentroDeCusto"}));

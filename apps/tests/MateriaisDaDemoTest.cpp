@@ -1,0 +1,82 @@
+// The campaign materials on a fresh demo database: from their "Comercial" menu rows a clerk
+// confirms the supplier invoice waiting for confirmation and sees the balances rise, takes a
+// quantity out by an adjustment and finds both movements in the period's list.
+#include "shell/Despacho.h"
+#include "shell/Menu.h"   // before the demo session, which registers its screens
+#include "apps/tests/SessaoDoDemo.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "sales/campaigns/AcertoSaldo.h"
+#include "sales/campaigns/EntradaDeMateriais.h"
+#include "sales/campaigns/ProdutoVRK.h"
+#include "sales/campaigns/RelatorioDeMateriais.h"
+#include "shell/PainelDePesquisa.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+TEST(MateriaisDaDemo, theWaitingInvoiceIsConfirmedAnAdjustmentTakesOutAndBothAreListed)
+{
+    test::TemporaryHome home;
+    test::ServerFixture f;
+    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(QDate::currentDate(), QTime(9, 30)));
+    ui::ScopedModalRunner modal([](QDialog &) { return 0; });
+    ui::RecordingMessageSink sink;
+    sink.defaultAnswer = ui::MessageResult::Yes;
+    auto db = f.connection();
+    auto saldo = [&](const char *codigo) {
+        return db->scalar(QStringLiteral("Select Saldo from ProdutoVRK where Filial='01' and CodigoDoProduto=:C"),
+                          {data::Param{QStringLiteral("C"), QLatin1String(codigo)}})
+            .toDouble();
+    };
+
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    auto *produtos = qobject_cast<sales::TForm_ProdutoVRK *>(test::abrePeloMenu(despacho, f, "Form_ProdutoVRK"));
+    ASSERT_NE(produtos, nullptr);
+    produtos->ComboBox_Pesquisa->setCurrentIndex(1);
+    produtos->Edit_Pesquisa->setText(QStringLiteral("CA"));
+    produtos->Pesquisar();
+    EXPECT_EQ(produtos->ClientDataSet_ProdutoVRK->recordCount(), 3);
+
+    auto *entrada = qobject_cast<sales::TForm_EntradaDeMateriais *>(test::abrePeloMenu(despacho, f, "Form_EntradaDeMateriais"));
+    ASSERT_NE(entrada, nullptr);
+    ASSERT_EQ(entrada->ClientDataSet_EntradaVRK->recordCount(), 1);
+    sink.clear();
+    entrada->ConfirmarEntrada();
+    EXPECT_EQ(sink.texts().value(1), QStringLiteral("Entrada Confirmada com Sucesso!"));
+    EXPECT_EQ(saldo("009701"), 1700);
+    EXPECT_EQ(saldo("009703"), 950);
+
+    auto *acerto = qobject_cast<sales::TForm_AcertoSaldo *>(test::abrePeloMenu(despacho, f, "Form_AcertoSaldo"));
+    ASSERT_NE(acerto, nullptr);
+    acerto->Edit_Produto->setText(QStringLiteral("9701"));
+    ASSERT_TRUE(acerto->ProdutoSaiu());
+    acerto->ComboBox_TipoDeLancamento->setCurrentIndex(1);
+    acerto->Edit_Acerto->setText(QStringLiteral("200"));
+    acerto->Edit_Observacao->setText(QStringLiteral("AMOSTRAS AO CLIENTE"));
+    EXPECT_TRUE(acerto->Confirmar());
+    EXPECT_EQ(saldo("009701"), 1500);
+
+    auto *relatorio = qobject_cast<sales::TForm_RelatorioDeMateriais *>(test::abrePeloMenu(despacho, f, "Form_RelatorioDeMateriais"));
+    ASSERT_NE(relatorio, nullptr);
+    ASSERT_TRUE(relatorio->Pesquisar());
+    QStringList tipos;
+    for (const sales::LinhaDeMovimento &l : relatorio->linhas())
+        if (l.codigo.trimmed() == QStringLiteral("009701"))
+            tipos << l.tipo.trimmed();
+    EXPECT_EQ(tipos, (QStringList{QStringLiteral("ACERTO ENTRADA"), QStringLiteral("ENTRADA"), QStringLiteral("ACERTO SAIDA")}));
+    area.closeAllSubWindows();
+}

@@ -1,0 +1,20 @@
+#include "sales/campaigns/TelasDaCampanha.h"
+
+#include "platform/ui/ScreenRegistry.h"
+#include "sales/campaigns/AcertoSaldo.h"
+#include "sales/campaigns/EntradaDeMateriais.h"
+#include "sales/campaigns/ProdutoVRK.h"
+#include "sales/campaigns/RelatorioDeMateriais.h"
+
+namespace cv::sales {
+
+void registraTelasDaCampanha()
+{
+    using cv::ui::registerScreen;
+    registerScreen(QStringLiteral("TForm_ProdutoVRK"), [] { return new TForm_ProdutoVRK; });
+    registerScreen(QStringLiteral("TForm_EntradaDeMateriais"), [] { return new TForm_EntradaDeMateriais; });
+    registerScreen(QStringLiteral("TForm_AcertoSaldo"), [] { return new TForm_AcertoSaldo; });
+    registerScreen(QStringLiteral("TForm_RelatorioDeMateriais"), [] { return new TForm_RelatorioDeMateriais; });
+}
+
+} // namespace cv::sales

@@ -1,0 +1,132 @@
+// The campaign road's part of the commercial and logistics servers: the material register, the
+// supplier entries and their confirmation, the balance adjustments, the demo rows and the menu
+// rows of their screens.
+
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/Session.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
+#include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
+#include "sales/campaigns/Consultas.h"
+#include "sales/server/MateriaisDaCampanha.h"
+
+namespace {
+
+using namespace cv;
+namespace sql = sales::consultas;
+namespace sv = sales::server;
+using data::FieldType;
+using data::Param;
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+sv::QuemMovimenta quem(appserver::CallContext &ctx)
+{
+    const appserver::UserIdentity u = ctx.session().user();
+    return {u.login.trimmed(), u.branch.trimmed(), ctx.clock().now()};
+}
+
+// ConfirmarEntradaVRK(Itens, NotaFiscal, Cnpj, DataDeEntrada, Usuario) -> Boolean. The packet only
+// names the entry (its rows' FilialLancamento and Controle): the quantities, supplier, invoice and
+// date taken in are the stored entry's, the user the session's, so a stale or edited packet moves
+// no balance of its own. The confirmation is written here, with the balances.
+QVariant confirmarEntradaVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const data::DataPacket itens = a.value(0).value<data::DataPacket>();
+    const int fl = itens.indexOf(s("FilialLancamento")), ct = itens.indexOf(s("Controle"));
+    if (itens.rows.isEmpty() || fl < 0 || ct < 0)
+        return false;
+    const QString filial = itens.rows.first().value(fl).toString(), controle = itens.rows.first().value(ct).toString();
+    for (const data::Row &r : itens.rows)
+        if (r.value(fl).toString().trimmed() != filial.trimmed() || r.value(ct).toString().trimmed() != controle.trimmed())
+            return false;
+    return sv::confirmaEntrada(ctx.db(), filial, controle, quem(ctx));
+}
+
+// AcertoDeSaldoVRK(Usuario, Filial, CodigoDoProduto, Tipo, Observacao, Quantidade[, var Motivo]) ->
+// Boolean. The branch and user are the session's. An exit above the balance, like every other
+// refusal, answers false; a caller that passes a seventh argument by reference gets the reason.
+QVariant acertoDeSaldoVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const sv::ResultadoDoAcerto r = sv::acertaSaldo(ctx.db(), a.text(2), a.text(3), a.text(4), a.value(5).toDouble(), quem(ctx));
+    if (a.byRef(6))
+        a.set(6, r.motivo);
+    return r.ok;
+}
+
+void semeiaDemonstracao(db::Connection &c)
+{
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    registers::server::SemeiaMenuDoModulo(
+        c, "Comercial",
+        {{"2780", "0500", "Cadastro de Produtos", "001.780", "Form_ProdutoVRK"},
+         {"2781", "0500", "Entrada de Materias", "001.781", "Form_EntradaDeMateriais"},
+         {"2782", "0500", "Acerto de Estoque", "001.782", "Form_AcertoSaldo"},
+         {"2783", "0500", "Relatório de Movimento de Materias", "001.783", "Form_RelatorioDeMateriais"}});
+    // four materials of branch "01" with their balances, each brought in by an adjustment
+    struct Material {
+        const char *codigo, *descricao, *cliente, *unidade, *ncm;
+        double valor, saldo;
+    };
+    const Material materiais[] = {{"009701", "CANETA PROMOCIONAL NATAL", "CAN-001", "UN", "96081000", 1.85, 1200},
+                                  {"009702", "CANECA DE PORCELANA NATAL", "CAN-002", "UN", "69111010", 7.40, 300},
+                                  {"009703", "CARTAZ A2 CAMPANHA DE NATAL", "CTZ-010", "PC", "49111090", 0.95, 800},
+                                  {"009704", "DISPLAY DE BALCAO", "DSP-020", "UN", "49111090", 12.30, 60}};
+    const QDateTime agora = QDateTime::currentDateTime();
+    const sv::QuemMovimenta demo{s("MASTER"), s("01"), agora};
+    for (const Material &m : materiais) {
+        if (!c.scalar(s("Select 1 from ProdutoVRK where Filial='01' and CodigoDoProduto=:C"), {Param{s("C"), QLatin1String(m.codigo)}}).isNull())
+            continue;
+        c.exec(s("Insert into ProdutoVRK (Filial, CodigoDoProduto, CodigoDoCliente, DescricaoDoProduto, ValorUnitario, Saldo, Unidade, Ipi, "
+                 "Icms, Localizacao, NCM) values ('01', :C, :K, :D, :V, :S, :U, 0, 18, 'RUA A - PRATELEIRA 1', :N)"),
+               {Param{s("C"), QLatin1String(m.codigo)}, Param{s("K"), QLatin1String(m.cliente)}, Param{s("D"), QLatin1String(m.descricao)},
+                Param{s("V"), m.valor, FieldType::Float}, Param{s("S"), m.saldo, FieldType::Float}, Param{s("U"), QLatin1String(m.unidade)},
+                Param{s("N"), QLatin1String(m.ncm)}});
+        sv::gravaMovimento(c, {s("ACERTO ENTRADA"), s("01"), QLatin1String(m.codigo), {}, {}, {}, s("SALDO INICIAL DA DEMONSTRACAO"), m.saldo, 0, {}},
+                           demo);
+    }
+    db::advanceCounter(c, s("ProdutoVRK.CodigoDoProduto.01"), 9704);
+    // one supplier invoice waiting for its confirmation
+    if (c.scalar(s("Select 1 from EntradaVRK where FilialLancamento='01' and Controle='000000009701'")).isNull()) {
+        c.exec(s("Insert into EntradaVRK (FilialLancamento, Controle, Cnpj, NotaFiscal, DataDeEntrada, Situacao, Observacao) values "
+                 "('01', '000000009701', '61.234.567/0001-17', '00009701', :D, :S, 'MATERIAL DA CAMPANHA DE NATAL')"),
+               {Param{s("D"), QDateTime(agora.date(), QTime(0, 0)), FieldType::DateTime}, Param{s("S"), QLatin1String(sql::AguardandoConfirmacao)}});
+        c.exec(s("Insert into EntradaVRKItem (FilialLancamento, Controle, Item, Filial, CodigoDoProduto, DescricaoDoProduto, Quantidade) "
+                 "Select '01', '000000009701', '001', '01', CodigoDoProduto, DescricaoDoProduto, 500 from ProdutoVRK "
+                 "where Filial='01' and CodigoDoProduto='009701'"));
+        c.exec(s("Insert into EntradaVRKItem (FilialLancamento, Controle, Item, Filial, CodigoDoProduto, DescricaoDoProduto, Quantidade) "
+                 "Select '01', '000000009701', '002', '01', CodigoDoProduto, DescricaoDoProduto, 150 from ProdutoVRK "
+                 "where Filial='01' and CodigoDoProduto='009703'"));
+    }
+    db::advanceCounter(c, s("EntradaVRK.Controle.01"), 9701);
+    tx.commit();
+}
+
+void registraServidorDaCampanha(appserver::Server &server, appserver::DbService *database)
+{
+    using appserver::MethodRight;
+    const QString logistica = QLatin1String(remote::identity::Logistica.progId), comercial = QLatin1String(remote::identity::Comercial.progId);
+    server.methods().add(logistica, QLatin1String(sql::MetodoConfirmarEntrada), MethodRight::menu({QLatin1String(sql::TelaEntradaDeMateriais)}),
+                         confirmarEntradaVRK);
+    server.methods().add(logistica, QLatin1String(sql::MetodoAcertoDeSaldo), MethodRight::menu({QLatin1String(sql::TelaAcertoSaldo)}),
+                         acertoDeSaldoVRK);
+    if (!database)
+        return;
+    database->providers(comercial).add(sv::provedorProdutoVRK());
+    database->providers(logistica).add(sv::provedorEntradaVRK());
+    database->addTableRule(sv::regraDosProdutos());
+    database->addTableRule(sv::regraDasEntradas());
+    auto c = database->database().acquire();
+    semeiaDemonstracao(*c);
+}
+
+} // namespace
+
+CV_SERVER_MODULE(vendas_campanha, registraServidorDaCampanha)
