@@ -421,6 +421,8 @@ const QList<RuledTable> &ruledTables()
         l += tables({"CLIENTETIPODERECLAMACAO"}, w({"DataSetProvider_ClienteTipoReclamacao"}));
         l += tables({"CLIENTERECLAMACAO", "CLIENTERECLAMACAOLINHA"}, w({"DataSetProvider_Reclamacao"}));
         l += tables({"Avaria", "AvariaNFe"}, w({"DataSetProvider_Avaria"}));
+        // seller commission receipts: only the financial server's methods issue, mark and cancel them
+        l += tables({"ReciboDeVendedor", "ReciboDeVendedorFatura"}, {});
         // the chart of accounts, cost centres and what hangs on them: each by its register's provider
         l += tables({"PlanoDeContas"}, w({"DataSetProvider_PlanoDeContas"}));
         l += tables({"CentroDeCusto"}, w({"DataSetProvider_CentroDeCusto"}));
