@@ -43,6 +43,7 @@
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
 #include "reports/conhecimentos/EmbarquesEfetuados.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
+#include "sales/commissions/TelasDeComissoes.h"
 #include "service/TelasDoAtendimento.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -135,6 +136,7 @@ void registraTelasDoMenu()
     cv::edi::registraTelasEdi();
     cv::registers::registraTelasCadastros();
     cv::service::registraTelasDoAtendimento();
+    cv::sales::registraTelasDeComissoes();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();

@@ -10,14 +10,13 @@
 #include "platform/remote/SocketConnection.h"
 #include "sales/commissions/Consultas.h"
 #include "sales/commissions/RegrasDeComissao.h"
+#include "sales/server/tests/FaturasDeComissao.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace cv;
 using cv::db::test::P;
@@ -105,7 +104,7 @@ TEST(RegrasDeComissao, optionsTravelWhole)
     EXPECT_EQ(d.dataFinal, o.dataFinal);
 }
 
-const char *const kCliente = "61.234.567/0001-17";
+using sales::test::kCliente;
 
 class Comissoes : public ::testing::Test {
 public:
@@ -130,48 +129,10 @@ public:
     QString v(const QString &sql, const data::Params &p = {}) { return c->scalar(sql, p).toString().trimmed(); }
     int n(const QString &sql, const data::Params &p = {}) { return c->scalar(sql, p).toInt(); }
 
-    // An invoice of the test client with one bill carrying its ICMS; `credito` per instalment is
-    // the amount received (the receipt's entry "005"), `situacao` the invoice's.
     void fatura(const char *numero, double valor, double icms, QList<double> creditos, const char *situacao = "BAIXADA",
                 const char *serie = "F01", QDate emissao = QDate(2026, 12, 10), QList<QDate> liquidacoes = {})
     {
-        const data::Params k{P(s("E"), s("01")), P(s("F"), s(numero)), P(s("S"), s(serie))};
-        data::Params cab = k;
-        cab << P(s("C"), s(kCliente)) << data::Param{s("D"), QDateTime(emissao, QTime(8, 0)), data::FieldType::DateTime}
-            << data::Param{s("V"), valor, data::FieldType::Float} << P(s("Sit"), s(situacao));
-        c->exec(s("Insert into CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Emissao, ValorDaFatura, Desconto, SituacaoDaFatura) "
-                  "values (:E, :F, :S, :C, :D, :V, 0, :Sit)"),
-                cab);
-        const int partes = int(creditos.size());
-        for (int i = 0; i < partes; ++i) {
-            const QString ordem = s("%1/%2").arg(i + 1, 3, 10, QLatin1Char('0')).arg(partes, 3, 10, QLatin1Char('0'));
-            const double credito = creditos[i];
-            const QDate liq = i < liquidacoes.size() ? liquidacoes[i] : emissao.addDays(3);
-            // an invoice settled whole leaves nothing open, whatever discount its receipt gave
-            const double saldo = QLatin1String(situacao) == QLatin1String("BAIXADA") ? 0.0 : std::max(0.0, valor / partes - credito);
-            data::Params d = k;
-            d << P(s("O"), ordem) << data::Param{s("Ve"), QDateTime(emissao.addDays(30 * (i + 1)), QTime(0, 0)), data::FieldType::DateTime}
-              << data::Param{s("L"), credito > 0 ? QVariant(QDateTime(liq, QTime(0, 0))) : QVariant(QMetaType(QMetaType::QDateTime)),
-                             data::FieldType::DateTime}
-              << data::Param{s("Val"), valor / partes, data::FieldType::Float}
-              << data::Param{s("Sal"), saldo, data::FieldType::Float} << P(s("Sd"), s(saldo > 0.005 ? "ABERTA" : "LIQUIDADA"));
-            c->exec(s("Insert into CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, Liquidacao, ValorDaDuplicata, "
-                      "Saldo, SituacaoDaDuplicata) values (:E, :F, :S, :O, :Ve, :L, :Val, :Sal, :Sd)"),
-                    d);
-            if (credito > 0)
-                c->exec(s("Insert into CONTARECEBERDUPLICATACC (Empresa, Fatura, SerieDaFatura, Ordem, OrdemDeLancamento, CodigoDeLancamento, "
-                          "Credito, Debito, Estornado) values (:E, :F, :S, :O, '002', '005', :Cr, 0, 'NAO')"),
-                        k + data::Params{P(s("O"), ordem), data::Param{s("Cr"), credito, data::FieldType::Float}});
-        }
-        const QString controle = s("0000%1").arg(s(numero));
-        c->exec(s("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
-                  "Conhecimento, FreteIcms, FreteTotal, SituacaoDaImpressaoDoCtrc) values ('01', :Ct, '01', '01', '01', 'U', :F, :I, :V, "
-                  "'IMPRESSO')"),
-                {P(s("Ct"), controle), P(s("F"), s(numero)), data::Param{s("I"), icms, data::FieldType::Float},
-                 data::Param{s("V"), valor, data::FieldType::Float}});
-        c->exec(s("Insert into CONTARECEBERCONHECIMENTO (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura) values "
-                  "('01', :Ct, :E, :F, :S)"),
-                k + data::Params{P(s("Ct"), controle)});
+        sales::test::gravaFatura(*c, {numero, valor, icms, creditos, situacao, serie, emissao, liquidacoes});
     }
 
     QVariant chama(const char *metodo, QList<QVariant> args)
