@@ -116,6 +116,13 @@ void semeiaDemonstracao(db::Connection &c)
         {{"2800", "0500", "Emissão de Recibo de Comissão de Vendedores", "001.800", "Form_ComissaoDetalhadaRecibo"},
          {"2801", "0500", "Impressão de Recibo de Pagamento de Vendedores", "001.801", "Form_ReciboVendedorImpressao"},
          {"2802", "0500", "Cancelamento de Recibo de Pagamento de Vendedores", "001.802", "Form_ReciboVendedorCancelar"}});
+    // the demo's profile of branch "01" reaches them
+    for (const char *id : {"0500", "2800", "2801", "2802"})
+        c.exec(s("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
+                 "SELECT '01', '0001', M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
+                 "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = '0001' AND "
+                 "PA.Id = :id)"),
+               {data::Param{s("id"), QString::fromLatin1(id)}});
     tx.commit();
 }
 

@@ -463,4 +463,16 @@ TEST_F(Comissoes, clientCodesRenumberedAfterTheHighest)
     EXPECT_EQ(n(s("Select Count(distinct CodigoDoCliente) from CLIENTE")), clientes);
 }
 
+TEST(RenumeracaoDeClientes, onlyMasterRenumbersAndTheServerSaysSo)
+{
+    CV_REQUIRE_ENGINE();
+    test::BancoDoTeste banco{"cvren_"};
+    banco.opcoes.user = appserver::UserIdentity{s("ADMINISTRADOR"), s("9"), s("01")};
+    test::ServerFixture f(banco.opcoes);
+    auto c = f.connection();
+    c->exec(s("Update CLIENTE set CodigoDoCliente=NULL"));
+    EXPECT_THROW(f.socket(remote::identity::Comercial).appServer().call(QLatin1String(sql::MetodoRenumera), {}), data::RemoteError);
+    EXPECT_EQ(c->scalar(s("Select Count(*) from CLIENTE where CodigoDoCliente is not null")).toInt(), 0);
+}
+
 } // namespace
