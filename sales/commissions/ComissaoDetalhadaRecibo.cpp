@@ -65,7 +65,7 @@ QString mensagemSemCnpjCpf(const QString &nomeDoVendedor)
 
 TForm_ComissaoDetalhadaRecibo::TForm_ComissaoDetalhadaRecibo(remote::ConnectionBroker *faturamento, remote::ConnectionBroker *licenca,
                                                              QWidget *parent)
-    : QWidget(parent), m_faturamento(faturamento ? faturamento : shell::dmConexao().ConnectionBroker_Faturamento),
+    : QWidget(parent), m_faturamento(shell::brokerDaTela(faturamento, QStringLiteral("Faturamento"))),
       m_licenca(registers::conexao(licenca, registers::Servidor::Licenca))
 {
     setObjectName(cd("Form_ComissaoDetalhadaRecibo"));

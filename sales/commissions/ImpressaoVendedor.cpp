@@ -140,7 +140,7 @@ TForm_ImpressaoVendedor::TForm_ImpressaoVendedor(remote::ConnectionBroker *fatur
     : m_acesso(acesso ? acesso : shell::dmConexao().ConnectionBroker_Acesso)
 {
     setObjectName(tx("Form_ImpressaoVendedor"));
-    remote::ConnectionBroker *f = faturamento ? faturamento : shell::dmConexao().ConnectionBroker_Faturamento;
+    remote::ConnectionBroker *f = shell::brokerDaTela(faturamento, QStringLiteral("Faturamento"));
     ClientDataSet_Recibo = data::conjuntoNomeado(this, "ClientDataSet_Recibo", f, "DataSetProvider_Geral", consultas::Recibo);
     ClientDataSet_Faturas = data::conjuntoNomeado(this, "ClientDataSet_Faturas", f, "DataSetProvider_Geral", consultas::FaturasDoRecibo);
 }

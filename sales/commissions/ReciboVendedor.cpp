@@ -78,7 +78,7 @@ QString dezDigitos(const QString &texto)
 }
 
 TForm_ReciboVendedorImpressao::TForm_ReciboVendedorImpressao(remote::ConnectionBroker *faturamento, QWidget *parent)
-    : QWidget(parent), m_faturamento(faturamento ? faturamento : shell::dmConexao().ConnectionBroker_Faturamento)
+    : QWidget(parent), m_faturamento(shell::brokerDaTela(faturamento, QStringLiteral("Faturamento")))
 {
     setObjectName(rv("Form_ReciboVendedorImpressao"));
     setWindowTitle(rv("Impressão de Recibo de Pagamento de Vendedores"));
@@ -214,7 +214,7 @@ void TForm_ReciboVendedorImpressao::keyPressEvent(QKeyEvent *e)
 }
 
 TForm_ReciboVendedorCancelar::TForm_ReciboVendedorCancelar(remote::ConnectionBroker *faturamento, QWidget *parent)
-    : QWidget(parent), m_faturamento(faturamento ? faturamento : shell::dmConexao().ConnectionBroker_Faturamento)
+    : QWidget(parent), m_faturamento(shell::brokerDaTela(faturamento, QStringLiteral("Faturamento")))
 {
     setObjectName(rv("Form_ReciboVendedorCancelar"));
     setWindowTitle(rv("Cencelamento de Recibo de Pagamento de Vendedores"));
