@@ -4,6 +4,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "sales/commissions/Consultas.h"
@@ -118,14 +119,12 @@ TForm_ComissaoDetalhadaRecibo::TForm_ComissaoDetalhadaRecibo(remote::ConnectionB
     vendedor->addWidget(Edit_NomeVendedor, 1);
     esquerda->addRow(cd("Vendedor de"), vendedor);
     auto *periodo = new QHBoxLayout;
-    DateEdit_Inicial = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Inicial = new ui::DateEdit(this);
     DateEdit_Inicial->setObjectName(cd("DateEdit_Inicial"));
-    DateEdit_Final = new QDateEdit(QDate::currentDate(), this);
+    DateEdit_Final = new ui::DateEdit(this);
     DateEdit_Final->setObjectName(cd("DateEdit_Final"));
-    for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(cd("dd/MM/yyyy"));
-    }
+    for (QDateEdit *d : {DateEdit_Inicial, DateEdit_Final})
+        d->setDate(QDate::currentDate());
     periodo->addWidget(DateEdit_Inicial);
     periodo->addWidget(new QLabel(cd("a")));
     periodo->addWidget(DateEdit_Final);

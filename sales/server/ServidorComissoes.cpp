@@ -1,6 +1,6 @@
 // The commission road's methods on the financial server (and the selection on the commercial
-// one too, for the detailed printouts), the selection's provider, the demo seller with its
-// client and posting rule, and the "Comercial" menu rows of the commission screens.
+// one too, for the detailed printouts), the selection's provider, the demo's posting rule for
+// the commission payables, and the "Comercial" menu rows of the commission screens.
 
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
@@ -92,21 +92,13 @@ db::ProviderDef provedorComissoes()
     return def;
 }
 
-// The demo seller of branch "01" earns 5 % on the payer of the demo's first invoice, deducting
-// the ICMS; the commission payables post on the expense leaf the RPA receipts use.
+// The commission payables of branch "01" post on the expense leaf the RPA receipts use; the
+// sellers and their clients are the user's to enter (the demo's registers count theirs).
 void semeiaDemonstracao(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
         return;
     db::Transaction tx(c);
-    db::insertIfMissing(c, s("VENDEDOR"), {s("Vendedor")},
-                        {s("Vendedor"), s("Filial"), s("Nome"), s("CnpjCpf"), s("DeduzIcms"), s("DeduzDesconto"), s("PagaAcrescimo"), s("Comissao")},
-                        {s("980"), s("01"), s("RENATA DUARTE VENDAS"), s("317.842.956-55"), s("SIM"), s("NAO"), s("NAO"), 5.0});
-    const QString pagador = c.scalar(s("Select Min(Cnpj) from CONTARECEBER where Empresa='01' and SerieDaFatura='F01'")).toString().trimmed();
-    if (!pagador.isEmpty())
-        db::insertIfMissing(c, s("ClienteVendedor"), {s("Filial"), s("Cnpj"), s("Vendedor")},
-                            {s("Filial"), s("Cnpj"), s("Vendedor"), s("Comissao"), s("DeduzDesconto"), s("PagaAcrescimo"), s("PagaFreteIcms")},
-                            {s("01"), pagador, s("980"), 5.0, s("NAO"), s("NAO"), s("SIM")});
     db::insertIfMissing(c, s("LancamentoAutomaticoContaECusto"), {s("Filial"), s("TipoDeLancamento")},
                         {s("Filial"), s("TipoDeLancamento"), s("IdPlanoDeConta"), s("IdCentroDeCusto"), s("NumeroDeParcelas"),
                          s("PrazoPrimeiraParcela"), s("MaisDias"), s("ContarPrimeiraParcelaAPartirDe")},
@@ -116,13 +108,6 @@ void semeiaDemonstracao(db::Connection &c)
         {{"2800", "0500", "Emissão de Recibo de Comissão de Vendedores", "001.800", "Form_ComissaoDetalhadaRecibo"},
          {"2801", "0500", "Impressão de Recibo de Pagamento de Vendedores", "001.801", "Form_ReciboVendedorImpressao"},
          {"2802", "0500", "Cancelamento de Recibo de Pagamento de Vendedores", "001.802", "Form_ReciboVendedorCancelar"}});
-    // the demo's profile of branch "01" reaches them
-    for (const char *id : {"0500", "2800", "2801", "2802"})
-        c.exec(s("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
-                 "SELECT '01', '0001', M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
-                 "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = '0001' AND "
-                 "PA.Id = :id)"),
-               {data::Param{s("id"), QString::fromLatin1(id)}});
     tx.commit();
 }
 

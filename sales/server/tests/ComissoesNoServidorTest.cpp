@@ -240,9 +240,8 @@ TEST_F(Comissoes, eachOptionSelectsItsInvoices)
                                       o.dataFinal = QDate(2027, 1, 9); }, {"00009801", "00009804"}},
         {"by liquidation", [](auto &o) { o.periodo = s(sales::periodo::Liquidacao); o.dataInicial = QDate(2026, 11, 23);
                                          o.dataFinal = QDate(2026, 11, 23); }, {"00009805"}},
-        // the demo's seller 980 is linked to the same client
         {"seller like", [](auto &o) { o.vendedorParecido = s("98_"); o.vendedorInicial = o.vendedorFinal = s("000"); },
-         {"00009801", "00009804", "00009801", "00009804", "00009801", "00009804"}},
+         {"00009801", "00009804", "00009801", "00009804"}},
         {"seller without clients", [](auto &o) { o.vendedorInicial = o.vendedorFinal = s("983"); }, {}},
     };
     for (const Caso &k : casos) {
