@@ -45,6 +45,7 @@
 #include "reports/conhecimentos/EmbarquesEfetuados.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
 #include "sales/campaigns/TelasDaCampanha.h"
+#include "sales/commissions/TelasDeComissoes.h"
 #include "service/TelasDoAtendimento.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -139,6 +140,7 @@ void registraTelasDoMenu()
     cv::registers::registraTelasCadastros();
     cv::service::registraTelasDoAtendimento();
     cv::sales::registraTelasDaCampanha();
+    cv::sales::registraTelasDeComissoes();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();

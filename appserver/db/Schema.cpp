@@ -428,6 +428,8 @@ const QList<RuledTable> &ruledTables()
         l += tables({"ProdutoVRK"}, w({"DataSetProvider_ProdutoVRK"}));
         l += tables({"EntradaVRK", "EntradaVRKItem"}, w({"DataSetProvider_EntradaVRK"}));
         l += tables({"MovimentoDeMateriaisVRK"}, {});
+        // seller commission receipts: only the financial server's methods issue, mark and cancel them
+        l += tables({"ReciboDeVendedor", "ReciboDeVendedorFatura"}, {});
         // the chart of accounts, cost centres and what hangs on them: each by its register's provider
         l += tables({"PlanoDeContas"}, w({"DataSetProvider_PlanoDeContas"}));
         l += tables({"CentroDeCusto"}, w({"DataSetProvider_CentroDeCusto"}));

@@ -346,6 +346,23 @@ int desativarContaCP(db::Connection &c, const Correcao &q, const ChaveDaParcela 
     return n;
 }
 
+void cancelaContaPagar(db::Connection &c, const Correcao &q, const QString &filialLancamento, const QString &controle)
+{
+    trava(c, filialLancamento, controle);
+    const Params conta = daConta(filialLancamento, controle);
+    const data::DataPacket p = c.query(QStringLiteral("Select SituacaoDaDuplicata from CONTAPAGARDUPLICATA where "
+                                                      "FilialLancamento=:FilialLancamento and Controle=:Controle"),
+                                       conta);
+    if (p.rows.isEmpty())
+        recusa(QString::fromUtf8("Conta a pagar %1-%2 não encontrada").arg(filialLancamento.trimmed(), controle.trimmed()));
+    for (const data::Row &r : p.rows)
+        if (r.value(0).toString().trimmed() != QLatin1String(situacao::Aberta))
+            recusa(QString::fromUtf8("Conta a pagar %1-%2 já tem parcela %3").arg(filialLancamento.trimmed(), controle.trimmed(),
+                                                                                 r.value(0).toString().trimmed()));
+    c.exec(texto(sql::ParcelasDesativadas), conta);
+    historico(c, q, filialLancamento, controle, QStringLiteral("CONTA CANCELADA COM O DOCUMENTO DE ORIGEM"));
+}
+
 namespace {
 
 // The account or cost centre must be a last-level row (a ContaReduzida); the payable and its

@@ -44,6 +44,10 @@ void deletarApenasUmaPrestacaoCP(db::Connection &c, const Correcao &q, const Cha
 void reAtivarParcela(db::Connection &c, const Correcao &q, const ChaveDaParcela &k, bool somenteParcela);
 // Returns the instalments cancelled.
 int desativarContaCP(db::Connection &c, const Correcao &q, const ChaveDaParcela &k);
+// The payable of a document that is itself cancelled (a commission receipt): every instalment
+// "CANCELADA", refused while any is anything but "ABERTA" or none exists, so a payable with a
+// payment is never undone from the document's side.
+void cancelaContaPagar(db::Connection &c, const Correcao &q, const QString &filialLancamento, const QString &controle);
 void alterarPlanoDeContas(db::Connection &c, const Correcao &q, const QString &filialLancamento, const QString &controle, const QString &id);
 void alterarCentroDeCusto(db::Connection &c, const Correcao &q, const QString &filialLancamento, const QString &controle, const QString &id);
 

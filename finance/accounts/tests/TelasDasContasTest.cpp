@@ -459,7 +459,9 @@ TEST_F(TelasDasContas, LancamentoAutomatico)
     t.ComboBox_Filial->setCurrentIndex(filiais.indexOf(QStringLiteral("02")));
     t.CheckBox_Deletar->setChecked(true);
     t.Processar();
-    EXPECT_EQ(conta(QStringLiteral("Select count(*) from LancamentoAutomaticoContaECusto where Filial='02'")), 3);
+    EXPECT_EQ(conta(QStringLiteral("Select count(*) from LancamentoAutomaticoContaECusto where Filial='02'")),
+              conta(QStringLiteral("Select count(*) from LancamentoAutomaticoContaECusto where Filial='01'")));
+    EXPECT_EQ(conta(QStringLiteral("Select count(*) from LancamentoAutomaticoContaECusto where Filial='02'")), 4);   // the commission's too
     EXPECT_EQ(conta(QStringLiteral("Select count(*) from LancamentoAutomaticoContaECusto where Filial='02' and IdCentroDeCusto is not null")), 0);
     EXPECT_TRUE(regras->locate(QStringLiteral("Filial;TipoDeLancamento"), QVariantList{QStringLiteral("02"), QStringLiteral("AVARIA")}));
     foto(&t, "ConfigLactoAutomac");

@@ -1,0 +1,88 @@
+#include "sales/commissions/RegrasDeComissao.h"
+
+#include "platform/text/NumberFormat.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+
+namespace cv::sales {
+
+namespace {
+
+bool deduz(const QString &chave) { return chave.trimmed().compare(QLatin1String("NAO"), Qt::CaseInsensitive) != 0; }
+
+} // namespace
+
+double arredondaComissao(double valor) { return text::roundMoney(valor); }
+
+double baseDaFatura(const ValoresDaFatura &f, const RegrasDoVendedor &r)
+{
+    double base = f.valor;
+    if (deduz(r.deduzIcms))
+        base -= f.icms;
+    if (deduz(r.deduzDesconto))
+        base -= f.desconto;
+    return base;
+}
+
+double comissaoDaFatura(const ValoresDaFatura &f, const RegrasDoVendedor &r, double percentual)
+{
+    return arredondaComissao(percentual / 100.0 * baseDaFatura(f, r));
+}
+
+double baseDoConhecimento(const ValoresDoConhecimento &c, const RegrasDoVendedor &r)
+{
+    double base = c.frete - c.icms;
+    if (c.faturaLiquidada && deduz(r.deduzDesconto))
+        base -= c.descontoDaFatura;
+    return base;
+}
+
+double comissaoDoConhecimento(const ValoresDoConhecimento &c, const RegrasDoVendedor &r, double percentual)
+{
+    return arredondaComissao(percentual / 100.0 * baseDoConhecimento(c, r));
+}
+
+QByteArray OpcoesDaSelecao::emCbor() const
+{
+    QCborMap m;
+    m.insert(QLatin1String("periodo"), periodo);
+    m.insert(QLatin1String("todasAsSeries"), todasAsSeries);
+    m.insert(QLatin1String("series"), QCborArray::fromStringList(series));
+    m.insert(QLatin1String("situacao"), situacao);
+    m.insert(QLatin1String("cnpj"), cnpjDoCliente);
+    m.insert(QLatin1String("filialVendedor"), filialDoVendedor);
+    m.insert(QLatin1String("vendedorIni"), vendedorInicial);
+    m.insert(QLatin1String("vendedorFim"), vendedorFinal);
+    m.insert(QLatin1String("vendedorLike"), vendedorParecido);
+    m.insert(QLatin1String("faturaIni"), faturaInicial);
+    m.insert(QLatin1String("faturaFim"), faturaFinal);
+    m.insert(QLatin1String("dataIni"), dataInicial.toString(Qt::ISODate));
+    m.insert(QLatin1String("dataFim"), dataFinal.toString(Qt::ISODate));
+    return m.toCborValue().toCbor();
+}
+
+OpcoesDaSelecao OpcoesDaSelecao::deCbor(const QByteArray &cbor)
+{
+    const QCborMap m = QCborValue::fromCbor(cbor).toMap();
+    const auto t = [&](const char *k) { return m.value(QLatin1String(k)).toString(); };
+    OpcoesDaSelecao o;
+    o.periodo = t("periodo");
+    o.todasAsSeries = m.value(QLatin1String("todasAsSeries")).toBool(true);
+    for (const QCborValue &v : m.value(QLatin1String("series")).toArray())
+        o.series << v.toString();
+    o.situacao = t("situacao");
+    o.cnpjDoCliente = t("cnpj");
+    o.filialDoVendedor = t("filialVendedor");
+    o.vendedorInicial = t("vendedorIni");
+    o.vendedorFinal = t("vendedorFim");
+    o.vendedorParecido = t("vendedorLike");
+    o.faturaInicial = t("faturaIni");
+    o.faturaFinal = t("faturaFim");
+    o.dataInicial = QDate::fromString(t("dataIni"), Qt::ISODate);
+    o.dataFinal = QDate::fromString(t("dataFim"), Qt::ISODate);
+    return o;
+}
+
+} // namespace cv::sales

@@ -1,0 +1,17 @@
+#include "sales/commissions/TelasDeComissoes.h"
+
+#include "platform/ui/ScreenRegistry.h"
+#include "sales/commissions/ComissaoDetalhadaRecibo.h"
+#include "sales/commissions/ReciboVendedor.h"
+
+namespace cv::sales {
+
+void registraTelasDeComissoes()
+{
+    using cv::ui::registerScreen;
+    registerScreen(QStringLiteral("TForm_ComissaoDetalhadaRecibo"), [] { return new TForm_ComissaoDetalhadaRecibo; });
+    registerScreen(QStringLiteral("TForm_ReciboVendedorImpressao"), [] { return new TForm_ReciboVendedorImpressao; });
+    registerScreen(QStringLiteral("TForm_ReciboVendedorCancelar"), [] { return new TForm_ReciboVendedorCancelar; });
+}
+
+} // namespace cv::sales
