@@ -498,7 +498,7 @@ const QList<RuledTable> &ruledTables()
         // the receiving lists, the dock schedules and the warehouse settings only by the methods
         l += tables({"NotaFiscalDeEntrada", "NotaFiscalDeEntradaItem", "NotaFiscalDeEntradaObs", "PedidoNotaFiscalDeEntrada"},
                     w({"DataSetProvider_NFDeEntrada"}));
-        l += tables({"RomaneioEntrada", "RomaneioEntradaItem", "Agendamento", "Agenda", "LOGISTICACONFIGURACAO"}, {});
+        l += tables({"RomaneioEntrada", "RomaneioEntradaItem", "Agendamento", "LOGISTICACONFIGURACAO"}, {});
         l += tables({"BANCOCARTEIRA"}, w({"DataSetProvider_Carteira"}));
         l += tables({"BANCOESPECIE"}, w({"DataSetProvider_Especie"}));
         l += tables({"BANCOINSTRUCAO"}, w({"DataSetProvider_Instrucao"}));

@@ -83,11 +83,15 @@ CREATE TABLE Agendamento (
 );
 
 -- The dock time slots, the loads' table.
+-- The same table as the dock schedule's (its slots per branch and dock), whichever comes first.
 CREATE TABLE IF NOT EXISTS Agenda (
     Chave INTEGER NOT NULL,
+    Filial CHAR(2),
+    Doca INTEGER,
     Data DATETIME,
+    Hora CHAR(5),
+    Disponivel CHAR(3),
     Fornecedor VARCHAR(20),
-    Disponivel VARCHAR(3),
     CodigoAgendamento INTEGER,
     CONSTRAINT PK_Agenda PRIMARY KEY (Chave)
 );

@@ -26,7 +26,7 @@ CREATE TABLE IF NOT EXISTS Agenda (
     Hora CHAR(5),
     Disponivel CHAR(3),
     Fornecedor VARCHAR(20),
-    CodigoAgendamento VARCHAR(20),
+    CodigoAgendamento INTEGER,
     CONSTRAINT PK_Agenda PRIMARY KEY (Chave)
 );
 CREATE INDEX IF NOT EXISTS IX_Agenda_Doca ON Agenda (Filial, Doca, Data);
