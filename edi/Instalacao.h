@@ -1,0 +1,36 @@
+#pragma once
+// The carrier firms whose EDI files differ, each a named predicate over the installation name
+// (TConfig.NomeFantasia), compared as the file it changes always compared it: whole or trimmed.
+// And the particular shippers A to Z, read from the installation's rules "EMBARCADOR PARTICULAR A"
+// ... (CnpjDaRegra), compared with a client's trimmed Cnpj as the register holds it (formatted):
+// the whole CNPJ, or its first ten characters (the root with its dots) for S and Z.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace cv::edi::instalacao {
+
+bool zanquesa(const QString &nome);     // whole name
+bool stevira(const QString &nome);      // trimmed, and so the rest
+bool cabrunel(const QString &nome);
+bool lonverde(const QString &nome);
+bool uzmaMatrizSp(const QString &nome);
+bool semSerieDaNota(const QString &nome);   // KELBUTO, ZHVW, ZHVSSA
+bool yru(const QString &nome);               // YRU EXPRESS, YRU LOGISTICA
+bool fendral(const QString &nome);
+bool zemba(const QString &nome);
+
+// The shippers' values by letter, as the rules hold them.
+class EmbarcadoresParticulares {
+public:
+    // `regras`: (rule name, value) pairs read from CnpjDaRegra.
+    void le(const QList<std::pair<QString, QString>> &regras);
+    void define(QChar letra, const QStringList &cnpjs) { m_cnpjs[letra] = cnpjs; }
+    // Whether `cnpj` (the client's) is the shipper `letra`.
+    bool eh(QChar letra, const QString &cnpj) const;
+
+private:
+    QHash<QChar, QStringList> m_cnpjs;
+};
+
+}  // namespace cv::edi::instalacao
