@@ -39,13 +39,13 @@ const text::FileLayout &layout30()
 class Registro {
 public:
     Registro(const text::FileLayout &l, const char *registro, const ClienteEdi &cliente, QString documento)
-        : m_w(l, QLatin1String(registro)), m_registro(QLatin1String(registro).left(3)), m_cliente(cliente.cnpj.trimmed()),
+        : m_w(l, QString::fromLatin1(registro)), m_registro(QString::fromLatin1(registro).left(3)), m_cliente(cliente.cnpj.trimmed()),
           m_documento(std::move(documento))
     {
     }
     Registro &texto(const char *campo, const QString &valor)
     {
-        const QLatin1String nome(campo);
+        const QString nome = QString::fromLatin1(campo);
         const int f = m_w.record().field(nome);
         const int largura = m_w.record().fields()[size_t(f)].width();
         if (valor.size() > largura)
@@ -59,7 +59,7 @@ public:
     }
     Registro &data(const char *campo, const QDate &d)
     {
-        m_w.setDate(QLatin1String(campo), d);
+        m_w.setDate(QString::fromLatin1(campo), d);
         return *this;
     }
     QString linha() const { return m_w.write(m_documento); }

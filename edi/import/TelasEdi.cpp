@@ -1,5 +1,6 @@
 #include "edi/import/TelasEdi.h"
 
+#include "edi/export/EdiExportar.h"
 #include "edi/import/CnpjDaRegra.h"
 #include "edi/import/Edi.h"
 #include "edi/import/OcorrenciaCliente.h"
@@ -12,6 +13,7 @@ void registraTelasEdi()
     ui::registerScreen(QStringLiteral("TForm_OcorrenciaCliente"), [] { return new TForm_OcorrenciaCliente; });
     ui::registerScreen(QStringLiteral("TForm_Edi"), [] { return new TForm_Edi; });
     ui::registerScreen(QStringLiteral("TForm_CnpjDaRegra"), [] { return new TForm_CnpjDaRegra; });
+    ui::registerScreen(QStringLiteral("TForm_EdiExportar"), [] { return new TForm_EdiExportar; });
 }
 
 }  // namespace cv::edi

@@ -79,6 +79,7 @@ void semeiaEdiDaDemo(appserver::Server &, appserver::DbService *database)
             {"1871", "1870", "Clientes que Utilizam EDI", "187.001", "Form_OcorrenciaCliente"},
             {"1872", "1870", "Recebimento de Movimento por EDI", "187.002", "Form_Edi"},
             {"1873", "1870", "Cnpjs das Regras da Instalação", "187.003", "Form_CnpjDaRegra"},
+            {"2720", "1870", "Exportação de Movimento por EDI", "187.004", "Form_EdiExportar"},
         });
         completaClienteDaDemo(c);
         semeiaRegras(c);

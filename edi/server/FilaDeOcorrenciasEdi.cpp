@@ -15,8 +15,8 @@ using data::FieldType;
 using data::Param;
 using data::Params;
 
-Param p(const char *nome, const QVariant &v, FieldType t = FieldType::String) { return Param{QLatin1String(nome), v, t}; }
-[[noreturn]] void recusa(const QString &m) { throw data::RemoteError(QStringLiteral("refused"), m); }
+Param pf(const char *nome, const QVariant &v, FieldType t = FieldType::String) { return Param{QLatin1String(nome), v, t}; }
+[[noreturn]] void recusaNaFila(const QString &m) { throw data::RemoteError(QStringLiteral("refused"), m); }
 QString texto(const data::DataPacket &d, int linha, int coluna) { return d.rows.at(linha).value(coluna).toString().trimmed(); }
 
 constexpr char kTabela[] = "CONHECIMENTOOCORRENCIAEDI";
@@ -39,12 +39,12 @@ int enfileiraOcorrenciaEdi(db::Connection &c, const OcorrenciaRegistrada &o)
 {
     const QString sistema =
         c.scalar(QStringLiteral("SELECT Sistema FROM Ocorrencia WHERE SerieDaOcorrencia = :S AND CodigoDaOcorrencia = :C"),
-                 {p("S", o.serie.trimmed()), p("C", o.codigo.trimmed())})
+                 {pf("S", o.serie.trimmed()), pf("C", o.codigo.trimmed())})
             .toString()
             .trimmed();
     if (sistema.isEmpty())
         return 0;
-    const Params bill{p("FilialLancamento", o.filialLancamento.trimmed()), p("Controle", o.controle.trimmed())};
+    const Params bill{pf("FilialLancamento", o.filialLancamento.trimmed()), pf("Controle", o.controle.trimmed())};
     const data::DataPacket partes = c.query(
         QStringLiteral("SELECT CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete FROM Conhecimento "
                        "WHERE FilialLancamento = :FilialLancamento AND Controle = :Controle"),
@@ -69,13 +69,13 @@ int enfileiraOcorrenciaEdi(db::Connection &c, const OcorrenciaRegistrada &o)
             QStringLiteral("SELECT Cod.SerieDaOcorrencia, Cod.CodigoDaOcorrencia FROM OCORRENCIACLIENTE Oc, Ocorrencia Cod "
                            "WHERE Oc.Cnpj = :Cnpj AND Cod.SerieDaOcorrencia = Oc.SerieDaOcorrencia AND Cod.Sistema = :Sistema "
                            "ORDER BY Cod.CodigoDaOcorrencia LIMIT 1"),
-            {p("Cnpj", cliente), p("Sistema", sistema)});
+            {pf("Cnpj", cliente), pf("Sistema", sistema)});
         if (codigo.rows.isEmpty())
             continue;
         for (const data::Row &nota : notas.rows) {
-            const Params linha{p("Cnpj", cliente), p("OcorrenciaFilial", o.filial.trimmed()),
-                               p("OcorrenciaLancamento", o.lancamento.trimmed()), p("NotaFiscal", nota.value(0).toString().trimmed()),
-                               p("SerieDaNota", nota.value(1).toString().trimmed())};
+            const Params linha{pf("Cnpj", cliente), pf("OcorrenciaFilial", o.filial.trimmed()),
+                               pf("OcorrenciaLancamento", o.lancamento.trimmed()), pf("NotaFiscal", nota.value(0).toString().trimmed()),
+                               pf("SerieDaNota", nota.value(1).toString().trimmed())};
             if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM CONHECIMENTOOCORRENCIAEDI WHERE Cnpj = :Cnpj AND "
                                         "OcorrenciaFilial = :OcorrenciaFilial AND OcorrenciaLancamento = :OcorrenciaLancamento AND "
                                         "NotaFiscal = :NotaFiscal AND SerieDaNota = :SerieDaNota AND Transferido = 'N'"),
@@ -93,11 +93,11 @@ int enfileiraOcorrenciaEdi(db::Connection &c, const OcorrenciaRegistrada &o)
                                   ":CodigoDaOcorrencia, :DataDaOcorrencia, :HoraDaOcorrencia, :SerieDaNota, :NotaFiscal, "
                                   ":OcorrenciaFilial, :OcorrenciaLancamento)"),
                    linha + bill
-                       + Params{p("Filial", filial), p("Lancamento", lancamento), p("SerieDaOcorrencia", texto(codigo, 0, 0)),
-                                p("CodigoDaOcorrencia", texto(codigo, 0, 1)),
-                                p("DataDaOcorrencia", o.data.isValid() ? QVariant(o.data) : QVariant(QMetaType(QMetaType::QDateTime)),
+                       + Params{pf("Filial", filial), pf("Lancamento", lancamento), pf("SerieDaOcorrencia", texto(codigo, 0, 0)),
+                                pf("CodigoDaOcorrencia", texto(codigo, 0, 1)),
+                                pf("DataDaOcorrencia", o.data.isValid() ? QVariant(o.data) : QVariant(QMetaType(QMetaType::QDateTime)),
                                   FieldType::DateTime),
-                                p("HoraDaOcorrencia", hora)});
+                                pf("HoraDaOcorrencia", hora)});
             ++filas;
         }
     }
@@ -108,7 +108,7 @@ int retiraOcorrenciaEdiNaoEnviada(db::Connection &c, const QString &filial, cons
 {
     return int(c.exec(QStringLiteral("DELETE FROM CONHECIMENTOOCORRENCIAEDI WHERE OcorrenciaFilial = :F AND "
                                      "OcorrenciaLancamento = :L AND Transferido = 'N'"),
-                      {p("F", filial.trimmed()), p("L", lancamento.trimmed())}));
+                      {pf("F", filial.trimmed()), pf("L", lancamento.trimmed())}));
 }
 
 void confirmaArquivoEdi(db::Connection &c, const ConfirmacaoEdi &conf, const QString &filialDaSessao)
@@ -118,35 +118,35 @@ void confirmaArquivoEdi(db::Connection &c, const ConfirmacaoEdi &conf, const QSt
     const bool ducoco = tipo == QLatin1String("DUCOCO");
     const QString contador = colunaDoContador(tipo);
     if (!ducoco && contador.isEmpty())
-        recusa(QString::fromUtf8("Tipo de arquivo EDI desconhecido: %1").arg(conf.tipo));
+        recusaNaFila(QString::fromUtf8("Tipo de arquivo EDI desconhecido: %1").arg(conf.tipo));
     if (!ducoco) {
-        const Params chave{p("Cnpj", cliente)};
+        const Params chave{pf("Cnpj", cliente)};
         if (db::lockRow(c, QStringLiteral("OCORRENCIACLIENTE"), chave) == 0)
-            recusa(QString::fromUtf8("O cliente %1 não utiliza EDI").arg(cliente));
+            recusaNaFila(QString::fromUtf8("O cliente %1 não utiliza EDI").arg(cliente));
         const QString guardado =
             c.scalar(QStringLiteral("SELECT %1 FROM OCORRENCIACLIENTE WHERE Cnpj = :Cnpj").arg(contador), chave).toString().trimmed();
         QString esperado;
         try {
             esperado = shell::IncrementaComZeros(guardado, 1, 5);
         } catch (const shell::ErroDeConversao &) {
-            recusa(QString::fromUtf8("O contador %1 do cliente %2 não é um número: %3").arg(contador, cliente, guardado));
+            recusaNaFila(QString::fromUtf8("O contador %1 do cliente %2 não é um número: %3").arg(contador, cliente, guardado));
         }
         if (conf.numero.trimmed() != esperado)
-            recusa(QString::fromUtf8("O arquivo %1 número %2 do cliente %3 já foi gerado em outra estação (o próximo é %4). "
+            recusaNaFila(QString::fromUtf8("O arquivo %1 número %2 do cliente %3 já foi gerado em outra estação (o próximo é %4). "
                                      "Gere o arquivo novamente.")
                        .arg(tipo, conf.numero.trimmed(), cliente, esperado));
         c.exec(QStringLiteral("UPDATE OCORRENCIACLIENTE SET %1 = :Numero WHERE Cnpj = :Cnpj").arg(contador),
-               chave + Params{p("Numero", esperado)});
+               chave + Params{pf("Numero", esperado)});
     }
     if (!conf.linhas.isEmpty() && tipo != QLatin1String("OCOREN") && !ducoco)
-        recusa(QString::fromUtf8("O arquivo %1 não marca ocorrências").arg(tipo));
+        recusaNaFila(QString::fromUtf8("O arquivo %1 não marca ocorrências").arg(tipo));
     QSet<QString> vistas;
     for (const QString &l : conf.linhas) {
         const QStringList k = l.split(u';');
         if (k.size() != 2 || vistas.contains(l.trimmed()))
-            recusa(QString::fromUtf8("Ocorrência EDI mal indicada: %1").arg(l));
+            recusaNaFila(QString::fromUtf8("Ocorrência EDI mal indicada: %1").arg(l));
         vistas.insert(l.trimmed());
-        const Params chave{p("Filial", k[0].trimmed()), p("Lancamento", k[1].trimmed())};
+        const Params chave{pf("Filial", k[0].trimmed()), pf("Lancamento", k[1].trimmed())};
         const data::DataPacket fila = c.query(
             QStringLiteral("SELECT E.Cnpj, E.Transferido, C.CnpjRemetente, C.FilialLancamento FROM CONHECIMENTOOCORRENCIAEDI E "
                            "LEFT JOIN Conhecimento C ON (C.FilialLancamento = E.FilialLancamento AND C.Controle = E.Controle) "
@@ -154,20 +154,20 @@ void confirmaArquivoEdi(db::Connection &c, const ConfirmacaoEdi &conf, const QSt
             chave);
         const QString nome = k[0].trimmed() + u'-' + k[1].trimmed();
         if (fila.rows.isEmpty())
-            recusa(QString::fromUtf8("A ocorrência EDI %1 não existe").arg(nome));
+            recusaNaFila(QString::fromUtf8("A ocorrência EDI %1 não existe").arg(nome));
         const bool doCliente = ducoco ? texto(fila, 0, 2) == cliente && texto(fila, 0, 3) == filialDaSessao.trimmed()
                                       : texto(fila, 0, 0) == cliente;
         if (!doCliente)
-            recusa(QString::fromUtf8("A ocorrência EDI %1 não é do cliente %2").arg(nome, cliente));
+            recusaNaFila(QString::fromUtf8("A ocorrência EDI %1 não é do cliente %2").arg(nome, cliente));
         if (!conf.reenvio && texto(fila, 0, 1) != QLatin1String("N"))
-            recusa(QString::fromUtf8("A ocorrência EDI %1 já foi enviada").arg(nome));
+            recusaNaFila(QString::fromUtf8("A ocorrência EDI %1 já foi enviada").arg(nome));
         if (ducoco)
             c.exec(QStringLiteral("UPDATE CONHECIMENTOOCORRENCIAEDI SET Transferido = 'S' WHERE Filial = :Filial AND Lancamento = :Lancamento"),
                    chave);
         else
             c.exec(QStringLiteral("UPDATE CONHECIMENTOOCORRENCIAEDI SET Transferido = 'S', NumeroDaTransferencia = :Numero "
                                   "WHERE Filial = :Filial AND Lancamento = :Lancamento"),
-                   chave + Params{p("Numero", conf.numero.trimmed())});
+                   chave + Params{pf("Numero", conf.numero.trimmed())});
     }
 }
 
