@@ -1,6 +1,5 @@
 #include "edi/export/Ocoren.h"
 
-#include "platform/text/FixedWidth.h"
 #include "shell/Formatacao.h"
 #include "shell/Validacao.h"
 
@@ -10,64 +9,22 @@ namespace cv::edi::exporta {
 
 namespace {
 
-using text::RecordWriter;
-
-// The engine cuts a value to its field by default; these files refuse it instead (the writer
-// names the field before the engine sees it, this is the last guard).
-QString semCorte(const QString &t, int largura, bool esquerda, QChar enchimento)
-{
-    if (t.size() > largura)
-        throw ErroDoArquivoEdi(QString::fromUtf8("O valor \"%1\" não cabe em %2 posições").arg(t).arg(largura));
-    return text::padAndCut(t, largura, esquerda, enchimento);
-}
-
 const text::FileLayout &layout31()
 {
-    static const std::shared_ptr<const text::FileLayout> l =
-        text::FileLayout::load(QStringLiteral(":/edi/export/layouts/ocoren31.layout"), semCorte);
+    static const std::shared_ptr<const text::FileLayout> l = layoutSemCorte(QStringLiteral(":/edi/export/layouts/ocoren31.layout"));
     return *l;
 }
 const text::FileLayout &layout30()
 {
-    static const std::shared_ptr<const text::FileLayout> l =
-        text::FileLayout::load(QStringLiteral(":/edi/export/layouts/ocoren30a.layout"), semCorte);
+    static const std::shared_ptr<const text::FileLayout> l = layoutSemCorte(QStringLiteral(":/edi/export/layouts/ocoren30a.layout"));
     return *l;
 }
 
-// A record being written for one document of one client: a value that does not fit its field
-// stops the file naming all four.
-class Registro {
-public:
-    Registro(const text::FileLayout &l, const char *registro, const ClienteEdi &cliente, QString documento)
-        : m_w(l, QString::fromLatin1(registro)), m_registro(QString::fromLatin1(registro).left(3)), m_cliente(cliente.cnpj.trimmed()),
-          m_documento(std::move(documento))
-    {
-    }
-    Registro &texto(const char *campo, const QString &valor)
-    {
-        const QString nome = QString::fromLatin1(campo);
-        const int f = m_w.record().field(nome);
-        const int largura = m_w.record().fields()[size_t(f)].width();
-        if (valor.size() > largura)
-            throw ErroDoArquivoEdi(QString::fromUtf8("Cliente %1, %2: o campo %3 do registro %4 não cabe em %5 posições (\"%6\"). "
-                                                     "Nenhum arquivo foi gerado.")
-                                       .arg(m_cliente, m_documento, nome, m_registro)
-                                       .arg(largura)
-                                       .arg(valor));
-        m_w.set(nome, valor);
-        return *this;
-    }
-    Registro &data(const char *campo, const QDate &d)
-    {
-        m_w.setDate(QString::fromLatin1(campo), d);
-        return *this;
-    }
-    QString linha() const { return m_w.write(m_documento); }
-
-private:
-    RecordWriter m_w;
-    QString m_registro, m_cliente, m_documento;
-};
+// A record of the file for one document of one client.
+RegistroEdi Registro(const text::FileLayout &l, const char *registro, const ClienteEdi &cliente, const QString &documento)
+{
+    return RegistroEdi(l, registro, QStringLiteral("Cliente ") + cliente.cnpj.trimmed() + QStringLiteral(", ") + documento);
+}
 
 QString ultimos2(const QString &codigo) { return codigo.trimmed().right(2); }
 QString observacao(const QString &codigo) { return ultimos2(codigo) == QLatin1String("01") ? QStringLiteral("03") : QStringLiteral("01"); }
@@ -200,7 +157,7 @@ ArquivoEdi escreveOcoren31(const ContextoOcoren &ctx, const ClienteEdi &cliente,
                         .texto("Hora", horaMinuto(o.hora))
                         .texto("Observacao", observacao(o.codigoDaOcorrencia))
                         .linha();
-        Registro r343(l, "343", cliente, doc);
+        RegistroEdi r343 = Registro(l, "343", cliente, doc);
         if (o.comConhecimento)
             r343.texto("Cnpj", !o.fantasiaDoRedespacho.trimmed().isEmpty() ? cnpjDaTransportadora
                                                                            : shell::DesformataDocumento(o.cnpjResponsavelPeloFrete))

@@ -10,16 +10,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <stdexcept>
-
 #include "edi/Instalacao.h"
+#include "edi/export/RegistroEdi.h"
 
 namespace cv::edi::exporta {
-
-struct ErroDoArquivoEdi : std::runtime_error {
-    explicit ErroDoArquivoEdi(const QString &m) : std::runtime_error(m.toStdString()), mensagem(m) {}
-    QString mensagem;
-};
 
 // The client list's row of the export screen.
 struct ClienteEdi {

@@ -87,15 +87,17 @@ void semeiaConhecimentosEdi(db::Connection &c)
     }
 }
 
-// The rules by name, each with no CNPJ yet: they apply to nobody until the installation says.
+// The rules by name, each with no CNPJ yet but DuCôco's: they apply to nobody until the installation says.
 void semeiaRegras(db::Connection &c)
 {
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra")).toLongLong() > 0)
         return;
     qint64 n = 0;
     for (const QString &regra : nomesDasRegras())
-        c.exec(QStringLiteral("INSERT INTO CnpjDaRegra (Regra, Sequencia, Cnpj) VALUES (:Regra, :Seq, '')"),
-               {Param{QStringLiteral("Regra"), regra}, Param{QStringLiteral("Seq"), ++n}});
+        // DuCôco's establishment is the demo's EDI shipper, whose delivered bills wait in the queue
+        c.exec(QStringLiteral("INSERT INTO CnpjDaRegra (Regra, Sequencia, Cnpj) VALUES (:Regra, :Seq, :Cnpj)"),
+               {Param{QStringLiteral("Regra"), regra}, Param{QStringLiteral("Seq"), ++n},
+                Param{QStringLiteral("Cnpj"), regra == QLatin1String("ESTABELECIMENTOS DUCOCO") ? QLatin1String(kClienteDaDemo) : QLatin1String("")}});
     db::advanceCounter(c, QStringLiteral("CnpjDaRegra"), n);
 }
 
@@ -126,6 +128,8 @@ void semeiaEdiDaDemo(appserver::Server &, appserver::DbService *database)
             {"1872", "1870", "Recebimento de Movimento por EDI", "187.002", "Form_Edi"},
             {"1873", "1870", "Cnpjs das Regras da Instalação", "187.003", "Form_CnpjDaRegra"},
             {"2720", "1870", "Exportação de Movimento por EDI", "187.004", "Form_EdiExportar"},
+            {"2721", "1870", "Informações de Entrega para a DuCôco", "187.005", "Form_DucocoInfoEntregas"},
+            {"2722", "1870", "Exportação de Manifesto para Parceiro", "187.006", "Form_ExpManifestoExpressoVarmeli"},
         });
         completaClienteDaDemo(c);
         semeiaRegras(c);

@@ -1,6 +1,10 @@
-// The OCOREN records as the peers read them: whole files from fixture rows for each form, the
-// field rules as tables, and a value too long for its field refusing the file by name.
+// The written EDI records as the peers read them: whole OCOREN files from fixture rows for each
+// form, DuCôco's line and the partner manifest's, the field rules as tables, and a value too
+// long for its field refusing the file by name.
 #include "edi/export/Ocoren.h"
+#include "edi/export/RegistrosParticulares.h"
+
+#include "tests/support/PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -208,4 +212,97 @@ TEST(OcorenArquivo, numbersNamesAndTheDocumentDigit)
                  {"/tmp/pasta.v2/OCO1", "/tmp/pasta.v2/OCO1.TXT"}};
     for (const auto &n : nomes)
         EXPECT_EQ(completaNomeOcoren(QLatin1String(n.escolhido)), QLatin1String(n.arquivo));
+}
+
+
+TEST(ArquivoDucoco, eachValueIsNormalisedIntoItsPositions)
+{
+    const struct {
+        const char *servico, *codigo;
+    } servicos[] = {{"01", "1"}, {"02", "1"}, {"03", "2"}, {"05", "3"}, {"", "3"}};
+    for (const auto &s : servicos) {
+        TRegistroDucoco r;
+        r.setServico(QLatin1String(s.servico));
+        EXPECT_EQ(r.linha().mid(28, 1), QLatin1String(s.codigo)) << s.servico;
+    }
+    const struct {
+        const char *nota, *escrita;
+    } notas[] = {{"12345678", "345678"}, {"12", "000012"}, {"NF-9.401", "009401"}, {"", "000000"}};
+    for (const auto &n : notas) {
+        TRegistroDucoco r;
+        r.setNotaFiscal(QLatin1String(n.nota));
+        EXPECT_EQ(r.linha().mid(14, 6), QLatin1String(n.escrita)) << n.nota;
+    }
+    TRegistroDucoco r;
+    r.setCnpjRemetente(QStringLiteral("77.889.900/0001-66"));
+    r.setNotaFiscal(QStringLiteral("9401"));
+    r.setDataDaOcorrencia(QDate(2026, 12, 3));
+    r.setServico(QStringLiteral("02"));
+    r.setCnpjTransportadora(QStringLiteral("12.345.678/0001-95"));
+    r.setDescricao(QString::fromUtf8("  entrega realizada normalmente, recebida na portaria pelo vigia  "));
+    EXPECT_EQ(r.linha(), QStringLiteral("77889900000166") + QStringLiteral("009401") + QStringLiteral("03122026") + u'1'
+                             + QStringLiteral("12345678000195") + QStringLiteral("ENTREGA REALIZADA NORMALMENTE, RECEBIDA "));
+    EXPECT_EQ(r.linha().size(), 83);
+    EXPECT_EQ(nomeDoArquivoDucoco(QStringLiteral(" CARROVELOX "), QStringLiteral("77.889.900/0001-66")),
+              QStringLiteral("C:\\Carrovelox 3.0\\Ocorrencias_CARROVELOX_DuCoco_77889900000166.txt"));
+    // an installation name never names another folder
+    EXPECT_FALSE(nomeDoArquivoDucoco(QStringLiteral("A\\..\\B"), QStringLiteral("1")).mid(19).contains(u'\\'));
+}
+
+namespace {
+LinhaDoManifesto linhaDeManifesto()
+{
+    LinhaDoManifesto l;
+    l.manifesto = QStringLiteral("00009301");
+    l.emissao = QDate(2026, 12, 15);
+    l.sigla = QStringLiteral("MTZSP ");
+    l.conhecimento = QStringLiteral("00009302");
+    l.dataDeEmissao = QDate(2026, 12, 14);
+    l.remetente = {QStringLiteral("33.445.566/0001-86"), QStringLiteral("DISTRIBUIDORA AURORA DE PRODUTOS ALIMENTICIOS LTDA"),
+                   QStringLiteral("RUA"), QStringLiteral("DOUTOR JOAQUIM NABUCO DE ARAUJO FILHO"), QStringLiteral("1250"),
+                   QStringLiteral("JARDIM DAS FLORES"), QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QStringLiteral(" 110.042.490.114 "),
+                   QStringLiteral("01001-000")};
+    l.destinatario = {QStringLiteral("123.456.789-09"), QStringLiteral("JOAO DA SILVA"), QStringLiteral("AV"), QStringLiteral("BRASIL"),
+                      QStringLiteral("7"), QStringLiteral("CENTRO"), QStringLiteral("CAMPINAS"), QStringLiteral("S"), QString(),
+                      QStringLiteral("13010-000")};
+    l.notaFiscal = QStringLiteral(" 9401 ");
+    l.cifFob = QStringLiteral("FOB");
+    l.valorDaNota = 1234.5;
+    l.peso = 40;
+    l.volumes = 2;
+    l.freteTotal = 275.15;
+    l.freteIcms = 33.02;
+    return l;
+}
+}  // namespace
+
+TEST(ArquivoDoManifesto, writesTheLineWithItsCutFieldsAndBlankFilledParties)
+{
+    const QString linha = linhaDoManifesto(linhaDeManifesto());
+    const QString esperado =
+        l({{"009301", 6}, {"15122026", 8}, {"MTZ", 3}, {"009302", 6}, {"14122026", 8}, {"33445566000186", 14},
+           {"DISTRIBUIDORA AURORA DE PRODUTOS AL", 35}, {"RUA DOUTOR JOAQUIM NABUCO DE A 125", 35}, {"JARDIM DAS", 10}, {"SAO PAULO", 35},
+           {"SP", 2}, {"110042490114", 18}, {"01001000", 8},
+           // a CPF and a one-letter state blank-filled to their fields
+           {"12345678909", 14}, {"JOAO DA SILVA", 35}, {"AV BRASIL 7", 35}, {"CENTRO", 10}, {"CAMPINAS", 35}, {"S", 2}, {"", 18},
+           {"13010000", 8}, {"0000009401", 10}, {"000000123450", 12}, {"000040", 6}, {"000002", 6}, {"F", 1}, {"000000027515", 12},
+           {"", 60}, {"00000000003302", 14}});
+    EXPECT_EQ(linha, esperado);
+    EXPECT_EQ(linha.size(), 466);
+}
+
+TEST(ArquivoDoManifesto, anAmountTooLargeForItsFieldRefusesNamingTheBillAndTheField)
+{
+    LinhaDoManifesto l = linhaDeManifesto();
+    l.peso = 1234567;   // six digits at most
+    try {
+        (void)linhaDoManifesto(l);
+        FAIL() << "written";
+    } catch (const ErroDoArquivoEdi &e) {
+        EXPECT_TRUE(e.mensagem.contains(QStringLiteral("Conhecimento 00009302"))) << e.mensagem.toStdString();
+        EXPECT_TRUE(e.mensagem.contains(QStringLiteral("campo Peso"))) << e.mensagem.toStdString();
+    }
+    l = linhaDeManifesto();
+    l.notaFiscal = QStringLiteral("A-1");
+    EXPECT_THROW((void)linhaDoManifesto(l), ErroDoArquivoEdi);
 }
