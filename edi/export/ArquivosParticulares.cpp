@@ -248,7 +248,8 @@ TForm_ExpManifestoExpressoVarmeli::TForm_ExpManifestoExpressoVarmeli(remote::Con
     Edit_Arquivo = new QLineEdit(this);
     Edit_Arquivo->setObjectName(QStringLiteral("Edit_Arquivo"));
     Edit_Arquivo->setReadOnly(true);
-    Edit_Arquivo->setText(QDir::toNativeSeparators(os::installationPath(u"C:\\CARROVELOX 3.0\\MANIFESTO.TXT").value_or(QString())).toUpper());
+    // the installation folder's path as it is: a case-sensitive disk finds no upper-cased folder
+    Edit_Arquivo->setText(QDir::toNativeSeparators(os::installationPath(u"C:\\CARROVELOX 3.0\\MANIFESTO.TXT").value_or(QString())));
     Button_Arquivo = new QPushButton(QStringLiteral("..."), this);
     Button_Arquivo->setObjectName(QStringLiteral("SpeedButton_Arquivo"));
     Button_Arquivo->setMaximumWidth(30);

@@ -1,12 +1,15 @@
-// The EDI export screen on a fresh demo, on SQLite and on PostgreSQL: the pages each installation
-// shows, the defaults of the invoice panels, and the clerk's road from a delivered bill of the
-// demo's EDI shipper to its OCOREN 3.1 file, with the counter advanced once per file and the
-// rows flagged only once their file is whole.
+// The EDI export screens on a fresh demo, on SQLite and on PostgreSQL: the pages each installation
+// shows, the defaults of the invoice panels, the clerk's road from a delivered bill of the demo's
+// EDI shipper to its OCOREN 3.1 file (the counter advanced once per file, the rows flagged only
+// once their file is whole), DuCôco's file of the same deliveries and the demo trip's manifest
+// for the partner carrier.
 #include "appserver/db/Database.h"
+#include "edi/export/ArquivosParticulares.h"
 #include "edi/export/EdiExportar.h"
 #include "edi/import/TelasEdi.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/Conexao.h"
@@ -22,6 +25,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -217,3 +223,121 @@ TEST_F(TelaDeExportacaoEdi, aDeliveredBillOfTheEdiShipperReachesItsOcoren31FileO
 }
 
 }  // namespace
+
+namespace {
+
+// The second branch's session, whose bills the demo's EDI shipper has.
+class TelaDucoco : public TelaDeExportacaoEdi {
+protected:
+    void SetUp() override
+    {
+        banco.opcoes.user.branch = QStringLiteral("02");
+        TelaDeExportacaoEdi::SetUp();
+        shell::Config().Filial = QStringLiteral("02");
+    }
+};
+
+QStringList linhasDoArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+}  // namespace
+
+TEST_F(TelaDucoco, theEstablishmentsDeliveriesAreWrittenOnceAndResentByPeriod)
+{
+    QMdiArea area;
+    area.resize(1200, 700);
+    area.show();
+    shell::Despacho despacho(&area, [&] { return area.viewport()->rect(); }, shell::Config());
+    shell::LinhaDoMenu linha;
+    linha.Id = QStringLiteral("2721");
+    linha.Form = db->scalar(QStringLiteral("SELECT Form FROM Menu WHERE Id='2721'")).toString().trimmed();
+    auto *tela = qobject_cast<edi::TForm_DucocoInfoEntregas *>(despacho.despacha(linha));
+    ASSERT_NE(tela, nullptr) << sink.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_EQ(tela->DBGrid_Estabelecimentos->rowCount(), 1);
+    EXPECT_EQ(tela->DBGrid_Estabelecimentos->item(0, 0)->text(), QLatin1String(kClienteEdi));
+    EXPECT_EQ(tela->DateEdit_Inicial->date(), QDate(2026, 12, 15)) << "the server's date";
+    const QString caminho = tela->arquivo();
+    EXPECT_TRUE(caminho.endsWith(QStringLiteral("Ocorrencias_CARROVELOX_DuCoco_77889900000166.txt"))) << caminho.toStdString();
+
+    // nothing sent yet: resending today's period finds nothing, writes nothing
+    tela->CheckBox_ReEnviar->setChecked(true);
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Não há movimento no período informado.")});
+    EXPECT_FALSE(QFile::exists(caminho));
+
+    tela->CheckBox_ReEnviar->setChecked(false);
+    sink.clear();
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Arquivo ") + QDir::toNativeSeparators(caminho).toUpper() + QStringLiteral(" gerado com sucesso.")});
+    const QStringList linhas = linhasDoArquivo(caminho);
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0], QStringLiteral("77889900000166") + QStringLiteral("009401") + QStringLiteral("03122026") + u'1'
+                             + QStringLiteral("00000000000000") + QStringLiteral("ENTREGA REALIZADA NORMALMENTE").leftJustified(40));
+    EXPECT_EQ(fila(), (QStringList{QStringLiteral("S"), QStringLiteral("S")}));
+
+    // a second run has nothing new; the period of the deliveries writes them again, still sent
+    sink.clear();
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Não há movimento no período informado.")});
+    tela->CheckBox_ReEnviar->setChecked(true);
+    tela->DateEdit_Inicial->setDate(QDate(2026, 12, 3));
+    tela->DateEdit_Final->setDate(QDate(2026, 12, 3));
+    sink.clear();
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts().size(), 1);
+    EXPECT_EQ(linhasDoArquivo(caminho), linhas);
+    EXPECT_EQ(fila(), (QStringList{QStringLiteral("S"), QStringLiteral("S")}));
+    tela->close();
+}
+
+TEST_F(TelaDeExportacaoEdi, theDemoManifestIsWrittenForThePartnerByItsNumberAsTyped)
+{
+    QMdiArea area;
+    area.resize(1200, 700);
+    area.show();
+    shell::dmConexao().ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
+    shell::Config().Sigla = QStringLiteral("MTZ");
+    shell::Despacho despacho(&area, [&] { return area.viewport()->rect(); }, shell::Config());
+    shell::LinhaDoMenu linha;
+    linha.Id = QStringLiteral("2722");
+    linha.Form = db->scalar(QStringLiteral("SELECT Form FROM Menu WHERE Id='2722'")).toString().trimmed();
+    auto *tela = qobject_cast<edi::TForm_ExpManifestoExpressoVarmeli *>(despacho.despacha(linha));
+    ASSERT_NE(tela, nullptr) << sink.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    const QString caminho = tela->Edit_Arquivo->text();
+    EXPECT_TRUE(caminho.endsWith(QStringLiteral("MANIFESTO.TXT"))) << caminho.toStdString();
+
+    // the number without its zeros is another number
+    tela->Edit_Manifesto->setText(QStringLiteral("9301"));
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Não há Movimento para o Período Informado")});
+    EXPECT_EQ(tela->Edit_QtdeNF->text(), QStringLiteral("0"));
+    EXPECT_TRUE(tela->Button_Gerar->isEnabled());
+    EXPECT_FALSE(QFile::exists(caminho));
+
+    sink.clear();
+    tela->Edit_Manifesto->setText(QStringLiteral("00009301"));
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Arquivo Gerado com Sucesso!")});
+    const QStringList linhas = linhasDoArquivo(caminho);
+    ASSERT_EQ(QString::number(linhas.size()), tela->Edit_QtdeNF->text());
+    ASSERT_GE(linhas.size(), 2) << "the manifest's two bills";
+    for (const QString &l : linhas) {
+        EXPECT_EQ(l.size(), 466);
+        EXPECT_EQ(l.left(6), QStringLiteral("009301"));
+        EXPECT_EQ(l.mid(14, 3), QStringLiteral("MTZ"));
+    }
+    EXPECT_EQ(linhas[0].mid(17, 6), QStringLiteral("009301"));
+    EXPECT_EQ(linhas[0].mid(380, 12), QStringLiteral("000000053040")) << "the first bill's whole freight";
+    EXPECT_FALSE(tela->Button_Gerar->isEnabled()) << "one file per opening";
+    tela->close();
+}
