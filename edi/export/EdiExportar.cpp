@@ -90,6 +90,43 @@ void oitoDigitos(QLineEdit *e)
 
 }  // namespace
 
+QList<exporta::OcorrenciaEdi> ocorrenciasDaSelecao(const data::DataPacket &sel)
+{
+    const auto coluna = [&](const char *nome) { return sel.indexOf(QLatin1String(nome)); };
+    const int filial = coluna("Filial"), lancamento = coluna("Lancamento"), cnpj = coluna("Cnpj"), filialLancamento = coluna("FilialLancamento"),
+              controle = coluna("Controle"), serie = coluna("SerieDaOcorrencia"), codigo = coluna("CodigoDaOcorrencia"),
+              data = coluna("DataDaOcorrencia"), hora = coluna("HoraDaOcorrencia"), serieDaNota = coluna("SerieDaNota"),
+              nota = coluna("NotaFiscal"), doConhecimento = coluna("ControleDoConhecimento"), serieDoConhecimento = coluna("SerieDoConhecimento"),
+              conhecimento = coluna("Conhecimento"), responsavel = coluna("CnpjResponsavelPeloFrete"), remetente = coluna("CnpjRemetente"),
+              fantasia = coluna("Fantasia"), historico = coluna("Historico");
+    QList<exporta::OcorrenciaEdi> linhas;
+    linhas.reserve(sel.rows.size());
+    for (const data::Row &r : sel.rows) {
+        const auto t = [&r](int i) { return r.value(i).toString(); };
+        exporta::OcorrenciaEdi o;
+        o.filial = t(filial);
+        o.lancamento = t(lancamento);
+        o.cnpj = t(cnpj).trimmed();
+        o.filialLancamento = t(filialLancamento);
+        o.controle = t(controle);
+        o.serieDaOcorrencia = t(serie);
+        o.codigoDaOcorrencia = t(codigo);
+        o.data = r.value(data).toDateTime().date();
+        o.hora = t(hora);
+        o.serieDaNota = t(serieDaNota);
+        o.notaFiscal = t(nota);
+        o.comConhecimento = !t(doConhecimento).trimmed().isEmpty();
+        o.serieDoConhecimento = t(serieDoConhecimento);
+        o.conhecimento = t(conhecimento);
+        o.cnpjResponsavelPeloFrete = t(responsavel).trimmed();
+        o.cnpjRemetente = t(remetente).trimmed();
+        o.fantasiaDoRedespacho = t(fantasia);
+        o.historico = t(historico);
+        linhas.append(o);
+    }
+    return linhas;
+}
+
 TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(parent), m_edi(edi)
 {
     setObjectName(QStringLiteral("Form_EdiExportar"));
@@ -381,29 +418,7 @@ void TForm_EdiExportar::ExecutaOcoren(bool versao31)
             ui::showMessage(QStringLiteral("Sem movimento para este Cliente"));
             return;
         }
-        QList<exporta::OcorrenciaEdi> linhas;
-        for (int i = 0; i < sel.rows.size(); ++i) {
-            exporta::OcorrenciaEdi o;
-            o.filial = t(sel, i, "Filial");
-            o.lancamento = t(sel, i, "Lancamento");
-            o.cnpj = t(sel, i, "Cnpj").trimmed();
-            o.filialLancamento = t(sel, i, "FilialLancamento");
-            o.controle = t(sel, i, "Controle");
-            o.serieDaOcorrencia = t(sel, i, "SerieDaOcorrencia");
-            o.codigoDaOcorrencia = t(sel, i, "CodigoDaOcorrencia");
-            o.data = sel.rows[i].value(sel.indexOf(QStringLiteral("DataDaOcorrencia"))).toDateTime().date();
-            o.hora = t(sel, i, "HoraDaOcorrencia");
-            o.serieDaNota = t(sel, i, "SerieDaNota");
-            o.notaFiscal = t(sel, i, "NotaFiscal");
-            o.comConhecimento = !t(sel, i, "ControleDoConhecimento").trimmed().isEmpty();
-            o.serieDoConhecimento = t(sel, i, "SerieDoConhecimento");
-            o.conhecimento = t(sel, i, "Conhecimento");
-            o.cnpjResponsavelPeloFrete = t(sel, i, "CnpjResponsavelPeloFrete").trimmed();
-            o.cnpjRemetente = t(sel, i, "CnpjRemetente").trimmed();
-            o.fantasiaDoRedespacho = t(sel, i, "Fantasia");
-            o.historico = t(sel, i, "Historico");
-            linhas.append(o);
-        }
+        const QList<exporta::OcorrenciaEdi> linhas = ocorrenciasDaSelecao(sel);
         // every record is made before a file is asked for: a value that does not fit stops here
         const exporta::ArquivoEdi conteudo =
             versao31 ? exporta::escreveOcoren31(ctx, cliente, linhas) : exporta::escreveOcoren30(ctx, cliente, linhas);

@@ -14,10 +14,14 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-namespace cv::data { class ClientDataSet; }
+namespace cv::data { class ClientDataSet; struct DataPacket; }
+namespace cv::edi::exporta { struct OcorrenciaEdi; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::edi {
+
+// The rows of an OCOREN selection (exporta::selecaoOcoren) as the writers take them.
+QList<exporta::OcorrenciaEdi> ocorrenciasDaSelecao(const data::DataPacket &selecao);
 
 class TForm_EdiExportar : public QWidget {
     Q_OBJECT
