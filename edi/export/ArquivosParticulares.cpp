@@ -92,6 +92,7 @@ TForm_DucocoInfoEntregas::TForm_DucocoInfoEntregas(remote::ConnectionBroker *edi
     DBGrid_Estabelecimentos->verticalHeader()->hide();
     DBGrid_Estabelecimentos->horizontalHeader()->setStretchLastSection(true);
     DBGrid_Estabelecimentos->setColumnWidth(0, 150);
+    DBGrid_Estabelecimentos->setWordWrap(false);
     raiz->addWidget(DBGrid_Estabelecimentos, 1);
     CheckBox_ReEnviar = new QCheckBox(tx("Re-Enviar Informações"), this);
     CheckBox_ReEnviar->setObjectName(QStringLiteral("CheckBox_ReEnviar"));
@@ -123,7 +124,7 @@ TForm_DucocoInfoEntregas::TForm_DucocoInfoEntregas(remote::ConnectionBroker *edi
     Button_Gerar->setObjectName(QStringLiteral("Button_Gerar"));
     raiz->addWidget(Button_Gerar, 0, Qt::AlignRight);
     connect(Button_Gerar, &QPushButton::clicked, this, [this] { Gerar(); });
-    resize(620, 380);
+    setMinimumSize(620, 380);
 
     // the establishments the installation's rule names
     try {
@@ -282,14 +283,14 @@ TForm_ExpManifestoExpressoVarmeli::TForm_ExpManifestoExpressoVarmeli(remote::Con
     raiz->addStretch(1);
     connect(Button_Arquivo, &QPushButton::clicked, this, [this] { EscolheArquivo(); });
     connect(Button_Gerar, &QPushButton::clicked, this, [this] { Gerar(); });
-    resize(600, 200);
+    setMinimumSize(640, 200);
 }
 
 void TForm_ExpManifestoExpressoVarmeli::EscolheArquivo()
 {
     QFileDialog d(this);
     d.setAcceptMode(QFileDialog::AcceptSave);
-    d.selectFile(Edit_Arquivo->text());
+    d.selectFile(os::dialogStartPath(Edit_Arquivo->text()));
     if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
     Edit_Arquivo->setText(QDir::toNativeSeparators(d.selectedFiles().first()) + QStringLiteral(".TXT"));

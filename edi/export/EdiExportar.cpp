@@ -306,7 +306,7 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
     CheckBox_ReenviarDocumentos->setObjectName(QStringLiteral("CheckBox_ReenviarDocumentos"));
     vl->addWidget(CheckBox_ReenviarDocumentos);
     raiz->addWidget(lote);
-    resize(820, 520);
+    setMinimumSize(820, 520);
 
     try {
         ClientDataSet_Cliente->open();
@@ -425,7 +425,7 @@ void TForm_EdiExportar::ExecutaOcoren(bool versao31)
 
         QFileDialog d(this);
         d.setAcceptMode(QFileDialog::AcceptSave);
-        d.selectFile(versao31 ? exporta::nomePropostoOcoren31(ctx) : exporta::nomePropostoOcoren30(ctx, cliente));
+        d.selectFile(os::dialogStartPath(versao31 ? exporta::nomePropostoOcoren31(ctx) : exporta::nomePropostoOcoren30(ctx, cliente)));
         if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
             return;
         const QString caminho = QDir::toNativeSeparators(exporta::completaNomeOcoren(d.selectedFiles().first()));

@@ -8,6 +8,7 @@
 #include "edi/export/EdiExportar.h"
 #include "edi/import/TelasEdi.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
@@ -188,6 +189,7 @@ TEST_F(TelaDeExportacaoEdi, aDeliveredBillOfTheEdiShipperReachesItsOcoren31FileO
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("OCOREN 3.1 gerado! (") + caminho + u')'});
     EXPECT_EQ(tela->Edit_NomeArqOco31->text(), caminho);
     EXPECT_TRUE(escolhido.endsWith(QStringLiteral("OCO15120930") + QStringLiteral("00001"))) << escolhido.toStdString();
+    EXPECT_TRUE(os::insideInstallFolder(escolhido)) << "proposed in the installation folder";
     EXPECT_EQ(contador(), QStringLiteral("00001"));
     for (const QString &r : fila())
         EXPECT_EQ(r, QStringLiteral("S 00001"));
