@@ -1,7 +1,8 @@
 #include "edi/export/ArquivosParticulares.h"
 
-#include "edi/export/RegistrosParticulares.h"
+#include "edi/export/EdiExportar.h"
 #include "edi/export/RegistroEdi.h"
+#include "edi/export/RegistrosParticulares.h"
 #include "edi/server/FilaDeOcorrenciasEdi.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
@@ -36,28 +37,6 @@ namespace {
 
 QString tx(const char *s) { return QString::fromUtf8(s); }
 
-// Every row of a query on the generic provider.
-data::DataPacket linhasDe(remote::ConnectionBroker *b, const QString &sql, const QList<std::pair<const char *, QVariant>> &params)
-{
-    data::ClientDataSet ds;
-    ds.setRemoteServer(b);
-    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    ds.setPacketRecords(-1);
-    ds.setCommandText(sql);
-    for (const auto &[n, v] : params)
-        ds.setParam(QLatin1String(n), v);
-    ds.open();
-    data::DataPacket p;
-    for (int i = 0; i < ds.fieldCount(); ++i)
-        p.fields.append(ds.field(i)->def());
-    for (ds.first(); !ds.eof(); ds.next()) {
-        data::Row r;
-        for (int i = 0; i < ds.fieldCount(); ++i)
-            r.append(ds.field(i)->value());
-        p.rows.append(r);
-    }
-    return p;
-}
 QVariant v(const data::DataPacket &p, int linha, const char *coluna) { return p.rows.at(linha).value(p.indexOf(QLatin1String(coluna))); }
 QString s(const data::DataPacket &p, int linha, const char *coluna) { return v(p, linha, coluna).toString(); }
 
@@ -128,14 +107,14 @@ TForm_DucocoInfoEntregas::TForm_DucocoInfoEntregas(remote::ConnectionBroker *edi
 
     // the establishments the installation's rule names
     try {
-        const data::DataPacket regra = linhasDe(
+        const data::DataPacket regra = linhasDaConsulta(
             m_edi, QStringLiteral("Select Cnpj from CnpjDaRegra where Regra=:P0 order by Sequencia"), {{"P0", QStringLiteral("ESTABELECIMENTOS DUCOCO")}});
         for (int i = 0; i < regra.rows.size(); ++i) {
             const QString cnpj = s(regra, i, "Cnpj").trimmed();
             if (cnpj.isEmpty())
                 continue;
             const data::DataPacket cli =
-                linhasDe(m_edi, QStringLiteral("Select Cnpj, RazaoSocial from CLIENTE where Cnpj=:P0"), {{"P0", cnpj}});
+                linhasDaConsulta(m_edi, QStringLiteral("Select Cnpj, RazaoSocial from CLIENTE where Cnpj=:P0"), {{"P0", cnpj}});
             if (cli.rows.isEmpty())
                 continue;
             const int r = DBGrid_Estabelecimentos->rowCount();
@@ -178,7 +157,7 @@ void TForm_DucocoInfoEntregas::Gerar()
         shell::MostraProcessa(QStringLiteral("Selecionando Registros. Aguarde..."));
         data::DataPacket linhas;
         try {
-            linhas = linhasDe(m_edi, exporta::selecaoDucoco(reenvio), params);
+            linhas = linhasDaConsulta(m_edi, exporta::selecaoDucoco(reenvio), params);
         } catch (...) {
             shell::FechaProcessa();
             throw;
@@ -305,7 +284,7 @@ void TForm_ExpManifestoExpressoVarmeli::Gerar()
         shell::MostraProcessa(QStringLiteral("Aguarde! Pesquisando Conhecimentos..."));
         data::DataPacket p;
         try {
-            p = linhasDe(m_operacional, exporta::selecaoDoManifesto(),
+            p = linhasDaConsulta(m_operacional, exporta::selecaoDoManifesto(),
                          {{"Filial", shell::Config().Filial.trimmed()}, {"Manifesto", Edit_Manifesto->text()}});
         } catch (...) {
             shell::FechaProcessa();

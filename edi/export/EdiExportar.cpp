@@ -44,7 +44,9 @@ constexpr char kClientes[] =
     "Oco.Diretorio, Cli.RazaoSocial ,Oco.LayoutConemb ,Oco.LayoutNotFis ,Oco.LayoutDocCob, Oco.LayoutConCob, Oco.LayoutOcoren "
     "From OCORRENCIACLIENTE Oco, CLIENTE Cli  where Oco.Cnpj=Cli.Cnpj order by Oco.Cnpj";
 
-data::DataPacket leituraEdi(remote::ConnectionBroker *b, const QString &sql, const QList<std::pair<const char *, QVariant>> &params)
+}  // namespace
+
+data::DataPacket linhasDaConsulta(remote::ConnectionBroker *b, const QString &sql, const QList<std::pair<const char *, QVariant>> &params)
 {
     data::ClientDataSet ds;
     ds.setRemoteServer(b);
@@ -65,6 +67,8 @@ data::DataPacket leituraEdi(remote::ConnectionBroker *b, const QString &sql, con
     }
     return p;
 }
+
+namespace {
 
 QString t(const data::DataPacket &p, int linha, const char *coluna)
 {
@@ -250,25 +254,27 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
     connect(BitBtn_ExecOco, &QPushButton::clicked, this, [this] { ExecutaOcoren(false); });
 
     // the pages whose writers come later: their own selections keep the session's defaults
-    QWidget *conemb = pagina("TabSheet_Conemb", QStringLiteral("Conemb 3.0A"));
-    Edit_Filial = edit(conemb, "Edit_Filial", filial);
-    Edit_Serie = edit(conemb, "Edit_Serie", u'F' + filial);
-    Edit_Filial->setVisible(false);
-    Edit_Serie->setVisible(false);
-    pagina("TabSheet_DocCob", QStringLiteral("Doccob 3.0A"));
-    pagina("TabSheet_Concob", QStringLiteral("Concob 1.0"));
-    QWidget *conemb31 = pagina("TabSheet_Conemb31", QStringLiteral("Conemb 3.1"));
-    Edit_Empresa31 = edit(conemb31, "Edit_Empresa31", filial);
-    Edit_Serie31 = edit(conemb31, "Edit_Serie31", u'F' + filial);
-    Edit_Empresa31->setVisible(false);
-    Edit_Serie31->setVisible(false);
-    pagina("TabSheet_DocCobRegEsp", QStringLiteral("Doccob Reg. Especial"));
-    pagina("TabSheet_ConCobReg", QStringLiteral("Concob Reg. Especial"));
-    QWidget *conemb40 = pagina("TabSheet_Conemb40", QStringLiteral("Conemb 4.0"));
-    Edit_Emrpresa40 = edit(conemb40, "Edit_Emrpresa40", filial);
-    Edit_Serie40 = edit(conemb40, "Edit_Serie40", u'F' + filial);
-    Edit_Emrpresa40->setVisible(false);
-    Edit_Serie40->setVisible(false);
+    const struct {
+        const char *pagina, *titulo, *empresa, *serie;
+        QLineEdit **edits[2];
+    } seguintes[] = {
+        {"TabSheet_Conemb", "Conemb 3.0A", "Edit_Filial", "Edit_Serie", {&Edit_Filial, &Edit_Serie}},
+        {"TabSheet_DocCob", "Doccob 3.0A", nullptr, nullptr, {}},
+        {"TabSheet_Concob", "Concob 1.0", nullptr, nullptr, {}},
+        {"TabSheet_Conemb31", "Conemb 3.1", "Edit_Empresa31", "Edit_Serie31", {&Edit_Empresa31, &Edit_Serie31}},
+        {"TabSheet_DocCobRegEsp", "Doccob Reg. Especial", nullptr, nullptr, {}},
+        {"TabSheet_ConCobReg", "Concob Reg. Especial", nullptr, nullptr, {}},
+        {"TabSheet_Conemb40", "Conemb 4.0", "Edit_Emrpresa40", "Edit_Serie40", {&Edit_Emrpresa40, &Edit_Serie40}},
+    };
+    for (const auto &p : seguintes) {
+        QWidget *w = pagina(p.pagina, QLatin1String(p.titulo));
+        if (!p.empresa)
+            continue;
+        *p.edits[0] = edit(w, p.empresa, filial);
+        *p.edits[1] = edit(w, p.serie, u'F' + filial);
+        (*p.edits[0])->setVisible(false);
+        (*p.edits[1])->setVisible(false);
+    }
     QWidget *oco31 = pagina("TabSheet_Ocoren31", QStringLiteral("Ocoren 3.1"));
     execucao(oco31, "Edit_NomeArqOco31", "BitBtn_ExecOco31", "ProgressBar_Oco31", Edit_NomeArqOco31, BitBtn_ExecOco31, ProgressBar_Oco31);
     connect(BitBtn_ExecOco31, &QPushButton::clicked, this, [this] { ExecutaOcoren(true); });
@@ -376,7 +382,7 @@ void TForm_EdiExportar::ExecutaOcoren(bool versao31)
         cliente.caixaPostalDaTransportadora = ClientDataSet_Cliente->fieldByName(QStringLiteral("CaixaPostalDaTransportadora"))->asString();
         // the number is the stored counter of this moment, not the list read at opening
         const data::DataPacket contador =
-            leituraEdi(m_edi, QStringLiteral("Select Ocoren from OCORRENCIACLIENTE where Cnpj=:P0"), {{"P0", cliente.cnpj}});
+            linhasDaConsulta(m_edi, QStringLiteral("Select Ocoren from OCORRENCIACLIENTE where Cnpj=:P0"), {{"P0", cliente.cnpj}});
         cliente.ocoren = contador.rows.isEmpty() ? QString() : contador.rows.first().value(0).toString();
 
         exporta::ContextoOcoren ctx;
@@ -386,12 +392,12 @@ void TForm_EdiExportar::ExecutaOcoren(bool versao31)
         ctx.numero = exporta::proximoNumero(cliente.ocoren);
         ctx.porFatura = porFatura;
         ctx.faturaInicial = Edit_FaturaInicioOcoFat->text();
-        const data::DataPacket transp = leituraEdi(
+        const data::DataPacket transp = linhasDaConsulta(
             m_edi, QStringLiteral("Select Emp.RazaoSocial, Fil.Cnpj From EMPRESA Emp, FILIAL Fil where Fil.Filial= :P0 and Emp.Empresa=Fil.Empresa"),
             {{"P0", cfg.Filial.trimmed()}});
         if (!transp.rows.isEmpty())
             ctx.transportadora = {t(transp, 0, "RazaoSocial"), t(transp, 0, "Cnpj")};
-        const data::DataPacket regras = leituraEdi(m_edi, QStringLiteral("Select Regra, Cnpj from CnpjDaRegra"), {});
+        const data::DataPacket regras = linhasDaConsulta(m_edi, QStringLiteral("Select Regra, Cnpj from CnpjDaRegra"), {});
         QList<std::pair<QString, QString>> valores;
         for (int i = 0; i < regras.rows.size(); ++i)
             valores.append({t(regras, i, "Regra"), t(regras, i, "Cnpj")});
@@ -408,7 +414,7 @@ void TForm_EdiExportar::ExecutaOcoren(bool versao31)
         shell::MostraProcessa(QStringLiteral("Selecionando Registros. Aguarde..."));
         data::DataPacket sel;
         try {
-            sel = leituraEdi(m_edi, exporta::selecaoOcoren(versao31, cfg.NomeFantasia, porFatura, reenvio), params);
+            sel = linhasDaConsulta(m_edi, exporta::selecaoOcoren(versao31, cfg.NomeFantasia, porFatura, reenvio), params);
         } catch (...) {
             shell::FechaProcessa();
             throw;

@@ -5,7 +5,11 @@
 // the other pages are laid out for the writers that hang on them later. A file is written whole
 // under a temporary name, then ConfirmaArquivoEdi stores its number and flags its rows in one
 // transaction; a refusal removes the file.
+#include <QList>
+#include <QVariant>
 #include <QWidget>
+
+#include <utility>
 
 class QCheckBox;
 class QLineEdit;
@@ -20,6 +24,9 @@ namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::edi {
 
+// Every row of a query on the generic provider of `broker`, its parameters by name.
+data::DataPacket linhasDaConsulta(remote::ConnectionBroker *broker, const QString &sql,
+                                  const QList<std::pair<const char *, QVariant>> &params);
 // The rows of an OCOREN selection (exporta::selecaoOcoren) as the writers take them.
 QList<exporta::OcorrenciaEdi> ocorrenciasDaSelecao(const data::DataPacket &selecao);
 

@@ -252,28 +252,20 @@ ArquivoEdi escreveOcoren30(const ContextoOcoren &ctx, const ClienteEdi &cliente,
         if (eh('P') || eh('Q'))
             serie = QStringLiteral("1  ");
         const QString codigo = ultimos2(o.codigoDaOcorrencia);
-        if (instalacao::stevira(inst)) {
-            a.linhas << Registro(l, "342-entrega", cliente, doc)
-                            .texto("Cnpj", cnpj)
-                            .texto("SerieDaNota", serie)
-                            .texto("NotaFiscal", notaDoRegistro(o.notaFiscal))
-                            .texto("Ocorrencia", codigo)
-                            .data("Data", o.data)
-                            .texto("Hora", horaMinuto(o.hora))
-                            .texto("Codigo", codigo)
-                            .texto("Entrega", codigo == QLatin1String("01") ? QStringLiteral("ENTREGA") : QString())
-                            .linha();
-        } else {
-            a.linhas << Registro(l, "342", cliente, doc)
-                            .texto("Cnpj", cnpj)
-                            .texto("SerieDaNota", serie)
-                            .texto("NotaFiscal", notaDoRegistro(o.notaFiscal))
-                            .texto("Ocorrencia", codigo)
-                            .data("Data", o.data)
-                            .texto("Hora", horaMinuto(o.hora))
-                            .texto("Observacao", eh('R') ? QStringLiteral("03") : observacao(o.codigoDaOcorrencia))
-                            .linha();
-        }
+        // both forms share their first fields and differ from position 43 on
+        const bool entrega = instalacao::stevira(inst);
+        RegistroEdi r = Registro(l, entrega ? "342-entrega" : "342", cliente, doc);
+        r.texto("Cnpj", cnpj)
+            .texto("SerieDaNota", serie)
+            .texto("NotaFiscal", notaDoRegistro(o.notaFiscal))
+            .texto("Ocorrencia", codigo)
+            .data("Data", o.data)
+            .texto("Hora", horaMinuto(o.hora));
+        if (entrega)
+            r.texto("Codigo", codigo).texto("Entrega", codigo == QLatin1String("01") ? QStringLiteral("ENTREGA") : QString());
+        else
+            r.texto("Observacao", eh('R') ? QStringLiteral("03") : observacao(o.codigoDaOcorrencia));
+        a.linhas << r.linha();
         a.chaves << o.chave();
     }
     return a;

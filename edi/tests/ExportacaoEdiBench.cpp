@@ -5,7 +5,7 @@
 #include "edi/export/EdiExportar.h"
 #include "edi/export/Ocoren.h"
 #include "edi/server/FilaDeOcorrenciasEdi.h"
-#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/TextFile.h"
 #include "tests/support/ServerFixture.h"
@@ -54,23 +54,9 @@ void BM_Ocoren30ASqlite(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        data::ClientDataSet sel;
-        sel.setRemoteServer(&b);
-        sel.setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        sel.setPacketRecords(-1);
         // resending: every iteration reports all of them again
-        sel.setCommandText(edi::exporta::selecaoOcoren(false, QStringLiteral("CARROVELOX"), false, true));
-        sel.setParam(QStringLiteral("Cnpj"), QLatin1String(kCliente));
-        sel.open();
-        data::DataPacket p;
-        for (int i = 0; i < sel.fieldCount(); ++i)
-            p.fields.append(sel.field(i)->def());
-        for (sel.first(); !sel.eof(); sel.next()) {
-            data::Row r;
-            for (int i = 0; i < sel.fieldCount(); ++i)
-                r.append(sel.field(i)->value());
-            p.rows.append(r);
-        }
+        const data::DataPacket p = edi::linhasDaConsulta(&b, edi::exporta::selecaoOcoren(false, QStringLiteral("CARROVELOX"), false, true),
+                                                         {{"Cnpj", QString::fromLatin1(kCliente)}});
         edi::exporta::ContextoOcoren ctx;
         ctx.instalacao = QStringLiteral("CARROVELOX");
         ctx.agora = b.appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();

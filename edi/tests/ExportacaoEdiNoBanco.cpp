@@ -2,7 +2,9 @@
 // on the test command's PostgreSQL: who gets rows when an occurrence is recorded, what a reversal
 // takes back, and a file's number and flags stored only once, by the session that still holds them.
 #include "appserver/db/Database.h"
+#include "edi/export/Ocoren.h"
 #include "edi/server/FilaDeOcorrenciasEdi.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "tests/support/BancoDoTeste.h"
@@ -220,6 +222,50 @@ TEST_F(FilaEdiNoBanco, countersAdvanceFromTheirStoredValue)
     // a file of counter only names no occurrence
     EXPECT_TRUE(confirma(QStringLiteral("DOCCOB"), QLatin1String(kPagador), QStringLiteral("100001"), {QStringLiteral("01;000000000001")})
                     .contains(QStringLiteral("não marca")));
+}
+
+TEST_F(FilaEdiNoBanco, eachSelectionFindsItsRowsWithTheBillAndTheHistorysFirstLine)
+{
+    ASSERT_EQ(enfileira("000000000071", "000077770001", "001", "0000000001"), 4);
+    ASSERT_EQ(enfileira("000000000072", "000077770002", "T01", "E9"), 1);
+    db->exec(QStringLiteral("UPDATE Conhecimento SET CifFob = CASE WHEN Controle = '000077770001' THEN 'CIF' ELSE 'FOB' END"));
+    db->exec(QStringLiteral("INSERT INTO ContaReceberConhecimento (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura) "
+                            "VALUES ('01', '000077770002', '01', '00000812', 'F01')"));
+    for (const auto &[linha, texto] : {std::pair{"001", "RECEBIDO NA PORTARIA"}, std::pair{"002", "CONFERIDO"}})
+        db->exec(QStringLiteral("INSERT INTO ConhecimentoOcorrenciaHst (Filial, Lancamento, Linha, Historico) VALUES ('01', '000000000071', :L, :H)"),
+                 {pq("L", QLatin1String(linha)), pq("H", QLatin1String(texto))});
+    // the first row waits no more
+    db->exec(QStringLiteral("UPDATE CONHECIMENTOOCORRENCIAEDI SET Transferido = 'S' WHERE Cnpj = :C AND NotaFiscal = '9401'"),
+             {pq("C", QLatin1String(kRemetente))});
+    const auto seleciona = [&](bool v31, const char *instalacao, bool fatura, bool reenvio) {
+        data::ClientDataSet ds;
+        ds.setRemoteServer(&f->broker(remote::identity::Edi));
+        ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+        ds.setPacketRecords(-1);
+        ds.setCommandText(edi::exporta::selecaoOcoren(v31, QLatin1String(instalacao), fatura, reenvio));
+        ds.setParam(QStringLiteral("Cnpj"), QLatin1String(kRemetente));
+        if (!reenvio)
+            ds.setParam(QStringLiteral("Transferido"), QStringLiteral("N"));
+        if (QLatin1String(instalacao) == QLatin1String("ZANQUESA"))
+            ds.setParam(QStringLiteral("CifFob"), QStringLiteral("CIF"));
+        if (fatura)
+            for (const auto &[n, v] : {std::pair{"Empresa", "01"}, std::pair{"SerieDaFatura", "F01"}, std::pair{"FaturaInicio", "00000800"},
+                                       std::pair{"FaturaFim", "00000900"}})
+                ds.setParam(QLatin1String(n), QLatin1String(v));
+        ds.open();
+        QStringList out;
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.fieldByName(QStringLiteral("NotaFiscal"))->asString().trimmed() + u'|'
+                       + ds.fieldByName(QStringLiteral("Conhecimento"))->asString().trimmed() + u'|'
+                       + ds.fieldByName(QStringLiteral("Historico"))->asString().trimmed();
+        return out;
+    };
+    const QString h = QStringLiteral("|000077770001|RECEBIDO NA PORTARIA"), sem = QStringLiteral("|000077770002|");
+    EXPECT_EQ(seleciona(true, "CARROVELOX", false, false), (QStringList{"9402" + h, "9403" + sem}));
+    EXPECT_EQ(seleciona(true, "CARROVELOX", false, true), (QStringList{"9401" + h, "9402" + h, "9403" + sem})) << "resending";
+    EXPECT_EQ(seleciona(false, "ZANQUESA", false, false), (QStringList{"9402" + h})) << "CIF bills only";
+    EXPECT_EQ(seleciona(false, "CARROVELOX", true, false), (QStringList{"9403" + sem})) << "by invoice";
+    EXPECT_EQ(seleciona(false, "CARROVELOX", true, true), (QStringList{"9403" + sem}));
 }
 
 }  // namespace
