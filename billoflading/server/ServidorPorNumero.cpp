@@ -9,7 +9,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "billoflading/Consultas.h"
-#include "edi/server/FilaDeOcorrenciasEdi.h"
+#include "billoflading/server/SeguidoresDaOcorrencia.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
@@ -284,7 +284,7 @@ void gravaDataDeEntrega(db::Connection &c, const EntregaDoCtrc &e)
                           parametroPorNumero("DataDeLancamento", e.agora, FieldType::DateTime),
                           parametroPorNumero("TodasNfs", QStringLiteral("SIM")),
                           parametroPorNumero("Nfs", e.notaFiscal.trimmed())});
-    edi::server::enfileiraOcorrenciaEdi(c, {e.filial, lancamento, e.filialLancamento, e.controle,
+    ocorrenciaRegistrada(c, {e.filial, lancamento, e.filialLancamento, e.controle,
                                             edi.rows.first().value(0).toString(), edi.rows.first().value(1).toString(),
                                             QDateTime(e.dataDeEntrega, QTime(0, 0))});
 }

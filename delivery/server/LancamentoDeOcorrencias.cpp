@@ -8,10 +8,10 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Schema.h"
+#include "billoflading/server/SeguidoresDaOcorrencia.h"
 #include "billoflading/server/ServidorPorNumero.h"
 #include "delivery/lists/ConsultasDaInclusao.h"
 #include "delivery/occurrences/ConsultasDeLancamento.h"
-#include "edi/server/FilaDeOcorrenciasEdi.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "pickups/server/BaixaDeColeta.h"
 #include "platform/remote/ServerIdentities.h"
@@ -164,7 +164,7 @@ QString completaOcorrencia(db::Connection &c, Params &v, const db::ProviderWrite
     if (!todas && !nomeada.isEmpty() && cobertas == 0)
         return QString::fromUtf8("Nota Fiscal %1 não pertence ao Conhecimento %2-%3").arg(nomeada, filialLancamento, controle);
     // the shippers that follow their goods by EDI learn of it in the same transaction
-    edi::server::enfileiraOcorrenciaEdi(c, {valorDe(v, "Filial"), valorDe(v, "Lancamento"), filialLancamento, controle,
+    billoflading::server::ocorrenciaRegistrada(c, {valorDe(v, "Filial"), valorDe(v, "Lancamento"), filialLancamento, controle,
                                             valorDe(v, "SerieDaOcorrencia"), valorDe(v, "CodigoDaOcorrencia"),
                                             variantDe(v, "DataDaOcorrencia").toDateTime()});
     return {};
@@ -255,7 +255,7 @@ void solucionaOcorrencia(db::Connection &c, const AutorDaOcorrencia &a, const QS
                                                       "ConhecimentoOcorrencia where Filial=:Filial and Lancamento=:Lancamento"),
                                                  chaveDaOcorrencia(filial, lancamento));
     if (!solucionada.rows.isEmpty())
-        edi::server::enfileiraOcorrenciaEdi(c, {filial, lancamento, filialLancamento, controle, campo(solucionada, 0, "SerieDaOcorrencia"),
+        billoflading::server::ocorrenciaRegistrada(c, {filial, lancamento, filialLancamento, controle, campo(solucionada, 0, "SerieDaOcorrencia"),
                                                 campo(solucionada, 0, "CodigoDaOcorrencia"),
                                                 solucionada.rows.first().value(2).toDateTime()});
     if (o == QLatin1String("1")) {
@@ -320,7 +320,7 @@ void estornaOcorrencia(db::Connection &c, const AutorDaOcorrencia &a, const QStr
         }
     }
     // what no file reported yet goes with it; what a peer already read stays as it was sent
-    edi::server::retiraOcorrenciaEdiNaoEnviada(c, filialOcorrencia, lancamento);
+    billoflading::server::ocorrenciaEstornada(c, filialOcorrencia, lancamento);
     for (const char *sql : {consulta::ApagaHistoricoDaOcorrencia, consulta::ApagaLigacaoDaOcorrencia, consulta::ApagaNotasDaOcorrencia,
                             consulta::ApagaOcorrencia})
         c.exec(sqlL(sql), chave);

@@ -176,8 +176,13 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         return [this, passo] {
             if (!ClientDataSet_Cliente->active())
                 return;
-            ClientDataSet_Cliente->checkBrowseMode();
-            passo(*ClientDataSet_Cliente);
+            try {
+                ClientDataSet_Cliente->checkBrowseMode();
+                passo(*ClientDataSet_Cliente);
+            } catch (const data::DataSetError &e) {
+                // a row the clerk began stays in memory until it is complete or cancelled
+                ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+            }
             MostraCliente();
         };
     };
@@ -341,7 +346,11 @@ QWidget *TForm_EdiExportar::pagina(const char *nome, const QString &titulo)
         connect(b, &QPushButton::clicked, this, [this, frente = frente] {
             if (!ClientDataSet_Cliente->active())
                 return;
-            frente ? ClientDataSet_Cliente->next() : ClientDataSet_Cliente->prior();
+            try {
+                frente ? ClientDataSet_Cliente->next() : ClientDataSet_Cliente->prior();
+            } catch (const data::DataSetError &e) {
+                ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+            }
             MostraCliente();
         });
         nav->addWidget(b);
@@ -367,7 +376,12 @@ void TForm_EdiExportar::ExecutaOcoren(bool versao31)
 {
     if (!ClientDataSet_Cliente->active() || ClientDataSet_Cliente->isEmpty())
         return;
-    ClientDataSet_Cliente->checkBrowseMode();
+    try {
+        ClientDataSet_Cliente->checkBrowseMode();
+    } catch (const data::DataSetError &e) {
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        return;
+    }
     const shell::TConfig &cfg = shell::Config();
     QLineEdit *arquivo = versao31 ? Edit_NomeArqOco31 : Edit_NomeArqOco;
     QProgressBar *barra = versao31 ? ProgressBar_Oco31 : ProgressBar_Oco;

@@ -9,6 +9,7 @@
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
+#include "billoflading/server/SeguidoresDaOcorrencia.h"
 #include "edi/import/LeituraEdi.h"
 #include "edi/server/FilaDeOcorrenciasEdi.h"
 #include "platform/data/Provider.h"
@@ -394,6 +395,12 @@ void registraServidorEdi(appserver::Server &server, appserver::DbService *databa
             confirmaArquivoEdi(ctx.db(), conf, ctx.session().user().branch);
             return true;
         });
+    // the shippers that follow their goods by EDI learn of every occurrence in its own transaction
+    billoflading::server::seguirOcorrencias(
+        {[](db::Connection &c, const billoflading::server::OcorrenciaNoConhecimento &o) {
+             enfileiraOcorrenciaEdi(c, {o.filial, o.lancamento, o.filialLancamento, o.controle, o.serie, o.codigo, o.data});
+         },
+         [](db::Connection &c, const QString &filial, const QString &lancamento) { retiraOcorrenciaEdiNaoEnviada(c, filial, lancamento); }});
     if (!database)
         return;
     database->providers(edi).add(providerEdi());
