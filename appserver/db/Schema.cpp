@@ -386,6 +386,9 @@ const QList<RuledTable> &ruledTables()
         l += tables({"EdiDHLReg000", "EdiDHLReg001", "EdiDHLReg002", "EdiDHLReg003"}, {});
         // the EDI clients through their register, the installation's rule CNPJs through theirs
         l += tables({"OCORRENCIACLIENTE"}, w({"DataSetProvider_OcorrenciaCliente"}));
+        // the occurrences to report by EDI: queued by the server where occurrences are recorded,
+        // flagged sent only by the confirmation of a complete file (ConfirmaArquivoEdi)
+        l += tables({"CONHECIMENTOOCORRENCIAEDI"}, {});
         l += tables({"CnpjDaRegra"}, w({"DataSetProvider_CnpjDaRegra"}));
         l += tables({"NOTAFISCALDESERVICO", "NOTAFISCALDESERVICOITEM", "NOTAFISCALDESERVICOITEMCOMPTO",
                      "NOTAFISCALDESERVICODUPLICATAS", "notafiscaldeservicoobs"},

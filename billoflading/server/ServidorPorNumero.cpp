@@ -9,6 +9,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "billoflading/Consultas.h"
+#include "billoflading/server/SeguidoresDaOcorrencia.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
@@ -283,6 +284,9 @@ void gravaDataDeEntrega(db::Connection &c, const EntregaDoCtrc &e)
                           parametroPorNumero("DataDeLancamento", e.agora, FieldType::DateTime),
                           parametroPorNumero("TodasNfs", QStringLiteral("SIM")),
                           parametroPorNumero("Nfs", e.notaFiscal.trimmed())});
+    ocorrenciaRegistrada(c, {e.filial, lancamento, e.filialLancamento, e.controle,
+                                            edi.rows.first().value(0).toString(), edi.rows.first().value(1).toString(),
+                                            QDateTime(e.dataDeEntrega, QTime(0, 0))});
 }
 
 // The emission date a few installations count delivery efficiency from: stored with the whole

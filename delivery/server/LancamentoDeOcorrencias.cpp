@@ -8,6 +8,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Schema.h"
+#include "billoflading/server/SeguidoresDaOcorrencia.h"
 #include "billoflading/server/ServidorPorNumero.h"
 #include "delivery/lists/ConsultasDaInclusao.h"
 #include "delivery/occurrences/ConsultasDeLancamento.h"
@@ -162,6 +163,10 @@ QString completaOcorrencia(db::Connection &c, Params &v, const db::ProviderWrite
     }
     if (!todas && !nomeada.isEmpty() && cobertas == 0)
         return QString::fromUtf8("Nota Fiscal %1 não pertence ao Conhecimento %2-%3").arg(nomeada, filialLancamento, controle);
+    // the shippers that follow their goods by EDI learn of it in the same transaction
+    billoflading::server::ocorrenciaRegistrada(c, {valorDe(v, "Filial"), valorDe(v, "Lancamento"), filialLancamento, controle,
+                                            valorDe(v, "SerieDaOcorrencia"), valorDe(v, "CodigoDaOcorrencia"),
+                                            variantDe(v, "DataDaOcorrencia").toDateTime()});
     return {};
 }
 
@@ -245,6 +250,14 @@ void solucionaOcorrencia(db::Connection &c, const AutorDaOcorrencia &a, const QS
         recusa(QString::fromUtf8("Opção de Solução inválida: %1").arg(o));
     const Params bill = itemDaOcorrencia(filialLancamento, controle);
     marcaSolucionada(c, "ConhecimentoOcorrencia", "ConhecimentoOcorrenciaHst", chaveDaOcorrencia(filial, lancamento), historico);
+    // a client already told of it hears of the solution; one still waiting gets it once
+    const data::DataPacket solucionada = c.query(sqlL("Select SerieDaOcorrencia, CodigoDaOcorrencia, DataDaOcorrencia from "
+                                                      "ConhecimentoOcorrencia where Filial=:Filial and Lancamento=:Lancamento"),
+                                                 chaveDaOcorrencia(filial, lancamento));
+    if (!solucionada.rows.isEmpty())
+        billoflading::server::ocorrenciaRegistrada(c, {filial, lancamento, filialLancamento, controle, campo(solucionada, 0, "SerieDaOcorrencia"),
+                                                campo(solucionada, 0, "CodigoDaOcorrencia"),
+                                                solucionada.rows.first().value(2).toDateTime()});
     if (o == QLatin1String("1")) {
         const data::DataPacket emb = c.query(sqlL(consulta::EmbarqueParaSolucao), bill);
         const Params filialAtual{pl("FilialAtual", a.filial.trimmed())};
@@ -306,6 +319,8 @@ void estornaOcorrencia(db::Connection &c, const AutorDaOcorrencia &a, const QStr
             c.exec(sqlL(consulta::VoltaParaEntrega), bill + lista);
         }
     }
+    // what no file reported yet goes with it; what a peer already read stays as it was sent
+    billoflading::server::ocorrenciaEstornada(c, filialOcorrencia, lancamento);
     for (const char *sql : {consulta::ApagaHistoricoDaOcorrencia, consulta::ApagaLigacaoDaOcorrencia, consulta::ApagaNotasDaOcorrencia,
                             consulta::ApagaOcorrencia})
         c.exec(sqlL(sql), chave);

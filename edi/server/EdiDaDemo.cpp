@@ -7,6 +7,7 @@
 #include "appserver/db/Schema.h"
 #include "edi/RegrasDaInstalacao.h"
 #include "edi/import/AmostrasEdi.h"
+#include "edi/server/FilaDeOcorrenciasEdi.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/text/TextFile.h"
 #include "registers/server/MenuDoModulo.h"
@@ -41,15 +42,62 @@ void completaClienteDaDemo(db::Connection &c)
             Param{QStringLiteral("Cnpj"), QLatin1String(kClienteDaDemo)}});
 }
 
-// The rules by name, each with no CNPJ yet: they apply to nobody until the installation says.
+// Bills of the EDI shipper at the second branch (whose bills no other demo figure counts): two
+// delivered, their delivery occurrence waiting in the EDI queue, and one still to deliver.
+void semeiaConhecimentosEdi(db::Connection &c)
+{
+    using data::FieldType;
+    const QDateTime emissao(QDate(2026, 12, 1), QTime(8, 0));
+    struct Ctrc {
+        const char *controle, *nota;
+        bool entregue;
+    };
+    for (const Ctrc &k : {Ctrc{"000000009401", "9401", true}, Ctrc{"000000009402", "9402", true}, Ctrc{"000000009403", "9403", false}}) {
+        const data::Params chave{Param{QStringLiteral("FilialLancamento"), QStringLiteral("02")},
+                                 Param{QStringLiteral("Controle"), QLatin1String(k.controle)}};
+        if (!c.scalar(QStringLiteral("SELECT 1 FROM CONHECIMENTO WHERE FilialLancamento = :FilialLancamento AND Controle = :Controle"), chave)
+                 .isNull())
+            continue;
+        const QDateTime entrega = emissao.addDays(2);
+        c.exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
+                              "Conhecimento, DataDeCadastro, DataDeEmissao, DataDeEntrega, CnpjRemetente, CnpjDestinatario, "
+                              "CnpjResponsavelPeloFrete, CifFob, Peso, ValorDaNota, FreteTotal, Volumes, Usuario, SituacaoDaImpressaoDoCtrc) "
+                              "VALUES (:FilialLancamento, :Controle, '01', '02', '01', 'UNI', :Numero, :Emissao, :Emissao, :Entrega, :Cliente, "
+                              "'33.445.566/0001-86', :Cliente, 'CIF', 12.5, 880, 64.2, 2, 'MASTER', 'DOCUMENTO IMPRESSO')"),
+               chave + data::Params{Param{QStringLiteral("Numero"), QLatin1String(k.controle).right(8)},
+                                    Param{QStringLiteral("Emissao"), emissao, FieldType::DateTime},
+                                    Param{QStringLiteral("Entrega"), k.entregue ? QVariant(entrega) : QVariant(), FieldType::DateTime},
+                                    Param{QStringLiteral("Cliente"), QLatin1String(kClienteDaDemo)}});
+        c.exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
+                              "Volumes, Peso, ValorDaNota) VALUES (:FilialLancamento, :Controle, :Cliente, :Nota, '1', '01', 2, 12.5, 880)"),
+               chave + data::Params{Param{QStringLiteral("Cliente"), QLatin1String(kClienteDaDemo)},
+                                    Param{QStringLiteral("Nota"), QLatin1String(k.nota)}});
+        if (!k.entregue)
+            continue;
+        // the delivery as the by-number screen records it, and its report waiting in the queue
+        const data::Params ocorrencia{Param{QStringLiteral("Filial"), QStringLiteral("02")},
+                                      Param{QStringLiteral("Lancamento"), QLatin1String(k.controle)}};
+        c.exec(QStringLiteral("INSERT INTO ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, DataDaOcorrencia, "
+                              "SerieDaOcorrencia, CodigoDaOcorrencia, SituacaoDaOcorrencia, Solucionada, DataDeLancamento, TodasNfs) "
+                              "VALUES (:Filial, :Lancamento, :FilialLancamento, :Controle, :Entrega, '001', '0000000001', 'SOLUCIONADA', "
+                              "'SIM', :Entrega, 'SIM')"),
+               ocorrencia + chave + data::Params{Param{QStringLiteral("Entrega"), entrega, FieldType::DateTime}});
+        enfileiraOcorrenciaEdi(c, {QStringLiteral("02"), QLatin1String(k.controle), QStringLiteral("02"), QLatin1String(k.controle),
+                                   QStringLiteral("001"), QStringLiteral("0000000001"), entrega});
+    }
+}
+
+// The rules by name, each with no CNPJ yet but DuCôco's: they apply to nobody until the installation says.
 void semeiaRegras(db::Connection &c)
 {
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra")).toLongLong() > 0)
         return;
     qint64 n = 0;
     for (const QString &regra : nomesDasRegras())
-        c.exec(QStringLiteral("INSERT INTO CnpjDaRegra (Regra, Sequencia, Cnpj) VALUES (:Regra, :Seq, '')"),
-               {Param{QStringLiteral("Regra"), regra}, Param{QStringLiteral("Seq"), ++n}});
+        // DuCôco's establishment is the demo's EDI shipper, whose delivered bills wait in the queue
+        c.exec(QStringLiteral("INSERT INTO CnpjDaRegra (Regra, Sequencia, Cnpj) VALUES (:Regra, :Seq, :Cnpj)"),
+               {Param{QStringLiteral("Regra"), regra}, Param{QStringLiteral("Seq"), ++n},
+                Param{QStringLiteral("Cnpj"), regra == QLatin1String("ESTABELECIMENTOS DUCOCO") ? QLatin1String(kClienteDaDemo) : QLatin1String("")}});
     db::advanceCounter(c, QStringLiteral("CnpjDaRegra"), n);
 }
 
@@ -79,9 +127,13 @@ void semeiaEdiDaDemo(appserver::Server &, appserver::DbService *database)
             {"1871", "1870", "Clientes que Utilizam EDI", "187.001", "Form_OcorrenciaCliente"},
             {"1872", "1870", "Recebimento de Movimento por EDI", "187.002", "Form_Edi"},
             {"1873", "1870", "Cnpjs das Regras da Instalação", "187.003", "Form_CnpjDaRegra"},
+            {"2720", "1870", "Exportação de Movimento por EDI", "187.004", "Form_EdiExportar"},
+            {"2721", "1870", "Informações de Entrega para a DuCôco", "187.005", "Form_DucocoInfoEntregas"},
+            {"2722", "1870", "Exportação de Manifesto para Parceiro", "187.006", "Form_ExpManifestoExpressoVarmeli"},
         });
         completaClienteDaDemo(c);
         semeiaRegras(c);
+        semeiaConhecimentosEdi(c);
         tx.commit();
     }
     if (db::isDemoCompanyDatabase(c))

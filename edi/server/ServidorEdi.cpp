@@ -9,7 +9,9 @@
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
+#include "billoflading/server/SeguidoresDaOcorrencia.h"
 #include "edi/import/LeituraEdi.h"
+#include "edi/server/FilaDeOcorrenciasEdi.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/ServerIdentities.h"
 
@@ -370,6 +372,35 @@ void registraServidorEdi(appserver::Server &server, appserver::DbService *databa
             return importaPreFaturaDhl(ctx.db(), linhasDoArgumento(a.value(1)), ctx.clock().now());
         },
         [](const appserver::CallArgs &a) { limitaLinhas(linhasDoArgumento(a.value(1))); });
+    // (Tipo, Cliente, Numero, Linhas: the queue rows "Filial;Lancamento", one a line, Reenviar
+    // "SIM"/"NAO") -> true. Called once the file is whole at the workstation, which removes it when
+    // this refuses: the server takes no path. The right is the export screen's; DuCôco's file is
+    // confirmed with its own screen's right.
+    server.methods().add(
+        edi, QLatin1String(MetodoConfirmaArquivoEdi),
+        appserver::MethodRight::menu({QStringLiteral("Form_EdiExportar"), QStringLiteral("Form_DucocoInfoEntregas")}),
+        [](appserver::CallContext &ctx, appserver::CallArgs &a) -> QVariant {
+            ConfirmacaoEdi conf;
+            conf.tipo = a.text(0);
+            conf.cliente = a.text(1);
+            conf.numero = a.text(2);
+            conf.linhas = linhasDoArgumento(a.value(3));
+            conf.reenvio = a.text(4).trimmed() == QLatin1String("SIM");
+            // each screen confirms only its own kind of file
+            const bool ducoco = conf.tipo.trimmed().compare(QLatin1String("DUCOCO"), Qt::CaseInsensitive) == 0;
+            const appserver::UserIdentity &u = ctx.session().user();
+            if (!appserver::hasMenuRight(ctx.db(), u.login, u.level,
+                                         {ducoco ? QStringLiteral("Form_DucocoInfoEntregas") : QStringLiteral("Form_EdiExportar")}))
+                recusa(QString::fromUtf8("Acesso negado a este arquivo EDI"));
+            confirmaArquivoEdi(ctx.db(), conf, ctx.session().user().branch);
+            return true;
+        });
+    // the shippers that follow their goods by EDI learn of every occurrence in its own transaction
+    billoflading::server::seguirOcorrencias(
+        {[](db::Connection &c, const billoflading::server::OcorrenciaNoConhecimento &o) {
+             enfileiraOcorrenciaEdi(c, {o.filial, o.lancamento, o.filialLancamento, o.controle, o.serie, o.codigo, o.data});
+         },
+         [](db::Connection &c, const QString &filial, const QString &lancamento) { retiraOcorrenciaEdiNaoEnviada(c, filial, lancamento); }});
     if (!database)
         return;
     database->providers(edi).add(providerEdi());

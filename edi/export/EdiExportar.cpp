@@ -1,0 +1,509 @@
+#include "edi/export/EdiExportar.h"
+
+#include "edi/export/Ocoren.h"
+#include "edi/server/FilaDeOcorrenciasEdi.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/os/InstallFolder.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/SocketConnection.h"
+#include "platform/text/TextFile.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/DiversosTela.h"
+#include "shell/Config.h"
+#include "shell/Conexao.h"
+#include "shell/Formatacao.h"
+#include "shell/Processa.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace cv::edi {
+
+namespace {
+
+QString u8(const char *s) { return QString::fromUtf8(s); }
+
+constexpr char kClientes[] =
+    "Select Oco.Cnpj, Oco.CaixaPostalDoCliente, Oco.CaixaPostalDaTransportadora, Oco.Doccob, Oco.Concob, Oco.Ocoren, Oco.Conemb, "
+    "Oco.Diretorio, Cli.RazaoSocial ,Oco.LayoutConemb ,Oco.LayoutNotFis ,Oco.LayoutDocCob, Oco.LayoutConCob, Oco.LayoutOcoren "
+    "From OCORRENCIACLIENTE Oco, CLIENTE Cli  where Oco.Cnpj=Cli.Cnpj order by Oco.Cnpj";
+
+}  // namespace
+
+data::DataPacket linhasDaConsulta(remote::ConnectionBroker *b, const QString &sql, const QList<std::pair<const char *, QVariant>> &params)
+{
+    data::ClientDataSet ds;
+    ds.setRemoteServer(b);
+    ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    ds.setPacketRecords(-1);
+    ds.setCommandText(sql);
+    for (const auto &[n, v] : params)
+        ds.setParam(QLatin1String(n), v);
+    ds.open();
+    data::DataPacket p;
+    for (int i = 0; i < ds.fieldCount(); ++i)
+        p.fields.append(ds.field(i)->def());
+    for (ds.first(); !ds.eof(); ds.next()) {
+        data::Row r;
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            r.append(ds.field(i)->value());
+        p.rows.append(r);
+    }
+    return p;
+}
+
+namespace {
+
+QString t(const data::DataPacket &p, int linha, const char *coluna)
+{
+    return p.rows.at(linha).value(p.indexOf(QLatin1String(coluna))).toString();
+}
+
+// The invoice edits hold eight digits; anything else is refused as the clerk typed it.
+void oitoDigitos(QLineEdit *e)
+{
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
+        const QString v = e->text().trimmed();
+        if (v.isEmpty())
+            return;
+        try {
+            e->setText(shell::IncrementaComZeros(v, 0, 8));
+        } catch (const shell::ErroDeConversao &) {
+            ui::showMessage(u8("Utilize apenas números para este campo..."));
+            e->clear();
+            e->setFocus();
+        }
+    });
+}
+
+}  // namespace
+
+QList<exporta::OcorrenciaEdi> ocorrenciasDaSelecao(const data::DataPacket &sel)
+{
+    const auto coluna = [&](const char *nome) { return sel.indexOf(QLatin1String(nome)); };
+    const int filial = coluna("Filial"), lancamento = coluna("Lancamento"), cnpj = coluna("Cnpj"), filialLancamento = coluna("FilialLancamento"),
+              controle = coluna("Controle"), serie = coluna("SerieDaOcorrencia"), codigo = coluna("CodigoDaOcorrencia"),
+              data = coluna("DataDaOcorrencia"), hora = coluna("HoraDaOcorrencia"), serieDaNota = coluna("SerieDaNota"),
+              nota = coluna("NotaFiscal"), doConhecimento = coluna("ControleDoConhecimento"), serieDoConhecimento = coluna("SerieDoConhecimento"),
+              conhecimento = coluna("Conhecimento"), responsavel = coluna("CnpjResponsavelPeloFrete"), remetente = coluna("CnpjRemetente"),
+              fantasia = coluna("Fantasia"), historico = coluna("Historico");
+    QList<exporta::OcorrenciaEdi> linhas;
+    linhas.reserve(sel.rows.size());
+    for (const data::Row &r : sel.rows) {
+        const auto t = [&r](int i) { return r.value(i).toString(); };
+        exporta::OcorrenciaEdi o;
+        o.filial = t(filial);
+        o.lancamento = t(lancamento);
+        o.cnpj = t(cnpj).trimmed();
+        o.filialLancamento = t(filialLancamento);
+        o.controle = t(controle);
+        o.serieDaOcorrencia = t(serie);
+        o.codigoDaOcorrencia = t(codigo);
+        o.data = r.value(data).toDateTime().date();
+        o.hora = t(hora);
+        o.serieDaNota = t(serieDaNota);
+        o.notaFiscal = t(nota);
+        o.comConhecimento = !t(doConhecimento).trimmed().isEmpty();
+        o.serieDoConhecimento = t(serieDoConhecimento);
+        o.conhecimento = t(conhecimento);
+        o.cnpjResponsavelPeloFrete = t(responsavel).trimmed();
+        o.cnpjRemetente = t(remetente).trimmed();
+        o.fantasiaDoRedespacho = t(fantasia);
+        o.historico = t(historico);
+        linhas.append(o);
+    }
+    return linhas;
+}
+
+TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *parent) : QWidget(parent), m_edi(edi)
+{
+    setObjectName(QStringLiteral("Form_EdiExportar"));
+    setWindowTitle(QStringLiteral("Exportação de Movimento "));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const shell::TConfig &cfg = shell::Config();
+    if (!m_edi) {
+        shell::TdmConexao &dm = shell::dmConexao();
+        m_edi = dm.ConnectionBroker_Edi;
+        remote::SocketConnection *socket = m_edi->connection() ? m_edi->connection() : dm.SocketConnection_Edi;
+        if (!socket->connected()) {
+            try {
+                shell::MostraProcessa(u8("Estabelecendo a conexão com o Data Center Carrovelox 3.0!"));
+                dm.conecta(*socket, true);
+                shell::FechaProcessa();
+            } catch (const std::exception &) {
+                shell::FechaProcessa();
+                if (ui::askYesNo(u8("O Carrovelox 3.0 não pode mais alcançar o Data Center, \rprovavelmente por uma queda de sinal da "
+                                    "internet. \rDeseja abandonar o sistema e tentar mais tarde? ")))
+                    QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+            }
+        }
+    }
+    ClientDataSet_Cliente = new data::ClientDataSet(this);
+    ClientDataSet_Cliente->setObjectName(QStringLiteral("ClientDataSet_Cliente"));
+    ClientDataSet_Cliente->setRemoteServer(m_edi);
+    ClientDataSet_Cliente->setProviderName(QStringLiteral("DataSetProvider_Geral"));
+    ClientDataSet_Cliente->setPacketRecords(-1);
+    ClientDataSet_Cliente->setCommandText(QLatin1String(kClientes));
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
+    auto *barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("dxBarManager"));
+    const auto botao = [&](const char *nome, const QString &texto, auto acao) {
+        QAction *a = barra->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        connect(a, &QAction::triggered, this, acao);
+        return a;
+    };
+    // the list's edits stay in this screen's memory: the register has its own screen
+    const auto mover = [this](auto passo) {
+        return [this, passo] {
+            if (!ClientDataSet_Cliente->active())
+                return;
+            try {
+                ClientDataSet_Cliente->checkBrowseMode();
+                passo(*ClientDataSet_Cliente);
+            } catch (const data::DataSetError &e) {
+                // a row the clerk began stays in memory until it is complete or cancelled
+                ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+            }
+            MostraCliente();
+        };
+    };
+    botao("dxBarButton_Fechar", QStringLiteral("&Fechar"), [this] { close(); });
+    botao("dxBarButton_Ajuda", QStringLiteral("Ajuda"), [] {});
+    botao("dxBarButton_Primeiro", QStringLiteral("Primeiro"), mover([](data::ClientDataSet &d) { d.first(); }));
+    botao("dxBarButton_Anterior", QStringLiteral("F10"), mover([](data::ClientDataSet &d) { d.prior(); }));
+    botao("dxBarButton_Proximo", QStringLiteral("F11"), mover([](data::ClientDataSet &d) { d.next(); }));
+    botao("dxBarButton_Ultimo", QStringLiteral("Ultimo"), mover([](data::ClientDataSet &d) { d.last(); }));
+    botao("dxBarButton_Novo", QStringLiteral("&Novo F5"), mover([](data::ClientDataSet &d) { d.append(); }));
+    botao("dxBarButton_Deletar", QStringLiteral("&Deletar  F8 "), mover([](data::ClientDataSet &d) {
+        if (!d.isEmpty() && ui::askYesNo(u8("Confirma a exclusão do registro?")))
+            d.remove();
+    }));
+    botao("dxBarButton_Confirmar", QStringLiteral("&Confirmar F6 "), mover([](data::ClientDataSet &d) { d.checkBrowseMode(); }));
+    botao("dxBarButton_Cancelar", QStringLiteral("&Cancelar F7 "), mover([](data::ClientDataSet &d) {
+        if (d.isEditing())
+            d.cancel();
+    }));
+    raiz->addWidget(barra);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    raiz->addWidget(PageControl, 1);
+    const auto edit = [](QWidget *dono, const char *nome, const QString &valor = {}) {
+        auto *e = new QLineEdit(valor, dono);
+        e->setObjectName(QLatin1String(nome));
+        return e;
+    };
+    const auto execucao = [&](QWidget *p, const char *arquivo, const char *botaoNome, const char *barraNome, QLineEdit *&a,
+                              QPushButton *&b, QProgressBar *&pb) {
+        auto *h = new QHBoxLayout;
+        a = edit(p, arquivo);
+        a->setReadOnly(true);
+        b = new QPushButton(QStringLiteral("Executar"), p);
+        b->setObjectName(QLatin1String(botaoNome));
+        pb = new QProgressBar(p);
+        pb->setObjectName(QLatin1String(barraNome));
+        pb->setValue(0);
+        h->addWidget(new QLabel(QStringLiteral("Arquivo"), p));
+        h->addWidget(a, 1);
+        h->addWidget(b);
+        static_cast<QVBoxLayout *>(p->layout())->addLayout(h);
+        static_cast<QVBoxLayout *>(p->layout())->addWidget(pb);
+    };
+    const QString filial = cfg.Filial.trimmed();
+
+    QWidget *oco = pagina("TabSheet_Ocoren", QStringLiteral("Ocoren 3.0A"));
+    CheckBox_OcoremPorFatura = new QCheckBox(QStringLiteral("Por Fatura"), oco);
+    CheckBox_OcoremPorFatura->setObjectName(QStringLiteral("CheckBox_OcoremPorFatura"));
+    Panel_OcoFat = new QWidget(oco);
+    Panel_OcoFat->setObjectName(QStringLiteral("Panel_OcoFat"));
+    auto *hf = new QHBoxLayout(Panel_OcoFat);
+    Edit_EmpOcoFat = edit(Panel_OcoFat, "Edit_EmpOcoFat", filial);
+    Edit_SerieOcoFat = edit(Panel_OcoFat, "Edit_SerieOcoFat", u'F' + filial);
+    Edit_FaturaInicioOcoFat = edit(Panel_OcoFat, "Edit_FaturaInicioOcoFat");
+    Edit_FaturaFimOcoFat = edit(Panel_OcoFat, "Edit_FaturaFimOcoFat");
+    oitoDigitos(Edit_FaturaInicioOcoFat);
+    oitoDigitos(Edit_FaturaFimOcoFat);
+    for (auto [rotulo, e] : {std::pair{"Empresa", Edit_EmpOcoFat}, std::pair{"Série", Edit_SerieOcoFat},
+                             std::pair{"Fatura Inicial", Edit_FaturaInicioOcoFat}, std::pair{"Fatura Final", Edit_FaturaFimOcoFat}}) {
+        hf->addWidget(new QLabel(u8(rotulo), Panel_OcoFat));
+        hf->addWidget(e);
+    }
+    Panel_OcoFat->setVisible(false);
+    connect(CheckBox_OcoremPorFatura, &QCheckBox::toggled, this, [this](bool marcado) {
+        Panel_OcoFat->setVisible(marcado);
+        if (marcado)
+            Edit_FaturaInicioOcoFat->setFocus();
+    });
+    static_cast<QVBoxLayout *>(oco->layout())->addWidget(CheckBox_OcoremPorFatura);
+    static_cast<QVBoxLayout *>(oco->layout())->addWidget(Panel_OcoFat);
+    execucao(oco, "Edit_NomeArqOco", "BitBtn_ExecOco", "ProgressBar_Oco", Edit_NomeArqOco, BitBtn_ExecOco, ProgressBar_Oco);
+    connect(BitBtn_ExecOco, &QPushButton::clicked, this, [this] { ExecutaOcoren(false); });
+
+    // the pages whose writers come later: their own selections keep the session's defaults
+    const struct {
+        const char *pagina, *titulo, *empresa, *serie;
+        QLineEdit **edits[2];
+    } seguintes[] = {
+        {"TabSheet_Conemb", "Conemb 3.0A", "Edit_Filial", "Edit_Serie", {&Edit_Filial, &Edit_Serie}},
+        {"TabSheet_DocCob", "Doccob 3.0A", nullptr, nullptr, {}},
+        {"TabSheet_Concob", "Concob 1.0", nullptr, nullptr, {}},
+        {"TabSheet_Conemb31", "Conemb 3.1", "Edit_Empresa31", "Edit_Serie31", {&Edit_Empresa31, &Edit_Serie31}},
+        {"TabSheet_DocCobRegEsp", "Doccob Reg. Especial", nullptr, nullptr, {}},
+        {"TabSheet_ConCobReg", "Concob Reg. Especial", nullptr, nullptr, {}},
+        {"TabSheet_Conemb40", "Conemb 4.0", "Edit_Emrpresa40", "Edit_Serie40", {&Edit_Emrpresa40, &Edit_Serie40}},
+    };
+    for (const auto &p : seguintes) {
+        QWidget *w = pagina(p.pagina, QLatin1String(p.titulo));
+        if (!p.empresa)
+            continue;
+        *p.edits[0] = edit(w, p.empresa, filial);
+        *p.edits[1] = edit(w, p.serie, u'F' + filial);
+        (*p.edits[0])->setVisible(false);
+        (*p.edits[1])->setVisible(false);
+    }
+    QWidget *oco31 = pagina("TabSheet_Ocoren31", QStringLiteral("Ocoren 3.1"));
+    execucao(oco31, "Edit_NomeArqOco31", "BitBtn_ExecOco31", "ProgressBar_Oco31", Edit_NomeArqOco31, BitBtn_ExecOco31, ProgressBar_Oco31);
+    connect(BitBtn_ExecOco31, &QPushButton::clicked, this, [this] { ExecutaOcoren(true); });
+    pagina("TabSheet_Zemba", QStringLiteral("Manemb"));
+    for (int i = 0; i < PageControl->count(); ++i)
+        static_cast<QVBoxLayout *>(PageControl->widget(i)->layout())->addStretch(1);
+
+    const QString nome = cfg.NomeFantasia;
+    for (const char *escondida : {"TabSheet_DocCobRegEsp", "TabSheet_Conemb31", "TabSheet_Concob", "TabSheet_ConCobReg", "TabSheet_Conemb40"})
+        PageControl->setTabVisible(PageControl->indexOf(PageControl->findChild<QWidget *>(QLatin1String(escondida))),
+                                   !instalacao::fendral(nome));
+    PageControl->setTabVisible(PageControl->indexOf(PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Zemba"))),
+                               instalacao::zemba(nome));
+    PageControl->setCurrentIndex(0);
+
+    auto *lote = new QGroupBox(u8("Execução em LOTE"), this);
+    lote->setObjectName(QStringLiteral("GroupBox_Lote"));
+    auto *vl = new QVBoxLayout(lote);
+    auto *hl = new QHBoxLayout;
+    Edit_Diretorio = edit(lote, "DBEdit_Diretorio");
+    Edit_Diretorio->setReadOnly(true);
+    Button_ExecutarTodos = new QPushButton(QStringLiteral("Executar Todos Clientes"), lote);
+    Button_ExecutarTodos->setObjectName(QStringLiteral("BitBtn_ExecutarTodos"));
+    Button_ExecutarTodos->setEnabled(false);   // the batch run comes with its writers
+    hl->addWidget(new QLabel(QStringLiteral("Diretorio"), lote));
+    hl->addWidget(Edit_Diretorio, 1);
+    hl->addWidget(Button_ExecutarTodos);
+    vl->addLayout(hl);
+    auto *progressoDoLote = new QProgressBar(lote);
+    progressoDoLote->setObjectName(QStringLiteral("ProgressBar_Lote"));
+    progressoDoLote->setValue(0);
+    vl->addWidget(progressoDoLote);
+    CheckBox_ReenviarDocumentos =
+        new QCheckBox(u8("Reenviar documentos (serão acrescidos aos documentos ainda não enviados)"), lote);
+    CheckBox_ReenviarDocumentos->setObjectName(QStringLiteral("CheckBox_ReenviarDocumentos"));
+    vl->addWidget(CheckBox_ReenviarDocumentos);
+    raiz->addWidget(lote);
+    setMinimumSize(820, 520);
+
+    try {
+        ClientDataSet_Cliente->open();
+    } catch (const std::exception &e) {
+        ui::messageBox(QString::fromUtf8(e.what()), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
+    }
+    MostraCliente();
+}
+
+QWidget *TForm_EdiExportar::pagina(const char *nome, const QString &titulo)
+{
+    auto *p = new QWidget(PageControl);
+    p->setObjectName(QLatin1String(nome));
+    auto *v = new QVBoxLayout(p);
+    auto *form = new QFormLayout;
+    for (const char *rotulo : {"Cnpj", "Razão Social", "Caixa postal do cliente", "Caixa postal transportadora"}) {
+        auto *e = new QLineEdit(p);
+        e->setReadOnly(true);
+        form->addRow(u8(rotulo), e);
+        m_camposDoCliente << e;
+    }
+    auto *nav = new QHBoxLayout;
+    for (const auto &[texto, frente] : {std::pair{"<", false}, std::pair{">", true}}) {
+        auto *b = new QPushButton(QLatin1String(texto), p);
+        b->setMaximumWidth(32);
+        connect(b, &QPushButton::clicked, this, [this, frente = frente] {
+            if (!ClientDataSet_Cliente->active())
+                return;
+            try {
+                frente ? ClientDataSet_Cliente->next() : ClientDataSet_Cliente->prior();
+            } catch (const data::DataSetError &e) {
+                ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+            }
+            MostraCliente();
+        });
+        nav->addWidget(b);
+    }
+    nav->addStretch(1);
+    v->addLayout(form);
+    v->addLayout(nav);
+    PageControl->addTab(p, titulo);
+    return p;
+}
+
+void TForm_EdiExportar::MostraCliente()
+{
+    const bool tem = ClientDataSet_Cliente->active() && !ClientDataSet_Cliente->isEmpty();
+    const auto valor = [&](const char *c) { return tem ? ClientDataSet_Cliente->fieldByName(QLatin1String(c))->asString().trimmed().toUpper() : QString(); };
+    const QStringList v{valor("Cnpj"), valor("RazaoSocial"), valor("CaixaPostalDoCliente"), valor("CaixaPostalDaTransportadora")};
+    for (int i = 0; i < m_camposDoCliente.size(); ++i)
+        m_camposDoCliente[i]->setText(v[i % 4]);
+    Edit_Diretorio->setText(tem ? ClientDataSet_Cliente->fieldByName(QStringLiteral("Diretorio"))->asString().trimmed() : QString());
+}
+
+void TForm_EdiExportar::ExecutaOcoren(bool versao31)
+{
+    if (!ClientDataSet_Cliente->active() || ClientDataSet_Cliente->isEmpty())
+        return;
+    try {
+        ClientDataSet_Cliente->checkBrowseMode();
+    } catch (const data::DataSetError &e) {
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        return;
+    }
+    const shell::TConfig &cfg = shell::Config();
+    QLineEdit *arquivo = versao31 ? Edit_NomeArqOco31 : Edit_NomeArqOco;
+    QProgressBar *barra = versao31 ? ProgressBar_Oco31 : ProgressBar_Oco;
+    const QString tipo = versao31 ? QStringLiteral("OCOREN 3.1") : QStringLiteral("OCOREN 3.0A");
+    const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
+    const bool porFatura = !versao31 && CheckBox_OcoremPorFatura->isChecked();
+    try {
+        exporta::ClienteEdi cliente;
+        cliente.cnpj = ClientDataSet_Cliente->fieldByName(QStringLiteral("Cnpj"))->asString().trimmed();
+        cliente.razaoSocial = ClientDataSet_Cliente->fieldByName(QStringLiteral("RazaoSocial"))->asString();
+        cliente.caixaPostalDoCliente = ClientDataSet_Cliente->fieldByName(QStringLiteral("CaixaPostalDoCliente"))->asString();
+        cliente.caixaPostalDaTransportadora = ClientDataSet_Cliente->fieldByName(QStringLiteral("CaixaPostalDaTransportadora"))->asString();
+        // the number is the stored counter of this moment, not the list read at opening
+        const data::DataPacket contador =
+            linhasDaConsulta(m_edi, QStringLiteral("Select Ocoren from OCORRENCIACLIENTE where Cnpj=:P0"), {{"P0", cliente.cnpj}});
+        cliente.ocoren = contador.rows.isEmpty() ? QString() : contador.rows.first().value(0).toString();
+
+        exporta::ContextoOcoren ctx;
+        ctx.instalacao = cfg.NomeFantasia;
+        ctx.razaoSocialDaEmpresa = cfg.RazaoSocial;
+        ctx.agora = m_edi->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+        ctx.numero = exporta::proximoNumero(cliente.ocoren);
+        ctx.porFatura = porFatura;
+        ctx.faturaInicial = Edit_FaturaInicioOcoFat->text();
+        const data::DataPacket transp = linhasDaConsulta(
+            m_edi, QStringLiteral("Select Emp.RazaoSocial, Fil.Cnpj From EMPRESA Emp, FILIAL Fil where Fil.Filial= :P0 and Emp.Empresa=Fil.Empresa"),
+            {{"P0", cfg.Filial.trimmed()}});
+        if (!transp.rows.isEmpty())
+            ctx.transportadora = {t(transp, 0, "RazaoSocial"), t(transp, 0, "Cnpj")};
+        const data::DataPacket regras = linhasDaConsulta(m_edi, QStringLiteral("Select Regra, Cnpj from CnpjDaRegra"), {});
+        QList<std::pair<QString, QString>> valores;
+        for (int i = 0; i < regras.rows.size(); ++i)
+            valores.append({t(regras, i, "Regra"), t(regras, i, "Cnpj")});
+        ctx.particulares.le(valores);
+
+        QList<std::pair<const char *, QVariant>> params{{"Cnpj", cliente.cnpj}};
+        if (!reenvio)
+            params.append({"Transferido", QStringLiteral("N")});
+        if (instalacao::zanquesa(cfg.NomeFantasia))
+            params.append({"CifFob", QStringLiteral("CIF")});
+        else if (porFatura)
+            params += {{"Empresa", Edit_EmpOcoFat->text()}, {"SerieDaFatura", Edit_SerieOcoFat->text()},
+                       {"FaturaInicio", Edit_FaturaInicioOcoFat->text()}, {"FaturaFim", Edit_FaturaFimOcoFat->text()}};
+        shell::MostraProcessa(QStringLiteral("Selecionando Registros. Aguarde..."));
+        data::DataPacket sel;
+        try {
+            sel = linhasDaConsulta(m_edi, exporta::selecaoOcoren(versao31, cfg.NomeFantasia, porFatura, reenvio), params);
+        } catch (...) {
+            shell::FechaProcessa();
+            throw;
+        }
+        shell::FechaProcessa();
+        if (sel.rows.isEmpty()) {
+            ui::showMessage(QStringLiteral("Sem movimento para este Cliente"));
+            return;
+        }
+        const QList<exporta::OcorrenciaEdi> linhas = ocorrenciasDaSelecao(sel);
+        // every record is made before a file is asked for: a value that does not fit stops here
+        const exporta::ArquivoEdi conteudo =
+            versao31 ? exporta::escreveOcoren31(ctx, cliente, linhas) : exporta::escreveOcoren30(ctx, cliente, linhas);
+
+        QFileDialog d(this);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.selectFile(os::dialogStartPath(versao31 ? exporta::nomePropostoOcoren31(ctx) : exporta::nomePropostoOcoren30(ctx, cliente)));
+        if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return;
+        const QString caminho = QDir::toNativeSeparators(exporta::completaNomeOcoren(d.selectedFiles().first()));
+        arquivo->setText(caminho);
+        barra->setMaximum(qMax(1, conteudo.linhas.size()));
+        text::TextFileWriter w(caminho);
+        for (int i = 0; i < conteudo.linhas.size(); ++i) {
+            w.writeLine(conteudo.linhas[i]);
+            barra->setValue(i + 1);
+        }
+        if (!w.commit()) {
+            barra->setValue(0);
+            ui::messageBox(u8("O arquivo %1 não pôde ser gravado: %2").arg(caminho, w.error()), {}, ui::MessageButtons::Ok,
+                           ui::MessageIcon::Error);
+            return;
+        }
+        try {
+            m_edi->appServer().call(QLatin1String(edi::server::MetodoConfirmaArquivoEdi),
+                                    {QStringLiteral("OCOREN"), cliente.cnpj, ctx.numero,
+                                     conteudo.chaves.isEmpty() ? QString() : conteudo.chaves.join(u'\n') + u'\n',
+                                     reenvio ? QStringLiteral("SIM") : QStringLiteral("NAO")});
+        } catch (const data::RemoteError &e) {
+            QFile::remove(caminho);
+            barra->setValue(0);
+            ui::messageBox(u8("O arquivo %1 foi descartado: %2").arg(caminho, e.message()), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+            return;
+        }
+        barra->setValue(0);
+        ui::showMessage(tipo + QStringLiteral(" gerado! (") + caminho + u')');
+    } catch (const exporta::ErroDoArquivoEdi &e) {
+        ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+    } catch (const data::RemoteError &e) {
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
+    }
+}
+
+void TForm_EdiExportar::keyPressEvent(QKeyEvent *e)
+{
+    const auto aciona = [this](const char *nome) {
+        if (auto *a = findChild<QAction *>(QLatin1String(nome)))
+            a->trigger();
+    };
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier))
+        shell::CapturaTela(this);
+    else if (e->key() == Qt::Key_F1)
+        aciona("dxBarButton_Ajuda");
+    else if (e->key() == Qt::Key_F5)
+        aciona("dxBarButton_Novo");
+    else if (e->key() == Qt::Key_F6)
+        aciona("dxBarButton_Confirmar");
+    else if (e->key() == Qt::Key_F7)
+        aciona("dxBarButton_Cancelar");
+    else if (e->key() == Qt::Key_F8)
+        aciona("dxBarButton_Deletar");
+    else
+        QWidget::keyPressEvent(e);
+}
+
+}  // namespace cv::edi

@@ -1,0 +1,64 @@
+#pragma once
+// TForm_EdiExportar, "Exportação de Movimento ": the EDI files the carrier sends its EDI clients,
+// one page per kind of file over one client list (OCORRENCIACLIENTE with the client's name, on the
+// EDI server's generic provider). The OCOREN pages write their files here (edi/export/Ocoren.h);
+// the other pages are laid out for the writers that hang on them later. A file is written whole
+// under a temporary name, then ConfirmaArquivoEdi stores its number and flags its rows in one
+// transaction; a refusal removes the file.
+#include <QList>
+#include <QVariant>
+#include <QWidget>
+
+#include <utility>
+
+class QCheckBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace cv::data { class ClientDataSet; struct DataPacket; }
+namespace cv::edi::exporta { struct OcorrenciaEdi; }
+namespace cv::remote { class ConnectionBroker; }
+
+namespace cv::edi {
+
+// Every row of a query on the generic provider of `broker`, its parameters by name.
+data::DataPacket linhasDaConsulta(remote::ConnectionBroker *broker, const QString &sql,
+                                  const QList<std::pair<const char *, QVariant>> &params);
+// The rows of an OCOREN selection (exporta::selecaoOcoren) as the writers take them.
+QList<exporta::OcorrenciaEdi> ocorrenciasDaSelecao(const data::DataPacket &selecao);
+
+class TForm_EdiExportar : public QWidget {
+    Q_OBJECT
+public:
+    // `edi`: a test's broker; otherwise the data module's EDI connection, connected on opening.
+    explicit TForm_EdiExportar(remote::ConnectionBroker *edi = nullptr, QWidget *parent = nullptr);
+
+    QTabWidget *PageControl = nullptr;
+    data::ClientDataSet *ClientDataSet_Cliente = nullptr;
+    QCheckBox *CheckBox_ReenviarDocumentos = nullptr, *CheckBox_OcoremPorFatura = nullptr;
+    QWidget *Panel_OcoFat = nullptr;
+    QLineEdit *Edit_EmpOcoFat = nullptr, *Edit_SerieOcoFat = nullptr, *Edit_FaturaInicioOcoFat = nullptr, *Edit_FaturaFimOcoFat = nullptr;
+    QLineEdit *Edit_Filial = nullptr, *Edit_Serie = nullptr, *Edit_Empresa31 = nullptr, *Edit_Serie31 = nullptr,
+              *Edit_Emrpresa40 = nullptr, *Edit_Serie40 = nullptr;
+    QLineEdit *Edit_NomeArqOco = nullptr, *Edit_NomeArqOco31 = nullptr, *Edit_Diretorio = nullptr;
+    QPushButton *BitBtn_ExecOco = nullptr, *BitBtn_ExecOco31 = nullptr, *Button_ExecutarTodos = nullptr;
+    QProgressBar *ProgressBar_Oco = nullptr, *ProgressBar_Oco31 = nullptr;
+
+    // "Executar" of the OCOREN pages.
+    void ExecutaOcoren(bool versao31);
+    // Shows the client list's current row on every page.
+    void MostraCliente();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    QWidget *pagina(const char *nome, const QString &titulo);
+    remote::ConnectionBroker *m_edi = nullptr;
+    QList<QLineEdit *> m_camposDoCliente;   // per page: Cnpj, Razão Social, the two mailboxes
+};
+
+}  // namespace cv::edi

@@ -1,0 +1,345 @@
+// The EDI export screens on a fresh demo, on SQLite and on PostgreSQL: the pages each installation
+// shows, the defaults of the invoice panels, the clerk's road from a delivered bill of the demo's
+// EDI shipper to its OCOREN 3.1 file (the counter advanced once per file, the rows flagged only
+// once their file is whole), DuCôco's file of the same deliveries and the demo trip's manifest
+// for the partner carrier.
+#include "appserver/db/Database.h"
+#include "edi/export/ArquivosParticulares.h"
+#include "edi/export/EdiExportar.h"
+#include "edi/import/TelasEdi.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/os/InstallFolder.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+#include "shell/Despacho.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+
+constexpr char kClienteEdi[] = "77.889.900/0001-66";
+
+class TelaDeExportacaoEdi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CV_REQUIRE_ENGINE();
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        db = f->connection();
+        f->setClock(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+        shell::Config().Login = QStringLiteral("MASTER");
+        shell::Config().Nivel = QStringLiteral("9");
+        shell::Config().Filial = QStringLiteral("01");
+        shell::Config().NomeFantasia = QStringLiteral("CARROVELOX");
+        shell::dmConexao().ConnectionBroker_Edi->setConnection(&f->socket(remote::identity::Edi));
+        edi::registraTelasEdi();
+    }
+    void TearDown() override
+    {
+        shell::Config().NomeFantasia.clear();
+        db = {};
+        f.reset();
+    }
+    bool visivel(edi::TForm_EdiExportar &t, const char *pagina)
+    {
+        return t.PageControl->isTabVisible(t.PageControl->indexOf(t.findChild<QWidget *>(QLatin1String(pagina))));
+    }
+    QString contador()
+    {
+        return db->scalar(QStringLiteral("SELECT Ocoren FROM OCORRENCIACLIENTE WHERE Cnpj = :C"), {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}})
+            .toString()
+            .trimmed();
+    }
+    // "Transferido NumeroDaTransferencia" of the client's queue rows
+    QStringList fila()
+    {
+        const data::DataPacket p = db->query(QStringLiteral("SELECT Transferido, NumeroDaTransferencia FROM CONHECIMENTOOCORRENCIAEDI "
+                                                            "WHERE Cnpj = :C ORDER BY Filial, Lancamento"),
+                                             {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}});
+        QStringList out;
+        for (const data::Row &r : p.rows)
+            out << (r.value(0).toString().trimmed() + u' ' + r.value(1).toString().trimmed()).trimmed();
+        return out;
+    }
+
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvediexpt_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+    ui::RecordingMessageSink sink;
+};
+
+TEST_F(TelaDeExportacaoEdi, eachInstallationSeesItsPagesAndThePanelsStartAtTheBranch)
+{
+    const char *const soForaDaFendral[] = {"TabSheet_DocCobRegEsp", "TabSheet_Conemb31", "TabSheet_Concob", "TabSheet_ConCobReg",
+                                           "TabSheet_Conemb40"};
+    const struct {
+        const char *instalacao;
+        bool cinco, manemb;
+    } casos[] = {{"CARROVELOX", true, false}, {"FENDRAL  ", false, false}, {"ZEMBA", true, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.instalacao);
+        shell::Config().NomeFantasia = QLatin1String(c.instalacao);
+        edi::TForm_EdiExportar t(shell::dmConexao().ConnectionBroker_Edi);
+        t.setAttribute(Qt::WA_DeleteOnClose, false);
+        for (const char *p : soForaDaFendral)
+            EXPECT_EQ(visivel(t, p), c.cinco) << p;
+        EXPECT_EQ(visivel(t, "TabSheet_Zemba"), c.manemb);
+        EXPECT_TRUE(visivel(t, "TabSheet_Ocoren") && visivel(t, "TabSheet_Ocoren31"));
+        EXPECT_EQ(t.PageControl->count(), 10);
+        EXPECT_EQ(t.PageControl->tabText(8), QStringLiteral("Ocoren 3.1"));
+        for (QLineEdit *e : {t.Edit_EmpOcoFat, t.Edit_Filial, t.Edit_Empresa31, t.Edit_Emrpresa40})
+            EXPECT_EQ(e->text(), QStringLiteral("01")) << e->objectName().toStdString();
+        for (QLineEdit *e : {t.Edit_SerieOcoFat, t.Edit_Serie, t.Edit_Serie31, t.Edit_Serie40})
+            EXPECT_EQ(e->text(), QStringLiteral("F01")) << e->objectName().toStdString();
+    }
+    // the invoice edits hold eight digits, or nothing
+    edi::TForm_EdiExportar t(shell::dmConexao().ConnectionBroker_Edi);
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    t.Edit_FaturaInicioOcoFat->setText(QStringLiteral("812"));
+    emit t.Edit_FaturaInicioOcoFat->editingFinished();
+    EXPECT_EQ(t.Edit_FaturaInicioOcoFat->text(), QStringLiteral("00000812"));
+    t.Edit_FaturaFimOcoFat->setText(QStringLiteral("8A"));
+    emit t.Edit_FaturaFimOcoFat->editingFinished();
+    EXPECT_TRUE(t.Edit_FaturaFimOcoFat->text().isEmpty());
+    EXPECT_EQ(sink.texts().value(0), QString::fromUtf8("Utilize apenas números para este campo..."));
+}
+
+TEST_F(TelaDeExportacaoEdi, aDeliveredBillOfTheEdiShipperReachesItsOcoren31FileOnce)
+{
+    // a printed, undelivered demo bill whose payer is the demo's EDI client
+    const data::DataPacket bill = db->query(
+        QStringLiteral("SELECT FilialLancamento, Controle FROM Conhecimento WHERE CnpjResponsavelPeloFrete = :C AND DataDeEntrega IS NULL "
+                       "AND SituacaoDaImpressaoDoCtrc <> 'AGUARDANDO IMPRESSAO' ORDER BY FilialLancamento, Controle"),
+        {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}});
+    ASSERT_FALSE(bill.rows.isEmpty()) << "the demo holds a bill of its EDI shipper";
+    const QString filialLancamento = bill.rows[0].value(0).toString().trimmed(), controle = bill.rows[0].value(1).toString().trimmed();
+    // the demo's two delivered bills wait already
+    ASSERT_EQ(fila(), (QStringList{QStringLiteral("N"), QStringLiteral("N")}));
+    f->broker(remote::identity::Operacional)
+        .appServer()
+        .call(QStringLiteral("AtualizaDataDeEntregaCnh"), {filialLancamento, controle, QDate(2026, 12, 14), "", "01", "", "", "", "MASTER"});
+    const QStringList aguardando = fila();
+    ASSERT_EQ(aguardando.size(), 3) << "the delivery queued the client's row";
+    for (const QString &r : aguardando)
+        EXPECT_EQ(r, QStringLiteral("N"));
+    const QString antes = contador();
+
+    QMdiArea area;
+    area.resize(1200, 700);
+    area.show();
+    shell::Despacho despacho(&area, [&] { return area.viewport()->rect(); }, shell::Config());
+    shell::LinhaDoMenu linha;
+    linha.Id = QStringLiteral("2720");
+    linha.Form = db->scalar(QStringLiteral("SELECT Form FROM Menu WHERE Id='2720'")).toString().trimmed();
+    ASSERT_EQ(linha.Form, QStringLiteral("Form_EdiExportar"));
+    auto *tela = qobject_cast<edi::TForm_EdiExportar *>(despacho.despacha(linha));
+    ASSERT_NE(tela, nullptr) << sink.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    data::ClientDataSet &clientes = *tela->ClientDataSet_Cliente;
+    for (clientes.first(); !clientes.eof(); clientes.next())
+        if (clientes.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed() == QLatin1String(kClienteEdi))
+            break;
+    ASSERT_FALSE(clientes.eof()) << "the demo's EDI client is on the list";
+
+    QTemporaryDir pasta;
+    QString escolhido;
+    bool cancela = false;
+    ui::ScopedModalRunner dialogo([&](QDialog &d) {
+        auto *fd = qobject_cast<QFileDialog *>(&d);
+        if (!fd || cancela)
+            return int(QDialog::Rejected);
+        escolhido = fd->selectedFiles().value(0);
+        fd->selectFile(pasta.filePath(QStringLiteral("OCO_DEMO")));
+        return int(QDialog::Accepted);
+    });
+
+    // cancelled: nothing written, nothing flagged, the counter as it was
+    cancela = true;
+    tela->ExecutaOcoren(true);
+    EXPECT_EQ(fila(), aguardando);
+    EXPECT_EQ(contador(), antes);
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+
+    cancela = false;
+    sink.clear();
+    tela->ExecutaOcoren(true);
+    const QString caminho = QDir::toNativeSeparators(pasta.filePath(QStringLiteral("OCO_DEMO.TXT")));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("OCOREN 3.1 gerado! (") + caminho + u')'});
+    EXPECT_EQ(tela->Edit_NomeArqOco31->text(), caminho);
+    EXPECT_TRUE(escolhido.endsWith(QStringLiteral("OCO15120930") + QStringLiteral("00001"))) << escolhido.toStdString();
+    EXPECT_TRUE(os::insideInstallFolder(escolhido)) << "proposed in the installation folder";
+    EXPECT_EQ(contador(), QStringLiteral("00001"));
+    for (const QString &r : fila())
+        EXPECT_EQ(r, QStringLiteral("S 00001"));
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = arquivo.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), 3 + 2 * aguardando.size() + 1);   // and nothing after the last CR LF
+    for (int i = 0; i + 1 < linhas.size(); ++i) {
+        EXPECT_EQ(linhas[i].size(), 121) << i;   // 120 and the CR
+        EXPECT_TRUE(linhas[i].endsWith('\r'));
+    }
+    EXPECT_TRUE(linhas[0].startsWith("000CARROVELOX"));
+    EXPECT_EQ(linhas[1].mid(3, 14), QByteArray("OCORR151209301"));
+    EXPECT_EQ(linhas[3].left(17), QByteArray("34277889900000166"));
+    EXPECT_EQ(linhas[3].mid(28, 2), QByteArray("01"));   // the delivery code's last two
+    EXPECT_EQ(linhas[3].mid(30, 8), QByteArray("14122026"));
+
+    // nothing left: told, no second number
+    sink.clear();
+    tela->ExecutaOcoren(true);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Sem movimento para este Cliente")});
+    EXPECT_EQ(contador(), QStringLiteral("00001"));
+
+    // resending: the sent rows again, under the next number
+    tela->CheckBox_ReenviarDocumentos->setChecked(true);
+    sink.clear();
+    tela->ExecutaOcoren(true);
+    EXPECT_EQ(sink.texts().size(), 1);
+    EXPECT_EQ(contador(), QStringLiteral("00002"));
+    for (const QString &r : fila())
+        EXPECT_EQ(r, QStringLiteral("S 00002"));
+    tela->close();
+}
+
+}  // namespace
+
+namespace {
+
+// The second branch's session, whose bills the demo's EDI shipper has.
+class TelaDucoco : public TelaDeExportacaoEdi {
+protected:
+    void SetUp() override
+    {
+        banco.opcoes.user.branch = QStringLiteral("02");
+        TelaDeExportacaoEdi::SetUp();
+        shell::Config().Filial = QStringLiteral("02");
+    }
+};
+
+QStringList linhasDoArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+}  // namespace
+
+TEST_F(TelaDucoco, theEstablishmentsDeliveriesAreWrittenOnceAndResentByPeriod)
+{
+    QMdiArea area;
+    area.resize(1200, 700);
+    area.show();
+    shell::Despacho despacho(&area, [&] { return area.viewport()->rect(); }, shell::Config());
+    shell::LinhaDoMenu linha;
+    linha.Id = QStringLiteral("2721");
+    linha.Form = db->scalar(QStringLiteral("SELECT Form FROM Menu WHERE Id='2721'")).toString().trimmed();
+    auto *tela = qobject_cast<edi::TForm_DucocoInfoEntregas *>(despacho.despacha(linha));
+    ASSERT_NE(tela, nullptr) << sink.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_EQ(tela->DBGrid_Estabelecimentos->rowCount(), 1);
+    EXPECT_EQ(tela->DBGrid_Estabelecimentos->item(0, 0)->text(), QLatin1String(kClienteEdi));
+    EXPECT_EQ(tela->DateEdit_Inicial->date(), QDate(2026, 12, 15)) << "the server's date";
+    const QString caminho = tela->arquivo();
+    EXPECT_TRUE(caminho.endsWith(QStringLiteral("Ocorrencias_CARROVELOX_DuCoco_77889900000166.txt"))) << caminho.toStdString();
+
+    // nothing sent yet: resending today's period finds nothing, writes nothing
+    tela->CheckBox_ReEnviar->setChecked(true);
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Não há movimento no período informado.")});
+    EXPECT_FALSE(QFile::exists(caminho));
+
+    tela->CheckBox_ReEnviar->setChecked(false);
+    sink.clear();
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Arquivo ") + QDir::toNativeSeparators(caminho).toUpper() + QStringLiteral(" gerado com sucesso.")});
+    const QStringList linhas = linhasDoArquivo(caminho);
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0], QStringLiteral("77889900000166") + QStringLiteral("009401") + QStringLiteral("03122026") + u'1'
+                             + QStringLiteral("00000000000000") + QStringLiteral("ENTREGA REALIZADA NORMALMENTE").leftJustified(40));
+    EXPECT_EQ(fila(), (QStringList{QStringLiteral("S"), QStringLiteral("S")}));
+
+    // a second run has nothing new; the period of the deliveries writes them again, still sent
+    sink.clear();
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Não há movimento no período informado.")});
+    tela->CheckBox_ReEnviar->setChecked(true);
+    tela->DateEdit_Inicial->setDate(QDate(2026, 12, 3));
+    tela->DateEdit_Final->setDate(QDate(2026, 12, 3));
+    sink.clear();
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts().size(), 1);
+    EXPECT_EQ(linhasDoArquivo(caminho), linhas);
+    EXPECT_EQ(fila(), (QStringList{QStringLiteral("S"), QStringLiteral("S")}));
+    tela->close();
+}
+
+TEST_F(TelaDeExportacaoEdi, theDemoManifestIsWrittenForThePartnerByItsNumberAsTyped)
+{
+    QMdiArea area;
+    area.resize(1200, 700);
+    area.show();
+    shell::dmConexao().ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
+    shell::Config().Sigla = QStringLiteral("MTZ");
+    shell::Despacho despacho(&area, [&] { return area.viewport()->rect(); }, shell::Config());
+    shell::LinhaDoMenu linha;
+    linha.Id = QStringLiteral("2722");
+    linha.Form = db->scalar(QStringLiteral("SELECT Form FROM Menu WHERE Id='2722'")).toString().trimmed();
+    auto *tela = qobject_cast<edi::TForm_ExpManifestoExpressoVarmeli *>(despacho.despacha(linha));
+    ASSERT_NE(tela, nullptr) << sink.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    const QString caminho = tela->Edit_Arquivo->text();
+    EXPECT_TRUE(caminho.endsWith(QStringLiteral("MANIFESTO.TXT"))) << caminho.toStdString();
+
+    // the number without its zeros is another number
+    tela->Edit_Manifesto->setText(QStringLiteral("9301"));
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Não há Movimento para o Período Informado")});
+    EXPECT_EQ(tela->Edit_QtdeNF->text(), QStringLiteral("0"));
+    EXPECT_TRUE(tela->Button_Gerar->isEnabled());
+    EXPECT_FALSE(QFile::exists(caminho));
+
+    sink.clear();
+    tela->Edit_Manifesto->setText(QStringLiteral("00009301"));
+    tela->Button_Gerar->click();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Arquivo Gerado com Sucesso!")});
+    const QStringList linhas = linhasDoArquivo(caminho);
+    ASSERT_EQ(QString::number(linhas.size()), tela->Edit_QtdeNF->text());
+    ASSERT_GE(linhas.size(), 2) << "the manifest's two bills";
+    for (const QString &l : linhas) {
+        EXPECT_EQ(l.size(), 466);
+        EXPECT_EQ(l.left(6), QStringLiteral("009301"));
+        EXPECT_EQ(l.mid(14, 3), QStringLiteral("MTZ"));
+    }
+    EXPECT_EQ(linhas[0].mid(17, 6), QStringLiteral("009301"));
+    EXPECT_EQ(linhas[0].mid(380, 12), QStringLiteral("000000053040")) << "the first bill's whole freight";
+    EXPECT_FALSE(tela->Button_Gerar->isEnabled()) << "one file per opening";
+    tela->close();
+}
