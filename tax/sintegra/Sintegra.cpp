@@ -10,6 +10,8 @@
 #include <QHash>
 
 #include <array>
+#include <deque>
+#include <vector>
 #include <cmath>
 
 namespace cv::tax::sintegra {
@@ -59,26 +61,45 @@ private:
     // One line of a record: numbers are laid as their digits and checked against the field,
     // so a value that does not fit is reported (naming record, document and field) instead of
     // being cut or lengthening the line.
+    // A record's writer, and the widths of its number fields by the call site's name, so a
+    // line's numbers are checked without looking their names up again.
+    struct Escritor {
+        const char *registro;
+        std::unique_ptr<text::RecordWriter> w;
+        std::vector<std::pair<const QChar *, int>> larguras;
+        int largura(QStringView campo)
+        {
+            for (const auto &[nome, n] : larguras)
+                if (nome == campo.data())
+                    return n;
+            const int n = w->record().fields()[size_t(w->record().field(campo))].width();
+            larguras.emplace_back(campo.data(), n);
+            return n;
+        }
+    };
+
+    // One line of a record: numbers are laid as their digits and checked against the field,
+    // so a value that does not fit is reported (naming record, document and field) instead of
+    // being cut or lengthening the line.
     class Linha {
     public:
-        Linha(Gerador &g, const char *registro, QString documento)
-            : g(g), w(g.escritor(registro)), registro(QLatin1String(registro)), documento(std::move(documento))
+        Linha(Gerador &g, const char *registro, QStringView documento) : g(g), e(g.escritor(registro)), documento(documento)
         {
-            w.clear();
+            e.w->clear();
         }
-        Linha &texto(QStringView campo, const QString &v) { w.set(campo, v); return *this; }
-        Linha &data(QStringView campo, QDate d) { w.setDate(campo, d); return *this; }
+        Linha &texto(QStringView campo, const QString &v) { e.w->set(campo, v); return *this; }
+        Linha &data(QStringView campo, QDate d) { e.w->setDate(campo, d); return *this; }
         Linha &numero(QStringView campo, qint64 v)
         {
             const QString t = QString::number(v);
-            const int largura = w.record().fields()[size_t(w.record().field(campo))].width();
+            const int largura = e.largura(campo);
             if (t.size() > largura) {
                 g.s.InformarErro(QStringLiteral("Registro %1: %2 - %3 \"%4\" não cabe em %5 posições")
-                                     .arg(registro.left(2), documento, campo.toString(), t)
+                                     .arg(QLatin1String(e.registro).left(2), documento.toString(), campo.toString(), t)
                                      .arg(largura));
-                w.set(campo, QString());
+                e.w->set(campo, QString());
             } else {
-                w.set(campo, t);
+                e.w->set(campo, t);
             }
             return *this;
         }
@@ -92,23 +113,23 @@ private:
         }
         void em(QStringList &linhas, Tipo tipo)
         {
-            linhas << w.write(documento);
+            linhas << e.w->write(documento);
             ++g.contagem[tipo];
         }
 
     private:
         Gerador &g;
-        text::RecordWriter &w;
-        QString registro, documento;
+        Escritor &e;
+        QStringView documento;
     };
 
-    text::RecordWriter &escritor(const char *registro)
+    Escritor &escritor(const char *registro)
     {
-        const QString nome = QString::fromLatin1(registro);
-        auto &w = m_escritores[nome];
-        if (!w)
-            w = std::make_shared<text::RecordWriter>(layout(), nome);
-        return *w;
+        for (Escritor &e : m_escritores)
+            if (e.registro == registro || qstrcmp(e.registro, registro) == 0)
+                return e;
+        m_escritores.push_back(Escritor{registro, std::make_unique<text::RecordWriter>(layout(), QString::fromLatin1(registro)), {}});
+        return m_escritores.back();
     }
 
     void erro(const QString &m) { s.InformarErro(m); }
@@ -524,9 +545,10 @@ private:
     {
         for (int i = 0; i < s.Registro70().Count(); ++i) {
             const TSintegraReg70_unico &r = s.Registro70().Items(i);
+            const QString doc = conhecimento(r);
             for (int k = 0; k < r.Registro71().Count(); ++k) {
                 const TSintegraReg71_unico &n = r.Registro71().Items(k);
-                Linha(*this, "71", conhecimento(r))
+                Linha(*this, "71", doc)
                     .texto(u"CNPJTomador", n.CNPJTomador())
                     .texto(u"InscEstTomador", n.InscEstTomador())
                     .data(u"DataEmissao", r.DataEmissao())
@@ -637,7 +659,7 @@ private:
 
     TSintegra &s;
     std::array<int, Tipos + 1> contagem{};
-    QHash<QString, std::shared_ptr<text::RecordWriter>> m_escritores;
+    std::deque<Escritor> m_escritores;
 };
 
 TSintegra::TSintegra() = default;
