@@ -3,6 +3,7 @@
 #include "exports/Instalacao.h"
 #include "exports/frame/NomesDosArquivos.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/MaskEdit.h"
@@ -31,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -111,8 +113,6 @@ TForm_GeraArquivoSintegra::TForm_GeraArquivoSintegra(remote::ConnectionBroker *l
     setObjectName(QStringLiteral("Form_GeraArquivoSintegra"));
     setWindowTitle(QStringLiteral("Gerar arquivo para entregra"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // a dialog border: no maximise, no resize
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
     Sintegra->setNaturezaOperacao(TCodIdentificaOper::opeInterestaduais);
     Sintegra->OnErro = [this](const QString &e) { SintegraErro(e); };
 
@@ -229,6 +229,9 @@ void TForm_GeraArquivoSintegra::FormCreate()
 
 void TForm_GeraArquivoSintegra::showEvent(QShowEvent *e)
 {
+    // A dialog's border: neither minimised nor maximised.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QWidget::showEvent(e);
     defineIndice(rgOperacao, 0);
     defineIndice(rgFinalidade, 0);
@@ -407,6 +410,7 @@ void TForm_GeraArquivoSintegra::btnGerarClick()
     QFileDialog dialogo(this, QStringLiteral("Salvar arquivo"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setNameFilter(QStringLiteral("Arquivos de texto (*.txt)"));
+    dialogo.setDirectory(os::dialogStartPath());
     if (ui::runModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;
     const QString nome = QDir::toNativeSeparators(dialogo.selectedFiles().first());
