@@ -4,7 +4,7 @@
 // reader of tax-situation codes, and its own state-registration check. The registration check
 // is the file's table of masks, which differs on purpose from the system's other two checks
 // (shell/Validacao.h): each answers for its own use.
-#include "tax/sintegra/Registros.h"
+#include "tax/sintegra/TiposSintegra.h"
 
 #include <QString>
 

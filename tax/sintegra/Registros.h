@@ -9,6 +9,7 @@
 // another list, as the component's and the records' list properties allow. Destroying a list
 // destroys what it still holds.
 #include "platform/text/Currency.h"
+#include "tax/sintegra/TiposSintegra.h"
 
 #include <QDate>
 #include <QString>
@@ -21,14 +22,6 @@
 namespace cv::tax::sintegra {
 
 using text::Currency;
-
-enum class TTipoEmitente : std::uint8_t { tpeProprio, tpeTerceiros };
-enum class TSitNotaFiscal : std::uint8_t { nfNormal, nfCancelado, nfExtNormal, nfExtCancelado };
-enum class TModDocumento : std::uint8_t { modMaqRegistradora, modPDV, modECF };
-enum class TTipoPosse : std::uint8_t { tpo1, tpo2, tpo3 };
-enum class TModalidadeFrete : std::uint8_t { frCIF, frFOB, frOUTRO };
-enum class TCodIdentificaOper : std::uint8_t { opeInterestaduais, opeInterestSubTributaria, opeTotal };
-enum class TCodFinalidade : std::uint8_t { finNormal, finRetificacaoTotal, finRetificacaoAditiva, finDesfazimento };
 
 // "List index out of bounds (%d)", raised before the list changes.
 struct ErroDeIndiceDaLista : std::out_of_range {
