@@ -125,6 +125,7 @@
 #include "edi/import/TelasEdi.h"
 #include "registers/Telas.h"
 #include "loads/sectors/TelasDeSetores.h"
+#include "tax/sintegra/GeraArquivoSintegra.h"
 #include "warehouse/products/CadastroDeProdutos.h"
 #include "shell/ConsultaComum.h"
 #include "shell/Padrao.h"
@@ -269,6 +270,7 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_ExcelMovCliente"), [] { return new cv::reports::TForm_ExcelMovCliente; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
+    cv::tax::sintegra::registraTelasSintegra();
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

@@ -1,0 +1,33 @@
+#pragma once
+// The statements of the tax files, in the common dialect of both engines: every value a
+// parameter, the period's last day whole (shell::parametrosDoPeriodo). A test prepares each on
+// SQLite and PostgreSQL.
+#include <QString>
+
+namespace cv::tax::consulta {
+
+// The declarant: the branch with its company's legal name; a branch without a registration is
+// exempt.
+inline constexpr auto DeclaranteSintegra =
+    "Select Emp.RazaoSocial, Fil.Cnpj, Coalesce(Fil.Inscricao, 'ISENTO') Inscricao, Fil.Endereco, Fil.Numero, Fil.Bairro,"
+    " Fil.Cidade, Fil.Cep, Fil.Uf, Fil.Fax, Fil.Fone from Filial Fil inner join Empresa Emp on (Emp.Empresa=Fil.Empresa)"
+    " where Fil.Filial=:Filial";
+
+// Every branch, for the list.
+inline constexpr auto FiliaisSintegra = "Select Filial, Sigla from Filial order by Filial";
+
+// Which operations the file declares: the first option takes every bill.
+enum class Operacao { Totalidade = 0, SubstituicaoTributaria = 1, Interestaduais = 2 };
+
+// The count of the branch's bills of the period for the wait window (parameters DataInicial,
+// DataFinal, FilialLancamento).
+QString contagemSintegra(Operacao operacao);
+// The bills the file declares: printed or cancelled, neither "NFST" nor "MINUTA", with a number
+// of their own, the payer's, sender's and receiver's registration and state beside them
+// (parameters DataInicial, DataFinal, FilialLancamento, SerieNfst, SerieMinuta, Cancelado,
+// Impresso; with `semRemetente`, also RemetenteExcluido for the one installation's exclusions).
+QString conhecimentosSintegra(Operacao operacao, bool semRemetente);
+// The invoices those bills carry, in the same order, one statement for the whole selection.
+QString notasSintegra(Operacao operacao, bool semRemetente);
+
+}  // namespace cv::tax::consulta
