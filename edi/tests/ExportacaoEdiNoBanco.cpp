@@ -21,7 +21,7 @@ using data::Param;
 
 Param pq(const char *n, const QVariant &v) { return Param{QLatin1String(n), v}; }
 
-constexpr char kRemetente[] = "41.522.007/0001-50";
+constexpr char kRemetenteDaFila[] = "41.522.007/0001-50";
 constexpr char kDestinatario[] = "63.204.118/0001-09";
 constexpr char kPagador[] = "28.917.446/0001-31";
 
@@ -40,7 +40,7 @@ protected:
             db->exec(QStringLiteral("INSERT INTO Ocorrencia (SerieDaOcorrencia, CodigoDaOcorrencia, Descricao, Sistema) VALUES (:S, :C, 'T', :Y)"),
                      {pq("S", QLatin1String(serie)), pq("C", QLatin1String(codigo)), pq("Y", QLatin1String(sistema))});
         db->exec(QStringLiteral("INSERT INTO OCORRENCIACLIENTE (Cnpj, SerieDaOcorrencia, Ocoren, Doccob) VALUES (:C, 'T01', '00041', '7')"),
-                 {pq("C", QLatin1String(kRemetente))});
+                 {pq("C", QLatin1String(kRemetenteDaFila))});
         db->exec(QStringLiteral("INSERT INTO OCORRENCIACLIENTE (Cnpj, SerieDaOcorrencia, Ocoren) VALUES (:C, 'T02', '')"),
                  {pq("C", QLatin1String(kPagador))});
         conhecimento("000077770001", {"9401", "9402"});
@@ -57,12 +57,12 @@ protected:
         db->exec(QStringLiteral("INSERT INTO Conhecimento (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
                                 "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete) VALUES "
                                 "('01', :K, '01', '01', '01', 'U', :K, :R, :D, :P)"),
-                 {pq("K", QLatin1String(controle)), pq("R", QLatin1String(kRemetente)), pq("D", QLatin1String(kDestinatario)),
+                 {pq("K", QLatin1String(controle)), pq("R", QLatin1String(kRemetenteDaFila)), pq("D", QLatin1String(kDestinatario)),
                   pq("P", QLatin1String(kPagador))});
         for (const char *n : notas)
             db->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico) "
                                     "VALUES ('01', :K, :R, :N, '1', '01')"),
-                     {pq("K", QLatin1String(controle)), pq("R", QLatin1String(kRemetente)), pq("N", QLatin1String(n))});
+                     {pq("K", QLatin1String(controle)), pq("R", QLatin1String(kRemetenteDaFila)), pq("N", QLatin1String(n))});
     }
     int enfileira(const char *lancamento, const char *controle, const char *serie, const char *codigo)
     {
@@ -130,7 +130,7 @@ TEST_F(FilaEdiNoBanco, eachEdiClientOfTheBillGetsOneRowPerInvoiceInItsOwnCode)
 {
     EXPECT_EQ(enfileira("000000000071", "000077770001", "001", "0000000001"), 4);
     // the sender and the payer are EDI clients, each with its own code; the recipient is not
-    const QString r = QLatin1String(kRemetente), p = QLatin1String(kPagador);
+    const QString r = QLatin1String(kRemetenteDaFila), p = QLatin1String(kPagador);
     EXPECT_EQ(fila("000000000071"), (QStringList{r + "|T01|E1|9401|08:05|N", r + "|T01|E1|9402|08:05|N", p + "|T02|P7|9401|08:05|N",
                                                   p + "|T02|P7|9402|08:05|N"}));
     // recorded again while its rows still wait (a solution): nobody gets a second row
@@ -148,21 +148,21 @@ TEST_F(FilaEdiNoBanco, eachEdiClientOfTheBillGetsOneRowPerInvoiceInItsOwnCode)
 TEST_F(FilaEdiNoBanco, aReversalTakesBackOnlyTheRowsNoFileReported)
 {
     ASSERT_EQ(enfileira("000000000081", "000077770001", "001", "0000000001"), 4);
-    const QStringList enviadas = chavesDe("000000000081", kRemetente);
+    const QStringList enviadas = chavesDe("000000000081", kRemetenteDaFila);
     ASSERT_EQ(enviadas.size(), 2);
-    EXPECT_EQ(confirma(QStringLiteral("OCOREN"), QLatin1String(kRemetente), QStringLiteral("00042"), enviadas), QString());
+    EXPECT_EQ(confirma(QStringLiteral("OCOREN"), QLatin1String(kRemetenteDaFila), QStringLiteral("00042"), enviadas), QString());
     db::Transaction tx(*db);
     EXPECT_EQ(edi::server::retiraOcorrenciaEdiNaoEnviada(*db, QStringLiteral("01"), QStringLiteral("000000000081")), 2);
     tx.commit();
-    const QString r = QLatin1String(kRemetente);
+    const QString r = QLatin1String(kRemetenteDaFila);
     EXPECT_EQ(fila("000000000081"), (QStringList{r + "|T01|E1|9401|08:05|S", r + "|T01|E1|9402|08:05|S"}));
 }
 
 TEST_F(FilaEdiNoBanco, aFileIsConfirmedOnceByItsNumberAndFlagsOnlyTheClientsWaitingRows)
 {
     ASSERT_EQ(enfileira("000000000091", "000077770001", "001", "0000000001"), 4);
-    const QStringList doRemetente = chavesDe("000000000091", kRemetente), doPagador2 = chavesDe("000000000091", kPagador);
-    const QString r = QLatin1String(kRemetente);
+    const QStringList doRemetente = chavesDe("000000000091", kRemetenteDaFila), doPagador2 = chavesDe("000000000091", kPagador);
+    const QString r = QLatin1String(kRemetenteDaFila);
     struct Caso {
         const char *nome;
         QString tipo, cliente, numero;
@@ -187,14 +187,14 @@ TEST_F(FilaEdiNoBanco, aFileIsConfirmedOnceByItsNumberAndFlagsOnlyTheClientsWait
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        const QString antes = contador(kRemetente);
+        const QString antes = contador(kRemetenteDaFila);
         const QString m = confirma(c.tipo, c.cliente, c.numero, c.linhas, QLatin1String(c.nome) == QLatin1String("reenvio"));
         EXPECT_EQ(m.isEmpty(), c.aceito) << m.toStdString();
         EXPECT_TRUE(m.contains(QString::fromUtf8(c.contem))) << m.toStdString();
         if (!c.aceito)
-            EXPECT_EQ(contador(kRemetente), antes);
+            EXPECT_EQ(contador(kRemetenteDaFila), antes);
     }
-    EXPECT_EQ(contador(kRemetente), QStringLiteral("00043"));
+    EXPECT_EQ(contador(kRemetenteDaFila), QStringLiteral("00043"));
     // the rows carry the last file's number; the payer's still wait
     const data::DataPacket p = db->query(QStringLiteral("SELECT Cnpj, Transferido, NumeroDaTransferencia FROM CONHECIMENTOOCORRENCIAEDI "
                                                         "WHERE OcorrenciaLancamento = '000000000091' ORDER BY Cnpj, Lancamento"));
@@ -236,14 +236,14 @@ TEST_F(FilaEdiNoBanco, eachSelectionFindsItsRowsWithTheBillAndTheHistorysFirstLi
                  {pq("L", QLatin1String(linha)), pq("H", QLatin1String(texto))});
     // the first row waits no more
     db->exec(QStringLiteral("UPDATE CONHECIMENTOOCORRENCIAEDI SET Transferido = 'S' WHERE Cnpj = :C AND NotaFiscal = '9401'"),
-             {pq("C", QLatin1String(kRemetente))});
+             {pq("C", QLatin1String(kRemetenteDaFila))});
     const auto seleciona = [&](bool v31, const char *instalacao, bool fatura, bool reenvio) {
         data::ClientDataSet ds;
         ds.setRemoteServer(&f->broker(remote::identity::Edi));
         ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
         ds.setPacketRecords(-1);
         ds.setCommandText(edi::exporta::selecaoOcoren(v31, QLatin1String(instalacao), fatura, reenvio));
-        ds.setParam(QStringLiteral("Cnpj"), QLatin1String(kRemetente));
+        ds.setParam(QStringLiteral("Cnpj"), QLatin1String(kRemetenteDaFila));
         if (!reenvio)
             ds.setParam(QStringLiteral("Transferido"), QStringLiteral("N"));
         if (QLatin1String(instalacao) == QLatin1String("ZANQUESA"))
