@@ -140,7 +140,10 @@ void FechaProcessa()
         return;
     cv::ui::markAsWaitWindow(w, false);
     w->hide();
-    delete w;
+    // Hiding hands the activation back through the window system's queue; a window destroyed
+    // before that queue is read left the activation change pointing at it (a crash when the next
+    // wait window processed events). It goes once the event loop has read the queue.
+    w->deleteLater();
 }
 
 } // namespace cv::shell

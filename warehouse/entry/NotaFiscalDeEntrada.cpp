@@ -586,7 +586,8 @@ void TForm_NotaFiscaldeEntrada::pesquisar()
     ds->setCommandText(sql);
     for (const data::Param &x : p)
         ds->setParam(x.name, x.value);
-    if (!shell::AbreComEspera(*ds, emUtf8("Aguarde! Buscando Notas Ficais de Entrada")))
+    // false also when nothing was found: only a search that failed (already shown) stops here
+    if (!shell::AbreComEspera(*ds, emUtf8("Aguarde! Buscando Notas Ficais de Entrada")) && !ds->active())
         return;
     mostraNota();
     if (ds->isEmpty()) {

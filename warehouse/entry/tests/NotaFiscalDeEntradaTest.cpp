@@ -223,3 +223,25 @@ TEST_F(TelaDeEntrada, romaneioSemItensMostraARecusaDoServidor)
 }
 
 } // namespace tela_de_entrada
+
+namespace tela_de_entrada {
+
+// A search straight after the screen opened (its wait window shown and gone twice) finds the
+// invoice; one that finds nothing says so.
+TEST_F(TelaDeEntrada, aSearchAfterOpeningFindsTheInvoiceOrSaysNoneWasFound)
+{
+    CV_REQUIRE_ENGINE();
+    abre();
+    t->ComboBox_PesquisarPor->setCurrentText(QStringLiteral("NOTA FISCAL"));
+    t->Edit_NotaPesquisa->setText(QStringLiteral("00009502"));
+    t->pesquisar();
+    ASSERT_EQ(t->ClientDataSet_NFDeEntrada->recordCount(), 1) << textos();
+    EXPECT_EQ(campo("NotaFiscal"), QStringLiteral("00009502"));
+    EXPECT_TRUE(sink.texts().isEmpty()) << textos();
+    t->Edit_NotaPesquisa->setText(QStringLiteral("00000001"));
+    t->pesquisar();
+    EXPECT_EQ(t->ClientDataSet_NFDeEntrada->recordCount(), 0);
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Nota Fiscal não encontrada.")});
+}
+
+} // namespace tela_de_entrada
