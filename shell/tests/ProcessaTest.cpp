@@ -31,9 +31,13 @@ TEST(Processa, CloseTwiceIsHarmlessAndFreesTheWindow)
     MostraProcessa("Selecionando registros...");
     QPointer<TForm_Processa> w = Form_Processa();
     FechaProcessa();
-    EXPECT_TRUE(w.isNull());
+    // hidden at once, freed once the event loop has read the window system's queue
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(w->isVisible());
     FechaProcessa();
     EXPECT_EQ(Form_Processa(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
 }
 
 // A second show before the close reuses the window; one close then removes it, so nothing
@@ -51,6 +55,8 @@ TEST(Processa, NestedShowReusesTheWindow)
     EXPECT_EQ(first->ProgressBar_Processo->value(), 0);
     EXPECT_EQ(first->ProgressBar_Processo->maximum(), 5);
     FechaProcessa();
+    EXPECT_EQ(Form_Processa(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
 }
 
