@@ -113,7 +113,7 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheBillsIssuedAndByFreightPayme
 // The demo's rows the reports' own rules turn on: a CT-e authorised yesterday at 23:10 is in a
 // period that ends yesterday; one paid by its recipient is listed as FOB; the demo trip's two
 // manifests of one number in two series count their bills once each; a payer's two commercial
-// telephones give two lines.
+// telephones give two lines, each with its seller.
 TEST_F(RelatoriosGerenciaisDaDemo, theDemosRowsShowTheWholeLastDayFobTwoSeriesAndTwoContacts)
 {
     const QDate hoje = QDate::currentDate();
@@ -167,12 +167,14 @@ TEST_F(RelatoriosGerenciaisDaDemo, theDemosRowsShowTheWholeLastDayFobTwoSeriesAn
     frequencia->Imprimir();
     ASSERT_EQ(impressos.size(), 3) << mensagens.texts().join(u'\n').toStdString();
     const QString clientes = test::textoDoPdf(impressos.last());
-    // the line's fields are cut to their columns: the contact's name to 13
+    // the line's fields are cut to their columns: the seller to 20, the contact's name to 13
     QStringList doPagador;
     for (const QString &l : clientes.split(u'\n'))
-        if (l.startsWith(QLatin1String("01 47.318.295/0001-02")))
+        if (l.startsWith(QLatin1String("01 33.445.566/0001-86")))
             doPagador << l;
     ASSERT_EQ(doPagador.size(), 2) << clientes.toStdString();
+    for (const QString &l : doPagador)
+        EXPECT_TRUE(l.contains(QLatin1String("901-CARLOS ALBERTO V"))) << l.toStdString();
     EXPECT_TRUE(doPagador[0].contains(QLatin1String("JOSE ROBERTO"))) << doPagador[0].toStdString();
     EXPECT_TRUE(doPagador[1].contains(QLatin1String("MARIA EXPEDIC"))) << doPagador[1].toStdString();
 }

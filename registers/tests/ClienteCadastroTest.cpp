@@ -42,6 +42,9 @@ protected:
         c.MinutaAutomatica = QStringLiteral("NAO");
         c.NomeFantasia = QStringLiteral("TRANSPORTADORA DEMO");
         f.setClock(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
+        // the sellers and their links are the tests' own, not the demo's
+        for (const char *tabela : {"ClienteVendedor", "VENDEDOR"})
+            db->exec(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
     }
     void TearDown() override { shell::Config() = salvo; }
 

@@ -36,6 +36,12 @@ namespace {
 
 class Telas : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        // the sellers and their links are the tests' own, not the demo's
+        for (const char *tabela : {"ClienteVendedor", "VENDEDOR"})
+            db->exec(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
+    }
     remote::ConnectionBroker *comercial() { return &f.broker(remote::identity::Comercial); }
     remote::ConnectionBroker *licenca() { return &f.broker(remote::identity::Licenca); }
     QVariant scalar(const QString &sql) { return db->scalar(sql); }

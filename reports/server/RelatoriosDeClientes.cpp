@@ -70,8 +70,8 @@ namespace {
 
 using namespace cv;
 
-// The loading frequency lists a payer once per contact of the kind asked: a demo payer gets two
-// commercial telephones, so the report shows both lines out of the box.
+// The loading frequency lists a payer once per contact of the kind asked, with its seller: a demo
+// payer gets two commercial telephones and a seller, so the report shows both lines out of the box.
 void semeiaDemoDosRelatorios(appserver::Server &, appserver::DbService *database)
 {
     if (!database)
@@ -80,11 +80,26 @@ void semeiaDemoDosRelatorios(appserver::Server &, appserver::DbService *database
     if (!db::isDemoDatabase(*c))
         return;
     db::Transaction tx(*c);
-    const QString pagador = QStringLiteral("47.318.295/0001-02");
+    const QString pagador = QStringLiteral("33.445.566/0001-86");
     for (const auto &[telefone, nome] : {std::pair{"(11) 3456-7890", "JOSE ROBERTO COMPRAS"}, std::pair{"(11) 3456-7891", "MARIA EXPEDICAO"}})
         db::insertIfMissing(*c, QStringLiteral("CLIENTECONTATO"), {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato")},
                             {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato"), QStringLiteral("Nome")},
                             {pagador, QStringLiteral("TELEFONE COMERCIAL"), QLatin1String(telefone), QLatin1String(nome)});
+    // and its seller, of the client's own branch (the link's), under a code above the register's
+    // own (it numbers from 001)
+    QString filial = c->scalar(QStringLiteral("Select Filial from CLIENTE where Cnpj=:C"), {data::Param{QStringLiteral("C"), pagador}})
+                         .toString()
+                         .trimmed();
+    if (filial.isEmpty())
+        filial = QStringLiteral("01");
+    db::insertIfMissing(*c, QStringLiteral("VENDEDOR"), {QStringLiteral("Vendedor")},
+                        {QStringLiteral("Vendedor"), QStringLiteral("Filial"), QStringLiteral("Nome"), QStringLiteral("DeduzIcms"),
+                         QStringLiteral("DeduzDesconto"), QStringLiteral("PagaAcrescimo")},
+                        {QStringLiteral("901"), filial, QStringLiteral("CARLOS ALBERTO VENDAS"), QStringLiteral("NAO"), QStringLiteral("NAO"),
+                         QStringLiteral("NAO")});
+    db::insertIfMissing(*c, QStringLiteral("ClienteVendedor"), {QStringLiteral("Filial"), QStringLiteral("Cnpj"), QStringLiteral("Vendedor")},
+                        {QStringLiteral("Filial"), QStringLiteral("Cnpj"), QStringLiteral("Vendedor"), QStringLiteral("Comissao")},
+                        {filial, pagador, QStringLiteral("901"), 2.5});
     tx.commit();
 }
 

@@ -19,6 +19,9 @@ protected:
     void SetUp() override
     {
         db = f.connection();
+        // the sellers and their links are the tests' own, not the demo's
+        for (const char *tabela : {"ClienteVendedor", "VENDEDOR"})
+            db->exec(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
     }
     void exec(const QString &sql) { db->exec(sql); }
     QVariant scalar(const QString &sql) { return db->scalar(sql); }
