@@ -97,6 +97,8 @@ TEST_F(Listagem, onlyClientTablesByValidityAndInvoicing)
 
 TEST_F(Listagem, screenListsTheBranchesAndTheSellersOfTheBranchChosen)
 {
+    // the sellers are the test's own, not the demo's
+    db->exec("DELETE FROM VENDEDOR");
     db->exec("INSERT INTO VENDEDOR (Vendedor, Filial, Nome) VALUES ('007', '02', ' CARLOS '), ('008', '01', 'ANA')");
     TForm_ListagemTabela t(&fx.broker(remote::identity::Licenca));
     t.setAttribute(Qt::WA_DeleteOnClose, false);
