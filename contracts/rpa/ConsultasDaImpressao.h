@@ -123,8 +123,6 @@ inline constexpr auto ConhecimentosDoRecibo =
 inline constexpr auto RecibosParaImpressao =
     "Select RPA.DataDeEmissao,RPA.Filial,RPA.NumeroDoRecibo,RPA.DataDeCadastro,Mot.Nome, RPA.Situacao from RPA left join "
     "MotoristaProprietario Mot on (Mot.CnpjCpf=RPA.Titular) where RPA.Filial=:Filial ";
-inline constexpr auto SoNaoImpressos = " and RPA.Situacao=:Situacao ";
-inline constexpr auto NoIntervalo = " and (RPA.NumeroDoRecibo between :ReciboInicial and :ReciboFinal) ";
 inline constexpr auto LancamentosParaImpressao = "Select * from RPALancamento where Filial=:Filial and NumeroDoRecibo=:Recibo";
 // the marking of the server: a waiting receipt of the session's branch becomes printed
 inline constexpr auto MarcaImpresso =

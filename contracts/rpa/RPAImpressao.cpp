@@ -37,14 +37,12 @@ QString campoDoRecibo(const data::ClientDataSet *ds, const char *nome)
     return f ? f->asString().trimmed() : QString();
 }
 
-QString oitoDigitos(const QString &texto)
-{
-    bool ok = false;
-    const qint64 n = texto.trimmed().toLongLong(&ok);
-    return text::formatFloat(u"00000000", ok && n > 0 ? double(n) : 0);
-}
-
 } // namespace
+
+shell::SelecaoDeRecibos TForm_RPAImpressao::selecao() const
+{
+    return {ComboBox_Selecionar, Panel_Intervalo, Edit_ReciboInicial, Edit_ReciboFinal, BitBtn_Pesquisar, 8};
+}
 
 TForm_RPAImpressao::TForm_RPAImpressao(remote::ConnectionBroker *faturamento, remote::ConnectionBroker *operacional, QWidget *parent)
     : QWidget(parent), m_faturamento(faturamento ? faturamento : shell::dmConexao().ConnectionBroker_Faturamento),
@@ -134,41 +132,17 @@ TForm_RPAImpressao::TForm_RPAImpressao(remote::ConnectionBroker *faturamento, re
     ClientDataSet_Recibos->afterOpen = [this](data::ClientDataSet &) { abreLancamentos(); };
 }
 
-void TForm_RPAImpressao::EscolheSelecao()
-{
-    const bool reimpressao = ComboBox_Selecionar->currentIndex() == 1;
-    Panel_Intervalo->setVisible(reimpressao);
-    if (reimpressao)
-        Edit_ReciboInicial->setFocus();
-    else
-        BitBtn_Pesquisar->setFocus();
-}
+void TForm_RPAImpressao::EscolheSelecao() { selecao().escolhe(); }
 
-void TForm_RPAImpressao::SaiuDoReciboInicial()
-{
-    Edit_ReciboInicial->setText(oitoDigitos(Edit_ReciboInicial->text()));
-    Edit_ReciboFinal->setText(Edit_ReciboInicial->text());
-}
+void TForm_RPAImpressao::SaiuDoReciboInicial() { selecao().saiuDoInicial(); }
 
 bool TForm_RPAImpressao::Pesquisar()
 {
     data::ClientDataSet *ds = ClientDataSet_Recibos;
-    ds->close();
-    QString sql = u8i(consulta::RecibosParaImpressao);
-    ds->params() = {data::Param{QStringLiteral("Filial"), shell::Config().Filial.trimmed()}};
-    if (ComboBox_Selecionar->currentIndex() == 0) {
-        sql += QLatin1String(consulta::SoNaoImpressos);
-        ds->params().append(data::Param{QStringLiteral("Situacao"), QStringLiteral("AGUARDANDO IMPRESSAO")});
-    } else {
-        sql += QLatin1String(consulta::NoIntervalo);
-        ds->params().append(data::Param{QStringLiteral("ReciboInicial"), oitoDigitos(Edit_ReciboInicial->text())});
-        ds->params().append(data::Param{QStringLiteral("ReciboFinal"), oitoDigitos(Edit_ReciboFinal->text())});
-    }
-    ds->setCommandText(sql + QStringLiteral(" order by RPA.NumeroDoRecibo"));
-    ds->open();
+    const bool achou = selecao().abre(*ds, u8i(consulta::RecibosParaImpressao), QStringLiteral("RPA"), shell::Config().Filial.trimmed());
     if (data::Field *f = ds->findField(QStringLiteral("Situacao")))
         f->setReadOnly(false);
-    if (ds->isEmpty()) {
+    if (!achou) {
         ui::showMessage(u8i(MsgSemRecibosNoIntervalo));
         return false;
     }

@@ -5,6 +5,7 @@
 // waiting receipt is marked printed by AtualizaSituacaoRPA (menu right of Form_RPAImpressao)
 // only once it went to the printer, so a preview closed without printing leaves it waiting.
 
+#include "shell/SelecaoDeRecibos.h"
 #include "contracts/rpa/ImpressaoRPA.h"
 
 #include <QWidget>
@@ -48,6 +49,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    shell::SelecaoDeRecibos selecao() const;
     void abreLancamentos();
     // One receipt; false ends a run.
     void imprimeAtual(const QString &previa);

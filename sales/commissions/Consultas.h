@@ -34,8 +34,6 @@ inline constexpr auto FaturasDoRecibo =
     "where RVF.Filial=:Filial and RVF.NumeroDoRecibo=:NumeroDoRecibo order by RVF.Empresa, RVF.SerieDaFatura, RVF.Fatura";
 inline constexpr auto RecibosDaFilial =
     "Select RV.*,C.RazaoSocial from ReciboDeVendedor RV left join Cliente C on (RV.CnpjCpf=C.Cnpj) where RV.Filial=:Filial ";
-inline constexpr auto SoNaoImpressos = " and RV.Situacao=:Situacao ";
-inline constexpr auto FaixaDeRecibos = " and (RV.NumeroDoRecibo between :ReciboInicial and :ReciboFinal) ";
 inline constexpr auto ParcelasDoPagamento =
     "Select SituacaoDaDuplicata from ContaPagarDuplicata where FilialLancamento=:FilialLancamento and Controle=:Controle";
 

@@ -70,11 +70,9 @@ bool teclaDaTela(QWidget *tela, QKeyEvent *e)
 
 } // namespace
 
-QString dezDigitos(const QString &texto)
+shell::SelecaoDeRecibos TForm_ReciboVendedorImpressao::selecao() const
 {
-    bool ok = false;
-    const qint64 n = texto.trimmed().toLongLong(&ok);
-    return text::formatFloat(u"0000000000", ok && n > 0 ? double(n) : 0);
+    return {ComboBox_Selecionar, Panel_Intervalo, Edit_ReciboInicial, Edit_ReciboFinal, BitBtn_Pesquisar, 10};
 }
 
 TForm_ReciboVendedorImpressao::TForm_ReciboVendedorImpressao(remote::ConnectionBroker *faturamento, QWidget *parent)
@@ -99,11 +97,11 @@ TForm_ReciboVendedorImpressao::TForm_ReciboVendedorImpressao(remote::ConnectionB
     auto *li = new QHBoxLayout(Panel_Intervalo);
     li->setContentsMargins(0, 0, 0, 0);
     li->addWidget(new QLabel(rv("Intervalo de Recibo de")));
-    Edit_ReciboInicial = new QLineEdit(dezDigitos({}), Panel_Intervalo);
+    Edit_ReciboInicial = new QLineEdit(QStringLiteral("0000000000"), Panel_Intervalo);
     Edit_ReciboInicial->setObjectName(rv("Edit_ReciboInicial"));
     li->addWidget(Edit_ReciboInicial);
     li->addWidget(new QLabel(rv("a")));
-    Edit_ReciboFinal = new QLineEdit(dezDigitos({}), Panel_Intervalo);
+    Edit_ReciboFinal = new QLineEdit(QStringLiteral("0000000000"), Panel_Intervalo);
     Edit_ReciboFinal->setObjectName(rv("Edit_ReciboFinal"));
     li->addWidget(Edit_ReciboFinal);
     Panel_Intervalo->hide();
@@ -143,39 +141,13 @@ TForm_ReciboVendedorImpressao::TForm_ReciboVendedorImpressao(remote::ConnectionB
     connect(BitBtn_Fechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TForm_ReciboVendedorImpressao::EscolheSelecao()
-{
-    const bool reimpressao = ComboBox_Selecionar->currentIndex() == 1;
-    Panel_Intervalo->setVisible(reimpressao);
-    if (reimpressao)
-        Edit_ReciboInicial->setFocus();
-    else
-        BitBtn_Pesquisar->setFocus();
-}
+void TForm_ReciboVendedorImpressao::EscolheSelecao() { selecao().escolhe(); }
 
-void TForm_ReciboVendedorImpressao::SaiuDoReciboInicial()
-{
-    Edit_ReciboInicial->setText(dezDigitos(Edit_ReciboInicial->text()));
-    Edit_ReciboFinal->setText(Edit_ReciboInicial->text());
-}
+void TForm_ReciboVendedorImpressao::SaiuDoReciboInicial() { selecao().saiuDoInicial(); }
 
 bool TForm_ReciboVendedorImpressao::Pesquisar()
 {
-    data::ClientDataSet *ds = ClientDataSet_Recibos;
-    ds->close();
-    QString sql = rv(consultas::RecibosDaFilial);
-    ds->params() = {data::Param{rv("Filial"), shell::Config().Filial.trimmed()}};
-    if (ComboBox_Selecionar->currentIndex() == 0) {
-        sql += QLatin1String(consultas::SoNaoImpressos);
-        ds->params().append(data::Param{rv("Situacao"), rv(consultas::AguardandoImpressao)});
-    } else {
-        sql += QLatin1String(consultas::FaixaDeRecibos);
-        ds->params().append(data::Param{rv("ReciboInicial"), dezDigitos(Edit_ReciboInicial->text())});
-        ds->params().append(data::Param{rv("ReciboFinal"), dezDigitos(Edit_ReciboFinal->text())});
-    }
-    ds->setCommandText(sql + rv(" order by RV.NumeroDoRecibo"));
-    ds->open();
-    if (ds->isEmpty()) {
+    if (!selecao().abre(*ClientDataSet_Recibos, rv(consultas::RecibosDaFilial), rv("RV"), shell::Config().Filial.trimmed())) {
         ui::showMessage(rv(MsgSemRecibosNoIntervalo));
         return false;
     }
@@ -261,7 +233,7 @@ bool TForm_ReciboVendedorCancelar::Pesquisar()
     ds->close();
     ds->setCommandText(rv(consultas::RecibosDaFilial) + rv(" and (RV.NumeroDoRecibo=:NumeroDoRecibo)"));
     ds->params() = {data::Param{rv("Filial"), shell::Config().Filial.trimmed()},
-                    data::Param{rv("NumeroDoRecibo"), dezDigitos(Edit_NumeroDoRecibo->text())}};
+                    data::Param{rv("NumeroDoRecibo"), shell::numeroDoRecibo(Edit_NumeroDoRecibo->text(), 10)}};
     ds->open();
     if (ds->isEmpty()) {
         ui::showMessage(rv(MsgReciboNaoCadastrado));

@@ -6,6 +6,7 @@
 // decides and says why not). Both lists through the generic provider of the financial server;
 // the state shown is the workstation's copy, never sent back.
 
+#include "shell/SelecaoDeRecibos.h"
 #include <QWidget>
 
 class QComboBox;
@@ -29,7 +30,6 @@ inline constexpr auto PerguntaCancelar = "Deseja realamente Cancelar este Recibo
 inline constexpr auto MsgCancelado = "Recibo de Vendedor Cancelado com Sucesso.";
 
 // Ten digits of a whole number typed ("5" -> "0000000005"); anything else 0.
-QString dezDigitos(const QString &texto);
 
 class TForm_ReciboVendedorImpressao : public QWidget {
     Q_OBJECT
@@ -53,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    shell::SelecaoDeRecibos selecao() const;
     remote::ConnectionBroker *m_faturamento;
 };
 
