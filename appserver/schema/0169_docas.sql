@@ -17,17 +17,7 @@ CREATE TABLE IF NOT EXISTS Doca (
     CONSTRAINT PK_Doca PRIMARY KEY (Filial, Doca)
 );
 
--- Chave is the counter "Agenda"'s, given by the server's creation method only.
-CREATE TABLE IF NOT EXISTS Agenda (
-    Chave INTEGER NOT NULL,
-    Filial CHAR(2),
-    Doca INTEGER,
-    Data DATETIME,
-    Hora CHAR(5),
-    Disponivel CHAR(3),
-    Fornecedor VARCHAR(20),
-    CodigoAgendamento INTEGER,
-    CONSTRAINT PK_Agenda PRIMARY KEY (Chave)
-);
+-- The slots are `Agenda` (made with the entry invoices' booking): Chave is the counter "Agenda"'s,
+-- given by the server's creation method only.
 CREATE INDEX IF NOT EXISTS IX_Agenda_Doca ON Agenda (Filial, Doca, Data);
 CREATE INDEX IF NOT EXISTS IX_Agenda_Data ON Agenda (Data);

@@ -349,20 +349,4 @@ bool cancelaRecibo(db::Connection &c, const QuemEmite &quem, const QString &fili
     return true;
 }
 
-int renumeraClientes(db::Connection &c)
-{
-    qint64 maior = 0;
-    for (const data::Row &r : c.query(s("Select CodigoDoCliente from CLIENTE where CodigoDoCliente is not null")).rows) {
-        bool ok = false;
-        const qint64 n = txt(r.value(0)).toLongLong(&ok);
-        if (ok && n > maior)
-            maior = n;
-    }
-    const data::DataPacket todos = c.query(s("Select Cnpj from CLIENTE order by Cnpj"));
-    for (const data::Row &r : todos.rows)
-        c.exec(s("Update CLIENTE set CodigoDoCliente=:Codigo where Cnpj=:Cnpj"),
-               {pr("Codigo", QStringLiteral("%1").arg(++maior, 12, 10, QLatin1Char('0'))), pr("Cnpj", txt(r.value(0)))});
-    return int(todos.rows.size());
-}
-
 } // namespace cv::sales::server

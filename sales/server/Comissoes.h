@@ -48,7 +48,5 @@ bool podeImprimir(db::Connection &c, const QString &filialDaSessao, const QStrin
 // "DOCUMENTO IMPRESSO" for a receipt still waiting; a printed one stays as it is.
 bool marcaImpresso(db::Connection &c, const QString &filialDaSessao, const QString &filial, const QString &numero);
 bool cancelaRecibo(db::Connection &c, const QuemEmite &quem, const QString &filial, const QString &numero);
-// Every client gets a twelve-digit code after the highest stored; answers how many.
-int renumeraClientes(db::Connection &c);
 
 } // namespace cv::sales::server

@@ -11,6 +11,7 @@
 #include "appserver/db/Schema.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
+#include "registers/server/ServidorClientes.h"
 #include "sales/commissions/Consultas.h"
 #include "sales/server/Comissoes.h"
 
@@ -74,9 +75,10 @@ QVariant cancelarRCV(appserver::CallContext &ctx, appserver::CallArgs &a)
     return sv::cancelaRecibo(ctx.db(), quem(ctx), a.text(0), a.text(1));
 }
 
+// The commission screens' name for the clients' register's renumbering (its counter moved too).
 QVariant renumeraCodigosDeClientes(appserver::CallContext &ctx, appserver::CallArgs &)
 {
-    return sv::renumeraClientes(ctx.db());
+    return registers::server::RenumeraCodigosClientes(ctx.db());
 }
 
 db::ProviderDef provedorComissoes()
