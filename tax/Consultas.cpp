@@ -56,4 +56,42 @@ QString notasSintegra(Operacao o, bool semRemetente)
            + QStringLiteral(" order by Cnf.FilialLancamento, Cnf.Controle, Cnf.NotaFiscal, Cnf.SerieDaNota");
 }
 
+namespace {
+
+QString selecaoDoIcms(bool umPagador)
+{
+    QString s = QStringLiteral(
+        " from Conhecimento Cnh inner join Cidade CidReme on (CidReme.CodigoDaCidade=Cnh.LocalDeColeta)"
+        " inner join Cidade CidDest on (CidDest.CodigoDaCidade=Cnh.LocalDeEntrega)"
+        " inner join Cliente Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete)"
+        " where Cnh.FilialOrigem=:Filial and Cnh.DataDeEmissao >= :Inicio and Cnh.DataDeEmissao <= :Fim and Cnh.SerieDoConhecimento=:Serie");
+    if (umPagador)
+        s += QStringLiteral(" and Cnh.CnpjResponsavelPeloFrete=:CnpjResponsavelPeloFrete");
+    return s;
+}
+
+}  // namespace
+
+QString conhecimentosDoIcms(bool umPagador, const QString &ordem)
+{
+    return QStringLiteral(
+               "Select Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.ClasseCfop, Cnh.Cfop, Cnh.SituacaoDaImpressaoDoCtrc,"
+               " Cnh.SerieDoConhecimento, Cnh.FilialLancamento, Cnh.Controle, Cnh.CnpjResponsavelPeloFrete, Cnh.FreteTotal,"
+               " Cnh.FreteBaseDeCalculo, Cnh.FreteAliquotaIcms, Cnh.FreteIcms, Cli.RazaoSocial, CidReme.Uf UfReme,"
+               " CidReme.Cidade CidadeReme, CidDest.Uf UfDest, CidDest.Cidade CidadeDest, Cnh.FretePeso, Cnh.FreteValor,"
+               " Cnh.FretePercentual, Cnh.FretePesoExcedente, Cnh.FreteCat, Cnh.FreteDespacho, Cnh.FretePorNotaFiscal,"
+               " Cnh.FreteTaxas, Cnh.FreteGris, Cnh.FretePedagio, Cnh.FreteSeguro, Cnh.FreteColeta, Cnh.FreteEntrega, Cnh.FreteOutros")
+           + selecaoDoIcms(umPagador) + ordem;
+}
+
+QString notasDoIcms(bool umPagador)
+{
+    return QStringLiteral("Select Nf.FilialLancamento, Nf.Controle, Sum(Nf.ValorDaNota) ValorDaNota from ConhecimentoNotaFiscal Nf"
+                          " inner join Conhecimento Cnh2 on (Cnh2.FilialLancamento=Nf.FilialLancamento and Cnh2.Controle=Nf.Controle)"
+                          " where Exists (Select 1")
+           + selecaoDoIcms(umPagador)
+           + QStringLiteral(" and Cnh.FilialLancamento=Cnh2.FilialLancamento and Cnh.Controle=Cnh2.Controle)"
+                            " group by Nf.FilialLancamento, Nf.Controle");
+}
+
 }  // namespace cv::tax::consulta

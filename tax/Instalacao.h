@@ -9,6 +9,11 @@ namespace cv::tax::instalacao {
 // installation is told by the first five characters of its name.
 bool sintegraSemRemetenteExcluido(const QString &nomeFantasia);
 
+// The ICMS report prints the payer's CNPJ in its first order by default.
+bool icmsImprimeCnpj(const QString &nomeFantasia);
+// The ICMS report's print factor (Ctrl+P) exists for these installations.
+bool icmsComFator(const QString &nomeFantasia);
+
 namespace chave {
 // The sender CNPJ (as the bills keep it) whose bills that installation leaves out of the file.
 inline constexpr auto RemetenteExcluidoDoSintegra = "Sintegra.RemetenteExcluidoZemba";

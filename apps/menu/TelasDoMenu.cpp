@@ -125,6 +125,7 @@
 #include "edi/import/TelasEdi.h"
 #include "registers/Telas.h"
 #include "loads/sectors/TelasDeSetores.h"
+#include "tax/icms/RelatorioDeIcmsNovo.h"
 #include "tax/sintegra/GeraArquivoSintegra.h"
 #include "warehouse/products/CadastroDeProdutos.h"
 #include "shell/ConsultaComum.h"
@@ -271,6 +272,7 @@ void registraTelasDoMenu()
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
     cv::tax::sintegra::registraTelasSintegra();
+    cv::tax::icms::registraTelasDoIcms();
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

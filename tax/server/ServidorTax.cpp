@@ -20,6 +20,7 @@ void registraTax(appserver::Server &, appserver::DbService *database)
     db::Transaction menu(c);
     registers::server::SemeiaMenuDoModulo(c, "Contabil", {
         {"2820", "0600", "Gerar arquivo para entregra", "001.282", "Form_GeraArquivoSintegra"},
+        {"2821", "0600", "Relatorio de Icms", "001.283", "Form_RelatorioDeIcmsNovo"},
     });
     menu.commit();
 }

@@ -1,0 +1,78 @@
+#pragma once
+// The ICMS report by branch: its five print orders on the page and group engine, the amounts
+// each order takes from a bill (the report computes no ICMS: it sums what the bill's entry
+// stored), and the summary by CFOP and rate that the accounting screens' printouts reuse.
+#include "tax/icms/PaginasAgrupadas.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace cv::print { class TextJob; struct TextSettings; }
+
+namespace cv::tax::icms {
+
+// In the order of the screen's list.
+enum class OrdemDoIcms { PorDataDeEmissao = 0, PorCodigoDeOperacao, PorConhecimento, PorDataEConhecimento, OrigemDestino };
+const QStringList &textosDasOrdens();
+QString textoDaOrdem(OrdemDoIcms o);
+// The clause the order appends to the selection.
+QString clausulaDaOrdem(OrdemDoIcms o);
+bool ordemComFator(OrdemDoIcms o);
+// The empty selection's message of the order.
+QString semMovimento(OrdemDoIcms o);
+
+struct ConhecimentoDoIcms {
+    QString conhecimento, classeCfop, cfop, situacao, serie, filialLancamento, controle, cnpjPagador, pagador;
+    QString ufReme, cidadeReme, ufDest, cidadeDest;
+    QDateTime emissao;
+    double freteTotal = 0, base = 0, aliquota = 0, icms = 0;
+    double valorDasNotas = 0;   // the invoices' value, read for another series than "UNI"
+    bool impresso() const;
+    bool cancelado() const;
+};
+
+// One row per CFOP and rate of the period: the four amounts of the bills that match it.
+class ResumoPorCfop {
+public:
+    struct Linha {
+        QString classeCfop, cfop;
+        double aliquota = 0;
+        Somas valores;   // ValorContabil, BaseCalculo, ValorDoIcms, Outros
+    };
+    void acrescenta(const QString &classeCfop, const QString &cfop, double aliquota);
+    // The first row of the bill's CFOP and rate (exact at four decimals) takes the amounts;
+    // false when none matches (the bill is left out of the summary).
+    bool entra(const QString &classeCfop, const QString &cfop, double aliquota, double contabil, double base, double icms);
+    const QList<Linha> &linhas() const { return m_linhas; }
+
+private:
+    QList<Linha> m_linhas;
+};
+
+struct OpcoesDoIcms {
+    OrdemDoIcms ordem = OrdemDoIcms::PorDataDeEmissao;
+    bool imprimeCnpj = false;        // column 49 of the first order: the payer's CNPJ
+    double fator = 100;              // percent, in the two factor orders
+    QString filial;                  // the branch list's text ("01 MATRIZ")
+    QString dataHora;                // the server's date and time, as text
+    QString razaoSocial;             // the company; its first 25 characters
+    QString linhaTres;               // replaces them when set (the value-band variant)
+    QString tipoDeEndereco, endereco, numero, bairro, cidade, uf, cep, cnpj;   // the branch
+    QDate inicio, fim;
+};
+
+// Epson at 17 cpi, six lines per inch, 66 lines of 129 columns, through the preview.
+print::TextSettings configuracaoDoIcms();
+
+// The four amounts of a bill in the order: accounting value, base, ICMS, other value (the base
+// only for a rate above zero, the other value only for a rate of zero).
+std::array<double, 4> quantiasDoConhecimento(const ConhecimentoDoIcms &c, const OpcoesDoIcms &o);
+
+// Lays the report on `job` (open): frame, rows, group sums, summary and grand total; every
+// bill is entered into `resumo`. `passo` follows each row.
+Somas imprimeRelatorioDeIcms(print::TextJob &job, const OpcoesDoIcms &o, const QList<ConhecimentoDoIcms> &linhas, ResumoPorCfop &resumo,
+                             const std::function<void()> &passo = {});
+
+}  // namespace cv::tax::icms

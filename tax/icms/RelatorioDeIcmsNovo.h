@@ -1,0 +1,64 @@
+#pragma once
+// Relatorio de Icms: a branch's bills of one series and period, in one of five print orders,
+// with their group sums, the summary by CFOP and rate and the grand totals, on the dot-matrix
+// text engine through its preview. Opened by the menu right Form_RelatorioDeIcmsNovo; it only
+// reads.
+#include "tax/icms/RelatorioDeIcms.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace cv::data { class ClientDataSet; }
+namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class MaskEdit; }
+
+namespace cv::tax::icms {
+
+class TForm_RelatorioDeIcmsNovo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm_RelatorioDeIcmsNovo(remote::ConnectionBroker *licenca = nullptr, remote::ConnectionBroker *operacional = nullptr,
+                                       QWidget *parent = nullptr);
+
+    QCheckBox *CheckBox_Todos = nullptr;
+    ui::MaskEdit *MaskEdit_Cliente = nullptr;
+    QToolButton *SpeedButton_Pesquisa = nullptr;
+    QLineEdit *Edit_RazaoSocial = nullptr, *Edit_Serie = nullptr;
+    QComboBox *ComboBox_Origem = nullptr, *ComboBox_Relatorio = nullptr;
+    QDateEdit *DateEdit_Inicial = nullptr, *DateEdit_Final = nullptr;
+    QLabel *Label_Percentual = nullptr;
+    QDoubleSpinBox *CurrencyEdit_Fator = nullptr;
+    QWidget *Panel_CnpjOuDestino = nullptr;
+    QRadioButton *RadioButton_Cnpj = nullptr, *RadioButton_CidadeDestino = nullptr;
+    QProgressBar *ProgressBar_Progresso = nullptr;
+    QPushButton *dxBarButton_Imprimir = nullptr, *dxBarButton_Ajuda = nullptr, *dxBarButton_Fechar = nullptr;
+    data::ClientDataSet *ClientDataSet_Filial = nullptr, *ClientDataSet_Fil = nullptr, *ClientDataSet_Ctrc = nullptr,
+                        *ClientDataSet_Resumo = nullptr, *ClientDataSet_CtrcNF = nullptr, *ClientDataSet_Cliente = nullptr;
+
+    void dxBarButton_ImprimirClick();
+    void MaskEdit_ClienteExit();
+    void SpeedButton_PesquisaClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void ComboBox_RelatorioChange();
+    void CheckBox_TodosClick();
+    OrdemDoIcms ordem() const;
+    remote::ConnectionBroker *m_licenca, *m_operacional;
+};
+
+void registraTelasDoIcms();
+
+}  // namespace cv::tax::icms
