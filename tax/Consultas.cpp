@@ -77,7 +77,7 @@ QString conhecimentosDoIcms(bool umPagador, const QString &ordem)
     return QStringLiteral(
                "Select Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.ClasseCfop, Cnh.Cfop, Cnh.SituacaoDaImpressaoDoCtrc,"
                " Cnh.SerieDoConhecimento, Cnh.FilialLancamento, Cnh.Controle, Cnh.CnpjResponsavelPeloFrete, Cnh.FreteTotal,"
-               " Cnh.FreteBaseDeCalculo, Cnh.FreteAliquotaIcms, Cnh.FreteIcms, Cli.RazaoSocial, CidReme.Uf UfReme,"
+               " Cnh.FreteBaseDeCalculo, Cnh.FreteAliquotaIcms, Cnh.FreteIcms, Cli.RazaoSocial, Cli.RegimeDeApuracao, CidReme.Uf UfReme,"
                " CidReme.Cidade CidadeReme, CidDest.Uf UfDest, CidDest.Cidade CidadeDest, Cnh.FretePeso, Cnh.FreteValor,"
                " Cnh.FretePercentual, Cnh.FretePesoExcedente, Cnh.FreteCat, Cnh.FreteDespacho, Cnh.FretePorNotaFiscal,"
                " Cnh.FreteTaxas, Cnh.FreteGris, Cnh.FretePedagio, Cnh.FreteSeguro, Cnh.FreteColeta, Cnh.FreteEntrega, Cnh.FreteOutros")

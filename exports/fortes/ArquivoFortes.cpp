@@ -73,15 +73,10 @@ ValorEIcms valorEIcms(const ParametrosFortes &p, const ConhecimentoFortes &b)
     }
     r.valor = b.freteTotal;
     if (p.usarTabela && instalacao::fortesComTabelaDeValores(p.instalacao)) {
-        // the bands in their order, compared at four decimals; the last that holds it wins
-        const auto quatro = [](double v) { return std::llround(text::roundHalfUp(v, 4) * 10000.0); };
-        bool achou = false;
-        for (const FaixaDeValor &f : p.faixas)
-            if (quatro(f.de) <= quatro(b.freteTotal) && quatro(b.freteTotal) <= quatro(f.ate)) {
-                r.valor = text::roundMoney(f.valor);
-                achou = true;
-            }
-        r.semFaixa = !achou;
+        const std::optional<double> faixa = exports::valorDaFaixa(p.faixas, b.freteTotal);
+        if (faixa)
+            r.valor = *faixa;
+        r.semFaixa = !faixa;
     }
     if (b.regimeDoPagador.trimmed() == QLatin1String("LUCRO REAL"))
         r.valor = b.freteTotal;

@@ -3,6 +3,8 @@
 // plain values; the record layouts are the tables of fortes/layouts/. No widget, no database:
 // the screens read the rows and hand them over, the tests do the same with a fixture.
 
+#include "exports/FaixasDeValor.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -39,9 +41,7 @@ struct ConhecimentoFortes {
     bool cancelado() const { return situacao.trimmed() == QLatin1String("CANCELADO"); }
 };
 
-struct FaixaDeValor {
-    double de = 0, ate = 0, valor = 0;
-};
+using cv::exports::FaixaDeValor;
 
 struct ParametrosFortes {
     QString instalacao;         // NomeFantasia

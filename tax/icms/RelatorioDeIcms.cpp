@@ -197,6 +197,11 @@ bool ResumoPorCfop::entra(const QString &classeCfop, const QString &cfop, double
     return false;
 }
 
+QString linhaTresDasFaixas(const QString &filial, const QString &razaoSocial)
+{
+    return filial.left(2) == QLatin1String("14") ? u8("BREVANTO TRANSPORTES DAVU EPP") : razaoSocial;
+}
+
 print::TextSettings configuracaoDoIcms()
 {
     print::TextSettings s = print::previewedReport(print::Pitch::S17cpp, 66, 129, u8("Relatório de Icms"));
@@ -209,6 +214,26 @@ print::TextSettings configuracaoDoIcms()
 
 std::array<double, 4> quantiasDoConhecimento(const ConhecimentoDoIcms &c, const OpcoesDoIcms &o)
 {
+    if (o.comFaixas) {
+        double a = 0, b = 0, i = 0;
+        if (c.impresso()) {
+            if (c.regime.trimmed() == QLatin1String("LUCRO REAL")) {
+                a = c.freteTotal;
+                b = c.base;
+            } else {
+                a = exports::valorDaFaixa(o.faixas, c.freteTotal).value_or(0.0);
+                b = exports::valorDaFaixa(o.faixas, c.base).value_or(0.0);
+            }
+        }
+        if (c.base == 0)
+            b = 0;
+        if (c.icms > 0)
+            i = centavos(a) * centavos(c.aliquota) / 100.0;
+        // a freight of one centavo declares nothing, its ICMS stays
+        if (std::llround(c.freteTotal * 10000.0) == 100)
+            a = b = 0;
+        return {a, c.aliquota > 0 ? b : 0.0, i, c.aliquota > 0 ? 0.0 : a};
+    }
     const bool notas = valorDasNotas(c, o);
     const double contabil = notas ? c.valorDasNotas : c.freteTotal;
     std::array<double, 4> q{contabil, c.aliquota > 0 ? (notas ? contabil : c.base) : 0.0, notas ? 0.0 : c.icms,

@@ -2,6 +2,7 @@
 // The ICMS report by branch: its five print orders on the page and group engine, the amounts
 // each order takes from a bill (the report computes no ICMS: it sums what the bill's entry
 // stored), and the summary by CFOP and rate that the accounting screens' printouts reuse.
+#include "exports/FaixasDeValor.h"
 #include "tax/icms/PaginasAgrupadas.h"
 
 #include <QDateTime>
@@ -26,6 +27,7 @@ QString semMovimento(OrdemDoIcms o);
 struct ConhecimentoDoIcms {
     QString conhecimento, classeCfop, cfop, situacao, serie, filialLancamento, controle, cnpjPagador, pagador;
     QString ufReme, cidadeReme, ufDest, cidadeDest;
+    QString regime;             // the payer's RegimeDeApuracao
     QDateTime emissao;
     double freteTotal = 0, base = 0, aliquota = 0, icms = 0;
     double valorDasNotas = 0;   // the invoices' value, read for another series than "UNI"
@@ -61,13 +63,22 @@ struct OpcoesDoIcms {
     QString linhaTres;               // replaces them when set (the value-band variant)
     QString tipoDeEndereco, endereco, numero, bairro, cidade, uf, cep, cnpj;   // the branch
     QDate inicio, fim;
+    // The value-band variant: printed bills of payers outside "LUCRO REAL" at their bands' values,
+    // the ICMS from the accounting value, unprinted bills at zero.
+    bool comFaixas = false;
+    QList<exports::FaixaDeValor> faixas;
 };
+
+// Line 3 of the value-band variant: branch "14" prints its own firm, the others the company's
+// whole name.
+QString linhaTresDasFaixas(const QString &filial, const QString &razaoSocial);
 
 // Epson at 17 cpi, six lines per inch, 66 lines of 129 columns, through the preview.
 print::TextSettings configuracaoDoIcms();
 
 // The four amounts of a bill in the order: accounting value, base, ICMS, other value (the base
-// only for a rate above zero, the other value only for a rate of zero).
+// only for a rate above zero, the other value only for a rate of zero). The value-band variant
+// takes them from the bands.
 std::array<double, 4> quantiasDoConhecimento(const ConhecimentoDoIcms &c, const OpcoesDoIcms &o);
 
 // Lays the report on `job` (open): frame, rows, group sums, summary and grand total; every

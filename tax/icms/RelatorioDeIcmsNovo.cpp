@@ -13,6 +13,7 @@
 #include "shell/PainelDePesquisa.h"
 #include "shell/PesquisaCliente.h"
 #include "shell/Processa.h"
+#include "exports/Consultas.h"
 #include "tax/Consultas.h"
 #include "tax/Instalacao.h"
 
@@ -77,11 +78,23 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
 }  // namespace
 
 TForm_RelatorioDeIcmsNovo::TForm_RelatorioDeIcmsNovo(remote::ConnectionBroker *licenca, remote::ConnectionBroker *operacional, QWidget *parent)
-    : QWidget(parent), m_licenca(shell::brokerDaTela(licenca, QStringLiteral("Licenca"))),
-      m_operacional(shell::brokerDaTela(operacional, QStringLiteral("Operacional")))
+    : TForm_RelatorioDeIcmsNovo(false, licenca, operacional, parent)
 {
-    setObjectName(QStringLiteral("Form_RelatorioDeIcmsNovo"));
-    setWindowTitle(QStringLiteral("Relatorio de Icms"));
+}
+
+TForm_RelatorioDeIcmsCabrunel::TForm_RelatorioDeIcmsCabrunel(remote::ConnectionBroker *licenca, remote::ConnectionBroker *operacional,
+                                                             QWidget *parent)
+    : TForm_RelatorioDeIcmsNovo(true, licenca, operacional, parent)
+{
+}
+
+TForm_RelatorioDeIcmsNovo::TForm_RelatorioDeIcmsNovo(bool comFaixas, remote::ConnectionBroker *licenca, remote::ConnectionBroker *operacional,
+                                                     QWidget *parent)
+    : QWidget(parent), m_licenca(shell::brokerDaTela(licenca, QStringLiteral("Licenca"))),
+      m_operacional(shell::brokerDaTela(operacional, QStringLiteral("Operacional"))), m_comFaixas(comFaixas)
+{
+    setObjectName(comFaixas ? QStringLiteral("Form_RelatorioDeIcmsCabrunel") : QStringLiteral("Form_RelatorioDeIcmsNovo"));
+    setWindowTitle(comFaixas ? QStringLiteral("Relatorio de Icms - Cabrunel") : QStringLiteral("Relatorio de Icms"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     ClientDataSet_Filial = conjunto(this, "ClientDataSet_Filial", m_operacional);
@@ -90,6 +103,7 @@ TForm_RelatorioDeIcmsNovo::TForm_RelatorioDeIcmsNovo(remote::ConnectionBroker *l
     ClientDataSet_Resumo = conjunto(this, "ClientDataSet_Resumo", m_operacional);
     ClientDataSet_CtrcNF = conjunto(this, "ClientDataSet_CtrcNF", m_operacional);
     ClientDataSet_Cliente = conjunto(this, "ClientDataSet_Cliente", m_licenca);
+    ClientDataSet_Valores = conjunto(this, "ClientDataSet_Valores", m_operacional);
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;
@@ -104,35 +118,37 @@ TForm_RelatorioDeIcmsNovo::TForm_RelatorioDeIcmsNovo(remote::ConnectionBroker *l
     raiz->addLayout(barra);
 
     auto *grade = new QGridLayout;
-    CheckBox_Todos = new QCheckBox(u8("Todos os Clientes"), this);
-    CheckBox_Todos->setObjectName(QStringLiteral("CheckBox_Todos"));
-    CheckBox_Todos->setChecked(true);
-    MaskEdit_Cliente = new ui::MaskEdit(this);
-    MaskEdit_Cliente->setObjectName(QStringLiteral("MaskEdit_Cliente"));
-    MaskEdit_Cliente->setEditMask(QStringLiteral("99.999.999/9999-99;1;_"));
-    MaskEdit_Cliente->setCnpjCpf(true);
-    SpeedButton_Pesquisa = new QToolButton(this);
-    SpeedButton_Pesquisa->setObjectName(QStringLiteral("SpeedButton_Pesquisa"));
-    SpeedButton_Pesquisa->setText(QStringLiteral("..."));
-    SpeedButton_Pesquisa->setAutoRaise(true);
-    SpeedButton_Pesquisa->setToolTip(u8("Clique aqui para localizar o Cliente"));
-    Edit_RazaoSocial = new QLineEdit(this);
-    Edit_RazaoSocial->setObjectName(QStringLiteral("Edit_RazaoSocial"));
-    Edit_RazaoSocial->setReadOnly(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{MaskEdit_Cliente, SpeedButton_Pesquisa, Edit_RazaoSocial})
-        w->setEnabled(false);
-    auto *cliente = new QHBoxLayout;
-    cliente->addWidget(MaskEdit_Cliente);
-    cliente->addWidget(SpeedButton_Pesquisa);
-    cliente->addWidget(Edit_RazaoSocial, 1);
-    grade->addWidget(CheckBox_Todos, 0, 0);
-    grade->addLayout(cliente, 0, 1, 1, 3);
+    if (!comFaixas) {
+        CheckBox_Todos = new QCheckBox(u8("Todos os Clientes"), this);
+        CheckBox_Todos->setObjectName(QStringLiteral("CheckBox_Todos"));
+        CheckBox_Todos->setChecked(true);
+        MaskEdit_Cliente = new ui::MaskEdit(this);
+        MaskEdit_Cliente->setObjectName(QStringLiteral("MaskEdit_Cliente"));
+        MaskEdit_Cliente->setEditMask(QStringLiteral("99.999.999/9999-99;1;_"));
+        MaskEdit_Cliente->setCnpjCpf(true);
+        SpeedButton_Pesquisa = new QToolButton(this);
+        SpeedButton_Pesquisa->setObjectName(QStringLiteral("SpeedButton_Pesquisa"));
+        SpeedButton_Pesquisa->setText(QStringLiteral("..."));
+        SpeedButton_Pesquisa->setAutoRaise(true);
+        SpeedButton_Pesquisa->setToolTip(u8("Clique aqui para localizar o Cliente"));
+        Edit_RazaoSocial = new QLineEdit(this);
+        Edit_RazaoSocial->setObjectName(QStringLiteral("Edit_RazaoSocial"));
+        Edit_RazaoSocial->setReadOnly(true);
+        for (QWidget *w : std::initializer_list<QWidget *>{MaskEdit_Cliente, SpeedButton_Pesquisa, Edit_RazaoSocial})
+            w->setEnabled(false);
+        auto *cliente = new QHBoxLayout;
+        cliente->addWidget(MaskEdit_Cliente);
+        cliente->addWidget(SpeedButton_Pesquisa);
+        cliente->addWidget(Edit_RazaoSocial, 1);
+        grade->addWidget(CheckBox_Todos, 0, 0);
+        grade->addLayout(cliente, 0, 1, 1, 3);
+    }
 
     ComboBox_Origem = new QComboBox(this);
     ComboBox_Origem->setObjectName(QStringLiteral("ComboBox_Origem"));
     ComboBox_Relatorio = new QComboBox(this);
     ComboBox_Relatorio->setObjectName(QStringLiteral("ComboBox_Relatorio"));
-    ComboBox_Relatorio->addItems(textosDasOrdens());
+    ComboBox_Relatorio->addItems(comFaixas ? textosDasOrdens().mid(0, 4) : textosDasOrdens());
     grade->addWidget(new QLabel(u8("Filial Origem"), this), 1, 0);
     grade->addWidget(ComboBox_Origem, 1, 1);
     grade->addWidget(new QLabel(u8("Tipo Relatório"), this), 1, 2);
@@ -157,42 +173,48 @@ TForm_RelatorioDeIcmsNovo::TForm_RelatorioDeIcmsNovo(remote::ConnectionBroker *l
     grade->addWidget(new QLabel(u8("Série"), this), 2, 2);
     grade->addWidget(Edit_Serie, 2, 3);
 
-    Label_Percentual = new QLabel(u8("% de Impressão Vlr Frete"), this);
-    Label_Percentual->setObjectName(QStringLiteral("Label_Percentual"));
-    CurrencyEdit_Fator = new QDoubleSpinBox(this);
-    CurrencyEdit_Fator->setObjectName(QStringLiteral("CurrencyEdit_Fator"));
-    CurrencyEdit_Fator->setDecimals(0);
-    CurrencyEdit_Fator->setRange(0, 1000);
-    CurrencyEdit_Fator->setPrefix(QStringLiteral("%"));
-    CurrencyEdit_Fator->setValue(100);
-    Label_Percentual->setVisible(false);
-    CurrencyEdit_Fator->setVisible(false);
-    grade->addWidget(Label_Percentual, 3, 0);
-    grade->addWidget(CurrencyEdit_Fator, 3, 1);
+    if (!comFaixas) {
+        Label_Percentual = new QLabel(u8("% de Impressão Vlr Frete"), this);
+        Label_Percentual->setObjectName(QStringLiteral("Label_Percentual"));
+        CurrencyEdit_Fator = new QDoubleSpinBox(this);
+        CurrencyEdit_Fator->setObjectName(QStringLiteral("CurrencyEdit_Fator"));
+        CurrencyEdit_Fator->setDecimals(0);
+        CurrencyEdit_Fator->setRange(0, 1000);
+        CurrencyEdit_Fator->setPrefix(QStringLiteral("%"));
+        CurrencyEdit_Fator->setValue(100);
+        Label_Percentual->setVisible(false);
+        CurrencyEdit_Fator->setVisible(false);
+        grade->addWidget(Label_Percentual, 3, 0);
+        grade->addWidget(CurrencyEdit_Fator, 3, 1);
+    }
     raiz->addLayout(grade);
 
-    Panel_CnpjOuDestino = new QWidget(this);
-    Panel_CnpjOuDestino->setObjectName(QStringLiteral("Panel_CnpjOuDestino"));
-    RadioButton_Cnpj = new QRadioButton(u8("Imprime CNPJ ?"), Panel_CnpjOuDestino);
-    RadioButton_Cnpj->setObjectName(QStringLiteral("RadioButton_Cnpj"));
-    RadioButton_CidadeDestino = new QRadioButton(u8("Cidade Destino"), Panel_CnpjOuDestino);
-    RadioButton_CidadeDestino->setObjectName(QStringLiteral("RadioButton_CidadeDestino"));
-    auto *painel = new QHBoxLayout(Panel_CnpjOuDestino);
-    painel->addWidget(RadioButton_Cnpj);
-    painel->addWidget(RadioButton_CidadeDestino);
-    painel->addStretch(1);
-    raiz->addWidget(Panel_CnpjOuDestino);
+    if (!comFaixas) {
+        Panel_CnpjOuDestino = new QWidget(this);
+        Panel_CnpjOuDestino->setObjectName(QStringLiteral("Panel_CnpjOuDestino"));
+        RadioButton_Cnpj = new QRadioButton(u8("Imprime CNPJ ?"), Panel_CnpjOuDestino);
+        RadioButton_Cnpj->setObjectName(QStringLiteral("RadioButton_Cnpj"));
+        RadioButton_CidadeDestino = new QRadioButton(u8("Cidade Destino"), Panel_CnpjOuDestino);
+        RadioButton_CidadeDestino->setObjectName(QStringLiteral("RadioButton_CidadeDestino"));
+        auto *painel = new QHBoxLayout(Panel_CnpjOuDestino);
+        painel->addWidget(RadioButton_Cnpj);
+        painel->addWidget(RadioButton_CidadeDestino);
+        painel->addStretch(1);
+        raiz->addWidget(Panel_CnpjOuDestino);
+    }
     ProgressBar_Progresso = new QProgressBar(this);
     ProgressBar_Progresso->setObjectName(QStringLiteral("ProgressBar_Progresso"));
     ProgressBar_Progresso->setValue(0);
     raiz->addWidget(ProgressBar_Progresso);
     raiz->addStretch(1);
 
-    (instalacao::icmsImprimeCnpj(shell::Config().NomeFantasia) ? RadioButton_Cnpj : RadioButton_CidadeDestino)->setChecked(true);
-    connect(ComboBox_Relatorio, &QComboBox::currentIndexChanged, this, [this] { ComboBox_RelatorioChange(); });
-    connect(CheckBox_Todos, &QCheckBox::toggled, this, [this] { CheckBox_TodosClick(); });
-    connect(MaskEdit_Cliente, &QLineEdit::editingFinished, this, [this] { MaskEdit_ClienteExit(); });
-    connect(SpeedButton_Pesquisa, &QToolButton::clicked, this, [this] { SpeedButton_PesquisaClick(); });
+    if (!comFaixas) {
+        (instalacao::icmsImprimeCnpj(shell::Config().NomeFantasia) ? RadioButton_Cnpj : RadioButton_CidadeDestino)->setChecked(true);
+        connect(ComboBox_Relatorio, &QComboBox::currentIndexChanged, this, [this] { ComboBox_RelatorioChange(); });
+        connect(CheckBox_Todos, &QCheckBox::toggled, this, [this] { CheckBox_TodosClick(); });
+        connect(MaskEdit_Cliente, &QLineEdit::editingFinished, this, [this] { MaskEdit_ClienteExit(); });
+        connect(SpeedButton_Pesquisa, &QToolButton::clicked, this, [this] { SpeedButton_PesquisaClick(); });
+    }
     connect(dxBarButton_Imprimir, &QPushButton::clicked, this, [this] { dxBarButton_ImprimirClick(); });
     connect(dxBarButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
 
@@ -202,10 +224,13 @@ TForm_RelatorioDeIcmsNovo::TForm_RelatorioDeIcmsNovo(remote::ConnectionBroker *l
         for (ClientDataSet_Filial->first(); !ClientDataSet_Filial->eof(); ClientDataSet_Filial->next())
             ComboBox_Origem->addItem(campo(*ClientDataSet_Filial, "Filial").trimmed() + u' ' + campo(*ClientDataSet_Filial, "Sigla").trimmed());
         ClientDataSet_Filial->close();
+        if (comFaixas)
+            abre(*ClientDataSet_Valores, QString::fromLatin1(exports::consulta::IcmsCabrunel), {});
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }
-    ComboBox_RelatorioChange();
+    if (!comFaixas)
+        ComboBox_RelatorioChange();
     resize(640, 300);
 }
 
@@ -251,7 +276,7 @@ void TForm_RelatorioDeIcmsNovo::SpeedButton_PesquisaClick()
 
 void TForm_RelatorioDeIcmsNovo::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_P && (e->modifiers() & Qt::ControlModifier)) {
+    if (e->key() == Qt::Key_P && (e->modifiers() & Qt::ControlModifier) && !m_comFaixas) {
         if (ordem() == OrdemDoIcms::PorDataEConhecimento && instalacao::icmsComFator(shell::Config().NomeFantasia)) {
             Label_Percentual->setVisible(!Label_Percentual->isVisible());
             CurrencyEdit_Fator->setVisible(!CurrencyEdit_Fator->isVisible());
@@ -268,7 +293,7 @@ void TForm_RelatorioDeIcmsNovo::dxBarButton_ImprimirClick()
 {
     const OrdemDoIcms o = ordem();
     const QString filial = ComboBox_Origem->currentText().left(2);
-    const bool umPagador = !CheckBox_Todos->isChecked();
+    const bool umPagador = !m_comFaixas && !CheckBox_Todos->isChecked();
     // the period's last day whole: a bill stamped late on it is the day's
     data::Params p = shell::parametrosDoPeriodo(DateEdit_Inicial->date(), DateEdit_Final->date(), u8("Inicio"), u8("Fim"));
     p << texto("Filial", filial) << texto("Serie", Edit_Serie->text().trimmed());
@@ -278,8 +303,16 @@ void TForm_RelatorioDeIcmsNovo::dxBarButton_ImprimirClick()
 
     OpcoesDoIcms op;
     op.ordem = o;
-    op.imprimeCnpj = RadioButton_Cnpj->isChecked();
-    op.fator = CurrencyEdit_Fator->value();
+    op.imprimeCnpj = !m_comFaixas && RadioButton_Cnpj->isChecked();
+    op.fator = m_comFaixas ? 100.0 : CurrencyEdit_Fator->value();
+    op.comFaixas = m_comFaixas;
+    if (m_comFaixas) {
+        op.linhaTres = linhaTresDasFaixas(filial, shell::Config().RazaoSocial);
+        const data::ClientDataSet &v = *ClientDataSet_Valores;
+        if (v.active())
+            for (ClientDataSet_Valores->first(); !ClientDataSet_Valores->eof(); ClientDataSet_Valores->next())
+                op.faixas << exports::FaixaDeValor{valor(v, "De"), valor(v, "Ate"), valor(v, "Valor")};
+    }
     op.filial = ComboBox_Origem->currentText();
     op.razaoSocial = shell::Config().RazaoSocial;
     op.inicio = DateEdit_Inicial->date();
@@ -328,6 +361,7 @@ void TForm_RelatorioDeIcmsNovo::dxBarButton_ImprimirClick()
             x.controle = campo(c, "Controle");
             x.cnpjPagador = campo(c, "CnpjResponsavelPeloFrete");
             x.pagador = campo(c, "RazaoSocial");
+            x.regime = campo(c, "RegimeDeApuracao");
             x.ufReme = campo(c, "UfReme");
             x.cidadeReme = campo(c, "CidadeReme");
             x.ufDest = campo(c, "UfDest");
@@ -363,6 +397,7 @@ void TForm_RelatorioDeIcmsNovo::dxBarButton_ImprimirClick()
 void registraTelasDoIcms()
 {
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeIcmsNovo"), [] { return new TForm_RelatorioDeIcmsNovo; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioDeIcmsCabrunel"), [] { return new TForm_RelatorioDeIcmsCabrunel; });
 }
 
 }  // namespace cv::tax::icms

@@ -2,7 +2,8 @@
 // Relatorio de Icms: a branch's bills of one series and period, in one of five print orders,
 // with their group sums, the summary by CFOP and rate and the grand totals, on the dot-matrix
 // text engine through its preview. Opened by the menu right Form_RelatorioDeIcmsNovo; it only
-// reads.
+// reads. Its value-band variant (Form_RelatorioDeIcmsCabrunel) has four orders, no payer, no
+// column choice and no factor, and declares the printed bills by the IcmsCabrunel bands.
 #include "tax/icms/RelatorioDeIcms.h"
 
 #include <QWidget>
@@ -43,13 +44,15 @@ public:
     QProgressBar *ProgressBar_Progresso = nullptr;
     QPushButton *dxBarButton_Imprimir = nullptr, *dxBarButton_Ajuda = nullptr, *dxBarButton_Fechar = nullptr;
     data::ClientDataSet *ClientDataSet_Filial = nullptr, *ClientDataSet_Fil = nullptr, *ClientDataSet_Ctrc = nullptr,
-                        *ClientDataSet_Resumo = nullptr, *ClientDataSet_CtrcNF = nullptr, *ClientDataSet_Cliente = nullptr;
+                        *ClientDataSet_Resumo = nullptr, *ClientDataSet_CtrcNF = nullptr, *ClientDataSet_Cliente = nullptr,
+                        *ClientDataSet_Valores = nullptr;
 
     void dxBarButton_ImprimirClick();
     void MaskEdit_ClienteExit();
     void SpeedButton_PesquisaClick();
 
 protected:
+    TForm_RelatorioDeIcmsNovo(bool comFaixas, remote::ConnectionBroker *licenca, remote::ConnectionBroker *operacional, QWidget *parent);
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
@@ -57,6 +60,14 @@ private:
     void CheckBox_TodosClick();
     OrdemDoIcms ordem() const;
     remote::ConnectionBroker *m_licenca, *m_operacional;
+    bool m_comFaixas;
+};
+
+class TForm_RelatorioDeIcmsCabrunel : public TForm_RelatorioDeIcmsNovo {
+    Q_OBJECT
+public:
+    explicit TForm_RelatorioDeIcmsCabrunel(remote::ConnectionBroker *licenca = nullptr, remote::ConnectionBroker *operacional = nullptr,
+                                           QWidget *parent = nullptr);
 };
 
 void registraTelasDoIcms();

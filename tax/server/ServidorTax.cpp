@@ -1,10 +1,12 @@
 // The tax files' part of the application server: their menu rows under the accounting module.
 // The demo's bills for them are the accounting files' month of branch 01 (printed and cancelled
-// bills, a sender that pays, a payer registered "ISENTO"), so nothing of its own is seeded.
+// bills, a sender that pays, a payer registered "ISENTO", rates 0, 7 and 12 on two CFOPs), so
+// the demo only gets two value bands for the installation that declares freight by band.
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
 #include "registers/server/MenuDoModulo.h"
 
 namespace {
@@ -21,8 +23,16 @@ void registraTax(appserver::Server &, appserver::DbService *database)
     registers::server::SemeiaMenuDoModulo(c, "Contabil", {
         {"2820", "0600", "Gerar arquivo para entregra", "001.282", "Form_GeraArquivoSintegra"},
         {"2821", "0600", "Relatorio de Icms", "001.283", "Form_RelatorioDeIcmsNovo"},
+        {"2822", "0600", "Relatorio de Icms - Cabrunel", "001.284", "Form_RelatorioDeIcmsCabrunel"},
     });
     menu.commit();
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction faixas(c);
+    if (c.scalar(QStringLiteral("Select Count(*) from IcmsCabrunel")).toInt() == 0)
+        c.exec(QStringLiteral("Insert into IcmsCabrunel (Codigo, De, Ate, Valor) values ('001', 0.01, 500, 350), "
+                              "('002', 500.01, 99999.99, 1000)"));
+    faixas.commit();
 }
 
 }  // namespace

@@ -215,6 +215,53 @@ TEST(RelatorioDeIcmsLayout, originDestinationOfAnotherSeriesTakesTheInvoicesValu
     EXPECT_EQ(p[resumo].mid(98, 10), QStringLiteral("      0,00"));
 }
 
+// The value-band variant: the bands declare the printed bills of payers outside "LUCRO REAL"
+// (the last band holding the amount wins), the ICMS comes from the declared value, a freight of
+// one centavo declares nothing while keeping its ICMS, unprinted bills and an empty table give zero.
+TEST(RelatorioDeIcmsLayout, valueBandsDeclareThePrintedBillsOfPayersOutsideRealProfit)
+{
+    const QList<cv::exports::FaixaDeValor> faixas{{0.01, 500.00, 350.00}, {500.01, 99999.99, 1000.00}, {1400.00, 1600.00, 1450.004}};
+    struct Caso {
+        const char *nome;
+        double frete, base, aliquota, icms;
+        const char *regime, *situacao;
+        bool semFaixas;
+        std::array<double, 4> esperado;
+    };
+    const Caso casos[] = {
+        {"real profit keeps its values", 1500, 1500, 12, 180, "LUCRO REAL", "DOCUMENTO IMPRESSO", false, {1500, 1500, 180, 0}},
+        {"band value, the later overlapping band wins", 1500, 1500, 12, 180, "LUCRO PRESUMIDO", "DOCUMENTO IMPRESSO", false, {1450, 1450, 174, 0}},
+        {"freight and base in different bands", 700, 300, 7, 49, "SIMPLES NACIONAL", "DOCUMENTO IMPRESSO", false, {1000, 350, 70, 0}},
+        {"rate zero: the value is other value", 200, 0, 0, 0, "", "DOCUMENTO IMPRESSO", false, {350, 0, 0, 350}},
+        {"one centavo declares nothing, its ICMS stays", 0.01, 0.01, 12, 0.01, "", "DOCUMENTO IMPRESSO", false, {0, 0, 42, 0}},
+        {"cancelled", 1500, 1500, 12, 180, "", "CANCELADO", false, {0, 0, 0, 0}},
+        {"awaiting its print", 1500, 1500, 12, 180, "", "AGUARDANDO IMPRESSAO", false, {0, 0, 0, 0}},
+        {"no bands", 1500, 1500, 12, 180, "", "DOCUMENTO IMPRESSO", true, {0, 0, 0, 0}},
+        {"outside every band", 120000, 120000, 12, 14400, "", "DOCUMENTO IMPRESSO", false, {0, 0, 0, 0}},
+    };
+    for (const Caso &k : casos) {
+        ConhecimentoDoIcms c = bill("00000001", dia(10), "353", k.aliquota, k.frete, k.situacao);
+        c.base = k.base;
+        c.icms = k.icms;
+        c.regime = QString::fromLatin1(k.regime);
+        OpcoesDoIcms op = opcoes(OrdemDoIcms::PorDataDeEmissao);
+        op.comFaixas = true;
+        if (!k.semFaixas)
+            op.faixas = faixas;
+        const std::array<double, 4> q = quantiasDoConhecimento(c, op);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(q[i], k.esperado[i], 0.005) << k.nome << " amount " << i;
+    }
+    EXPECT_EQ(linhaTresDasFaixas(QStringLiteral("14 FILIAL"), QStringLiteral("TRANSPORTADORA CARROVELOX DE CARGAS LTDA")),
+              QStringLiteral("BREVANTO TRANSPORTES DAVU EPP"));
+    EXPECT_EQ(linhaTresDasFaixas(QStringLiteral("01 MATRIZ"), QStringLiteral("TRANSPORTADORA CARROVELOX DE CARGAS LTDA")),
+              QStringLiteral("TRANSPORTADORA CARROVELOX DE CARGAS LTDA"));
+    OpcoesDoIcms op = opcoes(OrdemDoIcms::PorDataDeEmissao);
+    op.linhaTres = linhaTresDasFaixas(op.filial, op.razaoSocial);
+    const Impresso r = imprime(op, fixture(), resumoDe(fixture()));
+    EXPECT_EQ(r.paginas.value(2).left(40), QStringLiteral("TRANSPORTADORA CARROVELOX DE CARGAS LTDA")) << "the whole name, not 25 characters";
+}
+
 // 120 bills of one day and CFOP: rows on lines 11 to 60 only, the day's date again at the top of
 // each page it continues on, its closing lines once with the sums of every page.
 TEST(RelatorioDeIcmsPaginas, groupsContinueOnTheNextPagesWithTheirSums)
