@@ -94,4 +94,14 @@ QString notasDoIcms(bool umPagador)
                             " group by Nf.FilialLancamento, Nf.Controle");
 }
 
+QString conhecimentosDoCredito(bool umaSerie)
+{
+    return QStringLiteral("Select Cnh.CifFob, Cnh.DataDeEmissao, Cnh.Conhecimento, Cnh.SerieDoConhecimento, Cnh.ClasseCfop, Cnh.Cfop,"
+                          " Cnh.SituacaoDaImpressaoDoCtrc, Cli.RazaoSocial, Cli.Inscricao, Cnh.FreteTotal from Conhecimento Cnh"
+                          " inner join Cliente Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete) where Cnh.FilialOrigem=:Filial")
+           + (umaSerie ? QStringLiteral(" and Cnh.SerieDoConhecimento=:Serie") : QString())
+           + QStringLiteral(" and Cnh.DataDeEmissao >= :Inicio and Cnh.DataDeEmissao <= :Fim and Cnh.Cfop <> '351'"
+                            " order by Cnh.DataDeEmissao, Cnh.Conhecimento");
+}
+
 }  // namespace cv::tax::consulta

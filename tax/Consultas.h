@@ -44,6 +44,13 @@ inline constexpr auto ResumoDoIcms =
 // bills without one), their collection and delivery cities and payer by inner joins; with
 // `umPagador`, only the payer Cnpj. `ordem` is the order's clause.
 QString conhecimentosDoIcms(bool umPagador, const QString &ordem);
+// The credit statement: the branch's company and address.
+inline constexpr auto FilialDoCredito =
+    "Select Emp.RazaoSocial, Fil.Cnpj, Fil.TipoDeEndereco, Fil.Endereco, Fil.Numero, Fil.Cidade, Fil.Uf, Fil.Inscricao from Filial Fil"
+    " left join Empresa Emp on (Emp.Empresa=Fil.Empresa) where Fil.Filial=:Filial";
+// Its bills: the branch's period without CFOP 351, with their payer (inner join), by issue and
+// number; with `umaSerie`, only the series Serie (parameters Filial, Inicio, Fim[, Serie]).
+QString conhecimentosDoCredito(bool umaSerie);
 // The invoices' value of each bill of that selection (FilialLancamento, Controle, ValorDaNota).
 QString notasDoIcms(bool umPagador);
 

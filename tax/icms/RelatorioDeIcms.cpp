@@ -1,6 +1,7 @@
 #include "tax/icms/RelatorioDeIcms.h"
 
 #include "platform/print/TextJob.h"
+#include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
 
 #include <cmath>
@@ -340,6 +341,117 @@ Somas imprimeRelatorioDeIcms(print::TextJob &job, const OpcoesDoIcms &o, const Q
         quatroSomas(j, l + 1, total, f.colunaDaBaseDasSomas);
     };
     return paginaAgrupada(job, int(linhas.size()), p);
+}
+
+namespace {
+
+constexpr auto TitulosDoCredito = "DATA       CTRC          SERIE   CFOP    TOMADOR SERVICO                          I.E                 REM/DEST.    VR.PREST.EM R$";
+constexpr int UltimaLinha = 60;
+
+void cabecalho(print::TextJob &job, const CabecalhoDoCredito &c, int pagina)
+{
+    const QString tracos(129, u'-');
+    job.printCentered(1, 67, u8("DEMONSTRATIVO DO CREDITO P/ SUBSTITUIÇAO TRIBUTARIA DO I.C.M.S REF MES  ") +
+                                 c.inicio.toString(QStringLiteral("MM/yyyy")));
+    job.printCentered(3, 67, u8("PERIODO DE: ") + c.inicio.toString(QStringLiteral("dd/MM/yyyy")) + u8(" A ") +
+                                 c.fim.toString(QStringLiteral("dd/MM/yyyy")));
+    job.print(4, 3, tracos);
+    job.print(5, 3, c.empresa);
+    job.print(6, 3, QStringList{c.tipoDeEndereco.trimmed(), c.endereco.trimmed(), c.numero.trimmed(), c.cidade.trimmed(), c.uf.trimmed()}.join(u' '));
+    job.print(7, 3, c.inscricao.trimmed());
+    job.print(8, 3, c.cnpj.trimmed());
+    job.print(9, 122, u8("Página:  ") + QString::number(pagina));
+    job.print(10, 3, tracos);
+    job.print(11, 3, QString::fromLatin1(TitulosDoCredito));
+    job.print(12, 3, tracos);
+}
+
+void linha(print::TextJob &job, int l, const ConhecimentoDoCredito &b)
+{
+    job.print(l, 3, text::dateTimeToStr(b.emissao).left(18));
+    job.print(l, 14, b.conhecimento.left(18));
+    if (b.situacao.trimmed() == QLatin1String("CANCELADO")) {
+        job.print(l, 44, u8("CANCELADO"));
+        return;
+    }
+    job.print(l, 28, b.serie);
+    job.print(l, 36, b.classeCfop.trimmed() + u'.' + b.cfop.trimmed());
+    job.print(l, 44, b.pagador);
+    job.print(l, 85, b.inscricao);
+    job.print(l, 105, b.cifFob.trimmed() == QLatin1String("CIF") ? u8("REM") : u8("DEST"));
+    job.printNumber(l, 123, QStringLiteral("#,##0.00"), b.frete);
+}
+
+}  // namespace
+
+print::TextSettings configuracaoDoCredito()
+{
+    print::TextSettings s = print::previewedReport(print::Pitch::S17cpp, 66, 133, u8("Demonstrativo do Crédito"));
+    s.printer = print::PrinterModel::Epson;
+    s.testPort = false;
+    s.useSpooler = true;
+    return s;
+}
+
+qint64 imprimeDemonstrativoDoCredito(print::TextJob &job, const CabecalhoDoCredito &c, const QList<ConhecimentoDoCredito> &linhas,
+                                     const std::function<void()> &passo)
+{
+    const QString regra(104, u'-');
+    qint64 subTotal = 0, total = 0;
+    const auto blocoDoDia = [&](int l) {
+        job.print(l + 1, 28, regra);
+        job.print(l + 2, 28, u8("Sub-Total "));
+        job.printNumber(l + 2, 123, QStringLiteral("#,##0.00"), double(subTotal) / 100.0);
+        job.print(l + 3, 28, regra);
+        subTotal = 0;
+    };
+    const auto blocoDoTotal = [&](int l) {
+        job.print(l + 1, 28, regra);
+        job.print(l + 2, 28, u8("Total Geral"));
+        job.printNumber(l + 2, 123, QStringLiteral("#,##0.00"), double(total) / 100.0);
+    };
+    const qsizetype n = linhas.size();
+    qsizetype i = 0;
+    int pagina = 0;
+    // A block the page no longer holds opens the next page, so a day is never added to the next
+    // day's sub-total and the total is never left out.
+    bool diaPendente = false;
+    for (;;) {
+        if (pagina > 0)
+            job.newPage();
+        cabecalho(job, c, ++pagina);
+        int l = 13;
+        if (diaPendente) {
+            blocoDoDia(l);
+            l += 4;
+            diaPendente = false;
+        }
+        while (i < n && l <= UltimaLinha) {
+            const QDateTime dia = linhas[i].emissao;
+            while (i < n && l <= UltimaLinha && linhas[i].emissao == dia) {
+                linha(job, l, linhas[i]);
+                const qint64 centavos = emCentavos(linhas[i].frete);
+                subTotal += centavos;
+                total += centavos;
+                if (passo)
+                    passo();
+                ++i;
+                ++l;
+            }
+            if (i < n && linhas[i].emissao != dia) {
+                if (l <= UltimaLinha) {
+                    blocoDoDia(l);
+                    l += 4;
+                } else {
+                    diaPendente = true;
+                }
+            }
+        }
+        if (i >= n && !diaPendente && l <= UltimaLinha) {
+            blocoDoTotal(l);
+            return total;
+        }
+    }
 }
 
 }  // namespace cv::tax::icms

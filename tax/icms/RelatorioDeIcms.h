@@ -86,4 +86,23 @@ std::array<double, 4> quantiasDoConhecimento(const ConhecimentoDoIcms &c, const 
 Somas imprimeRelatorioDeIcms(print::TextJob &job, const OpcoesDoIcms &o, const QList<ConhecimentoDoIcms> &linhas, ResumoPorCfop &resumo,
                              const std::function<void()> &passo = {});
 
+// The ICMS-ST credit statement: a branch's bills day by day with their payer and freight.
+struct ConhecimentoDoCredito {
+    QDateTime emissao;
+    QString conhecimento, serie, classeCfop, cfop, situacao, pagador, inscricao, cifFob;
+    double frete = 0;
+};
+
+struct CabecalhoDoCredito {
+    QString empresa, tipoDeEndereco, endereco, numero, cidade, uf, inscricao, cnpj;
+    QDate inicio, fim;
+};
+
+print::TextSettings configuracaoDoCredito();
+// The pages, 48 rows at most on lines 13 to 60. A day's sub-total block follows it (none after
+// the last day: the total block comes next); a block that no longer fits the page opens the next
+// one. The grand total in centavos comes back.
+qint64 imprimeDemonstrativoDoCredito(print::TextJob &job, const CabecalhoDoCredito &c, const QList<ConhecimentoDoCredito> &linhas,
+                                     const std::function<void()> &passo = {});
+
 }  // namespace cv::tax::icms

@@ -1,5 +1,7 @@
 #include "tax/icms/RelatorioDeIcmsNovo.h"
 
+#include "tax/icms/DemonstrativoDoCredito.h"
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextJob.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -398,6 +400,7 @@ void registraTelasDoIcms()
 {
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeIcmsNovo"), [] { return new TForm_RelatorioDeIcmsNovo; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeIcmsCabrunel"), [] { return new TForm_RelatorioDeIcmsCabrunel; });
+    ui::registerScreen(QStringLiteral("TForm_DemonstrativoDoCredito"), [] { return new TForm_DemonstrativoDoCredito; });
 }
 
 }  // namespace cv::tax::icms

@@ -24,6 +24,7 @@ void registraTax(appserver::Server &, appserver::DbService *database)
         {"2820", "0600", "Gerar arquivo para entregra", "001.282", "Form_GeraArquivoSintegra"},
         {"2821", "0600", "Relatorio de Icms", "001.283", "Form_RelatorioDeIcmsNovo"},
         {"2822", "0600", "Relatorio de Icms - Cabrunel", "001.284", "Form_RelatorioDeIcmsCabrunel"},
+        {"2823", "0600", "Relatório Demonstrativo do Crédito", "001.285", "Form_DemonstrativoDoCredito"},
     });
     menu.commit();
     if (!db::isDemoDatabase(c))

@@ -5,6 +5,8 @@
 // that only three installations and one order may show.
 #include "tax/icms/RelatorioDeIcmsNovo.h"
 
+#include "tax/icms/DemonstrativoDoCredito.h"
+
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextJob.h"
@@ -231,6 +233,63 @@ TEST_F(TelaDoRelatorioDeIcms, theFactorShowsOnlyForItsInstallationsAndOrderAndTh
     t->ComboBox_Relatorio->setCurrentIndex(int(OrdemDoIcms::PorDataEConhecimento));
     t->dxBarButton_ImprimirClick();
     EXPECT_EQ(total("TOTAL GERAL").mid(74, 10), QStringLiteral("    950,00"));
+}
+
+// The credit statement: the payer's bills whatever their cities, CFOP 351 never, a blank series
+// every series, and the period's last day whole.
+TEST_F(TelaDoRelatorioDeIcms, creditStatementListsEverySeriesWhenBlankAndNeverCfop351)
+{
+    db->exec(QStringLiteral("Update CONHECIMENTO set Cfop='351' where Controle='000000088002'"));
+    TForm_DemonstrativoDoCredito t(&f->broker(remote::identity::Operacional));
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    t.DateEdit_Inicial->setDate(QDate(2026, 11, 10));
+    t.DateEdit_Final->setDate(QDate(2026, 11, 12));
+    ASSERT_TRUE(t.ComboBox_Filial->currentText().startsWith(QStringLiteral("01 ")));
+    const auto numeros = [this] {
+        QStringList r;
+        for (const QString &l : grade)
+            if (l.mid(13, 5) == QLatin1String("00088"))
+                r << l.mid(13, 8);
+        return r;
+    };
+    t.dxBarButton_ImprimirClick();
+    EXPECT_EQ(numeros(), (QStringList{"00088001", "00088003", "00088006", "00088004"}));
+    EXPECT_EQ(grade.filter(QStringLiteral("Total Geral")).value(0).mid(122), QStringLiteral("1.760,00"));
+    grade.clear();
+    t.Edit_Serie->clear();
+    t.dxBarButton_ImprimirClick();
+    EXPECT_EQ(numeros(), (QStringList{"00088001", "00088003", "00088005", "00088006", "00088004"}));
+    grade.clear();
+    sink.messages.clear();
+    t.DateEdit_Inicial->setDate(QDate(2026, 10, 1));
+    t.DateEdit_Final->setDate(QDate(2026, 10, 31));
+    t.dxBarButton_ImprimirClick();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, QStringLiteral("Sem Movimento neste Período"));
+    EXPECT_TRUE(grade.isEmpty());
+}
+
+// The value-band screen: four orders, no payer, the bands read from the register as it opens;
+// the real-profit payer keeps its freight, the other payer's printed bills take their band.
+TEST_F(TelaDoRelatorioDeIcms, valueBandScreenDeclaresByTheRegistersBands)
+{
+    db->exec(QStringLiteral("Delete from IcmsCabrunel"));
+    db->exec(QStringLiteral("Insert into IcmsCabrunel (Codigo, De, Ate, Valor) values ('001', 0, 500, 111), ('002', 500.01, 5000, 999)"));
+    db->exec(QStringLiteral("Update CLIENTE set RegimeDeApuracao='LUCRO REAL' where Cnpj='123.456.789-09'"));
+    TForm_RelatorioDeIcmsCabrunel t(&f->broker(remote::identity::Licenca), &f->broker(remote::identity::Operacional));
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(t.objectName(), QStringLiteral("Form_RelatorioDeIcmsCabrunel"));
+    EXPECT_EQ(t.ComboBox_Relatorio->count(), 4);
+    EXPECT_EQ(t.CheckBox_Todos, nullptr);
+    EXPECT_EQ(t.CurrencyEdit_Fator, nullptr);
+    EXPECT_TRUE(t.ClientDataSet_Valores->active());
+    t.DateEdit_Inicial->setDate(QDate(2026, 11, 10));
+    t.DateEdit_Final->setDate(QDate(2026, 11, 12));
+    t.dxBarButton_ImprimirClick();
+    ASSERT_FALSE(grade.isEmpty());
+    // 1000 -> 999 and 200 -> 111 by band; 300 of the real-profit payer as stored; the cancelled bill 0
+    EXPECT_EQ(total("TOTAL GERAL").mid(74, 10), QStringLiteral("  1.410,00")) << total("TOTAL GERAL").toStdString();
+    EXPECT_EQ(grade.value(2).left(28), QStringLiteral("TRANSPORTADORA DE TESTE LTDA"));
 }
 
 }  // namespace

@@ -347,3 +347,104 @@ TEST(RelatorioDeIcmsPaginas, byBillPrintsThePeriodTotalTwiceAndAGroupEndingOnLin
 }
 
 }  // namespace
+
+namespace {
+
+ConhecimentoDoCredito credito(const char *numero, QDateTime emissao, double frete, const char *situacao = "DOCUMENTO IMPRESSO",
+                              const char *cifFob = "CIF")
+{
+    return {emissao, QString::fromLatin1(numero), QStringLiteral("UNI"), QStringLiteral("5"), QStringLiteral("353"),
+            QString::fromLatin1(situacao), QStringLiteral("XAVANTE EXPORTADORA DE GRAOS LTDA"), QStringLiteral("111.222.333.444"),
+            QString::fromLatin1(cifFob), frete};
+}
+
+CabecalhoDoCredito cabecalhoDoCredito()
+{
+    return {QStringLiteral("TRANSPORTADORA CARROVELOX DE CARGAS LTDA"), QStringLiteral("RUA"), QStringLiteral("DAS CARGAS"), QStringLiteral("100"),
+            QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QStringLiteral("110.042.490.114"), QStringLiteral("11.222.333/0001-81"),
+            QDate(2026, 12, 1), QDate(2026, 12, 31)};
+}
+
+struct Credito {
+    QList<QStringList> paginas;
+    qint64 total = 0;
+};
+
+Credito imprimeCredito(const QList<ConhecimentoDoCredito> &linhas)
+{
+    TextJob job(configuracaoDoCredito());
+    job.open();
+    Credito r;
+    r.total = imprimeDemonstrativoDoCredito(job, cabecalhoDoCredito(), linhas);
+    r.paginas = paginasDe(cv::print::documentGrid(job.document()));
+    return r;
+}
+
+// Three bills on one day (a cancelled one among them) and two on the next: the day's sub-total
+// after a blank line, none for the last day, whose rows the total block follows.
+TEST(DemonstrativoDoCredito, daysWithTheirSubTotalsAndTheGrandTotal)
+{
+    const QList<ConhecimentoDoCredito> linhas{credito("00001001", dia(10), 1500.00), credito("00001002", dia(10), 850.50, "CANCELADO"),
+                                              credito("00001003", dia(10), 320.75, "DOCUMENTO IMPRESSO", "FOB"),
+                                              credito("00001004", QDateTime(QDate(2026, 12, 11), QTime(14, 30)), 410.00),
+                                              credito("00001005", QDateTime(QDate(2026, 12, 11), QTime(14, 30)), 99.99)};
+    const Credito r = imprimeCredito(linhas);
+    QStringList grade;
+    for (const QStringList &p : r.paginas)
+        grade << p;
+    EXPECT_TRUE(cv::test::matchesGolden(grade, QStringLiteral("tax/tests/golden/credito-dois-dias.txt")));
+    EXPECT_EQ(r.total, 318124);
+    ASSERT_EQ(r.paginas.size(), 1);
+    const QStringList &p = r.paginas[0];
+    EXPECT_EQ(p[13].mid(43, 9), QStringLiteral("CANCELADO"));
+    EXPECT_EQ(p[13].size(), 52) << "a cancelled bill prints nothing after it";
+    EXPECT_TRUE(p[15].isEmpty());
+    EXPECT_EQ(p[17].mid(27, 10), QStringLiteral("Sub-Total "));
+    EXPECT_EQ(p[17].mid(122), QStringLiteral("2.671,25")) << "the cancelled bill counts";
+    EXPECT_TRUE(p[21].isEmpty());
+    EXPECT_EQ(p[23].mid(27, 11), QStringLiteral("Total Geral"));
+    EXPECT_EQ(p[23].mid(122), QStringLiteral("3.181,24"));
+    EXPECT_EQ(p.filter(QStringLiteral("Sub-Total")).size(), 1);
+}
+
+// 48 rows a page: a day that goes on on the next page under a new header keeps one sub-total for
+// both pages; a day ending on line 60 gets its sub-total at the top of the next page instead of
+// lending its amount to the next day, and the total is never left out.
+TEST(DemonstrativoDoCredito, pagesOfFortyEightRowsAndBlocksThatNoLongerFit)
+{
+    QList<ConhecimentoDoCredito> linhas;
+    for (int i = 0; i < 60; ++i)
+        linhas << credito(qPrintable(QStringLiteral("%1").arg(5000 + i, 8, 10, QLatin1Char('0'))), dia(10), 10.00);
+    linhas << credito("00006000", dia(11), 1.00);
+    Credito r = imprimeCredito(linhas);
+    ASSERT_EQ(r.paginas.size(), 2);
+    EXPECT_EQ(r.paginas[0][59].mid(13, 8), QStringLiteral("00005047"));
+    EXPECT_TRUE(r.paginas[0][60].isEmpty());
+    EXPECT_EQ(r.paginas[1][8].mid(121), QStringLiteral("Página:  2"));
+    EXPECT_EQ(r.paginas[1].filter(QStringLiteral("Sub-Total")).value(0).mid(122), QStringLiteral("  600,00"));
+    EXPECT_EQ(r.paginas[1].filter(QStringLiteral("Total Geral")).value(0).mid(122), QStringLiteral("  601,00"));
+
+    for (const bool outroDia : {true, false}) {
+        linhas.clear();
+        for (int i = 0; i < 48; ++i)
+            linhas << credito(qPrintable(QStringLiteral("%1").arg(7000 + i, 8, 10, QLatin1Char('0'))), dia(10), 10.00);
+        if (outroDia)
+            linhas << credito("00008000", dia(11), 1.00);
+        r = imprimeCredito(linhas);
+        ASSERT_EQ(r.paginas.size(), 2) << outroDia;
+        const QStringList &segunda = r.paginas[1];
+        if (outroDia) {
+            EXPECT_EQ(segunda[14].mid(27, 10), QStringLiteral("Sub-Total ")) << "the first day's block opens the next page";
+            EXPECT_EQ(segunda[14].mid(122), QStringLiteral("  480,00"));
+            EXPECT_EQ(segunda[16].mid(13, 8), QStringLiteral("00008000"));
+            EXPECT_EQ(segunda.filter(QStringLiteral("Total Geral")).value(0).mid(122), QStringLiteral("  481,00"));
+        } else {
+            // the rows end on line 60 with the data: the total block opens the next page
+            EXPECT_EQ(r.paginas[0].filter(QStringLiteral("Total Geral")).size(), 0);
+            EXPECT_EQ(segunda[14].mid(27, 11), QStringLiteral("Total Geral"));
+            EXPECT_EQ(segunda[14].mid(122), QStringLiteral("  480,00"));
+        }
+    }
+}
+
+}  // namespace
