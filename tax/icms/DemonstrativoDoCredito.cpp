@@ -4,6 +4,7 @@
 #include "platform/print/TextJob.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/DateFormat.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "shell/Conexao.h"
@@ -66,7 +67,7 @@ TForm_DemonstrativoDoCredito::TForm_DemonstrativoDoCredito(remote::ConnectionBro
     ComboBox_Filial = new QComboBox(this);
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
     const auto data = [this](const char *nome) {
-        auto *d = new QDateEdit(QDate::currentDate(), this);
+        auto *d = new ui::DateEdit(QDate::currentDate(), this);
         d->setObjectName(QLatin1String(nome));
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

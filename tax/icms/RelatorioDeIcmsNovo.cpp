@@ -6,6 +6,7 @@
 #include "platform/print/TextJob.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/DateFormat.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -63,7 +64,7 @@ void abre(data::ClientDataSet &ds, const QString &sql, const data::Params &param
 
 QDateEdit *novaData(QWidget *pai, const char *nome)
 {
-    auto *d = new QDateEdit(QDate::currentDate(), pai);
+    auto *d = new ui::DateEdit(QDate::currentDate(), pai);
     d->setObjectName(QLatin1String(nome));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
