@@ -112,6 +112,7 @@ TForm_DemonstrativoDoCredito::TForm_DemonstrativoDoCredito(remote::ConnectionBro
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }
+    setMinimumWidth(560);   // the window opens at the size its contents ask
     resize(560, 220);
 }
 
