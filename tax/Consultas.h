@@ -30,6 +30,19 @@ QString conhecimentosSintegra(Operacao operacao, bool semRemetente);
 // The invoices those bills carry, in the same order, one statement for the whole selection.
 QString notasSintegra(Operacao operacao, bool semRemetente);
 
+// The CTRC movement file: each bill and invoice pair of the branch's period and series, the
+// invoices joined on the bill's origin branch, sender and receiver required, every status
+// (parameters Inicio, Fim, Filial, Serie).
+inline constexpr auto MovimentoDeConhecimentos =
+    "Select Cnh.DataDeEmissao, Cnh.SerieDoConhecimento, Cnh.Conhecimento, Cnh.Cfop, (Select Sum(N2.ValorDaNota) from"
+    " ConhecimentoNotaFiscal N2 where N2.FilialLancamento=Cnh.FilialOrigem and N2.Controle=Cnh.Controle) ValorTotalNota,"
+    " Cnh.FreteBaseDeCalculo, Cnh.FreteAliquotaIcms, Cnh.FreteIcms, Cnh.CnpjRemetente, Rem.Inscricao RemInscricao, Rem.Uf RemUF,"
+    " Rem.Cidade RemCidade, Cnh.CnpjDestinatario, Des.Inscricao DesInscricao, Des.Uf DesUf, Des.Cidade DesCidade, Cnh.FreteTotal,"
+    " Cnh.CifFob, Nf.NotaFiscal, Cnh.ClasseCfop from Conhecimento Cnh inner join ConhecimentoNotaFiscal Nf on"
+    " (Nf.FilialLancamento=Cnh.FilialOrigem and Nf.Controle=Cnh.Controle) inner join Cliente Rem on (Rem.Cnpj=Cnh.CnpjRemetente)"
+    " inner join Cliente Des on (Des.Cnpj=Cnh.CnpjDestinatario) where Cnh.DataDeEmissao >= :Inicio and Cnh.DataDeEmissao <= :Fim"
+    " and Cnh.FilialOrigem=:Filial and Cnh.SerieDoConhecimento=:Serie order by Cnh.FilialLancamento, Cnh.Controle, Nf.NotaFiscal";
+
 // The ICMS report: the branch's address on every page.
 inline constexpr auto FilialDoIcms =
     "Select Cnpj, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep from Filial where Filial=:Filial";

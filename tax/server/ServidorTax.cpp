@@ -25,6 +25,7 @@ void registraTax(appserver::Server &, appserver::DbService *database)
         {"2821", "0600", "Relatorio de Icms", "001.283", "Form_RelatorioDeIcmsNovo"},
         {"2822", "0600", "Relatorio de Icms - Cabrunel", "001.284", "Form_RelatorioDeIcmsCabrunel"},
         {"2823", "0600", "Relatório Demonstrativo do Crédito", "001.285", "Form_DemonstrativoDoCredito"},
+        {"2824", "0600", "Sintegra (Movimento de CTRC)", "001.286", "Form_MovimentoSintegra"},
     });
     menu.commit();
     if (!db::isDemoDatabase(c))

@@ -1,5 +1,7 @@
 #include "tax/sintegra/GeraArquivoSintegra.h"
 
+#include "tax/sintegra/MovimentoSintegra.h"
+
 #include "exports/Instalacao.h"
 #include "exports/frame/NomesDosArquivos.h"
 #include "platform/data/ClientDataSet.h"
@@ -434,6 +436,7 @@ void TForm_GeraArquivoSintegra::btnCancelaClick()
 void registraTelasSintegra()
 {
     ui::registerScreen(QStringLiteral("TForm_GeraArquivoSintegra"), [] { return new TForm_GeraArquivoSintegra; });
+    ui::registerScreen(QStringLiteral("TForm_MovimentoSintegra"), [] { return new TForm_MovimentoSintegra; });
 }
 
 }  // namespace cv::tax::sintegra
