@@ -86,6 +86,37 @@ inline constexpr auto NotasFortes55 =
     " and (C.SituacaoDaImpressaoDoCtrc=:Situacao1 or C.SituacaoDaImpressaoDoCtrc=:Situacao2)"
     " Order by N.FilialLancamento, N.Controle, N.Cnpj, N.NotaFiscal, N.SerieDaNota";
 
+// ContMaster: branch 01's bills of one series (every status) with the recipient and the pickup
+// city's DIPAM code.
+inline constexpr auto ConhecimentosContMaster =
+    "Select C.FilialLancamento, C.Controle, C.DataDeEmissao, C.SerieDoConhecimento, C.Conhecimento, C.FreteTotal, C.ValorDaNota,"
+    " C.FreteIcms, C.FreteAliquotaIcms, C.FreteBaseDeCalculo, C.SituacaoDaImpressaoDoCtrc, C.CnpjRemetente, C.CnpjDestinatario,"
+    " C.CifFob, C.ClasseCfop, C.Cfop, Rem.RazaoSocial RazaoRemetente, Rem.Uf UfRem, Rem.Inscricao InscricaoRem,"
+    " Des.RazaoSocial RazaoDestinatario, Des.Uf UfDes, Des.Inscricao InscricaoDes, CidReme.Dipam"
+    " from Conhecimento C left join Cliente Cli on (Cli.Cnpj=C.CnpjResponsavelPeloFrete)"
+    " left join Cliente Rem on (Rem.Cnpj=C.CnpjRemetente) left join Cliente Des on (Des.Cnpj=C.CnpjDestinatario)"
+    " left join Cidade CidReme on (CidReme.CodigoDaCidade=C.LocalDeColeta)"
+    " left join Cidade CidDest on (CidDest.CodigoDaCidade=C.LocalDeEntrega)"
+    " where C.FilialLancamento=:FilialLancamento and C.SerieDoConhecimento=:SerieDoConhecimento"
+    " and C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim Order by C.FilialLancamento, C.Conhecimento";
+// The invoices of those bills, in one read.
+inline constexpr auto NotasContMaster =
+    "Select N.Controle, N.Cnpj, N.NotaFiscal, N.SerieDaNota, N.Servico, N.Volumes, N.Peso, N.ValorDaNota from ConhecimentoNotaFiscal N"
+    " join Conhecimento C on (C.FilialLancamento=N.FilialLancamento and C.Controle=N.Controle)"
+    " where C.FilialLancamento=:FilialLancamento and C.SerieDoConhecimento=:SerieDoConhecimento"
+    " and C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim"
+    " Order by N.Controle, N.NotaFiscal, N.SerieDaNota";
+// The recipients of the period's printed and cancelled bills of every branch, one row per distinct
+// commercial contact.
+inline constexpr auto ClientesContMaster =
+    "Select Distinct Cli.Cadastro, Cli.Fantasia, Cli.Cnpj, Cli.Inscricao, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco,"
+    " Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Uf, Cli.Cep, Con.Contato from Conhecimento C"
+    " left join Cliente Cli on (Cli.Cnpj=C.CnpjDestinatario)"
+    " left join ClienteContato Con on (Con.Cnpj=Cli.Cnpj and Con.TipoDeContato=:TipoDeContato)"
+    " where C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim"
+    " and (C.SituacaoDaImpressaoDoCtrc=:Situacao1 or C.SituacaoDaImpressaoDoCtrc=:Situacao2) and Cli.Cnpj is not null"
+    " Order by Cli.Cnpj, Con.Contato";
+
 #undef CV_FORTES_COLUNAS_DO_CLIENTE
 #undef CV_FORTES82_DOS_CONHECIMENTOS
 #undef CV_FORTES_CONDICOES

@@ -35,6 +35,7 @@
 #include "collection/screens/ImpressaoDeBoletos.h"
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
+#include "exports/contmaster/ContMaster.h"
 #include "exports/fortes/ContabilFortes.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/clientes/FrequenciaDeCarregamento.h"
@@ -271,6 +272,7 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_ExcelMovCliente"), [] { return new cv::reports::TForm_ExcelMovCliente; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
+    cv::exports::contmaster::registraTelasContMaster();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     // the receivables period reports

@@ -145,6 +145,7 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2051", "2050", "Integração Sistema Fortes Versão 82", "001.205.001", "Form_ContabilFortes70"},
             {"2052", "2050", "Integração Sistema Fortes Versão 55", "001.205.002", "Form_ContabilFortes55"},
             {"2053", "2050", "Integração Sistema Fortes Versão 36", "001.205.003", "Form_ContabilFortes"},
+            {"2825", "0600", "Integração Contabilidade ContMaster (Versão 9.2f))", "001.287", "Form_ContiMasterVersaoHum"},
         });
         menu.commit();
     }
@@ -155,6 +156,10 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
                           "Coalesce(EstabelecimentoFortes, '')=''"));
     c.exec(QStringLiteral("Update FILIAL set EstabelecimentoFortes='0002', SerieFortes='U' where Filial='02' and "
                           "Coalesce(EstabelecimentoFortes, '')=''"));
+    // the DIPAM codes of the demo's cities where the bills are picked up; the district stays without one
+    for (const auto &[cidade, dipam] : {std::pair{"000001", "11100"}, std::pair{"000002", "16300"}, std::pair{"000003", "60800"}})
+        c.exec(QStringLiteral("Update CIDADE set Dipam=:D where CodigoDaCidade=:C and Coalesce(Dipam, '')=''"),
+               {textoDaSemente("D", QLatin1String(dipam)), textoDaSemente("C", QLatin1String(cidade))});
     if (c.scalar(QStringLiteral("Select Count(*) from CLIENTE where Cnpj=:C"), {textoDaSemente("C", QLatin1String(clientesDaDemo[0].cnpj))}).toInt()
         == 0) {
         cidadeSemIbge(c);

@@ -5,6 +5,7 @@
 // third line that leaves the earlier file whole and the screen idle, a bill at 10:00 on the last
 // day selected; and every statement of the exports prepared on the engine.
 #include "exports/Consultas.h"
+#include "exports/contmaster/ContMaster.h"
 #include "exports/frame/TelaDeExportacao.h"
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
@@ -313,3 +314,120 @@ TEST_F(TelasDeExportacao, everyStatementPreparesOnTheEngine)
         EXPECT_NO_THROW(db->query(QString::fromUtf8(c.sql), c.params)) << c.sql;
     EXPECT_EQ(db->query(QString::fromUtf8(consulta::ConhecimentosFortes55), periodo).rows.size(), 3);
 }
+
+// ContMaster: the three records at their widths and positions, and the screen on the demo
+// database: branch 01's "UNI" bills (no other branch's), every invoice after its bill, the
+// recipients of every branch after the last bill, the factor on the freight only.
+
+namespace {
+
+using namespace cv::exports::contmaster;
+
+ConhecimentoContMaster conhecimentoContMaster()
+{
+    ConhecimentoContMaster b;
+    b.controle = QStringLiteral("000000000001");
+    b.conhecimento = QStringLiteral("00205001");
+    b.classeCfop = QStringLiteral("5");
+    b.cfop = QStringLiteral("353");
+    b.cifFob = QStringLiteral("CIF");
+    b.situacao = QStringLiteral("DOCUMENTO IMPRESSO");
+    b.cnpjDestinatario = QStringLiteral("61.205.002/0001-01");
+    b.razaoDestinatario = QStringLiteral("YPIRANGA AUTOPECAS LTDA");
+    b.ufDes = QStringLiteral("SP");
+    b.inscricaoDes = QStringLiteral("244.123.457.119.777");
+    b.dipam = QStringLiteral("16300");
+    b.emissao = QDate(2026, 12, 11);
+    b.freteTotal = 1500;
+    b.aliquota = 12;
+    b.freteIcms = 180;
+    return b;
+}
+
+QString posicao(const QString &r, int p, int n) { return r.mid(p - 1, n); }
+
+TEST(ContMaster, recordsAtTheirWidthsAndPositions)
+{
+    ConhecimentoContMaster b = conhecimentoContMaster();
+    const QString um = registroDoConhecimento(b, 100);
+    ASSERT_EQ(um.size(), 413);
+    EXPECT_EQ(um.left(51), QStringLiteral("1SCTOU  " "000205001" "000205001" "01" "11/12/26" "11/12/26" "5" "353" "001"));
+    EXPECT_EQ(posicao(um, 52, 28), QStringLiteral("0000000015000000000000150000"));
+    EXPECT_EQ(posicao(um, 80, 21), QStringLiteral("012" "0000" "00000000018000"));
+    EXPECT_EQ(posicao(um, 200, 17), QStringLiteral("61205002000101PSP"));
+    EXPECT_EQ(posicao(um, 239, 10), QStringLiteral("16300     "));
+    EXPECT_EQ(posicao(um, 263, 54), QStringLiteral("YPIRANGA AUTOPECAS LTDA                           231N"));
+    b.situacao = QStringLiteral("CANCELADO");
+    b.cifFob = QStringLiteral("FOB");
+    const QString metade = registroDoConhecimento(b, 50);
+    EXPECT_EQ(posicao(metade, 315, 2), QStringLiteral("2S"));
+    EXPECT_EQ(posicao(metade, 52, 14), QStringLiteral("00000000075000")) << "the factor halves the freight";
+    EXPECT_EQ(posicao(metade, 87, 14), QStringLiteral("00000000009000")) << "and the ICMS";
+
+    const QString seis = registroDaNota(b, NotaContMaster{QStringLiteral("00123456"), 30000});
+    ASSERT_EQ(seis.size(), 66);
+    // the registration without its points, cut to its 14 positions; the invoice's value never scaled
+    EXPECT_EQ(seis, QStringLiteral("6" "SP" "61205002000101" "24412345711977" "11/12/26" "55   " "123456" "00000003000000" "  "));
+
+    ClienteContMaster c{QStringLiteral("123.456.789-09"), QStringLiteral("WALDEMAR QUINTINO SOUZA"), QStringLiteral("AVENIDA"),
+                        QStringLiteral("DOS BANDEIRANTES DO SERTAO"), QStringLiteral("1234"), QStringLiteral("ZONA RURAL"), QStringLiteral("SANTOS"),
+                        QStringLiteral("SP"), QStringLiteral("11010-000"), QStringLiteral("110.042.490.114")};
+    const QString cinco = registroDoCliente(c);
+    ASSERT_EQ(cinco.size(), 275);
+    EXPECT_EQ(posicao(cinco, 2, 14), QStringLiteral("12345678909   "));
+    EXPECT_EQ(posicao(cinco, 66, 30), QStringLiteral("AVENIDA DOS BANDEIRANTES DO SE")) << "the address cut at 30";
+    EXPECT_EQ(posicao(cinco, 168, 8), QStringLiteral("11010-00"));
+    EXPECT_EQ(posicao(cinco, 176, 38), QStringLiteral("BRASIL              110042490114      "));
+}
+
+TEST(ContMaster, theScreenWritesBranch01sBillsTheirInvoicesAndTheRecipients)
+{
+    CV_REQUIRE_ENGINE();
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvcontm_"};
+    test::ServerFixture f(banco.opcoes);
+    auto db = f.connection();
+    const QDate hoje = db->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'")).toDateTime().date();
+    ui::RecordingMessageSink sink;
+    TForm_ContiMasterVersaoHum t(&f.broker(remote::identity::OperacionalCadastro), nullptr, hoje);
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(t.ComboBox_Filial, nullptr);
+    EXPECT_FALSE(t.edit("Edit_Saidas")->isVisibleTo(&t));
+    t.DateTimePicker_Inicio->setDate(hoje.addDays(-25));
+    const QString arquivo = t.caminho("Edit_Cliente");
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    t.Gerar->click();
+    QFile file(arquivo);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+    QStringList linhas = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linhas.takeLast(), QString());
+    const data::Params periodo{data::Param{QStringLiteral("I"), QDateTime(hoje.addDays(-25), QTime(0, 0)), data::FieldType::DateTime},
+                               data::Param{QStringLiteral("F"), QDateTime(hoje, QTime(23, 59, 59)), data::FieldType::DateTime}};
+    const int bills = db->scalar(QStringLiteral("Select Count(*) from CONHECIMENTO where FilialLancamento='01' and SerieDoConhecimento='UNI' "
+                                                "and DataDeEmissao>=:I and DataDeEmissao<=:F"),
+                                 periodo)
+                          .toInt();
+    ASSERT_GT(bills, 0);
+    EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^1SCTO"))).size(), bills);
+    // the first bill of the export month carries two invoices, after it
+    const qsizetype primeiro = linhas.indexOf(QRegularExpression(QStringLiteral("^1SCTOU  000205001.*")));
+    ASSERT_GE(primeiro, 0);
+    EXPECT_TRUE(linhas.value(primeiro + 1).startsWith(u'6'));
+    EXPECT_TRUE(linhas.value(primeiro + 2).startsWith(u'6'));
+    EXPECT_EQ(posicao(linhas[primeiro], 239, 5), QStringLiteral("11100")) << "the pickup city's DIPAM code";
+    // the client records close the file
+    const qsizetype primeiroCliente = linhas.indexOf(QRegularExpression(QStringLiteral("^5.*")));
+    ASSERT_GT(primeiroCliente, 0);
+    for (qsizetype i = primeiroCliente; i < linhas.size(); ++i) {
+        EXPECT_TRUE(linhas[i].startsWith(u'5')) << i;
+        EXPECT_EQ(linhas[i].size(), 275);
+    }
+    for (qsizetype i = 0; i < primeiroCliente; ++i)
+        EXPECT_EQ(linhas[i].size(), linhas[i].startsWith(u'1') ? 413 : 66) << i;
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages.back().text, QStringLiteral("Os Arquivo ") + t.edit("Edit_Cliente")->text().trimmed() +
+                                             QStringLiteral(" e  foram Gerados com Sucesso..."));
+    EXPECT_FALSE(t.Gerar->isEnabled()) << "one run per opening";
+}
+
+}  // namespace
