@@ -117,6 +117,48 @@ inline constexpr auto ClientesContMaster =
     " and (C.SituacaoDaImpressaoDoCtrc=:Situacao1 or C.SituacaoDaImpressaoDoCtrc=:Situacao2) and Cli.Cnpj is not null"
     " Order by Cli.Cnpj, Con.Contato";
 
+// ProSoft: the branch's bills of the period, every status, with payer, sender, recipient and the
+// pickup and delivery cities.
+#define CV_PROSOFT_DOS_CONHECIMENTOS                                                                                         \
+    " from Conhecimento C left join Cliente Cli on (Cli.Cnpj=C.CnpjResponsavelPeloFrete)"                                     \
+    " left join Cliente Rem on (Rem.Cnpj=C.CnpjRemetente) left join Cliente Des on (Des.Cnpj=C.CnpjDestinatario)"             \
+    " left join Cidade CidReme on (CidReme.CodigoDaCidade=C.LocalDeColeta)"                                                   \
+    " left join Cidade CidDest on (CidDest.CodigoDaCidade=C.LocalDeEntrega)"                                                  \
+    " where C.FilialLancamento=:FilialLancamento and C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim"
+inline constexpr auto ConhecimentosProSoft =
+    "Select C.FilialLancamento, C.Controle, C.DataDeEmissao, C.SerieDoConhecimento, C.Conhecimento, C.FreteTotal, C.ValorDaNota,"
+    " C.FreteIcms, C.FreteAliquotaIcms, C.FreteBaseDeCalculo, C.SituacaoDaImpressaoDoCtrc, C.CnpjRemetente, C.CnpjDestinatario,"
+    " C.CifFob, C.ClasseCfop, C.Cfop, Rem.RazaoSocial RazaoRemetente, Rem.Uf UfRem, Rem.Inscricao InscricaoRem,"
+    " Des.RazaoSocial RazaoDestinatario, Des.Uf UfDes, Des.Inscricao InscricaoDes" CV_PROSOFT_DOS_CONHECIMENTOS
+    " Order by C.FilialLancamento, C.Conhecimento";
+// Their invoices and observations, in one read each (a bill's first observation is its own).
+inline constexpr auto NotasProSoft =
+    "Select N.Controle, N.Cnpj, N.NotaFiscal, N.SerieDaNota, N.Servico, N.Volumes, N.Peso, N.ValorDaNota from ConhecimentoNotaFiscal N"
+    " join Conhecimento C on (C.FilialLancamento=N.FilialLancamento and C.Controle=N.Controle)"
+    " where C.FilialLancamento=:FilialLancamento and C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim"
+    " Order by N.Controle, N.NotaFiscal, N.SerieDaNota";
+inline constexpr auto ObservacoesProSoft =
+    "Select O.Controle, O.Linha, O.Observacao from ConhecimentoObservacao O"
+    " join Conhecimento C on (C.FilialLancamento=O.FilialLancamento and C.Controle=O.Controle)"
+    " where C.FilialLancamento=:FilialLancamento and C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim"
+    " Order by O.Controle, O.Linha";
+// The payers of the period's printed and cancelled bills of every branch, one row per distinct
+// commercial contact.
+inline constexpr auto ClientesProSoft =
+    "Select Distinct Cli.Cnpj, Cli.Inscricao, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Bairro, Cli.Cidade,"
+    " Cli.Uf, Cli.Cep, Con.Contato from Conhecimento C left join Cliente Cli on (Cli.Cnpj=C.CnpjResponsavelPeloFrete)"
+    " left join ClienteContato Con on (Con.Cnpj=Cli.Cnpj and Con.TipoDeContato=:TipoDeContato)"
+    " where C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim"
+    " and (C.SituacaoDaImpressaoDoCtrc=:Situacao1 or C.SituacaoDaImpressaoDoCtrc=:Situacao2) and Cli.Cnpj is not null"
+    " Order by Cli.Cnpj, Con.Contato";
+// The freight of the branch's bills of one series by pickup city.
+inline constexpr auto FretePorCidadeProSoft =
+    "Select C.LocalDeColeta, Cid.Cidade, Cid.Uf, Sum(C.FreteTotal) FreteTotal from Conhecimento C"
+    " left join Cidade Cid on (C.LocalDeColeta=Cid.CodigoDaCidade) where C.FilialLancamento=:FilialLancamento"
+    " and C.DataDeEmissao>=:DataInicio and C.DataDeEmissao<=:DataFim and C.SerieDoConhecimento=:SerieDoConhecimento"
+    " group by C.LocalDeColeta, Cid.Cidade, Cid.Uf Order by Cid.Cidade";
+#undef CV_PROSOFT_DOS_CONHECIMENTOS
+
 #undef CV_FORTES_COLUNAS_DO_CLIENTE
 #undef CV_FORTES82_DOS_CONHECIMENTOS
 #undef CV_FORTES_CONDICOES

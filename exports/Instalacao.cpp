@@ -8,7 +8,7 @@ QString nome(const shell::TConfig &c) { return c.NomeFantasia.trimmed(); }
 
 bool fortesComTabelaDeValores(const QString &nome) { return nome.trimmed() == QLatin1String("CABRUNEL"); }
 bool fortesDaJlm(const QString &nome) { return nome.trimmed() == QLatin1String("JLM"); }
-bool fortesComArquivos042(const QString &nome) { return nome.trimmed() == QLatin1String("RODOVIARIO KDW"); }
+bool arquivosContabeisEm042(const QString &nome) { return nome.trimmed() == QLatin1String("RODOVIARIO KDW"); }
 
 QString faltaDadoDaInstalacao(const char *chave)
 {

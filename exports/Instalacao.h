@@ -17,8 +17,8 @@ bool fortesComTabelaDeValores(const QString &nome);
 // The Fortes 82 file writes the book "SAIDAS (CTE)", the Simples Nacional payers' JLM fields and
 // the four fields after each bill.
 bool fortesDaJlm(const QString &nome);
-// The Fortes 36 screen's default files end in ".042".
-bool fortesComArquivos042(const QString &nome);
+// The default files of the Fortes 36 and ProSoft screens end in ".042".
+bool arquivosContabeisEm042(const QString &nome);
 
 namespace chave {
 // The firm's four-digit code in the accounting system, in the header of the Fortes 82 file.

@@ -36,6 +36,7 @@
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
 #include "exports/contmaster/ContMaster.h"
+#include "exports/prosoft/ProSoft.h"
 #include "exports/fortes/ContabilFortes.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/clientes/FrequenciaDeCarregamento.h"
@@ -273,6 +274,7 @@ void registraTelasDoMenu()
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
     cv::exports::contmaster::registraTelasContMaster();
+    cv::exports::prosoft::registraTelasProSoft();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     // the receivables period reports

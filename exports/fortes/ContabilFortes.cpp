@@ -395,7 +395,7 @@ TForm_ContabilFortes55::TForm_ContabilFortes55(remote::ConnectionBroker *operaci
 namespace {
 QString arquivo36(const char *nome)
 {
-    const bool kdw = instalacao::fortesComArquivos042(instalacao::nome(shell::Config()));
+    const bool kdw = instalacao::arquivosContabeisEm042(instalacao::nome(shell::Config()));
     return QStringLiteral("C:\\Carrovelox\\") + QLatin1String(nome) + (kdw ? QStringLiteral(".042") : QStringLiteral(".TXT"));
 }
 } // namespace

@@ -284,6 +284,12 @@ void TelaDeExportacao::browse(const char *nome)
     e->setText(escolhido);
 }
 
+void TelaDeExportacao::liberaEntradas()
+{
+    if (m_execucao.estado() != ExecucaoDaExportacao::Estado::Executando)
+        aplicaEstado(ExecucaoDaExportacao::Estado::Ocioso);
+}
+
 void TelaDeExportacao::Gerar_Click()
 {
     if (m_execucao.estado() == ExecucaoDaExportacao::Estado::Executando)

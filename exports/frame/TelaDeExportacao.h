@@ -100,6 +100,8 @@ public:
     void preencheFiliais(const QList<QStringList> &filiais);
     // The run: the screen's own, through execucao().
     virtual void gera() = 0;
+    // The inputs and the run usable again after a written run (a screen's check printout does it).
+    void liberaEntradas();
 
     void Gerar_Click();
     void browse(const char *edit);

@@ -6,6 +6,9 @@
 // day selected; and every statement of the exports prepared on the engine.
 #include "exports/Consultas.h"
 #include "exports/contmaster/ContMaster.h"
+#include "exports/prosoft/ProSoft.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
 #include "exports/frame/TelaDeExportacao.h"
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
@@ -428,6 +431,221 @@ TEST(ContMaster, theScreenWritesBranch01sBillsTheirInvoicesAndTheRecipients)
     EXPECT_EQ(sink.messages.back().text, QStringLiteral("Os Arquivo ") + t.edit("Edit_Cliente")->text().trimmed() +
                                              QStringLiteral(" e  foram Gerados com Sucesso..."));
     EXPECT_FALSE(t.Gerar->isEnabled()) << "one run per opening";
+}
+
+}  // namespace
+
+// ProSoft: the three lines at their widths and the layout's cases; the two check printouts as
+// pages; the screen on the demo database on both engines (both files, one client line per payer,
+// the bill's invoices after it, the printouts enabling another run).
+namespace {
+
+using namespace cv::exports::prosoft;
+
+ConhecimentoProSoft conhecimentoProSoft()
+{
+    ConhecimentoProSoft b;
+    b.filialLancamento = QStringLiteral("01");
+    b.controle = QStringLiteral("000000000001");
+    b.serie = QStringLiteral("UNI");
+    b.conhecimento = QStringLiteral("00205001");
+    b.classeCfop = QStringLiteral("5");
+    b.cfop = QStringLiteral("353");
+    b.cifFob = QStringLiteral("CIF");
+    b.situacao = QStringLiteral("DOCUMENTO IMPRESSO");
+    b.cnpjRemetente = QStringLiteral("61.205.001/0001-67");
+    b.razaoRemetente = QStringLiteral("XAVANTE EXPORTADORA DE GRAOS LTDA");
+    b.ufRem = QStringLiteral("SP");
+    b.inscricaoRem = QStringLiteral("111.222.333.444");
+    b.cnpjDestinatario = QStringLiteral("205.001.001-01");
+    b.razaoDestinatario = QStringLiteral("WALDEMAR QUINTINO SOUZA");
+    b.ufDes = QStringLiteral("SP");
+    b.inscricaoDes = QStringLiteral("ISENTO");
+    b.emissao = QDateTime(QDate(2026, 12, 11), QTime(10, 0));
+    b.freteTotal = 1500;
+    b.base = 1500;
+    b.aliquota = 12;
+    b.freteIcms = 180;
+    return b;
+}
+
+TEST(ProSoft, linesAtTheirWidthsAndTheLayoutsCases)
+{
+    ConhecimentoProSoft b = conhecimentoProSoft();
+    const NotaProSoft primeira{QStringLiteral("1234"), QStringLiteral("1"), 30000};
+    const QString ctr = linhaDoConhecimento(b, &primeira, QStringLiteral("ICMS ST"), 100);
+    ASSERT_EQ(ctr.size(), 737);
+    EXPECT_EQ(posicao(ctr, 1, 33), QStringLiteral("CTRU  205001000000" "0" "111226" "00000" "   "));
+    EXPECT_EQ(posicao(ctr, 34, 28), QStringLiteral("00000001500.0000000001500.00"));
+    EXPECT_EQ(posicao(ctr, 76, 14), QStringLiteral("00000000180.00"));
+    EXPECT_EQ(posicao(ctr, 188, 10), QStringLiteral("12.0000000"));
+    EXPECT_EQ(posicao(ctr, 254, 14), QStringLiteral("20500100101   ")) << "a CPF's eleven digits, then blanks";
+    EXPECT_EQ(posicao(ctr, 285, 7), QStringLiteral("ICMS ST"));
+    EXPECT_EQ(posicao(ctr, 532, 23), QStringLiteral("1" "001234" "1  " "NFNF " "111226" "  "));
+    EXPECT_EQ(posicao(ctr, 734, 4), QStringLiteral("5353"));
+    struct Caso {
+        const char *nome;
+        std::function<void(ConhecimentoProSoft &)> muda;
+        double fator;
+        int pos, largura;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"cancelled: *** and zeros at 198", [](ConhecimentoProSoft &x) { x.situacao = QStringLiteral("CANCELADO"); }, 100, 195, 17, "***00000000000.00"},
+        {"no ICMS: the freight at 104 and 198",
+         [](ConhecimentoProSoft &x) {
+             x.freteIcms = 0;
+             x.aliquota = 0;
+         },
+         100, 104, 14, "00000001500.00"},
+        {"factor 50 halves the amounts", [](ConhecimentoProSoft &x) {}, 50, 34, 14, "00000000750.00"},
+        {"factor 50 keeps the rate", [](ConhecimentoProSoft &x) {}, 50, 188, 5, "12.00"},
+        {"FOB is freight code 2", [](ConhecimentoProSoft &x) { x.cifFob = QStringLiteral("FOB"); }, 100, 532, 1, "2"},
+        {"CON is freight code 1", [](ConhecimentoProSoft &x) { x.cifFob = QStringLiteral("CON"); }, 100, 532, 1, "1"},
+    };
+    for (const Caso &k : casos) {
+        ConhecimentoProSoft x = conhecimentoProSoft();
+        k.muda(x);
+        const QString l = linhaDoConhecimento(x, &primeira, {}, k.fator);
+        EXPECT_EQ(posicao(l, k.pos, k.largura), QString::fromLatin1(k.esperado)) << k.nome;
+        EXPECT_EQ(l.size(), 737) << k.nome;
+    }
+    // no invoice: number zeros, series blank, amount zero
+    EXPECT_EQ(posicao(linhaDoConhecimento(b, nullptr, {}, 100), 533, 36), QStringLiteral("000000   NFNF 111226  00000000000.00"));
+    // an invoice of seven digits keeps its last six
+    const QString ct = linhaDaNota(b, NotaProSoft{QStringLiteral("1234567"), QStringLiteral("2"), 99.9}, 100);
+    ASSERT_EQ(ct.size(), 568);
+    EXPECT_EQ(ct.left(25), QStringLiteral("*CTU  2050010000000111226"));
+    EXPECT_EQ(posicao(ct, 533, 36), QStringLiteral("234567" "2  " "NFNF " "111226" "  " "00000000099.90"));
+
+    const ClienteProSoft pj{QStringLiteral("61.205.001/0001-67"), QStringLiteral("XAVANTE EXPORTADORA DE GRAOS LTDA"), QStringLiteral("AVENIDA"),
+                            QStringLiteral("DAS CONTAS DE SAO PAULO E CAMPINAS"), QStringLiteral("120"), QStringLiteral("CENTRO"), QStringLiteral("01010-000"),
+                            QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QStringLiteral("(11) 3205-0000"), QStringLiteral("111.222.333.444")};
+    const QString cliente = linhaDoCliente(pj);
+    ASSERT_EQ(cliente.size(), 222);
+    EXPECT_EQ(posicao(cliente, 1, 14), QStringLiteral("61205001000167"));
+    EXPECT_EQ(posicao(cliente, 53, 31), QStringLiteral("AVENI DAS CONTAS DE SAO PA 120 ")) << "five, twenty and five characters";
+    EXPECT_EQ(posicao(cliente, 199, 24), QStringLiteral("0S         N01050101    "));
+    ClienteProSoft pf = pj;
+    pf.cnpj = QStringLiteral("205.001.001-01");
+    EXPECT_EQ(posicao(linhaDoCliente(pf), 199, 1), QStringLiteral("1"));
+    EXPECT_EQ(posicao(linhaDoCliente(pf), 1, 14), QStringLiteral("20500100101   "));
+}
+
+CabecalhoProSoft cabecalhoProSoft()
+{
+    CabecalhoProSoft c;
+    c.dataHora = QStringLiteral("31/12/2026 09:30:00");
+    c.filial = QStringLiteral("01");
+    c.sigla = QStringLiteral("SPO");
+    c.razaoSocial = QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA");
+    c.uf = QStringLiteral("SP");
+    c.cidade = QStringLiteral("SAO PAULO");
+    c.inicio = QDate(2026, 12, 1);
+    c.fim = QDate(2026, 12, 31);
+    return c;
+}
+
+// The ICMS report of the file: rate zero under "OUTROS", "CANCELADO" at 121, a MINUTA bill in the
+// totals but in no summary row, 120 bills over three pages, the factor at 10; the city report
+// counting each city once.
+TEST(ProSoft, theCheckPrintoutsAddUp)
+{
+    QList<ConhecimentoProSoft> bills;
+    for (int i = 0; i < 120; ++i) {
+        ConhecimentoProSoft b = conhecimentoProSoft();
+        b.conhecimento = QStringLiteral("%1").arg(206000 + i, 8, 10, QLatin1Char('0'));
+        b.freteTotal = 100;
+        b.base = i % 3 == 0 ? 0 : 100;
+        b.aliquota = i % 3 == 0 ? 0 : 12;
+        b.freteIcms = i % 3 == 0 ? 0 : 12;
+        b.situacao = i == 5 ? QStringLiteral("CANCELADO") : QStringLiteral("DOCUMENTO IMPRESSO");
+        b.serie = i == 7 ? QStringLiteral("MINUTA") : QStringLiteral("UNI");
+        b.cfop = i == 7 ? QStringLiteral("999") : QStringLiteral("353");
+        bills << b;
+    }
+    const QList<std::tuple<QString, QString, double>> pares{{QStringLiteral("5"), QStringLiteral("353"), 0}, {QStringLiteral("5"), QStringLiteral("353"), 12}};
+    cv::print::TextJob job(cv::print::previewedReport(cv::print::Pitch::S17cpp, 66, 130, QStringLiteral("Relatório de Icms")));
+    job.open();
+    const std::array<qint64, 4> total = imprimeIcmsDoArquivo(job, cabecalhoProSoft(), bills, pares, 10);
+    // a tenth of 120 x 100; base of the 80 bills with a rate; ICMS of those; the 40 at rate zero
+    EXPECT_EQ(total, (std::array<qint64, 4>{120000, 80000, 9600, 40000}));
+    const QStringList grade = cv::print::documentGrid(job.document());
+    EXPECT_EQ(grade.count(QStringLiteral("\f")), 2);
+    EXPECT_TRUE(grade.value(10).startsWith(QStringLiteral("  11/12/2026       00206000")));
+    EXPECT_EQ(grade.value(10).mid(107, 10), QStringLiteral("     10,00")) << "rate zero under OUTROS";
+    EXPECT_EQ(grade.value(15).mid(120, 9), QStringLiteral("CANCELADO"));
+    const QStringList totais = grade.filter(QStringLiteral("TOTAL GERAL PERIODO"));
+    ASSERT_EQ(totais.size(), 2);
+    EXPECT_EQ(totais[0], totais[1]);
+    EXPECT_EQ(totais[0].mid(46, 10), QStringLiteral("  1.200,00"));
+    // the summary rows: the MINUTA bill's 10,00 in no row
+    const QStringList resumo = grade.filter(QRegularExpression(QStringLiteral("^( {33}| {19}RESUMO {8})5\\.353")));
+    ASSERT_EQ(resumo.size(), 2);
+    EXPECT_EQ(resumo[0].mid(46, 10), QStringLiteral("    400,00"));
+    EXPECT_EQ(resumo[1].mid(46, 10), QStringLiteral("    790,00")) << "79 bills: the MINUTA one is in no row";
+
+    cv::print::TextJob cidades(cv::print::previewedReport(cv::print::Pitch::S17cpp, 66, 130, QStringLiteral("Relacao de Frete por Cidades")));
+    cidades.open();
+    const qint64 geral = imprimeFretePorCidade(cidades, cabecalhoProSoft(),
+                                               {{QStringLiteral("CAMPINAS"), QStringLiteral("SP"), 1000}, {QStringLiteral("CURITIBA"), QStringLiteral("PR"), 250.5}},
+                                               100);
+    EXPECT_EQ(geral, 125050) << "each city once";
+    const QStringList g = cv::print::documentGrid(cidades.document());
+    EXPECT_EQ(g.value(10).left(25), QStringLiteral("CIDADES FORA DE SAO PAULO"));
+    EXPECT_EQ(g.value(10).mid(115, 14), QStringLiteral("        250,50"));
+    EXPECT_EQ(g.filter(QStringLiteral("TOTAL GERAL PERIODO")).value(0).mid(115, 14), QStringLiteral("      1.250,50"));
+}
+
+TEST(ProSoft, theScreenWritesBothFilesAndAPrintoutLetsItRunAgain)
+{
+    CV_REQUIRE_ENGINE();
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvpros_"};
+    test::ServerFixture f(banco.opcoes);
+    auto db = f.connection();
+    const QDate hoje = db->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'")).toDateTime().date();
+    ui::RecordingMessageSink sink;
+    TForm_ContabilProSoft t(&f.broker(remote::identity::Licenca), nullptr, hoje);
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(t.ComboBox_Filial->currentIndex(), -1) << "nothing preselected";
+    t.Gerar->click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, QString::fromUtf8("Sem Movimento para este Período"));
+    t.ComboBox_Filial->setCurrentIndex(0);
+    t.DateTimePicker_Inicio->setDate(hoje.addDays(-25));
+    sink.messages.clear();
+    t.Gerar->click();
+    QFile saidas(t.caminho("Edit_Saidas")), clientes(t.caminho("Edit_Cliente"));
+    ASSERT_TRUE(saidas.open(QIODevice::ReadOnly)) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+    ASSERT_TRUE(clientes.open(QIODevice::ReadOnly));
+    QStringList mov = QString::fromLatin1(saidas.readAll()).split(QStringLiteral("\r\n"));
+    mov.removeLast();
+    const qsizetype primeiro = mov.indexOf(QRegularExpression(QStringLiteral("^CTRU  205001.*")));
+    ASSERT_GE(primeiro, 0) << mov.join(u'\n').left(300).toStdString();
+    EXPECT_TRUE(mov.value(primeiro + 1).startsWith(QStringLiteral("*CTU  205001"))) << "the bill's second invoice";
+    for (const QString &l : mov)
+        EXPECT_EQ(l.size(), l.startsWith(QStringLiteral("CTR")) ? 737 : 568);
+    QStringList cli = QString::fromLatin1(clientes.readAll()).split(QStringLiteral("\r\n"));
+    cli.removeLast();
+    ASSERT_FALSE(cli.isEmpty());
+    for (const QString &l : cli)
+        EXPECT_EQ(l.size(), 222);
+    EXPECT_FALSE(t.Gerar->isEnabled());
+    auto setup = cv::print::setTextSetupHook([](cv::print::TextSettings &) { return true; });
+    QStringList impresso;
+    auto saida = cv::print::setTextOutputHook([&](const cv::print::TextDocument &d) {
+        impresso = cv::print::documentGrid(d);
+        return true;
+    });
+    t.dxBarButton_RelatorioParaContabilidadeClick();
+    EXPECT_FALSE(impresso.filter(QStringLiteral("TOTAL GERAL PERIODO")).isEmpty());
+    EXPECT_TRUE(t.Gerar->isEnabled()) << "a printout lets the screen run again";
+    impresso.clear();
+    t.dxBarButton_RelatorioClick();
+    EXPECT_EQ(impresso.filter(QStringLiteral("TOTAL GERAL PERIODO")).size(), 2);
+    cv::print::setTextSetupHook(setup);
+    cv::print::setTextOutputHook(saida);
 }
 
 }  // namespace

@@ -1,0 +1,479 @@
+#include "exports/prosoft/ProSoft.h"
+
+#include "exports/Consultas.h"
+#include "exports/Instalacao.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/print/TextJob.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/text/DateFormat.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "registers/Comum.h"
+#include "shell/Config.h"
+#include "shell/Conexao.h"
+#include "shell/Formatacao.h"
+#include "shell/Validacao.h"
+#include "tax/Consultas.h"
+#include "tax/icms/RelatorioDeIcms.h"
+
+#include <QDoubleSpinBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace cv::exports::prosoft {
+
+namespace {
+
+using frame::ExecucaoDaExportacao;
+
+constexpr auto TitulosDoIcms = "DATA DE EMISSAO  CONHECIMENTO  OPERACAO   VALOR CONTABIL   BASE DE CALCULO   ALIQUOTA %    VALOR DO ICMS       OUTROS   SITUACAO ";
+const QString Zero = QStringLiteral("00000000000.00");
+const QString Mascara = QStringLiteral("###,##0.00");
+
+QString texto(const QString &v, int n) { return shell::EspacosADireita(v.left(n), n); }
+QString documento(const QString &d) { return texto(shell::TiraMascaraDocumento(d), 14); }
+QString quantia(double v, double fator) { return text::formatFloat(u"00000000000.00", v * fator / 100.0, text::kPoint).left(14); }
+QString data6(const QDateTime &d)
+{
+    const QString t = d.date().toString(QStringLiteral("dd/MM/yyyy"));
+    return t.mid(0, 2) + t.mid(3, 2) + t.mid(8, 2);
+}
+QString numeroDaNota(const QString &n)
+{
+    // the field holds six digits: a longer number keeps its last six, so the line keeps its width
+    return shell::IncrementaComZeros(n.trimmed(), 0, 6).right(6);
+}
+QString serie(const ConhecimentoProSoft &b) { return texto(b.serie.left(1), 3); }
+QString inicioDaLinha(const char *marca, const ConhecimentoProSoft &b)
+{
+    return QLatin1String(marca) + serie(b) + b.conhecimento.mid(2, 6) + QStringLiteral("0000000") + data6(b.emissao);
+}
+QString nota(const ConhecimentoProSoft &b, const NotaProSoft *n, double fator)
+{
+    return (n ? numeroDaNota(n->notaFiscal) : QStringLiteral("000000")) + texto(n ? n->serie : QString(), 3) + QStringLiteral("NFNF ") +
+           data6(b.emissao) + QStringLiteral("  ") + (n ? quantia(n->valor, fator) : Zero);
+}
+
+void cabecalhoDaPagina(print::TextJob &job, const CabecalhoProSoft &c, int pagina, bool icms)
+{
+    job.print(1, 1, c.dataHora);
+    job.printCentered(1, 67, (icms ? QStringLiteral("RELATORIO DE ICMS DA FILIAL ") : QStringLiteral("RELACAO DE FRETE POR CIDADE ")) + c.filial +
+                                 u'-' + c.sigla.trimmed());
+    job.printRight(1, 130, QStringLiteral("Pagina: ") + QString::number(pagina), print::RightEdge::EndsAt);
+    job.print(3, 1, c.razaoSocial);
+    if (icms)
+        job.print(3, 50, QStringLiteral("ORDEM DE IMPRESSAO CONHECIMENTO"));
+    job.print(4, 1, c.tipoDeEndereco + u' ' + c.endereco + QStringLiteral(", ") + c.numero);
+    job.print(5, 1, c.bairro + QStringLiteral(" - ") + c.cidade + QStringLiteral(" - ") + c.uf + QStringLiteral(" - ") + c.cep);
+    job.print(6, 1, c.cnpjEmpresa);
+    job.printCentered(7, 67, QStringLiteral("PERIODO DE: ") + c.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" A ") +
+                                 c.fim.toString(QStringLiteral("dd/MM/yyyy")));
+    job.print(8, 1, QString(129, u'-'));
+    if (icms) {
+        job.print(9, 1, QString::fromLatin1(TitulosDoIcms));
+    } else {
+        QString t(130, u' ');
+        t.replace(0, 16, QStringLiteral("CIDADE DE COLETA"));
+        t.replace(74, 2, QStringLiteral("UF"));
+        t.replace(115, 15, QStringLiteral("VALOR DO FRETE "));
+        job.print(9, 1, t);
+    }
+    job.print(10, 1, QString(129, u'-'));
+}
+
+frame::DeclaracaoDaExportacao declaracaoProSoft(const QDate &hoje)
+{
+    frame::DeclaracaoDaExportacao d;
+    d.nome = QStringLiteral("Form_ContabilProSoft");
+    d.legenda = QStringLiteral("Integração Contabilidade ProSoft");
+    d.filialSelecionada = false;
+    d.relatorios = {QString::fromUtf8("Relatório de ICMS Arquivo"), QStringLiteral("Relatorio para a Contabilidade")};
+    const bool kdw = instalacao::arquivosContabeisEm042(shell::Config().NomeFantasia);
+    frame::ArquivoDaTela cliente;
+    cliente.edit = "Edit_Cliente";
+    cliente.botao = "SpeedButton_ArqHum";
+    cliente.rotulo = QStringLiteral("Clientes");
+    cliente.padrao = kdw ? QStringLiteral("C:\\Carrovelox\\CLIENTE.042") : QStringLiteral("C:\\Carrovelox\\CLIENTE.TXT");
+    frame::ArquivoDaTela saidas;
+    saidas.edit = "Edit_Saidas";
+    saidas.botao = "SpeedButtonArqDois";
+    saidas.rotulo = QStringLiteral("Conhecimentos");
+    saidas.padrao = kdw ? QStringLiteral("C:\\Carrovelox\\SAIDA.042") : QStringLiteral("C:\\Carrovelox\\SAIDA.TXT");
+    d.arquivos = {cliente, saidas};
+    d.hoje = hoje;
+    return d;
+}
+
+void abreProSoft(data::ClientDataSet *ds, const QString &sql, const data::Params &params)
+{
+    ds->close();
+    ds->setCommandText(sql);
+    for (const data::Param &p : params)
+        ds->setParam(p.name, p.value);
+    ds->open();
+}
+
+data::Param textoProSoft(const char *n, const QString &v) { return data::Param{QLatin1String(n), v, data::FieldType::String}; }
+
+}  // namespace
+
+QString linhaDoCliente(const ClienteProSoft &c)
+{
+    const QString endereco = c.tipoDeEndereco.trimmed().left(5) + u' ' + c.endereco.left(20) + u' ' + c.numero.left(5);
+    QString l = documento(c.cnpj) + texto(c.razaoSocial, 38) + texto(endereco, 30) + u' ' + texto(c.bairro, 15) + texto(c.cep, 8) +
+                texto(c.cidade, 15) + texto(c.uf, 2) + texto(c.contato, 15) + texto(c.inscricao, 14) + texto(c.inscricao, 14) +
+                QStringLiteral("07.00") + QString(3, u' ') + QStringLiteral("999999") + QString(6, u' ') + QStringLiteral("0000000000") +
+                QString(2, u' ');
+    l += c.cnpj.mid(10, 1) == QLatin1String("/") ? u'0' : u'1';
+    l += QStringLiteral("S") + QString(9, u' ') + QStringLiteral("N0105") + QStringLiteral("0101") + QString(4, u' ');
+    return l;
+}
+
+QString linhaDoConhecimento(const ConhecimentoProSoft &b, const NotaProSoft *primeira, const QString &observacao, double fator)
+{
+    const bool comIcms = b.freteIcms != 0;
+    const bool cancelado = b.situacao.trimmed() == QLatin1String("CANCELADO");
+    const QString frete = quantia(b.freteTotal, fator);
+    QString l = inicioDaLinha("CTR", b) + QStringLiteral("00000") + QString(3, u' ');
+    l += frete + frete + (comIcms ? frete : Zero) + (comIcms ? quantia(b.freteIcms, fator) : Zero) + Zero + (comIcms ? Zero : frete) + Zero;
+    l += Zero.repeated(4);
+    l += text::formatFloat(u"00.00", b.aliquota, text::kPoint).left(5) + QStringLiteral("00");
+    l += cancelado ? QStringLiteral("***") : QStringLiteral("000");
+    l += cancelado || comIcms ? Zero : frete;
+    l += Zero.repeated(3);
+    l += documento(b.cnpjDestinatario) + QStringLiteral("00000") + texto(b.ufDes, 2) + QString(10, u' ');
+    l += shell::EspacosADireita(observacao.left(100), 110);
+    l += u'Z' + documento(b.cnpjRemetente) + texto(b.inscricaoRem, 18) + texto(b.ufRem, 2) + texto(b.razaoRemetente, 34);
+    l += documento(b.cnpjDestinatario) + texto(b.inscricaoDes, 18) + texto(b.ufDes, 2) + texto(b.razaoDestinatario, 34);
+    const QString cifFob = b.cifFob.trimmed();
+    l += cifFob == QLatin1String("CIF") || cifFob == QLatin1String("CON") ? u'1' : u'2';
+    l += nota(b, primeira, fator) + u'0' + frete + QString(150, u' ') + texto(b.classeCfop, 1) + texto(b.cfop, 3);
+    return l;
+}
+
+QString linhaDaNota(const ConhecimentoProSoft &b, const NotaProSoft &n, double fator)
+{
+    return inicioDaLinha("*CT", b) + QString(507, u' ') + nota(b, &n, fator);
+}
+
+std::array<qint64, 4> imprimeIcmsDoArquivo(print::TextJob &job, const CabecalhoProSoft &c, const QList<ConhecimentoProSoft> &bills,
+                                           const QList<std::tuple<QString, QString, double>> &pares, double fator)
+{
+    tax::icms::ResumoPorCfop resumo;
+    for (const auto &[classe, cfop, aliquota] : pares)
+        resumo.acrescenta(classe, cfop, aliquota);
+    tax::icms::Somas total;
+    const auto f = [fator](double v) { return v * fator / 100.0; };
+    const auto totais = [&](int l) {
+        job.print(l, 20, QString(109, u'-'));
+        job.print(l + 1, 20, QStringLiteral("TOTAL GERAL PERIODO"));
+        job.printNumber(l + 1, 47, Mascara, total.valor(0));
+        job.printNumber(l + 1, 65, Mascara, total.valor(1));
+        job.printNumber(l + 1, 95, Mascara, total.valor(2));
+        job.printNumber(l + 1, 108, Mascara, total.valor(3));
+    };
+    int pagina = 0, l = 0;
+    qsizetype i = 0, r = 0;
+    bool resumoAberto = false;
+    for (;;) {
+        if (pagina > 0)
+            job.newPage();
+        cabecalhoDaPagina(job, c, ++pagina, true);
+        l = 11;
+        while (i < bills.size() && l <= 60) {
+            const ConhecimentoProSoft &b = bills[i];
+            job.print(l, 3, b.emissao.date().toString(QStringLiteral("dd/MM/yyyy")));
+            job.print(l, 20, b.conhecimento);
+            job.print(l, 34, b.classeCfop.trimmed() + u'.' + b.cfop.trimmed());
+            job.printNumber(l, 47, Mascara, f(b.freteTotal));
+            if (b.aliquota > 0) {
+                job.printNumber(l, 65, Mascara, f(b.base));
+                job.printNumber(l, 84, QStringLiteral("##"), b.aliquota);
+            }
+            if (b.freteIcms > 0)
+                job.printNumber(l, 95, Mascara, f(b.freteIcms));
+            if (b.aliquota == 0)
+                job.printNumber(l, 108, Mascara, f(b.freteTotal));
+            if (b.situacao.trimmed() == QLatin1String("CANCELADO"))
+                job.print(l, 121, QStringLiteral("CANCELADO"));
+            const double base = b.aliquota > 0 ? f(b.base) : 0.0;
+            total.soma({f(b.freteTotal), base, f(b.freteIcms), b.aliquota > 0 ? 0.0 : f(b.freteTotal)});
+            resumo.entra(b.classeCfop, b.cfop, b.aliquota, f(b.freteTotal), base, f(b.freteIcms));
+            ++i;
+            ++l;
+        }
+        if (i < bills.size())
+            continue;
+        if (!resumoAberto) {
+            totais(l);
+            l += 3;
+            job.print(l, 20, QString(109, u'-'));
+            job.print(l + 1, 20, QStringLiteral("RESUMO"));
+            l += 1;
+            resumoAberto = true;
+        }
+        const QList<tax::icms::ResumoPorCfop::Linha> &linhas = resumo.linhas();
+        while (r < linhas.size() && l < 60) {
+            const tax::icms::ResumoPorCfop::Linha &x = linhas[r];
+            job.print(l, 34, x.classeCfop + u'.' + x.cfop);
+            job.printNumber(l, 47, Mascara, x.valores.valor(0));
+            job.printNumber(l, 65, Mascara, x.valores.valor(1));
+            job.printNumber(l, 84, QStringLiteral("##"), x.aliquota);
+            job.printNumber(l, 95, Mascara, x.valores.valor(2));
+            job.printNumber(l, 108, Mascara, x.valores.valor(3));
+            ++r;
+            ++l;
+        }
+        if (r < linhas.size())
+            continue;
+        totais(l);
+        return total.centavos;
+    }
+}
+
+qint64 imprimeFretePorCidade(print::TextJob &job, const CabecalhoProSoft &c, const QList<CidadeProSoft> &cidades, double fator)
+{
+    qint64 fora = 0, total = 0;
+    for (const CidadeProSoft &x : cidades) {
+        total += tax::icms::emCentavos(x.frete * fator / 100.0);
+        if (x.uf.trimmed() != c.uf.trimmed())
+            fora += tax::icms::emCentavos(x.frete * fator / 100.0);
+    }
+    const QString mascara = QStringLiteral("###,###,##0.00");
+    int pagina = 0, l = 0;
+    qsizetype i = 0;
+    do {
+        if (pagina > 0)
+            job.newPage();
+        cabecalhoDaPagina(job, c, ++pagina, false);
+        if (pagina == 1) {
+            job.print(11, 1, QStringLiteral("CIDADES FORA DE ") + c.cidade + u'-' + c.uf);
+            job.printNumber(11, 116, mascara, double(fora) / 100.0);
+        }
+        for (l = 12; i < cidades.size() && l <= 60; ++i, ++l) {
+            job.print(l, 1, cidades[i].cidade);
+            job.print(l, 75, cidades[i].uf);
+            job.printNumber(l, 116, mascara, cidades[i].frete * fator / 100.0);
+        }
+    } while (i < cidades.size());
+    // the city lines once each: the out-of-state freight of line 11 is already among them
+    job.print(l, 1, QString(129, u'-'));
+    job.print(l + 1, 1, QStringLiteral("TOTAL GERAL PERIODO"));
+    job.printNumber(l + 1, 116, mascara, double(total) / 100.0);
+    return total;
+}
+
+TForm_ContabilProSoft::TForm_ContabilProSoft(remote::ConnectionBroker *licenca, QWidget *parent, const QDate &hoje)
+    : TelaDeExportacao(declaracaoProSoft(hoje), shell::brokerDaTela(licenca, QStringLiteral("Licenca")), parent)
+{
+    const auto ds = [this](const char *nome) { return registers::novoDataSet(this, nome, operacional(), QStringLiteral("DataSetProvider_Geral")); };
+    ClientDataSet_Conhecimento = ds("ClientDataSet_Conhecimento");
+    ClientDataSet_Cliente = ds("ClientDataSet_Cliente");
+    ClientDataSet_NotaFiscal = ds("ClientDataSet_NotaFiscal");
+    ClientDataSet_ConhecimentoObs = ds("ClientDataSet_ConhecimentoObs");
+    ClientDataSet_Resumo = ds("ClientDataSet_Resumo");
+    ClientDataSet_RelatorioParaContabilidade = ds("ClientDataSet_RelatorioParaContabilidade");
+    for (const char *e : {"Edit_Cliente", "Edit_Saidas"})
+        if (QLineEdit *x = edit(e))
+            x->setText(x->text().toUpper());
+    for (QPushButton *b : botoesDeRelatorio)
+        b->setVisible(true);
+    connect(botoesDeRelatorio.value(0), &QPushButton::clicked, this, [this] { dxBarButton_RelatorioClick(); });
+    connect(botoesDeRelatorio.value(1), &QPushButton::clicked, this, [this] { dxBarButton_RelatorioParaContabilidadeClick(); });
+}
+
+double TForm_ContabilProSoft::fator() const { return CurrencyEdit_Fator ? CurrencyEdit_Fator->value() : 100.0; }
+
+QList<ConhecimentoProSoft> TForm_ContabilProSoft::conhecimentos()
+{
+    QList<ConhecimentoProSoft> r;
+    data::ClientDataSet *c = ClientDataSet_Conhecimento;
+    const auto t = [c](const char *n) { return c->fieldByName(QLatin1String(n))->asString(); };
+    const auto v = [c](const char *n) { return c->fieldByName(QLatin1String(n))->asFloat(); };
+    for (c->first(); !c->eof(); c->next()) {
+        ConhecimentoProSoft b;
+        b.filialLancamento = t("FilialLancamento");
+        b.controle = t("Controle");
+        b.serie = t("SerieDoConhecimento");
+        b.conhecimento = t("Conhecimento");
+        b.classeCfop = t("ClasseCfop");
+        b.cfop = t("Cfop");
+        b.cifFob = t("CifFob");
+        b.situacao = t("SituacaoDaImpressaoDoCtrc");
+        b.cnpjRemetente = t("CnpjRemetente");
+        b.razaoRemetente = t("RazaoRemetente");
+        b.ufRem = t("UfRem");
+        b.inscricaoRem = t("InscricaoRem");
+        b.cnpjDestinatario = t("CnpjDestinatario");
+        b.razaoDestinatario = t("RazaoDestinatario");
+        b.ufDes = t("UfDes");
+        b.inscricaoDes = t("InscricaoDes");
+        b.emissao = c->fieldByName(QStringLiteral("DataDeEmissao"))->value().toDateTime();
+        b.freteTotal = v("FreteTotal");
+        b.base = v("FreteBaseDeCalculo");
+        b.aliquota = v("FreteAliquotaIcms");
+        b.freteIcms = v("FreteIcms");
+        r << b;
+    }
+    return r;
+}
+
+void TForm_ContabilProSoft::gera()
+{
+    ExecucaoDaExportacao::Passos p;
+    p.espera = QStringLiteral("Aguarde! Pesquisando Conhecimentos...");
+    p.semMovimento = QString::fromUtf8("Sem Movimento para este Período");
+    const data::Params doPeriodo = parametros(QString(), QStringLiteral("DataDeEmissaoInicio"), QStringLiteral("DataDeEmissaoFim"));
+    const data::Params daFilial = parametros(QStringLiteral("FilialLancamento"), QStringLiteral("DataDeEmissaoInicio"), QStringLiteral("DataDeEmissaoFim"));
+    p.seleciona = [&] {
+        if (filial().isEmpty())
+            return 0;
+        abreProSoft(ClientDataSet_Conhecimento, QString::fromUtf8(consulta::ConhecimentosProSoft), daFilial);
+        return ClientDataSet_Conhecimento->recordCount();
+    };
+    p.escreve = [&](ExecucaoDaExportacao &run) {
+        const int clientes = run.arquivo(caminho("Edit_Cliente"), true);
+        const int saidas = run.arquivo(caminho("Edit_Saidas"), true);
+        run.seleciona(QStringLiteral("Aguarde! Pesquisando Clientes..."), [&] {
+            abreProSoft(ClientDataSet_Cliente, QString::fromUtf8(consulta::ClientesProSoft),
+                        doPeriodo + data::Params{textoProSoft("TipoDeContato", QStringLiteral("TELEFONE COMERCIAL")),
+                                                 textoProSoft("Situacao1", QStringLiteral("CANCELADO")),
+                                                 textoProSoft("Situacao2", QStringLiteral("DOCUMENTO IMPRESSO"))});
+        });
+        data::ClientDataSet *k = ClientDataSet_Cliente;
+        run.progresso(k->recordCount());
+        const auto tk = [k](const char *n) { return k->fieldByName(QLatin1String(n))->asString(); };
+        for (k->first(); !k->eof(); k->next()) {
+            run.linha(clientes, linhaDoCliente({tk("Cnpj"), tk("RazaoSocial"), tk("TipoDeEndereco"), tk("Endereco"), tk("Numero"), tk("Bairro"),
+                                                tk("Cep"), tk("Cidade"), tk("Uf"), tk("Contato"), tk("Inscricao")}));
+            run.passo();
+        }
+        k->close();
+        // every bill's invoices and first observation in one read each, instead of one request per bill
+        QHash<QString, QList<NotaProSoft>> notas;
+        abreProSoft(ClientDataSet_NotaFiscal, QString::fromUtf8(consulta::NotasProSoft), daFilial);
+        for (data::ClientDataSet *n = ClientDataSet_NotaFiscal; !n->eof(); n->next())
+            notas[n->fieldByName(QStringLiteral("Controle"))->asString().trimmed()]
+                << NotaProSoft{n->fieldByName(QStringLiteral("NotaFiscal"))->asString(), n->fieldByName(QStringLiteral("SerieDaNota"))->asString(),
+                               n->fieldByName(QStringLiteral("ValorDaNota"))->asFloat()};
+        ClientDataSet_NotaFiscal->close();
+        QHash<QString, QString> observacoes;
+        abreProSoft(ClientDataSet_ConhecimentoObs, QString::fromUtf8(consulta::ObservacoesProSoft), daFilial);
+        for (data::ClientDataSet *o = ClientDataSet_ConhecimentoObs; !o->eof(); o->next()) {
+            const QString chave = o->fieldByName(QStringLiteral("Controle"))->asString().trimmed();
+            if (!observacoes.contains(chave))
+                observacoes.insert(chave, o->fieldByName(QStringLiteral("Observacao"))->asString());
+        }
+        ClientDataSet_ConhecimentoObs->close();
+        const QList<ConhecimentoProSoft> bills = conhecimentos();
+        run.progresso(int(bills.size()));
+        for (const ConhecimentoProSoft &b : bills) {
+            const QList<NotaProSoft> dela = notas.value(b.controle.trimmed());
+            run.linha(saidas, linhaDoConhecimento(b, dela.isEmpty() ? nullptr : &dela.first(), observacoes.value(b.controle.trimmed()), fator()));
+            for (qsizetype i = 1; i < dela.size(); ++i)
+                run.linha(saidas, linhaDaNota(b, dela[i], fator()));
+            run.passo();
+        }
+    };
+    p.mensagemFinal = [this] {
+        return QStringLiteral("Os Arquivo ") + edit("Edit_Cliente")->text().trimmed() + QStringLiteral(" e ") + edit("Edit_Saidas")->text().trimmed() +
+               QStringLiteral(" foram Gerados com Sucesso...");
+    };
+    execucao().executa(p);
+}
+
+CabecalhoProSoft TForm_ContabilProSoft::cabecalho()
+{
+    const shell::TConfig &k = shell::Config();
+    CabecalhoProSoft c;
+    c.dataHora = text::dateTimeToStr(operacional()->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime());
+    c.filial = k.Filial;
+    c.sigla = k.Sigla;
+    c.razaoSocial = k.RazaoSocial;
+    c.tipoDeEndereco = k.TipoDeEndereco;
+    c.endereco = k.Endereco;
+    c.numero = k.Numero;
+    c.bairro = k.Bairro;
+    c.cidade = k.Cidade;
+    c.uf = k.Uf;
+    c.cep = k.Cep;
+    c.cnpjEmpresa = k.CnpjEmpresa;
+    c.inicio = inicio();
+    c.fim = fim();
+    return c;
+}
+
+void TForm_ContabilProSoft::dxBarButton_RelatorioClick()
+{
+    QList<ConhecimentoProSoft> bills;
+    QList<std::tuple<QString, QString, double>> pares;
+    CabecalhoProSoft c;
+    try {
+        abreProSoft(ClientDataSet_Conhecimento, QString::fromUtf8(consulta::ConhecimentosProSoft),
+                    parametros(QStringLiteral("FilialLancamento"), QStringLiteral("DataDeEmissaoInicio"), QStringLiteral("DataDeEmissaoFim")));
+        bills = conhecimentos();
+        ClientDataSet_Conhecimento->close();
+        if (bills.isEmpty()) {
+            ui::messageBox(QString::fromUtf8("Sem Movimento para este Período"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
+            return;
+        }
+        // the summary's pairs: the branch's "UNI" bills of the period, the dates as dates
+        abreProSoft(ClientDataSet_Resumo, QString::fromLatin1(tax::consulta::ResumoDoIcms),
+                    parametros(QStringLiteral("Filial"), QStringLiteral("Inicio"), QStringLiteral("Fim")) +
+                        data::Params{textoProSoft("Serie", QStringLiteral("UNI"))});
+        for (data::ClientDataSet *r = ClientDataSet_Resumo; !r->eof(); r->next())
+            pares << std::tuple{r->fieldByName(QStringLiteral("ClasseCfop"))->asString(), r->fieldByName(QStringLiteral("Cfop"))->asString(),
+                                r->fieldByName(QStringLiteral("FreteAliquotaIcms"))->asFloat()};
+        ClientDataSet_Resumo->close();
+        c = cabecalho();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    print::TextJob job(print::previewedReport(print::Pitch::S17cpp, 66, 130, QString::fromUtf8("Relatório de Icms")));
+    job.open();
+    if (!job.setup()) {
+        job.abandon();
+        return;
+    }
+    imprimeIcmsDoArquivo(job, c, bills, pares, fator());
+    job.close();
+    liberaEntradas();
+}
+
+void TForm_ContabilProSoft::dxBarButton_RelatorioParaContabilidadeClick()
+{
+    QList<CidadeProSoft> cidades;
+    CabecalhoProSoft c;
+    try {
+        abreProSoft(ClientDataSet_RelatorioParaContabilidade, QString::fromUtf8(consulta::FretePorCidadeProSoft),
+                    parametros(QStringLiteral("FilialLancamento"), QStringLiteral("DataInicio"), QStringLiteral("DataFim")) +
+                        data::Params{textoProSoft("SerieDoConhecimento", QStringLiteral("UNI"))});
+        for (data::ClientDataSet *x = ClientDataSet_RelatorioParaContabilidade; !x->eof(); x->next())
+            cidades << CidadeProSoft{x->fieldByName(QStringLiteral("Cidade"))->asString(), x->fieldByName(QStringLiteral("Uf"))->asString(),
+                                     x->fieldByName(QStringLiteral("FreteTotal"))->asFloat()};
+        ClientDataSet_RelatorioParaContabilidade->close();
+        c = cabecalho();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    print::TextJob job(print::previewedReport(print::Pitch::S17cpp, 66, 130, QStringLiteral("Relacao de Frete por Cidades")));
+    job.open();
+    if (!job.setup()) {
+        job.abandon();
+        return;
+    }
+    imprimeFretePorCidade(job, c, cidades, fator());
+    job.close();
+    liberaEntradas();
+}
+
+void registraTelasProSoft()
+{
+    ui::registerScreen(QStringLiteral("TForm_ContabilProSoft"), [] { return new TForm_ContabilProSoft; });
+}
+
+}  // namespace cv::exports::prosoft
