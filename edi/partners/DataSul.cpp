@@ -105,7 +105,7 @@ LinhaDaRemessa leLinhaDaRemessa(const QString &linha, int numero, bool numeros)
         l.volumes = p.integer(u"Volumes");
         l.peso = p.amount(u"Peso");
         l.valorDaNota = p.amount(u"ValorDaNota");
-        l.cubagem = double(p.integer(u"Cubagem")) / 10000.0;
+        l.cubagem = double(p.cents(u"Cubagem")) / 10000.0;
     } catch (const text::FixedWidthError &e) {
         throw std::runtime_error(QString::fromUtf8("Linha %1 do arquivo, posições %2-%3: \"%4\" não é um número")
                                      .arg(e.line)
