@@ -211,3 +211,59 @@ TEST_F(TelasDataSul, theDemoRemittanceIsCorrectedReleasedGeneratedAndItsReturnWr
     EXPECT_EQ(linhas[4], QByteArray("08000000004\r"));
     EXPECT_EQ(QDir(destino.path()).entryList(QDir::Files), QStringList{QStringLiteral("RETORNO_ALGODAO.TXT")}) << "no temporary file left";
 }
+
+// The return's reads over the generic provider: the printed bill with its invoices, every
+// instalment once (the instalments joined by the invoice's whole key: two series of one number
+// no longer multiply each other) and an occurrence once per invoice of its bill.
+TEST_F(TelasDataSul, theReturnReadsEachInstalmentOnceAndAnOccurrencePerInvoice)
+{
+    using data::Param;
+    const QDateTime dia(QDate(2027, 3, 10), QTime(0, 0));
+    const data::Params ct{Param{QStringLiteral("F"), QStringLiteral("01")}, Param{QStringLiteral("C"), QStringLiteral("000000009390")},
+                          Param{QStringLiteral("R"), kRemetenteDaDemo}, Param{QStringLiteral("D"), dia, data::FieldType::DateTime}};
+    db->exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, FilialOrigem, FilialDestino, SerieDoConhecimento, Controle, Conhecimento, Servico, DataDeEmissao, CnpjRemetente, "
+                            "FreteTotal, FreteBaseDeCalculo, FreteAliquotaIcms, FreteIcms, SituacaoDaImpressaoDoCtrc) VALUES (:F, :F, :F, 'UNI', :C, :C, "
+                            "'01', :D, :R, 100, 100, 12, 12, 'DOCUMENTO IMPRESSO')"),
+             ct);
+    for (const char *nf : {"00009391", "00009392"})
+        db->exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico) "
+                                "VALUES (:F, :C, :R, :N, 'UNI', '01')"),
+                 ct.mid(0, 3) + data::Params{Param{QStringLiteral("N"), QLatin1String(nf)}});
+    db->exec(QStringLiteral("INSERT INTO ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, DataDaOcorrencia, "
+                            "SerieDaOcorrencia, CodigoDaOcorrencia) VALUES ('01', '000000009390', :F, :C, :D, '001', '0000000001')"),
+             {ct[0], ct[1], ct[3]});
+    // one invoice number in two series, two instalments each; the first carries the bill
+    for (const char *serie : {"A", "B"}) {
+        const data::Params fatura{Param{QStringLiteral("S"), QLatin1String(serie)}, Param{QStringLiteral("R"), kRemetenteDaDemo},
+                                  Param{QStringLiteral("D"), dia, data::FieldType::DateTime}};
+        db->exec(QStringLiteral("INSERT INTO ContaReceber (Empresa, Fatura, SerieDaFatura, Cnpj, Emissao, ValorDaFatura, Desconto, "
+                                "TaxaDeJurosAoDia, SituacaoImpressao, SituacaoDaFatura) VALUES ('01', '00009390', :S, :R, :D, 200, 0, 0, "
+                                "'FATURA IMPRESSA', 'ABERTA')"),
+                 fatura);
+        for (const char *ordem : {"0000001", "0000002"})
+            db->exec(QStringLiteral("INSERT INTO ContaReceberDuplicata (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento) "
+                                    "VALUES ('01', '00009390', :S, :O, :D)"),
+                     {fatura[0], Param{QStringLiteral("O"), QLatin1String(ordem)}, fatura[2]});
+    }
+    db->exec(QStringLiteral("INSERT INTO ContaReceberConhecimento (Empresa, Fatura, SerieDaFatura, FilialLancamento, Controle) "
+                            "VALUES ('01', '00009390', 'A', :F, :C)"),
+             ct.mid(0, 2));
+
+    const edi::datasul::RetornoDataSul r =
+        edi::carregaRetornoDataSul(&f->broker(remote::identity::Edi), QStringLiteral("01"), kRemetenteDaDemo, dia.date(), dia.date());
+    ASSERT_EQ(r.cts.size(), 1);
+    EXPECT_EQ(r.cts[0].conhecimento, QStringLiteral("000000009390"));
+    EXPECT_EQ(r.cts[0].notas, (QStringList{QStringLiteral("00009391"), QStringLiteral("00009392")}));
+    ASSERT_EQ(r.parcelas.size(), 4) << "each instalment once";
+    EXPECT_EQ(r.parcelas[0].conhecimentos, QStringList{QStringLiteral("000000009390")});
+    EXPECT_EQ(r.parcelas[1].conhecimentos, QStringList{QStringLiteral("000000009390")});
+    EXPECT_TRUE(r.parcelas[2].conhecimentos.isEmpty());
+    ASSERT_EQ(r.ocorrencias.size(), 2);
+    EXPECT_EQ(r.ocorrencias[0].notaFiscal, QStringLiteral("00009391"));
+    EXPECT_EQ(r.ocorrencias[1].notaFiscal, QStringLiteral("00009392"));
+    EXPECT_FALSE(r.ocorrencias[0].descricao.isEmpty()) << "the catalogue's text";
+
+    // another branch's bills are not its return
+    EXPECT_TRUE(edi::carregaRetornoDataSul(&f->broker(remote::identity::Edi), QStringLiteral("02"), kRemetenteDaDemo, dia.date(), dia.date())
+                    .cts.isEmpty());
+}
