@@ -433,17 +433,6 @@ bool excluiLoteDataSul(db::Connection &c, const QString &chave)
 
 namespace {
 
-QStringList linhasRecebidas(const QVariant &v)
-{
-    QStringList l = v.toString().split(u'\n');
-    if (!l.isEmpty() && l.last().isEmpty())
-        l.removeLast();
-    for (QString &linha : l)
-        if (linha.endsWith(u'\r'))
-            linha.chop(1);
-    return l;
-}
-
 void registraServidorDataSul(appserver::Server &server, appserver::DbService *database)
 {
     const QString edi = QLatin1String(remote::identity::Edi.progId);
@@ -454,19 +443,10 @@ void registraServidorDataSul(appserver::Server &server, appserver::DbService *da
     server.methods().add(
         edi, QStringLiteral("ImportarRemessaDataSul"), direito,
         [](appserver::CallContext &ctx, appserver::CallArgs &a) -> QVariant {
-            return importaRemessaDataSul(ctx.db(), a.text(0), linhasRecebidas(a.value(1)), ctx.clock().now(),
+            return importaRemessaDataSul(ctx.db(), a.text(0), linhasDoArgumento(a.value(1)), ctx.clock().now(),
                                          ctx.session().user().login);
         },
-        [](const appserver::CallArgs &a) {
-            const QStringList l = linhasRecebidas(a.value(1));
-            if (l.isEmpty())
-                recusaDataSul(QString::fromUtf8("O arquivo está vazio"));
-            if (l.size() > kMaximoDeLinhas)
-                recusaDataSul(QString::fromUtf8("O arquivo tem mais de %1 linhas").arg(kMaximoDeLinhas));
-            for (qsizetype i = 0; i < l.size(); ++i)
-                if (l[i].size() > kMaximoPorLinha)
-                    recusaDataSul(QString::fromUtf8("A linha %1 do arquivo tem mais de %2 caracteres").arg(i + 1).arg(kMaximoPorLinha));
-        });
+        [](const appserver::CallArgs &a) { limitaLinhas(linhasDoArgumento(a.value(1))); });
     // (Chave, var SequenciaLinha) -> "" once released, else the message; the failing line's
     // sequence in the second argument.
     server.methods().add(edi, QStringLiteral("LiberarLoteDataSul"), direito,

@@ -374,3 +374,29 @@ TEST_F(DataSulNoBanco, aRefusalLeavesNoClientCarrierNorBill)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EDIDATASULARQUIVOACERTO WHERE Chave = :C"), {Param{QStringLiteral("C"), chave}}), 0);
     EXPECT_FALSE(edi().appServer().call(QStringLiteral("ExcluirLoteDataSul"), {chave}).toBool());
 }
+
+// The installation that groups its bills later and a branch in Bahia: each invoice its own bill
+// (none waits for print to join), issued on the server's day, with the state's observation.
+TEST_F(DataSulNoBanco, anInstallationThatGroupsLaterAndABranchInBahia)
+{
+    db->exec(QStringLiteral("UPDATE EMPRESA SET NomeFantasia = 'ZEMBA' WHERE Empresa = (SELECT Empresa FROM FILIAL WHERE Filial = '01')"));
+    db->exec(QStringLiteral("UPDATE FILIAL SET Uf = 'BA' WHERE Filial = '01'"));
+    Nota a1, a2;
+    a2.numero = QStringLiteral("9322");
+    const QString chave = importa({cabecalho(), linha(a1), linha(a2)});
+    ASSERT_EQ(libera(chave), QString());
+    int acrescentadas = -1;
+    EXPECT_EQ(gera(chave, &acrescentadas), 2);
+    EXPECT_EQ(acrescentadas, 0);
+    const data::DataPacket k = db->query(QStringLiteral("SELECT Controle, SituacaoDaImpressaoDoCtrc, DataDeEmissao FROM CONHECIMENTO "
+                                                        "WHERE CnpjDestinatario = '93.300.222/0001-00' ORDER BY Controle"));
+    ASSERT_EQ(k.rows.size(), 2);
+    for (const data::Row &r : k.rows) {
+        EXPECT_EQ(r.value(1).toString().trimmed(), QStringLiteral("AGUARDANDO AGRUPAR"));
+        EXPECT_EQ(r.value(2).toDateTime().date(), QDate(2026, 6, 15));
+        EXPECT_EQ(texto(QStringLiteral("SELECT Observacao FROM ConhecimentoObservacao WHERE FilialLancamento = '01' AND Controle = :C AND "
+                                       "Linha = '001'"),
+                        {Param{QStringLiteral("C"), r.value(0).toString()}}),
+                  QStringLiteral("SUBSTITUICAO TRIBUTARIA - RICMS-BA, ART. 382"));
+    }
+}
