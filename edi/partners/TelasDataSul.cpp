@@ -175,6 +175,7 @@ TForm_ExpotacaoEdiKelbuto::TForm_ExpotacaoEdiKelbuto(remote::ConnectionBroker *e
     grade->addWidget(new QLabel(QStringLiteral("Remetente"), this), 0, 0);
     grade->addWidget(ComboBox_TipoDePesquisa, 0, 1);
     grade->addWidget(Edit_Pesquisa, 0, 2, 1, 2);
+    grade->setColumnStretch(1, 1);
     grade->addWidget(new QLabel(QStringLiteral("Cnpj"), this), 1, 0);
     grade->addWidget(Edit_Cnpj, 1, 1);
     grade->addWidget(Edit_RazaoSocial, 1, 2, 1, 2);
@@ -200,7 +201,7 @@ TForm_ExpotacaoEdiKelbuto::TForm_ExpotacaoEdiKelbuto(remote::ConnectionBroker *e
     botoes->addWidget(Button_Fechar);
     raiz->addLayout(botoes);
     raiz->addStretch(1);
-    resize(640, 260);
+    setMinimumSize(720, 250);
 
     connect(ComboBox_TipoDePesquisa, &QComboBox::currentIndexChanged, this, [this] {
         Edit_Pesquisa->setEditMask(ComboBox_TipoDePesquisa->currentText() == u"CNPJ" ? QStringLiteral("99.999.999/9999-99;1;_") : QString());
@@ -316,7 +317,7 @@ const QList<data::DataSetModel::Column> &colunasDoLote()
                                                      {QStringLiteral("NomeDoArquivo"), QStringLiteral("Nome do Arquivo"), 300, {}},
                                                      {QStringLiteral("DataImportacao"), QStringLiteral("Data  da Importacao"), 110,
                                                       QStringLiteral("dd/mm/yyyy")},
-                                                     {QStringLiteral("ImportadoPor"), u8s("Usuário"), 90, {}},
+                                                     {QStringLiteral("ImportadoPor"), u8s("Usuário"), 150, {}},
                                                      {QStringLiteral("GeradoCtrc"), QStringLiteral("Gerado CTRC?"), 90, {}},
                                                      {QStringLiteral("LoteLiberado"), QStringLiteral("Lote Liberado?"), 90, {}}};
     return c;
@@ -434,7 +435,7 @@ TForm_RecepcaoEdiKelbuto::TForm_RecepcaoEdiKelbuto(remote::ConnectionBroker *edi
     vg->addWidget(Button_Gerar, 0, Qt::AlignLeft);
     vg->addStretch(1);
     PageControl->addTab(gerar, QStringLiteral("Gerar Conhecimentos"));
-    resize(900, 560);
+    setMinimumSize(1000, 600);
 
     connect(Edit_Arquivo, &QLineEdit::textChanged, this, [this](const QString &t) { Button_Executar->setEnabled(!t.trimmed().isEmpty()); });
     connect(procura, &QPushButton::clicked, this, [this] {
@@ -512,7 +513,8 @@ QWidget *TForm_RecepcaoEdiKelbuto::painelDoAcerto(QWidget *pai, bool editavel)
     }
     nav->addStretch(1);
     grade->addLayout(nav, 6, 0, 1, 4);
-    grade->setColumnStretch(3, 1);
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(3, 2);
     return painel;
 }
 
@@ -525,13 +527,17 @@ QString TForm_RecepcaoEdiKelbuto::chaveAtual() const
 
 void TForm_RecepcaoEdiKelbuto::releLote(const QString &chave, const QString &sequencia)
 {
+    // on the line the clerk was on, unless the server named another
+    const QString linha = !sequencia.isEmpty() || !ClientDataSet_Linhas->active() || ClientDataSet_Linhas->isEmpty()
+                              ? sequencia
+                              : ClientDataSet_Linhas->fieldByName(QStringLiteral("SequenciaLinha"))->asString().trimmed();
     try {
         ClientDataSet_Lote->close();
         ClientDataSet_Lote->setCommandText(QStringLiteral("Select * From EDIDATASULARQUIVO where Chave=:Chave"));
         ClientDataSet_Lote->setParam(QStringLiteral("Chave"), chave);
         ClientDataSet_Lote->open();
-        if (!sequencia.isEmpty())
-            ClientDataSet_Linhas->locate(QStringLiteral("SequenciaLinha"), sequencia);
+        if (!linha.isEmpty())
+            ClientDataSet_Linhas->locate(QStringLiteral("SequenciaLinha"), linha);
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
     }

@@ -138,6 +138,7 @@ TEST_F(TelasDataSul, theDemoRemittanceIsCorrectedReleasedGeneratedAndItsReturnWr
     tela->Button_Liberar->click();
     EXPECT_TRUE(sink.texts().isEmpty()) << mensagens().toStdString();
     EXPECT_EQ(campo(tela->ClientDataSet_Lote, "LoteLiberado"), QStringLiteral("SIM"));
+    EXPECT_EQ(campo(tela->ClientDataSet_Linhas, "SequenciaLinha"), QStringLiteral("00002")) << "still on the corrected line";
 
     // one bill for the recipient's two invoices, awaiting print
     tela->PageControl->setCurrentIndex(2);
