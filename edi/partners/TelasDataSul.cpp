@@ -437,6 +437,12 @@ TForm_RecepcaoEdiKelbuto::TForm_RecepcaoEdiKelbuto(remote::ConnectionBroker *edi
     PageControl->addTab(gerar, QStringLiteral("Gerar Conhecimentos"));
     setMinimumSize(1000, 600);
 
+    // the grids show the row the navigator, a release or an import moved to
+    for (const auto &[ds, grade] : {std::pair{ClientDataSet_Lote, DBGrid_Lotes}, std::pair{ClientDataSet_Linhas, DBGrid_Linhas}})
+        connect(ds, &data::ClientDataSet::scrolled, grade, [ds = ds, grade = grade] {
+            if (ds->active() && ds->recNo() > 0 && grade->currentIndex().row() != ds->recNo() - 1)
+                grade->selectRow(ds->recNo() - 1);
+        });
     connect(Edit_Arquivo, &QLineEdit::textChanged, this, [this](const QString &t) { Button_Executar->setEnabled(!t.trimmed().isEmpty()); });
     connect(procura, &QPushButton::clicked, this, [this] {
         QFileDialog d(this, QStringLiteral("Arquivo DataSul"), Edit_Arquivo->text());

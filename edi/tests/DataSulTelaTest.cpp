@@ -28,6 +28,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,7 @@ TEST_F(TelasDataSul, theDemoRemittanceIsCorrectedReleasedGeneratedAndItsReturnWr
     EXPECT_EQ(chave, QStringLiteral("15/12/2026 09:30:00"));
     EXPECT_EQ(tela->ClientDataSet_Linhas->recordCount(), 3);
     EXPECT_EQ(tela->ClientDataSet_Linhas->recNo(), 2) << "on the first recipient";
+    EXPECT_EQ(tela->DBGrid_Linhas->currentIndex().row(), 1) << "and the grid shows it";
     EXPECT_EQ(campo(tela->ClientDataSet_Acerto, "Cnpj"), kLojaDaAmostra);
 
     // the misspelt city stops the release on its line, the corrections' page shown
