@@ -133,13 +133,34 @@ QStringList preFaturaDhl()
     return l;
 }
 
+
+// A remittance of the shipper's DataSul ERP: two invoices of one recipient not yet registered,
+// the first with its city misspelt (the release stops there until the clerk corrects it).
+QStringList remessaDataSul()
+{
+    QStringList l;
+    l << Linha(94).em(1, "01").em(3, "15122026").em(11, "080000").em(17, kRemetente).em(36, "CEM POR CENTO ALGODAO CONFECCOES LTDA")
+             .em(76, "11222333000181").texto();
+    const auto nota = [&](const char *cidade, const char *numero, const char *volumes, const char *peso, const char *valor,
+                          const char *cubagem) {
+        l << Linha(372).em(1, "02").em(3, "93300111000102").em(22, "ISENTO").em(41, "ARMARINHOS DA PRACA LTDA")
+                 .em(81, "RUA DA CONSOLACAO 2200").em(121, "CONSOLACAO").em(151, cidade).em(176, "SP").em(180, "01302001")
+                 .em(200, numero).em(224, volumes).em(237, peso).em(248, valor).em(259, "CARROVELOX").em(283, cubagem)
+                 .em(294, "CARROVELOX").texto();
+    };
+    nota("SAO PAOLO", "0009311", "000012", "00000012550", "00000185000", "00000025000");
+    nota("SAO PAULO", "0009312", "000008", "00000008000", "00000092000", "00000010000");
+    return l;
+}
+
 }  // namespace
 
 QList<AmostraEdi> amostrasDaDemo()
 {
     return {{QStringLiteral("NOTFIS31_ALGODAO.TXT"), notfis31()}, {QStringLiteral("NOTFIS10_ALGODAO.TXT"), notfis10()},
             {QStringLiteral("RELPEN_ALGODAO.TXT"), relpen()},     {QStringLiteral("PREFAT_ALGODAO.TXT"), prefat()},
-            {QStringLiteral("RELCON_ALGODAO.TXT"), relcon()},     {QStringLiteral("PREFATURA_DHL.TXT"), preFaturaDhl()}};
+            {QStringLiteral("RELCON_ALGODAO.TXT"), relcon()},     {QStringLiteral("PREFATURA_DHL.TXT"), preFaturaDhl()},
+            {QStringLiteral("REMESSA_DATASUL_ALGODAO.TXT"), remessaDataSul()}};
 }
 
 }  // namespace cv::edi

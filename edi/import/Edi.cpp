@@ -56,8 +56,8 @@ data::ClientDataSet *novoConjunto(QObject *dono, const char *nome, remote::Conne
 }
 
 
-// A received file as the import sends it: its Windows-1252 lines, each ended by a line feed
-// (CR LF, LF or CR end a line in the file).
+}  // namespace
+
 bool leArquivoDaEstacao(const QString &nome, QString &linhas, QString &erro)
 {
     QFile f(nome);
@@ -72,6 +72,8 @@ bool leArquivoDaEstacao(const QString &nome, QString &linhas, QString &erro)
     }
     return true;
 }
+
+namespace {
 
 const QList<data::DataSetModel::Column> &colunasDoArquivo()
 {

@@ -1,5 +1,5 @@
-// The demo's EDI: the menu rows of the EDI screens, the demo shipper completed as an EDI client,
-// and its sample files in the installation's EDI folder.
+// The demo's EDI: the menu rows of the EDI screens (the DataSul exchange's too), the demo shipper
+// completed as an EDI client, and its sample files in the installation's EDI folder.
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
 #include "appserver/db/Database.h"
@@ -130,6 +130,8 @@ void semeiaEdiDaDemo(appserver::Server &, appserver::DbService *database)
             {"2720", "1870", "Exportação de Movimento por EDI", "187.004", "Form_EdiExportar"},
             {"2721", "1870", "Informações de Entrega para a DuCôco", "187.005", "Form_DucocoInfoEntregas"},
             {"2722", "1870", "Exportação de Manifesto para Parceiro", "187.006", "Form_ExpManifestoExpressoVarmeli"},
+            {"2700", "1870", "Importação EDI - DataSul", "187.007", "Form_RecepcaoEdiKelbuto"},
+            {"2701", "1870", "Exportação EDI - DataSul", "187.008", "Form_ExpotacaoEdiKelbuto"},
         });
         completaClienteDaDemo(c);
         semeiaRegras(c);

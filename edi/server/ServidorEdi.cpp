@@ -208,6 +208,27 @@ QString contadorInvalido(const QString &valor)
     return {};
 }
 
+// The file's lines travel as one text, each ended by a line feed (none is inside a line).
+QStringList linhasDoArgumento(const QVariant &v)
+{
+    QStringList l = v.toString().split(u'\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+// A received file is capped before the call's transaction opens.
+void limitaLinhas(const QStringList &linhas)
+{
+    if (linhas.isEmpty())
+        recusa(QString::fromUtf8("O arquivo está vazio"));
+    if (linhas.size() > kMaximoDeLinhas)
+        recusa(QString::fromUtf8("O arquivo tem mais de %1 linhas").arg(kMaximoDeLinhas));
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (linhas[i].size() > kMaximoPorLinha)
+            recusa(QString::fromUtf8("A linha %1 do arquivo tem mais de %2 caracteres").arg(i + 1).arg(kMaximoPorLinha));
+}
+
 namespace {
 
 // The nested datasets of one tree under the row of `pai` (empty: the file row).
@@ -317,27 +338,6 @@ db::ProviderDef providerOcorrenciaCliente()
                     recusa(QString::fromUtf8("A pasta e os layouts do cliente EDI são dados da instalação"));
     };
     return p;
-}
-
-// The file's lines travel as one text, each ended by a line feed (none is inside a line).
-QStringList linhasDoArgumento(const QVariant &v)
-{
-    QStringList l = v.toString().split(u'\n');
-    if (!l.isEmpty() && l.last().isEmpty())
-        l.removeLast();
-    return l;
-}
-
-// A received file is capped before the call's transaction opens.
-void limitaLinhas(const QStringList &linhas)
-{
-    if (linhas.isEmpty())
-        recusa(QString::fromUtf8("O arquivo está vazio"));
-    if (linhas.size() > kMaximoDeLinhas)
-        recusa(QString::fromUtf8("O arquivo tem mais de %1 linhas").arg(kMaximoDeLinhas));
-    for (qsizetype i = 0; i < linhas.size(); ++i)
-        if (linhas[i].size() > kMaximoPorLinha)
-            recusa(QString::fromUtf8("A linha %1 do arquivo tem mais de %2 caracteres").arg(i + 1).arg(kMaximoPorLinha));
 }
 
 void registraServidorEdi(appserver::Server &server, appserver::DbService *database)

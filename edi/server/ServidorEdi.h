@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -19,6 +20,12 @@ inline constexpr char ProviderOcorrenciaCliente[] = "DataSetProvider_OcorrenciaC
 // before the transaction opens.
 inline constexpr int kMaximoDeLinhas = 200000;
 inline constexpr int kMaximoPorLinha = 1000;
+
+// A received file's lines as the import methods take them: one text, each line ended by a line
+// feed; and their cap, checked before the call's transaction opens (refuses an empty file, too
+// many lines or too long a line).
+QStringList linhasDoArgumento(const QVariant &v);
+void limitaLinhas(const QStringList &linhas);
 
 // The key of a file imported at `agora`: "dd/mm/yyyy hh:mm:ss", or the next second no file of
 // `tabela` holds yet (two imports in one second would otherwise share a key).

@@ -52,6 +52,7 @@ const KindName kKinds[] = {
     {"A", FieldKind::Alpha, false},         {"A0", FieldKind::AlphaZero, false},
     {"Z", FieldKind::AlphaZero, false},     {"NB", FieldKind::NumericBlank, false},
     {"R", FieldKind::NumericBlank, false},  {"X", FieldKind::AsIs, false},
+    {"XR", FieldKind::AsIsRagged, false},
     {"D6", FieldKind::DateDmy2, false},     {"D8", FieldKind::DateDmy4, false},
     {"DY8", FieldKind::DateYmd4, false},    {"T6", FieldKind::TimeHms, false},
     {"V", FieldKind::Money, false},         {"AMT", FieldKind::Amount, false},
@@ -472,6 +473,9 @@ public:
                     fail(r.m_name, f.start, QStringLiteral("overlap: position %1 is already taken").arg(f.start));
                 next = f.end + 1;
             }
+            for (size_t i = 0; i + 1 < r.m_fields.size(); ++i)
+                if (r.m_fields[i].kind == FieldKind::AsIsRagged)
+                    fail(r.m_name, r.m_fields[i].start, QStringLiteral("a ragged field must be the record's last"));
             if (next - 1 != r.m_width)
                 fail(r.m_name, next,
                      QStringLiteral("the fields cover %1 characters, the record has %2").arg(next - 1).arg(r.m_width));
@@ -744,6 +748,8 @@ void RecordWriter::appendTo(QString &out, QStringView who) const
     for (const FieldSpec &f : m_record->fields()) {
         const qsizetype before = out.size();
         appendField(out, f, f.width(), who);
+        if (f.kind == FieldKind::AsIsRagged)
+            return;
         if (out.size() - before != f.width())
             widthError(*m_layout, *m_record, who, &f, out.size() - before, f.width());
     }
@@ -841,7 +847,8 @@ void RecordWriter::appendField(QString &out, const FieldSpec &f, int w, QStringV
         return;
     }
     if (free && (f.kind == FieldKind::Numeric || f.kind == FieldKind::Alpha || f.kind == FieldKind::AlphaZero
-                 || f.kind == FieldKind::NumericBlank || f.kind == FieldKind::AsIs || f.kind == FieldKind::Constant)) {
+                 || f.kind == FieldKind::NumericBlank || f.kind == FieldKind::AsIs || f.kind == FieldKind::AsIsRagged
+                 || f.kind == FieldKind::Constant)) {
         out += *text;
         return;
     }
@@ -865,6 +872,7 @@ void RecordWriter::appendField(QString &out, const FieldSpec &f, int w, QStringV
     case FieldKind::AlphaZero: out += normalise(*text, w, true, u'0'); break;
     case FieldKind::NumericBlank: out += normalise(*text, w, false, u' '); break;
     case FieldKind::AsIs: out += padAndCut(*text, w, true, u' '); break;
+    case FieldKind::AsIsRagged: out += QStringView(*text).left(w); break;
     case FieldKind::DateDmy2:
     case FieldKind::DateDmy4:
     case FieldKind::DateYmd4:

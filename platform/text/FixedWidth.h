@@ -21,7 +21,8 @@
 // Writing kinds: C constant as given; N right-aligned, "0" on the left; A left-aligned,
 // blanks on the right; A0 (or Z) left-aligned, "0" on the right; NB (or R) right-aligned,
 // blanks on the left; X as it is (no normalising, still padded with blanks and cut to the
-// field); D6 "ddmmyy", D8 "ddmmyyyy", DY8 "yyyymmdd" (no date is written as 30 December
+// field); XR as it is and ragged: cut to the field but never padded, so the record ends with
+// the text (only a record's last field; the record is then at most its width); D6 "ddmmyy", D8 "ddmmyyyy", DY8 "yyyymmdd" (no date is written as 30 December
 // 1899); T6 "hhmmss"; V money in cents (value x 100, half to even through roundMoney) at the
 // field's width. N, A, A0 and NB go through the layout's normaliser, which also cuts:
 // right-aligned fields keep their last characters, left-aligned ones their first.
@@ -101,7 +102,7 @@ public:
 
 enum class FieldKind : std::uint8_t {
     Constant, Numeric, Alpha, AlphaZero, NumericBlank, AsIs, DateDmy2, DateDmy4, DateYmd4, TimeHms, Money,
-    Amount, Municipality,
+    Amount, Municipality, AsIsRagged,
     // reading
     ReadText, ReadTrimmed, ReadInteger, ReadAmount, ReadAmountTrimmed, ReadDateDmy2, ReadDateDmy4, ReadDateYmd2,
     ReadCnpj, ReadHourMinute, ReadDateText, ReadParts,
@@ -226,7 +227,8 @@ public:
     const FieldValue &value(QStringView name) const;
     void clear();
 
-    // The record at exactly its width; `who` names what it is written for in an error.
+    // The record at exactly its width (at most it, when it ends in a ragged field); `who` names
+    // what it is written for in an error.
     QString write(QStringView who = {}) const;
     void appendTo(QString &out, QStringView who = {}) const;
 

@@ -89,6 +89,22 @@ TEST(FixedWidthWrite, ConstantsCodesHooksAndTheRecordWidth)
     EXPECT_THROW(w.set(u"Inexistente", "x"), std::logic_error);
 }
 
+// A free text that ends its record: cut to its field, never padded, the characters kept as
+// they are (no normaliser); the fields before it keep their widths.
+TEST(FixedWidthWrite, ARaggedLastFieldIsCutButNeverPadded)
+{
+    const auto layout = FileLayout::parse(u"layout t\nwidth 8\nrecord r\n1-2 2 C \"07\"\n3-4 2 N n\n5-8 4 XR texto\n",
+                                          maiusculas);
+    RecordWriter w(*layout, u"r");
+    const struct {
+        const char *texto, *esperado;
+    } casos[] = {{"ab", "0709ab"}, {"abcdef", "0709abcd"}, {"", "0709"}, {"a b ", "0709a b "}};
+    for (const auto &c : casos) {
+        w.set(u"n", "9").set(u"texto", c.texto);
+        EXPECT_EQ(w.write(), QString::fromUtf8(c.esperado)) << c.texto;
+    }
+}
+
 TEST(FixedWidthWrite, ANormaliserThatMissesTheWidthIsRefusedNamingRecordAndTitle)
 {
     const auto layout = FileLayout::parse(u"layout t\nwidth 4\nrecord detalhe\n1-4 4 A v\n",
@@ -125,6 +141,7 @@ TEST(FixedWidthTable, TheCheckRefusesWhatDoesNotAddUp)
         {"layout t\nwidth 9\ndirection read\nrecord r\n1-6 6 parts a int 1-4\n", 1, "parts need"},
         {"layout t\nwidth 9\ndirection read\nrecord r\n1-6 6 parts a int 1-4 dec 5-7\n", 1, "part 5-7 lies outside the field"},
         {"layout t\nwidth 19\ndirection read\nrecord r\n1-13 13 cnpj a\n", 1, "kind cnpj has 14 characters"},
+        {"layout t\nwidth 9\nrecord r\n1-4 4 XR a\n5-9 5 N b\n", 1, "a ragged field must be the record's last"},
     };
     for (const Caso &c : casos) {
         const FixedWidthError e = erroDe([&] { FileLayout::parse(QString::fromUtf8(c.tabela)); });
