@@ -23,4 +23,36 @@ inline constexpr char DestinatariosDoArquivo[] =
 // The collection place a generation proposes: the session branch's city.
 inline constexpr char CidadeDaFilial[] = "Select Cidade, Uf From FILIAL where Filial=:P0";
 
+
+// CONEMB 3.1: the client's bills as sender, :P1 "NAO" or "%%%" when resending.
+#define CV_CONEMB31_COLUNAS                                                                                                         \
+    "Servico,FilialLancamento,Controle,FilialOrigem, CnpjConsignatario, CnpjRemetente,SerieDoConhecimento,Conhecimento,DataDeEmissao," \
+    "CifFob,Peso,FreteTotal,FreteBaseDeCalculo,FreteAliquotaIcms,FreteIcms,FretePeso,FreteValor,FreteCat,FreteDespacho, FreteGris,"  \
+    "FretePedagio,ClasseCfop,Cfop, CnpjResponsavelPeloFrete"
+// ZANQUESA: the CIF bills (:P2) of product :CodigoDoProduto in the period.
+inline constexpr char Conemb31Zanquesa[] =
+    "Select " CV_CONEMB31_COLUNAS " from CONHECIMENTO where CnpjRemetente=:P0 and RegistroTransferido like :P1 and CifFob=:P2 and "
+    "DataDeEmissao between :DataIni and :DataFim and CodigoDoProduto=:CodigoDoProduto order by FilialLancamento, Controle";
+inline constexpr char Conemb31Periodo[] =
+    "Select " CV_CONEMB31_COLUNAS " from CONHECIMENTO where CnpjRemetente=:P0 and RegistroTransferido like :P1 and DataDeEmissao "
+    "between :DataIni and :DataFim and CnpjDestinatario <> :CnpjDestinatario order by FilialLancamento, Controle";
+inline constexpr char Conemb31Fatura[] =
+    "Select C.Servico,C.CnpjResponsavelPeloFrete,C.FilialLancamento,C.Controle,C.FilialOrigem, C.CnpjConsignatario, C.CnpjRemetente,"
+    "C.SerieDoConhecimento,C.Conhecimento,C.DataDeEmissao,C.CifFob,C.Peso,C.FreteTotal, C.FreteBaseDeCalculo,C.FreteAliquotaIcms,"
+    "C.FreteIcms,C.FretePeso,C.FreteValor,C.FreteCat,C.FreteDespacho, C.FreteGris, C.FretePedagio,C.ClasseCfop,C.Cfop from CONHECIMENTO C "
+    "left join ContaReceberConhecimento CRC on (C.FilialLancamento=CRC.FilialLancamento and C.Controle=CRC.Controle) where "
+    "C.CnpjRemetente=:CnpjRemetente and C.RegistroTransferido like :RegistroTransferido and C.CnpjDestinatario<>:CnpjDestinatario and "
+    "C.SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc and CRC.Empresa=:Empresa and CRC.SerieDaFatura=:SerieDaFatura and "
+    "CRC.Fatura>=:FaturaInicio and CRC.Fatura<=:FaturaFinal order by C.FilialLancamento, C.Controle";
+#undef CV_CONEMB31_COLUNAS
+// A bill's invoices, in the order of their key.
+inline constexpr char NotasDoConhecimento[] =
+    "Select Filiallancamento,Controle,SerieDaNota,NotaFiscal from CONHECIMENTONOTAFISCAL where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle order by Cnpj, SerieDaNota, NotaFiscal";
+// A bill's CT-e key and protocol.
+inline constexpr char ChaveDoConhecimento[] =
+    "Select DACTE,NumeroDoProtocolo from Conhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// The client's counters as stored at this moment.
+inline constexpr char ContadoresDoCliente[] = "Select Ocoren, Conemb, Doccob from OCORRENCIACLIENTE where Cnpj=:P0";
+
 }  // namespace cv::edi::consulta

@@ -1,5 +1,7 @@
 #include "edi/export/EdiExportar.h"
 
+#include "edi/Consultas.h"
+#include "edi/export/Conemb.h"
 #include "edi/export/Ocoren.h"
 #include "edi/server/FilaDeOcorrenciasEdi.h"
 #include "platform/data/ClientDataSet.h"
@@ -7,6 +9,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/text/TextFile.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/DiversosTela.h"
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -280,6 +284,76 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         (*p.edits[0])->setVisible(false);
         (*p.edits[1])->setVisible(false);
     }
+    {
+        // "Conemb 3.1": by period or by invoice range, in either version of the layout
+        QWidget *c31 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb31"));
+        auto *v = static_cast<QVBoxLayout *>(c31->layout());
+        const auto radio = [&](const char *nome, const char *texto, QWidget *dono) {
+            auto *r = new QRadioButton(u8(texto), dono);
+            r->setObjectName(QLatin1String(nome));
+            return r;
+        };
+        auto *selecao = new QGroupBox(c31);
+        auto *hs = new QHBoxLayout(selecao);
+        RadioButton_Periodo31 = radio("RadioButton_Periodo31", "Período", selecao);
+        RadioButton_Fatura31 = radio("RadioButton_Fatura31", "Fatura", selecao);
+        RadioButton_Periodo31->setChecked(true);
+        hs->addWidget(RadioButton_Periodo31);
+        hs->addWidget(RadioButton_Fatura31);
+        hs->addStretch(1);
+        auto *versao = new QGroupBox(c31);
+        auto *hv = new QHBoxLayout(versao);
+        RadioButton_VersaoRevisada = radio("RadioButton_VersaoRevisada", "Versão Revisada 2002", versao);
+        RadioButton_VersaoNaoRevisada = radio("RadioButton_VersaoNaoRevisada", "Versão não Revisada 2000", versao);
+        RadioButton_VersaoRevisada->setChecked(true);
+        hv->addWidget(RadioButton_VersaoRevisada);
+        hv->addWidget(RadioButton_VersaoNaoRevisada);
+        hv->addStretch(1);
+        Panel_Periodo31 = new QWidget(c31);
+        Panel_Periodo31->setObjectName(QStringLiteral("Panel_Periodo31"));
+        auto *hp = new QHBoxLayout(Panel_Periodo31);
+        const QDate hoje = QDate::currentDate();
+        DateEdit_DataIni31 = new ui::DateEdit(hoje, Panel_Periodo31);
+        DateEdit_DataIni31->setObjectName(QStringLiteral("DateEdit_DataIni31"));
+        DateEdit_DataFim31 = new ui::DateEdit(hoje, Panel_Periodo31);
+        DateEdit_DataFim31->setObjectName(QStringLiteral("DateEdit_DataFim31"));
+        hp->addWidget(new QLabel(QStringLiteral("Data Inicial"), Panel_Periodo31));
+        hp->addWidget(DateEdit_DataIni31);
+        hp->addWidget(new QLabel(QStringLiteral("Data Final"), Panel_Periodo31));
+        hp->addWidget(DateEdit_DataFim31);
+        hp->addStretch(1);
+        Panel_Fatura31 = new QWidget(c31);
+        Panel_Fatura31->setObjectName(QStringLiteral("Panel_Fatura31"));
+        auto *hf31 = new QHBoxLayout(Panel_Fatura31);
+        Edit_FaturaInicio31 = edit(Panel_Fatura31, "Edit_FaturaInicio31");
+        Edit_FaturaFim31 = edit(Panel_Fatura31, "Edit_FaturaFim31");
+        oitoDigitos(Edit_FaturaInicio31);
+        oitoDigitos(Edit_FaturaFim31);
+        Edit_Empresa31->setParent(Panel_Fatura31);
+        Edit_Serie31->setParent(Panel_Fatura31);
+        Edit_Empresa31->setVisible(true);
+        Edit_Serie31->setVisible(true);
+        for (auto [rotulo, e] : {std::pair{"Empresa", Edit_Empresa31}, std::pair{"Série", Edit_Serie31},
+                                 std::pair{"Fatura Inicial", Edit_FaturaInicio31}, std::pair{"Fatura Final", Edit_FaturaFim31}}) {
+            hf31->addWidget(new QLabel(u8(rotulo), Panel_Fatura31));
+            hf31->addWidget(e);
+        }
+        Panel_Fatura31->setVisible(false);
+        connect(RadioButton_Periodo31, &QRadioButton::toggled, this, [this](bool periodo) {
+            Panel_Periodo31->setVisible(periodo);
+            Panel_Fatura31->setVisible(!periodo);
+            if (periodo)
+                DateEdit_DataIni31->setFocus();
+            else
+                Edit_FaturaInicio31->setFocus();
+        });
+        v->addWidget(selecao);
+        v->addWidget(Panel_Periodo31);
+        v->addWidget(Panel_Fatura31);
+        v->addWidget(versao);
+        execucao(c31, "Edit_NomeArqCon31", "BitBtn_Conemb31", "ProgressBar_Con31", Edit_NomeArqCon31, BitBtn_Conemb31, ProgressBar_Con31);
+        connect(BitBtn_Conemb31, &QPushButton::clicked, this, [this] { ExecutaConemb31(); });
+    }
     QWidget *oco31 = pagina("TabSheet_Ocoren31", QStringLiteral("Ocoren 3.1"));
     execucao(oco31, "Edit_NomeArqOco31", "BitBtn_ExecOco31", "ProgressBar_Oco31", Edit_NomeArqOco31, BitBtn_ExecOco31, ProgressBar_Oco31);
     connect(BitBtn_ExecOco31, &QPushButton::clicked, this, [this] { ExecutaOcoren(true); });
@@ -389,33 +463,12 @@ void TForm_EdiExportar::ExecutaOcoren(bool versao31)
     const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
     const bool porFatura = !versao31 && CheckBox_OcoremPorFatura->isChecked();
     try {
-        exporta::ClienteEdi cliente;
-        cliente.cnpj = ClientDataSet_Cliente->fieldByName(QStringLiteral("Cnpj"))->asString().trimmed();
-        cliente.razaoSocial = ClientDataSet_Cliente->fieldByName(QStringLiteral("RazaoSocial"))->asString();
-        cliente.caixaPostalDoCliente = ClientDataSet_Cliente->fieldByName(QStringLiteral("CaixaPostalDoCliente"))->asString();
-        cliente.caixaPostalDaTransportadora = ClientDataSet_Cliente->fieldByName(QStringLiteral("CaixaPostalDaTransportadora"))->asString();
-        // the number is the stored counter of this moment, not the list read at opening
-        const data::DataPacket contador =
-            linhasDaConsulta(m_edi, QStringLiteral("Select Ocoren from OCORRENCIACLIENTE where Cnpj=:P0"), {{"P0", cliente.cnpj}});
-        cliente.ocoren = contador.rows.isEmpty() ? QString() : contador.rows.first().value(0).toString();
-
+        const exporta::ClienteEdi cliente = clienteAtual();
         exporta::ContextoOcoren ctx;
-        ctx.instalacao = cfg.NomeFantasia;
-        ctx.razaoSocialDaEmpresa = cfg.RazaoSocial;
-        ctx.agora = m_edi->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+        leContexto(ctx);
         ctx.numero = exporta::proximoNumero(cliente.ocoren);
         ctx.porFatura = porFatura;
         ctx.faturaInicial = Edit_FaturaInicioOcoFat->text();
-        const data::DataPacket transp = linhasDaConsulta(
-            m_edi, QStringLiteral("Select Emp.RazaoSocial, Fil.Cnpj From EMPRESA Emp, FILIAL Fil where Fil.Filial= :P0 and Emp.Empresa=Fil.Empresa"),
-            {{"P0", cfg.Filial.trimmed()}});
-        if (!transp.rows.isEmpty())
-            ctx.transportadora = {t(transp, 0, "RazaoSocial"), t(transp, 0, "Cnpj")};
-        const data::DataPacket regras = linhasDaConsulta(m_edi, QStringLiteral("Select Regra, Cnpj from CnpjDaRegra"), {});
-        QList<std::pair<QString, QString>> valores;
-        for (int i = 0; i < regras.rows.size(); ++i)
-            valores.append({t(regras, i, "Regra"), t(regras, i, "Cnpj")});
-        ctx.particulares.le(valores);
 
         QList<std::pair<const char *, QVariant>> params{{"Cnpj", cliente.cnpj}};
         if (!reenvio)
@@ -450,31 +503,210 @@ void TForm_EdiExportar::ExecutaOcoren(bool versao31)
             return;
         const QString caminho = QDir::toNativeSeparators(exporta::completaNomeOcoren(d.selectedFiles().first()));
         arquivo->setText(caminho);
-        barra->setMaximum(qMax(1, conteudo.linhas.size()));
-        text::TextFileWriter w(caminho);
-        for (int i = 0; i < conteudo.linhas.size(); ++i) {
-            w.writeLine(conteudo.linhas[i]);
-            barra->setValue(i + 1);
-        }
-        if (!w.commit()) {
-            barra->setValue(0);
-            ui::messageBox(u8("O arquivo %1 não pôde ser gravado: %2").arg(caminho, w.error()), {}, ui::MessageButtons::Ok,
-                           ui::MessageIcon::Error);
+        if (!gravaEConfirma(QStringLiteral("OCOREN"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, barra))
             return;
-        }
-        try {
-            m_edi->appServer().call(QLatin1String(edi::server::MetodoConfirmaArquivoEdi),
-                                    {QStringLiteral("OCOREN"), cliente.cnpj, ctx.numero,
-                                     conteudo.chaves.isEmpty() ? QString() : conteudo.chaves.join(u'\n') + u'\n',
-                                     reenvio ? QStringLiteral("SIM") : QStringLiteral("NAO")});
-        } catch (const data::RemoteError &e) {
-            QFile::remove(caminho);
-            barra->setValue(0);
-            ui::messageBox(u8("O arquivo %1 foi descartado: %2").arg(caminho, e.message()), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-            return;
-        }
-        barra->setValue(0);
         ui::showMessage(tipo + QStringLiteral(" gerado! (") + caminho + u')');
+    } catch (const exporta::ErroDoArquivoEdi &e) {
+        ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+    } catch (const data::RemoteError &e) {
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
+    }
+}
+
+exporta::ClienteEdi TForm_EdiExportar::clienteAtual()
+{
+    exporta::ClienteEdi cliente;
+    const auto campo = [this](const char *c) { return ClientDataSet_Cliente->fieldByName(QLatin1String(c))->asString(); };
+    cliente.cnpj = campo("Cnpj").trimmed();
+    cliente.razaoSocial = campo("RazaoSocial");
+    cliente.caixaPostalDoCliente = campo("CaixaPostalDoCliente");
+    cliente.caixaPostalDaTransportadora = campo("CaixaPostalDaTransportadora");
+    cliente.diretorio = campo("Diretorio");
+    // the numbers are the stored counters of this moment, not the list read at opening
+    const data::DataPacket contador = linhasDaConsulta(m_edi, QLatin1String(consulta::ContadoresDoCliente), {{"P0", cliente.cnpj}});
+    if (!contador.rows.isEmpty()) {
+        cliente.ocoren = t(contador, 0, "Ocoren");
+        cliente.conemb = t(contador, 0, "Conemb");
+        cliente.doccob = t(contador, 0, "Doccob");
+    }
+    return cliente;
+}
+
+void TForm_EdiExportar::leContexto(exporta::ContextoOcoren &ctx)
+{
+    const shell::TConfig &cfg = shell::Config();
+    ctx.instalacao = cfg.NomeFantasia;
+    ctx.razaoSocialDaEmpresa = cfg.RazaoSocial;
+    ctx.agora = m_edi->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+    const data::DataPacket transp = linhasDaConsulta(
+        m_edi, QStringLiteral("Select Emp.RazaoSocial, Fil.Cnpj From EMPRESA Emp, FILIAL Fil where Fil.Filial= :P0 and Emp.Empresa=Fil.Empresa"),
+        {{"P0", cfg.Filial.trimmed()}});
+    if (!transp.rows.isEmpty())
+        ctx.transportadora = {t(transp, 0, "RazaoSocial"), t(transp, 0, "Cnpj")};
+    const data::DataPacket regras = linhasDaConsulta(m_edi, QStringLiteral("Select Regra, Cnpj from CnpjDaRegra"), {});
+    QList<std::pair<QString, QString>> valores;
+    for (int i = 0; i < regras.rows.size(); ++i)
+        valores.append({t(regras, i, "Regra"), t(regras, i, "Cnpj")});
+    ctx.particulares.le(valores);
+}
+
+bool TForm_EdiExportar::gravaEConfirma(const QString &tipo, const QString &caminho, const exporta::ArquivoEdi &conteudo,
+                                       const QString &cliente, const QString &numero, bool reenvio, QProgressBar *barra)
+{
+    barra->setMaximum(qMax(1, conteudo.linhas.size()));
+    text::TextFileWriter w(caminho);
+    for (int i = 0; i < conteudo.linhas.size(); ++i) {
+        w.writeLine(conteudo.linhas[i]);
+        barra->setValue(i + 1);
+    }
+    if (!w.commit()) {
+        barra->setValue(0);
+        ui::messageBox(u8("O arquivo %1 não pôde ser gravado: %2").arg(caminho, w.error()), {}, ui::MessageButtons::Ok,
+                       ui::MessageIcon::Error);
+        return false;
+    }
+    try {
+        m_edi->appServer().call(QLatin1String(edi::server::MetodoConfirmaArquivoEdi),
+                                {tipo, cliente, numero, conteudo.chaves.isEmpty() ? QString() : conteudo.chaves.join(u'\n') + u'\n',
+                                 reenvio ? QStringLiteral("SIM") : QStringLiteral("NAO")});
+    } catch (const data::RemoteError &e) {
+        QFile::remove(caminho);
+        barra->setValue(0);
+        ui::messageBox(u8("O arquivo %1 foi descartado: %2").arg(caminho, e.message()), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        return false;
+    }
+    barra->setValue(0);
+    return true;
+}
+
+QList<exporta::ConhecimentoConemb> conhecimentosDaSelecao(const data::DataPacket &sel)
+{
+    const auto coluna = [&](const char *nome) { return sel.indexOf(QLatin1String(nome)); };
+    const int servico = coluna("Servico"), filialLancamento = coluna("FilialLancamento"), controle = coluna("Controle"),
+              filialOrigem = coluna("FilialOrigem"), consignatario = coluna("CnpjConsignatario"), remetente = coluna("CnpjRemetente"),
+              responsavel = coluna("CnpjResponsavelPeloFrete"), serie = coluna("SerieDoConhecimento"), numero = coluna("Conhecimento"),
+              emissao = coluna("DataDeEmissao"), cifFob = coluna("CifFob"), classe = coluna("ClasseCfop"), cfop = coluna("Cfop");
+    const int valores[] = {coluna("Peso"),      coluna("FreteTotal"), coluna("FreteBaseDeCalculo"), coluna("FreteAliquotaIcms"),
+                           coluna("FreteIcms"), coluna("FretePeso"),  coluna("FreteValor"),         coluna("FreteCat"),
+                           coluna("FreteDespacho"), coluna("FreteGris"), coluna("FretePedagio")};
+    QList<exporta::ConhecimentoConemb> lista;
+    lista.reserve(sel.rows.size());
+    for (const data::Row &r : sel.rows) {
+        const auto tx = [&r](int i) { return r.value(i).toString(); };
+        exporta::ConhecimentoConemb k;
+        k.servico = tx(servico);
+        k.filialLancamento = tx(filialLancamento).trimmed();
+        k.controle = tx(controle).trimmed();
+        k.filialOrigem = tx(filialOrigem);
+        k.cnpjConsignatario = tx(consignatario).trimmed();
+        k.cnpjRemetente = tx(remetente).trimmed();
+        k.cnpjResponsavelPeloFrete = tx(responsavel).trimmed();
+        k.serieDoConhecimento = tx(serie);
+        k.conhecimento = tx(numero);
+        k.dataDeEmissao = r.value(emissao).toDateTime().date();
+        k.cifFob = tx(cifFob);
+        k.classeCfop = tx(classe).trimmed();
+        k.cfop = tx(cfop).trimmed();
+        double *destino[] = {&k.peso,      &k.freteTotal, &k.freteBaseDeCalculo, &k.freteAliquotaIcms, &k.freteIcms,  &k.fretePeso,
+                             &k.freteValor, &k.freteCat,  &k.freteDespacho,      &k.freteGris,         &k.fretePedagio};
+        for (size_t i = 0; i < std::size(valores); ++i)
+            *destino[i] = r.value(valores[i]).toDouble();
+        lista.append(k);
+    }
+    return lista;
+}
+
+void TForm_EdiExportar::ExecutaConemb31()
+{
+    if (!ClientDataSet_Cliente->active() || ClientDataSet_Cliente->isEmpty())
+        return;
+    try {
+        ClientDataSet_Cliente->checkBrowseMode();
+    } catch (const data::DataSetError &e) {
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        return;
+    }
+    const shell::TConfig &cfg = shell::Config();
+    const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
+    const bool porFatura = RadioButton_Fatura31->isChecked();
+    const QString naoEnviado = reenvio ? QStringLiteral("%%%") : QStringLiteral("NAO");
+    try {
+        const exporta::ClienteEdi cliente = clienteAtual();
+        exporta::ContextoConemb ctx;
+        leContexto(ctx);
+        ctx.numero = exporta::proximoNumero(cliente.conemb);
+        ctx.porFatura = porFatura && !instalacao::zanquesa(cfg.NomeFantasia);
+        ctx.faturaInicial = Edit_FaturaInicio31->text();
+        ctx.faturaFinal = Edit_FaturaFim31->text();
+        ctx.revisada = RadioButton_VersaoRevisada->isChecked();
+        // the period's last day whole, whatever hour a bill was issued at
+        const QDateTime inicio(DateEdit_DataIni31->date(), QTime(0, 0)), fim(DateEdit_DataFim31->date(), QTime(23, 59, 59, 999));
+        const QString semDestinatario = QStringLiteral("00.000.000/0000-00");
+        const char *sql = consulta::Conemb31Periodo;
+        QList<std::pair<const char *, QVariant>> params;
+        if (instalacao::zanquesa(cfg.NomeFantasia)) {
+            sql = consulta::Conemb31Zanquesa;
+            params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"P2", QStringLiteral("CIF")}, {"DataIni", inicio}, {"DataFim", fim},
+                      {"CodigoDoProduto", QStringLiteral("00001")}};
+        } else if (ctx.porFatura) {
+            sql = consulta::Conemb31Fatura;
+            params = {{"CnpjRemetente", cliente.cnpj},
+                      {"RegistroTransferido", naoEnviado},
+                      {"CnpjDestinatario", semDestinatario},
+                      {"SituacaoDaImpressaoDoCtrc", QStringLiteral("DOCUMENTO IMPRESSO")},
+                      {"Empresa", Edit_Empresa31->text().trimmed()},
+                      {"SerieDaFatura", Edit_Serie31->text().trimmed()},
+                      {"FaturaInicio", Edit_FaturaInicio31->text().trimmed()},
+                      {"FaturaFinal", Edit_FaturaFim31->text().trimmed()}};
+        } else {
+            params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"DataIni", inicio}, {"DataFim", fim}, {"CnpjDestinatario", semDestinatario}};
+        }
+        shell::MostraProcessa(QStringLiteral("Selecionando Registros. Aguarde..."));
+        data::DataPacket sel;
+        try {
+            sel = linhasDaConsulta(m_edi, QLatin1String(sql), params);
+        } catch (...) {
+            shell::FechaProcessa();
+            throw;
+        }
+        shell::FechaProcessa();
+        if (sel.rows.isEmpty()) {
+            ui::showMessage(u8("Sem Movimento para este período..."));
+            return;
+        }
+        QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
+        const bool comChave = exporta::conemb31PrecisaDaChave(ctx, cliente);
+        ProgressBar_Con31->setMaximum(conhecimentos.size());
+        for (int i = 0; i < conhecimentos.size(); ++i) {
+            exporta::ConhecimentoConemb &k = conhecimentos[i];
+            const QList<std::pair<const char *, QVariant>> chave{{"FilialLancamento", k.filialLancamento}, {"Controle", k.controle}};
+            const data::DataPacket notas = linhasDaConsulta(m_edi, QLatin1String(consulta::NotasDoConhecimento), chave);
+            for (int n = 0; n < notas.rows.size(); ++n)
+                k.notas.append({t(notas, n, "SerieDaNota"), t(notas, n, "NotaFiscal")});
+            if (comChave) {
+                const data::DataPacket cte = linhasDaConsulta(m_edi, QLatin1String(consulta::ChaveDoConhecimento), chave);
+                if (!cte.rows.isEmpty()) {
+                    k.dacte = t(cte, 0, "DACTE");
+                    k.numeroDoProtocolo = t(cte, 0, "NumeroDoProtocolo");
+                }
+            }
+            ProgressBar_Con31->setValue(i + 1);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        ProgressBar_Con31->setValue(0);
+        // every record is made before a file is asked for: a value that does not fit stops here
+        const exporta::ArquivoEdi conteudo = exporta::escreveConemb31(ctx, cliente, conhecimentos);
+
+        QFileDialog d(this);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.selectFile(os::dialogStartPath(exporta::nomePropostoConemb31(ctx, cliente)));
+        if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return;
+        const QString caminho = QDir::toNativeSeparators(d.selectedFiles().first() + QStringLiteral(".TXT"));
+        Edit_NomeArqCon31->setText(caminho);
+        if (!gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, ProgressBar_Con31))
+            return;
+        ui::showMessage(QStringLiteral("CONEMB 3.1 gerado! (") + caminho + u')');
     } catch (const exporta::ErroDoArquivoEdi &e) {
         ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
     } catch (const data::RemoteError &e) {

@@ -12,6 +12,8 @@
 #include <utility>
 
 class QCheckBox;
+class QDateEdit;
+class QRadioButton;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -19,7 +21,7 @@ class QTabWidget;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; struct DataPacket; }
-namespace cv::edi::exporta { struct OcorrenciaEdi; }
+namespace cv::edi::exporta { struct OcorrenciaEdi; struct ConhecimentoConemb; struct ContextoOcoren; struct ClienteEdi; struct ArquivoEdi; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::edi {
@@ -29,6 +31,8 @@ data::DataPacket linhasDaConsulta(remote::ConnectionBroker *broker, const QStrin
                                   const QList<std::pair<const char *, QVariant>> &params);
 // The rows of an OCOREN selection (exporta::selecaoOcoren) as the writers take them.
 QList<exporta::OcorrenciaEdi> ocorrenciasDaSelecao(const data::DataPacket &selecao);
+// The bills of a CONEMB selection as the writers take them (their invoices not yet read).
+QList<exporta::ConhecimentoConemb> conhecimentosDaSelecao(const data::DataPacket &selecao);
 
 class TForm_EdiExportar : public QWidget {
     Q_OBJECT
@@ -46,9 +50,19 @@ public:
     QLineEdit *Edit_NomeArqOco = nullptr, *Edit_NomeArqOco31 = nullptr, *Edit_Diretorio = nullptr;
     QPushButton *BitBtn_ExecOco = nullptr, *BitBtn_ExecOco31 = nullptr, *Button_ExecutarTodos = nullptr;
     QProgressBar *ProgressBar_Oco = nullptr, *ProgressBar_Oco31 = nullptr;
+    // "Conemb 3.1"
+    QRadioButton *RadioButton_Periodo31 = nullptr, *RadioButton_Fatura31 = nullptr, *RadioButton_VersaoRevisada = nullptr,
+                 *RadioButton_VersaoNaoRevisada = nullptr;
+    QDateEdit *DateEdit_DataIni31 = nullptr, *DateEdit_DataFim31 = nullptr;
+    QWidget *Panel_Periodo31 = nullptr, *Panel_Fatura31 = nullptr;
+    QLineEdit *Edit_FaturaInicio31 = nullptr, *Edit_FaturaFim31 = nullptr, *Edit_NomeArqCon31 = nullptr;
+    QPushButton *BitBtn_Conemb31 = nullptr;
+    QProgressBar *ProgressBar_Con31 = nullptr;
 
     // "Executar" of the OCOREN pages.
     void ExecutaOcoren(bool versao31);
+    // "Executar" of "Conemb 3.1".
+    void ExecutaConemb31();
     // Shows the client list's current row on every page.
     void MostraCliente();
 
@@ -57,6 +71,13 @@ protected:
 
 private:
     QWidget *pagina(const char *nome, const QString &titulo);
+    // The current client's row with its counters as stored now, and the file's context.
+    exporta::ClienteEdi clienteAtual();
+    void leContexto(exporta::ContextoOcoren &ctx);
+    // The file written whole under `caminho`, then confirmed by the server; false (told) when
+    // either failed, the file then removed.
+    bool gravaEConfirma(const QString &tipo, const QString &caminho, const exporta::ArquivoEdi &conteudo, const QString &cliente,
+                        const QString &numero, bool reenvio, QProgressBar *barra);
     remote::ConnectionBroker *m_edi = nullptr;
     QList<QLineEdit *> m_camposDoCliente;   // per page: Cnpj, Razão Social, the two mailboxes
 };
