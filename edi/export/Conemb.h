@@ -49,6 +49,25 @@ QString intercambioConemb31(const ContextoConemb &ctx);
 // The bills in the order given; `chaves` are the bills written.
 ArquivoEdi escreveConemb31(const ContextoConemb &ctx, const ClienteEdi &cliente, const QList<ConhecimentoConemb> &conhecimentos);
 
+// CONEMB 3.0A: whether a variant reads the bill's key and protocol; the proposed name; the chosen
+// name with ".TXT" unless it already ends so, in any case.
+bool conemb30PrecisaDaChave(const ContextoConemb &ctx, const ClienteEdi &cliente);
+QString nomePropostoConemb30(const ContextoConemb &ctx, const ClienteEdi &cliente);
+QString completaNomeConemb30(const QString &escolhido);
+// `cliente.conemb` is the stored counter, which the headers' identifiers read.
+ArquivoEdi escreveConemb30(const ContextoConemb &ctx, const ClienteEdi &cliente, const QList<ConhecimentoConemb> &conhecimentos);
+
+// CONEMB 3.0A's selection: the statement by the installation, the panel, the side searched and the
+// freight terms ("CIF", "FOB" or none), with the parameters it fixes; the screen adds the client
+// (:P0, or `parametroDoCliente` by invoice), the resend value and the period or invoice range.
+struct SelecaoConemb30 {
+    QString sql;
+    bool porFatura = false;
+    const char *parametroDoCliente = "P0";
+    QList<std::pair<const char *, QString>> fixos;
+};
+SelecaoConemb30 selecaoConemb30(const QString &instalacao, bool porFatura, bool porDestinatario, const QString &cifFob);
+
 // The forty slots of 11 characters: series of 3 and the number zero-filled to 8, an empty slot or
 // a number that is not whole "   00000000"; `serie` gives a read invoice's series.
 QString slotsDeNotas(const QList<NotaDoConhecimento> &notas, const std::function<QString(const NotaDoConhecimento &)> &serie,

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -285,6 +286,80 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         (*p.edits[1])->setVisible(false);
     }
     {
+        // "Conemb 3.0A": by period (of the bills sent or received) or by invoice range, CIF or FOB
+        QWidget *c30 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb"));
+        auto *v = static_cast<QVBoxLayout *>(c30->layout());
+        const auto radio = [&](const char *nome, const char *texto, QWidget *dono) {
+            auto *r = new QRadioButton(u8(texto), dono);
+            r->setObjectName(QLatin1String(nome));
+            return r;
+        };
+        auto *selecao = new QGroupBox(c30);
+        auto *hs = new QHBoxLayout(selecao);
+        RadioButton_Periodo30 = radio("RadioButton_Periodo30", "Período", selecao);
+        RadioButton_Fatura30 = radio("RadioButton_Fatura30", "Fatura", selecao);
+        RadioButton_Periodo30->setChecked(true);
+        hs->addWidget(RadioButton_Periodo30);
+        hs->addWidget(RadioButton_Fatura30);
+        hs->addSpacing(24);
+        auto *busca = new QGroupBox(QStringLiteral("Buscar por"), c30);
+        auto *hb = new QHBoxLayout(busca);
+        RadioButton_Remetente = radio("RadioButton_Remetente", "Remetente", busca);
+        RadioButton_Destinatario = radio("RadioButton_Destinatario", "Destinatário", busca);
+        RadioButton_Remetente->setChecked(true);
+        hb->addWidget(RadioButton_Remetente);
+        hb->addWidget(RadioButton_Destinatario);
+        hs->addWidget(busca);
+        hs->addWidget(new QLabel(QStringLiteral("Cif Fob"), selecao));
+        ComboBox_CIFFOB = new QComboBox(selecao);
+        ComboBox_CIFFOB->setObjectName(QStringLiteral("ComboBox_CIFFOB"));
+        ComboBox_CIFFOB->addItems({QStringLiteral("CIF"), QStringLiteral("FOB")});
+        hs->addWidget(ComboBox_CIFFOB);
+        hs->addStretch(1);
+        Panel_Periodo30 = new QWidget(c30);
+        Panel_Periodo30->setObjectName(QStringLiteral("Panel_Periodo30"));
+        auto *hp = new QHBoxLayout(Panel_Periodo30);
+        DateEdit_Inicial30 = new ui::DateEdit(QDate::currentDate(), Panel_Periodo30);
+        DateEdit_Inicial30->setObjectName(QStringLiteral("DateEdit_Inicial30"));
+        DateEdit_Final30 = new ui::DateEdit(QDate::currentDate(), Panel_Periodo30);
+        DateEdit_Final30->setObjectName(QStringLiteral("DateEdit_Final30"));
+        hp->addWidget(new QLabel(QStringLiteral("Data Inicial"), Panel_Periodo30));
+        hp->addWidget(DateEdit_Inicial30);
+        hp->addWidget(new QLabel(QStringLiteral("Data Final"), Panel_Periodo30));
+        hp->addWidget(DateEdit_Final30);
+        hp->addStretch(1);
+        Panel_Fatura30 = new QWidget(c30);
+        Panel_Fatura30->setObjectName(QStringLiteral("Panel_Fatura30"));
+        auto *hf30 = new QHBoxLayout(Panel_Fatura30);
+        Edit_FaturaInicia = edit(Panel_Fatura30, "Edit_FaturaInicia");
+        Edit_FaturaFim = edit(Panel_Fatura30, "Edit_FaturaFim");
+        oitoDigitos(Edit_FaturaInicia);
+        oitoDigitos(Edit_FaturaFim);
+        Edit_Filial->setParent(Panel_Fatura30);
+        Edit_Serie->setParent(Panel_Fatura30);
+        Edit_Filial->setVisible(true);
+        Edit_Serie->setVisible(true);
+        for (auto [rotulo, e] : {std::pair{"Empresa", Edit_Filial}, std::pair{"Série", Edit_Serie},
+                                 std::pair{"Fatura Inicial", Edit_FaturaInicia}, std::pair{"Fatura Final", Edit_FaturaFim}}) {
+            hf30->addWidget(new QLabel(u8(rotulo), Panel_Fatura30));
+            hf30->addWidget(e);
+        }
+        Panel_Fatura30->setVisible(false);
+        connect(RadioButton_Periodo30, &QRadioButton::toggled, this, [this](bool periodo) {
+            Panel_Periodo30->setVisible(periodo);
+            Panel_Fatura30->setVisible(!periodo);
+            if (periodo)
+                DateEdit_Inicial30->setFocus();
+            else
+                Edit_FaturaInicia->setFocus();
+        });
+        v->addWidget(selecao);
+        v->addWidget(Panel_Periodo30);
+        v->addWidget(Panel_Fatura30);
+        execucao(c30, "Edit_Conemb", "BitBtn_Conemb", "ProgressBar_Conemb", Edit_Conemb, BitBtn_Conemb, ProgressBar_Conemb);
+        connect(BitBtn_Conemb, &QPushButton::clicked, this, [this] { ExecutaConemb30(); });
+    }
+    {
         // "Conemb 3.1": by period or by invoice range, in either version of the layout
         QWidget *c31 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb31"));
         auto *v = static_cast<QVBoxLayout *>(c31->layout());
@@ -382,10 +457,10 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
     hl->addWidget(Edit_Diretorio, 1);
     hl->addWidget(Button_ExecutarTodos);
     vl->addLayout(hl);
-    auto *progressoDoLote = new QProgressBar(lote);
-    progressoDoLote->setObjectName(QStringLiteral("ProgressBar_Lote"));
-    progressoDoLote->setValue(0);
-    vl->addWidget(progressoDoLote);
+    ProgressBar_Lote = new QProgressBar(lote);
+    ProgressBar_Lote->setObjectName(QStringLiteral("ProgressBar_Lote"));
+    ProgressBar_Lote->setValue(0);
+    vl->addWidget(ProgressBar_Lote);
     CheckBox_ReenviarDocumentos =
         new QCheckBox(u8("Reenviar documentos (serão acrescidos aos documentos ainda não enviados)"), lote);
     CheckBox_ReenviarDocumentos->setObjectName(QStringLiteral("CheckBox_ReenviarDocumentos"));
@@ -446,23 +521,58 @@ void TForm_EdiExportar::MostraCliente()
     Edit_Diretorio->setText(tem ? ClientDataSet_Cliente->fieldByName(QStringLiteral("Diretorio"))->asString().trimmed() : QString());
 }
 
-void TForm_EdiExportar::ExecutaOcoren(bool versao31)
+namespace {
+
+// The writers throw a refusal of the file (a value that does not fit, a counter that is not a
+// number) or the server's error; both reach the clerk as the run's result.
+template <typename F>
+TForm_EdiExportar::Resultado comRecusas(F &&f)
 {
-    if (!ClientDataSet_Cliente->active() || ClientDataSet_Cliente->isEmpty())
-        return;
     try {
-        ClientDataSet_Cliente->checkBrowseMode();
+        return f();
+    } catch (const exporta::ErroDoArquivoEdi &e) {
+        return {TForm_EdiExportar::Resultado::Recusado, e.mensagem};
+    } catch (const data::RemoteError &e) {
+        return {TForm_EdiExportar::Resultado::Recusado, e.message()};
+    }
+}
+
+bool clientePronto(data::ClientDataSet &clientes)
+{
+    if (!clientes.active() || clientes.isEmpty())
+        return false;
+    try {
+        clientes.checkBrowseMode();
     } catch (const data::DataSetError &e) {
         ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-        return;
+        return false;
     }
-    const shell::TConfig &cfg = shell::Config();
-    QLineEdit *arquivo = versao31 ? Edit_NomeArqOco31 : Edit_NomeArqOco;
-    QProgressBar *barra = versao31 ? ProgressBar_Oco31 : ProgressBar_Oco;
-    const QString tipo = versao31 ? QStringLiteral("OCOREN 3.1") : QStringLiteral("OCOREN 3.0A");
-    const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
-    const bool porFatura = !versao31 && CheckBox_OcoremPorFatura->isChecked();
-    try {
+    return true;
+}
+
+}  // namespace
+
+void TForm_EdiExportar::ExecutaOcoren(bool versao31)
+{
+    if (clientePronto(*ClientDataSet_Cliente))
+        mostra(exportaOcoren(versao31));
+}
+
+void TForm_EdiExportar::ExecutaConemb30()
+{
+    if (clientePronto(*ClientDataSet_Cliente))
+        mostra(exportaConemb30());
+}
+
+TForm_EdiExportar::Resultado TForm_EdiExportar::exportaOcoren(bool versao31, const QString &destino)
+{
+    return comRecusas([&]() -> Resultado {
+        const shell::TConfig &cfg = shell::Config();
+        QLineEdit *arquivo = versao31 ? Edit_NomeArqOco31 : Edit_NomeArqOco;
+        QProgressBar *barra = versao31 ? ProgressBar_Oco31 : ProgressBar_Oco;
+        const QString tipo = versao31 ? QStringLiteral("OCOREN 3.1") : QStringLiteral("OCOREN 3.0A");
+        const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
+        const bool porFatura = !versao31 && CheckBox_OcoremPorFatura->isChecked();
         const exporta::ClienteEdi cliente = clienteAtual();
         exporta::ContextoOcoren ctx;
         leContexto(ctx);
@@ -487,30 +597,90 @@ void TForm_EdiExportar::ExecutaOcoren(bool versao31)
             throw;
         }
         shell::FechaProcessa();
-        if (sel.rows.isEmpty()) {
-            ui::showMessage(QStringLiteral("Sem movimento para este Cliente"));
-            return;
-        }
+        if (sel.rows.isEmpty())
+            return {Resultado::SemMovimento, QStringLiteral("Sem movimento para este Cliente")};
         const QList<exporta::OcorrenciaEdi> linhas = ocorrenciasDaSelecao(sel);
         // every record is made before a file is asked for: a value that does not fit stops here
         const exporta::ArquivoEdi conteudo =
             versao31 ? exporta::escreveOcoren31(ctx, cliente, linhas) : exporta::escreveOcoren30(ctx, cliente, linhas);
-
-        QFileDialog d(this);
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.selectFile(os::dialogStartPath(versao31 ? exporta::nomePropostoOcoren31(ctx) : exporta::nomePropostoOcoren30(ctx, cliente)));
-        if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
-            return;
-        const QString caminho = QDir::toNativeSeparators(exporta::completaNomeOcoren(d.selectedFiles().first()));
+        QString caminho = destino;
+        if (caminho.isEmpty()) {
+            QFileDialog d(this);
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.selectFile(os::dialogStartPath(versao31 ? exporta::nomePropostoOcoren31(ctx) : exporta::nomePropostoOcoren30(ctx, cliente)));
+            if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+                return {};
+            caminho = QDir::toNativeSeparators(exporta::completaNomeOcoren(d.selectedFiles().first()));
+        }
         arquivo->setText(caminho);
-        if (!gravaEConfirma(QStringLiteral("OCOREN"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, barra))
-            return;
-        ui::showMessage(tipo + QStringLiteral(" gerado! (") + caminho + u')');
-    } catch (const exporta::ErroDoArquivoEdi &e) {
-        ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-    } catch (const data::RemoteError &e) {
-        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
-    }
+        const QString erro = gravaEConfirma(QStringLiteral("OCOREN"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, barra);
+        if (!erro.isEmpty())
+            return {Resultado::Recusado, erro};
+        return {Resultado::Gravado, tipo + QStringLiteral(" gerado! (") + caminho + u')'};
+    });
+}
+
+TForm_EdiExportar::Resultado TForm_EdiExportar::exportaConemb30(const QString &destino)
+{
+    return comRecusas([&]() -> Resultado {
+        const shell::TConfig &cfg = shell::Config();
+        const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
+        const QString naoEnviado = reenvio ? QStringLiteral("%%%") : QStringLiteral("NAO");
+        const exporta::ClienteEdi cliente = clienteAtual();
+        exporta::ContextoConemb ctx;
+        leContexto(ctx);
+        ctx.numero = exporta::proximoNumero(cliente.conemb);
+        ctx.porFatura = RadioButton_Fatura30->isChecked() && !instalacao::zanquesa(cfg.NomeFantasia) && !instalacao::fendral(cfg.NomeFantasia);
+        ctx.faturaInicial = Edit_FaturaInicia->text();
+        ctx.faturaFinal = Edit_FaturaFim->text();
+        const QString cifFob = ComboBox_CIFFOB->currentIndex() < 0 ? QString() : ComboBox_CIFFOB->currentText().trimmed();
+        const exporta::SelecaoConemb30 s = exporta::selecaoConemb30(cfg.NomeFantasia, ctx.porFatura, RadioButton_Destinatario->isChecked(), cifFob);
+        // the period's last day whole, whatever hour a bill was issued at
+        const QDateTime inicio(DateEdit_Inicial30->date(), QTime(0, 0)), fim(DateEdit_Final30->date(), QTime(23, 59, 59, 999));
+        QList<std::pair<const char *, QVariant>> params;
+        for (const auto &[nome, valor] : s.fixos)
+            params.append({nome, valor});
+        if (s.porFatura)
+            params += {{"RegistroTransferido", naoEnviado}, {s.parametroDoCliente, cliente.cnpj}, {"Empresa", Edit_Filial->text().trimmed()},
+                       {"SerieDaFatura", Edit_Serie->text().trimmed()}, {"FaturaInicio", Edit_FaturaInicia->text().trimmed()},
+                       {"FaturaFinal", Edit_FaturaFim->text().trimmed()}};
+        else
+            params += {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"DataIni", inicio}, {"DataFim", fim}};
+        shell::MostraProcessa(QStringLiteral("Selecionando Registros. Aguarde..."));
+        data::DataPacket sel;
+        try {
+            sel = linhasDaConsulta(m_edi, s.sql, params);
+        } catch (...) {
+            shell::FechaProcessa();
+            throw;
+        }
+        shell::FechaProcessa();
+        if (sel.rows.isEmpty())
+            return {Resultado::SemMovimento, u8("Sem Movimento para este período...")};
+        QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
+        // the window stays usable while the bills are read: a wait window follows them
+        BitBtn_Conemb->setEnabled(false);
+        const struct Reativa {
+            QPushButton *b;
+            ~Reativa() { b->setEnabled(true); }
+        } reativa{BitBtn_Conemb};
+        leNotasDosConhecimentos(conhecimentos, exporta::conemb30PrecisaDaChave(ctx, cliente), ProgressBar_Conemb);
+        const exporta::ArquivoEdi conteudo = exporta::escreveConemb30(ctx, cliente, conhecimentos);
+        QString caminho = destino;
+        if (caminho.isEmpty()) {
+            QFileDialog d(this);
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.selectFile(os::dialogStartPath(exporta::nomePropostoConemb30(ctx, cliente)));
+            if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+                return {Resultado::Cancelado, {}};
+            caminho = QDir::toNativeSeparators(exporta::completaNomeConemb30(d.selectedFiles().first()));
+        }
+        Edit_Conemb->setText(caminho);
+        const QString erro = gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, ProgressBar_Conemb);
+        if (!erro.isEmpty())
+            return {Resultado::Recusado, erro};
+        return {Resultado::Gravado, QStringLiteral("CONEMB 3.0A gerado! (") + caminho + u')'};
+    });
 }
 
 exporta::ClienteEdi TForm_EdiExportar::clienteAtual()
@@ -550,10 +720,10 @@ void TForm_EdiExportar::leContexto(exporta::ContextoOcoren &ctx)
     ctx.particulares.le(valores);
 }
 
-bool TForm_EdiExportar::gravaEConfirma(const QString &tipo, const QString &caminho, const exporta::ArquivoEdi &conteudo,
-                                       const QString &cliente, const QString &numero, bool reenvio, QProgressBar *barra)
+QString TForm_EdiExportar::gravaEConfirma(const QString &tipo, const QString &caminho, const exporta::ArquivoEdi &conteudo,
+                                          const QString &cliente, const QString &numero, bool reenvio, QProgressBar *barra)
 {
-    barra->setMaximum(qMax(1, conteudo.linhas.size()));
+    barra->setMaximum(qMax(1, int(conteudo.linhas.size())));
     text::TextFileWriter w(caminho);
     for (int i = 0; i < conteudo.linhas.size(); ++i) {
         w.writeLine(conteudo.linhas[i]);
@@ -561,9 +731,7 @@ bool TForm_EdiExportar::gravaEConfirma(const QString &tipo, const QString &camin
     }
     if (!w.commit()) {
         barra->setValue(0);
-        ui::messageBox(u8("O arquivo %1 não pôde ser gravado: %2").arg(caminho, w.error()), {}, ui::MessageButtons::Ok,
-                       ui::MessageIcon::Error);
-        return false;
+        return u8("O arquivo %1 não pôde ser gravado: %2").arg(caminho, w.error());
     }
     try {
         m_edi->appServer().call(QLatin1String(edi::server::MetodoConfirmaArquivoEdi),
@@ -572,11 +740,46 @@ bool TForm_EdiExportar::gravaEConfirma(const QString &tipo, const QString &camin
     } catch (const data::RemoteError &e) {
         QFile::remove(caminho);
         barra->setValue(0);
-        ui::messageBox(u8("O arquivo %1 foi descartado: %2").arg(caminho, e.message()), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-        return false;
+        return u8("O arquivo %1 foi descartado: %2").arg(caminho, e.message());
     }
     barra->setValue(0);
-    return true;
+    return {};
+}
+
+void TForm_EdiExportar::mostra(const Resultado &r)
+{
+    if (r.estado == Resultado::Gravado || r.estado == Resultado::SemMovimento)
+        ui::showMessage(r.mensagem);
+    else if (r.estado == Resultado::Recusado)
+        ui::messageBox(r.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+}
+
+void TForm_EdiExportar::leNotasDosConhecimentos(QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave, QProgressBar *barra)
+{
+    barra->setMaximum(qMax(1, int(conhecimentos.size())));
+    shell::MostraProcessa(QStringLiteral("Lendo as notas fiscais dos conhecimentos. Aguarde..."), int(conhecimentos.size()));
+    const struct Fecha {
+        ~Fecha() { shell::FechaProcessa(); }
+    } fecha;
+    for (int i = 0; i < conhecimentos.size(); ++i) {
+        exporta::ConhecimentoConemb &k = conhecimentos[i];
+        const QList<std::pair<const char *, QVariant>> chave{{"FilialLancamento", k.filialLancamento}, {"Controle", k.controle}};
+        const data::DataPacket notas = linhasDaConsulta(m_edi, QLatin1String(consulta::NotasDoConhecimento), chave);
+        for (int n = 0; n < notas.rows.size(); ++n)
+            k.notas.append({t(notas, n, "SerieDaNota"), t(notas, n, "NotaFiscal")});
+        if (comChave) {
+            const data::DataPacket cte = linhasDaConsulta(m_edi, QLatin1String(consulta::ChaveDoConhecimento), chave);
+            if (!cte.rows.isEmpty()) {
+                k.dacte = t(cte, 0, "DACTE");
+                k.numeroDoProtocolo = t(cte, 0, "NumeroDoProtocolo");
+            }
+        }
+        barra->setValue(i + 1);
+        if (shell::TForm_Processa *w = shell::Form_Processa())
+            w->setPosition(i + 1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    barra->setValue(0);
 }
 
 QList<exporta::ConhecimentoConemb> conhecimentosDaSelecao(const data::DataPacket &sel)
@@ -675,25 +878,7 @@ void TForm_EdiExportar::ExecutaConemb31()
             return;
         }
         QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
-        const bool comChave = exporta::conemb31PrecisaDaChave(ctx, cliente);
-        ProgressBar_Con31->setMaximum(conhecimentos.size());
-        for (int i = 0; i < conhecimentos.size(); ++i) {
-            exporta::ConhecimentoConemb &k = conhecimentos[i];
-            const QList<std::pair<const char *, QVariant>> chave{{"FilialLancamento", k.filialLancamento}, {"Controle", k.controle}};
-            const data::DataPacket notas = linhasDaConsulta(m_edi, QLatin1String(consulta::NotasDoConhecimento), chave);
-            for (int n = 0; n < notas.rows.size(); ++n)
-                k.notas.append({t(notas, n, "SerieDaNota"), t(notas, n, "NotaFiscal")});
-            if (comChave) {
-                const data::DataPacket cte = linhasDaConsulta(m_edi, QLatin1String(consulta::ChaveDoConhecimento), chave);
-                if (!cte.rows.isEmpty()) {
-                    k.dacte = t(cte, 0, "DACTE");
-                    k.numeroDoProtocolo = t(cte, 0, "NumeroDoProtocolo");
-                }
-            }
-            ProgressBar_Con31->setValue(i + 1);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        ProgressBar_Con31->setValue(0);
+        leNotasDosConhecimentos(conhecimentos, exporta::conemb31PrecisaDaChave(ctx, cliente), ProgressBar_Con31);
         // every record is made before a file is asked for: a value that does not fit stops here
         const exporta::ArquivoEdi conteudo = exporta::escreveConemb31(ctx, cliente, conhecimentos);
 
@@ -704,8 +889,11 @@ void TForm_EdiExportar::ExecutaConemb31()
             return;
         const QString caminho = QDir::toNativeSeparators(d.selectedFiles().first() + QStringLiteral(".TXT"));
         Edit_NomeArqCon31->setText(caminho);
-        if (!gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, ProgressBar_Con31))
+        const QString erro = gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, ProgressBar_Con31);
+        if (!erro.isEmpty()) {
+            ui::messageBox(erro, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
             return;
+        }
         ui::showMessage(QStringLiteral("CONEMB 3.1 gerado! (") + caminho + u')');
     } catch (const exporta::ErroDoArquivoEdi &e) {
         ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);

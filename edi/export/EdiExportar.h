@@ -12,6 +12,7 @@
 #include <utility>
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QRadioButton;
 class QLineEdit;
@@ -50,6 +51,15 @@ public:
     QLineEdit *Edit_NomeArqOco = nullptr, *Edit_NomeArqOco31 = nullptr, *Edit_Diretorio = nullptr;
     QPushButton *BitBtn_ExecOco = nullptr, *BitBtn_ExecOco31 = nullptr, *Button_ExecutarTodos = nullptr;
     QProgressBar *ProgressBar_Oco = nullptr, *ProgressBar_Oco31 = nullptr;
+    // "Conemb 3.0A"
+    QRadioButton *RadioButton_Periodo30 = nullptr, *RadioButton_Fatura30 = nullptr, *RadioButton_Remetente = nullptr,
+                 *RadioButton_Destinatario = nullptr;
+    QDateEdit *DateEdit_Inicial30 = nullptr, *DateEdit_Final30 = nullptr;
+    QWidget *Panel_Periodo30 = nullptr, *Panel_Fatura30 = nullptr;
+    QLineEdit *Edit_FaturaInicia = nullptr, *Edit_FaturaFim = nullptr, *Edit_Conemb = nullptr;
+    QComboBox *ComboBox_CIFFOB = nullptr;
+    QPushButton *BitBtn_Conemb = nullptr;
+    QProgressBar *ProgressBar_Conemb = nullptr, *ProgressBar_Lote = nullptr;
     // "Conemb 3.1"
     QRadioButton *RadioButton_Periodo31 = nullptr, *RadioButton_Fatura31 = nullptr, *RadioButton_VersaoRevisada = nullptr,
                  *RadioButton_VersaoNaoRevisada = nullptr;
@@ -61,8 +71,18 @@ public:
 
     // "Executar" of the OCOREN pages.
     void ExecutaOcoren(bool versao31);
-    // "Executar" of "Conemb 3.1".
+    // "Executar" of "Conemb 3.1" and "Conemb 3.0A".
     void ExecutaConemb31();
+    void ExecutaConemb30();
+
+    // What one writer did for the current client, as the clerk is told.
+    struct Resultado {
+        enum Estado { Gravado, SemMovimento, Recusado, Cancelado } estado = Cancelado;
+        QString mensagem;
+    };
+    // The writers for the current client; `destino` empty: the clerk chooses the file.
+    Resultado exportaOcoren(bool versao31, const QString &destino = {});
+    Resultado exportaConemb30(const QString &destino = {});
     // Shows the client list's current row on every page.
     void MostraCliente();
 
@@ -74,9 +94,12 @@ private:
     // The current client's row with its counters as stored now, and the file's context.
     exporta::ClienteEdi clienteAtual();
     void leContexto(exporta::ContextoOcoren &ctx);
-    // The file written whole under `caminho`, then confirmed by the server; false (told) when
-    // either failed, the file then removed.
-    bool gravaEConfirma(const QString &tipo, const QString &caminho, const exporta::ArquivoEdi &conteudo, const QString &cliente,
+    // Each bill's invoices (and its CT-e key when a variant needs it), the wait window following them.
+    void leNotasDosConhecimentos(QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave, QProgressBar *barra);
+    void mostra(const Resultado &r);
+    // The file written whole under `caminho`, then confirmed by the server; why not, when either
+    // failed (the file then removed).
+    QString gravaEConfirma(const QString &tipo, const QString &caminho, const exporta::ArquivoEdi &conteudo, const QString &cliente,
                         const QString &numero, bool reenvio, QProgressBar *barra);
     remote::ConnectionBroker *m_edi = nullptr;
     QList<QLineEdit *> m_camposDoCliente;   // per page: Cnpj, Razão Social, the two mailboxes

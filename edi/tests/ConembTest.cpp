@@ -1,4 +1,4 @@
-// The CONEMB files as the shippers read them: whole files from fixture bills for each version and
+// The CONEMB files (3.0A and 3.1) as the shippers read them: whole files from fixture bills for each version and
 // variant against their golden files, the bill record's field rules as tables, the trailer's sum
 // exact to the cent, and a value too long for its field refusing the file by the bill's name.
 #include "edi/export/Conemb.h"
@@ -68,6 +68,7 @@ ConhecimentoConemb conhecimentoConemb(const QString &controle, int notas)
     for (int i = 0; i < notas; ++i)
         k.notas.append({QStringLiteral("1"), QString::number(5001 + i)});
     k.dacte = QStringLiteral("35260612345678000195570010000094011000094015");
+    k.numeroDoProtocolo = QStringLiteral("135260000123456789");
     return k;
 }
 
@@ -282,6 +283,130 @@ TEST(Conemb31, aValueTooLongRefusesTheFileByTheBill)
             EXPECT_TRUE(e.mensagem.contains(QLatin1String(c.oQue))) << e.mensagem.toStdString();
         }
     }
+}
+
+TEST(Conemb30, wholeFilesOfEachVariantMatchTheirGoldenFiles)
+{
+    const QList<ConhecimentoConemb> dois{conhecimentoConemb(QStringLiteral("000000009411"), 3),
+                                         conhecimentoConemb(QStringLiteral("000000009412"), 0)};
+    const struct {
+        const char *golden;
+        ContextoConemb ctx;
+        int comprimento322;   // the first bill's line
+    } casos[] = {
+        {"conemb30a.txt", contextoConemb(), 678},
+        {"conemb30a-zanquesa.txt", contextoConemb(QStringLiteral("ZANQUESA")), 678},
+        {"conemb30a-embarcador-s.txt", comEmbarcador(contextoConemb(), 'S'), 678},
+        {"conemb30a-kzw.txt", contextoConemb(QStringLiteral("KZW TRANSPORTES")), 679},
+        {"conemb30a-cabrunel-c.txt", comEmbarcador(contextoConemb(QStringLiteral("CABRUNEL")), 'C'), 681},
+        {"conemb30a-embarcador-k.txt", comEmbarcador(contextoConemb(), 'K'), 687 + 8 + 1 + 6 + 44},
+        {"conemb30a-embarcador-p.txt", comEmbarcador(contextoConemb(), 'P'), 678 + 44 + 15},
+        {"conemb30a-lonverde-t.txt", comEmbarcador(contextoConemb(QStringLiteral("LONVERDE")), 'T'), 678},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.golden);
+        ClienteEdi cli = clienteConemb();
+        cli.conemb = QStringLiteral("00007");
+        ContextoConemb ctx = c.ctx;
+        ctx.numero = proximoNumero(cli.conemb);
+        const ArquivoEdi a = escreveConemb30(ctx, cli, dois);
+        EXPECT_TRUE(test::matchesGolden(a.linhas, QStringLiteral("edi/tests/golden/") + QLatin1String(c.golden)));
+        EXPECT_EQ(a.linhas.value(3).size(), c.comprimento322);
+        EXPECT_EQ(a.chaves.size(), 2);
+    }
+}
+
+TEST(Conemb30, headersBillFieldsAndNamesFollowTheirRules)
+{
+    ClienteEdi cli = clienteConemb();
+    cli.conemb = QStringLiteral("00007");
+    ContextoConemb ctx = contextoConemb();
+    ctx.numero = proximoNumero(cli.conemb);
+    EXPECT_EQ(ctx.numero, QStringLiteral("00008"));
+    const ConhecimentoConemb base = conhecimentoConemb(QStringLiteral("000000009411"), 41);
+    const QStringList l = escreveConemb30(ctx, cli, {base}).linhas;
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[0].size(), 682);
+    EXPECT_EQ(campo(l[0], 84, 14), QStringLiteral("CON15060907010"));
+    EXPECT_EQ(campo(l[1], 4, 14), QStringLiteral("CONHE150609078"));
+    EXPECT_EQ(l[1].size(), 680);
+    // 41 invoices write 40; the calculation base is the total freight; rate 12 gives 2
+    EXPECT_EQ(campo(l[3], 662, 11), QStringLiteral("1  00005040"));
+    EXPECT_EQ(l[3].mid(672), QStringLiteral("IN6353"));
+    EXPECT_EQ(campo(l[3], 47, 30), QStringLiteral("000000000123450000000000123450"));
+    EXPECT_EQ(campo(l[3], 40, 7), QStringLiteral("0001230"));
+    EXPECT_EQ(campo(l[3], 201, 4), QStringLiteral("2353"));
+    EXPECT_EQ(l[4].left(22), QStringLiteral("3230001000000000123450"));
+    // a counter whose fifth digit is 9 writes a two-digit document number, its line one longer
+    cli.conemb = QStringLiteral("00019");
+    const QStringList nove = escreveConemb30(ctx, cli, {base}).linhas;
+    EXPECT_EQ(campo(nove[1], 4, 15), QStringLiteral("CONHE1506090710"));
+    EXPECT_EQ(nove[1].size(), 681);
+
+    const struct {
+        const char *caso;
+        ContextoConemb ctx;
+        std::function<void(ConhecimentoConemb &)> muda;
+        int inicio, tamanho;
+        QString esperado;
+    } casos[] = {
+        {"no invoice: 40 empty slots", contextoConemb(), [](ConhecimentoConemb &k) { k.notas.clear(); }, 233, 440,
+         QStringLiteral("   00000000").repeated(40)},
+        {"rate 0 gives 1", contextoConemb(), [](ConhecimentoConemb &k) { k.freteAliquotaIcms = 0; }, 201, 1, QStringLiteral("1")},
+        {"FENDRAL: CIF from branch 03 gives 1", contextoConemb(QStringLiteral("FENDRAL")),
+         [](ConhecimentoConemb &k) { k.filialOrigem = QStringLiteral("03"); }, 201, 1, QStringLiteral("1")},
+        {"FENDRAL: FOB from branch 03 gives 2", contextoConemb(QStringLiteral("FENDRAL")),
+         [](ConhecimentoConemb &k) {
+             k.filialOrigem = QStringLiteral("03");
+             k.cifFob = QStringLiteral("FOB");
+         },
+         201, 1, QStringLiteral("2")},
+        {"no emission date: the server's", contextoConemb(), [](ConhecimentoConemb &k) { k.dataDeEmissao = {}; }, 31, 8,
+         QStringLiteral("15062026")},
+        {"shipper D: six digits and blanks", comEmbarcador(contextoConemb(), 'D'), [](ConhecimentoConemb &) {}, 19, 12,
+         QStringLiteral("009411      ")},
+        {"shipper S: the series as a number", comEmbarcador(contextoConemb(), 'S'),
+         [](ConhecimentoConemb &k) {
+             k.notas[0].serieDaNota = QStringLiteral("003");
+             k.notas[1].serieDaNota = QString();
+         },
+         233, 22, QStringLiteral("3  000050011  00005002")},
+        {"YRU with I: series 2", comEmbarcador(contextoConemb(QStringLiteral("YRU EXPRESS")), 'I'), [](ConhecimentoConemb &) {}, 14, 5,
+         QStringLiteral("2    ")},
+        {"YRU: slots 16", contextoConemb(QStringLiteral("YRU LOGISTICA")), [](ConhecimentoConemb &) {}, 233, 11, QStringLiteral("16 00005001")},
+        {"ZANQUESA: UNI is 01", contextoConemb(QStringLiteral("ZANQUESA")), [](ConhecimentoConemb &) {}, 14, 5, QStringLiteral("01   ")},
+        {"KELBUTO: service 02 is R", contextoConemb(QStringLiteral("KELBUTO")), [](ConhecimentoConemb &k) { k.servico = QStringLiteral("02"); },
+         673, 2, QStringLiteral("IR")},
+        {"shipper A: slots 91", comEmbarcador(contextoConemb(), 'A'), [](ConhecimentoConemb &) {}, 233, 11, QStringLiteral("91 00005001")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ConhecimentoConemb k = conhecimentoConemb(QStringLiteral("000000009411"), 3);
+        c.muda(k);
+        ContextoConemb x = c.ctx;
+        x.numero = QStringLiteral("00008");
+        EXPECT_EQ(campo(escreveConemb30(x, clienteConemb(), {k}).linhas[3], c.inicio, c.tamanho), c.esperado);
+    }
+
+    // the proposed names
+    ContextoConemb n = contextoConemb();
+    n.numero = QStringLiteral("00008");
+    ClienteEdi nc = clienteConemb();
+    EXPECT_EQ(nomePropostoConemb30(n, nc), QStringLiteral("CON1506090700008"));
+    n.porFatura = true;
+    n.faturaInicial = QStringLiteral("00000812");
+    n.faturaFinal = QStringLiteral("00000815");
+    EXPECT_EQ(nomePropostoConemb30(n, nc), QStringLiteral("CON1506090700008_FATURA_00000812_00000815"));
+    EXPECT_EQ(nomePropostoConemb30(comEmbarcador(n, 'T'), nc), QStringLiteral("CON1506090700008_FATURA_00000812_00000815"));
+    n.instalacao = QStringLiteral("LONVERDE");
+    EXPECT_EQ(nomePropostoConemb30(comEmbarcador(n, 'T'), nc), QStringLiteral("CONEMB_00000812"));
+    n.instalacao = QStringLiteral("KZW TRANSPORTES");
+    EXPECT_EQ(nomePropostoConemb30(n, nc), QStringLiteral("CON1506090700008"));   // Doccob 7 plus one
+    n.instalacao = QStringLiteral("ZANQUESA");
+    EXPECT_EQ(nomePropostoConemb30(n, nc), QStringLiteral("CONZANQ15008"));
+    EXPECT_EQ(nomePropostoConemb30(comEmbarcador(n, 'R'), nc), QStringLiteral("ZANQUESA150620260907"));
+    EXPECT_EQ(completaNomeConemb30(QStringLiteral("/tmp/A.txt")), QStringLiteral("/tmp/A.txt"));
+    EXPECT_EQ(completaNomeConemb30(QStringLiteral("/tmp/A.DAT")), QStringLiteral("/tmp/A.DAT.TXT"));
 }
 
 }  // namespace
