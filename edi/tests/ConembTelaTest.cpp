@@ -1,4 +1,4 @@
-// The CONEMB 3.1 page of the export screen on a fresh demo, on SQLite and on PostgreSQL: the demo
+// The CONEMB 3.0A and 3.1 pages of the export screen on a fresh demo, on SQLite and on PostgreSQL: the demo
 // EDI shipper's bills of a period and of an invoice range reach their file once, marked sent only
 // by the server's confirmation of the whole file; a resend takes them again under the next
 // number; a file that cannot be written marks nothing and keeps the counter; and the server
@@ -18,7 +18,9 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 using namespace cv;
+using cv::edi::TForm_EdiExportar;
 
 namespace {
 
@@ -37,7 +40,7 @@ constexpr char kOutroRemetente[] = "63.204.118/0001-09";
 
 data::Param pc(const char *n, const QVariant &v, data::FieldType t = data::FieldType::String) { return data::Param{QLatin1String(n), v, t}; }
 
-class TelaDoConemb31 : public ::testing::Test {
+class TelaDoConemb : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -130,7 +133,7 @@ protected:
     ui::RecordingMessageSink sink;
 };
 
-TEST_F(TelaDoConemb31, thePeriodsBillsAreWrittenOnceAndMarkedOnlyByTheConfirmation)
+TEST_F(TelaDoConemb, thePeriodsBillsAreWrittenOnceAndMarkedOnlyByTheConfirmation)
 {
     const auto t = telaNoEmbarcador();
     EXPECT_TRUE(t->RadioButton_Periodo31->isChecked());
@@ -200,7 +203,7 @@ TEST_F(TelaDoConemb31, thePeriodsBillsAreWrittenOnceAndMarkedOnlyByTheConfirmati
     EXPECT_EQ(contador(), QStringLiteral("00043"));
 }
 
-TEST_F(TelaDoConemb31, theInvoiceRangeSelectsItsBillsAndNamesTheFileByIt)
+TEST_F(TelaDoConemb, theInvoiceRangeSelectsItsBillsAndNamesTheFileByIt)
 {
     const auto t = telaNoEmbarcador();
     t->RadioButton_Fatura31->setChecked(true);
@@ -230,7 +233,7 @@ TEST_F(TelaDoConemb31, theInvoiceRangeSelectsItsBillsAndNamesTheFileByIt)
     EXPECT_EQ(linhas[3].mid(675, 5), QByteArray("     "));
 }
 
-TEST_F(TelaDoConemb31, theServerMarksOnlyTheClientsUnsentBills)
+TEST_F(TelaDoConemb, theServerMarksOnlyTheClientsUnsentBills)
 {
     // another sender's bill refuses the whole file, the counter kept
     EXPECT_FALSE(confirma({QStringLiteral("01;000000009481"), QStringLiteral("01;000000009484")}, QStringLiteral("00042")).isEmpty());
@@ -254,6 +257,66 @@ TEST_F(TelaDoConemb31, theServerMarksOnlyTheClientsUnsentBills)
               0);
     EXPECT_EQ(linhas(edi::consulta::NotasDoConhecimento, {pc("FilialLancamento", "01"), pc("Controle", "000000009482")}), 3);
     EXPECT_EQ(linhas(edi::consulta::ChaveDoConhecimento, {pc("FilialLancamento", "01"), pc("Controle", "000000009482")}), 1);
+}
+
+TEST_F(TelaDoConemb, conemb30SelectsBySenderRecipientOrPayerAndItsFreightTerms)
+{
+    {
+        db::Transaction tx(*db);
+        // a FOB bill the shipper pays, sent by another sender to it
+        db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CifFob='FOB', CnpjDestinatario=:C, CnpjResponsavelPeloFrete=:C WHERE "
+                                "Controle='000000009484'"),
+                 {pc("C", kEmbarcadorDaDemo)});
+        tx.commit();
+    }
+    QTemporaryDir pasta;
+    int n = 0;
+    ui::ScopedModalRunner dialogo([&](QDialog &d) {
+        qobject_cast<QFileDialog *>(&d)->selectFile(pasta.filePath(QStringLiteral("CON%1").arg(++n)));
+        return int(QDialog::Accepted);
+    });
+    const auto escreve = [&](const char *instalacao, bool destinatario, int cif) {
+        shell::Config().NomeFantasia = QLatin1String(instalacao);
+        const auto t = telaNoEmbarcador();
+        t->DateEdit_Inicial30->setDate(QDate(2026, 11, 1));
+        t->DateEdit_Final30->setDate(QDate(2026, 11, 30));
+        t->RadioButton_Destinatario->setChecked(destinatario);
+        t->ComboBox_CIFFOB->setCurrentIndex(cif);
+        t->CheckBox_ReenviarDocumentos->setChecked(true);
+        sink.clear();
+        return t->exportaConemb30();
+    };
+    // by recipient: the other sender's bill only
+    TForm_EdiExportar::Resultado r = escreve("CARROVELOX", true, 0);
+    ASSERT_EQ(r.estado, TForm_EdiExportar::Resultado::Gravado) << r.mensagem.toStdString();
+    EXPECT_EQ(marcas(), (QStringList{"9481:NAO", "9482:NAO", "9483:NAO", "9484:OK"}));
+    EXPECT_EQ(r.mensagem, QStringLiteral("CONEMB 3.0A gerado! (") + QDir::toNativeSeparators(pasta.filePath(QStringLiteral("CON1.TXT"))) + u')');
+    // by sender: the shipper's three
+    r = escreve("CARROVELOX", false, 0);
+    ASSERT_EQ(r.estado, TForm_EdiExportar::Resultado::Gravado) << r.mensagem.toStdString();
+    EXPECT_EQ(marcas(), (QStringList{"9481:OK", "9482:OK", "9483:OK", "9484:OK"}));
+    EXPECT_EQ(contador(), QStringLiteral("00043"));
+    QFile arquivo(pasta.filePath(QStringLiteral("CON2.TXT")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = arquivo.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), 3 + 3 + 1 + 1);
+    EXPECT_EQ(linhas[0].size(), 683);   // 682 and the CR
+    EXPECT_EQ(linhas[1].mid(3, 14), QByteArray("CONHE151209303"));   // the stored counter 00042's fifth digit plus one
+    // FENDRAL as payer: FOB takes the bills not CIF, no choice takes them all
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET RegistroTransferido='NAO'"));
+    struct {
+        int cif;
+        QStringList marcas;
+    } const fendral[] = {{1, {"9481:NAO", "9482:NAO", "9483:NAO", "9484:OK"}}, {0, {"9481:OK", "9482:OK", "9483:OK", "9484:OK"}}};
+    for (const auto &c : fendral) {
+        r = escreve("FENDRAL", false, c.cif);
+        ASSERT_EQ(r.estado, TForm_EdiExportar::Resultado::Gravado) << r.mensagem.toStdString();
+        EXPECT_EQ(marcas(), c.marcas) << c.cif;
+    }
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET RegistroTransferido='NAO'"));
+    r = escreve("FENDRAL", false, -1);
+    ASSERT_EQ(r.estado, TForm_EdiExportar::Resultado::Gravado) << r.mensagem.toStdString();
+    EXPECT_EQ(marcas(), (QStringList{"9481:OK", "9482:OK", "9483:OK", "9484:OK"}));
 }
 
 }  // namespace
