@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
@@ -452,7 +453,7 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
     Edit_Diretorio->setReadOnly(true);
     Button_ExecutarTodos = new QPushButton(QStringLiteral("Executar Todos Clientes"), lote);
     Button_ExecutarTodos->setObjectName(QStringLiteral("BitBtn_ExecutarTodos"));
-    Button_ExecutarTodos->setEnabled(false);   // the batch run comes with its writers
+    connect(Button_ExecutarTodos, &QPushButton::clicked, this, [this] { ExecutaTodosClientes(); });
     hl->addWidget(new QLabel(QStringLiteral("Diretorio"), lote));
     hl->addWidget(Edit_Diretorio, 1);
     hl->addWidget(Button_ExecutarTodos);
@@ -900,6 +901,112 @@ void TForm_EdiExportar::ExecutaConemb31()
     } catch (const data::RemoteError &e) {
         ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
     }
+}
+
+QString pastaDoLote(const QString &diretorio, QString *recusa)
+{
+    const QString d = diretorio.trimmed();
+    const auto recusada = [&](const char *porque) {
+        if (recusa)
+            *recusa = QString::fromUtf8(porque);
+        return QString();
+    };
+    if (d.isEmpty())
+        return recusada("Diretório não informado no cadastro do cliente EDI");
+    for (const QChar c : d)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return recusada("O diretório do cliente EDI contém caracteres de controle");
+    const QStringList partes = d.split(QRegularExpression(QStringLiteral("[\\\\/]")));
+    if (partes.contains(QStringLiteral("..")))
+        return recusada("O diretório do cliente EDI não pode subir de pasta (\"..\")");
+    const bool absoluto = (d.size() >= 3 && d[0].isLetter() && d[1] == u':' && (d[2] == u'\\' || d[2] == u'/')) || d.startsWith(u'/') ||
+                          d.startsWith(u'\\');
+    if (!absoluto)
+        return recusada("O diretório do cliente EDI deve ser um caminho completo");
+    const QString comSeparador = d.endsWith(u'\\') || d.endsWith(u'/') ? d : d + u'\\';
+    const std::optional<QString> aqui = os::installationPath(comSeparador);
+    if (!aqui)
+        return recusada("O diretório do cliente EDI fica fora da pasta da instalação");
+    return *aqui;
+}
+
+void TForm_EdiExportar::ExecutaTodosClientes()
+{
+    if (!clientePronto(*ClientDataSet_Cliente))
+        return;
+    // the page chosen now holds for the whole run, whatever the clerk opens meanwhile
+    const QString pagina = PageControl->currentWidget()->objectName();
+    const bool conemb = pagina == QLatin1String("TabSheet_Conemb"), ocoren = pagina == QLatin1String("TabSheet_Ocoren");
+    const instalacao::EmbarcadoresParticulares particulares = [this] {
+        exporta::ContextoOcoren ctx;
+        leContexto(ctx);
+        return ctx.particulares;
+    }();
+    // each file under the generated name, the server's time taken again for every path
+    const auto caminho = [this](const QString &pasta, const char *prefixo) {
+        const QDateTime agora = m_edi->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+        return QDir::toNativeSeparators(pasta + QLatin1String(prefixo) + agora.toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".Txt"));
+    };
+    Button_ExecutarTodos->setEnabled(false);
+    const struct Reativa {
+        QPushButton *b;
+        ~Reativa() { b->setEnabled(true); }
+    } reativa{Button_ExecutarTodos};
+    data::ClientDataSet &clientes = *ClientDataSet_Cliente;
+    ProgressBar_Lote->setMaximum(qMax(1, clientes.recordCount()));
+    QStringList resumo;
+    int posicao = 0;
+    bool interrompido = false;
+    for (clientes.first(); !clientes.eof(); clientes.next()) {
+        ++posicao;
+        MostraCliente();
+        const QString cnpj = clientes.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed();
+        QString recusa;
+        const QString pasta = pastaDoLote(clientes.fieldByName(QStringLiteral("Diretorio"))->asString(), &recusa);
+        if (pasta.isEmpty()) {
+            resumo << cnpj + QStringLiteral(": ") + recusa;
+            continue;
+        }
+        const QString mostrada = QDir::toNativeSeparators(pasta);
+        if (!QDir(pasta).exists()) {
+            if (ui::messageBox(mostrada + u'\r' + u8("O diretório não existe. Deseja criá-lo ?"), {}, ui::MessageButtons::YesNo,
+                               ui::MessageIcon::Warning) == ui::MessageResult::Yes)
+                QDir().mkdir(pasta);
+            if (!QDir(pasta).exists()) {
+                ui::messageBox(mostrada + u'\r' + u8("O diretório não existe."), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+                interrompido = true;
+                break;
+            }
+        }
+        QList<std::pair<QString, Resultado>> feitos;
+        if (conemb) {
+            if (particulares.eh(u'S', cnpj)) {
+                ComboBox_CIFFOB->setCurrentIndex(1);
+                feitos.append({QStringLiteral("CONEMB FOB"), exportaConemb30(caminho(pasta, "FDRLCONS"))});
+                ComboBox_CIFFOB->setCurrentIndex(-1);
+                feitos.append({QStringLiteral("CONEMB"), exportaConemb30(caminho(pasta, "FDRLCONE"))});
+            } else {
+                ComboBox_CIFFOB->setCurrentIndex(0);
+                feitos.append({QStringLiteral("CONEMB"), exportaConemb30(caminho(pasta, "CONEMBFDRL"))});
+            }
+        } else if (ocoren) {
+            feitos.append({QStringLiteral("OCOREN"), exportaOcoren(false, caminho(pasta, "FDRLOCO"))});
+        } else {
+            resumo << cnpj + QStringLiteral(": ") + u8("diretório %1 verificado").arg(mostrada);
+        }
+        for (const auto &[tipo, r] : feitos)
+            resumo << cnpj + QStringLiteral(": ") +
+                          (r.estado == Resultado::SemMovimento ? tipo + QStringLiteral(" sem movimento")
+                           : r.estado == Resultado::Gravado    ? r.mensagem
+                                                               : tipo + QStringLiteral(" recusado: ") + r.mensagem);
+        ProgressBar_Lote->setValue(posicao);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ProgressBar_Lote->setValue(0);
+    if (interrompido)
+        resumo << u8("Execução interrompida: os clientes seguintes não foram processados.");
+    if (!resumo.isEmpty())
+        ui::messageBox(u8("Execução em lote concluída.\r") + resumo.join(u'\r'), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
 }
 
 void TForm_EdiExportar::keyPressEvent(QKeyEvent *e)

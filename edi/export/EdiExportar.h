@@ -35,6 +35,11 @@ QList<exporta::OcorrenciaEdi> ocorrenciasDaSelecao(const data::DataPacket &selec
 // The bills of a CONEMB selection as the writers take them (their invoices not yet read).
 QList<exporta::ConhecimentoConemb> conhecimentosDaSelecao(const data::DataPacket &selecao);
 
+// A batch client's folder from its register's `Diretorio`: trimmed, a separator added, placed in
+// the installation folder as the system places its paths. Refused (empty, `recusa` says why): an
+// empty value, a relative path, "..", a control character or a place outside the installation.
+QString pastaDoLote(const QString &diretorio, QString *recusa);
+
 class TForm_EdiExportar : public QWidget {
     Q_OBJECT
 public:
@@ -71,6 +76,8 @@ public:
 
     // "Executar" of the OCOREN pages.
     void ExecutaOcoren(bool versao31);
+    // "Executar Todos Clientes": the page chosen now, for every client of the list in order.
+    void ExecutaTodosClientes();
     // "Executar" of "Conemb 3.1" and "Conemb 3.0A".
     void ExecutaConemb31();
     void ExecutaConemb30();

@@ -9,6 +9,7 @@
 #include "edi/import/TelasEdi.h"
 #include "edi/server/FilaDeOcorrenciasEdi.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -24,6 +25,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -317,6 +321,118 @@ TEST_F(TelaDoConemb, conemb30SelectsBySenderRecipientOrPayerAndItsFreightTerms)
     r = escreve("FENDRAL", false, -1);
     ASSERT_EQ(r.estado, TForm_EdiExportar::Resultado::Gravado) << r.mensagem.toStdString();
     EXPECT_EQ(marcas(), (QStringList{"9481:OK", "9482:OK", "9483:OK", "9484:OK"}));
+}
+
+// The batch folder as the register holds it, placed in the installation folder.
+TEST_F(TelaDoConemb, theBatchFolderGetsItsSeparatorAndRefusesWhatAFolderCannotBe)
+{
+    const QString raiz = QDir(os::installFolder()).absolutePath();
+    QString recusa;
+    EXPECT_EQ(edi::pastaDoLote(QStringLiteral(" C:\\Carrovelox 3.0\\EDI "), &recusa), raiz + QStringLiteral("/EDI/"));
+    EXPECT_EQ(edi::pastaDoLote(QStringLiteral("C:\\Carrovelox 3.0\\EDI\\"), &recusa), raiz + QStringLiteral("/EDI/"));
+    for (const char *ruim : {"", "   ", "EDI\\CLIENTES", "C:\\Carrovelox 3.0\\..\\EDI", "C:\\Carrovelox 3.0\\E\tDI", "D:\\EDI"}) {
+        recusa.clear();
+        EXPECT_TRUE(edi::pastaDoLote(QLatin1String(ruim), &recusa).isEmpty()) << ruim;
+        EXPECT_FALSE(recusa.isEmpty()) << ruim;
+    }
+}
+
+class LoteDoConemb : public TelaDoConemb {
+protected:
+    void SetUp() override
+    {
+        TelaDoConemb::SetUp();
+        if (IsSkipped())
+            return;
+        // two more EDI clients after the shipper in the list's order, with folders of their own
+        segundo = QStringLiteral("81.524.367/0001-06");
+        terceiro = QStringLiteral("82.639.145/0001-00");
+        db::Transaction tx(*db);
+        db->exec(QStringLiteral("UPDATE OCORRENCIACLIENTE SET Diretorio = :D WHERE Cnpj = :C"),
+                 {pc("D", QStringLiteral("C:\\Carrovelox 3.0\\LOTE\\EMBARCADOR")), pc("C", kEmbarcadorDaDemo)});
+        for (const auto &[cnpj, pasta] : {std::pair{segundo, "C:\\Carrovelox 3.0\\LOTE\\SEGUNDO"}, std::pair{terceiro, "C:\\Carrovelox 3.0\\LOTE\\TERCEIRO\\"}}) {
+            db->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial) VALUES (:C, 'CLIENTE DO LOTE')"), {pc("C", cnpj)});
+            db->exec(QStringLiteral("INSERT INTO OCORRENCIACLIENTE (Cnpj, SerieDaOcorrencia, Conemb, Ocoren, Diretorio) VALUES (:C, '001', '0', '0', :D)"),
+                     {pc("C", cnpj), pc("D", QLatin1String(pasta))});
+        }
+        tx.commit();
+        QDir(os::installFolder()).mkpath(QStringLiteral("LOTE/EMBARCADOR"));
+        QDir(os::installFolder()).mkpath(QStringLiteral("LOTE/TERCEIRO"));
+    }
+    QStringList arquivos(const char *pasta)
+    {
+        return QDir(QDir(os::installFolder()).filePath(QStringLiteral("LOTE/") + QLatin1String(pasta))).entryList(QDir::Files, QDir::Name);
+    }
+    std::unique_ptr<TForm_EdiExportar> telaNaPagina(const char *pagina)
+    {
+        auto t = telaNoEmbarcador();
+        t->DateEdit_Inicial30->setDate(QDate(2026, 11, 1));
+        t->DateEdit_Final30->setDate(QDate(2026, 11, 30));
+        t->PageControl->setCurrentWidget(t->findChild<QWidget *>(QLatin1String(pagina)));
+        sink.clear();
+        return t;
+    }
+    QString segundo, terceiro;
+};
+
+TEST_F(LoteDoConemb, shipperSIsWrittenTwiceAMissingFolderIsCreatedOnYesAndNothingToSendIsReported)
+{
+    shell::Config().NomeFantasia = QStringLiteral("FENDRAL");
+    db->exec(QStringLiteral("UPDATE CnpjDaRegra SET Cnpj = :C WHERE Regra = 'EMBARCADOR PARTICULAR S'"), {pc("C", kEmbarcadorDaDemo)});
+    // the FOB bill the shipper pays
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CifFob = 'FOB', CnpjResponsavelPeloFrete = :C WHERE Controle = '000000009484'"),
+             {pc("C", kEmbarcadorDaDemo)});
+    const auto t = telaNaPagina("TabSheet_Conemb");
+    EXPECT_TRUE(t->Button_ExecutarTodos->isEnabled());
+    sink.answerYes();   // create SEGUNDO
+    t->ExecutaTodosClientes();
+    // the FOB pass, then the pass with no freight terms, each its own file with its own number
+    const QStringList doEmbarcador = arquivos("EMBARCADOR");
+    ASSERT_EQ(doEmbarcador.size(), 2) << doEmbarcador.join(u' ').toStdString();
+    EXPECT_TRUE(doEmbarcador[0].startsWith(QStringLiteral("FDRLCONE15122026093")) && doEmbarcador[0].endsWith(QStringLiteral(".Txt")));
+    EXPECT_TRUE(doEmbarcador[1].startsWith(QStringLiteral("FDRLCONS15122026093")));
+    EXPECT_EQ(marcas(), (QStringList{"9481:OK", "9482:OK", "9483:OK", "9484:OK"}));
+    EXPECT_EQ(contador(), QStringLiteral("00043"));
+    EXPECT_TRUE(QDir(QDir(os::installFolder()).filePath(QStringLiteral("LOTE/SEGUNDO"))).exists());
+    EXPECT_TRUE(arquivos("SEGUNDO").isEmpty());
+    // one question, then one summary naming every client
+    ASSERT_EQ(sink.messages.size(), 2) << sink.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(sink.messages[0].text.endsWith(QString::fromUtf8("\rO diretório não existe. Deseja criá-lo ?")));
+    const QString resumo = sink.messages[1].text;
+    EXPECT_TRUE(resumo.contains(QStringLiteral("CONEMB 3.0A gerado! (") + QDir::toNativeSeparators(QDir(os::installFolder()).filePath(
+                                                                              QStringLiteral("LOTE/EMBARCADOR/") + doEmbarcador[1]))))
+        << resumo.toStdString();
+    EXPECT_TRUE(resumo.contains(segundo + QStringLiteral(": CONEMB sem movimento"))) << resumo.toStdString();
+    EXPECT_TRUE(resumo.contains(terceiro + QStringLiteral(": CONEMB sem movimento"))) << resumo.toStdString();
+    EXPECT_EQ(t->ProgressBar_Lote->value(), 0);
+}
+
+TEST_F(LoteDoConemb, noEndsTheRunWithTheEarlierClientsWrittenAndAnotherPageOnlyMakesFolders)
+{
+    // another page: the folders only
+    {
+        const auto t = telaNaPagina("TabSheet_Conemb31");
+        sink.answerYes();
+        t->ExecutaTodosClientes();
+        EXPECT_TRUE(QDir(QDir(os::installFolder()).filePath(QStringLiteral("LOTE/SEGUNDO"))).exists());
+        EXPECT_TRUE(arquivos("EMBARCADOR").isEmpty() && arquivos("SEGUNDO").isEmpty() && arquivos("TERCEIRO").isEmpty());
+        EXPECT_EQ(marcas(), (QStringList{"9481:NAO", "9482:NAO", "9483:NAO", "9484:NAO"}));
+        EXPECT_TRUE(sink.texts().last().contains(QString::fromUtf8("diretório"))) << sink.texts().join(u'\n').toStdString();
+        QDir(QDir(os::installFolder()).filePath(QStringLiteral("LOTE/SEGUNDO"))).removeRecursively();
+    }
+    // OCOREN 3.0A: the shipper's file, then No for the second's folder ends the run before the third
+    const auto t = telaNaPagina("TabSheet_Ocoren");
+    sink.answerNo();
+    t->ExecutaTodosClientes();
+    const QStringList doEmbarcador = arquivos("EMBARCADOR");
+    ASSERT_EQ(doEmbarcador.size(), 1) << sink.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(doEmbarcador[0].startsWith(QStringLiteral("FDRLOCO15122026093")));
+    EXPECT_FALSE(QDir(QDir(os::installFolder()).filePath(QStringLiteral("LOTE/SEGUNDO"))).exists());
+    const QStringList textos = sink.texts();
+    ASSERT_EQ(textos.size(), 3) << textos.join(u'\n').toStdString();
+    EXPECT_TRUE(textos[1].endsWith(QString::fromUtf8("\rO diretório não existe.")));
+    EXPECT_TRUE(textos[2].contains(QStringLiteral("OCOREN 3.0A gerado!")));
+    EXPECT_FALSE(textos[2].contains(terceiro)) << "the run ended before the third client";
 }
 
 }  // namespace
