@@ -72,13 +72,14 @@ inline constexpr char Conemb30Fatura[] =
 inline constexpr char Conemb30PeloRemetente[] = " and C.CnpjRemetente=:CnpjRemetente";
 inline constexpr char Conemb30PeloDestinatario[] = " and C.CnpjDestinatario=:CnpjDestinatario";
 #undef CV_CONEMB30_COLUNAS
-// A bill's invoices, in the order of their key.
-inline constexpr char NotasDoConhecimento[] =
-    "Select Filiallancamento,Controle,SerieDaNota,NotaFiscal from CONHECIMENTONOTAFISCAL where FilialLancamento=:FilialLancamento and "
-    "Controle=:Controle order by Cnpj, SerieDaNota, NotaFiscal";
-// A bill's CT-e key and protocol.
-inline constexpr char ChaveDoConhecimento[] =
-    "Select DACTE,NumeroDoProtocolo from Conhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle";
+// The invoices and the CT-e keys of a range of bills of a branch, in the bills' order: the writers
+// read a run of selected bills at a time and keep the rows of the bills they selected.
+inline constexpr char NotasDosConhecimentos[] =
+    "Select FilialLancamento,Controle,SerieDaNota,NotaFiscal from CONHECIMENTONOTAFISCAL where FilialLancamento=:FilialLancamento and "
+    "Controle between :ControleInicial and :ControleFinal order by Controle, Cnpj, SerieDaNota, NotaFiscal";
+inline constexpr char ChavesDosConhecimentos[] =
+    "Select FilialLancamento,Controle,DACTE,NumeroDoProtocolo from Conhecimento where FilialLancamento=:FilialLancamento and "
+    "Controle between :ControleInicial and :ControleFinal";
 // The client's counters as stored at this moment.
 inline constexpr char ContadoresDoCliente[] = "Select Ocoren, Conemb, Doccob from OCORRENCIACLIENTE where Cnpj=:P0";
 

@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHash>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -755,6 +756,46 @@ void TForm_EdiExportar::mostra(const Resultado &r)
         ui::messageBox(r.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
 }
 
+void leNotasDosConhecimentos(remote::ConnectionBroker *broker, QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave,
+                             const std::function<void(int)> &passo)
+{
+    constexpr int kPorVez = 500;
+    // the selections come ordered by the bill's key, so a run of them lies within one range
+    for (int inicio = 0; inicio < conhecimentos.size();) {
+        const QString filial = conhecimentos[inicio].filialLancamento;
+        int fim = inicio;
+        QString primeiro = conhecimentos[inicio].controle, ultimo = primeiro;
+        QHash<QString, int> posicao;
+        while (fim < conhecimentos.size() && fim - inicio < kPorVez && conhecimentos[fim].filialLancamento == filial) {
+            const QString &c = conhecimentos[fim].controle;
+            primeiro = qMin(primeiro, c);
+            ultimo = qMax(ultimo, c);
+            posicao.insert(c, fim);
+            ++fim;
+        }
+        const QList<std::pair<const char *, QVariant>> faixa{{"FilialLancamento", filial}, {"ControleInicial", primeiro}, {"ControleFinal", ultimo}};
+        const data::DataPacket notas = linhasDaConsulta(broker, QLatin1String(consulta::NotasDosConhecimentos), faixa);
+        const int controleDaNota = notas.indexOf(QStringLiteral("Controle")), serie = notas.indexOf(QStringLiteral("SerieDaNota")),
+                  numero = notas.indexOf(QStringLiteral("NotaFiscal"));
+        for (const data::Row &r : notas.rows)
+            if (const auto i = posicao.constFind(r.value(controleDaNota).toString().trimmed()); i != posicao.cend())
+                conhecimentos[*i].notas.append({r.value(serie).toString(), r.value(numero).toString()});
+        if (comChave) {
+            const data::DataPacket chaves = linhasDaConsulta(broker, QLatin1String(consulta::ChavesDosConhecimentos), faixa);
+            const int controle = chaves.indexOf(QStringLiteral("Controle")), dacte = chaves.indexOf(QStringLiteral("DACTE")),
+                      protocolo = chaves.indexOf(QStringLiteral("NumeroDoProtocolo"));
+            for (const data::Row &r : chaves.rows)
+                if (const auto i = posicao.constFind(r.value(controle).toString().trimmed()); i != posicao.cend()) {
+                    conhecimentos[*i].dacte = r.value(dacte).toString().trimmed();
+                    conhecimentos[*i].numeroDoProtocolo = r.value(protocolo).toString().trimmed();
+                }
+        }
+        inicio = fim;
+        if (passo)
+            passo(fim);
+    }
+}
+
 void TForm_EdiExportar::leNotasDosConhecimentos(QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave, QProgressBar *barra)
 {
     barra->setMaximum(qMax(1, int(conhecimentos.size())));
@@ -762,24 +803,12 @@ void TForm_EdiExportar::leNotasDosConhecimentos(QList<exporta::ConhecimentoConem
     const struct Fecha {
         ~Fecha() { shell::FechaProcessa(); }
     } fecha;
-    for (int i = 0; i < conhecimentos.size(); ++i) {
-        exporta::ConhecimentoConemb &k = conhecimentos[i];
-        const QList<std::pair<const char *, QVariant>> chave{{"FilialLancamento", k.filialLancamento}, {"Controle", k.controle}};
-        const data::DataPacket notas = linhasDaConsulta(m_edi, QLatin1String(consulta::NotasDoConhecimento), chave);
-        for (int n = 0; n < notas.rows.size(); ++n)
-            k.notas.append({t(notas, n, "SerieDaNota"), t(notas, n, "NotaFiscal")});
-        if (comChave) {
-            const data::DataPacket cte = linhasDaConsulta(m_edi, QLatin1String(consulta::ChaveDoConhecimento), chave);
-            if (!cte.rows.isEmpty()) {
-                k.dacte = t(cte, 0, "DACTE");
-                k.numeroDoProtocolo = t(cte, 0, "NumeroDoProtocolo");
-            }
-        }
-        barra->setValue(i + 1);
+    edi::leNotasDosConhecimentos(m_edi, conhecimentos, comChave, [barra](int feitos) {
+        barra->setValue(feitos);
         if (shell::TForm_Processa *w = shell::Form_Processa())
-            w->setPosition(i + 1);
+            w->setPosition(feitos);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    });
     barra->setValue(0);
 }
 

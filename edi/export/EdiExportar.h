@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 
 class QCheckBox;
@@ -39,6 +40,11 @@ QList<exporta::ConhecimentoConemb> conhecimentosDaSelecao(const data::DataPacket
 // the installation folder as the system places its paths. Refused (empty, `recusa` says why): an
 // empty value, a relative path, "..", a control character or a place outside the installation.
 QString pastaDoLote(const QString &diretorio, QString *recusa);
+
+// Each bill's invoices in the order read (and its CT-e key and protocol when `comChave`), read for
+// runs of consecutive bills of a branch rather than one bill at a time; `passo` hears the bills done.
+void leNotasDosConhecimentos(remote::ConnectionBroker *broker, QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave,
+                             const std::function<void(int)> &passo = {});
 
 class TForm_EdiExportar : public QWidget {
     Q_OBJECT

@@ -5,6 +5,7 @@
 // refuses bills that are not the client's or were already sent.
 #include "appserver/db/Database.h"
 #include "edi/Consultas.h"
+#include "edi/export/Conemb.h"
 #include "edi/export/EdiExportar.h"
 #include "edi/import/TelasEdi.h"
 #include "edi/server/FilaDeOcorrenciasEdi.h"
@@ -259,8 +260,24 @@ TEST_F(TelaDoConemb, theServerMarksOnlyTheClientsUnsentBills)
                       pc("DataIni", QDateTime(QDate(2026, 11, 1), QTime(0, 0)), data::FieldType::DateTime),
                       pc("DataFim", QDateTime(QDate(2026, 11, 30), QTime(23, 59)), data::FieldType::DateTime), pc("CodigoDoProduto", "00001")}),
               0);
-    EXPECT_EQ(linhas(edi::consulta::NotasDoConhecimento, {pc("FilialLancamento", "01"), pc("Controle", "000000009482")}), 3);
-    EXPECT_EQ(linhas(edi::consulta::ChaveDoConhecimento, {pc("FilialLancamento", "01"), pc("Controle", "000000009482")}), 1);
+    const data::Params faixa{pc("FilialLancamento", "01"), pc("ControleInicial", "000000009481"), pc("ControleFinal", "000000009483")};
+    EXPECT_EQ(linhas(edi::consulta::NotasDosConhecimentos, faixa), 5);
+    EXPECT_EQ(linhas(edi::consulta::ChavesDosConhecimentos, faixa), 3);
+
+    // the bills' invoices read by a range: a bill inside it that was not selected lends none
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DACTE = '35261277889900000166570010000094831000094837' WHERE Controle = '000000009483'"));
+    QList<edi::exporta::ConhecimentoConemb> dois(2);
+    dois[0].filialLancamento = dois[1].filialLancamento = QStringLiteral("01");
+    dois[0].controle = QStringLiteral("000000009481");
+    dois[1].controle = QStringLiteral("000000009483");
+    QList<int> passos;
+    edi::leNotasDosConhecimentos(&f->broker(remote::identity::Edi), dois, true, [&](int n) { passos << n; });
+    ASSERT_EQ(dois[0].notas.size(), 2);
+    EXPECT_EQ(dois[0].notas[1].notaFiscal.trimmed(), QStringLiteral("7002"));
+    EXPECT_TRUE(dois[1].notas.isEmpty());
+    EXPECT_TRUE(dois[0].dacte.isEmpty());
+    EXPECT_EQ(dois[1].dacte, QStringLiteral("35261277889900000166570010000094831000094837"));
+    EXPECT_EQ(passos, QList<int>{2});
 }
 
 TEST_F(TelaDoConemb, conemb30SelectsBySenderRecipientOrPayerAndItsFreightTerms)
