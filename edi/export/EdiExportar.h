@@ -1,10 +1,11 @@
 #pragma once
 // TForm_EdiExportar, "Exportação de Movimento ": the EDI files the carrier sends its EDI clients,
 // one page per kind of file over one client list (OCORRENCIACLIENTE with the client's name, on the
-// EDI server's generic provider). The OCOREN pages write their files here (edi/export/Ocoren.h);
-// the other pages are laid out for the writers that hang on them later. A file is written whole
-// under a temporary name, then ConfirmaArquivoEdi stores its number and flags its rows in one
-// transaction; a refusal removes the file.
+// EDI server's generic provider). The OCOREN and CONEMB 3.0A/3.1 pages write their files here
+// (edi/export/Ocoren.h, edi/export/Conemb.h), and the batch writes every client's OCOREN 3.0A or
+// CONEMB 3.0A into its folder; the other pages are laid out for the writers that hang on them
+// later. A file is written whole under a temporary name, then ConfirmaArquivoEdi stores its number
+// and flags its rows (or marks its bills sent) in one transaction; a refusal removes the file.
 #include <QList>
 #include <QVariant>
 #include <QWidget>
