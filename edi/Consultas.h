@@ -23,4 +23,64 @@ inline constexpr char DestinatariosDoArquivo[] =
 // The collection place a generation proposes: the session branch's city.
 inline constexpr char CidadeDaFilial[] = "Select Cidade, Uf From FILIAL where Filial=:P0";
 
+
+// CONEMB 3.1: the client's bills as sender, :P1 "NAO" or "%%%" when resending.
+#define CV_CONEMB31_COLUNAS                                                                                                         \
+    "Servico,FilialLancamento,Controle,FilialOrigem, CnpjConsignatario, CnpjRemetente,SerieDoConhecimento,Conhecimento,DataDeEmissao," \
+    "CifFob,Peso,FreteTotal,FreteBaseDeCalculo,FreteAliquotaIcms,FreteIcms,FretePeso,FreteValor,FreteCat,FreteDespacho, FreteGris,"  \
+    "FretePedagio,ClasseCfop,Cfop, CnpjResponsavelPeloFrete"
+// ZANQUESA: the CIF bills (:P2) of product :CodigoDoProduto in the period.
+inline constexpr char Conemb31Zanquesa[] =
+    "Select " CV_CONEMB31_COLUNAS " from CONHECIMENTO where CnpjRemetente=:P0 and RegistroTransferido like :P1 and CifFob=:P2 and "
+    "DataDeEmissao between :DataIni and :DataFim and CodigoDoProduto=:CodigoDoProduto order by FilialLancamento, Controle";
+inline constexpr char Conemb31Periodo[] =
+    "Select " CV_CONEMB31_COLUNAS " from CONHECIMENTO where CnpjRemetente=:P0 and RegistroTransferido like :P1 and DataDeEmissao "
+    "between :DataIni and :DataFim and CnpjDestinatario <> :CnpjDestinatario order by FilialLancamento, Controle";
+inline constexpr char Conemb31Fatura[] =
+    "Select C.Servico,C.CnpjResponsavelPeloFrete,C.FilialLancamento,C.Controle,C.FilialOrigem, C.CnpjConsignatario, C.CnpjRemetente,"
+    "C.SerieDoConhecimento,C.Conhecimento,C.DataDeEmissao,C.CifFob,C.Peso,C.FreteTotal, C.FreteBaseDeCalculo,C.FreteAliquotaIcms,"
+    "C.FreteIcms,C.FretePeso,C.FreteValor,C.FreteCat,C.FreteDespacho, C.FreteGris, C.FretePedagio,C.ClasseCfop,C.Cfop from CONHECIMENTO C "
+    "left join ContaReceberConhecimento CRC on (C.FilialLancamento=CRC.FilialLancamento and C.Controle=CRC.Controle) where "
+    "C.CnpjRemetente=:CnpjRemetente and C.RegistroTransferido like :RegistroTransferido and C.CnpjDestinatario<>:CnpjDestinatario and "
+    "C.SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc and CRC.Empresa=:Empresa and CRC.SerieDaFatura=:SerieDaFatura and "
+    "CRC.Fatura>=:FaturaInicio and CRC.Fatura<=:FaturaFinal order by C.FilialLancamento, C.Controle";
+#undef CV_CONEMB31_COLUNAS
+// CONEMB 3.0A: the period's bills (:P0 the client, :P1 the resend value) as payer on FENDRAL, as
+// sender or as recipient elsewhere; by invoice range with the client as sender or recipient.
+#define CV_CONEMB30_COLUNAS                                                                                                          \
+    "Servico,CnpjResponsavelPeloFrete,FilialLancamento,Controle,FilialOrigem, CnpjConsignatario, CnpjRemetente,SerieDoConhecimento,"    \
+    "Conhecimento,DataDeEmissao,CifFob,Peso,FreteTotal, FreteBaseDeCalculo,FreteAliquotaIcms,FreteIcms,FretePeso,FreteValor,FreteCat," \
+    "FreteDespacho, FreteGris, FretePedagio,ClasseCfop,Cfop"
+inline constexpr char Conemb30Fendral[] =
+    "Select " CV_CONEMB30_COLUNAS " from CONHECIMENTO where CnpjResponsavelPeloFrete=:P0 and RegistroTransferido like :P1 and "
+    "DataDeEmissao between :DataIni and :DataFim and CnpjDestinatario <> :CnpjDestinatario and SituacaoDaImpressaoDoCtrc<>:Cancelado";
+inline constexpr char Conemb30SoCif[] = " AND CIFFOB=:CifFob";
+inline constexpr char Conemb30SemCif[] = " AND CIFFOB<>:CifFob";
+inline constexpr char Conemb30Remetente[] =
+    "Select " CV_CONEMB30_COLUNAS " from CONHECIMENTO where CnpjRemetente=:P0 and RegistroTransferido like :P1 and DataDeEmissao "
+    "between :DataIni and :DataFim and CnpjDestinatario <> :CnpjDestinatario and SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc";
+inline constexpr char Conemb30Destinatario[] =
+    "Select " CV_CONEMB30_COLUNAS " from CONHECIMENTO where CnpjDestinatario=:P0 and RegistroTransferido like :P1 and DataDeEmissao "
+    "between :DataIni and :DataFim and CnpjRemetente <> :CnpjRemetente and SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc";
+inline constexpr char Conemb30Fatura[] =
+    "Select C.Servico,C.CnpjResponsavelPeloFrete,C.FilialLancamento,C.Controle,C.FilialOrigem, C.CnpjConsignatario, C.CnpjRemetente,"
+    "C.SerieDoConhecimento,C.Conhecimento,C.DataDeEmissao,C.CifFob,C.Peso,C.FreteTotal, C.FreteBaseDeCalculo,C.FreteAliquotaIcms,"
+    "C.FreteIcms,C.FretePeso,C.FreteValor,C.FreteCat,C.FreteDespacho, C.FreteGris, C.FretePedagio,C.ClasseCfop,C.Cfop from CONHECIMENTO C "
+    "left join ContaReceberConhecimento CRC on (C.FilialLancamento=CRC.FilialLancamento and C.Controle=CRC.Controle) where "
+    "C.RegistroTransferido like :RegistroTransferido and C.SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc and CRC.Empresa=:Empresa "
+    "and CRC.SerieDaFatura=:SerieDaFatura and CRC.Fatura>=:FaturaInicio and CRC.Fatura<=:FaturaFinal ";
+inline constexpr char Conemb30PeloRemetente[] = " and C.CnpjRemetente=:CnpjRemetente";
+inline constexpr char Conemb30PeloDestinatario[] = " and C.CnpjDestinatario=:CnpjDestinatario";
+#undef CV_CONEMB30_COLUNAS
+// The invoices and the CT-e keys of a range of bills of a branch, in the bills' order: the writers
+// read a run of selected bills at a time and keep the rows of the bills they selected.
+inline constexpr char NotasDosConhecimentos[] =
+    "Select FilialLancamento,Controle,SerieDaNota,NotaFiscal from CONHECIMENTONOTAFISCAL where FilialLancamento=:FilialLancamento and "
+    "Controle between :ControleInicial and :ControleFinal order by Controle, Cnpj, SerieDaNota, NotaFiscal";
+inline constexpr char ChavesDosConhecimentos[] =
+    "Select FilialLancamento,Controle,DACTE,NumeroDoProtocolo from Conhecimento where FilialLancamento=:FilialLancamento and "
+    "Controle between :ControleInicial and :ControleFinal";
+// The client's counters as stored at this moment.
+inline constexpr char ContadoresDoCliente[] = "Select Ocoren, Conemb, Doccob from OCORRENCIACLIENTE where Cnpj=:P0";
+
 }  // namespace cv::edi::consulta

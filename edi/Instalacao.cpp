@@ -18,6 +18,9 @@ bool semSerieDaNota(const QString &nome)
 bool yru(const QString &nome) { return nomeAparado(nome, "YRU EXPRESS") || nomeAparado(nome, "YRU LOGISTICA"); }
 bool fendral(const QString &nome) { return nomeAparado(nome, "FENDRAL"); }
 bool zemba(const QString &nome) { return nomeAparado(nome, "ZEMBA"); }
+bool yruLogistica(const QString &nome) { return nomeAparado(nome, "YRU LOGISTICA"); }
+bool qovRodoviario(const QString &nome) { return nomeAparado(nome, "QOV RODOVIARIO"); }
+bool kzwTransportes(const QString &nome) { return nomeAparado(nome, "KZW TRANSPORTES"); }
 bool conhecimentoComoNotaParaAgrupar(const QString &nomeFantasia) { return zemba(nomeFantasia); }
 bool semImpostoNaBahiaParaARaiz(const QString &nomeFantasia) { return nomeAparado(nomeFantasia, "MARZOLI"); }
 

@@ -19,6 +19,9 @@ bool semSerieDaNota(const QString &nome);   // KELBUTO, ZHVW, ZHVSSA
 bool yru(const QString &nome);               // YRU EXPRESS, YRU LOGISTICA
 bool fendral(const QString &nome);
 bool zemba(const QString &nome);
+bool yruLogistica(const QString &nome);
+bool qovRodoviario(const QString &nome);
+bool kzwTransportes(const QString &nome);
 
 // Bills from received files made as invoices to group later: series "NF", service by the
 // sender's root (the rule "RAIZ DA GERACAO DE CONHECIMENTOS"'s first root "07", second "06"),

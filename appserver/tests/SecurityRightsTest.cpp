@@ -597,6 +597,8 @@ TEST_P(Seguranca, theBillAndPickupProvidersKeepTheServersColumnsAndOtherBranches
         {&propria, "000000000779", "UsuarioEnvioRemotoCte", QStringLiteral("JOAO")},
         {&propria, "000000000779", "Conhecimento", QStringLiteral("00000001")},
         {&propria, "000000000779", "Controle", QStringLiteral("000000000999")},
+        // "OK" is the sent mark of a confirmed CONEMB file
+        {&propria, "000000000779", "RegistroTransferido", QStringLiteral("OK")},
     };
     for (const Caso &c : casos) {
         QString mensagem;
@@ -612,6 +614,18 @@ TEST_P(Seguranca, theBillAndPickupProvidersKeepTheServersColumnsAndOtherBranches
                                                             QStringLiteral("Natureza"), QStringLiteral("SUCATA")), 0).errorCount, 0);
     EXPECT_EQ(b->scalar(QStringLiteral("Select Natureza from CONHECIMENTO where Controle='000000000779'")).toString().trimmed(),
               QStringLiteral("SUCATA"));
+    // the entry's own marks still pass; a bill marked sent keeps its mark
+    const data::OpenResult naoEnviada = bill("01", "000000000779");
+    EXPECT_EQ(joao.broker.applyUpdates(conhecimento, altera(naoEnviada, QStringLiteral("Controle"), QStringLiteral("000000000779"),
+                                                            QStringLiteral("RegistroTransferido"), QStringLiteral("NAO")), 0).errorCount, 0);
+    b->exec(QStringLiteral("Update CONHECIMENTO set RegistroTransferido='OK' where Controle='000000000779'"));
+    const data::OpenResult enviada = bill("01", "000000000779");
+    EXPECT_TRUE(recusado([&] {
+        return joao.broker.applyUpdates(conhecimento, altera(enviada, QStringLiteral("Controle"), QStringLiteral("000000000779"),
+                                                             QStringLiteral("RegistroTransferido"), QStringLiteral("NAO")), 0);
+    }));
+    EXPECT_EQ(b->scalar(QStringLiteral("Select RegistroTransferido from CONHECIMENTO where Controle='000000000779'")).toString().trimmed(),
+              QStringLiteral("OK"));
 
     const data::OpenResult coletas =
         joaoNaColeta.open(coleta, QStringLiteral("Select * From Coleta where Controle in ('000000000556', '000000000557')"));

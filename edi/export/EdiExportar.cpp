@@ -1,5 +1,7 @@
 #include "edi/export/EdiExportar.h"
 
+#include "edi/Consultas.h"
+#include "edi/export/Conemb.h"
 #include "edi/export/Ocoren.h"
 #include "edi/server/FilaDeOcorrenciasEdi.h"
 #include "platform/data/ClientDataSet.h"
@@ -7,6 +9,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
 #include "platform/text/TextFile.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/DiversosTela.h"
@@ -17,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -26,7 +30,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHash>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -280,6 +287,150 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         (*p.edits[0])->setVisible(false);
         (*p.edits[1])->setVisible(false);
     }
+    {
+        // "Conemb 3.0A": by period (of the bills sent or received) or by invoice range, CIF or FOB
+        QWidget *c30 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb"));
+        auto *v = static_cast<QVBoxLayout *>(c30->layout());
+        const auto radio = [&](const char *nome, const char *texto, QWidget *dono) {
+            auto *r = new QRadioButton(u8(texto), dono);
+            r->setObjectName(QLatin1String(nome));
+            return r;
+        };
+        auto *selecao = new QGroupBox(c30);
+        auto *hs = new QHBoxLayout(selecao);
+        RadioButton_Periodo30 = radio("RadioButton_Periodo30", "Período", selecao);
+        RadioButton_Fatura30 = radio("RadioButton_Fatura30", "Fatura", selecao);
+        RadioButton_Periodo30->setChecked(true);
+        hs->addWidget(RadioButton_Periodo30);
+        hs->addWidget(RadioButton_Fatura30);
+        hs->addSpacing(24);
+        auto *busca = new QGroupBox(QStringLiteral("Buscar por"), c30);
+        auto *hb = new QHBoxLayout(busca);
+        RadioButton_Remetente = radio("RadioButton_Remetente", "Remetente", busca);
+        RadioButton_Destinatario = radio("RadioButton_Destinatario", "Destinatário", busca);
+        RadioButton_Remetente->setChecked(true);
+        hb->addWidget(RadioButton_Remetente);
+        hb->addWidget(RadioButton_Destinatario);
+        hs->addWidget(busca);
+        hs->addWidget(new QLabel(QStringLiteral("Cif Fob"), selecao));
+        ComboBox_CIFFOB = new QComboBox(selecao);
+        ComboBox_CIFFOB->setObjectName(QStringLiteral("ComboBox_CIFFOB"));
+        ComboBox_CIFFOB->addItems({QStringLiteral("CIF"), QStringLiteral("FOB")});
+        hs->addWidget(ComboBox_CIFFOB);
+        hs->addStretch(1);
+        Panel_Periodo30 = new QWidget(c30);
+        Panel_Periodo30->setObjectName(QStringLiteral("Panel_Periodo30"));
+        auto *hp = new QHBoxLayout(Panel_Periodo30);
+        DateEdit_Inicial30 = new ui::DateEdit(QDate::currentDate(), Panel_Periodo30);
+        DateEdit_Inicial30->setObjectName(QStringLiteral("DateEdit_Inicial30"));
+        DateEdit_Final30 = new ui::DateEdit(QDate::currentDate(), Panel_Periodo30);
+        DateEdit_Final30->setObjectName(QStringLiteral("DateEdit_Final30"));
+        hp->addWidget(new QLabel(QStringLiteral("Data Inicial"), Panel_Periodo30));
+        hp->addWidget(DateEdit_Inicial30);
+        hp->addWidget(new QLabel(QStringLiteral("Data Final"), Panel_Periodo30));
+        hp->addWidget(DateEdit_Final30);
+        hp->addStretch(1);
+        Panel_Fatura30 = new QWidget(c30);
+        Panel_Fatura30->setObjectName(QStringLiteral("Panel_Fatura30"));
+        auto *hf30 = new QHBoxLayout(Panel_Fatura30);
+        Edit_FaturaInicia = edit(Panel_Fatura30, "Edit_FaturaInicia");
+        Edit_FaturaFim = edit(Panel_Fatura30, "Edit_FaturaFim");
+        oitoDigitos(Edit_FaturaInicia);
+        oitoDigitos(Edit_FaturaFim);
+        Edit_Filial->setParent(Panel_Fatura30);
+        Edit_Serie->setParent(Panel_Fatura30);
+        Edit_Filial->setVisible(true);
+        Edit_Serie->setVisible(true);
+        for (auto [rotulo, e] : {std::pair{"Empresa", Edit_Filial}, std::pair{"Série", Edit_Serie},
+                                 std::pair{"Fatura Inicial", Edit_FaturaInicia}, std::pair{"Fatura Final", Edit_FaturaFim}}) {
+            hf30->addWidget(new QLabel(u8(rotulo), Panel_Fatura30));
+            hf30->addWidget(e);
+        }
+        Panel_Fatura30->setVisible(false);
+        connect(RadioButton_Periodo30, &QRadioButton::toggled, this, [this](bool periodo) {
+            Panel_Periodo30->setVisible(periodo);
+            Panel_Fatura30->setVisible(!periodo);
+            if (periodo)
+                DateEdit_Inicial30->setFocus();
+            else
+                Edit_FaturaInicia->setFocus();
+        });
+        v->addWidget(selecao);
+        v->addWidget(Panel_Periodo30);
+        v->addWidget(Panel_Fatura30);
+        execucao(c30, "Edit_Conemb", "BitBtn_Conemb", "ProgressBar_Conemb", Edit_Conemb, BitBtn_Conemb, ProgressBar_Conemb);
+        connect(BitBtn_Conemb, &QPushButton::clicked, this, [this] { ExecutaConemb30(); });
+    }
+    {
+        // "Conemb 3.1": by period or by invoice range, in either version of the layout
+        QWidget *c31 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb31"));
+        auto *v = static_cast<QVBoxLayout *>(c31->layout());
+        const auto radio = [&](const char *nome, const char *texto, QWidget *dono) {
+            auto *r = new QRadioButton(u8(texto), dono);
+            r->setObjectName(QLatin1String(nome));
+            return r;
+        };
+        auto *selecao = new QGroupBox(c31);
+        auto *hs = new QHBoxLayout(selecao);
+        RadioButton_Periodo31 = radio("RadioButton_Periodo31", "Período", selecao);
+        RadioButton_Fatura31 = radio("RadioButton_Fatura31", "Fatura", selecao);
+        RadioButton_Periodo31->setChecked(true);
+        hs->addWidget(RadioButton_Periodo31);
+        hs->addWidget(RadioButton_Fatura31);
+        hs->addStretch(1);
+        auto *versao = new QGroupBox(c31);
+        auto *hv = new QHBoxLayout(versao);
+        RadioButton_VersaoRevisada = radio("RadioButton_VersaoRevisada", "Versão Revisada 2002", versao);
+        RadioButton_VersaoNaoRevisada = radio("RadioButton_VersaoNaoRevisada", "Versão não Revisada 2000", versao);
+        RadioButton_VersaoRevisada->setChecked(true);
+        hv->addWidget(RadioButton_VersaoRevisada);
+        hv->addWidget(RadioButton_VersaoNaoRevisada);
+        hv->addStretch(1);
+        Panel_Periodo31 = new QWidget(c31);
+        Panel_Periodo31->setObjectName(QStringLiteral("Panel_Periodo31"));
+        auto *hp = new QHBoxLayout(Panel_Periodo31);
+        const QDate hoje = QDate::currentDate();
+        DateEdit_DataIni31 = new ui::DateEdit(hoje, Panel_Periodo31);
+        DateEdit_DataIni31->setObjectName(QStringLiteral("DateEdit_DataIni31"));
+        DateEdit_DataFim31 = new ui::DateEdit(hoje, Panel_Periodo31);
+        DateEdit_DataFim31->setObjectName(QStringLiteral("DateEdit_DataFim31"));
+        hp->addWidget(new QLabel(QStringLiteral("Data Inicial"), Panel_Periodo31));
+        hp->addWidget(DateEdit_DataIni31);
+        hp->addWidget(new QLabel(QStringLiteral("Data Final"), Panel_Periodo31));
+        hp->addWidget(DateEdit_DataFim31);
+        hp->addStretch(1);
+        Panel_Fatura31 = new QWidget(c31);
+        Panel_Fatura31->setObjectName(QStringLiteral("Panel_Fatura31"));
+        auto *hf31 = new QHBoxLayout(Panel_Fatura31);
+        Edit_FaturaInicio31 = edit(Panel_Fatura31, "Edit_FaturaInicio31");
+        Edit_FaturaFim31 = edit(Panel_Fatura31, "Edit_FaturaFim31");
+        oitoDigitos(Edit_FaturaInicio31);
+        oitoDigitos(Edit_FaturaFim31);
+        Edit_Empresa31->setParent(Panel_Fatura31);
+        Edit_Serie31->setParent(Panel_Fatura31);
+        Edit_Empresa31->setVisible(true);
+        Edit_Serie31->setVisible(true);
+        for (auto [rotulo, e] : {std::pair{"Empresa", Edit_Empresa31}, std::pair{"Série", Edit_Serie31},
+                                 std::pair{"Fatura Inicial", Edit_FaturaInicio31}, std::pair{"Fatura Final", Edit_FaturaFim31}}) {
+            hf31->addWidget(new QLabel(u8(rotulo), Panel_Fatura31));
+            hf31->addWidget(e);
+        }
+        Panel_Fatura31->setVisible(false);
+        connect(RadioButton_Periodo31, &QRadioButton::toggled, this, [this](bool periodo) {
+            Panel_Periodo31->setVisible(periodo);
+            Panel_Fatura31->setVisible(!periodo);
+            if (periodo)
+                DateEdit_DataIni31->setFocus();
+            else
+                Edit_FaturaInicio31->setFocus();
+        });
+        v->addWidget(selecao);
+        v->addWidget(Panel_Periodo31);
+        v->addWidget(Panel_Fatura31);
+        v->addWidget(versao);
+        execucao(c31, "Edit_NomeArqCon31", "BitBtn_Conemb31", "ProgressBar_Con31", Edit_NomeArqCon31, BitBtn_Conemb31, ProgressBar_Con31);
+        connect(BitBtn_Conemb31, &QPushButton::clicked, this, [this] { ExecutaConemb31(); });
+    }
     QWidget *oco31 = pagina("TabSheet_Ocoren31", QStringLiteral("Ocoren 3.1"));
     execucao(oco31, "Edit_NomeArqOco31", "BitBtn_ExecOco31", "ProgressBar_Oco31", Edit_NomeArqOco31, BitBtn_ExecOco31, ProgressBar_Oco31);
     connect(BitBtn_ExecOco31, &QPushButton::clicked, this, [this] { ExecutaOcoren(true); });
@@ -303,15 +454,15 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
     Edit_Diretorio->setReadOnly(true);
     Button_ExecutarTodos = new QPushButton(QStringLiteral("Executar Todos Clientes"), lote);
     Button_ExecutarTodos->setObjectName(QStringLiteral("BitBtn_ExecutarTodos"));
-    Button_ExecutarTodos->setEnabled(false);   // the batch run comes with its writers
+    connect(Button_ExecutarTodos, &QPushButton::clicked, this, [this] { ExecutaTodosClientes(); });
     hl->addWidget(new QLabel(QStringLiteral("Diretorio"), lote));
     hl->addWidget(Edit_Diretorio, 1);
     hl->addWidget(Button_ExecutarTodos);
     vl->addLayout(hl);
-    auto *progressoDoLote = new QProgressBar(lote);
-    progressoDoLote->setObjectName(QStringLiteral("ProgressBar_Lote"));
-    progressoDoLote->setValue(0);
-    vl->addWidget(progressoDoLote);
+    ProgressBar_Lote = new QProgressBar(lote);
+    ProgressBar_Lote->setObjectName(QStringLiteral("ProgressBar_Lote"));
+    ProgressBar_Lote->setValue(0);
+    vl->addWidget(ProgressBar_Lote);
     CheckBox_ReenviarDocumentos =
         new QCheckBox(u8("Reenviar documentos (serão acrescidos aos documentos ainda não enviados)"), lote);
     CheckBox_ReenviarDocumentos->setObjectName(QStringLiteral("CheckBox_ReenviarDocumentos"));
@@ -372,50 +523,64 @@ void TForm_EdiExportar::MostraCliente()
     Edit_Diretorio->setText(tem ? ClientDataSet_Cliente->fieldByName(QStringLiteral("Diretorio"))->asString().trimmed() : QString());
 }
 
-void TForm_EdiExportar::ExecutaOcoren(bool versao31)
+namespace {
+
+// The writers throw a refusal of the file (a value that does not fit, a counter that is not a
+// number) or the server's error; both reach the clerk as the run's result.
+template <typename F>
+TForm_EdiExportar::Resultado comRecusas(F &&f)
 {
-    if (!ClientDataSet_Cliente->active() || ClientDataSet_Cliente->isEmpty())
-        return;
     try {
-        ClientDataSet_Cliente->checkBrowseMode();
+        return f();
+    } catch (const exporta::ErroDoArquivoEdi &e) {
+        return {TForm_EdiExportar::Resultado::Recusado, e.mensagem};
+    } catch (const data::RemoteError &e) {
+        return {TForm_EdiExportar::Resultado::Recusado, e.message()};
+    }
+}
+
+bool clientePronto(data::ClientDataSet &clientes)
+{
+    if (!clientes.active() || clientes.isEmpty())
+        return false;
+    try {
+        clientes.checkBrowseMode();
     } catch (const data::DataSetError &e) {
         ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-        return;
+        return false;
     }
-    const shell::TConfig &cfg = shell::Config();
-    QLineEdit *arquivo = versao31 ? Edit_NomeArqOco31 : Edit_NomeArqOco;
-    QProgressBar *barra = versao31 ? ProgressBar_Oco31 : ProgressBar_Oco;
-    const QString tipo = versao31 ? QStringLiteral("OCOREN 3.1") : QStringLiteral("OCOREN 3.0A");
-    const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
-    const bool porFatura = !versao31 && CheckBox_OcoremPorFatura->isChecked();
-    try {
-        exporta::ClienteEdi cliente;
-        cliente.cnpj = ClientDataSet_Cliente->fieldByName(QStringLiteral("Cnpj"))->asString().trimmed();
-        cliente.razaoSocial = ClientDataSet_Cliente->fieldByName(QStringLiteral("RazaoSocial"))->asString();
-        cliente.caixaPostalDoCliente = ClientDataSet_Cliente->fieldByName(QStringLiteral("CaixaPostalDoCliente"))->asString();
-        cliente.caixaPostalDaTransportadora = ClientDataSet_Cliente->fieldByName(QStringLiteral("CaixaPostalDaTransportadora"))->asString();
-        // the number is the stored counter of this moment, not the list read at opening
-        const data::DataPacket contador =
-            linhasDaConsulta(m_edi, QStringLiteral("Select Ocoren from OCORRENCIACLIENTE where Cnpj=:P0"), {{"P0", cliente.cnpj}});
-        cliente.ocoren = contador.rows.isEmpty() ? QString() : contador.rows.first().value(0).toString();
+    return true;
+}
 
+}  // namespace
+
+void TForm_EdiExportar::ExecutaOcoren(bool versao31)
+{
+    if (clientePronto(*ClientDataSet_Cliente))
+        mostra(exportaOcoren(versao31));
+}
+
+void TForm_EdiExportar::ExecutaConemb30()
+{
+    if (clientePronto(*ClientDataSet_Cliente))
+        mostra(exportaConemb30());
+}
+
+TForm_EdiExportar::Resultado TForm_EdiExportar::exportaOcoren(bool versao31, const QString &destino)
+{
+    return comRecusas([&]() -> Resultado {
+        const shell::TConfig &cfg = shell::Config();
+        QLineEdit *arquivo = versao31 ? Edit_NomeArqOco31 : Edit_NomeArqOco;
+        QProgressBar *barra = versao31 ? ProgressBar_Oco31 : ProgressBar_Oco;
+        const QString tipo = versao31 ? QStringLiteral("OCOREN 3.1") : QStringLiteral("OCOREN 3.0A");
+        const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
+        const bool porFatura = !versao31 && CheckBox_OcoremPorFatura->isChecked();
+        const exporta::ClienteEdi cliente = clienteAtual();
         exporta::ContextoOcoren ctx;
-        ctx.instalacao = cfg.NomeFantasia;
-        ctx.razaoSocialDaEmpresa = cfg.RazaoSocial;
-        ctx.agora = m_edi->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+        leContexto(ctx);
         ctx.numero = exporta::proximoNumero(cliente.ocoren);
         ctx.porFatura = porFatura;
         ctx.faturaInicial = Edit_FaturaInicioOcoFat->text();
-        const data::DataPacket transp = linhasDaConsulta(
-            m_edi, QStringLiteral("Select Emp.RazaoSocial, Fil.Cnpj From EMPRESA Emp, FILIAL Fil where Fil.Filial= :P0 and Emp.Empresa=Fil.Empresa"),
-            {{"P0", cfg.Filial.trimmed()}});
-        if (!transp.rows.isEmpty())
-            ctx.transportadora = {t(transp, 0, "RazaoSocial"), t(transp, 0, "Cnpj")};
-        const data::DataPacket regras = linhasDaConsulta(m_edi, QStringLiteral("Select Regra, Cnpj from CnpjDaRegra"), {});
-        QList<std::pair<QString, QString>> valores;
-        for (int i = 0; i < regras.rows.size(); ++i)
-            valores.append({t(regras, i, "Regra"), t(regras, i, "Cnpj")});
-        ctx.particulares.le(valores);
 
         QList<std::pair<const char *, QVariant>> params{{"Cnpj", cliente.cnpj}};
         if (!reenvio)
@@ -434,52 +599,443 @@ void TForm_EdiExportar::ExecutaOcoren(bool versao31)
             throw;
         }
         shell::FechaProcessa();
-        if (sel.rows.isEmpty()) {
-            ui::showMessage(QStringLiteral("Sem movimento para este Cliente"));
-            return;
-        }
+        if (sel.rows.isEmpty())
+            return {Resultado::SemMovimento, QStringLiteral("Sem movimento para este Cliente")};
         const QList<exporta::OcorrenciaEdi> linhas = ocorrenciasDaSelecao(sel);
         // every record is made before a file is asked for: a value that does not fit stops here
         const exporta::ArquivoEdi conteudo =
             versao31 ? exporta::escreveOcoren31(ctx, cliente, linhas) : exporta::escreveOcoren30(ctx, cliente, linhas);
+        QString caminho = destino;
+        if (caminho.isEmpty()) {
+            QFileDialog d(this);
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.selectFile(os::dialogStartPath(versao31 ? exporta::nomePropostoOcoren31(ctx) : exporta::nomePropostoOcoren30(ctx, cliente)));
+            if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+                return {};
+            caminho = QDir::toNativeSeparators(exporta::completaNomeOcoren(d.selectedFiles().first()));
+        }
+        arquivo->setText(caminho);
+        const QString erro = gravaEConfirma(QStringLiteral("OCOREN"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, barra);
+        if (!erro.isEmpty())
+            return {Resultado::Recusado, erro};
+        return {Resultado::Gravado, tipo + QStringLiteral(" gerado! (") + caminho + u')'};
+    });
+}
+
+TForm_EdiExportar::Resultado TForm_EdiExportar::exportaConemb30(const QString &destino)
+{
+    return comRecusas([&]() -> Resultado {
+        const shell::TConfig &cfg = shell::Config();
+        const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
+        const QString naoEnviado = reenvio ? QStringLiteral("%%%") : QStringLiteral("NAO");
+        const exporta::ClienteEdi cliente = clienteAtual();
+        exporta::ContextoConemb ctx;
+        leContexto(ctx);
+        ctx.numero = exporta::proximoNumero(cliente.conemb);
+        ctx.porFatura = RadioButton_Fatura30->isChecked() && !instalacao::zanquesa(cfg.NomeFantasia) && !instalacao::fendral(cfg.NomeFantasia);
+        ctx.faturaInicial = Edit_FaturaInicia->text();
+        ctx.faturaFinal = Edit_FaturaFim->text();
+        const QString cifFob = ComboBox_CIFFOB->currentIndex() < 0 ? QString() : ComboBox_CIFFOB->currentText().trimmed();
+        const exporta::SelecaoConemb30 s = exporta::selecaoConemb30(cfg.NomeFantasia, ctx.porFatura, RadioButton_Destinatario->isChecked(), cifFob);
+        // the period's last day whole, whatever hour a bill was issued at
+        const QDateTime inicio(DateEdit_Inicial30->date(), QTime(0, 0)), fim(DateEdit_Final30->date(), QTime(23, 59, 59, 999));
+        QList<std::pair<const char *, QVariant>> params;
+        for (const auto &[nome, valor] : s.fixos)
+            params.append({nome, valor});
+        if (s.porFatura)
+            params += {{"RegistroTransferido", naoEnviado}, {s.parametroDoCliente, cliente.cnpj}, {"Empresa", Edit_Filial->text().trimmed()},
+                       {"SerieDaFatura", Edit_Serie->text().trimmed()}, {"FaturaInicio", Edit_FaturaInicia->text().trimmed()},
+                       {"FaturaFinal", Edit_FaturaFim->text().trimmed()}};
+        else
+            params += {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"DataIni", inicio}, {"DataFim", fim}};
+        shell::MostraProcessa(QStringLiteral("Selecionando Registros. Aguarde..."));
+        data::DataPacket sel;
+        try {
+            sel = linhasDaConsulta(m_edi, s.sql, params);
+        } catch (...) {
+            shell::FechaProcessa();
+            throw;
+        }
+        shell::FechaProcessa();
+        if (sel.rows.isEmpty())
+            return {Resultado::SemMovimento, u8("Sem Movimento para este período...")};
+        QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
+        // the window stays usable while the bills are read: a wait window follows them
+        BitBtn_Conemb->setEnabled(false);
+        const struct Reativa {
+            QPushButton *b;
+            ~Reativa() { b->setEnabled(true); }
+        } reativa{BitBtn_Conemb};
+        leNotasDosConhecimentos(conhecimentos, exporta::conemb30PrecisaDaChave(ctx, cliente), ProgressBar_Conemb);
+        const exporta::ArquivoEdi conteudo = exporta::escreveConemb30(ctx, cliente, conhecimentos);
+        QString caminho = destino;
+        if (caminho.isEmpty()) {
+            QFileDialog d(this);
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.selectFile(os::dialogStartPath(exporta::nomePropostoConemb30(ctx, cliente)));
+            if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+                return {Resultado::Cancelado, {}};
+            caminho = QDir::toNativeSeparators(exporta::completaNomeConemb30(d.selectedFiles().first()));
+        }
+        Edit_Conemb->setText(caminho);
+        const QString erro = gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, ProgressBar_Conemb);
+        if (!erro.isEmpty())
+            return {Resultado::Recusado, erro};
+        return {Resultado::Gravado, QStringLiteral("CONEMB 3.0A gerado! (") + caminho + u')'};
+    });
+}
+
+exporta::ClienteEdi TForm_EdiExportar::clienteAtual()
+{
+    exporta::ClienteEdi cliente;
+    const auto campo = [this](const char *c) { return ClientDataSet_Cliente->fieldByName(QLatin1String(c))->asString(); };
+    cliente.cnpj = campo("Cnpj").trimmed();
+    cliente.razaoSocial = campo("RazaoSocial");
+    cliente.caixaPostalDoCliente = campo("CaixaPostalDoCliente");
+    cliente.caixaPostalDaTransportadora = campo("CaixaPostalDaTransportadora");
+    cliente.diretorio = campo("Diretorio");
+    // the numbers are the stored counters of this moment, not the list read at opening
+    const data::DataPacket contador = linhasDaConsulta(m_edi, QLatin1String(consulta::ContadoresDoCliente), {{"P0", cliente.cnpj}});
+    if (!contador.rows.isEmpty()) {
+        cliente.ocoren = t(contador, 0, "Ocoren");
+        cliente.conemb = t(contador, 0, "Conemb");
+        cliente.doccob = t(contador, 0, "Doccob");
+    }
+    return cliente;
+}
+
+void TForm_EdiExportar::leContexto(exporta::ContextoOcoren &ctx)
+{
+    const shell::TConfig &cfg = shell::Config();
+    ctx.instalacao = cfg.NomeFantasia;
+    ctx.razaoSocialDaEmpresa = cfg.RazaoSocial;
+    ctx.agora = m_edi->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+    const data::DataPacket transp = linhasDaConsulta(
+        m_edi, QStringLiteral("Select Emp.RazaoSocial, Fil.Cnpj From EMPRESA Emp, FILIAL Fil where Fil.Filial= :P0 and Emp.Empresa=Fil.Empresa"),
+        {{"P0", cfg.Filial.trimmed()}});
+    if (!transp.rows.isEmpty())
+        ctx.transportadora = {t(transp, 0, "RazaoSocial"), t(transp, 0, "Cnpj")};
+    const data::DataPacket regras = linhasDaConsulta(m_edi, QStringLiteral("Select Regra, Cnpj from CnpjDaRegra"), {});
+    QList<std::pair<QString, QString>> valores;
+    for (int i = 0; i < regras.rows.size(); ++i)
+        valores.append({t(regras, i, "Regra"), t(regras, i, "Cnpj")});
+    ctx.particulares.le(valores);
+}
+
+QString TForm_EdiExportar::gravaEConfirma(const QString &tipo, const QString &caminho, const exporta::ArquivoEdi &conteudo,
+                                          const QString &cliente, const QString &numero, bool reenvio, QProgressBar *barra)
+{
+    barra->setMaximum(qMax(1, int(conteudo.linhas.size())));
+    text::TextFileWriter w(caminho);
+    for (int i = 0; i < conteudo.linhas.size(); ++i) {
+        w.writeLine(conteudo.linhas[i]);
+        barra->setValue(i + 1);
+    }
+    if (!w.commit()) {
+        barra->setValue(0);
+        return u8("O arquivo %1 não pôde ser gravado: %2").arg(caminho, w.error());
+    }
+    try {
+        m_edi->appServer().call(QLatin1String(edi::server::MetodoConfirmaArquivoEdi),
+                                {tipo, cliente, numero, conteudo.chaves.isEmpty() ? QString() : conteudo.chaves.join(u'\n') + u'\n',
+                                 reenvio ? QStringLiteral("SIM") : QStringLiteral("NAO")});
+    } catch (const data::RemoteError &e) {
+        QFile::remove(caminho);
+        barra->setValue(0);
+        return u8("O arquivo %1 foi descartado: %2").arg(caminho, e.message());
+    }
+    barra->setValue(0);
+    return {};
+}
+
+void TForm_EdiExportar::mostra(const Resultado &r)
+{
+    if (r.estado == Resultado::Gravado || r.estado == Resultado::SemMovimento)
+        ui::showMessage(r.mensagem);
+    else if (r.estado == Resultado::Recusado)
+        ui::messageBox(r.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+}
+
+void leNotasDosConhecimentos(remote::ConnectionBroker *broker, QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave,
+                             const std::function<void(int)> &passo)
+{
+    constexpr int kPorVez = 500;
+    // the selections come ordered by the bill's key, so a run of them lies within one range
+    for (int inicio = 0; inicio < conhecimentos.size();) {
+        const QString filial = conhecimentos[inicio].filialLancamento;
+        int fim = inicio;
+        QString primeiro = conhecimentos[inicio].controle, ultimo = primeiro;
+        QHash<QString, int> posicao;
+        while (fim < conhecimentos.size() && fim - inicio < kPorVez && conhecimentos[fim].filialLancamento == filial) {
+            const QString &c = conhecimentos[fim].controle;
+            primeiro = qMin(primeiro, c);
+            ultimo = qMax(ultimo, c);
+            posicao.insert(c, fim);
+            ++fim;
+        }
+        const QList<std::pair<const char *, QVariant>> faixa{{"FilialLancamento", filial}, {"ControleInicial", primeiro}, {"ControleFinal", ultimo}};
+        const data::DataPacket notas = linhasDaConsulta(broker, QLatin1String(consulta::NotasDosConhecimentos), faixa);
+        const int controleDaNota = notas.indexOf(QStringLiteral("Controle")), serie = notas.indexOf(QStringLiteral("SerieDaNota")),
+                  numero = notas.indexOf(QStringLiteral("NotaFiscal"));
+        for (const data::Row &r : notas.rows)
+            if (const auto i = posicao.constFind(r.value(controleDaNota).toString().trimmed()); i != posicao.cend())
+                conhecimentos[*i].notas.append({r.value(serie).toString(), r.value(numero).toString()});
+        if (comChave) {
+            const data::DataPacket chaves = linhasDaConsulta(broker, QLatin1String(consulta::ChavesDosConhecimentos), faixa);
+            const int controle = chaves.indexOf(QStringLiteral("Controle")), dacte = chaves.indexOf(QStringLiteral("DACTE")),
+                      protocolo = chaves.indexOf(QStringLiteral("NumeroDoProtocolo"));
+            for (const data::Row &r : chaves.rows)
+                if (const auto i = posicao.constFind(r.value(controle).toString().trimmed()); i != posicao.cend()) {
+                    conhecimentos[*i].dacte = r.value(dacte).toString().trimmed();
+                    conhecimentos[*i].numeroDoProtocolo = r.value(protocolo).toString().trimmed();
+                }
+        }
+        inicio = fim;
+        if (passo)
+            passo(fim);
+    }
+}
+
+void TForm_EdiExportar::leNotasDosConhecimentos(QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave, QProgressBar *barra)
+{
+    barra->setMaximum(qMax(1, int(conhecimentos.size())));
+    shell::MostraProcessa(QStringLiteral("Lendo as notas fiscais dos conhecimentos. Aguarde..."), int(conhecimentos.size()));
+    const struct Fecha {
+        ~Fecha() { shell::FechaProcessa(); }
+    } fecha;
+    edi::leNotasDosConhecimentos(m_edi, conhecimentos, comChave, [barra](int feitos) {
+        barra->setValue(feitos);
+        if (shell::TForm_Processa *w = shell::Form_Processa())
+            w->setPosition(feitos);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    barra->setValue(0);
+}
+
+QList<exporta::ConhecimentoConemb> conhecimentosDaSelecao(const data::DataPacket &sel)
+{
+    const auto coluna = [&](const char *nome) { return sel.indexOf(QLatin1String(nome)); };
+    const int servico = coluna("Servico"), filialLancamento = coluna("FilialLancamento"), controle = coluna("Controle"),
+              filialOrigem = coluna("FilialOrigem"), consignatario = coluna("CnpjConsignatario"), remetente = coluna("CnpjRemetente"),
+              responsavel = coluna("CnpjResponsavelPeloFrete"), serie = coluna("SerieDoConhecimento"), numero = coluna("Conhecimento"),
+              emissao = coluna("DataDeEmissao"), cifFob = coluna("CifFob"), classe = coluna("ClasseCfop"), cfop = coluna("Cfop");
+    const int valores[] = {coluna("Peso"),      coluna("FreteTotal"), coluna("FreteBaseDeCalculo"), coluna("FreteAliquotaIcms"),
+                           coluna("FreteIcms"), coluna("FretePeso"),  coluna("FreteValor"),         coluna("FreteCat"),
+                           coluna("FreteDespacho"), coluna("FreteGris"), coluna("FretePedagio")};
+    QList<exporta::ConhecimentoConemb> lista;
+    lista.reserve(sel.rows.size());
+    for (const data::Row &r : sel.rows) {
+        const auto tx = [&r](int i) { return r.value(i).toString(); };
+        exporta::ConhecimentoConemb k;
+        k.servico = tx(servico);
+        k.filialLancamento = tx(filialLancamento).trimmed();
+        k.controle = tx(controle).trimmed();
+        k.filialOrigem = tx(filialOrigem);
+        k.cnpjConsignatario = tx(consignatario).trimmed();
+        k.cnpjRemetente = tx(remetente).trimmed();
+        k.cnpjResponsavelPeloFrete = tx(responsavel).trimmed();
+        k.serieDoConhecimento = tx(serie);
+        k.conhecimento = tx(numero);
+        k.dataDeEmissao = r.value(emissao).toDateTime().date();
+        k.cifFob = tx(cifFob);
+        k.classeCfop = tx(classe).trimmed();
+        k.cfop = tx(cfop).trimmed();
+        double *destino[] = {&k.peso,      &k.freteTotal, &k.freteBaseDeCalculo, &k.freteAliquotaIcms, &k.freteIcms,  &k.fretePeso,
+                             &k.freteValor, &k.freteCat,  &k.freteDespacho,      &k.freteGris,         &k.fretePedagio};
+        for (size_t i = 0; i < std::size(valores); ++i)
+            *destino[i] = r.value(valores[i]).toDouble();
+        lista.append(k);
+    }
+    return lista;
+}
+
+void TForm_EdiExportar::ExecutaConemb31()
+{
+    if (!ClientDataSet_Cliente->active() || ClientDataSet_Cliente->isEmpty())
+        return;
+    try {
+        ClientDataSet_Cliente->checkBrowseMode();
+    } catch (const data::DataSetError &e) {
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        return;
+    }
+    const shell::TConfig &cfg = shell::Config();
+    const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
+    const bool porFatura = RadioButton_Fatura31->isChecked();
+    const QString naoEnviado = reenvio ? QStringLiteral("%%%") : QStringLiteral("NAO");
+    try {
+        const exporta::ClienteEdi cliente = clienteAtual();
+        exporta::ContextoConemb ctx;
+        leContexto(ctx);
+        ctx.numero = exporta::proximoNumero(cliente.conemb);
+        ctx.porFatura = porFatura && !instalacao::zanquesa(cfg.NomeFantasia);
+        ctx.faturaInicial = Edit_FaturaInicio31->text();
+        ctx.faturaFinal = Edit_FaturaFim31->text();
+        ctx.revisada = RadioButton_VersaoRevisada->isChecked();
+        // the period's last day whole, whatever hour a bill was issued at
+        const QDateTime inicio(DateEdit_DataIni31->date(), QTime(0, 0)), fim(DateEdit_DataFim31->date(), QTime(23, 59, 59, 999));
+        const QString semDestinatario = QStringLiteral("00.000.000/0000-00");
+        const char *sql = consulta::Conemb31Periodo;
+        QList<std::pair<const char *, QVariant>> params;
+        if (instalacao::zanquesa(cfg.NomeFantasia)) {
+            sql = consulta::Conemb31Zanquesa;
+            params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"P2", QStringLiteral("CIF")}, {"DataIni", inicio}, {"DataFim", fim},
+                      {"CodigoDoProduto", QStringLiteral("00001")}};
+        } else if (ctx.porFatura) {
+            sql = consulta::Conemb31Fatura;
+            params = {{"CnpjRemetente", cliente.cnpj},
+                      {"RegistroTransferido", naoEnviado},
+                      {"CnpjDestinatario", semDestinatario},
+                      {"SituacaoDaImpressaoDoCtrc", QStringLiteral("DOCUMENTO IMPRESSO")},
+                      {"Empresa", Edit_Empresa31->text().trimmed()},
+                      {"SerieDaFatura", Edit_Serie31->text().trimmed()},
+                      {"FaturaInicio", Edit_FaturaInicio31->text().trimmed()},
+                      {"FaturaFinal", Edit_FaturaFim31->text().trimmed()}};
+        } else {
+            params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"DataIni", inicio}, {"DataFim", fim}, {"CnpjDestinatario", semDestinatario}};
+        }
+        shell::MostraProcessa(QStringLiteral("Selecionando Registros. Aguarde..."));
+        data::DataPacket sel;
+        try {
+            sel = linhasDaConsulta(m_edi, QLatin1String(sql), params);
+        } catch (...) {
+            shell::FechaProcessa();
+            throw;
+        }
+        shell::FechaProcessa();
+        if (sel.rows.isEmpty()) {
+            ui::showMessage(u8("Sem Movimento para este período..."));
+            return;
+        }
+        QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
+        leNotasDosConhecimentos(conhecimentos, exporta::conemb31PrecisaDaChave(ctx, cliente), ProgressBar_Con31);
+        // every record is made before a file is asked for: a value that does not fit stops here
+        const exporta::ArquivoEdi conteudo = exporta::escreveConemb31(ctx, cliente, conhecimentos);
 
         QFileDialog d(this);
         d.setAcceptMode(QFileDialog::AcceptSave);
-        d.selectFile(os::dialogStartPath(versao31 ? exporta::nomePropostoOcoren31(ctx) : exporta::nomePropostoOcoren30(ctx, cliente)));
+        d.selectFile(os::dialogStartPath(exporta::nomePropostoConemb31(ctx, cliente)));
         if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
             return;
-        const QString caminho = QDir::toNativeSeparators(exporta::completaNomeOcoren(d.selectedFiles().first()));
-        arquivo->setText(caminho);
-        barra->setMaximum(qMax(1, conteudo.linhas.size()));
-        text::TextFileWriter w(caminho);
-        for (int i = 0; i < conteudo.linhas.size(); ++i) {
-            w.writeLine(conteudo.linhas[i]);
-            barra->setValue(i + 1);
-        }
-        if (!w.commit()) {
-            barra->setValue(0);
-            ui::messageBox(u8("O arquivo %1 não pôde ser gravado: %2").arg(caminho, w.error()), {}, ui::MessageButtons::Ok,
-                           ui::MessageIcon::Error);
+        const QString caminho = QDir::toNativeSeparators(d.selectedFiles().first() + QStringLiteral(".TXT"));
+        Edit_NomeArqCon31->setText(caminho);
+        const QString erro = gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, ProgressBar_Con31);
+        if (!erro.isEmpty()) {
+            ui::messageBox(erro, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
             return;
         }
-        try {
-            m_edi->appServer().call(QLatin1String(edi::server::MetodoConfirmaArquivoEdi),
-                                    {QStringLiteral("OCOREN"), cliente.cnpj, ctx.numero,
-                                     conteudo.chaves.isEmpty() ? QString() : conteudo.chaves.join(u'\n') + u'\n',
-                                     reenvio ? QStringLiteral("SIM") : QStringLiteral("NAO")});
-        } catch (const data::RemoteError &e) {
-            QFile::remove(caminho);
-            barra->setValue(0);
-            ui::messageBox(u8("O arquivo %1 foi descartado: %2").arg(caminho, e.message()), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-            return;
-        }
-        barra->setValue(0);
-        ui::showMessage(tipo + QStringLiteral(" gerado! (") + caminho + u')');
+        ui::showMessage(QStringLiteral("CONEMB 3.1 gerado! (") + caminho + u')');
     } catch (const exporta::ErroDoArquivoEdi &e) {
         ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
     } catch (const data::RemoteError &e) {
         ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
     }
+}
+
+QString pastaDoLote(const QString &diretorio, QString *recusa)
+{
+    const QString d = diretorio.trimmed();
+    const auto recusada = [&](const char *porque) {
+        if (recusa)
+            *recusa = QString::fromUtf8(porque);
+        return QString();
+    };
+    if (d.isEmpty())
+        return recusada("Diretório não informado no cadastro do cliente EDI");
+    for (const QChar c : d)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return recusada("O diretório do cliente EDI contém caracteres de controle");
+    const QStringList partes = d.split(QRegularExpression(QStringLiteral("[\\\\/]")));
+    if (partes.contains(QStringLiteral("..")))
+        return recusada("O diretório do cliente EDI não pode subir de pasta (\"..\")");
+    const bool absoluto = (d.size() >= 3 && d[0].isLetter() && d[1] == u':' && (d[2] == u'\\' || d[2] == u'/')) || d.startsWith(u'/') ||
+                          d.startsWith(u'\\');
+    if (!absoluto)
+        return recusada("O diretório do cliente EDI deve ser um caminho completo");
+    const QString comSeparador = d.endsWith(u'\\') || d.endsWith(u'/') ? d : d + u'\\';
+    const std::optional<QString> aqui = os::installationPath(comSeparador);
+    if (!aqui)
+        return recusada("O diretório do cliente EDI fica fora da pasta da instalação");
+    return *aqui;
+}
+
+void TForm_EdiExportar::ExecutaTodosClientes()
+{
+    if (!clientePronto(*ClientDataSet_Cliente))
+        return;
+    // the page chosen now holds for the whole run, whatever the clerk opens meanwhile
+    const QString pagina = PageControl->currentWidget()->objectName();
+    const bool conemb = pagina == QLatin1String("TabSheet_Conemb"), ocoren = pagina == QLatin1String("TabSheet_Ocoren");
+    const instalacao::EmbarcadoresParticulares particulares = [this] {
+        exporta::ContextoOcoren ctx;
+        leContexto(ctx);
+        return ctx.particulares;
+    }();
+    // each file under the generated name, the server's time taken again for every path
+    const auto caminho = [this](const QString &pasta, const char *prefixo) {
+        const QDateTime agora = m_edi->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+        return QDir::toNativeSeparators(pasta + QLatin1String(prefixo) + agora.toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".Txt"));
+    };
+    Button_ExecutarTodos->setEnabled(false);
+    const struct Reativa {
+        QPushButton *b;
+        ~Reativa() { b->setEnabled(true); }
+    } reativa{Button_ExecutarTodos};
+    data::ClientDataSet &clientes = *ClientDataSet_Cliente;
+    ProgressBar_Lote->setMaximum(qMax(1, clientes.recordCount()));
+    QStringList resumo;
+    int posicao = 0;
+    bool interrompido = false;
+    for (clientes.first(); !clientes.eof(); clientes.next()) {
+        ++posicao;
+        MostraCliente();
+        const QString cnpj = clientes.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed();
+        QString recusa;
+        const QString pasta = pastaDoLote(clientes.fieldByName(QStringLiteral("Diretorio"))->asString(), &recusa);
+        if (pasta.isEmpty()) {
+            resumo << cnpj + QStringLiteral(": ") + recusa;
+            continue;
+        }
+        const QString mostrada = QDir::toNativeSeparators(pasta);
+        if (!QDir(pasta).exists()) {
+            if (ui::messageBox(mostrada + u'\r' + u8("O diretório não existe. Deseja criá-lo ?"), {}, ui::MessageButtons::YesNo,
+                               ui::MessageIcon::Warning) == ui::MessageResult::Yes)
+                QDir().mkdir(pasta);
+            if (!QDir(pasta).exists()) {
+                ui::messageBox(mostrada + u'\r' + u8("O diretório não existe."), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+                interrompido = true;
+                break;
+            }
+        }
+        QList<std::pair<QString, Resultado>> feitos;
+        if (conemb) {
+            if (particulares.eh(u'S', cnpj)) {
+                ComboBox_CIFFOB->setCurrentIndex(1);
+                feitos.append({QStringLiteral("CONEMB FOB"), exportaConemb30(caminho(pasta, "FDRLCONS"))});
+                ComboBox_CIFFOB->setCurrentIndex(-1);
+                feitos.append({QStringLiteral("CONEMB"), exportaConemb30(caminho(pasta, "FDRLCONE"))});
+            } else {
+                ComboBox_CIFFOB->setCurrentIndex(0);
+                feitos.append({QStringLiteral("CONEMB"), exportaConemb30(caminho(pasta, "CONEMBFDRL"))});
+            }
+        } else if (ocoren) {
+            feitos.append({QStringLiteral("OCOREN"), exportaOcoren(false, caminho(pasta, "FDRLOCO"))});
+        } else {
+            resumo << cnpj + QStringLiteral(": ") + u8("diretório %1 verificado").arg(mostrada);
+        }
+        for (const auto &[tipo, r] : feitos)
+            resumo << cnpj + QStringLiteral(": ") +
+                          (r.estado == Resultado::SemMovimento ? tipo + QStringLiteral(" sem movimento")
+                           : r.estado == Resultado::Gravado    ? r.mensagem
+                                                               : tipo + QStringLiteral(" recusado: ") + r.mensagem);
+        ProgressBar_Lote->setValue(posicao);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ProgressBar_Lote->setValue(0);
+    if (interrompido)
+        resumo << u8("Execução interrompida: os clientes seguintes não foram processados.");
+    if (!resumo.isEmpty())
+        ui::messageBox(u8("Execução em lote concluída.\r") + resumo.join(u'\r'), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
 }
 
 void TForm_EdiExportar::keyPressEvent(QKeyEvent *e)

@@ -1,17 +1,22 @@
 #pragma once
 // TForm_EdiExportar, "Exportação de Movimento ": the EDI files the carrier sends its EDI clients,
 // one page per kind of file over one client list (OCORRENCIACLIENTE with the client's name, on the
-// EDI server's generic provider). The OCOREN pages write their files here (edi/export/Ocoren.h);
-// the other pages are laid out for the writers that hang on them later. A file is written whole
-// under a temporary name, then ConfirmaArquivoEdi stores its number and flags its rows in one
-// transaction; a refusal removes the file.
+// EDI server's generic provider). The OCOREN and CONEMB 3.0A/3.1 pages write their files here
+// (edi/export/Ocoren.h, edi/export/Conemb.h), and the batch writes every client's OCOREN 3.0A or
+// CONEMB 3.0A into its folder; the other pages are laid out for the writers that hang on them
+// later. A file is written whole under a temporary name, then ConfirmaArquivoEdi stores its number
+// and flags its rows (or marks its bills sent) in one transaction; a refusal removes the file.
 #include <QList>
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 
 class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QRadioButton;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -19,7 +24,7 @@ class QTabWidget;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; struct DataPacket; }
-namespace cv::edi::exporta { struct OcorrenciaEdi; }
+namespace cv::edi::exporta { struct OcorrenciaEdi; struct ConhecimentoConemb; struct ContextoOcoren; struct ClienteEdi; struct ArquivoEdi; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::edi {
@@ -29,6 +34,18 @@ data::DataPacket linhasDaConsulta(remote::ConnectionBroker *broker, const QStrin
                                   const QList<std::pair<const char *, QVariant>> &params);
 // The rows of an OCOREN selection (exporta::selecaoOcoren) as the writers take them.
 QList<exporta::OcorrenciaEdi> ocorrenciasDaSelecao(const data::DataPacket &selecao);
+// The bills of a CONEMB selection as the writers take them (their invoices not yet read).
+QList<exporta::ConhecimentoConemb> conhecimentosDaSelecao(const data::DataPacket &selecao);
+
+// A batch client's folder from its register's `Diretorio`: trimmed, a separator added, placed in
+// the installation folder as the system places its paths. Refused (empty, `recusa` says why): an
+// empty value, a relative path, "..", a control character or a place outside the installation.
+QString pastaDoLote(const QString &diretorio, QString *recusa);
+
+// Each bill's invoices in the order read (and its CT-e key and protocol when `comChave`), read for
+// runs of consecutive bills of a branch rather than one bill at a time; `passo` hears the bills done.
+void leNotasDosConhecimentos(remote::ConnectionBroker *broker, QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave,
+                             const std::function<void(int)> &passo = {});
 
 class TForm_EdiExportar : public QWidget {
     Q_OBJECT
@@ -46,9 +63,40 @@ public:
     QLineEdit *Edit_NomeArqOco = nullptr, *Edit_NomeArqOco31 = nullptr, *Edit_Diretorio = nullptr;
     QPushButton *BitBtn_ExecOco = nullptr, *BitBtn_ExecOco31 = nullptr, *Button_ExecutarTodos = nullptr;
     QProgressBar *ProgressBar_Oco = nullptr, *ProgressBar_Oco31 = nullptr;
+    // "Conemb 3.0A"
+    QRadioButton *RadioButton_Periodo30 = nullptr, *RadioButton_Fatura30 = nullptr, *RadioButton_Remetente = nullptr,
+                 *RadioButton_Destinatario = nullptr;
+    QDateEdit *DateEdit_Inicial30 = nullptr, *DateEdit_Final30 = nullptr;
+    QWidget *Panel_Periodo30 = nullptr, *Panel_Fatura30 = nullptr;
+    QLineEdit *Edit_FaturaInicia = nullptr, *Edit_FaturaFim = nullptr, *Edit_Conemb = nullptr;
+    QComboBox *ComboBox_CIFFOB = nullptr;
+    QPushButton *BitBtn_Conemb = nullptr;
+    QProgressBar *ProgressBar_Conemb = nullptr, *ProgressBar_Lote = nullptr;
+    // "Conemb 3.1"
+    QRadioButton *RadioButton_Periodo31 = nullptr, *RadioButton_Fatura31 = nullptr, *RadioButton_VersaoRevisada = nullptr,
+                 *RadioButton_VersaoNaoRevisada = nullptr;
+    QDateEdit *DateEdit_DataIni31 = nullptr, *DateEdit_DataFim31 = nullptr;
+    QWidget *Panel_Periodo31 = nullptr, *Panel_Fatura31 = nullptr;
+    QLineEdit *Edit_FaturaInicio31 = nullptr, *Edit_FaturaFim31 = nullptr, *Edit_NomeArqCon31 = nullptr;
+    QPushButton *BitBtn_Conemb31 = nullptr;
+    QProgressBar *ProgressBar_Con31 = nullptr;
 
     // "Executar" of the OCOREN pages.
     void ExecutaOcoren(bool versao31);
+    // "Executar Todos Clientes": the page chosen now, for every client of the list in order.
+    void ExecutaTodosClientes();
+    // "Executar" of "Conemb 3.1" and "Conemb 3.0A".
+    void ExecutaConemb31();
+    void ExecutaConemb30();
+
+    // What one writer did for the current client, as the clerk is told.
+    struct Resultado {
+        enum Estado { Gravado, SemMovimento, Recusado, Cancelado } estado = Cancelado;
+        QString mensagem;
+    };
+    // The writers for the current client; `destino` empty: the clerk chooses the file.
+    Resultado exportaOcoren(bool versao31, const QString &destino = {});
+    Resultado exportaConemb30(const QString &destino = {});
     // Shows the client list's current row on every page.
     void MostraCliente();
 
@@ -57,6 +105,16 @@ protected:
 
 private:
     QWidget *pagina(const char *nome, const QString &titulo);
+    // The current client's row with its counters as stored now, and the file's context.
+    exporta::ClienteEdi clienteAtual();
+    void leContexto(exporta::ContextoOcoren &ctx);
+    // Each bill's invoices (and its CT-e key when a variant needs it), the wait window following them.
+    void leNotasDosConhecimentos(QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave, QProgressBar *barra);
+    void mostra(const Resultado &r);
+    // The file written whole under `caminho`, then confirmed by the server; why not, when either
+    // failed (the file then removed).
+    QString gravaEConfirma(const QString &tipo, const QString &caminho, const exporta::ArquivoEdi &conteudo, const QString &cliente,
+                        const QString &numero, bool reenvio, QProgressBar *barra);
     remote::ConnectionBroker *m_edi = nullptr;
     QList<QLineEdit *> m_camposDoCliente;   // per page: Cnpj, Razão Social, the two mailboxes
 };

@@ -30,6 +30,8 @@ QString colunaDoContador(const QString &tipo)
         return QStringLiteral("Doccob");
     if (tipo == QLatin1String("CONCOB"))
         return QStringLiteral("Concob");
+    if (tipo == QLatin1String("CONEMB"))
+        return QStringLiteral("Conemb");
     return {};
 }
 
@@ -111,6 +113,38 @@ int retiraOcorrenciaEdiNaoEnviada(db::Connection &c, const QString &filial, cons
                       {pf("F", filial.trimmed()), pf("L", lancamento.trimmed())}));
 }
 
+namespace {
+
+// A CONEMB file names its bills ("FilialLancamento;Controle"): each one the client's, as sender,
+// recipient or payer, and not yet sent unless resending; each is then marked sent ("OK").
+void marcaConhecimentosEnviados(db::Connection &c, const ConfirmacaoEdi &conf, const QString &cliente)
+{
+    QSet<QString> vistos;
+    for (const QString &l : conf.linhas) {
+        const QStringList k = l.split(u';');
+        if (k.size() != 2 || vistos.contains(l.trimmed()))
+            recusaNaFila(QString::fromUtf8("Conhecimento mal indicado: %1").arg(l));
+        vistos.insert(l.trimmed());
+        const Params chave{pf("FilialLancamento", k[0].trimmed()), pf("Controle", k[1].trimmed())};
+        const data::DataPacket cnh = c.query(QStringLiteral("SELECT CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, "
+                                                            "RegistroTransferido FROM CONHECIMENTO WHERE FilialLancamento = "
+                                                            ":FilialLancamento AND Controle = :Controle"),
+                                             chave);
+        const QString nome = k[0].trimmed() + u'-' + k[1].trimmed();
+        if (cnh.rows.isEmpty())
+            recusaNaFila(QString::fromUtf8("O conhecimento %1 não existe").arg(nome));
+        if (texto(cnh, 0, 0) != cliente && texto(cnh, 0, 1) != cliente && texto(cnh, 0, 2) != cliente)
+            recusaNaFila(QString::fromUtf8("O conhecimento %1 não é do cliente %2").arg(nome, cliente));
+        if (!conf.reenvio && texto(cnh, 0, 3) == QLatin1String("OK"))
+            recusaNaFila(QString::fromUtf8("O conhecimento %1 já foi enviado").arg(nome));
+        c.exec(QStringLiteral("UPDATE CONHECIMENTO SET RegistroTransferido = 'OK' WHERE FilialLancamento = :FilialLancamento AND "
+                              "Controle = :Controle"),
+               chave);
+    }
+}
+
+}  // namespace
+
 void confirmaArquivoEdi(db::Connection &c, const ConfirmacaoEdi &conf, const QString &filialDaSessao)
 {
     const QString tipo = conf.tipo.trimmed().toUpper();
@@ -137,6 +171,10 @@ void confirmaArquivoEdi(db::Connection &c, const ConfirmacaoEdi &conf, const QSt
                        .arg(tipo, conf.numero.trimmed(), cliente, esperado));
         c.exec(QStringLiteral("UPDATE OCORRENCIACLIENTE SET %1 = :Numero WHERE Cnpj = :Cnpj").arg(contador),
                chave + Params{pf("Numero", esperado)});
+    }
+    if (tipo == QLatin1String("CONEMB")) {
+        marcaConhecimentosEnviados(c, conf, cliente);
+        return;
     }
     if (!conf.linhas.isEmpty() && tipo != QLatin1String("OCOREN") && !ducoco)
         recusaNaFila(QString::fromUtf8("O arquivo %1 não marca ocorrências").arg(tipo));

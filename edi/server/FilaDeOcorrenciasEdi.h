@@ -12,7 +12,9 @@
 // - A reversal deletes the occurrence's waiting rows; rows already sent stay as the peers read them.
 // - A file is confirmed once it is whole on the workstation's disk: the client's counter must still
 //   give the file's number (the counter plus one), which is then stored, and the rows named must be
-//   the client's and waiting (or sent, when resending); otherwise nothing changes.
+//   the client's and waiting (or sent, when resending); otherwise nothing changes. A CONEMB file's
+//   bills must be the client's (sender, recipient or payer) and unsent unless resending: they are
+//   marked sent (RegistroTransferido "OK") only here.
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -40,7 +42,7 @@ struct ConfirmacaoEdi {
     QString tipo;       // "OCOREN", "DOCCOB", "CONCOB", "CONEMB" (a counter) or "DUCOCO" (none)
     QString cliente;    // the EDI client's Cnpj; DUCOCO: the establishment, the bills' sender
     QString numero;     // the file's number; empty for DUCOCO
-    QStringList linhas; // the queue rows reported, "Filial;Lancamento"
+    QStringList linhas; // the queue rows reported, "Filial;Lancamento"; CONEMB: its bills, "FilialLancamento;Controle"
     bool reenvio = false;
 };
 // Throws data::RemoteError("refused") with the reason; nothing is written then.

@@ -76,8 +76,8 @@ bool vazio(const QVariant &v) { return v.isNull() || v.toString().trimmed().isEm
     throw cv::data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("%1 do conhecimento é gravado pelo servidor").arg(coluna));
 }
 
-// A new bill carries none of the server's columns; a stored one keeps them, its key, and the
-// number of a CT-e ("UNI"), and is one of the session's branch.
+// A new bill carries none of the server's columns; a stored one keeps them, its key, the
+// number of a CT-e ("UNI") and its EDI sent mark, and is one of the session's branch.
 void colunasDoServidorNaEntrada(const cv::data::Delta &delta, const db::ProviderWriter &w)
 {
     using cv::data::UpdateKind;
@@ -86,6 +86,12 @@ void colunasDoServidorNaEntrada(const cv::data::Delta &delta, const db::Provider
         for (const db::WrittenRow &r : db::writtenRows(delta, tabela, coluna))
             if ((r.kind == UpdateKind::Insert && !vazio(r.after)) || (r.kind == UpdateKind::Modify && r.carried && r.before != r.after))
                 recusaColuna(coluna);
+    // "OK" is the EDI file's confirmation of a sent bill; the entry writes "SIM" or "NAO" only
+    const auto enviado = [](const QVariant &v) { return v.toString().trimmed().compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0; };
+    for (const db::WrittenRow &r : db::writtenRows(delta, tabela, QStringLiteral("RegistroTransferido")))
+        if ((r.kind == UpdateKind::Insert && enviado(r.after)) ||
+            (r.kind == UpdateKind::Modify && r.carried && r.before != r.after && (enviado(r.before) || enviado(r.after))))
+            recusaColuna(QStringLiteral("RegistroTransferido"));
     for (const db::WrittenRow &r : db::writtenRows(delta, tabela, QStringLiteral("FilialLancamento"))) {
         if (r.kind == UpdateKind::Insert)
             continue;

@@ -2,6 +2,7 @@
 #include "platform/text/Decimal.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -531,6 +532,8 @@ static double roundWith(double value, int decimals, bool halfEven)
 }
 
 double roundHalfEven(double value, int decimals) { return roundWith(value, decimals, true); }
+
+void FixedPoint4::add(double value) { m_count += qint64(std::llround(roundHalfUp(value, 4) * 10000.0)); }
 double roundHalfUp(double value, int decimals) { return roundWith(value, decimals, false); }
 
 // ---- reading ---------------------------------------------------------------------------

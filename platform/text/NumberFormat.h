@@ -100,6 +100,19 @@ double roundHalfEven(double value, int decimals);
 double roundHalfUp(double value, int decimals);        // half away from zero
 inline double roundMoney(double value) { return roundHalfEven(value, 2); }
 
+// A running total of amounts in fixed point with four decimals: a 64-bit count of
+// ten-thousandths, each amount rounded half away from zero on its 15-digit text first, so
+// 0.1 + 0.2 adds to exactly 0.3 and a trailer's sum of thousands of freights never drifts.
+class FixedPoint4 {
+public:
+    void add(double value);
+    qint64 tenThousandths() const { return m_count; }
+    double value() const { return double(m_count) / 10000.0; }
+
+private:
+    qint64 m_count = 0;
+};
+
 // ---- reading --------------------------------------------------------------------------
 // "1.234,56", "1234,56", "-0,5", " 12 ", "1,5E3": blanks around, a sign, thousands
 // separators only in whole groups of three. Anything else gives nullopt.

@@ -210,4 +210,22 @@ TEST_F(NumberFormatTest, ParsesBrazilianNumbers)
     EXPECT_EQ(parseNumber(u"1234.50", kPoint), 1234.5);
 }
 
+TEST(FixedPoint4, addsAmountsWithoutDriftAndKeepsFourDecimals)
+{
+    FixedPoint4 a;
+    a.add(0.1);
+    a.add(0.2);
+    EXPECT_EQ(a.tenThousandths(), 3000);
+    EXPECT_EQ(a.value(), 0.3);   // the double sum 0.1 + 0.2 is 0.30000000000000004
+    FixedPoint4 b;
+    for (int i = 0; i < 20000; ++i)
+        b.add(0.01);
+    EXPECT_EQ(b.tenThousandths(), 2000000);
+    FixedPoint4 c;
+    c.add(1234.56785);   // a fifth decimal rounds half away from zero
+    c.add(-0.00005);
+    EXPECT_EQ(c.tenThousandths(), 12345679 - 1);
+    EXPECT_EQ(FixedPoint4().value(), 0.0);
+}
+
 }  // namespace

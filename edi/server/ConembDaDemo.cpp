@@ -1,0 +1,74 @@
+// The demo EDI shipper's bills for its CONEMB files: three bills of the current month at the second
+// branch (whose bills no other demo figure counts), with two and three invoices, one carrying its
+// CT-e key and protocol, all printed and not yet sent. Runs after the EDI demo; bills already
+// there are left as the clerk's files left them.
+#include "appserver/DbService.h"
+#include "appserver/Modules.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
+
+namespace cv::edi::server {
+
+namespace {
+
+using data::FieldType;
+using data::Param;
+using data::Params;
+
+void semeiaConembDaDemo(appserver::Server &, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto conexao = database->database().acquire();
+    db::Connection &c = *conexao;
+    if (!db::isDemoDatabase(c))
+        return;
+    const QString cliente = QStringLiteral("77.889.900/0001-66");
+    const QDate hoje = QDate::currentDate();
+    const QDate inicio(hoje.year(), hoje.month(), 1);
+    struct Ctrc {
+        const char *controle;
+        int dia;
+        double peso, frete, icms;
+        std::initializer_list<const char *> notas;
+        const char *dacte, *protocolo;
+    };
+    const Ctrc bills[] = {
+        {"000000009410", 0, 120.5, 345.67, 41.48, {"9410", "9411"}, nullptr, nullptr},
+        {"000000009411", 1, 80.25, 210.1, 25.21, {"9412", "9413", "9414"}, "35261277889900000166570020000094111000094113", "135260000094111"},
+        {"000000009412", 2, 15, 64.2, 7.7, {"9415", "9416"}, nullptr, nullptr},
+    };
+    db::Transaction tx(c);
+    for (const Ctrc &k : bills) {
+        const Params chave{Param{QStringLiteral("FilialLancamento"), QStringLiteral("02")},
+                           Param{QStringLiteral("Controle"), QLatin1String(k.controle)}};
+        if (!c.scalar(QStringLiteral("SELECT 1 FROM CONHECIMENTO WHERE FilialLancamento = :FilialLancamento AND Controle = :Controle"), chave)
+                 .isNull())
+            continue;
+        const QDateTime emissao(qMin(inicio.addDays(k.dia), hoje), QTime(8, 0));
+        c.exec(QStringLiteral("INSERT INTO CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
+                              "Conhecimento, DataDeCadastro, DataDeEmissao, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, CifFob, "
+                              "Peso, ValorDaNota, FretePeso, FreteTotal, FreteAliquotaIcms, FreteIcms, ClasseCfop, Cfop, Volumes, Usuario, "
+                              "SituacaoDaImpressaoDoCtrc, RegistroTransferido, DACTE, NumeroDoProtocolo) VALUES (:FilialLancamento, "
+                              ":Controle, '01', '02', '01', 'UNI', :Numero, :Emissao, :Emissao, :Cliente, '33.445.566/0001-86', :Cliente, "
+                              "'CIF', :Peso, 1500, :Frete, :Frete, 12, :Icms, '6', '353', 3, 'MASTER', 'DOCUMENTO IMPRESSO', 'NAO', :Dacte, "
+                              ":Protocolo)"),
+               chave + Params{Param{QStringLiteral("Numero"), QLatin1String(k.controle).right(8)},
+                              Param{QStringLiteral("Emissao"), emissao, FieldType::DateTime}, Param{QStringLiteral("Cliente"), cliente},
+                              Param{QStringLiteral("Peso"), k.peso}, Param{QStringLiteral("Frete"), k.frete},
+                              Param{QStringLiteral("Icms"), k.icms},
+                              Param{QStringLiteral("Dacte"), k.dacte ? QVariant(QLatin1String(k.dacte)) : QVariant()},
+                              Param{QStringLiteral("Protocolo"), k.protocolo ? QVariant(QLatin1String(k.protocolo)) : QVariant()}});
+        for (const char *n : k.notas)
+            c.exec(QStringLiteral("INSERT INTO ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
+                                  "Volumes, Peso, ValorDaNota) VALUES (:FilialLancamento, :Controle, :Cliente, :Nota, '1', '01', 1, 10, 500)"),
+                   chave + Params{Param{QStringLiteral("Cliente"), cliente}, Param{QStringLiteral("Nota"), QLatin1String(n)}});
+    }
+    tx.commit();
+}
+
+}  // namespace
+
+}  // namespace cv::edi::server
+
+CV_SERVER_MODULE(zz_edi_demo_conemb, cv::edi::server::semeiaConembDaDemo)
