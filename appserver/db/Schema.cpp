@@ -212,8 +212,9 @@ QStringList clientReadOnlyTables()
             // server until a screen of theirs exists; the billing conditions and their terms by
             // their register's provider; the withholding tables by their registers' providers;
             // the imported return files by the import)
-            QStringLiteral("ATIVIDADE"), QStringLiteral("BANCOOCORRENCIAREJEICAO"), QStringLiteral("Bandeira"),
+            QStringLiteral("ATIVIDADE"), QStringLiteral("BANCOOCORRENCIAREJEICAO"),
             QStringLiteral("CampanhaBandeira"), QStringLiteral("CampanhaDestino"), QStringLiteral("CampanhaVRK"),
+            QStringLiteral("CampanhaProdutos"), QStringLiteral("CampanhaProdutosRecebido"),
             QStringLiteral("CamposPermitidosCCe"), QStringLiteral("CentroDeCustoConfiguracao"),
             QStringLiteral("CheckListCondicao"), QStringLiteral("CheckListEquipamento"), QStringLiteral("CheckListItemCondicao"),
             QStringLiteral("CheckListItemEquipamento"), QStringLiteral("CheckListKitProduto"),
@@ -431,6 +432,8 @@ const QList<RuledTable> &ruledTables()
         l += tables({"ProdutoVRK"}, w({"DataSetProvider_ProdutoVRK"}));
         l += tables({"EntradaVRK", "EntradaVRKItem"}, w({"DataSetProvider_EntradaVRK"}));
         l += tables({"MovimentoDeMateriaisVRK"}, {});
+        // the store brands: codes numbered by their register's provider
+        l += tables({"Bandeira"}, w({"DataSetProvider_Bandeira"}));
         // seller commission receipts: only the financial server's methods issue, mark and cancel them
         l += tables({"ReciboDeVendedor", "ReciboDeVendedorFatura"}, {});
         // the chart of accounts, cost centres and what hangs on them: each by its register's provider

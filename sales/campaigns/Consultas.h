@@ -9,12 +9,16 @@ inline constexpr auto TelaProdutoVRK = "Form_ProdutoVRK";
 inline constexpr auto TelaEntradaDeMateriais = "Form_EntradaDeMateriais";
 inline constexpr auto TelaAcertoSaldo = "Form_AcertoSaldo";
 inline constexpr auto TelaRelatorioDeMateriais = "Form_RelatorioDeMateriais";
+inline constexpr auto TelaBandeira = "Form_Bandeira";
+inline constexpr auto TelaAlteraBandeira = "Form_AlteraBandeira";
 
 inline constexpr auto ProviderProdutoVRK = "DataSetProvider_ProdutoVRK";
 inline constexpr auto ProviderEntradaVRK = "DataSetProvider_EntradaVRK";
 inline constexpr auto NivelDosItens = "SQLDataSet_EntradaVRKItem";
 inline constexpr auto MetodoConfirmarEntrada = "ConfirmarEntradaVRK";
 inline constexpr auto MetodoAcertoDeSaldo = "AcertoDeSaldoVRK";
+inline constexpr auto ProviderBandeira = "DataSetProvider_Bandeira";
+inline constexpr auto MetodoAlterarBandeira = "AlterarBandeiraDeCamapnha";   // spelled so on the server
 
 inline constexpr auto AguardandoConfirmacao = "AGUARDANDO CONFIRMACAO";
 inline constexpr auto EntradaConfirmada = "ENTRADA CONFIRMADA";
@@ -67,5 +71,31 @@ inline constexpr auto MovimentoDoPeriodo =
     "Select MMC.*,C.RazaoSocial, P.DescricaoDoProduto  from MovimentoDeMateriaisVRK MMC left join Cliente C on (MMC.Cnpj=C.Cnpj)  "
     "left join ProdutoVRK P on (MMC.Filial=P.Filial and MMC.CodigoDoProduto=P.CodigoDoProduto)  where MMC.DataDoMovimento>=:Inicio and "
     "DataDoMovimento<=:Fim Order by MMC.FilialLancamento,MMC.Controle ";
+
+// ---- the store brands (DataSetProvider_Bandeira, commercial server): names beginning with the
+// text as typed, or every brand
+inline constexpr auto BandeiraNenhuma = "Select * from Bandeira where CodigoDaBandeira is Null";
+inline constexpr auto BandeirasPorNome = "Select * from BANDEIRA where Descricao Like :Descricao ESCAPE '\\'";
+inline constexpr auto TodasAsBandeiras = "Select * from BANDEIRA";
+
+// ---- the brand change (generic provider and method, operational server); the brands of a
+// campaign in code order, so "the first row" is the same on both engines
+inline constexpr auto BandeirasDaCampanhaAAlterar =
+    "Select C.CodigoDaCampanha,C.DescricaoDaCampanha,B.Descricao,B.CodigoDaBandeira from CampanhaVRK C left join CampanhaBandeira CB on "
+    "(C.Filial=CB.Filial and C.CodigoDaCampanha=CB.CodigoDaCampanha) left join Bandeira B on (CB.CodigoDaBandeira=B.CodigoDaBandeira) "
+    "where C.Filial=:Filial and C.CodigoDaCampanha=:CodigoDaCampanha Order by CB.CodigoDaBandeira";
+inline constexpr auto OutrasBandeiras =
+    "Select CodigoDaBandeira,Descricao from Bandeira where CodigoDaBandeira<>:CodigoDaBandeira Order by CodigoDaBandeira";
+inline constexpr auto BandeirasGravadasDaCampanha =
+    "Select CodigoDaBandeira from CampanhaBandeira where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha Order by CodigoDaBandeira";
+inline constexpr auto BandeiraCadastrada = "Select Descricao from Bandeira where CodigoDaBandeira=:CodigoDaBandeira";
+#define CV_DA_BANDEIRA_ATUAL " set CodigoDaBandeira=:Nova where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:Atual"
+inline constexpr auto MoveProdutosDaBandeira = "Update CampanhaProdutos" CV_DA_BANDEIRA_ATUAL;
+inline constexpr auto MoveLojasDaBandeira = "Update CampanhaDestino" CV_DA_BANDEIRA_ATUAL;
+#undef CV_DA_BANDEIRA_ATUAL
+inline constexpr auto MoveBandeiraDaCampanha =
+    "Update CampanhaBandeira set CodigoDaBandeira=:Nova, Descricao=(Select B.Descricao from Bandeira B where B.CodigoDaBandeira=:Nova), "
+    "Logo=(Select B.Logo from Bandeira B where B.CodigoDaBandeira=:Nova) where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and "
+    "CodigoDaBandeira=:Atual";
 
 } // namespace cv::sales::consultas

@@ -13,6 +13,7 @@
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 #include "sales/campaigns/Consultas.h"
+#include "sales/server/BandeirasDaCampanha.h"
 #include "sales/server/MateriaisDaCampanha.h"
 
 namespace {
@@ -59,6 +60,15 @@ QVariant acertoDeSaldoVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
     return r.ok;
 }
 
+// AlterarBandeiraDeCamapnha(Filial, CodigoDaCampanha, CodigoDaBandeira): the campaign of the
+// session's branch (the argument's branch is not looked at) moves to the brand; a refusal raises
+// with its reason, which the screen shows instead of its success message.
+QVariant alterarBandeiraDeCamapnha(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    sv::alteraBandeiraDaCampanha(ctx.db(), ctx.session().user().branch, a.text(1), a.text(2));
+    return true;
+}
+
 void semeiaDemonstracao(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -69,7 +79,20 @@ void semeiaDemonstracao(db::Connection &c)
         {{"2780", "0500", "Cadastro de Produtos", "001.780", "Form_ProdutoVRK"},
          {"2781", "0500", "Entrada de Materias", "001.781", "Form_EntradaDeMateriais"},
          {"2782", "0500", "Acerto de Estoque", "001.782", "Form_AcertoSaldo"},
-         {"2783", "0500", "Relatório de Movimento de Materias", "001.783", "Form_RelatorioDeMateriais"}});
+         {"2783", "0500", "Relatório de Movimento de Materias", "001.783", "Form_RelatorioDeMateriais"},
+         {"2784", "0500", "Cadastro de Bandeiras", "001.784", "Form_Bandeira"},
+         {"2785", "0500", "Alterar Bandeira de Campanha", "001.785", "Form_AlteraBandeira"}});
+    // the brand of the demo campaign's stores and a second one, each with its logo
+    struct Marca {
+        const char *codigo, *descricao;
+        quint32 fundo, faixa;
+    };
+    for (const Marca &m : {Marca{"00001", "MAGAZINE", 0x1f3f8f, 0xf2c230}, Marca{"00002", "SUPERBOM", 0x2e8b3a, 0xffffff}})
+        if (c.scalar(s("Select 1 from Bandeira where CodigoDaBandeira=:C"), {Param{s("C"), QLatin1String(m.codigo)}}).isNull())
+            c.exec(s("Insert into Bandeira (CodigoDaBandeira, Descricao, Logo) values (:C, :D, :L)"),
+                   {Param{s("C"), QLatin1String(m.codigo)}, Param{s("D"), QLatin1String(m.descricao)},
+                    Param{s("L"), sv::logoDeDemonstracao(m.fundo, m.faixa), FieldType::Blob}});
+    db::advanceCounter(c, s("Bandeira.CodigoDaBandeira"), 2);
     // four materials of branch "01" with their balances, each brought in by an adjustment
     struct Material {
         const char *codigo, *descricao, *cliente, *unidade, *ncm;
@@ -117,12 +140,16 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
                          confirmarEntradaVRK);
     server.methods().add(logistica, QLatin1String(sql::MetodoAcertoDeSaldo), MethodRight::menu({QLatin1String(sql::TelaAcertoSaldo)}),
                          acertoDeSaldoVRK);
+    server.methods().add(QLatin1String(remote::identity::Operacional.progId), QLatin1String(sql::MetodoAlterarBandeira),
+                         MethodRight::menu({QLatin1String(sql::TelaAlteraBandeira)}), alterarBandeiraDeCamapnha);
     if (!database)
         return;
     database->providers(comercial).add(sv::provedorProdutoVRK());
     database->providers(logistica).add(sv::provedorEntradaVRK());
     database->addTableRule(sv::regraDosProdutos());
     database->addTableRule(sv::regraDasEntradas());
+    database->providers(comercial).add(sv::provedorBandeira());
+    database->addTableRule(sv::regraDasBandeiras());
     auto c = database->database().acquire();
     semeiaDemonstracao(*c);
 }
