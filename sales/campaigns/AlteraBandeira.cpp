@@ -65,6 +65,7 @@ TForm_AlteraBandeira::TForm_AlteraBandeira(remote::ConnectionBroker *operacional
     DBGrid_Campanha->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid_Campanha->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid_Campanha->horizontalHeader()->setStretchLastSection(true);
+    DBGrid_Campanha->verticalHeader()->hide();
     DBGrid_Campanha->setColumnWidth(0, 100);
     DBGrid_Campanha->setColumnWidth(1, 300);
     v->addWidget(DBGrid_Campanha, 1);
@@ -83,7 +84,8 @@ TForm_AlteraBandeira::TForm_AlteraBandeira(remote::ConnectionBroker *operacional
     });
     connect(ToolButton_Alterar, &QToolButton::clicked, this, [this] { Alterar(); });
     connect(fechar, &QToolButton::clicked, this, &QWidget::close);
-    resize(640, 360);
+    setMinimumSize(640, 360);   // the three columns read whole
+    Edit_CodigoDaCampanha->setFocus();
 }
 
 bool TForm_AlteraBandeira::CampanhaSaiu()

@@ -102,6 +102,9 @@ TForm_Bandeira::TForm_Bandeira(remote::ConnectionBroker *comercial, QWidget *par
         return QFileDialog::getOpenFileName(this, QString(), os::dialogStartPath(),
                                             u8("JPEG Image File (*.jpg);;Bitmaps (*.bmp)"));
     };
+    // the code is the server's: shown, never typed
+    if (auto *codigo = qobject_cast<QLineEdit *>(control(u8("CodigoDaBandeira"))))
+        codigo->setReadOnly(true);
     setFirstEdit(control(u8("Descricao")));
 
     connect(this, &RegisterScreen::afterNew, this, [this] {

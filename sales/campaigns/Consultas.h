@@ -11,6 +11,7 @@ inline constexpr auto TelaAcertoSaldo = "Form_AcertoSaldo";
 inline constexpr auto TelaRelatorioDeMateriais = "Form_RelatorioDeMateriais";
 inline constexpr auto TelaBandeira = "Form_Bandeira";
 inline constexpr auto TelaAlteraBandeira = "Form_AlteraBandeira";
+inline constexpr auto TelaCampanhaVRK = "Form_CampanhaVRK";
 
 inline constexpr auto ProviderProdutoVRK = "DataSetProvider_ProdutoVRK";
 inline constexpr auto ProviderEntradaVRK = "DataSetProvider_EntradaVRK";
@@ -18,6 +19,8 @@ inline constexpr auto NivelDosItens = "SQLDataSet_EntradaVRKItem";
 inline constexpr auto MetodoConfirmarEntrada = "ConfirmarEntradaVRK";
 inline constexpr auto MetodoAcertoDeSaldo = "AcertoDeSaldoVRK";
 inline constexpr auto ProviderBandeira = "DataSetProvider_Bandeira";
+inline constexpr auto MetodoLiberaCampanha = "LiberaCampanhaVRK";
+inline constexpr auto DocumentoImpresso = "DOCUMENTO IMPRESSO";
 inline constexpr auto MetodoAlterarBandeira = "AlterarBandeiraDeCamapnha";   // spelled so on the server
 
 inline constexpr auto AguardandoConfirmacao = "AGUARDANDO CONFIRMACAO";
@@ -97,5 +100,20 @@ inline constexpr auto MoveBandeiraDaCampanha =
     "Update CampanhaBandeira set CodigoDaBandeira=:Nova, Descricao=(Select B.Descricao from Bandeira B where B.CodigoDaBandeira=:Nova), "
     "Logo=(Select B.Logo from Bandeira B where B.CodigoDaBandeira=:Nova) where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and "
     "CodigoDaBandeira=:Atual";
+
+// ---- the release of a campaign for the stock write-off (LiberaCampanhaVRK, commercial server)
+inline constexpr auto CampanhaALiberar =
+    "Select CampanhaLiberada, Avulso, SituacaoDaCampanha, NFGerada, Cnpj, DescricaoDaCampanha from CampanhaVRK where Filial=:Filial and "
+    "CodigoDaCampanha=:CodigoDaCampanha";
+// each material of the campaign with its total and the balance of the campaign's branch
+inline constexpr auto TotaisDaCampanha =
+    "Select CP.CodigoDoProduto, Sum(CP.Quantidade) Total, Max(P.Saldo) Saldo, Count(P.CodigoDoProduto) Cadastrado from CampanhaProdutos CP "
+    "left join ProdutoVRK P on (P.Filial=CP.Filial and P.CodigoDoProduto=CP.CodigoDoProduto) where CP.Filial=:Filial and "
+    "CP.CodigoDaCampanha=:CodigoDaCampanha Group by CP.CodigoDoProduto Order by CP.CodigoDoProduto";
+// lowers a balance only while it covers the quantity, so two releases at once never take it below 0
+inline constexpr auto BaixaSaldo =
+    "Update ProdutoVRK set Saldo=Saldo-:Quantidade where Filial=:Filial and CodigoDoProduto=:CodigoDoProduto and Saldo>=:Quantidade";
+inline constexpr auto MarcaCampanhaLiberada =
+    "Update CampanhaVRK set CampanhaLiberada='SIM' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 
 } // namespace cv::sales::consultas

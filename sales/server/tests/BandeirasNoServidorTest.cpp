@@ -1,6 +1,6 @@
 // The store brands on the server, on each engine over the wire on the demo: a new brand's code
-// is the counter's five digits whatever the screen sent and never changes afterwards; no other
-// writer reaches the brands; and the brand change of a campaign moves its brand row, stores and
+// is the counter's five digits whatever the screen sent and never changes afterwards (that no
+// other writer reaches the brands is the materials' generic-provider case); and the brand change of a campaign moves its brand row, stores and
 // materials, or refuses with its reason and changes nothing.
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
@@ -67,13 +67,6 @@ protected:
         }
         return t.join(u' ');
     }
-    void produtoDaLoja(const char *campanha, const char *bandeira, const char *loja, const char *produto)
-    {
-        c->exec(tb("Insert into CampanhaProdutos (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Sequencia, CodigoDoProduto, "
-                   "Quantidade) values ('01', :C, :B, :L, '0001', :P, 10)"),
-                {Param{tb("C"), QLatin1String(campanha)}, Param{tb("B"), QLatin1String(bandeira)}, Param{tb("L"), QLatin1String(loja)},
-                 Param{tb("P"), QLatin1String(produto)}});
-    }
     test::BancoDoTeste banco{"cvband_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle c;
@@ -120,33 +113,11 @@ TEST_F(BandeirasPeloFio, aNewBrandTakesTheCountersCodeAndKeepsIt)
     EXPECT_EQ(texto(tb("Select CodigoDaBandeira from Bandeira where Descricao='REDE ECONOMIA'")), tb("00004"));
 }
 
-TEST_F(BandeirasPeloFio, onlyTheBrandsProviderWritesThem)
-{
-    ClientDataSet ds;
-    ds.setRemoteServer(&f->broker(remote::identity::Comercial));
-    ds.setProviderName(QLatin1String(db::GenericProvider));
-    ds.setCommandText(tb("Select * from Bandeira where CodigoDaBandeira='00001'"));
-    ds.open();
-    ASSERT_EQ(ds.recordCount(), 1);
-    ds.edit();
-    ds.fieldByName(tb("Descricao"))->setValue(tb("OUTRO NOME"));
-    ds.post();
-    int recusadas = 0;
-    try {
-        recusadas = ds.applyUpdates(0);
-    } catch (const data::RemoteError &) {
-        recusadas = 1;
-    }
-    EXPECT_GT(recusadas, 0);
-    EXPECT_EQ(texto(tb("Select Descricao from Bandeira where CodigoDaBandeira='00001'")), tb("MAGAZINE"));
-}
-
 TEST_F(BandeirasPeloFio, theBrandChangeMovesTheCampaignsRowsOrRefusesWithItsReason)
 {
-    // the demo campaign: brand 00001 with its two stores; one material at a store
-    produtoDaLoja("0000000001", "00001", "73.444.555/0001-04", "009701");
+    // the demo campaign: brand 00001 with its two stores of two materials each
     const QString antes = bandeirasGravadas("0000000001");
-    ASSERT_EQ(antes, tb("CampanhaBandeira:00001x1 CampanhaDestino:00001x2 CampanhaProdutos:00001x1"));
+    ASSERT_EQ(antes, tb("CampanhaBandeira:00001x1 CampanhaDestino:00001x2 CampanhaProdutos:00001x4"));
     // a second campaign with two brands
     c->exec(tb("Insert into CampanhaVRK (Filial, CodigoDaCampanha, DescricaoDaCampanha) values ('01', '0000009710', 'DUAS BANDEIRAS')"));
     c->exec(tb("Insert into CampanhaBandeira (Filial, CodigoDaCampanha, CodigoDaBandeira, Descricao) values ('01', '0000009710', '00001', "
@@ -172,7 +143,7 @@ TEST_F(BandeirasPeloFio, theBrandChangeMovesTheCampaignsRowsOrRefusesWithItsReas
 
     // the branch is the session's ("01"), never the argument's
     EXPECT_EQ(altera("0000000001", "00002", "02"), QString());
-    EXPECT_EQ(bandeirasGravadas("0000000001"), tb("CampanhaBandeira:00002x1 CampanhaDestino:00002x2 CampanhaProdutos:00002x1"));
+    EXPECT_EQ(bandeirasGravadas("0000000001"), tb("CampanhaBandeira:00002x1 CampanhaDestino:00002x2 CampanhaProdutos:00002x4"));
     // the brand row carries the new brand's name and logo, as when it is chosen in the entry
     EXPECT_EQ(texto(tb("Select Descricao from CampanhaBandeira where Filial='01' and CodigoDaCampanha='0000000001'")), tb("SUPERBOM"));
     const QByteArray logo = c->scalar(tb("Select Logo from CampanhaBandeira where Filial='01' and CodigoDaCampanha='0000000001'")).toByteArray();
