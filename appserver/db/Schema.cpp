@@ -213,8 +213,7 @@ QStringList clientReadOnlyTables()
             // their register's provider; the withholding tables by their registers' providers;
             // the imported return files by the import)
             QStringLiteral("ATIVIDADE"), QStringLiteral("BANCOOCORRENCIAREJEICAO"),
-            QStringLiteral("CampanhaBandeira"), QStringLiteral("CampanhaDestino"), QStringLiteral("CampanhaVRK"),
-            QStringLiteral("CampanhaProdutos"), QStringLiteral("CampanhaProdutosRecebido"),
+            QStringLiteral("CampanhaProdutosRecebido"),
             QStringLiteral("CamposPermitidosCCe"), QStringLiteral("CentroDeCustoConfiguracao"),
             QStringLiteral("CheckListCondicao"), QStringLiteral("CheckListEquipamento"), QStringLiteral("CheckListItemCondicao"),
             QStringLiteral("CheckListItemEquipamento"), QStringLiteral("CheckListKitProduto"),
@@ -434,6 +433,8 @@ const QList<RuledTable> &ruledTables()
         l += tables({"MovimentoDeMateriaisVRK"}, {});
         // the store brands: codes numbered by their register's provider
         l += tables({"Bandeira"}, w({"DataSetProvider_Bandeira"}));
+        // the campaigns: numbers, states and locks only through the entry's provider and methods
+        l += tables({"CampanhaVRK", "CampanhaBandeira", "CampanhaDestino", "CampanhaProdutos"}, w({"DataSetProvider_CampanhaVRK"}));
         // seller commission receipts: only the financial server's methods issue, mark and cancel them
         l += tables({"ReciboDeVendedor", "ReciboDeVendedorFatura"}, {});
         // the chart of accounts, cost centres and what hangs on them: each by its register's provider

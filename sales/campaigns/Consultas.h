@@ -20,6 +20,11 @@ inline constexpr auto MetodoConfirmarEntrada = "ConfirmarEntradaVRK";
 inline constexpr auto MetodoAcertoDeSaldo = "AcertoDeSaldoVRK";
 inline constexpr auto ProviderBandeira = "DataSetProvider_Bandeira";
 inline constexpr auto MetodoLiberaCampanha = "LiberaCampanhaVRK";
+inline constexpr auto ProviderCampanhaVRK = "DataSetProvider_CampanhaVRK";
+inline constexpr auto NivelDasBandeiras = "SQLDataSet_CampanhaBandeira";
+inline constexpr auto NivelDasLojas = "SQLDataSet_CampanhaDestino";
+inline constexpr auto NivelDosProdutos = "SQLDataSet_CampanhaProdutos";
+inline constexpr auto CampanhaAguardandoImpressao = "AGUARDANDO IMPRESSAO";
 inline constexpr auto DocumentoImpresso = "DOCUMENTO IMPRESSO";
 inline constexpr auto MetodoAlterarBandeira = "AlterarBandeiraDeCamapnha";   // spelled so on the server
 
@@ -100,6 +105,40 @@ inline constexpr auto MoveBandeiraDaCampanha =
     "Update CampanhaBandeira set CodigoDaBandeira=:Nova, Descricao=(Select B.Descricao from Bandeira B where B.CodigoDaBandeira=:Nova), "
     "Logo=(Select B.Logo from Bandeira B where B.CodigoDaBandeira=:Nova) where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and "
     "CodigoDaBandeira=:Atual";
+
+// ---- the campaign entry (DataSetProvider_CampanhaVRK, commercial server): its searches, none of
+// them restricted to a branch, and its three nested levels
+#define CV_CAMPANHAS "Select CC.*, C.RazaoSocial from CampanhaVRK CC Left join Cliente C on (CC.Cnpj=C.Cnpj) where "
+inline constexpr auto CampanhaNenhuma = CV_CAMPANHAS "CC.Filial is Null";
+inline constexpr auto CampanhasDoPeriodo = CV_CAMPANHAS "CC.DataDeEmissao>=:Inicio and CC.DataDeEmissao<=:Fim Order By CC.DataDeEmissao ";
+inline constexpr auto CampanhasDoCliente =
+    CV_CAMPANHAS "CC.Cnpj=:Cnpj and CC.DataDeEmissao>=:Inicio and CC.DataDeEmissao<=:Fim Order By CC.DataDeEmissao ";
+inline constexpr auto CampanhasPorDescricao =
+    CV_CAMPANHAS "CC.DescricaoDaCampanha like :DescricaoDaCampanha ESCAPE '\\' Order By CC.DataDeEmissao ";
+inline constexpr auto CampanhaPorNumero = CV_CAMPANHAS "CC.CodigoDaCampanha=:CodigoDaCampanha  ";
+inline constexpr auto CampanhasAbertas = CV_CAMPANHAS "CC.CampanhaLiberada=:CampanhaLiberada and Avulso=:Avulso Order By CC.DataDeEmissao ";
+#undef CV_CAMPANHAS
+inline constexpr auto BandeirasDaCampanha =
+    "Select * from CampanhaBandeira where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha Order by CodigoDaBandeira";
+inline constexpr auto LojasDaBandeira =
+    "Select * from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira Order by Ordem";
+inline constexpr auto ProdutosDaLoja =
+    "Select CP.*, P.DescricaoDoProduto, P.ValorUnitario, P.Saldo from CampanhaProdutos CP left join ProdutoVRK P on (P.Filial=CP.Filial and "
+    "P.CodigoDoProduto=CP.CodigoDoProduto) where CP.Filial=:Filial and CP.CodigoDaCampanha=:CodigoDaCampanha and "
+    "CP.CodigoDaBandeira=:CodigoDaBandeira and CP.CnpjDestinatario=:CnpjDestinatario Order by CP.Sequencia";
+// what the server reads to guard a campaign's rows
+inline constexpr auto EstadoDaCampanha =
+    "Select CampanhaLiberada, NFGerada from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto NotaImpressaDaLoja =
+    "Select NotaFiscal from NotaFiscalDeSaida where FilialVRK=:Filial and CodigoDaCampanhaVRK=:CodigoDaCampanha and "
+    "Destinatario=:CnpjDestinatario and FilialLancamento=:Filial and Situacao='NOTA FISCAL IMPRESSA' and SerieDaNotaFiscal='NF'";
+inline constexpr auto ProdutoDaCampanha =
+    "Select DescricaoDoProduto,ValorUnitario from ProdutoVRK where Filial=:Filial and CodigoDoProduto=:CodigoDoProduto";
+inline constexpr auto ProdutoRepetidoNaLoja =
+    "Select Count(*) from CampanhaProdutos where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira "
+    "and CnpjDestinatario=:CnpjDestinatario and CodigoDoProduto=:CodigoDoProduto";
+inline constexpr auto LojaDoCliente = "Select Fantasia, RazaoSocial, NumeroDaLoja, NumeroDoRoteiro from CLIENTE where Cnpj=:Cnpj";
+inline constexpr auto BandeiraEscolhida = "Select Descricao, Logo from Bandeira where CodigoDaBandeira=:CodigoDaBandeira";
 
 // ---- the release of a campaign for the stock write-off (LiberaCampanhaVRK, commercial server)
 inline constexpr auto CampanhaALiberar =

@@ -16,6 +16,7 @@
 #include "sales/server/BandeirasDaCampanha.h"
 #include "sales/server/LiberacaoDaCampanha.h"
 #include "sales/server/MateriaisDaCampanha.h"
+#include "sales/server/ProvedorDaCampanha.h"
 
 namespace {
 
@@ -190,6 +191,8 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
     database->addTableRule(sv::regraDasEntradas());
     database->providers(comercial).add(sv::provedorBandeira());
     database->addTableRule(sv::regraDasBandeiras());
+    database->providers(comercial).add(sv::provedorCampanhaVRK());
+    database->addTableRule(sv::regraDaCampanha());
     auto c = database->database().acquire();
     semeiaDemonstracao(*c);
 }
