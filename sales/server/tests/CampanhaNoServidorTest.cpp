@@ -1,17 +1,23 @@
 // The campaign entry's provider on each engine over the wire on the demo: a new campaign with its
 // brands, stores and materials takes the server's numbers, orders, sequences, stamps and states;
-// the materials' rules; and the locks of a released, an invoiced campaign and a store with a
+// the materials' rules; numbers and orders unique when workstations store at once; and the locks of a released, an invoiced campaign and a store with a
 // printed invoice, whoever writes.
 #include "appserver/db/Database.h"
+#include "appserver/db/tests/DbFixture.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "sales/campaigns/Consultas.h"
+#include "sales/server/ProvedorDaCampanha.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <set>
+#include <thread>
 
 using namespace cv;
 using data::ClientDataSet;
@@ -57,6 +63,7 @@ protected:
         solta(ds.get());
         return ds;
     }
+public:
     static void solta(ClientDataSet *ds)
     {
         for (int i = 0; i < ds->fieldCount(); ++i) {
@@ -101,6 +108,7 @@ protected:
         bandeiras->fieldByName(cn("CodigoDaBandeira"))->setValue(QLatin1String(codigo));
         bandeiras->post();
     }
+protected:
     QString v(const QString &consulta) { return c->scalar(consulta).toString().trimmed(); }
 
     test::BancoDoTeste banco{"cvcamp_"};
@@ -241,6 +249,111 @@ TEST_F(CampanhaPeloFio, releasedInvoicedAndPrintedStoresLockTheirRows)
     EXPECT_EQ(altera(tiraCampanha), QString());
     EXPECT_EQ(v(cn("Select Count(*) from CampanhaProdutos where CodigoDaCampanha='0000000001'")), cn("0"));
     EXPECT_EQ(v(cn("Select Count(*) from CampanhaDestino where CodigoDaCampanha='0000000001'")), cn("0"));
+}
+
+// ---- workstations storing at once, on each engine
+
+class CampanhaNoServidor : public cv::db::test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        auto r = std::make_shared<db::ProviderRegistry>();
+        r->add(sales::server::provedorCampanhaVRK());
+        r->addTableRule(sales::server::regraDaCampanha());
+        registro = r;
+        conn->exec(cn("Insert into Bandeira (CodigoDaBandeira, Descricao) values ('00001', 'MAGAZINE')"));
+        conn->exec(cn("Insert into ProdutoVRK (Filial, CodigoDoProduto, DescricaoDoProduto, ValorUnitario, Saldo) values "
+                      "('01', '009701', 'CANETA', 1, 0)"));
+        conn->exec(cn("Insert into CampanhaVRK (Filial, CodigoDaCampanha, DescricaoDaCampanha, CampanhaLiberada, NFGerada) values "
+                      "('01', '0000000001', 'MUITAS LOJAS', 'NAO', 'NAO')"));
+        conn->exec(cn("Insert into CampanhaBandeira (Filial, CodigoDaCampanha, CodigoDaBandeira, Descricao) values "
+                      "('01', '0000000001', '00001', 'MAGAZINE')"));
+        for (int i = 0; i < 20; ++i)
+            conn->exec(cn("Insert into CLIENTE (Cnpj, RazaoSocial, Fantasia, CodigoDaBandeira) values (:C, 'LOJA', 'LOJA', '00001')"),
+                       {Param{cn("C"), QStringLiteral("LOJA%1").arg(i, 2, 10, QLatin1Char('0'))}});
+    }
+    // One workstation: its own connection and provider session; the refusal or empty.
+    QString grava(const std::function<void(ClientDataSet &)> &mudanca, const char *texto, const data::Params &params = {})
+    {
+        auto conexao = db->acquire();
+        db::ProviderSession s(*conexao, registro);
+        db::ProviderWriter w;
+        w.login = cn("MASTER");
+        w.level = cn("9");
+        w.branch = cn("01");
+        w.now = kAgoraDaCampanha;
+        w.menuRight = [](db::Connection &, const QStringList &) { return true; };
+        s.setWriter(w);
+        ClientDataSet ds;
+        QStringList erros;
+        ds.onReconcileError = [&](data::ReconcileEvent &e) {
+            erros << e.error.message;
+            return data::ReconcileAction::Cancel;
+        };
+        ds.setRemoteServer(&s);
+        ds.setProviderName(QLatin1String(sql::ProviderCampanhaVRK));
+        ds.setCommandText(QLatin1String(texto));
+        for (const Param &p : params)
+            ds.setParam(p.name, p.value);
+        ds.open();
+        CampanhaPeloFio::solta(&ds);
+        mudanca(ds);
+        try {
+            ds.applyUpdates(0);
+        } catch (const data::RemoteError &e) {
+            erros << e.message();
+        }
+        return erros.join(u'\n');
+    }
+    std::shared_ptr<const db::ProviderRegistry> registro;
+};
+
+TEST_F(CampanhaNoServidor, twentyWorkstationsAtOnceNeverShareACampaignNumberOrAStoreOrder)
+{
+    std::mutex m;
+    QStringList erros;
+    std::vector<std::thread> estacoes;
+    for (int i = 0; i < 20; ++i)
+        estacoes.emplace_back([&, i] {
+            const QString lojaNova = grava(
+                [i](ClientDataSet &ds) {
+                    ClientDataSet *lojas = ds.fieldByName(QLatin1String(sql::NivelDasBandeiras))->nestedDataSet()->fieldByName(
+                        QLatin1String(sql::NivelDasLojas))->nestedDataSet();
+                    lojas->append();
+                    lojas->fieldByName(cn("CnpjDestinatario"))->setValue(QStringLiteral("LOJA%1").arg(i, 2, 10, QLatin1Char('0')));
+                    lojas->post();
+                    CampanhaPeloFio::material(lojas->fieldByName(QLatin1String(sql::NivelDosProdutos))->nestedDataSet(), "009701", 1);
+                },
+                sql::CampanhaPorNumero, {Param{cn("CodigoDaCampanha"), cn("0000000001")}});
+            const QString campanhaNova = grava(
+                [](ClientDataSet &ds) {
+                    ds.append();
+                    ds.fieldByName(cn("CodigoDaCampanha"))->setValue(cn("1766312345"));
+                    ds.fieldByName(cn("DescricaoDaCampanha"))->setValue(cn("AO MESMO TEMPO"));
+                    ds.post();
+                },
+                sql::CampanhaNenhuma);
+            std::lock_guard<std::mutex> g(m);
+            for (const QString &e : {lojaNova, campanhaNova})
+                if (!e.isEmpty())
+                    erros << e;
+        });
+    for (std::thread &t : estacoes)
+        t.join();
+    EXPECT_EQ(erros, QStringList());
+    auto distintos = [&](const char *consulta) {
+        QStringList l;
+        for (const data::Row &r : conn->query(QLatin1String(consulta)).rows)
+            l << r.value(0).toString().trimmed();
+        return std::pair{int(std::set<QString>(l.begin(), l.end()).size()), l.isEmpty() ? QString() : l.last()};
+    };
+    EXPECT_EQ(distintos("Select Ordem from CampanhaDestino where CodigoDaCampanha='0000000001' Order by Ordem"),
+              (std::pair{20, cn("00020")}));
+    EXPECT_EQ(distintos("Select CodigoDaCampanha from CampanhaVRK where DescricaoDaCampanha='AO MESMO TEMPO' Order by CodigoDaCampanha"),
+              (std::pair{20, cn("0000000021")}));
 }
 
 } // namespace
