@@ -154,7 +154,7 @@ bool TForm_AlteraBandeira::Alterar()
                                         {remote::Arg(shell::Config().Filial.trimmed()), remote::Arg(campanha),
                                          remote::Arg(ComboBox_NovaBandeira->currentText().left(5))});
     } catch (const data::RemoteError &e) {
-        // the Part reported success whatever happened; a refusal is shown with the server's reason
+        // the old screen reported success whatever happened; a refusal is shown with the server's reason
         ui::showMessage(e.message());
         return false;
     }

@@ -48,7 +48,7 @@ db::TableRule regraDasBandeiras()
     return regra;
 }
 
-// The Part lets the screen move any campaign whatever its state and leaves the rest to us:
+// The screen may move any campaign whatever its state; the rest is ours:
 // the campaign is the session branch's; only a campaign of exactly one brand moves (with two,
 // which of them would move is a guess); the new brand must be registered and differ from the
 // current one. The brand row takes the new brand's name and logo, as when a brand is chosen in

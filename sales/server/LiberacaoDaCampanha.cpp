@@ -19,7 +19,7 @@ QString textoDe(const QVariant &v) { return v.isNull() ? QString() : v.toString(
 
 } // namespace
 
-// The Part leaves the release to the server. Ours: the campaign is named by the branch and
+// The release's rules are the server's: the campaign is named by the branch and
 // number the entry lists (every branch's campaigns are listed there); its row is locked first,
 // so a second release queues and then finds it released. The balances are those of the
 // campaign's branch, whose materials the campaign's rows name, and the movements are that

@@ -28,7 +28,7 @@ Params daCampanha(const Params &v) { return {Param{pc("Filial"), valorDe(v, "Fil
 
 const QString kLiberada = QString::fromUtf8("Não é mais possível Alterar a Campanha, a mesma já foi Liberada!");
 
-// The Part's screen checks, held here for every writer: the campaign's state first, then the
+// The entry screen's checks, held here for every writer: the campaign's state first, then the
 // store's printed invoice, then what a new material must be.
 QString checaCampanha(db::Connection &c, const QString &tabela, UpdateKind kind, const Params &v)
 {
@@ -90,7 +90,7 @@ QString segueCampanha(db::Connection &c, const QString &tabela, UpdateKind kind,
             daValor(v, "UsuarioImp", QVariant(QMetaType(QMetaType::QString)));
             if (valorDe(v, "Avulso").isEmpty())
                 daValor(v, "Avulso", pc("NAO"));
-            // the Part's password: the server's date and time scrambled with the system's key
+            // the campaign's password: the server's date and time scrambled with the system's key
             const QDateTime agora = w.now.isValid() ? w.now : QDateTime::currentDateTime();
             daValor(v, "Senha", shell::Embaralha(pc("E"), agora.toString(pc("dd/MM/yyyy hh:mm:ss")), shell::ChaveDoSistema()).left(10));
         }
