@@ -5,6 +5,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/PictureField.h"
 #include "registers/Comum.h"
 #include "shell/Validacao.h"
 
@@ -136,19 +137,12 @@ bool TForm_EmpresaCadastro::CarregaLogo()
         return false;
     if (!ds->isEditing())
         ds->edit();
-    const QString nome = escolheImagem();
-    const QString ext = nome.section(u'.', -1).toUpper();
-    QFile arquivo(nome);
-    if (nome.isEmpty() || (ext != QLatin1String("JPG") && ext != QLatin1String("BMP")) || !arquivo.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const ui::PictureFile lido = ui::readPictureFile(escolheImagem(), {QStringLiteral("JPG"), QStringLiteral("BMP")}, bytes);
+    if (lido != ui::PictureFile::Loaded) {
         ds->cancel();
-        return false;
-    }
-    const QByteArray bytes = arquivo.readAll();
-    // Only a picture of the kind its name says is stored.
-    QImage imagem;
-    if (!imagem.loadFromData(bytes, ext == QLatin1String("JPG") ? "JPG" : "BMP")) {
-        ds->cancel();
-        cv::ui::showMessage(textoEmpresa("Arquivo de imagem inválido."));
+        if (lido == ui::PictureFile::Unreadable)
+            cv::ui::showMessage(textoEmpresa("Arquivo de imagem inválido."));
         return false;
     }
     ds->fieldByName(QStringLiteral("LogoTipo"))->setValue(bytes);
@@ -159,10 +153,7 @@ bool TForm_EmpresaCadastro::CarregaLogo()
 void TForm_EmpresaCadastro::mostraLogo()
 {
     ClientDataSet *ds = dataSet();
-    QPixmap p;
-    if (ds->active() && !ds->isEmpty())
-        p.loadFromData(ds->fieldByName(QStringLiteral("LogoTipo"))->asBytes());
-    DBImage_LogoTipo->setPixmap(p.isNull() ? QPixmap() : p.scaled(DBImage_LogoTipo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ui::showPicture(DBImage_LogoTipo, ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("LogoTipo"))->asBytes() : QByteArray());
 }
 
 } // namespace cv::registers

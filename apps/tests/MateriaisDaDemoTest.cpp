@@ -8,6 +8,8 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "sales/campaigns/AcertoSaldo.h"
+#include "sales/campaigns/AlteraBandeira.h"
+#include "sales/campaigns/Bandeira.h"
 #include "sales/campaigns/EntradaDeMateriais.h"
 #include "sales/campaigns/ProdutoVRK.h"
 #include "sales/campaigns/RelatorioDeMateriais.h"
@@ -18,7 +20,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QImage>
 #include <QMdiArea>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -78,5 +82,44 @@ TEST(MateriaisDaDemo, theWaitingInvoiceIsConfirmedAnAdjustmentTakesOutAndBothAre
         if (l.codigo.trimmed() == QStringLiteral("009701"))
             tipos << l.tipo.trimmed();
     EXPECT_EQ(tipos, (QStringList{QStringLiteral("ACERTO ENTRADA"), QStringLiteral("ENTRADA"), QStringLiteral("ACERTO SAIDA")}));
+    area.closeAllSubWindows();
+}
+
+// The store brands on a fresh demo: from their "Comercial" rows the clerk lists the brands with
+// their logos and moves the demo campaign to the second brand.
+TEST(MateriaisDaDemo, theBrandsAreListedWithTheirLogosAndTheDemoCampaignMovesToAnother)
+{
+    test::TemporaryHome home;
+    test::ServerFixture f;
+    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(QDate::currentDate(), QTime(9, 30)));
+    ui::ScopedModalRunner modal([](QDialog &) { return 0; });
+    ui::RecordingMessageSink sink;
+    sink.defaultAnswer = ui::MessageResult::Yes;
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    auto *bandeiras = qobject_cast<sales::TForm_Bandeira *>(test::abrePeloMenu(despacho, f, "Form_Bandeira"));
+    ASSERT_NE(bandeiras, nullptr);
+    bandeiras->Pesquisar();
+    ASSERT_EQ(bandeiras->ClientDataSet_Bandeira->recordCount(), 2);
+    for (bandeiras->ClientDataSet_Bandeira->first(); !bandeiras->ClientDataSet_Bandeira->eof(); bandeiras->ClientDataSet_Bandeira->next())
+        EXPECT_FALSE(QImage::fromData(bandeiras->ClientDataSet_Bandeira->fieldByName(QStringLiteral("Logo"))->asBytes()).isNull());
+
+    auto *altera = qobject_cast<sales::TForm_AlteraBandeira *>(test::abrePeloMenu(despacho, f, "Form_AlteraBandeira"));
+    ASSERT_NE(altera, nullptr);
+    altera->Edit_CodigoDaCampanha->setText(QStringLiteral("1"));
+    ASSERT_TRUE(altera->CampanhaSaiu());
+    altera->Consultar();
+    ASSERT_EQ(altera->DBGrid_Campanha->rowCount(), 1);
+    EXPECT_EQ(altera->DBGrid_Campanha->item(0, 2)->text(), QStringLiteral("MAGAZINE"));
+    sink.clear();
+    EXPECT_TRUE(altera->Alterar());
+    EXPECT_EQ(sink.texts().value(1), QStringLiteral("Ok. Bandeira alterada, favor re-imprimir os Protocolos!"));
+    EXPECT_EQ(f.connection()->scalar(QStringLiteral("Select Descricao from CampanhaBandeira where Filial='01' and CodigoDaCampanha='0000000001'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("SUPERBOM"));
     area.closeAllSubWindows();
 }

@@ -212,8 +212,8 @@ QStringList clientReadOnlyTables()
             // server until a screen of theirs exists; the billing conditions and their terms by
             // their register's provider; the withholding tables by their registers' providers;
             // the imported return files by the import)
-            QStringLiteral("ATIVIDADE"), QStringLiteral("BANCOOCORRENCIAREJEICAO"), QStringLiteral("Bandeira"),
-            QStringLiteral("CampanhaBandeira"), QStringLiteral("CampanhaDestino"), QStringLiteral("CampanhaVRK"),
+            QStringLiteral("ATIVIDADE"), QStringLiteral("BANCOOCORRENCIAREJEICAO"),
+            QStringLiteral("CampanhaProdutosRecebido"),
             QStringLiteral("CamposPermitidosCCe"), QStringLiteral("CentroDeCustoConfiguracao"),
             QStringLiteral("CheckListCondicao"), QStringLiteral("CheckListEquipamento"), QStringLiteral("CheckListItemCondicao"),
             QStringLiteral("CheckListItemEquipamento"), QStringLiteral("CheckListKitProduto"),
@@ -435,6 +435,10 @@ const QList<RuledTable> &ruledTables()
         l += tables({"ProdutoVRK"}, w({"DataSetProvider_ProdutoVRK"}));
         l += tables({"EntradaVRK", "EntradaVRKItem"}, w({"DataSetProvider_EntradaVRK"}));
         l += tables({"MovimentoDeMateriaisVRK"}, {});
+        // the store brands: codes numbered by their register's provider
+        l += tables({"Bandeira"}, w({"DataSetProvider_Bandeira"}));
+        // the campaigns: numbers, states and locks only through the entry's provider and methods
+        l += tables({"CampanhaVRK", "CampanhaBandeira", "CampanhaDestino", "CampanhaProdutos"}, w({"DataSetProvider_CampanhaVRK"}));
         // seller commission receipts: only the financial server's methods issue, mark and cancel them
         l += tables({"ReciboDeVendedor", "ReciboDeVendedorFatura"}, {});
         // the chart of accounts, cost centres and what hangs on them: each by its register's provider

@@ -9,12 +9,24 @@ inline constexpr auto TelaProdutoVRK = "Form_ProdutoVRK";
 inline constexpr auto TelaEntradaDeMateriais = "Form_EntradaDeMateriais";
 inline constexpr auto TelaAcertoSaldo = "Form_AcertoSaldo";
 inline constexpr auto TelaRelatorioDeMateriais = "Form_RelatorioDeMateriais";
+inline constexpr auto TelaBandeira = "Form_Bandeira";
+inline constexpr auto TelaAlteraBandeira = "Form_AlteraBandeira";
+inline constexpr auto TelaCampanhaVRK = "Form_CampanhaVRK";
 
 inline constexpr auto ProviderProdutoVRK = "DataSetProvider_ProdutoVRK";
 inline constexpr auto ProviderEntradaVRK = "DataSetProvider_EntradaVRK";
 inline constexpr auto NivelDosItens = "SQLDataSet_EntradaVRKItem";
 inline constexpr auto MetodoConfirmarEntrada = "ConfirmarEntradaVRK";
 inline constexpr auto MetodoAcertoDeSaldo = "AcertoDeSaldoVRK";
+inline constexpr auto ProviderBandeira = "DataSetProvider_Bandeira";
+inline constexpr auto MetodoLiberaCampanha = "LiberaCampanhaVRK";
+inline constexpr auto ProviderCampanhaVRK = "DataSetProvider_CampanhaVRK";
+inline constexpr auto NivelDasBandeiras = "SQLDataSet_CampanhaBandeira";
+inline constexpr auto NivelDasLojas = "SQLDataSet_CampanhaDestino";
+inline constexpr auto NivelDosProdutos = "SQLDataSet_CampanhaProdutos";
+inline constexpr auto CampanhaAguardandoImpressao = "AGUARDANDO IMPRESSAO";
+inline constexpr auto DocumentoImpresso = "DOCUMENTO IMPRESSO";
+inline constexpr auto MetodoAlterarBandeira = "AlterarBandeiraDeCamapnha";   // spelled so on the server
 
 inline constexpr auto AguardandoConfirmacao = "AGUARDANDO CONFIRMACAO";
 inline constexpr auto EntradaConfirmada = "ENTRADA CONFIRMADA";
@@ -67,5 +79,80 @@ inline constexpr auto MovimentoDoPeriodo =
     "Select MMC.*,C.RazaoSocial, P.DescricaoDoProduto  from MovimentoDeMateriaisVRK MMC left join Cliente C on (MMC.Cnpj=C.Cnpj)  "
     "left join ProdutoVRK P on (MMC.Filial=P.Filial and MMC.CodigoDoProduto=P.CodigoDoProduto)  where MMC.DataDoMovimento>=:Inicio and "
     "DataDoMovimento<=:Fim Order by MMC.FilialLancamento,MMC.Controle ";
+
+// ---- the store brands (DataSetProvider_Bandeira, commercial server): names beginning with the
+// text as typed, or every brand
+inline constexpr auto BandeiraNenhuma = "Select * from Bandeira where CodigoDaBandeira is Null";
+inline constexpr auto BandeirasPorNome = "Select * from BANDEIRA where Descricao Like :Descricao ESCAPE '\\'";
+inline constexpr auto TodasAsBandeiras = "Select * from BANDEIRA";
+
+// ---- the brand change (generic provider and method, operational server); the brands of a
+// campaign in code order, so "the first row" is the same on both engines
+inline constexpr auto BandeirasDaCampanhaAAlterar =
+    "Select C.CodigoDaCampanha,C.DescricaoDaCampanha,B.Descricao,B.CodigoDaBandeira from CampanhaVRK C left join CampanhaBandeira CB on "
+    "(C.Filial=CB.Filial and C.CodigoDaCampanha=CB.CodigoDaCampanha) left join Bandeira B on (CB.CodigoDaBandeira=B.CodigoDaBandeira) "
+    "where C.Filial=:Filial and C.CodigoDaCampanha=:CodigoDaCampanha Order by CB.CodigoDaBandeira";
+inline constexpr auto OutrasBandeiras =
+    "Select CodigoDaBandeira,Descricao from Bandeira where CodigoDaBandeira<>:CodigoDaBandeira Order by CodigoDaBandeira";
+inline constexpr auto BandeirasGravadasDaCampanha =
+    "Select CodigoDaBandeira from CampanhaBandeira where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha Order by CodigoDaBandeira";
+inline constexpr auto BandeiraCadastrada = "Select Descricao from Bandeira where CodigoDaBandeira=:CodigoDaBandeira";
+#define CV_DA_BANDEIRA_ATUAL " set CodigoDaBandeira=:Nova where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:Atual"
+inline constexpr auto MoveProdutosDaBandeira = "Update CampanhaProdutos" CV_DA_BANDEIRA_ATUAL;
+inline constexpr auto MoveLojasDaBandeira = "Update CampanhaDestino" CV_DA_BANDEIRA_ATUAL;
+#undef CV_DA_BANDEIRA_ATUAL
+inline constexpr auto MoveBandeiraDaCampanha =
+    "Update CampanhaBandeira set CodigoDaBandeira=:Nova, Descricao=(Select B.Descricao from Bandeira B where B.CodigoDaBandeira=:Nova), "
+    "Logo=(Select B.Logo from Bandeira B where B.CodigoDaBandeira=:Nova) where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and "
+    "CodigoDaBandeira=:Atual";
+
+// ---- the campaign entry (DataSetProvider_CampanhaVRK, commercial server): its searches, none of
+// them restricted to a branch, and its three nested levels
+#define CV_CAMPANHAS "Select CC.*, C.RazaoSocial from CampanhaVRK CC Left join Cliente C on (CC.Cnpj=C.Cnpj) where "
+inline constexpr auto CampanhaNenhuma = CV_CAMPANHAS "CC.Filial is Null";
+inline constexpr auto CampanhasDoPeriodo = CV_CAMPANHAS "CC.DataDeEmissao>=:Inicio and CC.DataDeEmissao<=:Fim Order By CC.DataDeEmissao ";
+inline constexpr auto CampanhasDoCliente =
+    CV_CAMPANHAS "CC.Cnpj=:Cnpj and CC.DataDeEmissao>=:Inicio and CC.DataDeEmissao<=:Fim Order By CC.DataDeEmissao ";
+inline constexpr auto CampanhasPorDescricao =
+    CV_CAMPANHAS "CC.DescricaoDaCampanha like :DescricaoDaCampanha ESCAPE '\\' Order By CC.DataDeEmissao ";
+inline constexpr auto CampanhaPorNumero = CV_CAMPANHAS "CC.CodigoDaCampanha=:CodigoDaCampanha  ";
+inline constexpr auto CampanhasAbertas = CV_CAMPANHAS "CC.CampanhaLiberada=:CampanhaLiberada and Avulso=:Avulso Order By CC.DataDeEmissao ";
+#undef CV_CAMPANHAS
+inline constexpr auto BandeirasDaCampanha =
+    "Select * from CampanhaBandeira where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha Order by CodigoDaBandeira";
+inline constexpr auto LojasDaBandeira =
+    "Select * from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira Order by Ordem";
+inline constexpr auto ProdutosDaLoja =
+    "Select CP.*, P.DescricaoDoProduto, P.ValorUnitario, P.Saldo from CampanhaProdutos CP left join ProdutoVRK P on (P.Filial=CP.Filial and "
+    "P.CodigoDoProduto=CP.CodigoDoProduto) where CP.Filial=:Filial and CP.CodigoDaCampanha=:CodigoDaCampanha and "
+    "CP.CodigoDaBandeira=:CodigoDaBandeira and CP.CnpjDestinatario=:CnpjDestinatario Order by CP.Sequencia";
+// what the server reads to guard a campaign's rows
+inline constexpr auto EstadoDaCampanha =
+    "Select CampanhaLiberada, NFGerada from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto NotaImpressaDaLoja =
+    "Select NotaFiscal from NotaFiscalDeSaida where FilialVRK=:Filial and CodigoDaCampanhaVRK=:CodigoDaCampanha and "
+    "Destinatario=:CnpjDestinatario and FilialLancamento=:Filial and Situacao='NOTA FISCAL IMPRESSA' and SerieDaNotaFiscal='NF'";
+inline constexpr auto ProdutoDaCampanha =
+    "Select DescricaoDoProduto,ValorUnitario from ProdutoVRK where Filial=:Filial and CodigoDoProduto=:CodigoDoProduto";
+inline constexpr auto ProdutoRepetidoNaLoja =
+    "Select Count(*) from CampanhaProdutos where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira "
+    "and CnpjDestinatario=:CnpjDestinatario and CodigoDoProduto=:CodigoDoProduto";
+inline constexpr auto LojaDoCliente = "Select Fantasia, RazaoSocial, NumeroDaLoja, NumeroDoRoteiro from CLIENTE where Cnpj=:Cnpj";
+inline constexpr auto BandeiraEscolhida = "Select Descricao, Logo from Bandeira where CodigoDaBandeira=:CodigoDaBandeira";
+
+// ---- the release of a campaign for the stock write-off (LiberaCampanhaVRK, commercial server)
+inline constexpr auto CampanhaALiberar =
+    "Select CampanhaLiberada, Avulso, SituacaoDaCampanha, NFGerada, Cnpj, DescricaoDaCampanha from CampanhaVRK where Filial=:Filial and "
+    "CodigoDaCampanha=:CodigoDaCampanha";
+// each material of the campaign with its total and the balance of the campaign's branch
+inline constexpr auto TotaisDaCampanha =
+    "Select CP.CodigoDoProduto, Sum(CP.Quantidade) Total, Max(P.Saldo) Saldo, Count(P.CodigoDoProduto) Cadastrado from CampanhaProdutos CP "
+    "left join ProdutoVRK P on (P.Filial=CP.Filial and P.CodigoDoProduto=CP.CodigoDoProduto) where CP.Filial=:Filial and "
+    "CP.CodigoDaCampanha=:CodigoDaCampanha Group by CP.CodigoDoProduto Order by CP.CodigoDoProduto";
+// lowers a balance only while it covers the quantity, so two releases at once never take it below 0
+inline constexpr auto BaixaSaldo =
+    "Update ProdutoVRK set Saldo=Saldo-:Quantidade where Filial=:Filial and CodigoDoProduto=:CodigoDoProduto and Saldo>=:Quantidade";
+inline constexpr auto MarcaCampanhaLiberada =
+    "Update CampanhaVRK set CampanhaLiberada='SIM' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 
 } // namespace cv::sales::consultas

@@ -2,6 +2,8 @@
 
 #include "platform/ui/ScreenRegistry.h"
 #include "sales/campaigns/AcertoSaldo.h"
+#include "sales/campaigns/AlteraBandeira.h"
+#include "sales/campaigns/Bandeira.h"
 #include "sales/campaigns/EntradaDeMateriais.h"
 #include "sales/campaigns/ProdutoVRK.h"
 #include "sales/campaigns/RelatorioDeMateriais.h"
@@ -15,6 +17,8 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_EntradaDeMateriais"), [] { return new TForm_EntradaDeMateriais; });
     registerScreen(QStringLiteral("TForm_AcertoSaldo"), [] { return new TForm_AcertoSaldo; });
     registerScreen(QStringLiteral("TForm_RelatorioDeMateriais"), [] { return new TForm_RelatorioDeMateriais; });
+    registerScreen(QStringLiteral("TForm_Bandeira"), [] { return new TForm_Bandeira; });
+    registerScreen(QStringLiteral("TForm_AlteraBandeira"), [] { return new TForm_AlteraBandeira; });
 }
 
 } // namespace cv::sales

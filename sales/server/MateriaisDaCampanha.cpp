@@ -34,15 +34,6 @@ bool igual(const QVariant &a, const QVariant &b)
     return txt(a) == txt(b);
 }
 
-// Columns a change may not move: the keys, the numbers and what only the server writes.
-void guardaColunas(const data::Delta &delta, const char *tabela, std::initializer_list<const char *> colunas)
-{
-    for (const char *col : colunas)
-        for (const db::WrittenRow &w : db::writtenRows(delta, QLatin1String(tabela), QLatin1String(col)))
-            if (w.kind == UpdateKind::Modify && w.carried && !igual(w.before, w.after))
-                recusa(s("O campo %1 é gravado somente pelo servidor").arg(QLatin1String(col)));
-}
-
 // Every stored row a delta touches belongs to the session's branch, and a new one is stamped so.
 void daFilialDaSessao(const data::Delta &delta, const char *tabela, const char *coluna, const db::ProviderWriter &w)
 {
@@ -137,6 +128,14 @@ db::NumberedField sempre(const char *campo, const char *contador, const char *po
 }
 
 } // namespace
+
+void guardaColunas(const data::Delta &delta, const char *tabela, std::initializer_list<const char *> colunas)
+{
+    for (const char *col : colunas)
+        for (const db::WrittenRow &w : db::writtenRows(delta, QLatin1String(tabela), QLatin1String(col)))
+            if (w.kind == UpdateKind::Modify && w.carried && !igual(w.before, w.after))
+                recusa(s("O campo %1 é gravado somente pelo servidor").arg(QLatin1String(col)));
+}
 
 db::ProviderDef provedorProdutoVRK()
 {

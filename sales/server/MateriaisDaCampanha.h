@@ -24,6 +24,10 @@ db::ProviderDef provedorEntradaVRK();
 db::TableRule regraDosProdutos();
 db::TableRule regraDasEntradas();
 
+// Refuses a delta that changes any of `colunas` of `tabela` in a stored row: the keys, the numbers
+// and what only the server writes.
+void guardaColunas(const data::Delta &delta, const char *tabela, std::initializer_list<const char *> colunas);
+
 struct QuemMovimenta {
     QString login, filial;
     QDateTime agora;

@@ -13,7 +13,10 @@
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 #include "sales/campaigns/Consultas.h"
+#include "sales/server/BandeirasDaCampanha.h"
+#include "sales/server/LiberacaoDaCampanha.h"
 #include "sales/server/MateriaisDaCampanha.h"
+#include "sales/server/ProvedorDaCampanha.h"
 
 namespace {
 
@@ -59,6 +62,26 @@ QVariant acertoDeSaldoVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
     return r.ok;
 }
 
+// AlterarBandeiraDeCamapnha(Filial, CodigoDaCampanha, CodigoDaBandeira): the campaign of the
+// session's branch (the argument's branch is not looked at) moves to the brand; a refusal raises
+// with its reason, which the screen shows instead of its success message.
+QVariant alterarBandeiraDeCamapnha(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    sv::alteraBandeiraDaCampanha(ctx.db(), ctx.session().user().branch, a.text(1), a.text(2));
+    return true;
+}
+
+// LiberaCampanhaVRK(Filial, CodigoDaCampanha, Usuario[, var Motivo]) -> Boolean. The campaign is
+// the one the arguments name (the entry lists every branch's); the user is the session's. Every
+// refusal answers false; a caller that passes a fourth argument by reference gets the reason.
+QVariant liberaCampanhaVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const sv::ResultadoDaLiberacao r = sv::liberaCampanha(ctx.db(), a.text(0), a.text(1), quem(ctx));
+    if (a.byRef(3))
+        a.set(3, r.motivo);
+    return r.ok;
+}
+
 void semeiaDemonstracao(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -69,7 +92,46 @@ void semeiaDemonstracao(db::Connection &c)
         {{"2780", "0500", "Cadastro de Produtos", "001.780", "Form_ProdutoVRK"},
          {"2781", "0500", "Entrada de Materias", "001.781", "Form_EntradaDeMateriais"},
          {"2782", "0500", "Acerto de Estoque", "001.782", "Form_AcertoSaldo"},
-         {"2783", "0500", "Relatório de Movimento de Materias", "001.783", "Form_RelatorioDeMateriais"}});
+         {"2783", "0500", "Relatório de Movimento de Materias", "001.783", "Form_RelatorioDeMateriais"},
+         {"2784", "0500", "Cadastro de Bandeiras", "001.784", "Form_Bandeira"},
+         {"2785", "0500", "Alterar Bandeira de Campanha", "001.785", "Form_AlteraBandeira"}});
+    // the brand of the demo campaign's stores and a second one, each with its logo
+    struct Marca {
+        const char *codigo, *descricao;
+        quint32 fundo, faixa;
+    };
+    for (const Marca &m : {Marca{"00001", "MAGAZINE", 0x1f3f8f, 0xf2c230}, Marca{"00002", "SUPERBOM", 0x2e8b3a, 0xffffff}})
+        if (c.scalar(s("Select 1 from Bandeira where CodigoDaBandeira=:C"), {Param{s("C"), QLatin1String(m.codigo)}}).isNull())
+            c.exec(s("Insert into Bandeira (CodigoDaBandeira, Descricao, Logo) values (:C, :D, :L)"),
+                   {Param{s("C"), QLatin1String(m.codigo)}, Param{s("D"), QLatin1String(m.descricao)},
+                    Param{s("L"), sv::logoDeDemonstracao(m.fundo, m.faixa), FieldType::Blob}});
+    db::advanceCounter(c, s("Bandeira.CodigoDaBandeira"), 2);
+    // the delivery seed's demo campaign completed and left open: its shipper, its state, and
+    // the materials of its two stores
+    c.exec(s("Update CampanhaVRK set Cnpj='61.234.567/0001-17', DataDeEmissao=:D, ValorDaCampanha=0, SituacaoDaCampanha='AGUARDANDO IMPRESSAO', "
+             "Avulso='NAO', CampanhaLiberada='NAO', NFGerada='NAO', Carona='NAO', TipoDeCampanha='PAGANTE', Usuario='MASTER', "
+             "Observacao='MATERIAL DE NATAL PARA AS LOJAS' where Filial='01' and CodigoDaCampanha='0000000001' and CampanhaLiberada is null"),
+           {Param{s("D"), QDateTime(QDate::currentDate(), QTime(8, 0)), FieldType::DateTime}});
+    c.exec(s("Update CampanhaDestino set Ordem=:O where Filial='01' and CodigoDaCampanha='0000000001' and CnpjDestinatario=:L and Ordem is null"),
+           {Param{s("O"), s("00001")}, Param{s("L"), s("73.444.555/0001-04")}});
+    c.exec(s("Update CampanhaDestino set Ordem=:O where Filial='01' and CodigoDaCampanha='0000000001' and CnpjDestinatario=:L and Ordem is null"),
+           {Param{s("O"), s("00002")}, Param{s("L"), s("73.444.555/0002-87")}});
+    struct Item {
+        const char *loja, *sequencia, *produto;
+        double quantidade;
+    };
+    if (!c.scalar(s("Select 1 from CampanhaVRK where Filial='01' and CodigoDaCampanha='0000000001'")).isNull())
+        for (const Item &i : {Item{"73.444.555/0001-04", "0001", "009701", 100}, Item{"73.444.555/0001-04", "0002", "009703", 20},
+                              Item{"73.444.555/0002-87", "0001", "009701", 150}, Item{"73.444.555/0002-87", "0002", "009702", 12}})
+            if (c.scalar(s("Select 1 from CampanhaProdutos where Filial='01' and CodigoDaCampanha='0000000001' and CnpjDestinatario=:L and "
+                           "Sequencia=:S"),
+                         {Param{s("L"), QLatin1String(i.loja)}, Param{s("S"), QLatin1String(i.sequencia)}})
+                    .isNull())
+                c.exec(s("Insert into CampanhaProdutos (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Sequencia, CodigoDoProduto, "
+                         "Quantidade) Select Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, :S, :P, :Q from CampanhaDestino where "
+                         "Filial='01' and CodigoDaCampanha='0000000001' and CnpjDestinatario=:L"),
+                       {Param{s("L"), QLatin1String(i.loja)}, Param{s("S"), QLatin1String(i.sequencia)}, Param{s("P"), QLatin1String(i.produto)},
+                        Param{s("Q"), i.quantidade, FieldType::Float}});
     // four materials of branch "01" with their balances, each brought in by an adjustment
     struct Material {
         const char *codigo, *descricao, *cliente, *unidade, *ncm;
@@ -117,16 +179,57 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
                          confirmarEntradaVRK);
     server.methods().add(logistica, QLatin1String(sql::MetodoAcertoDeSaldo), MethodRight::menu({QLatin1String(sql::TelaAcertoSaldo)}),
                          acertoDeSaldoVRK);
+    server.methods().add(comercial, QLatin1String(sql::MetodoLiberaCampanha), MethodRight::menu({QLatin1String(sql::TelaCampanhaVRK)}),
+                         liberaCampanhaVRK);
+    server.methods().add(QLatin1String(remote::identity::Operacional.progId), QLatin1String(sql::MetodoAlterarBandeira),
+                         MethodRight::menu({QLatin1String(sql::TelaAlteraBandeira)}), alterarBandeiraDeCamapnha);
     if (!database)
         return;
     database->providers(comercial).add(sv::provedorProdutoVRK());
     database->providers(logistica).add(sv::provedorEntradaVRK());
     database->addTableRule(sv::regraDosProdutos());
     database->addTableRule(sv::regraDasEntradas());
+    database->providers(comercial).add(sv::provedorBandeira());
+    database->addTableRule(sv::regraDasBandeiras());
+    database->providers(comercial).add(sv::provedorCampanhaVRK());
+    database->addTableRule(sv::regraDaCampanha());
     auto c = database->database().acquire();
     semeiaDemonstracao(*c);
+}
+
+// The demo's campaign profile of the "Comercial" module, for ADMINISTRADOR: the campaign rows and
+// their node. A module of its own, started after the warehouse's, so the warehouse's profile keeps
+// the number the launcher's counter gave it before, and the profile numbers the menu tests type
+// for their own users stay free.
+void semeiaPerfilDaCampanha(appserver::Server &, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto conexao = database->database().acquire();
+    db::Connection &c = *conexao;
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    QString perfil = c.scalar(s("Select CodigoDoPerfil from Perfis where Filial='01' and NomeDoModulo='Comercial' and DescricaoDoPerfil='CAMPANHAS'"))
+                         .toString()
+                         .trimmed();
+    if (perfil.isEmpty()) {
+        perfil = QStringLiteral("%1").arg(db::nextFreeNumber(c, s("Perfis"), {s("Perfis"), s("CodigoDoPerfil"), 4}), 4, 10, QLatin1Char('0'));
+        c.exec(s("Insert into Perfis (Filial, CodigoDoPerfil, NomeDoModulo, DescricaoDoPerfil, CadastraUsuario) values ('01', :P, 'Comercial', "
+                 "'CAMPANHAS', 'NAO')"),
+               {Param{s("P"), perfil}});
+    }
+    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785"})
+        c.exec(s("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
+                 "Select '01', :P, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta from Menu M where M.Id=:Id "
+                 "and not exists (Select 1 from PerfisAcessos PA where PA.Filial='01' and PA.CodigoDoPerfil=:P and PA.Id=:Id)"),
+               {Param{s("P"), perfil}, Param{s("Id"), QLatin1String(id)}});
+    db::insertIfMissing(c, s("UsuariosAcessos"), {s("UserId"), s("Filial"), s("CodigoDoPerfil")}, {s("UserId"), s("Filial"), s("CodigoDoPerfil")},
+                        {s("0002"), s("01"), perfil});
+    tx.commit();
 }
 
 } // namespace
 
 CV_SERVER_MODULE(vendas_campanha, registraServidorDaCampanha)
+CV_SERVER_MODULE(zz_vendas_campanha_perfil, semeiaPerfilDaCampanha)

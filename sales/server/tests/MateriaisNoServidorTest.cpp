@@ -443,7 +443,7 @@ TEST_F(MateriaisPeloFio, theDemoEntryIsConfirmedOnceAndAnAdjustmentSaysWhyItWasR
     EXPECT_EQ(saldo("009704"), 60);
 }
 
-TEST_F(MateriaisPeloFio, noBalanceOrMovementIsWrittenThroughTheGenericProvider)
+TEST_F(MateriaisPeloFio, noBalanceMovementBrandOrCampaignIsWrittenThroughTheGenericProvider)
 {
     struct Caso {
         const char *sql, *campo;
@@ -451,7 +451,11 @@ TEST_F(MateriaisPeloFio, noBalanceOrMovementIsWrittenThroughTheGenericProvider)
     };
     const Caso casos[] = {{"Select * from ProdutoVRK where Filial='01'", "Saldo", 99999.0},
                           {"Select * from MovimentoDeMateriaisVRK", "Saida", 1.0},
-                          {"Select * from EntradaVRK", "Situacao", u8("ENTRADA CONFIRMADA")}};
+                          {"Select * from EntradaVRK", "Situacao", u8("ENTRADA CONFIRMADA")},
+                          // the brands, a campaign's release and its materials: their own providers and methods only
+                          {"Select * from Bandeira", "Descricao", u8("OUTRO NOME")},
+                          {"Select * from CampanhaVRK where Filial='01'", "CampanhaLiberada", u8("SIM")},
+                          {"Select * from CampanhaProdutos where Filial='01'", "Quantidade", 99999.0}};
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.sql);
         ClientDataSet ds;
@@ -473,6 +477,9 @@ TEST_F(MateriaisPeloFio, noBalanceOrMovementIsWrittenThroughTheGenericProvider)
     }
     EXPECT_EQ(c->scalar(u8("Select Count(*) from ProdutoVRK where Saldo=99999")).toInt(), 0);
     EXPECT_EQ(c->scalar(u8("Select Count(*) from EntradaVRK where Situacao='ENTRADA CONFIRMADA'")).toInt(), 0);
+    EXPECT_EQ(c->scalar(u8("Select Count(*) from Bandeira where Descricao='OUTRO NOME'")).toInt(), 0);
+    EXPECT_EQ(c->scalar(u8("Select Count(*) from CampanhaVRK where CampanhaLiberada='SIM'")).toInt(), 0);
+    EXPECT_EQ(c->scalar(u8("Select Count(*) from CampanhaProdutos where Quantidade=99999")).toInt(), 0);
 }
 
 } // namespace
