@@ -159,6 +159,12 @@ inline constexpr auto FretePorCidadeProSoft =
     " group by C.LocalDeColeta, Cid.Cidade, Cid.Uf Order by Cid.Cidade";
 #undef CV_PROSOFT_DOS_CONHECIMENTOS
 
+// The CFOP and rate pairs of the branch's period and series, the summary's rows (parameters
+// Filial, Inicio, Fim, Serie).
+inline constexpr auto ResumoDoIcms =
+    "Select Distinct ClasseCfop, Cfop, FreteAliquotaIcms from Conhecimento where FilialOrigem=:Filial and DataDeEmissao >= :Inicio"
+    " and DataDeEmissao <= :Fim and SerieDoConhecimento=:Serie order by ClasseCfop, Cfop, FreteAliquotaIcms";
+
 #undef CV_FORTES_COLUNAS_DO_CLIENTE
 #undef CV_FORTES82_DOS_CONHECIMENTOS
 #undef CV_FORTES_CONDICOES

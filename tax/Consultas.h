@@ -48,11 +48,6 @@ inline constexpr auto FilialDoIcms =
     "Select Cnpj, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep from Filial where Filial=:Filial";
 // The payer typed on the screen (the licence broker's client table).
 inline constexpr auto ClienteDoIcms = "Select RazaoSocial from Cliente where Cnpj=:Cnpj";
-// The CFOP and rate pairs of the branch's period and series, the summary's rows (parameters
-// Filial, Inicio, Fim, Serie).
-inline constexpr auto ResumoDoIcms =
-    "Select Distinct ClasseCfop, Cfop, FreteAliquotaIcms from Conhecimento where FilialOrigem=:Filial and DataDeEmissao >= :Inicio"
-    " and DataDeEmissao <= :Fim and SerieDoConhecimento=:Serie order by ClasseCfop, Cfop, FreteAliquotaIcms";
 // The bills the ICMS report lists: the branch's period of one series (an empty series is the
 // bills without one), their collection and delivery cities and payer by inner joins; with
 // `umPagador`, only the payer Cnpj. `ordem` is the order's clause.

@@ -14,8 +14,7 @@
 #include "shell/Conexao.h"
 #include "shell/Formatacao.h"
 #include "shell/Validacao.h"
-#include "tax/Consultas.h"
-#include "tax/icms/RelatorioDeIcms.h"
+#include "exports/ResumoPorCfop.h"
 
 #include <QDoubleSpinBox>
 #include <QHash>
@@ -161,10 +160,10 @@ QString linhaDaNota(const ConhecimentoProSoft &b, const NotaProSoft &n, double f
 std::array<qint64, 4> imprimeIcmsDoArquivo(print::TextJob &job, const CabecalhoProSoft &c, const QList<ConhecimentoProSoft> &bills,
                                            const QList<std::tuple<QString, QString, double>> &pares, double fator)
 {
-    tax::icms::ResumoPorCfop resumo;
+    ResumoPorCfop resumo;
     for (const auto &[classe, cfop, aliquota] : pares)
         resumo.acrescenta(classe, cfop, aliquota);
-    tax::icms::Somas total;
+    Somas total;
     const auto f = [fator](double v) { return v * fator / 100.0; };
     const auto totais = [&](int l) {
         job.print(l, 20, QString(109, u'-'));
@@ -214,9 +213,9 @@ std::array<qint64, 4> imprimeIcmsDoArquivo(print::TextJob &job, const CabecalhoP
             l += 1;
             resumoAberto = true;
         }
-        const QList<tax::icms::ResumoPorCfop::Linha> &linhas = resumo.linhas();
+        const QList<ResumoPorCfop::Linha> &linhas = resumo.linhas();
         while (r < linhas.size() && l < 60) {
-            const tax::icms::ResumoPorCfop::Linha &x = linhas[r];
+            const ResumoPorCfop::Linha &x = linhas[r];
             job.print(l, 34, x.classeCfop + u'.' + x.cfop);
             job.printNumber(l, 47, Mascara, x.valores.valor(0));
             job.printNumber(l, 65, Mascara, x.valores.valor(1));
@@ -237,9 +236,9 @@ qint64 imprimeFretePorCidade(print::TextJob &job, const CabecalhoProSoft &c, con
 {
     qint64 fora = 0, total = 0;
     for (const CidadeProSoft &x : cidades) {
-        total += tax::icms::emCentavos(x.frete * fator / 100.0);
+        total += emCentavos(x.frete * fator / 100.0);
         if (x.uf.trimmed() != c.uf.trimmed())
-            fora += tax::icms::emCentavos(x.frete * fator / 100.0);
+            fora += emCentavos(x.frete * fator / 100.0);
     }
     const QString mascara = QStringLiteral("###,###,##0.00");
     int pagina = 0, l = 0;
@@ -420,7 +419,7 @@ void TForm_ContabilProSoft::dxBarButton_RelatorioClick()
             return;
         }
         // the summary's pairs: the branch's "UNI" bills of the period, the dates as dates
-        abreProSoft(ClientDataSet_Resumo, QString::fromLatin1(tax::consulta::ResumoDoIcms),
+        abreProSoft(ClientDataSet_Resumo, QString::fromLatin1(consulta::ResumoDoIcms),
                     parametros(QStringLiteral("Filial"), QStringLiteral("Inicio"), QStringLiteral("Fim")) +
                         data::Params{textoProSoft("Serie", QStringLiteral("UNI"))});
         for (data::ClientDataSet *r = ClientDataSet_Resumo; !r->eof(); r->next())

@@ -1,22 +1,8 @@
 #include "tax/icms/PaginasAgrupadas.h"
 
 #include "platform/print/TextJob.h"
-#include "platform/text/NumberFormat.h"
-
-#include <cmath>
 
 namespace cv::tax::icms {
-
-qint64 emCentavos(double valor)
-{
-    return qint64(std::llround(text::roundHalfEven(valor, 2) * 100.0));
-}
-
-void Somas::soma(const std::array<double, 4> &valores)
-{
-    for (size_t i = 0; i < valores.size(); ++i)
-        centavos[i] += emCentavos(valores[i]);
-}
 
 namespace {
 

@@ -5,6 +5,8 @@
 // closing block (a summary table and the grand total) that may run over several pages. It
 // knows nothing of what it lists: the layout prints the frame, the rows and the closing lines
 // and says what each row adds; the engine keeps the sums in centavos and places the lines.
+#include "exports/ResumoPorCfop.h"
+
 #include <QVariant>
 
 #include <array>
@@ -14,19 +16,9 @@ namespace cv::print { class TextJob; }
 
 namespace cv::tax::icms {
 
-// A value in centavos, halves to even.
-qint64 emCentavos(double valor);
-
-// Four sums of a level, each kept in centavos: every value added is rounded to centavos
-// first, so a listing of many rows adds up as its printed lines do.
-struct Somas {
-    std::array<qint64, 4> centavos{};
-    void soma(const std::array<double, 4> &valores);
-    void soma(int i, double valor) { centavos[size_t(i)] += emCentavos(valor); }
-    double valor(int i) const { return double(centavos[size_t(i)]) / 100.0; }
-    bool zero() const { return centavos == std::array<qint64, 4>{}; }
-    void zera() { centavos = {}; }
-};
+// The sums of every level, in centavos.
+using exports::emCentavos;
+using exports::Somas;
 
 struct PaginacaoAgrupada {
     int niveis = 2;                  // 2, 1 (outer groups only) or 0 (no groups)

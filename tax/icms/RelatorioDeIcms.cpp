@@ -175,29 +175,6 @@ QString semMovimento(OrdemDoIcms o)
 bool ConhecimentoDoIcms::impresso() const { return situacao.trimmed() == QLatin1String("DOCUMENTO IMPRESSO"); }
 bool ConhecimentoDoIcms::cancelado() const { return situacao.trimmed() == QLatin1String("CANCELADO"); }
 
-void ResumoPorCfop::acrescenta(const QString &classeCfop, const QString &cfop, double aliquota)
-{
-    m_linhas.append(Linha{classeCfop.trimmed(), cfop.trimmed(), aliquota, {}});
-}
-
-bool ResumoPorCfop::entra(const QString &classeCfop, const QString &cfop, double aliquota, double contabil, double base, double icms)
-{
-    const QString chave = classeCfop.trimmed() + cfop.trimmed();
-    const qint64 taxa = std::llround(aliquota * 10000.0);
-    for (Linha &l : m_linhas) {
-        if (l.classeCfop + l.cfop != chave || std::llround(l.aliquota * 10000.0) != taxa)
-            continue;
-        l.valores.soma(0, contabil);
-        l.valores.soma(2, icms);
-        if (aliquota > 0)
-            l.valores.soma(1, base);
-        else
-            l.valores.soma(3, contabil);
-        return true;
-    }
-    return false;
-}
-
 QString linhaTresDasFaixas(const QString &filial, const QString &razaoSocial)
 {
     return filial.left(2) == QLatin1String("14") ? u8("BREVANTO TRANSPORTES DAVU EPP") : razaoSocial;

@@ -35,23 +35,7 @@ struct ConhecimentoDoIcms {
     bool cancelado() const;
 };
 
-// One row per CFOP and rate of the period: the four amounts of the bills that match it.
-class ResumoPorCfop {
-public:
-    struct Linha {
-        QString classeCfop, cfop;
-        double aliquota = 0;
-        Somas valores;   // ValorContabil, BaseCalculo, ValorDoIcms, Outros
-    };
-    void acrescenta(const QString &classeCfop, const QString &cfop, double aliquota);
-    // The first row of the bill's CFOP and rate (exact at four decimals) takes the amounts;
-    // false when none matches (the bill is left out of the summary).
-    bool entra(const QString &classeCfop, const QString &cfop, double aliquota, double contabil, double base, double icms);
-    const QList<Linha> &linhas() const { return m_linhas; }
-
-private:
-    QList<Linha> m_linhas;
-};
+using exports::ResumoPorCfop;
 
 struct OpcoesDoIcms {
     OrdemDoIcms ordem = OrdemDoIcms::PorDataDeEmissao;

@@ -377,7 +377,7 @@ void TForm_RelatorioDeIcmsNovo::dxBarButton_ImprimirClick()
             linhas.append(x);
         }
         // the summary ignores the payer and the joins: pairs no listed bill has stay at zero
-        abre(*ClientDataSet_Resumo, QString::fromLatin1(consulta::ResumoDoIcms), p);
+        abre(*ClientDataSet_Resumo, QString::fromLatin1(exports::consulta::ResumoDoIcms), p);
         for (ClientDataSet_Resumo->first(); !ClientDataSet_Resumo->eof(); ClientDataSet_Resumo->next())
             resumo.acrescenta(campo(*ClientDataSet_Resumo, "ClasseCfop"), campo(*ClientDataSet_Resumo, "Cfop"),
                               valor(*ClientDataSet_Resumo, "FreteAliquotaIcms"));
