@@ -215,4 +215,35 @@ bool podeGerarRomaneio(const QString &situacao) { return situacao.trimmed() == u
 
 bool notaFechada(const QString &situacao) { return situacao.trimmed() == u"ENTRADA EFETUADA"; }
 
+QList<QDateTime> ofertaDeHorarios(const QList<QDateTime> &horarios)
+{
+    QList<QDateTime> oferta;
+    int mudancas = 0, diaLembrado = 0;
+    for (qsizetype i = 0; i < horarios.size() && mudancas < 4; ++i) {
+        oferta.append(horarios[i]);
+        if (i + 1 < horarios.size() && horarios[i + 1].date().day() != diaLembrado) {
+            diaLembrado = horarios[i + 1].date().day();
+            ++mudancas;
+        }
+    }
+    return oferta;
+}
+
+QList<int> gruposPorChegada(const QList<QDate> &chegadas)
+{
+    QList<int> grupos;
+    int grupo = -1;
+    QDate dataDoGrupo;
+    for (const QDate &d : chegadas) {
+        if (grupo < 0 || d != dataDoGrupo) {
+            ++grupo;
+            dataDoGrupo = d;
+        }
+        grupos.append(grupo);
+    }
+    return grupos;
+}
+
+QString textoDoHorario(const QDateTime &horario) { return horario.toString(QStringLiteral("dd/MM/yyyy hh:mm")); }
+
 } // namespace cv::warehouse

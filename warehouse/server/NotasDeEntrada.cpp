@@ -450,6 +450,7 @@ void registraNotasDeEntrada(appserver::Server &server, appserver::DbService *dat
         EntradaNoEstoque e{filial, chave.mid(filial.size()), a.text(1), a.text(2), a.text(3), a.text(5), ctx.clock().now()};
         return responde(MovimentacaoDeEntrada(ctx.db(), e));
     });
+    registraAgendamentoDeNotas(server);
 }
 
 void semeiaNotasDeEntradaDaDemo(db::Connection &c)
