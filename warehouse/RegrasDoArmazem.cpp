@@ -3,6 +3,7 @@
 #include "shell/ConsultaComum.h"
 #include "shell/Formatacao.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 
@@ -245,5 +246,15 @@ QList<int> gruposPorChegada(const QList<QDate> &chegadas)
 }
 
 QString textoDoHorario(const QDateTime &horario) { return horario.toString(QStringLiteral("dd/MM/yyyy hh:mm")); }
+
+CorreioDaNota correioDaNotaDeEntrada(const QString &notaFiscal, const QString &serie)
+{
+    CorreioDaNota c;
+    c.assunto = QStringLiteral("Nota Fiscal: ") + notaFiscal.trimmed() + QStringLiteral(" Serie: ") + serie.trimmed();
+    c.corpo = QStringLiteral("Segue em anexo o espelho da ") + c.assunto;
+    // the number as stored: a name with a path in it stays a plain name
+    c.anexo = QStringLiteral("NF") + QString(notaFiscal).remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]"))) + QStringLiteral(".PDF");
+    return c;
+}
 
 } // namespace cv::warehouse

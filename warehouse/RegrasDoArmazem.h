@@ -117,4 +117,15 @@ QList<int> gruposPorChegada(const QList<QDate> &chegadas);
 // How a slot time is shown and offered in the booking screen.
 QString textoDoHorario(const QDateTime &horario);
 
+// --- the mirror by e-mail -----------------------------------------------------------------
+
+// The client information kind whose mail settings send the mirror.
+inline constexpr auto ConfiguracaoDoCorreioDaNota = "SMTP NOTA FISCAL";
+struct CorreioDaNota {
+    QString assunto;   // "Nota Fiscal: " + number + " Serie: " + series, both trimmed
+    QString corpo;     // its one line
+    QString anexo;     // "NF" + the number as stored + ".PDF"
+};
+CorreioDaNota correioDaNotaDeEntrada(const QString &notaFiscal, const QString &serie);
+
 } // namespace cv::warehouse

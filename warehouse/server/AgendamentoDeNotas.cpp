@@ -176,6 +176,7 @@ void semeiaAgendaDaDemo(db::Connection &c)
     semeia(c, "LOGISTICACONFIGURACAO", {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao")},
            {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao"), QStringLiteral("Valor")},
            {filial, QString(), QLatin1String(ConfiguracaoFilialDoAgendamento), filial});
+    semeiaCorreioDaNotaDaDemo(c);
     const QDate hoje = QDate::currentDate();
     // the demo's order arrives in three days: its invoice is offered the slots up to then
     c.exec(QStringLiteral("Update Pedido set ChegadaDaMercadoria = :D, SaidaDaMercadoria = :S, Entregar = :S where FilialLancamento = :F and "

@@ -451,6 +451,7 @@ void registraNotasDeEntrada(appserver::Server &server, appserver::DbService *dat
         return responde(MovimentacaoDeEntrada(ctx.db(), e));
     });
     registraAgendamentoDeNotas(server);
+    registraCorreioDaNotaDeEntrada(server);
 }
 
 void semeiaNotasDeEntradaDaDemo(db::Connection &c)

@@ -80,6 +80,11 @@ void registraNotasDeEntrada(appserver::Server &server, appserver::DbService *dat
 // The demo's open order, its invoice waiting for a receiving list; in the caller's transaction.
 void semeiaNotasDeEntradaDaDemo(db::Connection &c);
 void registraAgendamentoDeNotas(appserver::Server &server);
+// EnviaNotaDeEntradaPorEmail(FilialLancamento, Controle, PDF): the mirror of an invoice of the
+// session's branch by the "SMTP NOTA FISCAL" settings; false without settings, an SMTP refusal
+// as an error; no transaction is held while the mail server talks.
+void registraCorreioDaNotaDeEntrada(appserver::Server &server);
+void semeiaCorreioDaNotaDaDemo(db::Connection &c);
 // The demo's dock slots of the coming days and the warehouse settings, after the loads' demo made
 // its docks; in a transaction of its own.
 void semeiaAgendaDaDemo(db::Connection &c);
