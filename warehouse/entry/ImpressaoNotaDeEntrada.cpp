@@ -11,6 +11,8 @@
 #include "shell/Impressao.h"
 #include "shell/Processa.h"
 #include "warehouse/RegrasDoArmazem.h"
+#include "warehouse/entry/FormularioNotaDeEntrada.h"
+#include "shell/Config.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,9 @@ constexpr auto SqlImpParte = "Select CNPJ, Inscricao, RazaoSocial, TipoDeEnderec
 constexpr auto SqlImpTemCorreio =
     "Select Ive.ServidorPop3 From INFORMACAOACLIENTE Iac, INFORMACAOACLIENTEVIAEMAIL Ive Where Iac.CodigoDaInformacao = Ive.CodigoDaInformacao "
     "and Iac.TipoDeInformacao = :P0";
+
+constexpr auto SqlImpRemetente = "Select Remetente From NOTAFISCALDEENTRADA Where FilialLancamento = :P0 and Controle = :P1";
+constexpr auto SqlImpConfiguracao = "Select Valor From LOGISTICACONFIGURACAO Where Filial = :P0 and Usuario = '' and Configuracao = :P1";
 
 const QString kRegua(95, u'-');
 
@@ -161,6 +166,22 @@ bool ImprimeNotaDeEntrada(const QString &filial, const QString &controle, const 
     const bool email = enviaEmail.trimmed() != u"NAO";
     print::PageDocument doc;
     try {
+        // the configured shipper's invoices at that branch go on its pre-printed form, and only there
+        const QString sessao = shell::Config().Filial.trimmed();
+        if (sessao == QLatin1String(FilialDoFormulario)) {
+            const QString remetente = registers::consulta(form.logistica(), QLatin1String(SqlImpRemetente),
+                                                          {impParametro("P0", filial.trimmed()), impParametro("P1", controle.trimmed())})
+                                          .rows.value(0)
+                                          .value(0)
+                                          .toString();
+            const QString configurado = registers::consulta(form.logistica(), QLatin1String(SqlImpConfiguracao),
+                                                            {impParametro("P0", sessao), impParametro("P1", QLatin1String(ConfiguracaoRemetenteDoFormulario))})
+                                            .rows.value(0)
+                                            .value(0)
+                                            .toString();
+            if (usaFormularioDaNota(sessao, remetente, configurado))
+                return ImprimeFormularioNotaDeEntrada(form.logistica(), filial, controle);
+        }
         shell::ProcessaNoEscopo espera(enviaEmail.trimmed() == u"SIM" ? QStringLiteral("Enviando E-Mail") : QStringLiteral("Gerando Relatorio"));
         if (!form.leNota(filial, controle, e))
             return false;

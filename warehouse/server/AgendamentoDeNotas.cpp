@@ -176,6 +176,10 @@ void semeiaAgendaDaDemo(db::Connection &c)
     semeia(c, "LOGISTICACONFIGURACAO", {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao")},
            {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao"), QStringLiteral("Valor")},
            {filial, QString(), QLatin1String(ConfiguracaoFilialDoAgendamento), filial});
+    // the shipper whose invoices branch 14 prints on its pre-printed form
+    semeia(c, "LOGISTICACONFIGURACAO", {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao")},
+           {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao"), QStringLiteral("Valor")},
+           {QStringLiteral("14"), QString(), QStringLiteral("REMETENTE DO FORMULARIO"), QStringLiteral("33.445.566/0001-86")});
     semeiaCorreioDaNotaDaDemo(c);
     const QDate hoje = QDate::currentDate();
     // the demo's order arrives in three days: its invoice is offered the slots up to then

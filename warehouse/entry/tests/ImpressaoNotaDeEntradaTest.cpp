@@ -8,6 +8,7 @@
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
+#include "platform/print/TextJob.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
 #include "tests/support/BancoDoTeste.h"
@@ -170,6 +171,30 @@ TEST_F(CorreioDoEspelho, semEmailParaNaoOuSemConfiguracaoERecusaMostradaDepoisDa
     ASSERT_EQ(sink.texts().size(), 1);
     EXPECT_TRUE(sink.texts().first().startsWith(QString::fromUtf8("Não foi possível enviar o e-mail da nota fiscal.\r\r"))) << sink.texts().first().toStdString();
     EXPECT_EQ(sobras(), QStringList{});
+}
+
+TEST_F(CorreioDoEspelho, oFornecedorDoFormularioNaFilial14ImprimeSoNoFormulario)
+{
+    CV_REQUIRE_ENGINE();
+    net::test::FakeSmtpServer smtp;
+    portaDoCorreio(smtp.port());
+    QList<print::TextDocument> formularios;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        formularios << d;
+        return true;
+    });
+    shell::Config().Filial = QStringLiteral("14");
+    EXPECT_TRUE(imprime(""));
+    shell::Config().Filial = QStringLiteral("01");
+    print::setTextOutputHook(antes);
+    ASSERT_EQ(formularios.size(), 1);
+    EXPECT_EQ(formularios.first().settings.title, QStringLiteral("Nota de Entrada: 00009502"));
+    EXPECT_TRUE(vistas.isEmpty());
+    EXPECT_TRUE(smtp.sessions(1, 300).isEmpty());
+    // the same invoice from another branch is the mirror
+    EXPECT_TRUE(imprime("NAO"));
+    EXPECT_EQ(vistas.size(), 1);
+    EXPECT_EQ(formularios.size(), 1);
 }
 
 TEST_F(CorreioDoEspelho, aTelaDeEntradaImprimePelaBarra)
