@@ -5,12 +5,15 @@
 #include "warehouse/entry/ImpressaoNotaDeEntrada.h"
 #include "warehouse/entry/NotaFiscalDeEntrada.h"
 
+#include "freight/server/CorreioDaDemo.h"
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "platform/print/PageModel.h"
 #include "platform/print/PageRender.h"
 #include "platform/print/TextJob.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
+#include "appserver/DbService.h"
+#include "appserver/db/Database.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/GoldenGrid.h"
 #include "tests/support/ServerFixture.h"
@@ -149,6 +152,17 @@ TEST_F(CorreioDoEspelho, espelhoDaDemoEnviadoAoServidorDeCorreio)
     EXPECT_TRUE(m.contains("JVBER"));
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
     EXPECT_EQ(sobras(), QStringList{});
+}
+
+TEST_F(CorreioDoEspelho, aCaixaDaDemoEnviaAoCorreioDaInstalacao)
+{
+    CV_REQUIRE_ENGINE();
+    // the demo's mailbox on this machine follows the installation's mail sink like the others
+    auto c = f->database().database().acquire();
+    db::Transaction tx(*c);
+    EXPECT_GE(freight::server::apontaCorreioDaDemo(*c, 2112), 1);
+    tx.commit();
+    EXPECT_EQ(f->connection()->scalar(QStringLiteral("Select Porta From INFORMACAOACLIENTEVIAEMAIL where CodigoDaInformacao = 9510")).toInt(), 2112);
 }
 
 TEST_F(CorreioDoEspelho, semEmailParaNaoOuSemConfiguracaoERecusaMostradaDepoisDaImpressao)
