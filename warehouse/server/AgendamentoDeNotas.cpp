@@ -1,4 +1,4 @@
-// The dock booking of entry invoices on the logistics identity, and the demo's slots for it.
+// The dock booking of entry invoices on the logistics identity, and the demo's warehouse settings.
 
 #include "warehouse/server/NotasDeEntrada.h"
 
@@ -6,11 +6,8 @@
 #include "appserver/Server.h"
 #include "appserver/Session.h"
 #include "appserver/Clock.h"
-#include "appserver/DbService.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
-#include "appserver/db/Schema.h"
-#include "loads/docks/ServidorDocas.h"
 #include "warehouse/RegrasDoArmazem.h"
 #include "warehouse/server/ComumDoServidor.h"
 
@@ -89,14 +86,6 @@ QVariant agendaNotasFiscaisDeEntrada(appserver::CallContext &ctx, appserver::Cal
     return r.numero.toLongLong();
 }
 
-void semeiaAgendaDaDemoNoModulo(appserver::Server &, appserver::DbService *database)
-{
-    if (!database)
-        return;
-    auto c = database->database().acquire();
-    semeiaAgendaDaDemo(*c);
-}
-
 } // namespace
 
 QString configuracaoDaFilial(db::Connection &c, const QString &filial, const QString &configuracao, const QString &padrao)
@@ -167,11 +156,8 @@ void registraAgendamentoDeNotas(appserver::Server &server)
                          appserver::MethodRight::menu({QString::fromLatin1(FormAgendamentoNotaFiscal)}), agendaNotasFiscaisDeEntrada);
 }
 
-void semeiaAgendaDaDemo(db::Connection &c)
+void semeiaConfiguracoesDaDemo(db::Connection &c)
 {
-    if (!db::isDemoDatabase(c))
-        return;
-    db::Transaction tx(c);
     const QString filial = QStringLiteral("01");
     semeia(c, "LOGISTICACONFIGURACAO", {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao")},
            {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao"), QStringLiteral("Valor")},
@@ -181,34 +167,6 @@ void semeiaAgendaDaDemo(db::Connection &c)
            {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao"), QStringLiteral("Valor")},
            {QStringLiteral("14"), QString(), QStringLiteral("REMETENTE DO FORMULARIO"), QStringLiteral("33.445.566/0001-86")});
     semeiaCorreioDaNotaDaDemo(c);
-    const QDate hoje = QDate::currentDate();
-    // the demo's order arrives in three days: its invoice is offered the slots up to then
-    c.exec(QStringLiteral("Update Pedido set ChegadaDaMercadoria = :D, SaidaDaMercadoria = :S, Entregar = :S where FilialLancamento = :F and "
-                          "Controle = '000000009501' and ChegadaDaMercadoria is null"),
-           {quando("D", QDateTime(hoje.addDays(3), QTime(0, 0))), quando("S", QDateTime(hoje.addDays(5), QTime(0, 0))), texto("F", filial)});
-    QList<int> docas;
-    for (const auto &r : c.query(QStringLiteral("Select Doca From Doca where Filial = :F order by Doca"), {texto("F", filial)}).rows)
-        docas.append(r.value(0).toInt());
-    const bool temHorarios =
-        c.scalar(QStringLiteral("Select Count(*) From Agenda where Filial = :F and Data >= :D"), {texto("F", filial), quando("D", QDateTime(hoje.addDays(1), QTime(0, 0)))})
-            .toInt()
-        > 0;
-    if (!docas.isEmpty() && !temHorarios) {
-        loads::docas::PedidoDeAgenda dias;
-        dias.docas = docas;
-        dias.dataInicial = hoje.addDays(1);
-        dias.dataFinal = hoje.addDays(5);
-        dias.horaInicial = QTime(8, 0);
-        dias.horaFinal = QTime(16, 0);
-        dias.intervalo = 120;
-        dias.sabados = dias.domingos = true;
-        loads::docas::criaAgendaDeDocas(c, filial, dias);
-    }
-    tx.commit();
 }
 
 } // namespace cv::warehouse::server
-
-#include "appserver/Modules.h"
-// after the loads' demo, whose docks the slots are made for
-CV_SERVER_MODULE(zz_warehouse_demo_agenda, cv::warehouse::server::semeiaAgendaDaDemoNoModulo)

@@ -466,6 +466,10 @@ void semeiaNotasDeEntradaDaDemo(db::Connection &c)
             QStringLiteral("Destinatario"), QStringLiteral("Situacao"), QStringLiteral("Status"), QStringLiteral("TipoDePedido")},
            {filial, pedido, filial, QStringLiteral("009501"), QStringLiteral("UNI"), hoje.addDays(-2), deposito, fornecedor, deposito,
             QLatin1String(AguardandoRomaneio), QStringLiteral("ABERTO"), QStringLiteral("ARMAZEM")});
+    // it arrives in three days: its invoice is offered the dock slots up to then
+    c.exec(QStringLiteral("Update Pedido set ChegadaDaMercadoria = :D, SaidaDaMercadoria = :S, Entregar = :S where FilialLancamento = :F and "
+                          "Controle = :C and ChegadaDaMercadoria is null"),
+           {momento("D", hoje.addDays(3)), momento("S", hoje.addDays(5)), texto("F", filial), texto("C", pedido)});
     const QStringList colunasDoPedido{QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("CodigoDoProduto"),
                                       QStringLiteral("Unidade"), QStringLiteral("ValorUnitario"), QStringLiteral("TotalDoItem"),
                                       QStringLiteral("QuantidadeLiberada"), QStringLiteral("QuantidadePedida"), QStringLiteral("QuantidadeRecebida")};
@@ -499,6 +503,7 @@ void semeiaNotasDeEntradaDaDemo(db::Connection &c)
     semeia(c, "PedidoNotaFiscalDeEntrada", {QStringLiteral("FilialLancamento"), QStringLiteral("ControlePedido"), QStringLiteral("ControleNotaFiscal")},
            {QStringLiteral("FilialLancamento"), QStringLiteral("ControlePedido"), QStringLiteral("ControleNotaFiscal")}, {filial, pedido, nota});
     db::advanceCounter(c, QStringLiteral("NotaFiscalDeEntrada.01"), 9502);
+    semeiaConfiguracoesDaDemo(c);
 }
 
 } // namespace cv::warehouse::server

@@ -85,8 +85,7 @@ void registraAgendamentoDeNotas(appserver::Server &server);
 // as an error; no transaction is held while the mail server talks.
 void registraCorreioDaNotaDeEntrada(appserver::Server &server);
 void semeiaCorreioDaNotaDaDemo(db::Connection &c);
-// The demo's dock slots of the coming days and the warehouse settings, after the loads' demo made
-// its docks; in a transaction of its own.
-void semeiaAgendaDaDemo(db::Connection &c);
+// The demo's warehouse settings and mail settings, in the caller's transaction.
+void semeiaConfiguracoesDaDemo(db::Connection &c);
 
 } // namespace cv::warehouse::server
