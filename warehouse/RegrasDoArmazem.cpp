@@ -3,6 +3,7 @@
 #include "shell/ConsultaComum.h"
 #include "shell/Formatacao.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 
@@ -214,5 +215,46 @@ QString motivoParaNaoApagarANota(const QString &situacao)
 bool podeGerarRomaneio(const QString &situacao) { return situacao.trimmed() == u"AGUARDANDO ROMANEIO"; }
 
 bool notaFechada(const QString &situacao) { return situacao.trimmed() == u"ENTRADA EFETUADA"; }
+
+QList<QDateTime> ofertaDeHorarios(const QList<QDateTime> &horarios)
+{
+    QList<QDateTime> oferta;
+    int mudancas = 0, diaLembrado = 0;
+    for (qsizetype i = 0; i < horarios.size() && mudancas < 4; ++i) {
+        oferta.append(horarios[i]);
+        if (i + 1 < horarios.size() && horarios[i + 1].date().day() != diaLembrado) {
+            diaLembrado = horarios[i + 1].date().day();
+            ++mudancas;
+        }
+    }
+    return oferta;
+}
+
+QList<int> gruposPorChegada(const QList<QDate> &chegadas)
+{
+    QList<int> grupos;
+    int grupo = -1;
+    QDate dataDoGrupo;
+    for (const QDate &d : chegadas) {
+        if (grupo < 0 || d != dataDoGrupo) {
+            ++grupo;
+            dataDoGrupo = d;
+        }
+        grupos.append(grupo);
+    }
+    return grupos;
+}
+
+QString textoDoHorario(const QDateTime &horario) { return horario.toString(QStringLiteral("dd/MM/yyyy hh:mm")); }
+
+CorreioDaNota correioDaNotaDeEntrada(const QString &notaFiscal, const QString &serie)
+{
+    CorreioDaNota c;
+    c.assunto = QStringLiteral("Nota Fiscal: ") + notaFiscal.trimmed() + QStringLiteral(" Serie: ") + serie.trimmed();
+    c.corpo = QStringLiteral("Segue em anexo o espelho da ") + c.assunto;
+    // the number as stored: a name with a path in it stays a plain name
+    c.anexo = QStringLiteral("NF") + QString(notaFiscal).remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]"))) + QStringLiteral(".PDF");
+    return c;
+}
 
 } // namespace cv::warehouse

@@ -4,6 +4,8 @@
 // path, the next NossoCodigo of a prefix, the odometer that generates positions, and the LIKE
 // patterns of the position search.
 
+#include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -101,5 +103,29 @@ QString motivoParaNaoApagarANota(const QString &situacao);
 bool podeGerarRomaneio(const QString &situacao);
 // Item changes and typing are closed once the goods are in stock.
 bool notaFechada(const QString &situacao);
+
+// --- dock booking of entry invoices ---------------------------------------------------------
+
+// The slots offered to the invoices whose orders arrive on one day: `horarios` are the slot times
+// up to that day that are free or already the supplier's, newest first. Times are taken while
+// fewer than four changes of day were met after one was taken, so several slots a day give the
+// latest three or four days and one a day the latest four.
+QList<QDateTime> ofertaDeHorarios(const QList<QDateTime> &horarios);
+// The arrival-date group of each listed row, in listing order: the first row opens group 0 and a
+// row whose date differs from its group's opens the next one.
+QList<int> gruposPorChegada(const QList<QDate> &chegadas);
+// How a slot time is shown and offered in the booking screen.
+QString textoDoHorario(const QDateTime &horario);
+
+// --- the mirror by e-mail -----------------------------------------------------------------
+
+// The client information kind whose mail settings send the mirror.
+inline constexpr auto ConfiguracaoDoCorreioDaNota = "SMTP NOTA FISCAL";
+struct CorreioDaNota {
+    QString assunto;   // "Nota Fiscal: " + number + " Serie: " + series, both trimmed
+    QString corpo;     // its one line
+    QString anexo;     // "NF" + the number as stored + ".PDF"
+};
+CorreioDaNota correioDaNotaDeEntrada(const QString &notaFiscal, const QString &serie);
 
 } // namespace cv::warehouse

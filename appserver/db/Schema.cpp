@@ -510,6 +510,8 @@ const QList<RuledTable> &ruledTables()
         l += tables({"NotaFiscalDeEntrada", "NotaFiscalDeEntradaItem", "NotaFiscalDeEntradaObs", "PedidoNotaFiscalDeEntrada"},
                     w({"DataSetProvider_NFDeEntrada"}));
         l += tables({"RomaneioEntrada", "RomaneioEntradaItem", "Agendamento", "LOGISTICACONFIGURACAO"}, {});
+        // the mail settings of a client information row: their password only on the server
+        l += tables({"INFORMACAOACLIENTEVIAEMAIL"}, {});
         l += tables({"BANCOCARTEIRA"}, w({"DataSetProvider_Carteira"}));
         l += tables({"BANCOESPECIE"}, w({"DataSetProvider_Especie"}));
         l += tables({"BANCOINSTRUCAO"}, w({"DataSetProvider_Instrucao"}));
@@ -539,7 +541,7 @@ QStringList secretColumns()
     return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha"), QStringLiteral("CLIENTEACESSOLOGIN.Senha"),
             QStringLiteral("VENDEDOR.Senha"), QStringLiteral("CLIENTERESPONSAVEL.Senha"), QStringLiteral("ClienteUsuario.Senha"),
             QStringLiteral("FilialSegredoCTe.SenhaCertificado"), QStringLiteral("FilialSegredoCTe.SenhaSmtp"),
-            QStringLiteral("FilialSegredoCTe.CertificadoArquivo")};
+            QStringLiteral("FilialSegredoCTe.CertificadoArquivo"), QStringLiteral("INFORMACAOACLIENTEVIAEMAIL.Senha")};
 }
 
 QStringList applySchema(Connection &c)

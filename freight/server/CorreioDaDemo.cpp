@@ -18,7 +18,8 @@ int apontaCorreioDaDemo(db::Connection &c, int porta)
     // no user sends none, so moving its port loses nothing
     const QString local = QStringLiteral("('127.0.0.1', 'localhost')");
     int n = 0;
-    for (const auto &[tabela, servidor] : {std::pair{"FILIAL", "Smtp"}, std::pair{"TipoDeInformacao", "ServidorSmtp"}}) {
+    for (const auto &[tabela, servidor] : {std::pair{"FILIAL", "Smtp"}, std::pair{"TipoDeInformacao", "ServidorSmtp"},
+                                               std::pair{"INFORMACAOACLIENTEVIAEMAIL", "ServidorSmtp"}}) {
         const QString onde = QStringLiteral(" where Trim(Coalesce(%1, '')) in %2 and Trim(Coalesce(Usuario, ''))='' and Coalesce(Porta, 0)<>:P")
                                  .arg(QLatin1String(servidor), local);
         n += c.scalar(QStringLiteral("Select Count(*) from %1").arg(QLatin1String(tabela)) + onde, p).toInt();

@@ -17,6 +17,7 @@
 #include "shell/Formatacao.h"
 #include "shell/Processa.h"
 #include "warehouse/RegrasDoArmazem.h"
+#include "warehouse/entry/ImpressaoNotaDeEntrada.h"
 #include "warehouse/products/ConsultasDoProduto.h"
 
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -210,6 +212,13 @@ TForm_NotaFiscaldeEntrada::TForm_NotaFiscaldeEntrada(remote::ConnectionBroker *l
     connect(ToolButton_GeraRomaneio, &QToolButton::clicked, this, &TForm_NotaFiscaldeEntrada::geraRomaneio);
     ToolButton_EntradaNoEstoque = botaoNaBarra(barra, "ToolButton_EntradaNoEstoque", "Entrada no Estoque");
     connect(ToolButton_EntradaNoEstoque, &QToolButton::clicked, this, &TForm_NotaFiscaldeEntrada::entradaNoEstoque);
+    // the mirror, printed alone or then mailed
+    ToolButton_Imprimir = botaoNaBarra(barra, "ToolButton_Imprimir", "Imprimir");
+    ToolButton_Imprimir->setPopupMode(QToolButton::InstantPopup);
+    auto *menuDeImpressao = new QMenu(ToolButton_Imprimir);
+    connect(menuDeImpressao->addAction(QStringLiteral("Espelho da Nota")), &QAction::triggered, this, [this] { imprimir(QStringLiteral("NAO")); });
+    connect(menuDeImpressao->addAction(QStringLiteral("Espelho da Nota por E-mail")), &QAction::triggered, this, [this] { imprimir(QString()); });
+    ToolButton_Imprimir->setMenu(menuDeImpressao);
     barra->addSeparator();
     connect(botaoNaBarra(barra, "ToolButton_Fechar", "&Fechar"), &QToolButton::clicked, this, &QWidget::close);
     l->addWidget(barra);
@@ -923,6 +932,14 @@ void TForm_NotaFiscaldeEntrada::entradaNoEstoque()
         recarrega(controle);
         ui::showMessage(QString::fromUtf8(erro.what()));
     }
+}
+
+void TForm_NotaFiscaldeEntrada::imprimir(const QString &enviaEmail)
+{
+    if (ClientDataSet_NFDeEntrada->isEmpty() || !enviaPendentes())
+        return;
+    ImprimeNotaDeEntrada(valorDoCampo(ClientDataSet_NFDeEntrada, "FilialLancamento"), valorDoCampo(ClientDataSet_NFDeEntrada, "Controle"), enviaEmail,
+                         m_logistica);
 }
 
 } // namespace cv::warehouse

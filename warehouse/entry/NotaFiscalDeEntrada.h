@@ -43,6 +43,8 @@ public:
     void deletar();
     void geraRomaneio();
     void entradaNoEstoque();
+    // The mirror; "NAO" prints it only, an empty text then mails it.
+    void imprimir(const QString &enviaEmail);
     // Search: the combo's kind with its fields.
     void pesquisar();
     // Parties: "Cliente", "Remetente" or "Destinatario".
@@ -78,7 +80,7 @@ public:
               *Edit_Valor = nullptr, *Edit_Lote = nullptr, *Edit_DescricaoCfop = nullptr;
     QComboBox *ComboBox_Unidade = nullptr;
     QLabel *Label_Lote = nullptr, *Label_Situacao = nullptr, *Label_TotalDaNota = nullptr, *Label_TotalDeItens = nullptr;
-    QToolButton *ToolButton_GeraRomaneio = nullptr, *ToolButton_EntradaNoEstoque = nullptr;
+    QToolButton *ToolButton_GeraRomaneio = nullptr, *ToolButton_EntradaNoEstoque = nullptr, *ToolButton_Imprimir = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -5,6 +5,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
+#include "warehouse/entry/AgendamentoNotaFiscal.h"
 #include "warehouse/entry/NotaFiscalDeEntrada.h"
 #include "warehouse/products/CadastroDeProdutos.h"
 #include "warehouse/products/ConsultasDoProduto.h"
@@ -125,6 +126,7 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_ProdutosDivergentes"), [] { return new TForm_ProdutosDivergentes; });
     ui::registerScreen(QStringLiteral("TForm_CadastroABCLocalizacao"), [] { return new TForm_CadastroABCLocalizacao; });
     ui::registerScreen(QStringLiteral("TForm_NotaFiscaldeEntrada"), [] { return new TForm_NotaFiscaldeEntrada; });
+    ui::registerScreen(QStringLiteral("TForm_Agendamento_Nota_Fiscal"), [] { return new TForm_Agendamento_Nota_Fiscal; });
 }
 
 } // namespace cv::warehouse

@@ -450,6 +450,8 @@ void registraNotasDeEntrada(appserver::Server &server, appserver::DbService *dat
         EntradaNoEstoque e{filial, chave.mid(filial.size()), a.text(1), a.text(2), a.text(3), a.text(5), ctx.clock().now()};
         return responde(MovimentacaoDeEntrada(ctx.db(), e));
     });
+    registraAgendamentoDeNotas(server);
+    registraCorreioDaNotaDeEntrada(server);
 }
 
 void semeiaNotasDeEntradaDaDemo(db::Connection &c)
@@ -464,6 +466,10 @@ void semeiaNotasDeEntradaDaDemo(db::Connection &c)
             QStringLiteral("Destinatario"), QStringLiteral("Situacao"), QStringLiteral("Status"), QStringLiteral("TipoDePedido")},
            {filial, pedido, filial, QStringLiteral("009501"), QStringLiteral("UNI"), hoje.addDays(-2), deposito, fornecedor, deposito,
             QLatin1String(AguardandoRomaneio), QStringLiteral("ABERTO"), QStringLiteral("ARMAZEM")});
+    // it arrives in three days: its invoice is offered the dock slots up to then
+    c.exec(QStringLiteral("Update Pedido set ChegadaDaMercadoria = :D, SaidaDaMercadoria = :S, Entregar = :S where FilialLancamento = :F and "
+                          "Controle = :C and ChegadaDaMercadoria is null"),
+           {momento("D", hoje.addDays(3)), momento("S", hoje.addDays(5)), texto("F", filial), texto("C", pedido)});
     const QStringList colunasDoPedido{QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("CodigoDoProduto"),
                                       QStringLiteral("Unidade"), QStringLiteral("ValorUnitario"), QStringLiteral("TotalDoItem"),
                                       QStringLiteral("QuantidadeLiberada"), QStringLiteral("QuantidadePedida"), QStringLiteral("QuantidadeRecebida")};
@@ -497,6 +503,7 @@ void semeiaNotasDeEntradaDaDemo(db::Connection &c)
     semeia(c, "PedidoNotaFiscalDeEntrada", {QStringLiteral("FilialLancamento"), QStringLiteral("ControlePedido"), QStringLiteral("ControleNotaFiscal")},
            {QStringLiteral("FilialLancamento"), QStringLiteral("ControlePedido"), QStringLiteral("ControleNotaFiscal")}, {filial, pedido, nota});
     db::advanceCounter(c, QStringLiteral("NotaFiscalDeEntrada.01"), 9502);
+    semeiaConfiguracoesDaDemo(c);
 }
 
 } // namespace cv::warehouse::server

@@ -5,6 +5,7 @@
 // having written nothing.
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,10 @@ namespace cv::warehouse::server {
 
 inline constexpr auto ProviderNFDeEntrada = "DataSetProvider_NFDeEntrada";
 inline constexpr auto FormNotaFiscalDeEntrada = "Form_NotaFiscaldeEntrada";
+inline constexpr auto FormAgendamentoNotaFiscal = "Form_Agendamento_Nota_Fiscal";
+// The branch a dock booking is kept under (a branch row of LOGISTICACONFIGURACAO).
+inline constexpr auto ConfiguracaoFilialDoAgendamento = "FILIAL DO AGENDAMENTO";
+inline constexpr auto FilialDoAgendamentoPadrao = "25";
 
 inline constexpr auto AguardandoRomaneio = "AGUARDANDO ROMANEIO";
 inline constexpr auto AguardandoConferencia = "AGUARDANDO CONFERENCIA";
@@ -52,8 +57,35 @@ struct EntradaNoEstoque {
 // booked (its ordinal from 1), so a caller can see a failure midway undo the whole entry.
 RespostaDoArmazem MovimentacaoDeEntrada(db::Connection &c, const EntradaNoEstoque &e, const std::function<void(int)> &aposItem = {});
 
+// A branch setting of LOGISTICACONFIGURACAO (the row with an empty Usuario), or `padrao`.
+QString configuracaoDaFilial(db::Connection &c, const QString &filial, const QString &configuracao, const QString &padrao = {});
+
+// An invoice to book and the slot time chosen for it.
+struct NotaAAgendar {
+    QString filial;
+    QString controle;
+    QDateTime agendadoPara;
+};
+
+// Books the invoices of `filial` into the dock slots of that branch for `fornecedor` under a new
+// schedule (numbered; kept under the branch of the "FILIAL DO AGENDAMENTO" setting): rows naming
+// one time share its slot, a slot is taken when free or already the supplier's, re-read under
+// its lock. Refused whole, nothing written: no row, an invoice not of the branch or the
+// supplier, no longer waiting for a receiving list or already booked, a time with no slot, or a
+// slot another supplier took meanwhile. `numero` of the answer is the schedule's number.
+RespostaDoArmazem AgendaNotasFiscaisDeEntrada(db::Connection &c, const QString &filial, const QString &usuario, const QString &fornecedor,
+                                              const QList<NotaAAgendar> &notas, const QDateTime &agora);
+
 void registraNotasDeEntrada(appserver::Server &server, appserver::DbService *database);
 // The demo's open order, its invoice waiting for a receiving list; in the caller's transaction.
 void semeiaNotasDeEntradaDaDemo(db::Connection &c);
+void registraAgendamentoDeNotas(appserver::Server &server);
+// EnviaNotaDeEntradaPorEmail(FilialLancamento, Controle, PDF): the mirror of an invoice of the
+// session's branch by the "SMTP NOTA FISCAL" settings; false without settings, an SMTP refusal
+// as an error; no transaction is held while the mail server talks.
+void registraCorreioDaNotaDeEntrada(appserver::Server &server);
+void semeiaCorreioDaNotaDaDemo(db::Connection &c);
+// The demo's warehouse settings and mail settings, in the caller's transaction.
+void semeiaConfiguracoesDaDemo(db::Connection &c);
 
 } // namespace cv::warehouse::server

@@ -201,3 +201,35 @@ TEST(RegrasDoArmazem, CabecalhoDaNotaPedeOsCamposNaOrdem)
         EXPECT_EQ(faltaNoCabecalhoDaNota(valor), QString::fromUtf8(mensagens[k])) << k;
     }
 }
+
+TEST(RegrasDoArmazem, OfertaDeHorariosPelasMudancasDeDia)
+{
+    // newest first, as the slots are read; a letter is a day, repeated letters two slots of it
+    const auto horarios = [](const char *dias) {
+        QList<QDateTime> l;
+        int hora = 18;
+        for (const char *d = dias; *d; ++d)
+            l.append(QDateTime(QDate(2027, 1, 20 - (*d - 'A')), QTime(hora--, 0)));
+        return l;
+    };
+    struct Caso { const char *dias; qsizetype oferecidos; };
+    const Caso casos[] = {{"AABBCCD", 6}, {"ABCDE", 4}, {"ABCD", 4}, {"AAAA", 4}, {"A", 1}, {"", 0}, {"ABBBBCD", 7}, {"ABBBBCDE", 7}};
+    for (const Caso &c : casos) {
+        const QList<QDateTime> todos = horarios(c.dias);
+        const QList<QDateTime> oferta = ofertaDeHorarios(todos);
+        EXPECT_EQ(oferta.size(), c.oferecidos) << c.dias;
+        // always the newest ones, in their order
+        EXPECT_EQ(oferta, todos.mid(0, c.oferecidos)) << c.dias;
+    }
+    EXPECT_EQ(textoDoHorario(QDateTime(QDate(2027, 2, 20), QTime(8, 5))), QStringLiteral("20/02/2027 08:05"));
+}
+
+TEST(RegrasDoArmazem, GruposPorDataDeChegada)
+{
+    const QDate a(2027, 1, 4), b(2027, 1, 6);
+    EXPECT_EQ(gruposPorChegada({a, a, b}), (QList<int>{0, 0, 1}));
+    // a date met again after another one opens a group of its own, as the listing walked it
+    EXPECT_EQ(gruposPorChegada({a, b, a}), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(gruposPorChegada({QDate(), QDate(), a}), (QList<int>{0, 0, 1}));
+    EXPECT_TRUE(gruposPorChegada({}).isEmpty());
+}
