@@ -130,7 +130,7 @@ void GroupingView::setDataSet(const data::ClientDataSet *ds)
     regroup();
 }
 
-void GroupingView::setColumns(QList<GridColumn> columns)
+void GroupingView::setColumns(QList<GroupingColumn> columns)
 {
     m_columns = std::move(columns);
     regroup();
@@ -183,7 +183,7 @@ void GroupingView::groupBy(int column, int level)
     groups.removeAll(column);
     if (level >= 0)
         groups.insert(std::min<qsizetype>(level, groups.size()), column);
-    for (GridColumn &c : m_columns)
+    for (GroupingColumn &c : m_columns)
         c.groupIndex = -1;
     for (int i = 0; i < groups.size(); ++i)
         m_columns[groups[i]].groupIndex = i;
@@ -237,7 +237,7 @@ void GroupingView::regroup()
 
     m_nodes.reserve(size_t(rows) + 16);
     const auto groupText = [&](int column, int first, int count) {
-        const GridColumn &c = m_columns[column];
+        const GroupingColumn &c = m_columns[column];
         QString text = c.caption + QStringLiteral(" : ");
         const data::Field *f = m_ds->findField(c.field);
         if (f) {
@@ -320,7 +320,7 @@ void GroupingView::expandAll(bool expanded)
 
 QString GroupingView::cellText(int dataRow, int column) const
 {
-    const GridColumn &c = m_columns.at(column);
+    const GroupingColumn &c = m_columns.at(column);
     const data::Field *f = m_ds ? m_ds->findField(c.field) : nullptr;
     if (!f)
         return {};
@@ -360,7 +360,7 @@ QString GroupingView::storeLayout() const
     ini.writeString(vs, QStringLiteral("GroupFooters"), QStringLiteral("gfInvisible"));
     ini.writeString(vs, QStringLiteral("NewItemRow"), QStringLiteral("False"));
     for (int i = 0; i < m_columns.size(); ++i) {
-        const GridColumn &c = m_columns[i];
+        const GroupingColumn &c = m_columns[i];
         const QString s = view + u'/' + c.name + QLatin1String(ColumnKind);
         ini.writeString(s, QStringLiteral("GroupIndex"), QString::number(c.groupIndex));
         ini.writeString(s, QStringLiteral("Width"), QString::number(c.width));
@@ -383,10 +383,8 @@ void GroupingView::restoreLayout(const QString &text)
     if (viewSection.isEmpty())
         throw GridLayoutError(QString::fromUtf8("O arquivo não contém um layout de grade."));
 
-    QList<GridColumn> columns = m_columns;
-    QList<int> place;   // the order the text gives each column; unnamed columns keep theirs
-    for (int i = 0; i < columns.size(); ++i)
-        place << i * 1000;
+    QList<GroupingColumn> columns = m_columns;
+    QList<int> place(columns.size(), -1);   // the index the text gives a column; -1: none
     const auto flag = [](const QString &key, const QString &v) {
         if (v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
             return true;
@@ -414,22 +412,22 @@ void GroupingView::restoreLayout(const QString &text)
                 field = field.mid(m_view.size());
             if (field.isEmpty() || (m_ds && m_ds->active() && !m_ds->findField(field)))
                 continue;
-            GridColumn c;
+            GroupingColumn c;
             c.name = name;
             c.field = field;
             c.caption = field;
             columns << c;
-            place << columns.size() * 1000;
+            place << -1;
             at = int(columns.size()) - 1;
         }
-        GridColumn &c = columns[at];
+        GroupingColumn &c = columns[at];
         for (const auto &[key, value] : ini.entries(s)) {
             if (key.compare(QLatin1String("GroupIndex"), Qt::CaseInsensitive) == 0)
                 c.groupIndex = std::max(-1, toInt(key, value));
             else if (key.compare(QLatin1String("Width"), Qt::CaseInsensitive) == 0)
                 c.width = std::max(0, toInt(key, value));
             else if (key.compare(QLatin1String("Index"), Qt::CaseInsensitive) == 0)
-                place[at] = toInt(key, value) * 1000 - 1;
+                place[at] = std::max(0, toInt(key, value));
             else if (key.compare(QLatin1String("Visible"), Qt::CaseInsensitive) == 0)
                 c.visible = flag(key, value);
             else if (key.compare(QLatin1String("SortIndex"), Qt::CaseInsensitive) == 0)
@@ -450,11 +448,33 @@ void GroupingView::restoreLayout(const QString &text)
             }
         }
     }
-    QList<int> idx(columns.size());
-    std::iota(idx.begin(), idx.end(), 0);
-    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return place[a] < place[b]; });
-    QList<GridColumn> ordered;
-    for (int i : idx)
+    // The columns the text places take their indexes; the others fill the free places in
+    // the order they had.
+    const int n = int(columns.size());
+    QList<int> named;
+    for (int i = 0; i < n; ++i)
+        if (place[i] >= 0)
+            named << i;
+    std::stable_sort(named.begin(), named.end(), [&](int a, int b) { return place[a] < place[b]; });
+    QList<int> slot(n, -1);
+    for (int i : named) {
+        int at = std::min(place[i], n - 1);
+        while (at < n && slot[at] >= 0)
+            ++at;
+        if (at == n)
+            at = int(slot.indexOf(-1));
+        slot[at] = i;
+    }
+    int free = 0;
+    for (int i = 0; i < n; ++i) {
+        if (place[i] >= 0)
+            continue;
+        while (slot[free] >= 0)
+            ++free;
+        slot[free] = i;
+    }
+    QList<GroupingColumn> ordered;
+    for (int i : slot)
         ordered << columns[i];
     m_columns = std::move(ordered);
     groupByBox = box;
@@ -466,7 +486,7 @@ GroupingView::Export GroupingView::exportRows() const
     Export ex;
     const QList<int> cols = visibleColumns();
     for (int c : cols) {
-        const GridColumn &col = m_columns[c];
+        const GroupingColumn &col = m_columns[c];
         const data::Field *f = m_ds ? m_ds->findField(col.field) : nullptr;
         ex.columns << Export::Column{col.caption, col.width,
                                      f && isNumeric(f->def().type) ? col.displayFormat : QString()};
@@ -604,7 +624,7 @@ public:
     {
         if (o != Qt::Horizontal || section >= m_cols.size())
             return {};
-        const GridColumn &c = m_view.columns()[m_cols[section]];
+        const GroupingColumn &c = m_view.columns()[m_cols[section]];
         if (role == Qt::DisplayRole)
             return c.caption;
         if (role == Qt::TextAlignmentRole)
@@ -765,9 +785,9 @@ GroupingGrid::GroupingGrid(QWidget *parent) : QWidget(parent)
         const int c = m_model->shown().value(section, -1);
         if (c < 0)
             return;
-        QList<GridColumn> cols = m_view.columns();
+        QList<GroupingColumn> cols = m_view.columns();
         const ColumnSort was = cols[c].sortOrder;
-        for (GridColumn &col : cols)
+        for (GroupingColumn &col : cols)
             if (col.groupIndex < 0) {
                 col.sortOrder = ColumnSort::None;
                 col.sortIndex = -1;

@@ -23,7 +23,7 @@ namespace cv::ui {
 
 enum class ColumnSort { None, Ascending, Descending };
 
-struct GridColumn {
+struct GroupingColumn {
     QString name;                 // the column's name in layout texts
     QString field;
     QString caption;
@@ -80,8 +80,8 @@ public:
 
     void setDataSet(const data::ClientDataSet *ds);   // regroups
     const data::ClientDataSet *dataSet() const { return m_ds; }
-    void setColumns(QList<GridColumn> columns);
-    const QList<GridColumn> &columns() const { return m_columns; }
+    void setColumns(QList<GroupingColumn> columns);
+    const QList<GroupingColumn> &columns() const { return m_columns; }
     int columnIndex(const QString &name) const;       // by name, -1 when absent
     int columnOfField(const QString &field) const;
     void setSummaries(QList<GroupSummary> summaries);
@@ -142,7 +142,7 @@ private:
 
     const data::ClientDataSet *m_ds = nullptr;
     QString m_form, m_view;
-    QList<GridColumn> m_columns;
+    QList<GroupingColumn> m_columns;
     QList<GroupSummary> m_summaries;
     std::vector<Node> m_nodes;
     std::vector<int> m_top;

@@ -32,10 +32,10 @@ namespace cv::reports {
 namespace {
 
 using ui::ColumnSort;
-using ui::GridColumn;
+using ui::GroupingColumn;
 using ui::GroupSummary;
 
-constexpr auto Valor = "###,###0.00";
+constexpr auto MascaraDoPainel = "###,###0.00";
 constexpr auto Cabeca = "Form_PainelGerencial";
 
 struct DadosDaView {
@@ -45,7 +45,7 @@ struct DadosDaView {
     const char *titulo;
     const char *subtitulo;
 };
-const DadosDaView Dados[] = {
+const DadosDaView DadosDoPainel[] = {
     {"Emitidos", "ClientDataSet_CE", "cxGridCEDBV", "Conhecimentos emitidos", ""},
     {"Não Faturados", "ClientDataSet_CNF", "cxGridCNFDBV", "Conhecimentos não faturados",
      "- Conhecimentos que ainda não estão ligados a Faturas (Contas a Receber)"},
@@ -55,7 +55,7 @@ const DadosDaView Dados[] = {
     {"Não Entregues", "ClientDataSet_CNEn", "cxGridCNEnDBV", "Conhecimentos não entregues", "- Conhecimentos sem data de entrega."},
 };
 
-struct Coluna {
+struct ColunaDoPainel {
     const char *campo;
     const char *titulo;
     int largura;
@@ -64,23 +64,23 @@ struct Coluna {
     bool filtra = true;
 };
 
-const Coluna ColunasDoResumo[] = {
+const ColunaDoPainel ColunasDoResumo[] = {
     {"Filial", "Filial", 58}, {"Dia", "Dia", 64, true}, {"Mes", "Mes", 64}, {"Ano", "Ano", 64, true},
-    {"Quantidade", "Quantidade", 64, true, "", false}, {"Frete", "Frete", 116, true, Valor, false},
+    {"Quantidade", "Quantidade", 64, true, "", false}, {"Frete", "Frete", 116, true, MascaraDoPainel, false},
 };
-const Coluna ColunasNaoEmbarcados[] = {
+const ColunaDoPainel ColunasNaoEmbarcados[] = {
     {"Filial", "Filial", 43}, {"Local", "Local", 51}, {"Dias", "Dias", 31, true, "", false}, {"Conhecimento", "Cnh", 57},
     {"Emissao", "Emissao", 63}, {"Remetente", "Remetente", 100}, {"Origem", "Origem", 100},
     {"Destinatario", "Destinatario", 100}, {"Destino", "Destino", 100},
     {"FreteTotal", "Frete", 64, true, "###,###.00", false}, {"Volumes", "Volumes", 64, true, "", false},
-    {"Peso", "Peso", 64, true, "0", false}, {"ValorDaNota", "Valor Merc", 64, true, "###,###.00", false},
+    {"Peso", "Peso", 64, true, "0", false}, {"ValorDaNota", "MascaraDoPainel Merc", 64, true, "###,###.00", false},
     {"CifFob", "C_F", 22, false, "", false},
 };
-const Coluna ColunasNaoEntregues[] = {
+const ColunaDoPainel ColunasNaoEntregues[] = {
     {"Filial", "Filial", 40}, {"Cnh", "Cnh", 55}, {"Emissao", "Emissao", 64}, {"Previsao", "Previsao", 64},
     {"Dias", "Dias", 41, true}, {"BOs", "BOs", 41, true}, {"Remetente", "Remetente", 100}, {"Origem", "Origem", 100},
-    {"Destinatario", "Destinatario", 100}, {"Destino", "Destino", 100}, {"FreteTotal", "FreteTotal", 64, true, Valor},
-    {"Volumes", "Volumes", 64, true}, {"Peso", "Peso", 64, true}, {"ValorDaNota", "ValorDaNota", 64, true, Valor},
+    {"Destinatario", "Destinatario", 100}, {"Destino", "Destino", 100}, {"FreteTotal", "FreteTotal", 64, true, MascaraDoPainel},
+    {"Volumes", "Volumes", 64, true}, {"Peso", "Peso", 64, true}, {"ValorDaNota", "ValorDaNota", 64, true, MascaraDoPainel},
     {"CifFob", "CifFob", 22},
 };
 
@@ -139,7 +139,7 @@ std::initializer_list<DeclaracaoDoPreset> presetsDe(int v)
     }
 }
 
-std::span<const Coluna> colunasDe(int v)
+std::span<const ColunaDoPainel> colunasDe(int v)
 {
     if (v == TForm_PainelGerencial::CNE)
         return ColunasNaoEmbarcados;
@@ -160,24 +160,24 @@ QList<GroupSummary> resumosDe(int v)
         const QStringList g = campos({"Local", "Filial"});
         return {{GroupSummary::Count, {}, QStringLiteral("Cnhs  "), {}, g},
                 {GroupSummary::Sum, QStringLiteral("Peso"), QStringLiteral(" Peso "), QStringLiteral("0"), g},
-                {GroupSummary::Sum, QStringLiteral("FreteTotal"), QStringLiteral(" Frete "), QLatin1String(Valor), g}};
+                {GroupSummary::Sum, QStringLiteral("FreteTotal"), QStringLiteral(" Frete "), QLatin1String(MascaraDoPainel), g}};
     }
     if (v == TForm_PainelGerencial::CNEn) {
         const QStringList g = campos({"Filial", "Emissao", "Previsao", "Dias", "Origem", "Remetente", "Destinatario", "Destino"});
         return {{GroupSummary::Count, {}, QStringLiteral(" Cnhs "), {}, g},
-                {GroupSummary::Sum, QStringLiteral("FreteTotal"), QStringLiteral(" R$ "), QLatin1String(Valor), g}};
+                {GroupSummary::Sum, QStringLiteral("FreteTotal"), QStringLiteral(" R$ "), QLatin1String(MascaraDoPainel), g}};
     }
     const QStringList g = campos({"Filial", "Mes", "Dia", "Ano"});
     return {{GroupSummary::Sum, QStringLiteral("Quantidade"), QStringLiteral(" Cnhs "), {}, g},
-            {GroupSummary::Sum, QStringLiteral("Frete"), QStringLiteral(" R$ "), QLatin1String(Valor), g}};
+            {GroupSummary::Sum, QStringLiteral("Frete"), QStringLiteral(" R$ "), QLatin1String(MascaraDoPainel), g}};
 }
 
-QList<GridColumn> colunasDaGrade(int v)
+QList<GroupingColumn> colunasDaGrade(int v)
 {
-    QList<GridColumn> cols;
-    for (const Coluna &c : colunasDe(v)) {
-        GridColumn g;
-        g.name = QLatin1String(Dados[v].grade) + QLatin1String(c.campo);
+    QList<GroupingColumn> cols;
+    for (const ColunaDoPainel &c : colunasDe(v)) {
+        GroupingColumn g;
+        g.name = QLatin1String(DadosDoPainel[v].grade) + QLatin1String(c.campo);
         g.field = QLatin1String(c.campo);
         g.caption = QString::fromUtf8(c.titulo);
         g.width = c.largura;
@@ -194,12 +194,12 @@ QString textoDoPreset(int v, std::initializer_list<const char *> grupos, std::in
                       const QList<std::pair<const char *, int>> &larguras = {})
 {
     ui::GroupingView view;
-    view.setNames(QLatin1String(Cabeca), QLatin1String(Dados[v].grade));
-    QList<GridColumn> cols = colunasDaGrade(v);
+    view.setNames(QLatin1String(Cabeca), QLatin1String(DadosDoPainel[v].grade));
+    QList<GroupingColumn> cols = colunasDaGrade(v);
     const auto marca = [&cols](const char *campo, int &indice, bool grupo) {
         const bool desc = *campo == '-';
         const QString nome = QLatin1String(desc ? campo + 1 : campo);
-        for (GridColumn &c : cols)
+        for (GroupingColumn &c : cols)
             if (c.field == nome) {
                 (grupo ? c.groupIndex : c.sortIndex) = indice++;
                 c.sortOrder = desc ? ColumnSort::Descending : ColumnSort::Ascending;
@@ -212,7 +212,7 @@ QString textoDoPreset(int v, std::initializer_list<const char *> grupos, std::in
     for (const char *c : ordem)
         marca(c, o, false);
     if (!larguras.isEmpty())
-        for (GridColumn &c : cols) {
+        for (GroupingColumn &c : cols) {
             c.visible = false;
             for (const auto &[campo, largura] : larguras)
                 if (c.field == QLatin1String(campo)) {
@@ -224,7 +224,7 @@ QString textoDoPreset(int v, std::initializer_list<const char *> grupos, std::in
     return view.storeLayout();
 }
 
-QToolButton *botao(QHBoxLayout *barra, const QString &nome, const QString &texto, const QString &dica, QStyle::StandardPixmap icone = QStyle::SP_CustomBase)
+QToolButton *botaoDoPainel(QHBoxLayout *barra, const QString &nome, const QString &texto, const QString &dica, QStyle::StandardPixmap icone = QStyle::SP_CustomBase)
 {
     auto *b = new QToolButton;
     b->setObjectName(nome);
@@ -240,7 +240,7 @@ QToolButton *botao(QHBoxLayout *barra, const QString &nome, const QString &texto
     return b;
 }
 
-QString semAcento(const QString &s)
+QString nomeSemAcento(const QString &s)
 {
     QString out = s.normalized(QString::NormalizationForm_D);
     out.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
@@ -290,7 +290,7 @@ TForm_PainelGerencial::TForm_PainelGerencial(remote::ConnectionBroker *licenca, 
     };
     grupo("NavBarGroup_Conhecimentos", QStringLiteral("Conhecimentos"));
     for (int v = 0; v < Views; ++v) {
-        Item[v] = item(QStringLiteral("NavBarItem_") + QLatin1String(Dados[v].dataSet).mid(14), QString::fromUtf8(Dados[v].item), true);
+        Item[v] = item(QStringLiteral("NavBarItem_") + QLatin1String(DadosDoPainel[v].dataSet).mid(14), QString::fromUtf8(DadosDoPainel[v].item), true);
         connect(Item[v], &QToolButton::clicked, this, [this, v] { abreView(View(v)); });
     }
     // shown without any action
@@ -339,7 +339,7 @@ TForm_PainelGerencial::~TForm_PainelGerencial() = default;
 
 void TForm_PainelGerencial::montaView(View v)
 {
-    const DadosDaView &d = Dados[v];
+    const DadosDaView &d = DadosDoPainel[v];
     m_fontes[v] = std::make_unique<FonteDoRelatorio>(this, m_licenca, d.dataSet);
     for (const DeclaracaoDoPreset &p : presetsDe(v))
         m_presets[v] << Preset{QString::fromUtf8(p.botao), textoDoPreset(v, p.grupos, p.ordem)};
@@ -369,23 +369,23 @@ void TForm_PainelGerencial::montaView(View v)
     const QString prefixo = QLatin1String(d.grade);
     for (const DeclaracaoDoPreset &pr : presetsDe(v)) {
         const QString nome = QString::fromUtf8(pr.botao);
-        QToolButton *b = botao(barra, QStringLiteral("Button_") + prefixo + semAcento(nome), nome, QString::fromUtf8(pr.dica));
+        QToolButton *b = botaoDoPainel(barra, QStringLiteral("Button_") + prefixo + nomeSemAcento(nome), nome, QString::fromUtf8(pr.dica));
         connect(b, &QToolButton::clicked, this, [this, v, nome] { aplicaPreset(v, nome); });
     }
     barra->addSpacing(12);
-    auto *retrai = botao(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("Retrair"), {}, QStringLiteral("Retrair itens do Grid"),
+    auto *retrai = botaoDoPainel(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("Retrair"), {}, QStringLiteral("Retrair itens do Grid"),
                          QStyle::SP_ArrowUp);
-    auto *expande = botao(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("Expandir"), {}, QStringLiteral("Expandir itens do Grid"),
+    auto *expande = botaoDoPainel(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("Expandir"), {}, QStringLiteral("Expandir itens do Grid"),
                           QStyle::SP_ArrowDown);
-    auto *salva = botao(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("SalvarLayout"), {}, QStringLiteral("Salvar layout do Grid"),
+    auto *salva = botaoDoPainel(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("SalvarLayout"), {}, QStringLiteral("Salvar layout do Grid"),
                         QStyle::SP_DialogSaveButton);
-    auto *carrega = botao(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("CarregarLayout"), {},
+    auto *carrega = botaoDoPainel(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("CarregarLayout"), {},
                           QStringLiteral("Carregar layout do Grid"), QStyle::SP_DialogOpenButton);
-    auto *excel = botao(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("Excel"), {}, QStringLiteral("Salvar Grid como Excel"),
+    auto *excel = botaoDoPainel(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("Excel"), {}, QStringLiteral("Salvar Grid como Excel"),
                         QStyle::SP_FileDialogDetailedView);
-    auto *html = botao(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("Html"), {}, QStringLiteral("Salvar Grid como Html"),
+    auto *html = botaoDoPainel(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("Html"), {}, QStringLiteral("Salvar Grid como Html"),
                        QStyle::SP_FileDialogContentsView);
-    auto *imprime = botao(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("Imprimir"), {}, QStringLiteral("Imprimir Grid"),
+    auto *imprime = botaoDoPainel(barra, QStringLiteral("Button_") + prefixo + QStringLiteral("Imprimir"), {}, QStringLiteral("Imprimir Grid"),
                           QStyle::SP_FileIcon);
     imprime->setEnabled(false);   // shown without any action
     barra->addStretch();
@@ -538,7 +538,7 @@ QString TForm_PainelGerencial::SalvaHtml(View v)
     const QString arquivo = escolheArquivo(QStringLiteral("Arquivos HTML (*.HTML)"), QStringLiteral("html"), false);
     if (arquivo.isEmpty())
         return {};
-    const QString erro = Grid[v]->view().writeHtml(arquivo, QString::fromUtf8(Dados[v].titulo));
+    const QString erro = Grid[v]->view().writeHtml(arquivo, QString::fromUtf8(DadosDoPainel[v].titulo));
     if (!erro.isEmpty()) {
         ui::messageBox(erro, {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
         return {};

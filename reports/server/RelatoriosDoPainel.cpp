@@ -47,10 +47,10 @@ Consulta resumoPorDia(const Valores &v, const QString &juncao)
     return c;
 }
 
-constexpr auto PartesDoConhecimento =
+constexpr auto PartesDoConhecimentoDoPainel =
     "Rem.RazaoSocial as Remetente, Des.RazaoSocial as Destinatario, Rem.Cidade || '(' || Rem.Uf || ')' as Origem, "
     "Des.Cidade || '(' || Des.Uf || ')' as Destino, Cnh.FreteTotal, Cnh.Volumes, ";
-constexpr auto JuncaoDasPartes =
+constexpr auto JuncaoDasPartesDoPainel =
     " left join CLIENTE Rem on (Rem.Cnpj=Cnh.CnpjRemetente) left join CLIENTE Des on (Des.Cnpj=Cnh.CnpjDestinatario) ";
 
 } // namespace
@@ -74,12 +74,12 @@ void declaraRelatoriosDoPainel()
                           Consulta c;
                           c.sql = QStringLiteral("Select Loc.Sigla as Local, Fil.Sigla as Filial, Cnh.Conhecimento, Cnh.DataDeEmissao as Emissao, "
                                                  "datediff(Cnh.DataDeEmissao, :Hoje) as Dias, ")
-                                  + QLatin1String(PartesDoConhecimento)
+                                  + QLatin1String(PartesDoConhecimentoDoPainel)
                                   + QStringLiteral("Coalesce(Cnh.PesoCubado, Cnh.Peso) as Peso, Cnh.ValorDaNota, Cnh.CifFob from CONHECIMENTO Cnh "
                                                    "inner join FILIAL Fil on (Fil.Filial=Cnh.FilialOrigem) inner join CONHECIMENTOAEMBARCAR Emb on "
                                                    "(Emb.FilialLancamento=Cnh.FilialLancamento and Emb.Controle=Cnh.Controle) "
                                                    "inner join FILIAL Loc on (Loc.Filial=Emb.FilialAtual)")
-                                  + QLatin1String(JuncaoDasPartes)
+                                  + QLatin1String(JuncaoDasPartesDoPainel)
                                   + QStringLiteral("where Emb.Situacao='AGUARDANDO EMBARQUE' and Cnh.DataDeEmissao is not null and "
                                                    "Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO' Order by Cnh.DataDeEmissao, Cnh.Conhecimento");
                           c.liga(QStringLiteral("Hoje"), v.agora, FieldType::DateTime);
@@ -92,10 +92,10 @@ void declaraRelatoriosDoPainel()
                                                  "Cnh.PrevisaoDeEntrega as Previsao, datediff(Coalesce(Cnh.PrevisaoDeEntrega, Cnh.DataDeEmissao), :Hoje) "
                                                  "as Dias, (Select Count(*) from CONHECIMENTOOCORRENCIA O where O.FilialLancamento=Cnh.FilialLancamento "
                                                  "and O.Controle=Cnh.Controle) as BOs, ")
-                                  + QLatin1String(PartesDoConhecimento)
+                                  + QLatin1String(PartesDoConhecimentoDoPainel)
                                   + QStringLiteral("Cnh.Peso, Cnh.ValorDaNota, Cnh.CifFob from CONHECIMENTO Cnh inner join FILIAL Fil on "
                                                    "(Fil.Filial=Cnh.FilialOrigem)")
-                                  + QLatin1String(JuncaoDasPartes)
+                                  + QLatin1String(JuncaoDasPartesDoPainel)
                                   + QStringLiteral("where Cnh.DataDeEmissao is not null and Cnh.DataDeEntrega is null and "
                                                    "Cnh.SituacaoDaImpressaoDoCtrc='DOCUMENTO IMPRESSO'");
                           c.liga(QStringLiteral("Hoje"), v.agora, FieldType::DateTime);
