@@ -257,7 +257,8 @@ void GroupingView::regroup()
                 for (int i = first; i < first + count; ++i)
                     value += sums[size_t(s)].empty() ? 0.0 : sums[size_t(s)][size_t(m_order[size_t(i)])];
             }
-            text += sum.prefix + text::formatFloat(sum.mask.isEmpty() ? QStringLiteral("0") : sum.mask, value);
+            // the value and each summary apart by one blank at least
+            text += (sum.prefix.startsWith(u' ') ? sum.prefix : u' ' + sum.prefix) + text::formatFloat(sum.mask.isEmpty() ? QStringLiteral("0") : sum.mask, value);
         }
         return text;
     };
