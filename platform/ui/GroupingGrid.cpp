@@ -810,8 +810,10 @@ void GroupingGrid::refresh()
     m_box->setVisible(m_view.groupByBox);
     m_box->rebuild();
     const QList<int> &cols = m_model->shown();
+    // the first column also holds the group levels' indentation, so its own width stays whole
+    const int indent = m_tree->indentation() * int(m_view.groupedColumns().size());
     for (int i = 0; i < cols.size(); ++i)
-        m_tree->header()->resizeSection(i, m_view.columns()[cols[i]].width);
+        m_tree->header()->resizeSection(i, m_view.columns()[cols[i]].width + (i == 0 ? indent : 0));
     const std::vector<GroupingView::Node> &nodes = m_view.nodes();
     std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
         for (int r = 0, n = m_model->rowCount(parent); r < n; ++r) {

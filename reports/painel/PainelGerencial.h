@@ -53,6 +53,8 @@ public:
     QString SalvaHtml(View v);
 
     int leituras(View v) const;   // how many times the view asked the server (tests)
+    // The views start hidden: the window opens at the size the grids want, not the empty bar's.
+    QSize sizeHint() const override { return {1100, 620}; }
 
 private:
     struct Preset;
