@@ -20,10 +20,14 @@ constexpr auto MesDaEmissao =
     "When 5 Then '05 Mai' When 6 Then '06 Jun' When 7 Then '07 Jul' When 8 Then '08 Ago' When 9 Then '09 Set' "
     "When 10 Then '10 Out' When 11 Then '11 Nov' When 12 Then '12 Dez' End";
 
+// "Fil.Filial like '%'" as the panel wrote it never matched a bill whose origin branch is not
+// registered (the left join gives no code), also for the privileged: that stays so.
 void restringeFilial(Consulta &c, const Valores &v)
 {
-    if (!v.tem(QStringLiteral("Filial")))
+    if (!v.tem(QStringLiteral("Filial"))) {
+        c.sql += QStringLiteral(" and Fil.Filial is not null");
         return;
+    }
     c.sql += QStringLiteral(" and Fil.Filial=:Filial");
     c.liga(QStringLiteral("Filial"), v.texto(QStringLiteral("Filial")));
 }

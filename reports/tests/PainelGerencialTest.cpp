@@ -181,11 +181,14 @@ protected:
 
 } // namespace
 
-// The five views for MASTER: cancelled bills nowhere; block codes '001' and '008' not invoiced,
+// The five views for MASTER: cancelled bills nowhere, nor those of an unknown origin branch; block codes '001' and '008' not invoiced,
 // '005' not; the invoiced join; days against the server's date, from the issue when there is
 // no forecast; the occurrences counted; the cubed weight over the weight.
 TEST_F(PainelGerencial, eachViewKeepsToItsBillsAndCountsDaysAgainstTheServersDate)
 {
+    // an origin branch that is not registered: in no summary, as the branch clause always had it
+    conhecimento({"01", "00000006", dia(3, 9), 7, "001"});
+    db->exec(QStringLiteral("Update CONHECIMENTO set FilialOrigem='ZZ' where Controle='000000000006'"));
     Tela tela(&f->broker(remote::identity::Licenca));
     const auto resumo = {"Filial", "Ano", "Mes", "Dia", "Quantidade", "Frete"};
     EXPECT_EQ(abre(tela, Tela::CE, resumo),
