@@ -1,5 +1,7 @@
 #include "shell/PlanilhaDasLinhas.h"
 
+#include "platform/ui/GroupingGrid.h"
+
 #include <QDir>
 
 namespace cv::shell {
@@ -23,6 +25,18 @@ office::Sheet planilhaDasLinhas(const data::DataPacket &linhas, std::span<const 
         }
         s.rows << linha;
     }
+    return s;
+}
+
+office::Sheet planilhaDaGrade(const ui::GroupingView &grade, const QString &nome)
+{
+    const ui::GroupingView::Export ex = grade.exportRows();
+    office::Sheet s;
+    s.name = nome;
+    for (const auto &c : ex.columns)
+        s.columns << office::SheetColumn{c.caption, c.width / 7.0, c.numberFormat};
+    for (const auto &r : ex.rows)
+        s.rows << (r.group.isEmpty() ? r.cells : QList<QVariant>{QString(r.level * 2, u' ') + r.group});
     return s;
 }
 

@@ -8,6 +8,8 @@
 
 #include <span>
 
+namespace cv::ui { class GroupingView; }
+
 namespace cv::shell {
 
 struct ColunaDaPlanilha {
@@ -18,6 +20,10 @@ struct ColunaDaPlanilha {
 };
 
 office::Sheet planilhaDasLinhas(const data::DataPacket &linhas, std::span<const ColunaDaPlanilha> colunas, const QString &nome);
+
+// A grouping grid as it stands: its visible columns, each group row as a row whose first cell
+// holds the group's text (two blanks per level before it), the rows of collapsed groups left out.
+office::Sheet planilhaDaGrade(const ui::GroupingView &grade, const QString &nome);
 
 // "A Planilha <file> pode esta aberta!\rVocê precisa primeiro fechar a Planilha para Salvar.",
 // the file named by its real path and extension.

@@ -41,6 +41,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/clientes/FrequenciaDeCarregamento.h"
 #include "reports/planilhas/PlanilhasExcel.h"
+#include "reports/painel/PainelGerencial.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
@@ -271,6 +272,7 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_ExcelManifesto"), [] { return new cv::reports::TForm_ExcelManifesto; });
     cv::ui::registerScreen(QStringLiteral("TForm_ExcelVeiculo"), [] { return new cv::reports::TForm_ExcelVeiculo; });
     cv::ui::registerScreen(QStringLiteral("TForm_ExcelMovCliente"), [] { return new cv::reports::TForm_ExcelMovCliente; });
+    cv::ui::registerScreen(QStringLiteral("TForm_PainelGerencial"), [] { return new cv::reports::TForm_PainelGerencial; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
     cv::exports::contmaster::registraTelasContMaster();

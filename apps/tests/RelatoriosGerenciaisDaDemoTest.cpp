@@ -10,6 +10,10 @@
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
 #include "reports/planilhas/PlanilhasExcel.h"
+#include "reports/painel/PainelGerencial.h"
+#include "platform/ui/GroupingGrid.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/office/Spreadsheet.h"
 #include "tests/support/PlanilhaLida.h"
 #include "shell/Despacho.h"
@@ -24,6 +28,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QFileDialog>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -229,6 +235,67 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerWritesTheBillsSpreadsheetOfTheDemo)
                       .toString(),
                   QStringLiteral("0550"));
     }
+}
+
+// The management panel from the main window's picture: the issued view of the demo grouped by
+// branch and saved as a spreadsheet, read back with its group rows; the picture again brings the
+// one screen forward.
+TEST_F(RelatoriosGerenciaisDaDemo, aManagerOpensThePanelFromThePictureAndSavesTheIssuedByBranch)
+{
+    QStringList abertos;
+    const office::FileOpener anterior = office::setFileOpener([&abertos](const QString &p) {
+        abertos << p;
+        return true;
+    });
+    shell::TFORM_MENU menu;
+    menu.usaConexoes(&f->broker(remote::identity::Acesso), &f->broker(remote::identity::Licenca), &shell::Config(), QDate::currentDate());
+    menu.FormShow();
+    menu.resize(1366, 768);
+    menu.show();
+    QApplication::processEvents();
+    menu.abreAtalho(QStringLiteral("Image_PainelGerencial"));
+    auto *painel = qobject_cast<reports::TForm_PainelGerencial *>(ui::findOpenScreen(menu.Image_Principal, QStringLiteral("TForm_PainelGerencial")));
+    ASSERT_NE(painel, nullptr) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(painel->windowTitle(), QStringLiteral("Painel Gerencial - 1.0"));
+    painel->Item[reports::TForm_PainelGerencial::CE]->click();
+    ui::GroupingGrid *grade = painel->Grid[reports::TForm_PainelGerencial::CE];
+    ASSERT_NE(grade->view().dataSet(), nullptr);
+    ASSERT_GT(grade->view().dataSet()->recordCount(), 0) << mensagens.texts().join(u'\n').toStdString();
+    painel->findChild<QToolButton *>(QStringLiteral("Button_cxGridCEDBVFilial"))->click();
+    grade->expandAll();
+    QApplication::processEvents();
+    QDir().mkpath(test::binDir() + QStringLiteral("/shots"));
+    menu.grab().save(test::binDir() + QStringLiteral("/shots/PainelGerencial.png"));
+    const QStringList grupos = [&] {
+        QStringList g;
+        for (const QString &l : grade->view().outline())
+            if (l.startsWith(QLatin1String("Filial : ")))
+                g << l;
+        return g;
+    }();
+    ASSERT_FALSE(grupos.isEmpty());
+    QTemporaryDir pasta;
+    QString arquivo;
+    {
+        ui::ScopedModalRunner r([&](QDialog &d) {
+            static_cast<QFileDialog &>(d).selectFile(pasta.filePath(QStringLiteral("emitidos")));
+            return int(QDialog::Accepted);
+        });
+        arquivo = painel->SalvaExcel(reports::TForm_PainelGerencial::CE);
+    }
+    ASSERT_EQ(arquivo, pasta.filePath(QStringLiteral("emitidos.xlsx"))) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(abertos, QStringList{arquivo});
+    const test::PlanilhaLida lida = test::lePlanilha(arquivo);
+    EXPECT_EQ(lida.celula(0, 0), QStringLiteral("Dia"));
+    QStringList lidos;
+    for (const QStringList &l : lida.linhas)
+        if (l.value(0).startsWith(QLatin1String("Filial : ")))
+            lidos << l.value(0);
+    EXPECT_EQ(lidos, grupos);
+    // the picture again brings the same screen forward
+    menu.abreAtalho(QStringLiteral("Image_PainelGerencial"));
+    EXPECT_EQ(menu.Image_Principal->subWindowList().size(), 1);
+    office::setFileOpener(anterior);
 }
 
 TEST_F(RelatoriosGerenciaisDaDemo, aUserWithoutTheReportsRowsGetsNothing)

@@ -15,12 +15,23 @@ IniFile::IniFile(QString path)
 
 bool IniFile::exists() const { return QFile::exists(m_path); }
 
+IniFile IniFile::fromText(const QString &text)
+{
+    IniFile ini;
+    ini.parse(text);
+    return ini;
+}
+
 void IniFile::load()
 {
     QFile f(m_path);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    const QString text = cv::text::fromWindows1252(f.readAll());
+    parse(cv::text::fromWindows1252(f.readAll()));
+}
+
+void IniFile::parse(const QString &text)
+{
     Section *current = nullptr;
     for (QString raw : text.split(QLatin1Char('\n'))) {
         if (raw.endsWith(QLatin1Char('\r')))
@@ -114,7 +125,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     s->lines.insert(at, Line{{}, key, value});
 }
 
-bool IniFile::save() const
+QString IniFile::text() const
 {
     QString out;
     const auto put = [&out](const Line &l) {
@@ -128,6 +139,14 @@ bool IniFile::save() const
         for (const auto &l : s.lines)
             put(l);
     }
+    return out;
+}
+
+bool IniFile::save() const
+{
+    if (m_path.isEmpty())
+        return false;
+    const QString out = text();
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly))
         return false;

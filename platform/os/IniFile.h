@@ -12,6 +12,10 @@ namespace cv::os {
 class IniFile {
 public:
     explicit IniFile(QString path);
+    // A text held in memory (a grid layout kept inside a screen); save() has no file to write.
+    static IniFile fromText(const QString &text);
+    // The whole text as save() writes it, CR LF after every line.
+    QString text() const;
 
     const QString &path() const { return m_path; }
     bool exists() const;
@@ -39,7 +43,9 @@ private:
         QString name;
         QList<Line> lines;
     };
+    IniFile() = default;
     void load();
+    void parse(const QString &text);
     Section *find(const QString &section);
     const Section *find(const QString &section) const;
 

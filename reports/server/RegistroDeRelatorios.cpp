@@ -151,7 +151,8 @@ QStringList nomesDosRelatorios()
     return r;
 }
 
-Consulta preparaConsulta(const Relatorio &r, const QVariantMap &opcoes, const appserver::UserIdentity &usuario)
+Consulta preparaConsulta(const Relatorio &r, const QVariantMap &opcoes, const appserver::UserIdentity &usuario,
+                         const QDateTime &agora)
 {
     for (auto it = opcoes.begin(); it != opcoes.end(); ++it) {
         bool conhecida = false;
@@ -162,6 +163,7 @@ Consulta preparaConsulta(const Relatorio &r, const QVariantMap &opcoes, const ap
     }
     const bool privilegiado = shell::usuarioPrivilegiado(usuario.login, usuario.level);
     Valores v;
+    v.agora = agora;
     for (const Opcao &o : r.opcoes) {
         QVariant enviado;
         for (auto it = opcoes.begin(); it != opcoes.end(); ++it)
@@ -206,7 +208,8 @@ QVariant preparaRelatorio(appserver::CallContext &ctx, appserver::CallArgs &a)
     if (!r)
         throw data::RemoteError(QStringLiteral("denied"), QString::fromUtf8("Relatório desconhecido: %1").arg(a.text(0).trimmed()));
     appserver::MethodRight::menu(r->telas).check(ctx);
-    const rs::Consulta c = rs::preparaConsulta(*r, reports::decodificaOpcoes(a.value(1).toByteArray()), ctx.session().user());
+    const rs::Consulta c = rs::preparaConsulta(*r, reports::decodificaOpcoes(a.value(1).toByteArray()), ctx.session().user(),
+                                              ctx.clock().now());
     ctx.providers().setQuery(r->provider, c.sql, c.params);
     return r->provider;
 }
@@ -226,6 +229,7 @@ void registraRelatorios(appserver::Server &server, appserver::DbService *databas
         rs::declaraRelatoriosDeConhecimentos();
         rs::declaraRelatoriosDeClientes();
         rs::declaraRelatoriosDePlanilhas();
+        rs::declaraRelatoriosDoPainel();
     });
     // the reports' users: whoever may open one of their screens (each call checks its own)
     const QStringList telas = todasAsTelas();

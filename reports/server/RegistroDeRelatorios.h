@@ -53,6 +53,8 @@ public:
     QStringList lista(const QString &nome) const;
     QVariantMap &mapa() { return m_valores; }
     const QVariantMap &mapa() const { return m_valores; }
+    // The server's clock when the call came (days counted against the server's date).
+    QDateTime agora;
 
 private:
     QVariantMap m_valores;
@@ -83,6 +85,7 @@ QStringList nomesDosRelatorios();
 // The report's statement for `opcoes` as `usuario` may run it. Throws RemoteError: "denied" for an
 // unknown report, "refused" for an option missing, unknown, of the wrong type or outside its list,
 // each naming it. The right of the menu rows is the method's, checked before.
-Consulta preparaConsulta(const Relatorio &r, const QVariantMap &opcoes, const appserver::UserIdentity &usuario);
+Consulta preparaConsulta(const Relatorio &r, const QVariantMap &opcoes, const appserver::UserIdentity &usuario,
+                         const QDateTime &agora = {});
 
 } // namespace cv::reports::server

@@ -17,6 +17,11 @@ inline constexpr auto TelaExcelCTe = "Form_ExcelCTe";
 inline constexpr auto TelaExcelManifesto = "Form_ExcelManifesto";
 inline constexpr auto TelaExcelVeiculo = "Form_ExcelVeiculo";
 inline constexpr auto TelaExcelMovCliente = "Form_ExcelMovCliente";
+inline constexpr auto TelaPainelGerencial = "Form_PainelGerencial";
+
+// The management panel's five views, in the order of its group bar.
+inline const char *const ViewsDoPainel[] = {"PainelEmitidos", "PainelNaoFaturados", "PainelFaturados", "PainelNaoEmbarcados",
+                                            "PainelNaoEntregues"};
 
 // The report types of the bills per origin and destination, in the screen's order.
 inline const char *const TiposDosEmitidosPorFilial[] = {"Quebra por Data de Emissão", "Sem Quebra por Ordem CTRC",
@@ -32,6 +37,7 @@ inline const char *const MovimentosDoCliente[] = {"REMETENTE", "DESTINATARIO", "
 void declaraRelatoriosDeConhecimentos();
 void declaraRelatoriosDeClientes();
 void declaraRelatoriosDePlanilhas();
+void declaraRelatoriosDoPainel();
 void semeiaMenuDosRelatorios(db::Connection &c);
 void semeiaMenuDasPlanilhas(db::Connection &c);
 
