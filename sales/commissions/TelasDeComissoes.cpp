@@ -2,6 +2,7 @@
 
 #include "platform/ui/ScreenRegistry.h"
 #include "sales/commissions/ComissaoDetalhadaRecibo.h"
+#include "sales/commissions/IndicarVendedor.h"
 #include "sales/commissions/ReciboVendedor.h"
 
 namespace cv::sales {
@@ -12,6 +13,7 @@ void registraTelasDeComissoes()
     registerScreen(QStringLiteral("TForm_ComissaoDetalhadaRecibo"), [] { return new TForm_ComissaoDetalhadaRecibo; });
     registerScreen(QStringLiteral("TForm_ReciboVendedorImpressao"), [] { return new TForm_ReciboVendedorImpressao; });
     registerScreen(QStringLiteral("TForm_ReciboVendedorCancelar"), [] { return new TForm_ReciboVendedorCancelar; });
+    registerScreen(QStringLiteral("TForm_IndicarVendedor"), [] { return new TForm_IndicarVendedor; });
 }
 
 } // namespace cv::sales

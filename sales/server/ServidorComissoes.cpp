@@ -109,7 +109,8 @@ void semeiaDemonstracao(db::Connection &c)
         c, "Comercial",
         {{"2800", "0500", "Emissão de Recibo de Comissão de Vendedores", "001.800", "Form_ComissaoDetalhadaRecibo"},
          {"2801", "0500", "Impressão de Recibo de Pagamento de Vendedores", "001.801", "Form_ReciboVendedorImpressao"},
-         {"2802", "0500", "Cancelamento de Recibo de Pagamento de Vendedores", "001.802", "Form_ReciboVendedorCancelar"}});
+         {"2802", "0500", "Cancelamento de Recibo de Pagamento de Vendedores", "001.802", "Form_ReciboVendedorCancelar"},
+         {"2803", "0500", "Inclusão do Vendedor e Comissão no Cliente", "001.803", "Form_IndicarVendedor"}});
     tx.commit();
 }
 
