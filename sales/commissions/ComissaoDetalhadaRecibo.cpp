@@ -7,9 +7,9 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "sales/commissions/ClientesDoVendedor.h"
 #include "sales/commissions/Consultas.h"
 #include "sales/commissions/ImpressaoVendedor.h"
-#include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/Processa.h"
@@ -73,8 +73,10 @@ TForm_ComissaoDetalhadaRecibo::TForm_ComissaoDetalhadaRecibo(remote::ConnectionB
     setWindowTitle(cd("Emissão de Recibo de Comissão de Vendedores"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(980, 640);
-    selecionaCliente = [](const QString &, const QString &) -> std::pair<QString, QString> {
-        return {shell::ConsultaClienteBasica(cd("RAZAO SOCIAL"), QString(), cd("Pesquisa de Clientes")), QString()};
+    selecionaCliente = [](const QString &filial, const QString &vendedor) {
+        std::pair<QString, QString> r;
+        TForm_ConsultaClienteVendedor::SelecionaCliente(filial, vendedor, r.first, r.second);
+        return r;
     };
     ClientDataSet_Vendedor = registers::novoDataSet(this, "ClientDataSet_Vendedor", m_licenca, cd("DataSetProvider_Geral"),
                                                     cd("Select Filial, Vendedor, Nome, CnpjCpf, DeduzIcms, DeduzDesconto, PagaAcrescimo "

@@ -8,6 +8,7 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "registers/PesquisaVendedor.h"
+#include "sales/commissions/ClientesDoVendedor.h"
 #include "sales/commissions/IndicarVendedor.h"
 #include "shell/Config.h"
 #include "shell/Conexao.h"
@@ -384,6 +385,92 @@ TEST_F(IndicarVendedor, sellerPickerFindsByTheNameAndAnswersBranchAndCode)
         EXPECT_EQ(mensagens.texts(), c.mensagem ? QStringList{iu(c.mensagem)} : QStringList{});
         EXPECT_EQ(fechou, c.fecha);
     }
+}
+
+} // namespace
+
+namespace {
+
+class ConsultaClienteVendedor : public IndicarVendedor {
+protected:
+    void SetUp() override
+    {
+        IndicarVendedor::SetUp();
+        if (IsSkipped())
+            return;
+        db->exec(iu("Insert into ClienteVendedor (Filial, Cnpj, Vendedor, Comissao) values ('01', :A, '971', 5), ('01', :B, '971', 4), "
+                    "('01', :C, '971', 3), ('01', :D, '972', 2)"),
+                 {data::Param{iu("A"), iu(kAspas)}, data::Param{iu("B"), iu(kOutraFilial)}, data::Param{iu("C"), iu(kCpf)},
+                  data::Param{iu("D"), iu(kLoja)}});
+    }
+    static QStringList linhas(data::ClientDataSet *d)
+    {
+        QStringList r;
+        if (!d->active())
+            return r;
+        for (d->first(); !d->eof(); d->next())
+            r << d->fieldByName(iu("Cnpj"))->asString().trimmed();
+        return r;
+    }
+};
+
+TEST_F(ConsultaClienteVendedor, findsOnlyTheSellersClientsByEachOption)
+{
+    sales::TForm_ConsultaClienteVendedor t(iu("01"), iu("971"));
+    EXPECT_EQ(t.ComboBox_ConsultaPor->currentText(), iu("Razão Social"));
+    EXPECT_FALSE(t.Button_OK->isEnabled());
+    struct Caso {
+        int opcao;
+        const char *texto;
+        QStringList achados;   // in the order shown
+    } casos[] = {
+        {1, "ARMAZEM", {iu(kOutraFilial), iu(kAspas)}},   // by name, in name order
+        {1, "ARMAZEM D'", {iu(kAspas)}},                  // a quote found literally
+        {1, "%", {}},                                     // and a wildcard is a character
+        {2, "JOAO", {iu(kCpf)}},
+        {0, "58614237000106", {iu(kAspas)}},
+        {0, "27865757000102", {}},                        // a client of another seller
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        t.ComboBox_ConsultaPor->setCurrentIndex(c.opcao);
+        t.Edit_Pesquisa->setText(iu(c.texto));
+        EXPECT_EQ(t.Pesquisa(), !c.achados.isEmpty());
+        EXPECT_EQ(linhas(t.ClientDataSet_Clientes), c.achados);
+        EXPECT_EQ(t.Button_OK->isEnabled(), !c.achados.isEmpty());
+    }
+    // changing the option empties the text and sets or takes away the mask
+    t.ComboBox_ConsultaPor->setCurrentIndex(1);
+    EXPECT_TRUE(t.Edit_Pesquisa->inputMask().isEmpty());
+    EXPECT_TRUE(t.Edit_Pesquisa->text().isEmpty());
+    ASSERT_TRUE(t.Pesquisa(true));
+    QStringList todos = linhas(t.ClientDataSet_Clientes);
+    todos.sort();
+    EXPECT_EQ(todos, (QStringList{iu(kOutraFilial), iu(kCpf), iu(kAspas)}));
+}
+
+TEST_F(ConsultaClienteVendedor, answersTheChosenClientOrNothing)
+{
+    bool fecha = false;
+    ui::setModalRunner([&](QDialog &d) {
+        auto &t = dynamic_cast<sales::TForm_ConsultaClienteVendedor &>(d);
+        t.Edit_Pesquisa->setText(iu("ARMAZEM"));
+        t.Pesquisa();
+        t.SpeedButton_Proximo->click();
+        if (fecha) {
+            t.BitBtn_Fechar->click();
+            return t.result();
+        }
+        return int(QDialog::Accepted);
+    });
+    QString cnpj = iu("X"), razao = iu("Y");
+    sales::TForm_ConsultaClienteVendedor::SelecionaCliente(iu("01"), iu("971"), cnpj, razao);
+    EXPECT_EQ(cnpj, iu(kAspas));
+    EXPECT_EQ(razao, iu("ARMAZEM D'AVILA LTDA"));
+    fecha = true;
+    sales::TForm_ConsultaClienteVendedor::SelecionaCliente(iu("01"), iu("971"), cnpj, razao);
+    EXPECT_EQ(cnpj, QString());
+    EXPECT_EQ(razao, QString());
 }
 
 } // namespace
