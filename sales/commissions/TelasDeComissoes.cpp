@@ -3,6 +3,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "sales/commissions/ComissaoDetalhadaRecibo.h"
 #include "sales/commissions/IndicarVendedor.h"
+#include "sales/commissions/ListasDeClientes.h"
 #include "sales/commissions/ReciboVendedor.h"
 
 namespace cv::sales {
@@ -14,6 +15,9 @@ void registraTelasDeComissoes()
     registerScreen(QStringLiteral("TForm_ReciboVendedorImpressao"), [] { return new TForm_ReciboVendedorImpressao; });
     registerScreen(QStringLiteral("TForm_ReciboVendedorCancelar"), [] { return new TForm_ReciboVendedorCancelar; });
     registerScreen(QStringLiteral("TForm_IndicarVendedor"), [] { return new TForm_IndicarVendedor; });
+    registerScreen(QStringLiteral("TForm_RelatorioDeClientes"), [] { return new TForm_RelatorioDeClientes; });
+    registerScreen(QStringLiteral("TForm_RelatorioDeClientesNovos"), [] { return new TForm_RelatorioDeClientesNovos; });
+    registerScreen(QStringLiteral("TForm_RelatorioDeClientesPorVendedor"), [] { return new TForm_RelatorioDeClientesPorVendedor; });
 }
 
 } // namespace cv::sales
