@@ -55,6 +55,29 @@ double comissaoDaLinha(const data::ClientDataSet *ds)
 
 } // namespace
 
+void carregaFiliaisDaComissao(QComboBox *lista, remote::ConnectionBroker *c)
+{
+    const shell::TConfig &cfg = shell::Config();
+    const bool todas = cfg.Nivel.trimmed() == QLatin1String("3");
+    const data::DataPacket filiais =
+        registers::consulta(c, todas ? cd("Select Filial, Sigla From FILIAL order by Filial") : cd("Select Filial, Sigla From FILIAL where Filial=:P0"),
+                            todas ? data::Params{} : data::Params{data::Param{cd("P0"), cfg.Filial.trimmed()}});
+    for (const data::Row &r : filiais.rows) {
+        lista->addItem(r.value(0).toString().trimmed() + QLatin1Char(' ') + r.value(1).toString().trimmed());
+        if (r.value(0).toString().trimmed() == cfg.Filial.trimmed())
+            lista->setCurrentIndex(lista->count() - 1);
+    }
+}
+
+void carregaSeriesDaComissao(QListWidget *lista, remote::ConnectionBroker *c)
+{
+    for (const data::Row &r : registers::consulta(c, cd("select distinct SerieDaFatura from ContaReceber order by SerieDaFatura ")).rows) {
+        auto *item = new QListWidgetItem(r.value(0).toString().trimmed(), lista);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
 QString mensagemSemCnpjCpf(const QString &nomeDoVendedor)
 {
     return QStringList{cd("OBS: O Vendedor não possui nenhum CNPJ ou CPF cadastrado!"),
@@ -88,16 +111,7 @@ TForm_ComissaoDetalhadaRecibo::TForm_ComissaoDetalhadaRecibo(remote::ConnectionB
     auto *esquerda = new QFormLayout;
     ComboBox_Filial = new QComboBox(this);
     ComboBox_Filial->setObjectName(cd("ComboBox_Filial"));
-    const shell::TConfig &cfg = shell::Config();
-    const bool todas = cfg.Nivel.trimmed() == QLatin1String("3");
-    const data::DataPacket filiais =
-        registers::consulta(m_licenca, todas ? cd("Select Filial, Sigla From FILIAL order by Filial") : cd("Select Filial, Sigla From FILIAL where Filial=:P0"),
-                            todas ? data::Params{} : data::Params{data::Param{cd("P0"), cfg.Filial.trimmed()}});
-    for (const data::Row &r : filiais.rows) {
-        ComboBox_Filial->addItem(r.value(0).toString().trimmed() + QLatin1Char(' ') + r.value(1).toString().trimmed());
-        if (r.value(0).toString().trimmed() == cfg.Filial.trimmed())
-            ComboBox_Filial->setCurrentIndex(ComboBox_Filial->count() - 1);
-    }
+    carregaFiliaisDaComissao(ComboBox_Filial, m_licenca);
     esquerda->addRow(cd("Filial"), ComboBox_Filial);
     auto *vendedor = new QHBoxLayout;
     const auto nav = [&](const char *nome, const char *texto) {
@@ -167,11 +181,7 @@ TForm_ComissaoDetalhadaRecibo::TForm_ComissaoDetalhadaRecibo(remote::ConnectionB
     ComboBox_Serie->addItems({cd("TODAS"), cd("Selecionar")});
     CheckListBox_Series = new QListWidget(series);
     CheckListBox_Series->setObjectName(cd("CheckListBox_Series"));
-    for (const data::Row &r : registers::consulta(m_faturamento, cd("select distinct SerieDaFatura from ContaReceber order by SerieDaFatura ")).rows) {
-        auto *item = new QListWidgetItem(r.value(0).toString().trimmed(), CheckListBox_Series);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    carregaSeriesDaComissao(CheckListBox_Series, m_faturamento);
     CheckListBox_Series->setEnabled(false);
     ls->addWidget(ComboBox_Serie);
     ls->addWidget(CheckListBox_Series);
