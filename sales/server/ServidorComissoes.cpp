@@ -114,7 +114,7 @@ void semeiaDemonstracao(db::Connection &c)
          {"2804", "0500", "Impressão de Relatório de Clientes", "001.804", "Form_RelatorioDeClientes"},
          {"2805", "0500", "Impressão de Relatório de Clientes Novos", "001.805", "Form_RelatorioDeClientesNovos"},
          {"2806", "0500", "Relatório de Clientes Por Vendedor", "001.806", "Form_RelatorioDeClientesPorVendedor"},
-         {"2807", "0500", "Comissão Detalhada para Emissão de Recibo de Pagamento", "001.807", "Form_ComissaoDetalhada"},
+         {"2807", "0500", "Comissão Detalhada para Emissão de Recibo", "001.807", "Form_ComissaoDetalhada"},
          {"2808", "0500", "Relatório de Conhecimentos por Fatura", "001.808", "Form_ConhecimentoPorFatura"}});
     tx.commit();
 }
