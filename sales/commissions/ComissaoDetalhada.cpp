@@ -468,15 +468,9 @@ TForm_ComissaoDetalhada::TForm_ComissaoDetalhada(remote::ConnectionBroker *comer
     periodo->addWidget(DateEdit_Final);
     periodo->addStretch();
     f->addRow(dt("Período"), periodo);
-    ComboBox_Periodo = new QComboBox(pagina);
-    ComboBox_Periodo->setObjectName(dt("ComboBox_Periodo"));
-    ComboBox_Periodo->addItems({dt(periodo::Emissao), dt(periodo::Vencimento), dt(periodo::Liquidacao)});
+    ComboBox_Periodo = listaDoPeriodoDaComissao(pagina);
     f->addRow(dt("  Período por   "), ComboBox_Periodo);
-    ComboBox_Faturas = new QComboBox(pagina);
-    ComboBox_Faturas->setObjectName(dt("ComboBox_Faturas"));
-    ComboBox_Faturas->addItems({dt(faturas::EmAberto), dt(faturas::Liquidadas), dt(faturas::LiquidadasTotal), dt(faturas::LiquidadasParcial),
-                                dt(faturas::Todas)});
-    ComboBox_Faturas->setCurrentIndex(2);
+    ComboBox_Faturas = listaDasFaturasDaComissao(pagina);
     f->addRow(dt("  Faturas  "), ComboBox_Faturas);
     ComboBox_Serie = new QComboBox(pagina);
     ComboBox_Serie->setObjectName(dt("ComboBox_Serie"));
@@ -556,10 +550,7 @@ OpcoesDaSelecao TForm_ComissaoDetalhada::opcoes() const
 {
     OpcoesDaSelecao o;
     o.periodo = ComboBox_Periodo->currentText();
-    o.todasAsSeries = ComboBox_Serie->currentIndex() == 0;
-    for (int i = 0; i < CheckListBox_Series->count(); ++i)
-        if (CheckListBox_Series->item(i)->checkState() == Qt::Checked)
-            o.series << CheckListBox_Series->item(i)->text();
+    seriesDaComissao(o, ComboBox_Serie, CheckListBox_Series);
     o.situacao = ComboBox_Faturas->currentText();
     if (CheckBox_PorCliente->isChecked())
         o.cnpjDoCliente = Edit_Cnpj->text().trimmed();

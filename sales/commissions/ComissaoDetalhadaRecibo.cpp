@@ -78,6 +78,31 @@ void carregaSeriesDaComissao(QListWidget *lista, remote::ConnectionBroker *c)
     }
 }
 
+QComboBox *listaDoPeriodoDaComissao(QWidget *pai)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(cd("ComboBox_Periodo"));
+    c->addItems({cd(periodo::Emissao), cd(periodo::Vencimento), cd(periodo::Liquidacao)});
+    return c;
+}
+
+QComboBox *listaDasFaturasDaComissao(QWidget *pai)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(cd("ComboBox_Faturas"));
+    c->addItems({cd(faturas::EmAberto), cd(faturas::Liquidadas), cd(faturas::LiquidadasTotal), cd(faturas::LiquidadasParcial), cd(faturas::Todas)});
+    c->setCurrentIndex(2);
+    return c;
+}
+
+void seriesDaComissao(OpcoesDaSelecao &o, const QComboBox *escolha, const QListWidget *series)
+{
+    o.todasAsSeries = escolha->currentIndex() == 0;
+    for (int i = 0; i < series->count(); ++i)
+        if (series->item(i)->checkState() == Qt::Checked)
+            o.series << series->item(i)->text();
+}
+
 QString mensagemSemCnpjCpf(const QString &nomeDoVendedor)
 {
     return QStringList{cd("OBS: O Vendedor não possui nenhum CNPJ ou CPF cadastrado!"),
@@ -146,15 +171,9 @@ TForm_ComissaoDetalhadaRecibo::TForm_ComissaoDetalhadaRecibo(remote::ConnectionB
     periodo->addWidget(DateEdit_Final);
     periodo->addStretch();
     esquerda->addRow(cd("Período"), periodo);
-    ComboBox_Periodo = new QComboBox(this);
-    ComboBox_Periodo->setObjectName(cd("ComboBox_Periodo"));
-    ComboBox_Periodo->addItems({cd(periodo::Emissao), cd(periodo::Vencimento), cd(periodo::Liquidacao)});
+    ComboBox_Periodo = listaDoPeriodoDaComissao(this);
     esquerda->addRow(cd("  Período por   "), ComboBox_Periodo);
-    ComboBox_Faturas = new QComboBox(this);
-    ComboBox_Faturas->setObjectName(cd("ComboBox_Faturas"));
-    ComboBox_Faturas->addItems({cd(faturas::EmAberto), cd(faturas::Liquidadas), cd(faturas::LiquidadasTotal), cd(faturas::LiquidadasParcial),
-                                cd(faturas::Todas)});
-    ComboBox_Faturas->setCurrentIndex(2);
+    ComboBox_Faturas = listaDasFaturasDaComissao(this);
     ComboBox_Faturas->setEnabled(false);   // a receipt pays only what was received whole
     esquerda->addRow(cd("  Faturas  "), ComboBox_Faturas);
     auto *cliente = new QHBoxLayout;
@@ -289,10 +308,7 @@ OpcoesDaSelecao TForm_ComissaoDetalhadaRecibo::opcoes() const
 {
     OpcoesDaSelecao o;
     o.periodo = ComboBox_Periodo->currentText();
-    o.todasAsSeries = ComboBox_Serie->currentIndex() == 0;
-    for (int i = 0; i < CheckListBox_Series->count(); ++i)
-        if (CheckListBox_Series->item(i)->checkState() == Qt::Checked)
-            o.series << CheckListBox_Series->item(i)->text();
+    seriesDaComissao(o, ComboBox_Serie, CheckListBox_Series);
     o.situacao = cd(faturas::LiquidadasTotal);
     if (CheckBox_PorCliente->isChecked())
         o.cnpjDoCliente = Edit_Cnpj->text().trimmed();

@@ -36,6 +36,12 @@ void carregaFiliaisDaComissao(QComboBox *lista, remote::ConnectionBroker *c);
 // The receivables' series, each to be checked.
 void carregaSeriesDaComissao(QListWidget *lista, remote::ConnectionBroker *c);
 
+// The lists "  Período por   " and "  Faturas  " ("Liquidadas Total" chosen), and the series
+// the options take from "TODAS"/"Selecionar" and the checked ones.
+QComboBox *listaDoPeriodoDaComissao(QWidget *pai);
+QComboBox *listaDasFaturasDaComissao(QWidget *pai);
+void seriesDaComissao(OpcoesDaSelecao &o, const QComboBox *escolha, const QListWidget *series);
+
 // The five lines for a seller without CNPJ or CPF.
 QString mensagemSemCnpjCpf(const QString &nomeDoVendedor);
 
