@@ -4,6 +4,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/ModalRunner.h"
 #include "registers/Comum.h"
+#include "sales/commissions/Consultas.h"
 #include "shell/ConsultaComum.h"
 
 #include <QApplication>
@@ -72,6 +73,17 @@ TForm_ConsultaClienteVendedor::TForm_ConsultaClienteVendedor(const QString &fili
     Label_Filial->setObjectName(cv_("Label_Filial"));
     Label_Nome = new QLabel(this);
     Label_Nome->setObjectName(cv_("Label_Nome"));
+    // by its name and its lists': that screen opens this one, not the other way round
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String(consultas::TelaComissaoDetalhada)) {
+            const auto *filialAtual = w->findChild<QComboBox *>(cv_("ComboBox_Filial"));
+            const auto *vendedorDe = w->findChild<QComboBox *>(cv_("ComboBox_VendedorDe"));
+            if (filialAtual && vendedorDe && vendedorDe->currentIndex() >= 0) {
+                Label_Filial->setText(filialAtual->currentText().left(2).trimmed());
+                Label_Nome->setText(vendedorDe->currentText().section(cv_(" - "), 1).trimmed());
+            }
+            break;
+        }
     vendedorAtual->addWidget(Label_Filial);
     vendedorAtual->addWidget(Label_Nome, 1);
     raiz->addLayout(vendedorAtual);

@@ -132,7 +132,7 @@ TForm_IndicarVendedor::TForm_IndicarVendedor(remote::ConnectionBroker *comercial
         p->setObjectName(iv("TabSheet_Vendedor"));
         auto *v = new QVBoxLayout(p);
         auto *dados = new QWidget(p);
-        registers::FormularioDeCampos fc(dados, ClientDataSet_Cliente, 6, nullptr);
+        registers::FormularioDeCampos fc(dados, ClientDataSet_Cliente, 4, nullptr);
         for (auto [campo, rotulo] : {std::pair{"Cnpj", "Cnpj"}, {"Fantasia", "Fantasia"}, {"RazaoSocial", "Razão Social"},
                                      {"TipoDeEndereco", "Tipo"}, {"Endereco", "Endereço"}, {"Numero", "Número"}, {"Bairro", "Bairro"},
                                      {"Cidade", "Cidade"}, {"ComplementoEndereco", "Complemento"}, {"Uf", "UF"}}) {

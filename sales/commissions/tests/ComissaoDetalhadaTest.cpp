@@ -7,6 +7,7 @@
 #include "platform/print/TextRender.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "sales/commissions/ClientesDoVendedor.h"
 #include "sales/commissions/ComissaoDetalhada.h"
 #include "sales/server/tests/FaturasDeComissao.h"
 #include "shell/Conexao.h"
@@ -17,6 +18,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -296,6 +298,20 @@ TEST_F(TelasDaComissaoDetalhada, detailedScreenLoadsOnceChecksRatesAndPrints)
     mensagens.answerNo();
     t.Imprimir();
     EXPECT_EQ(int(impressos.size()), antes + 1);
+
+    // the client look-up shows the seller of "Vendedor de" while this screen is open
+    {
+        sales::TForm_ConsultaClienteVendedor consulta(cdt("01"), cdt("981"));
+        EXPECT_EQ(consulta.Label_Filial->text(), cdt("01"));
+        EXPECT_EQ(consulta.Label_Nome->text(), cdt("PAULO TESTE"));
+    }
+}
+
+TEST_F(TelasDaComissaoDetalhada, theClientLookUpShowsNoSellerWithoutTheDetailedScreen)
+{
+    sales::TForm_ConsultaClienteVendedor consulta(cdt("01"), cdt("981"));
+    EXPECT_TRUE(consulta.Label_Filial->text().isEmpty());
+    EXPECT_TRUE(consulta.Label_Nome->text().isEmpty());
 }
 
 TEST_F(TelasDaComissaoDetalhada, billsByInvoiceOfEverySellerOfTheBranch)
