@@ -280,48 +280,25 @@ void TForm_ClienteCadastro::BitBtn_OkClick()
     // the input mask hands back its literals with blanks for the empty places
     if (!Edit_Pesquisa->inputMask().isEmpty())
         texto = Edit_Pesquisa->displayText().replace(u'_', u' ');
-    if (texto.trimmed().isEmpty() || texto == u"  .   .   /    -  " || texto == u"   .   .   -  ")
+    if (TextoDePesquisaVazio(texto))
         return;
     const QString tipo = ComboBox_TipoDePesquisa->currentText();
     if (tipo != u"CNPJ/CPF" && tipo != u"Número da Loja" && !shell::ValidaTextoDePesquisa(texto)) {
         Edit_Pesquisa->setFocus();
         return;
     }
-    const QString padrao = CheckBox_Incremental->isChecked() ? u'%' + shell::EscapaLike(texto.trimmed()) + u'%' : shell::EscapaLike(texto.trimmed()) + u'%';
     const bool todas = ComboBox_Filial->currentText() == u"Todas";
-    const QString filial = ComboBox_Filial->currentText().left(2);
-    QString sql;
-    data::Params p;
-    if (tipo == u"Fantasia" || tipo == u"Razão Social") {
-        const QString coluna = tipo == u"Fantasia" ? QStringLiteral("Fantasia") : QStringLiteral("RazaoSocial");
-        sql = QStringLiteral("Select * from CLIENTE where %1 Like :%1").arg(coluna) + QLatin1String(shell::ClausulaEscape);
-        p << Param{coluna, padrao};
-        if (!todas) {
-            sql += QStringLiteral(" and Filial=:Filial");
-            p << Param{QStringLiteral("Filial"), filial};
-        }
-    } else if (tipo == u"CNPJ/CPF") {
-        texto = shell::CpfDoTextoDoCnpj(texto);
-        sql = QStringLiteral("Select * from CLIENTE where Cnpj =:Cnpj");
-        p << Param{QStringLiteral("Cnpj"), texto};
-    } else if (tipo == u"Número da Loja") {
-        bool numero = true;
-        const QString loja = NumeroComZeros(texto, 10, &numero);
-        if (!numero) {
-            ui::showMessage(QStringLiteral("Digite apenas número para pesquisar por número da Loja!"));
-            return;
-        }
-        sql = QStringLiteral("Select * from CLIENTE where NumeroDaLoja=:NumeroDaLoja");
-        p << Param{QStringLiteral("NumeroDaLoja"), loja};
-    } else {
-        sql = QStringLiteral("Select * from CLIENTE where Inscricao=:Inscricao");
-        p << Param{QStringLiteral("Inscricao"), texto};
+    const PesquisaDeCliente q =
+        MontaPesquisaDeCliente(tipo, texto, CheckBox_Incremental->isChecked(), todas ? QString() : ComboBox_Filial->currentText().left(2));
+    if (!q.erro.isEmpty()) {
+        ui::showMessage(q.erro);
+        return;
     }
     ClientDataSet *ds = ClientDataSet_Cliente;
     ds->close();
-    ds->setCommandText(sql);
-    for (const Param &x : p)
-        ds->setParam(x.name, x.value);
+    ds->setCommandText(q.sql);
+    for (const auto &[nome, valor] : q.valores)
+        ds->setParam(nome, valor);
     abre();
     if (!ds->active() || ds->isEmpty()) {
         ui::showMessage(QStringLiteral("Nenhum Cliente foi Encontrado com esta Pesquisa"));
@@ -1300,8 +1277,8 @@ void TForm_ClienteCadastro::vendedoresBasico()
     ClientDataSet *d = ClientDataSet_CliVen;
     if (!d->isEditing())
         return;
-    for (const char *f : {"PagaFretePeso", "PagaFreteValor", "DeduzDesconto", "PagaSomenteFatLiq"})
-        d->fieldByName(QString::fromLatin1(f))->setValue(QStringLiteral("SIM"));
+    for (const ChaveDoEsquema &k : EsquemaDeComissao())
+        d->fieldByName(QLatin1String(k.coluna))->setValue(QLatin1String(k.basico));
 }
 
 void TForm_ClienteCadastro::novoContato()

@@ -1,5 +1,6 @@
 #include "registers/ClienteRegras.h"
 
+#include "shell/ConsultaComum.h"
 #include "shell/Formatacao.h"
 #include "shell/Validacao.h"
 
@@ -158,6 +159,70 @@ bool ClienteMostraPercentualIcms(const QString &n)
                             "ULMAREGIO", "YIX", "FRONDILEX", "GORTESCA"});
 }
 bool ClientePadronizaRoteiro(const QString &n) { return instalacaoEm(n, {"VRK TRANSPORTES"}); }
+
+bool TextoDePesquisaVazio(const QString &texto)
+{
+    return texto.trimmed().isEmpty() || texto == u"  .   .   /    -  " || texto == u"   .   .   -  ";
+}
+
+PesquisaDeCliente MontaPesquisaDeCliente(const QString &tipo, const QString &texto, bool incremental, const QString &filial)
+{
+    PesquisaDeCliente q;
+    q.texto = texto;
+    if (tipo == u"Fantasia" || tipo == u"Razão Social") {
+        const QString coluna = tipo == u"Fantasia" ? QStringLiteral("Fantasia") : QStringLiteral("RazaoSocial");
+        const QString padrao = shell::EscapaLike(texto.trimmed()) + u'%';
+        q.sql = QStringLiteral("Select * from CLIENTE where %1 Like :%1").arg(coluna) + QLatin1String(shell::ClausulaEscape);
+        q.valores << qMakePair(coluna, incremental ? u'%' + padrao : padrao);
+        if (!filial.isEmpty()) {
+            q.sql += QStringLiteral(" and Filial=:Filial");
+            q.valores << qMakePair(QStringLiteral("Filial"), filial);
+        }
+    } else if (tipo == u"CNPJ/CPF") {
+        q.texto = shell::CpfDoTextoDoCnpj(texto);
+        q.sql = QStringLiteral("Select * from CLIENTE where Cnpj =:Cnpj");
+        q.valores << qMakePair(QStringLiteral("Cnpj"), q.texto);
+    } else if (tipo == u"Número da Loja") {
+        bool numero = true;
+        const QString loja = NumeroComZeros(texto, 10, &numero);
+        if (!numero) {
+            q.erro = QStringLiteral("Digite apenas número para pesquisar por número da Loja!");
+            return q;
+        }
+        q.sql = QStringLiteral("Select * from CLIENTE where NumeroDaLoja=:NumeroDaLoja");
+        q.valores << qMakePair(QStringLiteral("NumeroDaLoja"), loja);
+    } else {
+        q.sql = QStringLiteral("Select * from CLIENTE where Inscricao=:Inscricao");
+        q.valores << qMakePair(QStringLiteral("Inscricao"), texto);
+    }
+    return q;
+}
+
+const QList<ChaveDoEsquema> &EsquemaDeComissao()
+{
+    static const QList<ChaveDoEsquema> chaves = {
+        {"PagaFretePeso", "Frete Peso", "SIM"},
+        {"PagaFreteValor", "Frete Valor", "SIM"},
+        {"PagaFreteColeta", "Frete Coleta", "NAO"},
+        {"PagaFreteCat", "Frete CAT", "NAO"},
+        {"PagaFreteDespacho", "Frete Despacho", "NAO"},
+        {"PagaFreteEntrega", "Frete Entrega", "NAO"},
+        {"PagaFreteGris", "Frete Gris", "NAO"},
+        {"PagaFreteOutros", "Frete Outros", "NAO"},
+        {"PagaFretePedagio", "Frete Pedágio", "NAO"},
+        {"PagaFretePesoExcedente", "Frete Peso Excedente", "NAO"},
+        {"PagaFretePorNotaFiscal", "Frete por NF-e", "NAO"},
+        {"PagaFreteSeguro", "Frete Seguro", "NAO"},
+        {"PagaFreteTaxas", "Frete Taxas", "NAO"},
+        {"PagaFreteAdeme", "Frete Ademe", "NAO"},
+        {"PagaFreteIcms", "Frete ICMS", "NAO"},
+        {"PagaSomenteFatLiq", "Somente Fat Liquidada", "SIM"},
+        {"PagaAcrescimo", "Acrescimko em Fatura", "NAO"},
+        {"DeduzDesconto", "Deduz Desconto Fat", "SIM"},
+        {"PagaFretePercentual", "", "NAO"},
+    };
+    return chaves;
+}
 
 QString EnderecoDoMapa(const QString &cidade, const QString &uf, const QString &tipoDeEndereco, const QString &endereco,
                        const QString &numero, const QString &cep)

@@ -4,6 +4,8 @@
 
 #include "shell/DireitosDoCliente.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +83,30 @@ bool ClienteLojaSomenteLeitura(const QString &nomeFantasia);
 bool ClienteMostraLojaEBandeira(const QString &nomeFantasia);
 bool ClienteMostraPercentualIcms(const QString &nomeFantasia);
 bool ClientePadronizaRoteiro(const QString &nomeFantasia);
+
+// The client search of the registers' search pages, by kind ("CNPJ/CPF", "Fantasia", "Razão
+// Social", "Inscrição Estadual", "Número da Loja"): the statement and its values, all bound.
+// `texto` as the edit shows it, `filial` empty for every branch; names are found by their
+// initial text, or by contained text when `incremental`, wildcards and quotes taken literally.
+// `texto` of the result is what was searched (a CPF typed into the CNPJ mask laid out as a
+// CPF); a text that cannot be searched leaves `sql` empty and says why in `erro`.
+struct PesquisaDeCliente {
+    QString sql;
+    QList<QPair<QString, QString>> valores;
+    QString texto;
+    QString erro;
+};
+PesquisaDeCliente MontaPesquisaDeCliente(const QString &tipo, const QString &texto, bool incremental, const QString &filial);
+// Nothing typed: blanks, or only the literals of the CNPJ or CPF mask.
+bool TextoDePesquisaVazio(const QString &texto);
+
+// The nineteen switches of a seller's link to a client (ClienteVendedor), in the seller
+// screen's order, with their captions (empty: no control of its own) and the value the basic
+// scheme ("Config. Básica") gives them.
+struct ChaveDoEsquema {
+    const char *coluna, *rotulo, *basico;
+};
+const QList<ChaveDoEsquema> &EsquemaDeComissao();
 
 // The address of the map service for a client's address.
 QString EnderecoDoMapa(const QString &cidade, const QString &uf, const QString &tipoDeEndereco, const QString &endereco,

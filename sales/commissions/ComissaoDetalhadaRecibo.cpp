@@ -7,9 +7,9 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "sales/commissions/ClientesDoVendedor.h"
 #include "sales/commissions/Consultas.h"
 #include "sales/commissions/ImpressaoVendedor.h"
-#include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/Processa.h"
@@ -55,6 +55,54 @@ double comissaoDaLinha(const data::ClientDataSet *ds)
 
 } // namespace
 
+void carregaFiliaisDaComissao(QComboBox *lista, remote::ConnectionBroker *c)
+{
+    const shell::TConfig &cfg = shell::Config();
+    const bool todas = cfg.Nivel.trimmed() == QLatin1String("3");
+    const data::DataPacket filiais =
+        registers::consulta(c, todas ? cd("Select Filial, Sigla From FILIAL order by Filial") : cd("Select Filial, Sigla From FILIAL where Filial=:P0"),
+                            todas ? data::Params{} : data::Params{data::Param{cd("P0"), cfg.Filial.trimmed()}});
+    for (const data::Row &r : filiais.rows) {
+        lista->addItem(r.value(0).toString().trimmed() + QLatin1Char(' ') + r.value(1).toString().trimmed());
+        if (r.value(0).toString().trimmed() == cfg.Filial.trimmed())
+            lista->setCurrentIndex(lista->count() - 1);
+    }
+}
+
+void carregaSeriesDaComissao(QListWidget *lista, remote::ConnectionBroker *c)
+{
+    for (const data::Row &r : registers::consulta(c, cd("select distinct SerieDaFatura from ContaReceber order by SerieDaFatura ")).rows) {
+        auto *item = new QListWidgetItem(r.value(0).toString().trimmed(), lista);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+QComboBox *listaDoPeriodoDaComissao(QWidget *pai)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(cd("ComboBox_Periodo"));
+    c->addItems({cd(periodo::Emissao), cd(periodo::Vencimento), cd(periodo::Liquidacao)});
+    return c;
+}
+
+QComboBox *listaDasFaturasDaComissao(QWidget *pai)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(cd("ComboBox_Faturas"));
+    c->addItems({cd(faturas::EmAberto), cd(faturas::Liquidadas), cd(faturas::LiquidadasTotal), cd(faturas::LiquidadasParcial), cd(faturas::Todas)});
+    c->setCurrentIndex(2);
+    return c;
+}
+
+void seriesDaComissao(OpcoesDaSelecao &o, const QComboBox *escolha, const QListWidget *series)
+{
+    o.todasAsSeries = escolha->currentIndex() == 0;
+    for (int i = 0; i < series->count(); ++i)
+        if (series->item(i)->checkState() == Qt::Checked)
+            o.series << series->item(i)->text();
+}
+
 QString mensagemSemCnpjCpf(const QString &nomeDoVendedor)
 {
     return QStringList{cd("OBS: O Vendedor não possui nenhum CNPJ ou CPF cadastrado!"),
@@ -73,8 +121,10 @@ TForm_ComissaoDetalhadaRecibo::TForm_ComissaoDetalhadaRecibo(remote::ConnectionB
     setWindowTitle(cd("Emissão de Recibo de Comissão de Vendedores"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(980, 640);
-    selecionaCliente = [](const QString &, const QString &) -> std::pair<QString, QString> {
-        return {shell::ConsultaClienteBasica(cd("RAZAO SOCIAL"), QString(), cd("Pesquisa de Clientes")), QString()};
+    selecionaCliente = [](const QString &filial, const QString &vendedor) {
+        std::pair<QString, QString> r;
+        TForm_ConsultaClienteVendedor::SelecionaCliente(filial, vendedor, r.first, r.second);
+        return r;
     };
     ClientDataSet_Vendedor = registers::novoDataSet(this, "ClientDataSet_Vendedor", m_licenca, cd("DataSetProvider_Geral"),
                                                     cd("Select Filial, Vendedor, Nome, CnpjCpf, DeduzIcms, DeduzDesconto, PagaAcrescimo "
@@ -86,16 +136,7 @@ TForm_ComissaoDetalhadaRecibo::TForm_ComissaoDetalhadaRecibo(remote::ConnectionB
     auto *esquerda = new QFormLayout;
     ComboBox_Filial = new QComboBox(this);
     ComboBox_Filial->setObjectName(cd("ComboBox_Filial"));
-    const shell::TConfig &cfg = shell::Config();
-    const bool todas = cfg.Nivel.trimmed() == QLatin1String("3");
-    const data::DataPacket filiais =
-        registers::consulta(m_licenca, todas ? cd("Select Filial, Sigla From FILIAL order by Filial") : cd("Select Filial, Sigla From FILIAL where Filial=:P0"),
-                            todas ? data::Params{} : data::Params{data::Param{cd("P0"), cfg.Filial.trimmed()}});
-    for (const data::Row &r : filiais.rows) {
-        ComboBox_Filial->addItem(r.value(0).toString().trimmed() + QLatin1Char(' ') + r.value(1).toString().trimmed());
-        if (r.value(0).toString().trimmed() == cfg.Filial.trimmed())
-            ComboBox_Filial->setCurrentIndex(ComboBox_Filial->count() - 1);
-    }
+    carregaFiliaisDaComissao(ComboBox_Filial, m_licenca);
     esquerda->addRow(cd("Filial"), ComboBox_Filial);
     auto *vendedor = new QHBoxLayout;
     const auto nav = [&](const char *nome, const char *texto) {
@@ -130,15 +171,9 @@ TForm_ComissaoDetalhadaRecibo::TForm_ComissaoDetalhadaRecibo(remote::ConnectionB
     periodo->addWidget(DateEdit_Final);
     periodo->addStretch();
     esquerda->addRow(cd("Período"), periodo);
-    ComboBox_Periodo = new QComboBox(this);
-    ComboBox_Periodo->setObjectName(cd("ComboBox_Periodo"));
-    ComboBox_Periodo->addItems({cd(periodo::Emissao), cd(periodo::Vencimento), cd(periodo::Liquidacao)});
+    ComboBox_Periodo = listaDoPeriodoDaComissao(this);
     esquerda->addRow(cd("  Período por   "), ComboBox_Periodo);
-    ComboBox_Faturas = new QComboBox(this);
-    ComboBox_Faturas->setObjectName(cd("ComboBox_Faturas"));
-    ComboBox_Faturas->addItems({cd(faturas::EmAberto), cd(faturas::Liquidadas), cd(faturas::LiquidadasTotal), cd(faturas::LiquidadasParcial),
-                                cd(faturas::Todas)});
-    ComboBox_Faturas->setCurrentIndex(2);
+    ComboBox_Faturas = listaDasFaturasDaComissao(this);
     ComboBox_Faturas->setEnabled(false);   // a receipt pays only what was received whole
     esquerda->addRow(cd("  Faturas  "), ComboBox_Faturas);
     auto *cliente = new QHBoxLayout;
@@ -165,11 +200,7 @@ TForm_ComissaoDetalhadaRecibo::TForm_ComissaoDetalhadaRecibo(remote::ConnectionB
     ComboBox_Serie->addItems({cd("TODAS"), cd("Selecionar")});
     CheckListBox_Series = new QListWidget(series);
     CheckListBox_Series->setObjectName(cd("CheckListBox_Series"));
-    for (const data::Row &r : registers::consulta(m_faturamento, cd("select distinct SerieDaFatura from ContaReceber order by SerieDaFatura ")).rows) {
-        auto *item = new QListWidgetItem(r.value(0).toString().trimmed(), CheckListBox_Series);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    carregaSeriesDaComissao(CheckListBox_Series, m_faturamento);
     CheckListBox_Series->setEnabled(false);
     ls->addWidget(ComboBox_Serie);
     ls->addWidget(CheckListBox_Series);
@@ -277,10 +308,7 @@ OpcoesDaSelecao TForm_ComissaoDetalhadaRecibo::opcoes() const
 {
     OpcoesDaSelecao o;
     o.periodo = ComboBox_Periodo->currentText();
-    o.todasAsSeries = ComboBox_Serie->currentIndex() == 0;
-    for (int i = 0; i < CheckListBox_Series->count(); ++i)
-        if (CheckListBox_Series->item(i)->checkState() == Qt::Checked)
-            o.series << CheckListBox_Series->item(i)->text();
+    seriesDaComissao(o, ComboBox_Serie, CheckListBox_Series);
     o.situacao = cd(faturas::LiquidadasTotal);
     if (CheckBox_PorCliente->isChecked())
         o.cnpjDoCliente = Edit_Cnpj->text().trimmed();

@@ -30,6 +30,18 @@ inline constexpr auto MsgSemRegistrosParaDeletar = "Não há Registros para ser 
 inline constexpr auto PerguntaRetirar = "Deseja Retira esta Fatura do Recibo?";
 inline constexpr auto PerguntaGerar = "Deseja gerar o Recibo de Pagamento de Comissão deste Vendedor?";
 
+// The commission screens' branch list ("code sigla"): every branch for the level "3", else the
+// session's own; the session's branch chosen.
+void carregaFiliaisDaComissao(QComboBox *lista, remote::ConnectionBroker *c);
+// The receivables' series, each to be checked.
+void carregaSeriesDaComissao(QListWidget *lista, remote::ConnectionBroker *c);
+
+// The lists "  Período por   " and "  Faturas  " ("Liquidadas Total" chosen), and the series
+// the options take from "TODAS"/"Selecionar" and the checked ones.
+QComboBox *listaDoPeriodoDaComissao(QWidget *pai);
+QComboBox *listaDasFaturasDaComissao(QWidget *pai);
+void seriesDaComissao(OpcoesDaSelecao &o, const QComboBox *escolha, const QListWidget *series);
+
 // The five lines for a seller without CNPJ or CPF.
 QString mensagemSemCnpjCpf(const QString &nomeDoVendedor);
 

@@ -33,7 +33,7 @@ double comissaoDaFatura(const ValoresDaFatura &f, const RegrasDoVendedor &r, dou
 
 double baseDoConhecimento(const ValoresDoConhecimento &c, const RegrasDoVendedor &r)
 {
-    double base = c.frete - c.icms;
+    double base = deduz(r.deduzIcms) ? c.frete - c.icms : c.frete;
     if (c.faturaLiquidada && deduz(r.deduzDesconto))
         base -= c.descontoDaFatura;
     return base;

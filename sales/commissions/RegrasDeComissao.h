@@ -26,8 +26,9 @@ double baseDaFatura(const ValoresDaFatura &f, const RegrasDoVendedor &r);
 // The rate is the client's link in percent; none (or 0) earns nothing.
 double comissaoDaFatura(const ValoresDaFatura &f, const RegrasDoVendedor &r, double percentual);
 
-// One bill of an invoice: its freight less its ICMS, and the invoice's discount, once the
-// invoice is liquidated and the seller deducts it, taken off the bill's base.
+// One bill of an invoice (or an invoice's bills summed): its freight less its ICMS unless the
+// seller keeps the ICMS, and the invoice's discount, once the invoice is liquidated and the
+// seller deducts it, taken off the base.
 struct ValoresDoConhecimento {
     double frete = 0, icms = 0;
     double descontoDaFatura = 0;

@@ -109,7 +109,13 @@ void semeiaDemonstracao(db::Connection &c)
         c, "Comercial",
         {{"2800", "0500", "Emissão de Recibo de Comissão de Vendedores", "001.800", "Form_ComissaoDetalhadaRecibo"},
          {"2801", "0500", "Impressão de Recibo de Pagamento de Vendedores", "001.801", "Form_ReciboVendedorImpressao"},
-         {"2802", "0500", "Cancelamento de Recibo de Pagamento de Vendedores", "001.802", "Form_ReciboVendedorCancelar"}});
+         {"2802", "0500", "Cancelamento de Recibo de Pagamento de Vendedores", "001.802", "Form_ReciboVendedorCancelar"},
+         {"2803", "0500", "Inclusão do Vendedor e Comissão no Cliente", "001.803", "Form_IndicarVendedor"},
+         {"2804", "0500", "Impressão de Relatório de Clientes", "001.804", "Form_RelatorioDeClientes"},
+         {"2805", "0500", "Impressão de Relatório de Clientes Novos", "001.805", "Form_RelatorioDeClientesNovos"},
+         {"2806", "0500", "Relatório de Clientes Por Vendedor", "001.806", "Form_RelatorioDeClientesPorVendedor"},
+         {"2807", "0500", "Comissão Detalhada para Emissão de Recibo", "001.807", "Form_ComissaoDetalhada"},
+         {"2808", "0500", "Relatório de Conhecimentos por Fatura", "001.808", "Form_ConhecimentoPorFatura"}});
     tx.commit();
 }
 

@@ -68,6 +68,7 @@ TEST(RegrasDeComissao, billBaseTakesTheInvoiceDiscountOnlyOnceLiquidated)
         {"liquidated discount deducted", {200, 24, 10, true}, deduz, 166, 8.30},
         {"discount of an open invoice", {200, 24, 10, false}, deduz, 176, 8.80},
         {"seller keeps the discount", {200, 24, 10, true}, mantem, 176, 8.80},
+        {"seller keeps the icms", {200, 24, 10, true}, {s("NAO"), s("SIM")}, 190, 9.50},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

@@ -1,0 +1,20 @@
+#include "sales/Instalacao.h"
+
+#include <QSet>
+
+namespace cv::sales::instalacao {
+
+bool pesquisaPorNumeroDaLoja(const QString &n)
+{
+    static const QSet<QString> nomes{QStringLiteral("VRK TRANSPORTES"), QStringLiteral("GESTROVA"), QStringLiteral("CABRUNEL"),
+                                     QStringLiteral("QARMELLO"), QStringLiteral("PELVENCO")};
+    return nomes.contains(n.trimmed());
+}
+
+bool mostraColunaDaLoja(const QString &n)
+{
+    const QString t = n.trimmed();
+    return t == QLatin1String("VRK TRANSPORTES") || t == QLatin1String("QARMELLO");
+}
+
+} // namespace cv::sales::instalacao
