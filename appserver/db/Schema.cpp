@@ -152,6 +152,8 @@ QStringList clientReadOnlyTables()
             QStringLiteral("FormularioSerieFilial"), QStringLiteral("ClienteVendedor"),
             // the branch's docks, which the agenda's slots and the loads name
             QStringLiteral("Doca"),
+            // the load map is a view over the loads and the delivery lists: read, never written
+            QStringLiteral("MapaDeCarga"),
             // rows with a rule of their own (db::TableRule): written only through deltas it checks
             QStringLiteral("CLIENTE"), QStringLiteral("VeiculoHistorico"), QStringLiteral("Grupo"), QStringLiteral("GrupoSetor"),
             QStringLiteral("TabelaDeFreteVigencia"), QStringLiteral("TabelaDeFreteRota"), QStringLiteral("TabelaDeFreteTarifa"),
