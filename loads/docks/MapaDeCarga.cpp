@@ -121,6 +121,7 @@ QTableWidget *grade(QWidget *pai, const char *nome, std::initializer_list<Coluna
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->setVisible(false);
+    g->setWordWrap(false);
     g->setColumnCount(int(colunas.size()));
     QStringList titulos;
     QStringList campos;
@@ -150,6 +151,7 @@ void preenche(QTableWidget *g, const QList<LinhaDoMapa> &linhas)
         }
     if (!linhas.isEmpty())
         g->setCurrentCell(std::clamp(atual, 0, int(linhas.size()) - 1), 0);
+    g->resizeColumnsToContents();
 }
 
 // The document a map row is: a load or a delivery list.
@@ -486,6 +488,7 @@ TForm_MapaDeCarga::TForm_MapaDeCarga(remote::ConnectionBroker *cadastro, remote:
     auto *docas = new QWidget(PageControl);
     auto *ld = new QGridLayout(docas);
     DBGrid_Docas = grade(docas, "DBGrid_Docas", {{"Doca", "Doca"}, {"Capacidade", "Capacidade"}});
+    DBGrid_Docas->setMinimumWidth(190);
     Calendar_Docas = new QCalendarWidget(docas);
     Calendar_Docas->setObjectName(QStringLiteral("Calendar_Docas"));
     Calendar_Docas->setGridVisible(true);

@@ -58,7 +58,7 @@ protected:
                                   "DataDeCarregamento, HorarioDeCarregamento) values (:F, :N, :D, :S, 'ZERVO', :P, '1', :C, '08:30')"),
                    {P("F", QLatin1String(filial)), P("N", QLatin1String(numero)), quando("D", diaDoMapa(1)),
                     P("S", QLatin1String(situacao)), P("P", placa ? QVariant(QLatin1String(placa)) : QVariant()),
-                    quando("C", carregamento)});
+                    data::Param{QStringLiteral("C"), carregamento.isValid() ? QVariant(carregamento) : QVariant(), data::FieldType::DateTime}});
     }
     QString recusa(const std::function<void()> &f)
     {
