@@ -151,7 +151,9 @@ void preenche(QTableWidget *g, const QList<LinhaDoMapa> &linhas)
         }
     if (!linhas.isEmpty())
         g->setCurrentCell(std::clamp(atual, 0, int(linhas.size()) - 1), 0);
-    g->resizeColumnsToContents();
+    // the last column keeps the rest of the width
+    for (int c = 0; c + 1 < g->columnCount(); ++c)
+        g->resizeColumnToContents(c);
 }
 
 // The document a map row is: a load or a delivery list.
@@ -179,6 +181,14 @@ QLabel *valor(QWidget *pai, const char *nome)
     l->setFrameShape(QFrame::StyledPanel);
     l->setMinimumWidth(90);
     return l;
+}
+
+QCalendarWidget *calendario(QWidget *pai, const char *nome)
+{
+    auto *c = new QCalendarWidget(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setGridVisible(true);
+    return c;
 }
 
 QToolButton *seta(QWidget *pai, const char *nome, const char *texto)
@@ -312,6 +322,7 @@ TForm_EditaCarga::TForm_EditaCarga(remote::ConnectionBroker *cadastro, const Lin
 {
     setObjectName(QStringLiteral("Form_EditaCarga"));
     setWindowTitle(u8("Form_EditaCarga"));
+    setMinimumWidth(440);
     const auto campo = [this](const char *nome, const QString &valor, bool leitura) {
         auto *e = new QLineEdit(valor, this);
         e->setObjectName(QLatin1String(nome));
@@ -463,9 +474,7 @@ TForm_MapaDeCarga::TForm_MapaDeCarga(remote::ConnectionBroker *cadastro, remote:
     // Mapa de Carga
     auto *mapa = new QWidget(PageControl);
     auto *lm = new QGridLayout(mapa);
-    Calendar_Mapa = new QCalendarWidget(mapa);
-    Calendar_Mapa->setObjectName(QStringLiteral("Calendar_Mapa"));
-    Calendar_Mapa->setGridVisible(true);
+    Calendar_Mapa = calendario(mapa, "Calendar_Mapa");
     Memo_Informacoes = new QPlainTextEdit(mapa);
     Memo_Informacoes->setObjectName(QStringLiteral("Memo_Informacoes"));
     Memo_Informacoes->setReadOnly(true);
@@ -489,9 +498,7 @@ TForm_MapaDeCarga::TForm_MapaDeCarga(remote::ConnectionBroker *cadastro, remote:
     auto *ld = new QGridLayout(docas);
     DBGrid_Docas = grade(docas, "DBGrid_Docas", {{"Doca", "Doca"}, {"Capacidade", "Capacidade"}});
     DBGrid_Docas->setMinimumWidth(190);
-    Calendar_Docas = new QCalendarWidget(docas);
-    Calendar_Docas->setObjectName(QStringLiteral("Calendar_Docas"));
-    Calendar_Docas->setGridVisible(true);
+    Calendar_Docas = calendario(docas, "Calendar_Docas");
     Label_DadosDaDoca = new QLabel(docas);
     Label_DadosDaDoca->setObjectName(QStringLiteral("Label_DadosDaDoca"));
     Label_DadosDaDoca->setWordWrap(true);
