@@ -551,6 +551,7 @@ TForm_MapaDeCarga::TForm_MapaDeCarga(remote::ConnectionBroker *cadastro, remote:
         moveMotorista();
     });
     for (auto *g : {DBGrid_Ativos, DBGrid_Disponiveis}) {
+        g->installEventFilter(this);
         connect(g, &QTableWidget::cellClicked, this, [this, g](int r) {
             segueLista(g == DBGrid_Disponiveis);
             selecionaMotorista(r);
@@ -579,6 +580,14 @@ TForm_MapaDeCarga::TForm_MapaDeCarga(remote::ConnectionBroker *cadastro, remote:
     PageControl->setCurrentIndex(0);
     PageControl_Documentos->setCurrentIndex(0);
     m_dia = QDate::currentDate();
+}
+
+// entering a driver list by the keyboard as well as by a click: the screen follows it
+bool TForm_MapaDeCarga::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn && (o == DBGrid_Ativos || o == DBGrid_Disponiveis))
+        segueLista(o == DBGrid_Disponiveis);
+    return QWidget::eventFilter(o, e);
 }
 
 void TForm_MapaDeCarga::showEvent(QShowEvent *e)

@@ -142,6 +142,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     QList<MotoristaDoMapa> &lista() { return m_naDisponiveis ? m_disponiveis : m_ativos; }
