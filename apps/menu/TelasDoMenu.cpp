@@ -110,6 +110,7 @@
 #include "invoices/TelasDeNotasRecebidas.h"
 #include "loads/assembly/CargaNova.h"
 #include "loads/docks/Agenda.h"
+#include "loads/docks/MapaDeCarga.h"
 #include "manifests/ConferenciaDeManifestoDeViagem.h"
 #include "manifests/EmissaoDemanifesto.h"
 #include "manifests/ExportaManifesto.h"
@@ -218,6 +219,7 @@ void registraTelasDoMenu()
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::loads::registraTelaDeCargaNova();
     cv::loads::docas::registraTelasDasDocas();
+    cv::loads::mapa::registraTelasDoMapa();
     cv::manifests::registraTelaDeRomaneioPorGrupo();
     cv::manifests::registraTelaPlanilhaDeCarregamento();
     cv::manifests::registraTelaDeManifestosEmitidos();

@@ -118,6 +118,14 @@ void grantClientRole(Connection &c)
         }
         c.execScript(sql);
     }
+    // A view is read with its reader's own rights on the tables it names, never its owner's:
+    // so it opens nothing (a secret column, a table the role may not read) the tables do not.
+    const auto views = c.query(QStringLiteral("SELECT viewname FROM pg_views WHERE schemaname = 'public'"));
+    for (const auto &row : views.rows) {
+        const QString v = row.value(0).toString();
+        c.execScript(QStringLiteral("ALTER VIEW %1 SET (security_invoker = true); REVOKE ALL ON %1 FROM %2; GRANT SELECT ON %1 TO %2;")
+                         .arg(v, role));
+    }
 }
 
 } // namespace
@@ -152,6 +160,8 @@ QStringList clientReadOnlyTables()
             QStringLiteral("FormularioSerieFilial"), QStringLiteral("ClienteVendedor"),
             // the branch's docks, which the agenda's slots and the loads name
             QStringLiteral("Doca"),
+            // the load map is a view over the loads and the delivery lists: read, never written
+            QStringLiteral("MapaDeCarga"),
             // rows with a rule of their own (db::TableRule): written only through deltas it checks
             QStringLiteral("CLIENTE"), QStringLiteral("VeiculoHistorico"), QStringLiteral("Grupo"), QStringLiteral("GrupoSetor"),
             QStringLiteral("TabelaDeFreteVigencia"), QStringLiteral("TabelaDeFreteRota"), QStringLiteral("TabelaDeFreteTarifa"),

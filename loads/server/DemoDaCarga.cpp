@@ -2,7 +2,9 @@
 // the box: the campaign stores' warehouse invoices with the chain's orders and their waiting
 // bills, the stores' e-mail contacts, a partner carrier, a local bill to add by number, the
 // branch's shipment-notice account on the demo mail server, a free list slot for BRA2E19, and the
-// branch's two docks with the first day's slots.
+// branch's two docks with the first day's slots; for the load map, one fleet vehicle free and
+// BRA2E19 busy with a load at dock 1 today, an open load without vehicle, and a settled list of
+// BRA2E19 whose current-account movement is in an RPA receipt.
 
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
@@ -131,6 +133,63 @@ void semeiaCargasDaDemo(db::Connection &c, const QDate &hoje)
            {pd("Q", abertas + 2), pd("A", abertas)});
 }
 
+// The load map's demo: what a dispatcher sees on the first day, each row once.
+void semeiaMapaDaDemo(db::Connection &c, const QDate &hoje)
+{
+    const auto dt = [](const char *n, const QDate &d) { return Param{QLatin1String(n), QDateTime(d, QTime(0, 0)), data::FieldType::DateTime}; };
+    const auto fl = [](const char *n, double v) { return Param{QLatin1String(n), v, data::FieldType::Float}; };
+    c.exec(QStringLiteral("Update Veiculo set Disponivel='SIM' where Placa='ABC-1234' and Disponivel is null"));
+    c.exec(QStringLiteral("Update Veiculo set Disponivel='NAO' where Placa='BRA2E19' and Disponivel is null"));
+    struct CargaDoMapa { const char *numero, *placa, *doca, *hora, *observacao; };
+    for (const CargaDoMapa &m : {CargaDoMapa{"000000009610", nullptr, nullptr, nullptr, "CARGA AGUARDANDO VEICULO"},
+                                 CargaDoMapa{"000000009611", "BRA2E19", "1", "09:00", "CARGA DO DIA NA DOCA 1"}}) {
+        if (!c.scalar(QStringLiteral("Select 1 from Carga where FilialLancamento='01' and NumeroDaCarga=:N"), {pd("N", QLatin1String(m.numero))})
+                 .isNull())
+            continue;
+        c.exec(QStringLiteral("Insert into Carga (FilialLancamento, NumeroDaCarga, Data, Situacao, Tipo, PlacaDoVeiculo, Doca, "
+                              "DataDeCarregamento, HorarioDeCarregamento, Observacao) values ('01', :N, :D, 'AGUARDANDO EXPORTACAO', "
+                              "'ZERVO', :P, :Doca, :DC, :H, :O)"),
+               {pd("N", QLatin1String(m.numero)), dt("D", hoje), pd("P", m.placa ? QVariant(QLatin1String(m.placa)) : QVariant()),
+                pd("Doca", m.doca ? QVariant(QLatin1String(m.doca)) : QVariant()),
+                m.doca ? dt("DC", hoje) : Param{QStringLiteral("DC"), QVariant(), data::FieldType::DateTime},
+                pd("H", m.hora ? QVariant(QLatin1String(m.hora)) : QVariant()), pd("O", QLatin1String(m.observacao))});
+    }
+    // the settled list of BRA2E19, paid by receipt 01/00009610
+    if (!c.scalar(QStringLiteral("Select 1 from RPA where Filial='01' and NumeroDoRecibo='00009610'")).isNull())
+        return;
+    const QDate emissao = hoje.addDays(-3);
+    c.exec(QStringLiteral("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Proprietario, "
+                          "TitularRPA, CodigoTabelaPagto, TipoDeVeiculo, Situacao, Usuario, Descricao, NomeDoMotorista, DataDaBaixa, "
+                          "UsuarioDaBaixa) values ('01', 'REC', '00009610', :E, 'BRA2E19', '123.456.789-09', '11.444.777/0001-61', "
+                          "'123.456.789-09', '002', '003', 'BAIXADA', 'MASTER', 'CAMINHAO TRUCK', 'ANTONIO PEREIRA', :B, 'MASTER')"),
+           {dt("E", emissao), dt("B", hoje.addDays(-2))});
+    c.exec(QStringLiteral("Insert into MovimentoDeAutonomo (FilialLancamento, Lancamento, Veiculo, RegistroDeSistema, Situacao, Filial, "
+                          "Serie, RelacaoDeEntrega, Titular, InicioDoPeriodo, FimDoPeriodo, FilialRecibo, NumeroDoRecibo) values ('01', "
+                          "'000000009610', 'BRA2E19', 'SIM', 'CONSTA NO RECIBO: 01- 00009610', '01', 'REC', '00009610', "
+                          "'123.456.789-09', :E, :E, '01', '00009610')"),
+           {dt("E", emissao)});
+    c.exec(QStringLiteral("Insert into MovimentoDeAutonomoCC (FilialLancamento, Lancamento, Sequencia, CodigoDoLancamento, "
+                          "DataDoLancamento, Debito, Credito, Observacao, FilialRecibo, NumeroDoRecibo) values ('01', '000000009610', "
+                          "'00001', '031', :E, 0, :V, 'ENTREGAS DA RELACAO REC 00009610', '01', '00009610')"),
+           {dt("E", emissao), fl("V", 320.0)});
+    c.exec(QStringLiteral("Insert into RPA (Filial, NumeroDoRecibo, Titular, DataDeCadastro, DataDeEmissao, DataDeAquisicao, ValorBruto, "
+                          "ValorLiquido, BaseCalculoINSS, AliquotaINSS, BaseCalculoIRRF, AliquotaIRRF, BaseCalculoSestSenat, "
+                          "AliquotaSestSenat, RegistroDeSistema, Situacao, Veiculo) values ('01', '00009610', '123.456.789-09', :D, :D, "
+                          ":D, :B, :L, :B, 11, 0, 0, 0, 0, 'SIM', 'AGUARDANDO IMPRESSAO', 'BRA2E19')"),
+           {dt("D", hoje.addDays(-1)), fl("B", 320.0), fl("L", 284.8)});
+    c.exec(QStringLiteral("Insert into RPALancamento (Filial, NumeroDoRecibo, Sequencia, CodigoDoLancamento, Debito, Credito, Historico) "
+                          "values ('01', '00009610', '001', '031', 0, :V, 'VALOR DO SERVICO PRESTADO')"),
+           {fl("V", 320.0)});
+    c.exec(QStringLiteral("Insert into RPALancamento (Filial, NumeroDoRecibo, Sequencia, CodigoDoLancamento, Debito, Credito, Historico) "
+                          "values ('01', '00009610', '002', '033', :V, 0, 'INSS')"),
+           {fl("V", 35.2)});
+    c.exec(QStringLiteral("Insert into RPAMovimentoDeAutonomo (Filial, NumeroDoRecibo, FilialLancamento, Lancamento) values ('01', "
+                          "'00009610', '01', '000000009610')"));
+    c.exec(QStringLiteral("Insert into RPARelacaoDeEntrega (Filial, NumeroDoRecibo, FilialRelacaoDeEntrega, SerieRelacaoDeEntrega, "
+                          "RelacaoDeEntrega, Emissao, Debito, Credito) values ('01', '00009610', '01', 'REC', '00009610', :E, 0, :V)"),
+           {dt("E", emissao), fl("V", 320.0)});
+}
+
 void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
 {
     if (!database)
@@ -142,6 +201,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2150", "0000", "Montagem de Carga", "215", ""},
             {"2151", "2150", "Montagem de Carga", "215.001", "Form_CargaNova"},
             {"2760", "2150", "Agenda de Docas", "215.002", "Form_Agenda"},
+            {"2762", "2150", "Mapa de Carga", "215.003", "Form_MapaDeCarga"},
         });
         // the batch labels are the warehouse's, beside its products
         registers::server::SemeiaMenuDoModulo(*c, "Logistica", {
@@ -153,6 +213,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
         return;
     db::Transaction tx(*c);
     semeiaCargasDaDemo(*c, QDate::currentDate());
+    semeiaMapaDaDemo(*c, QDate::currentDate());
     tx.commit();
 }
 

@@ -11,6 +11,7 @@
 #include "delivery/server/InclusaoNaRelacao.h"
 #include "freight/server/ContaDeEmail.h"
 #include "loads/docks/ServidorDocas.h"
+#include "loads/docks/ServidorMapaDeCarga.h"
 #include "manifests/server/ManifestoPorGrupo.h"
 #include "platform/net/Smtp.h"
 #include "platform/remote/ServerIdentities.h"
@@ -401,12 +402,15 @@ void registraServidorCargas(appserver::Server &server, appserver::DbService *dat
     const MethodRight direito = MethodRight::menu(telasDaCarga());
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
     const QString promocional = QLatin1String(remote::identity::Promocional.progId);
-    server.methods().add(operacional, QStringLiteral("CriarRE"), direito, criarRE);
+    // the load map makes a load's list too
+    server.methods().add(operacional, QStringLiteral("CriarRE"),
+                         MethodRight::menu(telasDaCarga() << QLatin1String(mapa::TelaDoMapa)), criarRE);
     server.methods().add(operacional, QStringLiteral("CriarManifestoPelaCarga"), direito, criarManifestoPelaCarga);
     server.methods().add(operacional, QStringLiteral("Consulta_NFsConhecimento"), direito, consultaNFsConhecimento);
     server.methods().add(promocional, QStringLiteral("Reprograma_Pedidos"), direito, reprogramaPedidos);
     server.methods().add(promocional, QStringLiteral("AvisoEmbarque_Email"), direito, avisoEmbarqueEmail);
     docas::registraServidorDocas(server, database);
+    mapa::registraServidorMapaDeCarga(server, database);
     if (!database)
         return;
     database->providers(operacional).add(providerDaCarga());

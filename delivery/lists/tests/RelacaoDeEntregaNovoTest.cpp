@@ -268,7 +268,7 @@ TEST_F(RelacaoDeEntregaNovo, recusasDoVeiculo)
         EXPECT_EQ(t->ClientDataSet_RelacaoDeEntrega->isEmpty(), c.cancelada);
         t->Cancelar();
     }
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RelacaoDeEntrega WHERE Serie='REC'")), QStringLiteral("5"));   // the demo's five
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RelacaoDeEntrega WHERE Serie='REC'")), QStringLiteral("6"));   // the demo's six, one paid by an RPA receipt
 
     // the list on screen does not hold its own vehicle back
     limite(1);
@@ -398,7 +398,7 @@ TEST_F(RelacaoDeEntregaNovo, perguntaAoFecharSoComEdicaoPendente)
         t->Cancelar();
         EXPECT_TRUE(t->close());
     }
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RelacaoDeEntrega WHERE Serie='REC'")), QStringLiteral("5"));   // the demo's five
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RelacaoDeEntrega WHERE Serie='REC'")), QStringLiteral("6"));   // the demo's six, one paid by an RPA receipt
 }
 
 TEST_F(RelacaoDeEntregaNovo, pesosDasColetasGravados)
