@@ -462,6 +462,13 @@ function(cv_benchmark name)
   set_property(TARGET ${name} PROPERTY CV_OF_TESTS ON)
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  # A benchmark's batch parsed the Qt headers for 2.5 to 3 of its 5 to 8 s of CPU. The header is
+  # the product's own (the build type's optimisation), so the code measured is compiled the same.
+  if(A_QT_MAIN)
+    cv_pch(${name} gui)
+  else()
+    cv_pch(${name} core)
+  endif()
 endfunction()
 
 # cv_server_module(<target> <name>): a subsystem's server library whose .cpp announces
