@@ -75,8 +75,9 @@ set(CV_SCREENS_OPTIMIZE -O1 CACHE STRING "Optimisation flags of the subsystems' 
 # Most of a subsystem's screen, layout-table and server libraries' compile is the optimiser's and
 # the code generator's, and -O1 spares little of it: a server batch took 16.5 s of CPU at -O2,
 # 14.4 at -O1, 5.8 unoptimised, of which 2.5 are the parsing. Their time at run time is Qt's and
-# the database's, so those no benchmark measures compile unoptimised; those a benchmark names keep
-# the flags above (the build type's for a server library), so the figures stay the product's.
+# the database's, so those no benchmark measures compile unoptimised (the 99 of them: 274 s of CPU
+# in a clean build instead of 644; the suite's programs took 5 to 6% more CPU); those a benchmark names
+# keep the flags above (the build type's for a server library), so the figures stay the product's.
 set(CV_UNMEASURED_OPTIMIZE -O0 CACHE STRING "Optimisation flags of the subsystems' screen, layout-table and server libraries no benchmark measures (empty: as those a benchmark measures)")
 
 # cv_library(<name> SOURCES ... [DEPS ...] [PCH core|gui|none] [TABLES])
