@@ -145,8 +145,8 @@ inline constexpr auto ObservacoesProSoft =
 // The payers of the period's printed and cancelled bills of every branch, one row per distinct
 // commercial contact.
 inline constexpr auto ClientesProSoft =
-    "Select Distinct Cli.Cnpj, Cli.Inscricao, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Bairro, Cli.Cidade,"
-    " Cli.Uf, Cli.Cep, Con.Contato from Conhecimento C left join Cliente Cli on (Cli.Cnpj=C.CnpjResponsavelPeloFrete)"
+    "Select Distinct Cli.Cadastro, Cli.Fantasia, Cli.Cnpj, Cli.Inscricao, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero,"
+    " Cli.Bairro, Cli.Cidade, Cli.Uf, Cli.Cep, Con.Contato from Conhecimento C left join Cliente Cli on (Cli.Cnpj=C.CnpjResponsavelPeloFrete)"
     " left join ClienteContato Con on (Con.Cnpj=Cli.Cnpj and Con.TipoDeContato=:TipoDeContato)"
     " where C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim"
     " and (C.SituacaoDaImpressaoDoCtrc=:Situacao1 or C.SituacaoDaImpressaoDoCtrc=:Situacao2) and Cli.Cnpj is not null"

@@ -24,6 +24,9 @@ namespace chave {
 // The firm's four-digit code in the accounting system, in the header of the Fortes 82 file.
 inline constexpr auto CodigoFortesCabrunel = "Fortes.CodigoDaEmpresaCabrunel";
 inline constexpr auto CodigoFortesJlm = "Fortes.CodigoDaEmpresaJLM";
+// The firm's e-mail and web-site addresses the ProSoft 2 client line carries; blank while not set.
+inline constexpr auto EmailProSoft = "ProSoft.EmailDaEmpresa";
+inline constexpr auto SiteProSoft = "ProSoft.SiteDaEmpresa";
 } // namespace chave
 
 // "É necessário informar <chave> nos Dados da Instalação": the message of a run stopped for it.

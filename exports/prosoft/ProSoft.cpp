@@ -12,6 +12,7 @@
 #include "registers/Comum.h"
 #include "shell/Config.h"
 #include "shell/Conexao.h"
+#include "shell/DadoDaInstalacao.h"
 #include "shell/Formatacao.h"
 #include "shell/Validacao.h"
 #include "exports/ResumoPorCfop.h"
@@ -44,10 +45,13 @@ QString numeroDaNota(const QString &n)
     // the field holds six digits: a longer number keeps its last six, so the line keeps its width
     return shell::IncrementaComZeros(n.trimmed(), 0, 6).right(6);
 }
-QString serie(const ConhecimentoProSoft &b) { return texto(b.serie.left(1), 3); }
-QString inicioDaLinha(const char *marca, const ConhecimentoProSoft &b)
+QString serie(const ConhecimentoProSoft &b, LayoutProSoft layout)
 {
-    return QLatin1String(marca) + serie(b) + b.conhecimento.mid(2, 6) + QStringLiteral("0000000") + data6(b.emissao);
+    return layout == LayoutProSoft::Primeiro ? texto(b.serie.left(1), 3) : texto(b.serie, 3);
+}
+QString inicioDaLinha(const char *marca, const ConhecimentoProSoft &b, LayoutProSoft layout)
+{
+    return QLatin1String(marca) + serie(b, layout) + b.conhecimento.mid(2, 6) + QStringLiteral("0000000") + data6(b.emissao);
 }
 QString nota(const ConhecimentoProSoft &b, const NotaProSoft *n, double fator)
 {
@@ -82,11 +86,13 @@ void cabecalhoDaPagina(print::TextJob &job, const CabecalhoProSoft &c, int pagin
     job.print(10, 1, QString(129, u'-'));
 }
 
-frame::DeclaracaoDaExportacao declaracaoProSoft(const QDate &hoje)
+frame::DeclaracaoDaExportacao declaracaoProSoft(LayoutProSoft layout, const QDate &hoje)
 {
+    const bool primeiro = layout == LayoutProSoft::Primeiro;
     frame::DeclaracaoDaExportacao d;
-    d.nome = QStringLiteral("Form_ContabilProSoft");
-    d.legenda = QStringLiteral("Integração Contabilidade ProSoft");
+    d.nome = primeiro ? QStringLiteral("Form_ContabilProSoft") : QStringLiteral("Form_ContabilProSoft2");
+    d.legenda = primeiro ? QStringLiteral("Integração Contabilidade ProSoft") : QStringLiteral("Integração Contabilidade ProSoft 2");
+    d.comFilial = primeiro;
     d.filialSelecionada = false;
     d.relatorios = {QString::fromUtf8("Relatório de ICMS Arquivo"), QStringLiteral("Relatorio para a Contabilidade")};
     const bool kdw = instalacao::arquivosContabeisEm042(shell::Config().NomeFantasia);
@@ -130,12 +136,45 @@ QString linhaDoCliente(const ClienteProSoft &c)
     return l;
 }
 
-QString linhaDoConhecimento(const ConhecimentoProSoft &b, const NotaProSoft *primeira, const QString &observacao, double fator)
+QString linhaDoClienteTrc(const ClienteProSoft &c, const QString &email, const QString &site)
 {
+    const QString digitos = shell::TiraMascaraDocumento(c.cnpj);
+    const QString cep = shell::ApenasDigitos(c.cep);
+    QString l = QStringLiteral("TRC") + QString(7, u' ') + (digitos.size() < 12 ? u'1' : u'0') + texto(digitos, 14) + texto(c.razaoSocial, 60) +
+                texto(c.fantasia, 20) + texto(c.tipoDeEndereco, 10) + texto(c.endereco, 60) + texto(c.numero, 10) + QString(20, u' ');
+    l += cep.mid(0, 5).leftJustified(5, u' ') + u'-' + cep.mid(5, 3).leftJustified(3, u' ');
+    l += texto(c.bairro, 30) + texto(c.cidade, 30) + texto(c.uf, 2) + texto(c.cadastro.toString(QStringLiteral("yyyyMMdd")), 8) +
+         QString(30, u' ') + texto(email, 50) + texto(site, 60) + texto(c.inscricao, 20) + texto(c.inscricao, 20) + QString(43, u' ') +
+         QStringLiteral("0105818800") + QString(86, u' ');
+    return l;
+}
+
+QString linhaDoConhecimento(const ConhecimentoProSoft &b, const NotaProSoft *primeira, const QString &observacao, double fator,
+                            LayoutProSoft layout)
+{
+    if (layout == LayoutProSoft::Segundo) {
+        const bool comIcms = b.freteIcms != 0;
+        const QString frete = quantia(b.freteTotal, fator);
+        const QString icms = comIcms ? quantia(b.freteIcms, fator) : Zero;
+        QString l = inicioDaLinha("CTR", b, layout) + QStringLiteral("00000") + texto(b.cfop, 3);
+        l += frete + quantia(b.valorDaNota, fator) + quantia(b.base, fator) + icms + quantia(b.freteIcms, fator) + Zero + (comIcms ? Zero : frete);
+        l += Zero.repeated(4);
+        l += text::formatFloat(u"00.00", b.aliquota, text::kPoint).left(5) + QStringLiteral("00") + QStringLiteral("000") + Zero;
+        l += Zero.repeated(3);
+        l += documento(b.cnpjDestinatario) + QStringLiteral("00000") + texto(b.ufDes, 2) + QString(10, u' ') + QString(110, u' ');
+        l += u'Z' + documento(b.cnpjRemetente) + texto(b.inscricaoRem, 18) + texto(b.ufRem, 2) + texto(b.razaoRemetente, 34);
+        l += documento(b.cnpjDestinatario) + texto(b.inscricaoDes, 18) + texto(b.ufDes, 2) + texto(b.razaoDestinatario, 34);
+        const QString cifFob = b.cifFob.trimmed();
+        l += cifFob == QLatin1String("CIF") || cifFob == QLatin1String("CON") ? u'1' : u'2';
+        l += nota(b, primeira, fator) + u'0' + (primeira ? quantia(primeira->valor, fator) : Zero) + QString(150, u' ');
+        l += texto(b.classeCfop, 1) + texto(b.cfop, 3) + QString(146, u' ') + QStringLiteral("22") + QStringLiteral("0000003360") +
+             QString(159, u' ');
+        return l;
+    }
     const bool comIcms = b.freteIcms != 0;
     const bool cancelado = b.situacao.trimmed() == QLatin1String("CANCELADO");
     const QString frete = quantia(b.freteTotal, fator);
-    QString l = inicioDaLinha("CTR", b) + QStringLiteral("00000") + QString(3, u' ');
+    QString l = inicioDaLinha("CTR", b, layout) + QStringLiteral("00000") + QString(3, u' ');
     l += frete + frete + (comIcms ? frete : Zero) + (comIcms ? quantia(b.freteIcms, fator) : Zero) + Zero + (comIcms ? Zero : frete) + Zero;
     l += Zero.repeated(4);
     l += text::formatFloat(u"00.00", b.aliquota, text::kPoint).left(5) + QStringLiteral("00");
@@ -152,9 +191,9 @@ QString linhaDoConhecimento(const ConhecimentoProSoft &b, const NotaProSoft *pri
     return l;
 }
 
-QString linhaDaNota(const ConhecimentoProSoft &b, const NotaProSoft &n, double fator)
+QString linhaDaNota(const ConhecimentoProSoft &b, const NotaProSoft &n, double fator, LayoutProSoft layout)
 {
-    return inicioDaLinha("*CT", b) + QString(507, u' ') + nota(b, &n, fator);
+    return inicioDaLinha("*CT", b, layout) + QString(507, u' ') + nota(b, &n, fator);
 }
 
 std::array<qint64, 4> imprimeIcmsDoArquivo(print::TextJob &job, const CabecalhoProSoft &c, const QList<ConhecimentoProSoft> &bills,
@@ -265,7 +304,17 @@ qint64 imprimeFretePorCidade(print::TextJob &job, const CabecalhoProSoft &c, con
 }
 
 TForm_ContabilProSoft::TForm_ContabilProSoft(remote::ConnectionBroker *licenca, QWidget *parent, const QDate &hoje)
-    : TelaDeExportacao(declaracaoProSoft(hoje), shell::brokerDaTela(licenca, QStringLiteral("Licenca")), parent)
+    : TForm_ContabilProSoft(LayoutProSoft::Primeiro, licenca, parent, hoje)
+{
+}
+
+TForm_ContabilProSoft2::TForm_ContabilProSoft2(remote::ConnectionBroker *licenca, QWidget *parent, const QDate &hoje)
+    : TForm_ContabilProSoft(LayoutProSoft::Segundo, licenca, parent, hoje)
+{
+}
+
+TForm_ContabilProSoft::TForm_ContabilProSoft(LayoutProSoft layout, remote::ConnectionBroker *licenca, QWidget *parent, const QDate &hoje)
+    : TelaDeExportacao(declaracaoProSoft(layout, hoje), shell::brokerDaTela(licenca, QStringLiteral("Licenca")), parent), m_layout(layout)
 {
     const auto ds = [this](const char *nome) { return registers::novoDataSet(this, nome, operacional(), QStringLiteral("DataSetProvider_Geral")); };
     ClientDataSet_Conhecimento = ds("ClientDataSet_Conhecimento");
@@ -284,6 +333,23 @@ TForm_ContabilProSoft::TForm_ContabilProSoft(remote::ConnectionBroker *licenca, 
 }
 
 double TForm_ContabilProSoft::fator() const { return CurrencyEdit_Fator ? CurrencyEdit_Fator->value() : 100.0; }
+
+QString TForm_ContabilProSoft::filialDosConhecimentos() const
+{
+    return m_layout == LayoutProSoft::Primeiro ? filial() : QStringLiteral("01");
+}
+
+QString TForm_ContabilProSoft::filialDaSessaoOuEscolhida() const
+{
+    return m_layout == LayoutProSoft::Primeiro ? filial() : shell::Config().Filial;
+}
+
+data::Params TForm_ContabilProSoft::periodoDa(const QString &filial, const char *nomeDaFilial, const char *inicio, const char *fim) const
+{
+    data::Params p = parametros(QString(), QLatin1String(inicio), QLatin1String(fim));
+    p << textoProSoft(nomeDaFilial, filial);
+    return p;
+}
 
 QList<ConhecimentoProSoft> TForm_ContabilProSoft::conhecimentos()
 {
@@ -314,6 +380,7 @@ QList<ConhecimentoProSoft> TForm_ContabilProSoft::conhecimentos()
         b.base = v("FreteBaseDeCalculo");
         b.aliquota = v("FreteAliquotaIcms");
         b.freteIcms = v("FreteIcms");
+        b.valorDaNota = v("ValorDaNota");
         r << b;
     }
     return r;
@@ -325,9 +392,9 @@ void TForm_ContabilProSoft::gera()
     p.espera = QStringLiteral("Aguarde! Pesquisando Conhecimentos...");
     p.semMovimento = QString::fromUtf8("Sem Movimento para este Período");
     const data::Params doPeriodo = parametros(QString(), QStringLiteral("DataDeEmissaoInicio"), QStringLiteral("DataDeEmissaoFim"));
-    const data::Params daFilial = parametros(QStringLiteral("FilialLancamento"), QStringLiteral("DataDeEmissaoInicio"), QStringLiteral("DataDeEmissaoFim"));
+    const data::Params daFilial = periodoDa(filialDosConhecimentos(), "FilialLancamento", "DataDeEmissaoInicio", "DataDeEmissaoFim");
     p.seleciona = [&] {
-        if (filial().isEmpty())
+        if (filialDosConhecimentos().isEmpty())
             return 0;
         abreProSoft(ClientDataSet_Conhecimento, QString::fromUtf8(consulta::ConhecimentosProSoft), daFilial);
         return ClientDataSet_Conhecimento->recordCount();
@@ -344,9 +411,12 @@ void TForm_ContabilProSoft::gera()
         data::ClientDataSet *k = ClientDataSet_Cliente;
         run.progresso(k->recordCount());
         const auto tk = [k](const char *n) { return k->fieldByName(QLatin1String(n))->asString(); };
+        const QString email = shell::dadoDaInstalacao(instalacao::chave::EmailProSoft), site = shell::dadoDaInstalacao(instalacao::chave::SiteProSoft);
         for (k->first(); !k->eof(); k->next()) {
-            run.linha(clientes, linhaDoCliente({tk("Cnpj"), tk("RazaoSocial"), tk("TipoDeEndereco"), tk("Endereco"), tk("Numero"), tk("Bairro"),
-                                                tk("Cep"), tk("Cidade"), tk("Uf"), tk("Contato"), tk("Inscricao")}));
+            const ClienteProSoft cliente{tk("Cnpj"), tk("RazaoSocial"), tk("TipoDeEndereco"), tk("Endereco"), tk("Numero"), tk("Bairro"), tk("Cep"),
+                                         tk("Cidade"), tk("Uf"), tk("Contato"), tk("Inscricao"), tk("Fantasia"),
+                                         k->fieldByName(QStringLiteral("Cadastro"))->value().toDate()};
+            run.linha(clientes, m_layout == LayoutProSoft::Primeiro ? linhaDoCliente(cliente) : linhaDoClienteTrc(cliente, email, site));
             run.passo();
         }
         k->close();
@@ -358,21 +428,25 @@ void TForm_ContabilProSoft::gera()
                 << NotaProSoft{n->fieldByName(QStringLiteral("NotaFiscal"))->asString(), n->fieldByName(QStringLiteral("SerieDaNota"))->asString(),
                                n->fieldByName(QStringLiteral("ValorDaNota"))->asFloat()};
         ClientDataSet_NotaFiscal->close();
+        // the first screen's lines carry the bill's first observation
         QHash<QString, QString> observacoes;
-        abreProSoft(ClientDataSet_ConhecimentoObs, QString::fromUtf8(consulta::ObservacoesProSoft), daFilial);
-        for (data::ClientDataSet *o = ClientDataSet_ConhecimentoObs; !o->eof(); o->next()) {
-            const QString chave = o->fieldByName(QStringLiteral("Controle"))->asString().trimmed();
-            if (!observacoes.contains(chave))
-                observacoes.insert(chave, o->fieldByName(QStringLiteral("Observacao"))->asString());
+        if (m_layout == LayoutProSoft::Primeiro) {
+            abreProSoft(ClientDataSet_ConhecimentoObs, QString::fromUtf8(consulta::ObservacoesProSoft), daFilial);
+            for (data::ClientDataSet *o = ClientDataSet_ConhecimentoObs; !o->eof(); o->next()) {
+                const QString chave = o->fieldByName(QStringLiteral("Controle"))->asString().trimmed();
+                if (!observacoes.contains(chave))
+                    observacoes.insert(chave, o->fieldByName(QStringLiteral("Observacao"))->asString());
+            }
+            ClientDataSet_ConhecimentoObs->close();
         }
-        ClientDataSet_ConhecimentoObs->close();
         const QList<ConhecimentoProSoft> bills = conhecimentos();
         run.progresso(int(bills.size()));
         for (const ConhecimentoProSoft &b : bills) {
             const QList<NotaProSoft> dela = notas.value(b.controle.trimmed());
-            run.linha(saidas, linhaDoConhecimento(b, dela.isEmpty() ? nullptr : &dela.first(), observacoes.value(b.controle.trimmed()), fator()));
+            run.linha(saidas, linhaDoConhecimento(b, dela.isEmpty() ? nullptr : &dela.first(), observacoes.value(b.controle.trimmed()), fator(),
+                                                  m_layout));
             for (qsizetype i = 1; i < dela.size(); ++i)
-                run.linha(saidas, linhaDaNota(b, dela[i], fator()));
+                run.linha(saidas, linhaDaNota(b, dela[i], fator(), m_layout));
             run.passo();
         }
     };
@@ -411,7 +485,7 @@ void TForm_ContabilProSoft::dxBarButton_RelatorioClick()
     CabecalhoProSoft c;
     try {
         abreProSoft(ClientDataSet_Conhecimento, QString::fromUtf8(consulta::ConhecimentosProSoft),
-                    parametros(QStringLiteral("FilialLancamento"), QStringLiteral("DataDeEmissaoInicio"), QStringLiteral("DataDeEmissaoFim")));
+                    periodoDa(filialDosConhecimentos(), "FilialLancamento", "DataDeEmissaoInicio", "DataDeEmissaoFim"));
         bills = conhecimentos();
         ClientDataSet_Conhecimento->close();
         if (bills.isEmpty()) {
@@ -420,8 +494,7 @@ void TForm_ContabilProSoft::dxBarButton_RelatorioClick()
         }
         // the summary's pairs: the branch's "UNI" bills of the period, the dates as dates
         abreProSoft(ClientDataSet_Resumo, QString::fromLatin1(consulta::ResumoDoIcms),
-                    parametros(QStringLiteral("Filial"), QStringLiteral("Inicio"), QStringLiteral("Fim")) +
-                        data::Params{textoProSoft("Serie", QStringLiteral("UNI"))});
+                    periodoDa(filialDaSessaoOuEscolhida(), "Filial", "Inicio", "Fim") + data::Params{textoProSoft("Serie", QStringLiteral("UNI"))});
         for (data::ClientDataSet *r = ClientDataSet_Resumo; !r->eof(); r->next())
             pares << std::tuple{r->fieldByName(QStringLiteral("ClasseCfop"))->asString(), r->fieldByName(QStringLiteral("Cfop"))->asString(),
                                 r->fieldByName(QStringLiteral("FreteAliquotaIcms"))->asFloat()};
@@ -448,7 +521,7 @@ void TForm_ContabilProSoft::dxBarButton_RelatorioParaContabilidadeClick()
     CabecalhoProSoft c;
     try {
         abreProSoft(ClientDataSet_RelatorioParaContabilidade, QString::fromUtf8(consulta::FretePorCidadeProSoft),
-                    parametros(QStringLiteral("FilialLancamento"), QStringLiteral("DataInicio"), QStringLiteral("DataFim")) +
+                    periodoDa(filialDaSessaoOuEscolhida(), "FilialLancamento", "DataInicio", "DataFim") +
                         data::Params{textoProSoft("SerieDoConhecimento", QStringLiteral("UNI"))});
         for (data::ClientDataSet *x = ClientDataSet_RelatorioParaContabilidade; !x->eof(); x->next())
             cidades << CidadeProSoft{x->fieldByName(QStringLiteral("Cidade"))->asString(), x->fieldByName(QStringLiteral("Uf"))->asString(),
@@ -473,6 +546,7 @@ void TForm_ContabilProSoft::dxBarButton_RelatorioParaContabilidadeClick()
 void registraTelasProSoft()
 {
     ui::registerScreen(QStringLiteral("TForm_ContabilProSoft"), [] { return new TForm_ContabilProSoft; });
+    ui::registerScreen(QStringLiteral("TForm_ContabilProSoft2"), [] { return new TForm_ContabilProSoft2; });
 }
 
 }  // namespace cv::exports::prosoft

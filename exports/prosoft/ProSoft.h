@@ -15,6 +15,7 @@ namespace cv::print { class TextJob; }
 namespace cv::exports::prosoft {
 
 struct ConhecimentoProSoft {
+    double valorDaNota = 0;   // the bill's own invoices' value
     QString filialLancamento, controle, serie, conhecimento, classeCfop, cfop, cifFob, situacao;
     QString cnpjRemetente, razaoRemetente, ufRem, inscricaoRem, cnpjDestinatario, razaoDestinatario, ufDes, inscricaoDes;
     QDateTime emissao;
@@ -26,13 +27,22 @@ struct NotaProSoft {
 };
 struct ClienteProSoft {
     QString cnpj, razaoSocial, tipoDeEndereco, endereco, numero, bairro, cep, cidade, uf, contato, inscricao;
+    QString fantasia;
+    QDate cadastro;
 };
 
-// The lines, each of its width: 222, 737 and 568. `fator` scales every amount (not the rate).
-// An invoice number of more than six digits keeps its last six.
+// The two screens' layouts: the first (client line 222, "CTR" 737) and the second ("TRC" 603,
+// "CTR" 1054, the bill's invoices' value, base and ICMS in their own fields).
+enum class LayoutProSoft { Primeiro, Segundo };
+
+// The lines, each of its width; "*CT" is 568 on both. `fator` scales every amount (not the
+// rate). An invoice number of more than six digits keeps its last six.
 QString linhaDoCliente(const ClienteProSoft &c);
-QString linhaDoConhecimento(const ConhecimentoProSoft &b, const NotaProSoft *primeira, const QString &observacao, double fator);
-QString linhaDaNota(const ConhecimentoProSoft &b, const NotaProSoft &n, double fator);
+// `email` and `site`: the installation firm's addresses, blank when not set.
+QString linhaDoClienteTrc(const ClienteProSoft &c, const QString &email, const QString &site);
+QString linhaDoConhecimento(const ConhecimentoProSoft &b, const NotaProSoft *primeira, const QString &observacao, double fator,
+                            LayoutProSoft layout = LayoutProSoft::Primeiro);
+QString linhaDaNota(const ConhecimentoProSoft &b, const NotaProSoft &n, double fator, LayoutProSoft layout = LayoutProSoft::Primeiro);
 
 // What the printouts' header shows of the session and the server.
 struct CabecalhoProSoft {
@@ -64,10 +74,27 @@ public:
     void dxBarButton_RelatorioClick();
     void dxBarButton_RelatorioParaContabilidadeClick();
 
+protected:
+    TForm_ContabilProSoft(LayoutProSoft layout, remote::ConnectionBroker *licenca, QWidget *parent, const QDate &hoje);
+
 private:
     QList<ConhecimentoProSoft> conhecimentos();
     CabecalhoProSoft cabecalho();
     double fator() const;
+    // The branches of the movement file and the bills of the ICMS report, of the summary and of
+    // the cities: the chosen one on the first screen; "01", then the session's, on the second.
+    QString filialDosConhecimentos() const;
+    QString filialDaSessaoOuEscolhida() const;
+    data::Params periodoDa(const QString &filial, const char *nomeDaFilial, const char *inicio, const char *fim) const;
+    LayoutProSoft m_layout;
+};
+
+// "Integração Contabilidade ProSoft 2": branch "01"'s bills always, the longer lines, the
+// installation firm's e-mail and web-site addresses in the client line.
+class TForm_ContabilProSoft2 : public TForm_ContabilProSoft {
+    Q_OBJECT
+public:
+    explicit TForm_ContabilProSoft2(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr, const QDate &hoje = {});
 };
 
 void registraTelasProSoft();

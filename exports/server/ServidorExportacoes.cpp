@@ -147,6 +147,7 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2053", "2050", "Integração Sistema Fortes Versão 36", "001.205.003", "Form_ContabilFortes"},
             {"2825", "0600", "Integração Contabilidade ContMaster (Versão 9.2f))", "001.287", "Form_ContiMasterVersaoHum"},
             {"2826", "0600", "Integração Contabilidade ProSoft", "001.288", "Form_ContabilProSoft"},
+            {"2827", "0600", "Integração Contabilidade ProSoft 2", "001.289", "Form_ContabilProSoft2"},
         });
         menu.commit();
     }

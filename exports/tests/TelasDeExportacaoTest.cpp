@@ -649,3 +649,89 @@ TEST(ProSoft, theScreenWritesBothFilesAndAPrintoutLetsItRunAgain)
 }
 
 }  // namespace
+
+// ProSoft 2: the "TRC" client line and the 1054-character "CTR" at their positions, and the screen
+// writing branch 01's bills whatever the session's branch.
+namespace {
+
+using namespace cv::exports::prosoft;
+
+TEST(ProSoft2, theLongerLinesAtTheirPositions)
+{
+    ConhecimentoProSoft b = conhecimentoProSoft();
+    b.valorDaNota = 30000;
+    b.base = 1400;
+    const NotaProSoft primeira{QStringLiteral("1234"), QStringLiteral("1"), 30000};
+    const QString ctr = linhaDoConhecimento(b, &primeira, QStringLiteral("nunca"), 50, LayoutProSoft::Segundo);
+    ASSERT_EQ(ctr.size(), 1054);
+    EXPECT_EQ(posicao(ctr, 1, 33), QStringLiteral("CTRUNI205001000000" "0" "111226" "00000" "353"));
+    // freight, invoices' value, base, ICMS, ICMS, zero, zero: halved by the factor
+    EXPECT_EQ(posicao(ctr, 34, 98), QStringLiteral("00000000750.00" "00000015000.00" "00000000700.00" "00000000090.00" "00000000090.00"
+                                                    "00000000000.00" "00000000000.00"));
+    EXPECT_EQ(posicao(ctr, 195, 17), QStringLiteral("00000000000000.00"));
+    EXPECT_EQ(posicao(ctr, 285, 110), QString(110, u' ')) << "no observation on this screen";
+    EXPECT_EQ(posicao(ctr, 570, 14), QStringLiteral("00000015000.00")) << "the first invoice's value";
+    EXPECT_EQ(posicao(ctr, 884, 12), QStringLiteral("220000003360"));
+    EXPECT_EQ(posicao(linhaDoConhecimento(b, nullptr, {}, 100, LayoutProSoft::Segundo), 555, 29),
+              QStringLiteral("00000000000.00" "0" "00000000000.00"));
+    EXPECT_EQ(linhaDaNota(b, primeira, 100, LayoutProSoft::Segundo).left(6), QStringLiteral("*CTUNI"));
+
+    ClienteProSoft c{QStringLiteral("205.001.001-01"), QStringLiteral("WALDEMAR QUINTINO SOUZA"), QStringLiteral("RUA"), QStringLiteral("DO SITIO"),
+                     QStringLiteral("45"), QStringLiteral("ZONA RURAL"), QStringLiteral("11010-000"), QStringLiteral("SANTOS"), QStringLiteral("SP"), {},
+                     QStringLiteral("ISENTO"), QStringLiteral("SITIO"), QDate(2025, 3, 7)};
+    const QString trc = linhaDoClienteTrc(c, QStringLiteral("contato@transportes.com.br"), {});
+    ASSERT_EQ(trc.size(), 603);
+    EXPECT_EQ(posicao(trc, 1, 25), QStringLiteral("TRC       120500100101   "));
+    EXPECT_EQ(posicao(trc, 206, 9), QStringLiteral("11010-000"));
+    EXPECT_EQ(posicao(trc, 277, 8), QStringLiteral("20250307"));
+    EXPECT_EQ(posicao(trc, 315, 26), QStringLiteral("contato@transportes.com.br"));
+    EXPECT_EQ(posicao(trc, 365, 60), QString(60, u' ')) << "no web site set";
+    EXPECT_EQ(posicao(trc, 508, 10), QStringLiteral("0105818800"));
+    c.cnpj = QStringLiteral("61.205.001/0001-67");
+    c.cep.clear();
+    const QString pj = linhaDoClienteTrc(c, {}, {});
+    EXPECT_EQ(pj.size(), 603);
+    EXPECT_EQ(posicao(pj, 11, 1), QStringLiteral("0"));
+    EXPECT_EQ(posicao(pj, 206, 9), QStringLiteral("     -   "));
+}
+
+TEST(ProSoft2, theScreenWritesBranch01sBills)
+{
+    CV_REQUIRE_ENGINE();
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvpros2_"};
+    test::ServerFixture f(banco.opcoes);
+    auto db = f.connection();
+    const QDate hoje = db->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'")).toDateTime().date();
+    cv::shell::Config().Filial = QStringLiteral("02");
+    ui::RecordingMessageSink sink;
+    TForm_ContabilProSoft2 t(&f.broker(remote::identity::Licenca), nullptr, hoje);
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(t.objectName(), QStringLiteral("Form_ContabilProSoft2"));
+    EXPECT_EQ(t.ComboBox_Filial, nullptr);
+    t.DateTimePicker_Inicio->setDate(hoje.addDays(-25));
+    t.Gerar->click();
+    QFile saidas(t.caminho("Edit_Saidas")), clientes(t.caminho("Edit_Cliente"));
+    ASSERT_TRUE(saidas.open(QIODevice::ReadOnly)) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+    ASSERT_TRUE(clientes.open(QIODevice::ReadOnly));
+    QStringList mov = QString::fromLatin1(saidas.readAll()).split(QStringLiteral("\r\n"));
+    mov.removeLast();
+    const int bills = db->scalar(QStringLiteral("Select Count(*) from CONHECIMENTO where FilialLancamento='01' and DataDeEmissao>=:I and "
+                                                "DataDeEmissao<=:F"),
+                                 {data::Param{QStringLiteral("I"), QDateTime(hoje.addDays(-25), QTime(0, 0)), data::FieldType::DateTime},
+                                  data::Param{QStringLiteral("F"), QDateTime(hoje, QTime(23, 59, 59)), data::FieldType::DateTime}})
+                          .toInt();
+    EXPECT_EQ(mov.filter(QRegularExpression(QStringLiteral("^CTR"))).size(), bills) << "branch 01's bills, the session at 02";
+    for (const QString &l : mov)
+        EXPECT_EQ(l.size(), l.startsWith(QStringLiteral("CTR")) ? 1054 : 568);
+    QStringList cli = QString::fromLatin1(clientes.readAll()).split(QStringLiteral("\r\n"));
+    cli.removeLast();
+    ASSERT_FALSE(cli.isEmpty());
+    for (const QString &l : cli) {
+        EXPECT_TRUE(l.startsWith(QStringLiteral("TRC")));
+        EXPECT_EQ(l.size(), 603);
+    }
+    cv::shell::Config().Filial = QStringLiteral("01");
+}
+
+}  // namespace
