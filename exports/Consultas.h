@@ -165,6 +165,32 @@ inline constexpr auto ResumoDoIcms =
     "Select Distinct ClasseCfop, Cfop, FreteAliquotaIcms from Conhecimento where FilialOrigem=:Filial and DataDeEmissao >= :Inicio"
     " and DataDeEmissao <= :Fim and SerieDoConhecimento=:Serie order by ClasseCfop, Cfop, FreteAliquotaIcms";
 
+// Contmatic 1.0: the branch's "UNI" bills of the period, every status, with the payer, the sender
+// city's DIPAM code, the bill's tax-substitution observation (a bill with two different ones
+// comes twice) and its discounts' sum.
+inline constexpr auto ConhecimentosContmatic =
+    "Select Distinct Cnh.FilialLancamento, Cnh.Controle, Cnh.DataDeEmissao, Cnh.SerieDoConhecimento, Cnh.Conhecimento, Cnh.ClasseCfop,"
+    " Cnh.Cfop, Cnh.ValorDaNota, Cnh.FreteTotal, Cnh.FreteBaseDeCalculo, Cnh.FreteAliquotaIcms, Cnh.FreteIcms, Cnh.CnpjDestinatario,"
+    " Cnh.CnpjResponsavelPeloFrete, Cnh.Especie, Cli.Inscricao, Cli.RazaoSocial, Cli.Uf, Cli.Cidade, Cnh.SituacaoDaImpressaoDoCtrc,"
+    " CnhObs.Observacao, Cid.Dipam, (Select Sum(Des.ValorDoDesconto) from Desconto Des where Des.FilialLancamento=Cnh.FilialLancamento"
+    " and Des.Controle=Cnh.Controle) Desconto from Conhecimento Cnh"
+    " left join Cliente Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete) left join Cliente Rem on (Rem.Cnpj=Cnh.CnpjRemetente)"
+    " left join Cidade Cid on (Cid.Cidade=Rem.Cidade and Cid.Uf=Rem.Uf)"
+    " left join ConhecimentoObservacao CnhObs on (CnhObs.FilialLancamento=Cnh.FilialLancamento and CnhObs.Controle=Cnh.Controle"
+    " and CnhObs.Observacao like :SubstTributaria)"
+    " where Cnh.FilialOrigem=:Filial and Cnh.DataDeEmissao>=:DataIni and Cnh.DataDeEmissao<=:DataFim and Cnh.SerieDoConhecimento=:Serie"
+    " Order by Cnh.Conhecimento";
+// Contmatic 2: the branch's bills of the period, every series and status, whose sender is a
+// registered client, with the sender's data and the discounts' sum.
+inline constexpr auto ConhecimentosContmatic2 =
+    "Select Cnh.DataDeEmissao, Cnh.SerieDoConhecimento, Cnh.Conhecimento, Cnh.ClasseCfop, Cnh.Cfop, Cnh.ValorDaNota,"
+    " Cnh.FreteBaseDeCalculo, Cnh.FreteAliquotaIcms, Cnh.FreteIcms, Cnh.CnpjRemetente, Cnh.Especie, Cli.Inscricao, Cli.RazaoSocial,"
+    " Cli.Uf, (Select Sum(Des.ValorDoDesconto) from Desconto Des where Des.FilialLancamento=Cnh.FilialLancamento"
+    " and Des.Controle=Cnh.Controle) Desconto, Cnh.SituacaoDaImpressaoDoCtrc from Conhecimento Cnh"
+    " inner join Cliente Cli on (Cli.Cnpj=Cnh.CnpjRemetente)"
+    " where Cnh.DataDeEmissao>=:DataIni and Cnh.DataDeEmissao<=:DataFim and Cnh.FilialOrigem=:Filial"
+    " Order by Cnh.FilialLancamento, Cnh.Controle";
+
 #undef CV_FORTES_COLUNAS_DO_CLIENTE
 #undef CV_FORTES82_DOS_CONHECIMENTOS
 #undef CV_FORTES_CONDICOES

@@ -7,7 +7,7 @@ namespace cv::exports::instalacao {
 QString nome(const shell::TConfig &c) { return c.NomeFantasia.trimmed(); }
 
 bool fortesComTabelaDeValores(const QString &nome) { return nome.trimmed() == QLatin1String("CABRUNEL"); }
-bool fortesDaJlm(const QString &nome) { return nome.trimmed() == QLatin1String("JLM"); }
+bool daJlm(const QString &nome) { return nome.trimmed() == QLatin1String("JLM"); }
 bool arquivosContabeisEm042(const QString &nome) { return nome.trimmed() == QLatin1String("RODOVIARIO KDW"); }
 
 QString faltaDadoDaInstalacao(const char *chave)

@@ -14,9 +14,10 @@ QString nome(const shell::TConfig &c);   // NomeFantasia, trimmed
 
 // The Fortes 82 file works its value and ICMS out, and offers "Usar Tabela" over IcmsCabrunel.
 bool fortesComTabelaDeValores(const QString &nome);
-// The Fortes 82 file writes the book "SAIDAS (CTE)", the Simples Nacional payers' JLM fields and
-// the four fields after each bill.
-bool fortesDaJlm(const QString &nome);
+// JLM: the Fortes 82 file writes the book "SAIDAS (CTE)", the Simples Nacional payers' fields and
+// the four fields after each bill; the Contmatic 1.0 file keeps its own name, the series' first
+// character and its own cancelled-bill block.
+bool daJlm(const QString &nome);
 // The default files of the Fortes 36 and ProSoft screens end in ".042".
 bool arquivosContabeisEm042(const QString &nome);
 

@@ -36,6 +36,7 @@
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
 #include "exports/contmaster/ContMaster.h"
+#include "exports/contmatic/Contmatic.h"
 #include "exports/prosoft/ProSoft.h"
 #include "exports/fortes/ContabilFortes.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -279,6 +280,7 @@ void registraTelasDoMenu()
     cv::exports::fortes::registraTelasFortes();
     cv::exports::contmaster::registraTelasContMaster();
     cv::exports::prosoft::registraTelasProSoft();
+    cv::exports::contmatic::registraTelasContmatic();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     // the receivables period reports

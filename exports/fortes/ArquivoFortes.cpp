@@ -64,7 +64,7 @@ QString erroDeCidadeSemIbge(const ClienteFortes &c)
 ValorEIcms valorEIcms(const ParametrosFortes &p, const ConhecimentoFortes &b)
 {
     ValorEIcms r;
-    const bool regra = instalacao::fortesComTabelaDeValores(p.instalacao) || instalacao::fortesDaJlm(p.instalacao);
+    const bool regra = instalacao::fortesComTabelaDeValores(p.instalacao) || instalacao::daJlm(p.instalacao);
     if (!regra) {
         // elsewhere the bill's own values, as the layout-55 file writes them
         r.valor = b.freteTotal;
@@ -85,7 +85,7 @@ ValorEIcms valorEIcms(const ParametrosFortes &p, const ConhecimentoFortes &b)
 }
 
 ArquivoFortes::ArquivoFortes(Versao versao, ParametrosFortes parametros)
-    : m_versao(versao), m_p(std::move(parametros)), m_jlm(instalacao::fortesDaJlm(m_p.instalacao)),
+    : m_versao(versao), m_p(std::move(parametros)), m_jlm(instalacao::daJlm(m_p.instalacao)),
       m_tabela(instalacao::fortesComTabelaDeValores(m_p.instalacao)), m_cte(ehSim(m_p.optanteCte))
 {
     layoutDe(versao);

@@ -113,7 +113,7 @@ ParametrosFortes TelaFortes::parametrosDoArquivo()
         }
         ClientDataSet_Geral2->close();
         const char *chave = instalacao::fortesComTabelaDeValores(p.instalacao) ? instalacao::chave::CodigoFortesCabrunel
-                            : instalacao::fortesDaJlm(p.instalacao)           ? instalacao::chave::CodigoFortesJlm
+                            : instalacao::daJlm(p.instalacao)           ? instalacao::chave::CodigoFortesJlm
                                                                                : nullptr;
         if (chave) {
             p.codigoDaEmpresa = shell::dadoDaInstalacao(chave);

@@ -148,6 +148,8 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2825", "0600", "Integração Contabilidade ContMaster (Versão 9.2f))", "001.287", "Form_ContiMasterVersaoHum"},
             {"2826", "0600", "Integração Contabilidade ProSoft", "001.288", "Form_ContabilProSoft"},
             {"2827", "0600", "Integração Contabilidade ProSoft 2", "001.289", "Form_ContabilProSoft2"},
+            {"2828", "0600", "Integração Contabilidade (CONTMATIC) Versão 1.0", "001.290", "Form_ImportarCTRCLonverde"},
+            {"2829", "0600", "Integração Contabilidade (CONTMATIC) - Versão 2", "001.291", "Form_ImportarContimatic2"},
         });
         menu.commit();
     }
@@ -159,7 +161,7 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
     c.exec(QStringLiteral("Update FILIAL set EstabelecimentoFortes='0002', SerieFortes='U' where Filial='02' and "
                           "Coalesce(EstabelecimentoFortes, '')=''"));
     // the DIPAM codes of the demo's cities where the bills are picked up; the district stays without one
-    for (const auto &[cidade, dipam] : {std::pair{"000001", "11100"}, std::pair{"000002", "16300"}, std::pair{"000003", "60800"}})
+    for (const auto &[cidade, dipam] : {std::pair{"000001", "1100"}, std::pair{"000002", "1630"}, std::pair{"000003", "6080"}})
         c.exec(QStringLiteral("Update CIDADE set Dipam=:D where CodigoDaCidade=:C and Coalesce(Dipam, '')=''"),
                {textoDaSemente("D", QLatin1String(dipam)), textoDaSemente("C", QLatin1String(cidade))});
     if (c.scalar(QStringLiteral("Select Count(*) from CLIENTE where Cnpj=:C"), {textoDaSemente("C", QLatin1String(clientesDaDemo[0].cnpj))}).toInt()

@@ -6,6 +6,7 @@
 // day selected; and every statement of the exports prepared on the engine.
 #include "exports/Consultas.h"
 #include "exports/contmaster/ContMaster.h"
+#include "exports/contmatic/Contmatic.h"
 #include "exports/prosoft/ProSoft.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
@@ -32,7 +33,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -417,7 +420,7 @@ TEST(ContMaster, theScreenWritesBranch01sBillsTheirInvoicesAndTheRecipients)
     ASSERT_GE(primeiro, 0);
     EXPECT_TRUE(linhas.value(primeiro + 1).startsWith(u'6'));
     EXPECT_TRUE(linhas.value(primeiro + 2).startsWith(u'6'));
-    EXPECT_EQ(posicao(linhas[primeiro], 239, 5), QStringLiteral("11100")) << "the pickup city's DIPAM code";
+    EXPECT_EQ(posicao(linhas[primeiro], 239, 5), QStringLiteral("1100 ")) << "the pickup city's DIPAM code";
     // the client records close the file
     const qsizetype primeiroCliente = linhas.indexOf(QRegularExpression(QStringLiteral("^5.*")));
     ASSERT_GT(primeiroCliente, 0);
@@ -732,6 +735,149 @@ TEST(ProSoft2, theScreenWritesBranch01sBills)
         EXPECT_EQ(l.size(), 603);
     }
     cv::shell::Config().Filial = QStringLiteral("01");
+}
+
+}  // namespace
+
+// Contmatic: the record "R1" and the second file's record as tables of the layouts' cases, and
+// both screens on the demo database on both engines (the DIPAM page filled with the city without
+// a code, one line per bill).
+namespace {
+
+using namespace cv::exports::contmatic;
+
+ConhecimentoContmatic conhecimentoContmatic()
+{
+    ConhecimentoContmatic b;
+    b.emissao = QDate(2026, 12, 11);
+    b.serie = QStringLiteral("UNI");
+    b.conhecimento = QStringLiteral("00205001");
+    b.classeCfop = QStringLiteral("5");
+    b.cfop = QStringLiteral("353");
+    b.situacao = QStringLiteral("DOCUMENTO IMPRESSO");
+    b.especie = QStringLiteral("VOL");
+    b.dipam = QStringLiteral("1110");
+    b.cnpjDestinatario = QStringLiteral("61.205.001/0001-67");
+    b.cnpjRemetente = QStringLiteral("205.001.001-01");
+    b.inscricao = QStringLiteral("111.222.333.444");
+    b.razaoSocial = QStringLiteral("XAVANTE EXPORTADORA DE GRAOS LTDA");
+    b.uf = QStringLiteral("SP");
+    b.cidade = QStringLiteral("SAO PAULO");
+    b.valorDaNota = 30000;
+    b.freteTotal = 1000;
+    b.base = 1234.56;
+    b.aliquota = 12;
+    b.icms = 120;
+    return b;
+}
+
+TEST(Contmatic, recordsAsTablesOfTheLayoutsCases)
+{
+    const QString r1 = registroR1(conhecimentoContmatic(), 100, false);
+    ASSERT_EQ(r1.size(), 595);
+    EXPECT_EQ(posicao(r1, 1, 35), QStringLiteral("R1" "1112" "1112" "00" "CTR" "UNI" "205001" "000000" "5353 "));
+    struct Caso {
+        const char *nome;
+        std::function<void(ConhecimentoContmatic &)> muda;
+        double p;
+        bool jlm;
+        int pos, largura;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"value and base at 100", [](ConhecimentoContmatic &) {}, 100, false, 36, 24, "000000100000000000100000"},
+        {"rate with four decimals and the tax", [](ConhecimentoContmatic &) {}, 100, false, 60, 18, "120000000000012000"},
+        {"taxed here: nothing under OUTRAS1", [](ConhecimentoContmatic &) {}, 100, false, 90, 12, "000000000000"},
+        {"50 % grossed up: value and base", [](ConhecimentoContmatic &) {}, 50, false, 36, 24, "000000056818000000056818"},
+        {"50 % grossed up: the tax", [](ConhecimentoContmatic &) {}, 50, false, 66, 12, "000000006818"},
+        {"rate 100 at 50 %: no gross-up", [](ConhecimentoContmatic &b) { b.aliquota = 100; }, 50, false, 36, 12, "000000050000"},
+        {"a tax-substitution note: no base",
+         [](ConhecimentoContmatic &b) { b.observacaoSt = QStringLiteral("ICMS SUBST TRIBUTARIA"); }, 100, false, 48, 12, "000000000000"},
+        {"a tax-substitution note: the whole value under OUTRAS1",
+         [](ConhecimentoContmatic &b) { b.observacaoSt = QStringLiteral("ICMS SUBST TRIBUTARIA"); }, 100, false, 90, 12, "000000100000"},
+        {"a tax-substitution note keeps its tax",
+         [](ConhecimentoContmatic &b) { b.observacaoSt = QStringLiteral("ICMS SUBST TRIBUTARIA"); }, 100, false, 66, 12, "000000012000"},
+        {"a discount of 15,50", [](ConhecimentoContmatic &b) { b.desconto = 15.5; }, 100, false, 390, 12, "000000001550"},
+        {"an exempt payer", [](ConhecimentoContmatic &b) { b.inscricao = QStringLiteral("ISENTO"); }, 100, false, 438, 1, "1"},
+        {"the payer's party", [](ConhecimentoContmatic &) {}, 100, false, 457, 30, "61205001000167111.222.333.444 "},
+        {"a city without DIPAM code", [](ConhecimentoContmatic &b) { b.dipam.clear(); }, 100, false, 542, 4, "0000"},
+        {"cancelled: 99 and NF.CANCELADA", [](ConhecimentoContmatic &b) { b.situacao = QStringLiteral("CANCELADO"); }, 100, false, 439, 60,
+         "9900                                            NF.CANCELADA"},
+        {"cancelled: every amount zero", [](ConhecimentoContmatic &b) { b.situacao = QStringLiteral("CANCELADO"); }, 100, false, 31, 17,
+         "     000000000000"},
+        {"cancelled on JLM: its CFOP and Cancelada", [](ConhecimentoContmatic &b) { b.situacao = QStringLiteral("CANCELADO"); }, 100, true, 439,
+         18, "9900Cancelada     "},
+        {"JLM's series: the first character", [](ConhecimentoContmatic &) {}, 100, true, 16, 3, "U  "},
+    };
+    for (const Caso &k : casos) {
+        ConhecimentoContmatic b = conhecimentoContmatic();
+        k.muda(b);
+        const QString r = registroR1(b, k.p, k.jlm);
+        EXPECT_EQ(posicao(r, k.pos, k.largura), QString::fromLatin1(k.esperado)) << k.nome;
+        // a rate of 100 % takes seven digits in its six places: the field is filled, never cut
+        EXPECT_EQ(r.size(), b.aliquota >= 100 ? 596 : 595) << k.nome;
+    }
+    const QString dois = registroContmatic2(conhecimentoContmatic());
+    ASSERT_EQ(dois.size(), 320);
+    EXPECT_EQ(posicao(dois, 1, 24), QStringLiteral("1112" "UNI" "205001" "205001" "5353 "));
+    EXPECT_EQ(posicao(dois, 25, 38), QStringLiteral("000000030000" "000000001235" "12" "000000000120")) << "1234,56 in whole units";
+    EXPECT_EQ(posicao(dois, 75, 6), QStringLiteral("111211"));
+    EXPECT_EQ(posicao(dois, 161, 16), QStringLiteral("SP20500100101   "));
+    ConhecimentoContmatic cancelado = conhecimentoContmatic();
+    cancelado.situacao = QStringLiteral("CANCELADO");
+    EXPECT_EQ(posicao(registroContmatic2(cancelado), 143, 2), QStringLiteral("99"));
+}
+
+TEST(Contmatic, bothScreensOnTheDemo)
+{
+    CV_REQUIRE_ENGINE();
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvcontmt_"};
+    test::ServerFixture f(banco.opcoes);
+    auto db = f.connection();
+    const QDate hoje = db->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'")).toDateTime().date();
+    ui::RecordingMessageSink sink;
+    TForm_ImportarCTRCLonverde um(&f.broker(remote::identity::Licenca), nullptr, hoje);
+    um.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(um.PageControl_Central->currentIndex(), 1) << "it opens on the DIPAM page";
+    EXPECT_FALSE(um.dxBarButton_ImprimirLayOut->isEnabled());
+    EXPECT_TRUE(um.edit("Edit1")->text().endsWith(QStringLiteral("CONTIMATIC.S") + um.DateTimePicker_Inicio->date().toString(QStringLiteral("MM"))));
+    um.DateTimePicker_Inicio->setDate(hoje.addDays(-25));
+    EXPECT_TRUE(um.edit("Edit1")->text().endsWith(QStringLiteral("CONTIMATIC.S") + hoje.addDays(-25).toString(QStringLiteral("MM"))));
+    um.Gerar->click();
+    QFile a(um.caminho("Edit1"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+    QStringList r1 = QString::fromLatin1(a.readAll()).split(QStringLiteral("\r\n"));
+    r1.removeLast();
+    const data::Params periodo{data::Param{QStringLiteral("I"), QDateTime(hoje.addDays(-25), QTime(0, 0)), data::FieldType::DateTime},
+                               data::Param{QStringLiteral("F"), QDateTime(hoje, QTime(23, 59, 59)), data::FieldType::DateTime}};
+    const int uni = db->scalar(QStringLiteral("Select Count(*) from CONHECIMENTO where FilialOrigem='01' and SerieDoConhecimento='UNI' and "
+                                              "DataDeEmissao>=:I and DataDeEmissao<=:F"),
+                               periodo)
+                        .toInt();
+    EXPECT_EQ(r1.size(), uni);
+    for (const QString &l : r1)
+        EXPECT_EQ(l.size(), 595);
+    // the demo's district has no DIPAM code: its bills' lines on the second page
+    EXPECT_FALSE(um.Memo_Erro->toPlainText().isEmpty());
+    EXPECT_TRUE(sink.messages.back().text == QStringLiteral("Arquivo Gerado com Sucesso!"));
+
+    TForm_ImportarContimatic2 dois(&f.broker(remote::identity::Licenca), nullptr, hoje);
+    dois.setAttribute(Qt::WA_DeleteOnClose, false);
+    dois.DateTimePicker_Inicio->setDate(hoje.addDays(-25));
+    EXPECT_TRUE(dois.edit("Edit1")->text().contains(QStringLiteral("CTRC.S")));
+    dois.Gerar->click();
+    QFile b(dois.caminho("Edit1"));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    QStringList linhas = QString::fromLatin1(b.readAll()).split(QStringLiteral("\r\n"));
+    linhas.removeLast();
+    const int comRemetente = db->scalar(QStringLiteral("Select Count(*) from CONHECIMENTO C where C.FilialOrigem='01' and C.DataDeEmissao>=:I "
+                                                       "and C.DataDeEmissao<=:F and Exists (Select 1 from CLIENTE R where R.Cnpj=C.CnpjRemetente)"),
+                                        periodo)
+                                 .toInt();
+    EXPECT_EQ(linhas.size(), comRemetente) << "every series and status whose sender is registered";
+    for (const QString &l : linhas)
+        EXPECT_EQ(l.size(), 320);
 }
 
 }  // namespace
