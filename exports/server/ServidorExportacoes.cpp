@@ -122,6 +122,11 @@ void semeiaConhecimentos(db::Connection &c, const QDateTime &agora)
             c.exec(QStringLiteral("Insert into ConhecimentoAFaturar (FilialLancamento, Controle) values ('01', :K)"),
                    {textoDaSemente("K", controle)});
         }
+        // the accounting files' case of a bill the Contmatic file declares as tax substitution
+        if (n == 3)
+            c.exec(QStringLiteral("Insert into ConhecimentoObservacao (FilialLancamento, Controle, Linha, Observacao) values ('01', :K, '001', "
+                                  "'ICMS RECOLHIDO POR SUBST TRIBUTARIA')"),
+                   {textoDaSemente("K", controle)});
         for (int i = 1; i <= b.notas; ++i)
             c.exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
                                   "Volumes, Peso, ValorDaNota) values ('01', :K, :Rem, :Nf, '1', '01', 1, 40, :V)"),
