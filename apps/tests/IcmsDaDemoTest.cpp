@@ -5,6 +5,8 @@
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
+#include "exports/contmatic/Contmatic.h"
+#include "exports/prosoft/ProSoft.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/text/NumberFormat.h"
@@ -16,6 +18,10 @@
 #include "tests/support/TextoDoPdf.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QDateEdit>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -115,6 +121,60 @@ TEST(IcmsDaDemo, aClerkPrintsTheIcmsReportAndTheCreditStatementOfTheMonthToAFile
         << reaisDoIcms(doCredito).toStdString() << "\n" << textoCredito.right(600).toStdString();
     EXPECT_TRUE(sink.messages.empty());
     credito->close();
+    print::setTextSetupHook(setup);
+    print::setTextPreviewHook(previa);
+}
+
+// The accounting files from their menu rows on a fresh demo: ProSoft writes branch 01's month and
+// its ICMS check printout, through the preview's print to a PDF, totals what the movement file
+// carries; Contmatic lists the demo's district without a DIPAM code on its second page.
+TEST(IcmsDaDemo, theProSoftFilesAndTheirCheckAddUpAndContmaticListsTheCityWithoutDipam)
+{
+    test::TemporaryHome home;
+    test::ServerFixture f;
+    shell::TConfig &c = test::abreSessaoDoDemo(f);
+    ui::RecordingMessageSink sink;
+    QTemporaryDir dir;
+    const QDate hoje = f.connection()->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'"))
+                           .toDateTime()
+                           .date();
+    QString arquivo = dir.filePath(QStringLiteral("prosoft.pdf"));
+    auto setup = print::setTextSetupHook([&](print::TextSettings &s) {
+        s.pdfFile = arquivo;
+        return true;
+    });
+    auto previa = print::setTextPreviewHook([&](const print::TextDocument &d) { EXPECT_TRUE(print::sendTextToPrinter(d)); });
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+    auto *prosoft = qobject_cast<exports::prosoft::TForm_ContabilProSoft *>(abreOIcmsPeloMenu(despacho, f, "Form_ContabilProSoft"));
+    ASSERT_NE(prosoft, nullptr);
+    prosoft->ComboBox_Filial->setCurrentIndex(prosoft->ComboBox_Filial->findText(QStringLiteral("01"), Qt::MatchStartsWith));
+    prosoft->DateTimePicker_Inicio->setDate(hoje.addDays(-31));
+    prosoft->Gerar->click();
+    QFile saidas(prosoft->caminho("Edit_Saidas"));
+    ASSERT_TRUE(saidas.open(QIODevice::ReadOnly)) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+    double frete = 0;
+    for (const QString &l : QString::fromLatin1(saidas.readAll()).split(QStringLiteral("\r\n")))
+        if (l.startsWith(QStringLiteral("CTR")))
+            frete += l.mid(33, 14).toDouble();
+    ASSERT_GT(frete, 0);
+    prosoft->dxBarButton_RelatorioClick();
+    const QString texto = test::textoDoPdf(arquivo);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("TOTAL GERAL PERIODO\\s+([0-9.,]+)")).match(texto);
+    ASSERT_TRUE(m.hasMatch()) << texto.right(500).toStdString();
+    EXPECT_EQ(m.captured(1), reaisDoIcms(frete));
+    EXPECT_TRUE(prosoft->Gerar->isEnabled()) << "the printout lets the screen run again";
+    prosoft->close();
+
+    auto *contmatic = qobject_cast<exports::contmatic::TForm_ImportarCTRCLonverde *>(abreOIcmsPeloMenu(despacho, f, "Form_ImportarCTRCLonverde"));
+    ASSERT_NE(contmatic, nullptr);
+    contmatic->DateTimePicker_Inicio->setDate(hoje.addDays(-31));
+    contmatic->Gerar->click();
+    EXPECT_TRUE(contmatic->Memo_Erro->toPlainText().contains(QStringLiteral("-MS"))) << contmatic->Memo_Erro->toPlainText().toStdString();
+    EXPECT_TRUE(QFile::exists(contmatic->caminho("Edit1")));
+    contmatic->close();
     print::setTextSetupHook(setup);
     print::setTextPreviewHook(previa);
 }
