@@ -130,6 +130,7 @@
 #include "edi/import/TelasEdi.h"
 #include "registers/Telas.h"
 #include "loads/sectors/TelasDeSetores.h"
+#include "tax/icms/DemonstrativoDoCredito.h"
 #include "tax/icms/RelatorioDeIcmsNovo.h"
 #include "tax/sintegra/GeraArquivoSintegra.h"
 #include "warehouse/products/CadastroDeProdutos.h"
@@ -283,6 +284,7 @@ void registraTelasDoMenu()
     cv::exports::contmatic::registraTelasContmatic();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
+    cv::tax::icms::registraTelaDoCredito();
     // the receivables period reports
     {
         namespace r = cv::billing::relatorios;

@@ -13,6 +13,7 @@
 #include "shell/Processa.h"
 #include "tax/Consultas.h"
 #include "tax/icms/RelatorioDeIcms.h"
+#include "tax/icms/RelatorioDeIcmsNovo.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -66,27 +67,8 @@ TForm_DemonstrativoDoCredito::TForm_DemonstrativoDoCredito(remote::ConnectionBro
     auto *grade = new QGridLayout;
     ComboBox_Filial = new QComboBox(this);
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
-    const auto data = [this](const char *nome) {
-        auto *d = new ui::DateEdit(QDate::currentDate(), this);
-        d->setObjectName(QLatin1String(nome));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        return d;
-    };
-    DateEdit_Inicial = data("DateEdit_Inicial");
-    DateEdit_Final = data("DateEdit_Final");
-    Edit_Serie = new QLineEdit(QStringLiteral("UNI"), this);
-    Edit_Serie->setObjectName(QStringLiteral("Edit_Serie"));
-    Edit_Serie->setToolTip(textoDoCredito("Informe a Série do Conhecimento ou deixe em branco para listar todas as séries"));
-    connect(Edit_Serie, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const int pos = Edit_Serie->cursorPosition();
-        Edit_Serie->setText(t.toUpper());
-        Edit_Serie->setCursorPosition(pos);
-    });
-    auto *periodo = new QHBoxLayout;
-    periodo->addWidget(DateEdit_Inicial);
-    periodo->addWidget(new QLabel(textoDoCredito("a"), this));
-    periodo->addWidget(DateEdit_Final);
+    auto *periodo = periodoDoIcms(this, DateEdit_Inicial, DateEdit_Final);
+    Edit_Serie = serieDoIcms(this);
     grade->addWidget(new QLabel(textoDoCredito("Filial"), this), 0, 0);
     grade->addWidget(ComboBox_Filial, 0, 1);
     grade->addWidget(new QLabel(textoDoCredito("Período"), this), 1, 0);
@@ -102,16 +84,7 @@ TForm_DemonstrativoDoCredito::TForm_DemonstrativoDoCredito(remote::ConnectionBro
     connect(dxBarButton_Imprimir, &QPushButton::clicked, this, [this] { dxBarButton_ImprimirClick(); });
     connect(dxBarButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
 
-    try {
-        ClientDataSet_Filial->setCommandText(QString::fromLatin1(consulta::FiliaisSintegra));
-        ClientDataSet_Filial->open();
-        for (ClientDataSet_Filial->first(); !ClientDataSet_Filial->eof(); ClientDataSet_Filial->next())
-            ComboBox_Filial->addItem(ClientDataSet_Filial->fieldByName(textoDoCredito("Filial"))->asString().trimmed() + u' ' +
-                                     ClientDataSet_Filial->fieldByName(textoDoCredito("Sigla"))->asString().trimmed());
-        ClientDataSet_Filial->close();
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-    }
+    filiaisDoIcms(ComboBox_Filial, ClientDataSet_Filial);
     setMinimumWidth(560);   // the window opens at the size its contents ask
     resize(560, 220);
 }
@@ -185,6 +158,11 @@ void TForm_DemonstrativoDoCredito::dxBarButton_ImprimirClick()
     }
     imprimeDemonstrativoDoCredito(job, c, linhas, shell::passosDoProgresso(ProgressBar_Progresso, int(linhas.size())));
     job.close();
+}
+
+void registraTelaDoCredito()
+{
+    ui::registerScreen(QStringLiteral("TForm_DemonstrativoDoCredito"), [] { return new TForm_DemonstrativoDoCredito; });
 }
 
 }  // namespace cv::tax::icms

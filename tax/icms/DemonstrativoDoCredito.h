@@ -39,4 +39,6 @@ private:
     remote::ConnectionBroker *m_operacional;
 };
 
+void registraTelaDoCredito();
+
 }  // namespace cv::tax::icms

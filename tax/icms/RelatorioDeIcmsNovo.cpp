@@ -1,7 +1,5 @@
 #include "tax/icms/RelatorioDeIcmsNovo.h"
 
-#include "tax/icms/DemonstrativoDoCredito.h"
-
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/TextJob.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -157,20 +155,8 @@ TForm_RelatorioDeIcmsNovo::TForm_RelatorioDeIcmsNovo(bool comFaixas, remote::Con
     grade->addWidget(new QLabel(u8("Tipo Relatório"), this), 1, 2);
     grade->addWidget(ComboBox_Relatorio, 1, 3);
 
-    DateEdit_Inicial = novaData(this, "DateEdit_Inicial");
-    DateEdit_Final = novaData(this, "DateEdit_Final");
-    Edit_Serie = new QLineEdit(QStringLiteral("UNI"), this);
-    Edit_Serie->setObjectName(QStringLiteral("Edit_Serie"));
-    Edit_Serie->setToolTip(u8("Informe a Série do Conhecimento ou deixe em branco para listar todas as séries"));
-    connect(Edit_Serie, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const int pos = Edit_Serie->cursorPosition();
-        Edit_Serie->setText(t.toUpper());
-        Edit_Serie->setCursorPosition(pos);
-    });
-    auto *periodo = new QHBoxLayout;
-    periodo->addWidget(DateEdit_Inicial);
-    periodo->addWidget(new QLabel(u8("a"), this));
-    periodo->addWidget(DateEdit_Final);
+    auto *periodo = periodoDoIcms(this, DateEdit_Inicial, DateEdit_Final);
+    Edit_Serie = serieDoIcms(this);
     grade->addWidget(new QLabel(u8("Período"), this), 2, 0);
     grade->addLayout(periodo, 2, 1);
     grade->addWidget(new QLabel(u8("Série"), this), 2, 2);
@@ -221,12 +207,8 @@ TForm_RelatorioDeIcmsNovo::TForm_RelatorioDeIcmsNovo(bool comFaixas, remote::Con
     connect(dxBarButton_Imprimir, &QPushButton::clicked, this, [this] { dxBarButton_ImprimirClick(); });
     connect(dxBarButton_Fechar, &QPushButton::clicked, this, &QWidget::close);
 
-    // every branch, the pseudo-branch "FR" included, "code sigla"
+    filiaisDoIcms(ComboBox_Origem, ClientDataSet_Filial);
     try {
-        abre(*ClientDataSet_Filial, QString::fromLatin1(consulta::FiliaisSintegra), {});
-        for (ClientDataSet_Filial->first(); !ClientDataSet_Filial->eof(); ClientDataSet_Filial->next())
-            ComboBox_Origem->addItem(campo(*ClientDataSet_Filial, "Filial").trimmed() + u' ' + campo(*ClientDataSet_Filial, "Sigla").trimmed());
-        ClientDataSet_Filial->close();
         if (comFaixas)
             abre(*ClientDataSet_Valores, QString::fromLatin1(exports::consulta::IcmsCabrunel), {});
     } catch (const data::RemoteError &e) {
@@ -397,11 +379,46 @@ void TForm_RelatorioDeIcmsNovo::dxBarButton_ImprimirClick()
     job.close();
 }
 
+QHBoxLayout *periodoDoIcms(QWidget *tela, QDateEdit *&inicial, QDateEdit *&final)
+{
+    inicial = novaData(tela, "DateEdit_Inicial");
+    final = novaData(tela, "DateEdit_Final");
+    auto *periodo = new QHBoxLayout;
+    periodo->addWidget(inicial);
+    periodo->addWidget(new QLabel(u8("a"), tela));
+    periodo->addWidget(final);
+    return periodo;
+}
+
+QLineEdit *serieDoIcms(QWidget *tela)
+{
+    auto *e = new QLineEdit(QStringLiteral("UNI"), tela);
+    e->setObjectName(QStringLiteral("Edit_Serie"));
+    e->setToolTip(u8("Informe a Série do Conhecimento ou deixe em branco para listar todas as séries"));
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        const int pos = e->cursorPosition();
+        e->setText(t.toUpper());
+        e->setCursorPosition(pos);
+    });
+    return e;
+}
+
+void filiaisDoIcms(QComboBox *lista, data::ClientDataSet *ds)
+{
+    try {
+        abre(*ds, QString::fromLatin1(consulta::FiliaisSintegra), {});
+        for (ds->first(); !ds->eof(); ds->next())
+            lista->addItem(campo(*ds, "Filial").trimmed() + u' ' + campo(*ds, "Sigla").trimmed());
+        ds->close();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+    }
+}
+
 void registraTelasDoIcms()
 {
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeIcmsNovo"), [] { return new TForm_RelatorioDeIcmsNovo; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeIcmsCabrunel"), [] { return new TForm_RelatorioDeIcmsCabrunel; });
-    ui::registerScreen(QStringLiteral("TForm_DemonstrativoDoCredito"), [] { return new TForm_DemonstrativoDoCredito; });
 }
 
 }  // namespace cv::tax::icms

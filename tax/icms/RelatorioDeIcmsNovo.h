@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -69,6 +70,13 @@ public:
     explicit TForm_RelatorioDeIcmsCabrunel(remote::ConnectionBroker *licenca = nullptr, remote::ConnectionBroker *operacional = nullptr,
                                            QWidget *parent = nullptr);
 };
+
+// The ICMS screens' shared inputs: the period's two dates (today, with their calendar) laid in one
+// row, and the series edit "UNI" in capitals with its hint.
+QHBoxLayout *periodoDoIcms(QWidget *tela, QDateEdit *&inicial, QDateEdit *&final);
+QLineEdit *serieDoIcms(QWidget *tela);
+// Every branch, the pseudo-branch "FR" included, as "code sigla" (an error is shown).
+void filiaisDoIcms(QComboBox *lista, data::ClientDataSet *ds);
 
 void registraTelasDoIcms();
 
