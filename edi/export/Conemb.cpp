@@ -173,14 +173,6 @@ bool conemb31PrecisaDaChave(const ContextoConemb &ctx, const ClienteEdi &cliente
                                                                  eh('Y') || eh('M')));
 }
 
-QString intercambioConemb31(const ContextoConemb &ctx)
-{
-    try {
-        return QStringLiteral("CON31") + ctx.agora.toString(QStringLiteral("ddMM")) + shell::IncrementaComZeros(ctx.numero.mid(1, 3), 1, 3);
-    } catch (const shell::ErroDeConversao &) {
-        throw ErroDoArquivoEdi(u8("O contador do cliente não é um número: \"%1\"").arg(ctx.numero));
-    }
-}
 
 QString nomePropostoConemb31(const ContextoConemb &ctx, const ClienteEdi &cliente)
 {
@@ -192,12 +184,12 @@ QString nomePropostoConemb31(const ContextoConemb &ctx, const ClienteEdi &client
     return nome;
 }
 
-ArquivoEdi escreveConemb31(const ContextoConemb &ctx, const ClienteEdi &cliente, const QList<ConhecimentoConemb> &conhecimentos)
+namespace {
+
+// The three header records of the CONEMB 3.1 family under its interchange identifier.
+void cabecalhosConemb31(ArquivoEdi &a, const text::FileLayout &l, const ContextoConemb &ctx, const ClienteEdi &cliente, const QString &intercambio,
+                        const QString &cab)
 {
-    const text::FileLayout &l = layoutConemb31();
-    const QString cab = QStringLiteral("Cliente ") + cliente.cnpj.trimmed() + QStringLiteral(", cabeçalho do arquivo ") + ctx.numero;
-    const QString intercambio = intercambioConemb31(ctx);
-    ArquivoEdi a;
     a.linhas << RegistroEdi(l, "000", cab)
                     .texto("CaixaPostalDaTransportadora", cliente.caixaPostalDaTransportadora)
                     .texto("CaixaPostalDoCliente", cliente.caixaPostalDoCliente)
@@ -210,6 +202,97 @@ ArquivoEdi escreveConemb31(const ContextoConemb &ctx, const ClienteEdi &cliente,
                     .texto("Cnpj", shell::DesformataDocumento(ctx.transportadora.cnpj))
                     .texto("RazaoSocial", ctx.transportadora.razaoSocial.left(40))
                     .linha();
+}
+
+QString intercambioDaFamilia(const char *prefixo, const ContextoConemb &ctx)
+{
+    try {
+        return QLatin1String(prefixo) + ctx.agora.toString(QStringLiteral("ddMM")) + shell::IncrementaComZeros(ctx.numero.mid(1, 3), 1, 3);
+    } catch (const shell::ErroDeConversao &) {
+        throw ErroDoArquivoEdi(u8("O contador do cliente não é um número: \"%1\"").arg(ctx.numero));
+    }
+}
+
+}  // namespace
+
+QString intercambioManemb31(const ContextoConemb &ctx, const ClienteEdi &cliente)
+{
+    // the client's stored counter: nothing of this file advances it
+    ContextoConemb doCliente = ctx;
+    doCliente.numero = cliente.conemb;
+    return intercambioDaFamilia("MAN31", doCliente);
+}
+QString intercambioConemb31(const ContextoConemb &ctx) { return intercambioDaFamilia("CON31", ctx); }
+
+QString nomePropostoManemb31(const ContextoConemb &ctx)
+{
+    return QStringLiteral("MAN31") + ctx.agora.toString(QStringLiteral("ddMMhhmm")) + ctx.numero;
+}
+
+ArquivoEdi escreveManemb31(const ContextoConemb &ctx, const ClienteEdi &cliente, const QList<LinhaDoManemb> &linhas)
+{
+    const text::FileLayout &l = layoutConemb31();
+    const QString cab = QStringLiteral("Cliente ") + cliente.cnpj.trimmed() + QStringLiteral(", manifesto");
+    ArquivoEdi a;
+    cabecalhosConemb31(a, l, ctx, cliente, intercambioManemb31(ctx, cliente), cab);
+    text::FixedPoint4 soma;
+    int quantos = 0;
+    for (const LinhaDoManemb &x : linhas) {
+        const ConhecimentoConemb &k = x.conhecimento;
+        const QString dono = donoDoConhecimento(cliente, k);
+        Corpo322 c = corpoPadrao(k, dono);
+        c.tributacao = k.filialOrigem.trimmed() == QLatin1String("03") && k.freteAliquotaIcms == 0 ? QStringLiteral("1") : QStringLiteral("2");
+        c.notas = slotsDeNotas(k.notas, [](const NotaDoConhecimento &n) { return n.serieDaNota.trimmed(); }, dono);
+        RegistroEdi r(l, "322-curto", dono);
+        preencheCorpo(r, ctx, cliente, k, c);
+        // the manifest's file declares the bill's own calculation base
+        r.texto("BaseDeCalculo", v(15, k.freteBaseDeCalculo))
+            .texto("Composicao", k.notas.size() > 40 ? QStringLiteral("C") : QStringLiteral("U"))
+            .texto("Cfop5", k.classeCfop + k.cfop);
+        a.linhas << r.linha();
+        const DestinatarioManemb &d = x.destinatario;
+        QString cep = d.cep.left(9);
+        for (const QChar ch : QStringLiteral("-+,./* ?~"))
+            cep.remove(ch);
+        try {
+            cep = shell::IncrementaComZeros(cep, 0, 9);
+        } catch (const shell::ErroDeConversao &) {
+            recusa(dono, u8("o CEP do destinatário não é um número (\"%1\")").arg(d.cep.trimmed()));
+        }
+        const QString documento = shell::DesformataDocumento(d.cnpj);
+        a.linhas << RegistroEdi(l, "312", dono)
+                        .texto("RazaoSocial", d.razaoSocial.trimmed().left(40))
+                        .texto("Cnpj", documento)
+                        .texto("Inscricao", d.inscricao.left(15))
+                        // the composition reaches 41 characters for its 40 positions: cut, so a long address is written
+                        .texto("Endereco", (d.tipoDeEndereco.trimmed().left(5) + u' ' + d.endereco.trimmed().left(28) + QStringLiteral(", ") +
+                                            d.numero.trimmed().left(5))
+                                               .left(40))
+                        .texto("Bairro", d.bairro.trimmed().left(20))
+                        .texto("Cidade", d.cidade.trimmed().left(35))
+                        .texto("Cep", cep)
+                        .texto("Uf", d.uf.trimmed().left(9))
+                        .texto("Contato", d.contato.trimmed().left(35))
+                        .texto("TipoDeDocumento", documento.size() == 14 ? QStringLiteral("1") : QStringLiteral("2"))
+                        .linha();
+        a.linhas << RegistroEdi(l, "329", dono).texto("Codigo", QString()).linha();
+        soma.add(k.freteTotal);
+        ++quantos;
+    }
+    a.linhas << RegistroEdi(l, "323", cab)
+                    .texto("Quantidade", shell::InteiroComZeros(quantos, 4))
+                    .texto("Total", v(15, soma.value()))
+                    .linha();
+    return a;
+}
+
+ArquivoEdi escreveConemb31(const ContextoConemb &ctx, const ClienteEdi &cliente, const QList<ConhecimentoConemb> &conhecimentos)
+{
+    const text::FileLayout &l = layoutConemb31();
+    const QString cab = QStringLiteral("Cliente ") + cliente.cnpj.trimmed() + QStringLiteral(", cabeçalho do arquivo ") + ctx.numero;
+    const QString intercambio = intercambioConemb31(ctx);
+    ArquivoEdi a;
+    cabecalhosConemb31(a, l, ctx, cliente, intercambio, cab);
     const QString nome = ctx.instalacao.trimmed();
     const bool lonverde = instalacao::lonverde(nome);
     const auto eh = [&](char letra) { return ctx.particulares.eh(QLatin1Char(letra), cliente.cnpj); };

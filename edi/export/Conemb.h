@@ -49,6 +49,21 @@ QString intercambioConemb31(const ContextoConemb &ctx);
 // The bills in the order given; `chaves` are the bills written.
 ArquivoEdi escreveConemb31(const ContextoConemb &ctx, const ClienteEdi &cliente, const QList<ConhecimentoConemb> &conhecimentos);
 
+// MANEMB 3.1: the bills of one trip manifest, each with its recipient, in the order read. Nothing
+// is numbered or flagged: the same manifest may be written again.
+struct DestinatarioManemb {
+    QString razaoSocial, cnpj, inscricao, tipoDeEndereco, endereco, numero, bairro, cidade, cep, uf, contato;
+};
+struct LinhaDoManemb {
+    ConhecimentoConemb conhecimento;
+    DestinatarioManemb destinatario;
+};
+// "MAN31" + ddmm + characters 2 to 4 of the client's stored counter plus one; the proposed name
+// "MAN31" + ddmmhhmm + the file's number (the counter plus one).
+QString intercambioManemb31(const ContextoConemb &ctx, const ClienteEdi &cliente);
+QString nomePropostoManemb31(const ContextoConemb &ctx);
+ArquivoEdi escreveManemb31(const ContextoConemb &ctx, const ClienteEdi &cliente, const QList<LinhaDoManemb> &linhas);
+
 // CONEMB 3.0A: whether a variant reads the bill's key and protocol; the proposed name; the chosen
 // name with ".TXT" unless it already ends so, in any case.
 bool conemb30PrecisaDaChave(const ContextoConemb &ctx, const ClienteEdi &cliente);

@@ -434,7 +434,24 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
     QWidget *oco31 = pagina("TabSheet_Ocoren31", QStringLiteral("Ocoren 3.1"));
     execucao(oco31, "Edit_NomeArqOco31", "BitBtn_ExecOco31", "ProgressBar_Oco31", Edit_NomeArqOco31, BitBtn_ExecOco31, ProgressBar_Oco31);
     connect(BitBtn_ExecOco31, &QPushButton::clicked, this, [this] { ExecutaOcoren(true); });
-    pagina("TabSheet_Zemba", QStringLiteral("Manemb"));
+    {
+        QWidget *man = pagina("TabSheet_Zemba", QStringLiteral("Manemb"));
+        auto *linha = new QHBoxLayout;
+        Edit_Manifesto = edit(man, "Edit_Manifesto");
+        linha->addWidget(new QLabel(u8("Número do Manifesto"), man));
+        linha->addWidget(Edit_Manifesto);
+        linha->addStretch(1);
+        static_cast<QVBoxLayout *>(man->layout())->addLayout(linha);
+        // a number is shown as the manifests keep it, eight digits; anything else stays as typed
+        connect(Edit_Manifesto, &QLineEdit::editingFinished, this, [this] {
+            try {
+                Edit_Manifesto->setText(shell::IncrementaComZeros(Edit_Manifesto->text().trimmed(), 0, 8));
+            } catch (const shell::ErroDeConversao &) {
+            }
+        });
+        execucao(man, "Edit_ArqManifesto", "BitBtn_Manemb", "ProgressBar_Manifesto", Edit_ArqManifesto, BitBtn_Manemb, ProgressBar_Manifesto);
+        connect(BitBtn_Manemb, &QPushButton::clicked, this, [this] { ExecutaManemb(); });
+    }
     for (int i = 0; i < PageControl->count(); ++i)
         static_cast<QVBoxLayout *>(PageControl->widget(i)->layout())->addStretch(1);
 
@@ -925,6 +942,84 @@ void TForm_EdiExportar::ExecutaConemb31()
             return;
         }
         ui::showMessage(QStringLiteral("CONEMB 3.1 gerado! (") + caminho + u')');
+    } catch (const exporta::ErroDoArquivoEdi &e) {
+        ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+    } catch (const data::RemoteError &e) {
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
+    }
+}
+
+void TForm_EdiExportar::ExecutaManemb()
+{
+    if (!ClientDataSet_Cliente->active() || ClientDataSet_Cliente->isEmpty())
+        return;
+    try {
+        ClientDataSet_Cliente->checkBrowseMode();
+    } catch (const data::DataSetError &e) {
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        return;
+    }
+    try {
+        const exporta::ClienteEdi cliente = clienteAtual();
+        const data::DataPacket sel = linhasDaConsulta(m_edi, QLatin1String(consulta::ConhecimentosDoManemb),
+                                                      {{"Filial", shell::Config().Filial.trimmed()},
+                                                       {"Manifesto", Edit_Manifesto->text().trimmed()},
+                                                       {"Comercial", QStringLiteral("TELEFONE COMERCIAL")},
+                                                       {"Coleta", QStringLiteral("TELEFONE DE COLETA")}});
+        if (sel.rows.isEmpty()) {
+            ui::messageBox(u8("Nenhum manifesto encontrado para sua Filial..."), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
+            return;
+        }
+        exporta::ContextoConemb ctx;
+        leContexto(ctx);
+        ctx.numero = exporta::proximoNumero(cliente.conemb);
+        const QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
+        // each bill's invoices read once, however many of its recipient's telephones repeat it
+        QList<exporta::ConhecimentoConemb> unicos;
+        QHash<QString, int> onde;
+        for (const exporta::ConhecimentoConemb &k : conhecimentos)
+            if (!k.controle.isEmpty() && !onde.contains(k.chave())) {
+                onde.insert(k.chave(), int(unicos.size()));
+                unicos << k;
+            }
+        leNotasDosConhecimentos(unicos, false, ProgressBar_Manifesto);
+        const auto coluna = [&](const char *nome) { return sel.indexOf(QLatin1String(nome)); };
+        const int razao = coluna("RazaoSocial"), cnpj = coluna("CnpjDestinatario"), inscricao = coluna("Inscricao"), tipo = coluna("TipoDeEndereco"),
+                  endereco = coluna("Endereco"), numero = coluna("Numero"), bairro = coluna("Bairro"), cidade = coluna("Cidade"), cep = coluna("Cep"),
+                  uf = coluna("Uf"), contato = coluna("Contato");
+        QList<exporta::LinhaDoManemb> linhas;
+        for (int i = 0; i < sel.rows.size(); ++i) {
+            const data::Row &r = sel.rows[i];
+            const auto tx = [&r](int c) { return r.value(c).toString(); };
+            exporta::LinhaDoManemb x{conhecimentos[i], {tx(razao), tx(cnpj), tx(inscricao), tx(tipo), tx(endereco), tx(numero), tx(bairro),
+                                                        tx(cidade), tx(cep), tx(uf), tx(contato)}};
+            if (const auto u = onde.constFind(x.conhecimento.chave()); u != onde.cend())
+                x.conhecimento.notas = unicos[*u].notas;
+            linhas << x;
+        }
+        // every record is made before a file is asked for: a value that does not fit stops here
+        const exporta::ArquivoEdi conteudo = exporta::escreveManemb31(ctx, cliente, linhas);
+        QFileDialog d(this);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.selectFile(os::dialogStartPath(exporta::nomePropostoManemb31(ctx)));
+        if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return;
+        const QString caminho = QDir::toNativeSeparators(d.selectedFiles().first() + QStringLiteral(".TXT"));
+        ProgressBar_Manifesto->setMaximum(qMax(1, int(conteudo.linhas.size())));
+        text::TextFileWriter w(caminho);
+        for (int i = 0; i < conteudo.linhas.size(); ++i) {
+            w.writeLine(conteudo.linhas[i]);
+            ProgressBar_Manifesto->setValue(i + 1);
+        }
+        ProgressBar_Manifesto->setValue(0);
+        // nothing is numbered or flagged: the manifest may be written again
+        if (!w.commit()) {
+            ui::messageBox(u8("O arquivo %1 não pôde ser gravado: %2").arg(caminho, w.error()), {}, ui::MessageButtons::Ok,
+                           ui::MessageIcon::Warning);
+            return;
+        }
+        Edit_ArqManifesto->setText(caminho);
+        ui::messageBox(QStringLiteral("MANEMB 3.1 gerado! (") + caminho + u')', {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
     } catch (const exporta::ErroDoArquivoEdi &e) {
         ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
     } catch (const data::RemoteError &e) {

@@ -80,6 +80,10 @@ public:
     QLineEdit *Edit_FaturaInicio31 = nullptr, *Edit_FaturaFim31 = nullptr, *Edit_NomeArqCon31 = nullptr;
     QPushButton *BitBtn_Conemb31 = nullptr;
     QProgressBar *ProgressBar_Con31 = nullptr;
+    // "Manemb" (one installation's page)
+    QLineEdit *Edit_Manifesto = nullptr, *Edit_ArqManifesto = nullptr;
+    QPushButton *BitBtn_Manemb = nullptr;
+    QProgressBar *ProgressBar_Manifesto = nullptr;
 
     // "Executar" of the OCOREN pages.
     void ExecutaOcoren(bool versao31);
@@ -88,6 +92,8 @@ public:
     // "Executar" of "Conemb 3.1" and "Conemb 3.0A".
     void ExecutaConemb31();
     void ExecutaConemb30();
+    // "Executar" of "Manemb": the session branch's manifest typed, for the current client.
+    void ExecutaManemb();
 
     // What one writer did for the current client, as the clerk is told.
     struct Resultado {

@@ -452,4 +452,51 @@ TEST_F(LoteDoConemb, noEndsTheRunWithTheEarlierClientsWrittenAndAnotherPageOnlyM
     EXPECT_FALSE(textos[2].contains(terceiro)) << "the run ended before the third client";
 }
 
+// MANEMB 3.1 on its installation's page: the demo manifest of the session's branch written with
+// its bills and recipients, nothing numbered or flagged; a manifest of another branch not found.
+TEST_F(TelaDoConemb, theManembPageWritesTheManifestsBillsAndFlagsNothing)
+{
+    auto outra = telaNoEmbarcador();
+    QWidget *pagina = outra->PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Zemba"));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_FALSE(outra->PageControl->isTabVisible(outra->PageControl->indexOf(pagina))) << "only the one installation's page";
+    shell::Config().NomeFantasia = QStringLiteral("ZEMBA");
+    auto t = telaNoEmbarcador();
+    EXPECT_TRUE(t->PageControl->isTabVisible(t->PageControl->indexOf(t->PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Zemba")))));
+    t->Edit_Manifesto->setText(QStringLiteral("9301"));
+    emit t->Edit_Manifesto->editingFinished();
+    EXPECT_EQ(t->Edit_Manifesto->text(), QStringLiteral("00009301"));
+    const QStringList antes = marcas();
+    QTemporaryDir dir;
+    const QString escolhido = dir.filePath(QStringLiteral("manemb"));
+    ui::ScopedModalRunner salvar([&](QDialog &d) {
+        static_cast<QFileDialog &>(d).selectFile(escolhido);
+        return int(QDialog::Accepted);
+    });
+    t->BitBtn_Manemb->click();
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages.back().text, QStringLiteral("MANEMB 3.1 gerado! (") + QDir::toNativeSeparators(escolhido + QStringLiteral(".TXT")) + u')');
+    QFile arquivo(escolhido + QStringLiteral(".TXT"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"));
+    linhas.removeLast();
+    const int bills = f->connection()
+                          ->scalar(QStringLiteral("Select Count(*) from ViagemManifesto VM join ViagemManifestoConhecimento VMC on (VM.Filial=VMC.Filial and "
+                                                  "VM.NumeroDaViagem=VMC.NumeroDaViagem and VM.Serie=VMC.Serie and VM.Manifesto=VMC.Manifesto) "
+                                                  "where VM.Filial='01' and VM.Manifesto='00009301'"))
+                          .toInt();
+    ASSERT_GT(bills, 0);
+    EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^322"))).size(), linhas.filter(QRegularExpression(QStringLiteral("^312"))).size());
+    EXPECT_GE(linhas.filter(QRegularExpression(QStringLiteral("^322"))).size(), bills);
+    EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("323")));
+    EXPECT_EQ(marcas(), antes) << "nothing flagged";
+    EXPECT_EQ(contador(), QStringLiteral("00041")) << "nothing numbered";
+
+    sink.messages.clear();
+    t->Edit_Manifesto->setText(QStringLiteral("77777777"));
+    t->BitBtn_Manemb->click();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, QStringLiteral("Nenhum manifesto encontrado para sua Filial..."));
+}
+
 }  // namespace

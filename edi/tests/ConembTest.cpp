@@ -409,4 +409,64 @@ TEST(Conemb30, headersBillFieldsAndNamesFollowTheirRules)
     EXPECT_EQ(completaNomeConemb30(QStringLiteral("/tmp/A.DAT")), QStringLiteral("/tmp/A.DAT.TXT"));
 }
 
+// MANEMB 3.1: a manifest's bills with their recipients: a bill repeated for each of the
+// recipient's telephones (and counted so), the empty manifest's single row, a CPF recipient, the
+// postal code as a number of nine digits, the bill's own base, and two runs giving one identifier.
+LinhaDoManemb linhaDoManemb(const QString &controle, const QString &cnpj, const QString &contato)
+{
+    LinhaDoManemb x{conhecimentoConemb(controle, 2), {}};
+    x.destinatario = {QStringLiteral("  DISTRIBUIDORA BOA VIAGEM LTDA"), cnpj, QStringLiteral("110.042.490.114"), QStringLiteral("AVENIDA"),
+                      QStringLiteral("DAS NACOES UNIDAS DO BRASIL CENTRAL"), QStringLiteral("12345"), QStringLiteral("VILA OLIMPIA"),
+                      QStringLiteral("SAO PAULO"), QStringLiteral("01310-100"), QStringLiteral("SP"), contato};
+    return x;
+}
+
+TEST(Manemb31, theManifestsBillsWithTheirRecipients)
+{
+    const ContextoConemb ctx = contextoConemb();
+    const QList<LinhaDoManemb> linhas{linhaDoManemb(QStringLiteral("000000009401"), QStringLiteral("61.205.002/0001-01"), QStringLiteral("(11) 3205-0000")),
+                                      linhaDoManemb(QStringLiteral("000000009401"), QStringLiteral("61.205.002/0001-01"), QStringLiteral("(11) 3205-9999")),
+                                      linhaDoManemb(QStringLiteral("000000009402"), QStringLiteral("205.001.001-01"), QString())};
+    const ArquivoEdi a = escreveManemb31(ctx, clienteConemb(), linhas);
+    // 000, 320, 321, three groups of 322, 312 and 329, 323
+    ASSERT_EQ(a.linhas.size(), 13);
+    EXPECT_EQ(a.linhas[0].mid(83, 12), QStringLiteral("MAN311506005")) << "characters 2 to 4 of the stored counter plus one";
+    EXPECT_EQ(a.linhas[1].mid(3, 12), QStringLiteral("MAN311506005"));
+    EXPECT_TRUE(a.chaves.isEmpty()) << "nothing flagged";
+    const QString b = a.linhas[3];
+    ASSERT_EQ(b.size(), 680);
+    EXPECT_EQ(b.mid(61, 15), QStringLiteral("000000000100000")) << "the bill's own calculation base";
+    EXPECT_EQ(b.mid(140, 15), QStringLiteral("000000000000000"));
+    EXPECT_EQ(b.mid(201, 3), QStringLiteral("   "));
+    EXPECT_EQ(b.mid(672, 8), QStringLiteral("INU6353 "));
+    const QString r = a.linhas[4];
+    ASSERT_EQ(r.size(), 240);
+    EXPECT_EQ(r.mid(3, 40), QStringLiteral("DISTRIBUIDORA BOA VIAGEM LTDA").leftJustified(40, u' '));
+    EXPECT_EQ(r.mid(72, 40), QStringLiteral("AVENI DAS NACOES UNIDAS DO BRASIL , 1234")) << "five, twenty-eight and five, cut at 40";
+    EXPECT_EQ(r.mid(167, 9), QStringLiteral("001310100"));
+    EXPECT_EQ(r.mid(198, 14), QStringLiteral("(11) 3205-0000"));
+    EXPECT_EQ(r.mid(233, 1), QStringLiteral("1"));
+    EXPECT_EQ(a.linhas[7].mid(198, 14), QStringLiteral("(11) 3205-9999")) << "the same bill again for the other telephone";
+    const QString cpf = a.linhas[10];
+    EXPECT_EQ(cpf.mid(43, 14), QStringLiteral("20500100101   "));
+    EXPECT_EQ(cpf.mid(233, 1), QStringLiteral("2"));
+    EXPECT_EQ(a.linhas[12].mid(0, 22), QStringLiteral("3230003") + QStringLiteral("%1").arg(370350, 15, 10, QLatin1Char('0')))
+        << "three bills counted, 3 x 1234,50";
+    EXPECT_EQ(escreveManemb31(ctx, clienteConemb(), linhas).linhas, a.linhas) << "a second run of the day writes the same file";
+    EXPECT_EQ(nomePropostoManemb31(ctx), QStringLiteral("MAN31" "1506" "0907" "00042"));
+
+    // a manifest without bills: one row of blanks and zeros with today's date, its recipient a "2"
+    LinhaDoManemb vazia;
+    vazia.conhecimento.dataDeEmissao = QDate();
+    const ArquivoEdi semBills = escreveManemb31(ctx, clienteConemb(), {vazia});
+    ASSERT_EQ(semBills.linhas.size(), 7);
+    EXPECT_EQ(semBills.linhas[3].mid(18, 20), QStringLiteral("00000000000015062026"));
+    EXPECT_EQ(semBills.linhas[4].mid(233, 1), QStringLiteral("2"));
+    EXPECT_EQ(semBills.linhas[4].mid(167, 9), QStringLiteral("000000000"));
+
+    LinhaDoManemb cepRuim = linhaDoManemb(QStringLiteral("000000009403"), QStringLiteral("61.205.002/0001-01"), {});
+    cepRuim.destinatario.cep = QStringLiteral("CEP 0131");
+    EXPECT_THROW(escreveManemb31(ctx, clienteConemb(), {cepRuim}), ErroDoArquivoEdi);
+}
+
 }  // namespace
