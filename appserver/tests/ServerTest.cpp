@@ -560,6 +560,12 @@ TEST_P(ServerFaultTest, ABadFrameClosesOnlyItsOwnConnection)
         EXPECT_TRUE(raw.state() == QAbstractSocket::UnconnectedState || raw.waitForDisconnected(5000)) << c.name << " left open";
         EXPECT_TRUE(good.appServer().call(QStringLiteral("Eco")).toString().startsWith(QStringLiteral("MASTER"))) << c.name;
     }
+    // a dropped connection's session ends on the server's own thread once its socket is gone, which
+    // on a busy machine may come a moment after the client saw the disconnection
+    QElapsedTimer t;
+    t.start();
+    while (server->sessionCount() != 1 && t.elapsed() < 5000)
+        QThread::msleep(5);
     EXPECT_EQ(server->sessionCount(), 1);
 }
 
