@@ -287,6 +287,52 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         (*p.edits[0])->setVisible(false);
         (*p.edits[1])->setVisible(false);
     }
+    // The CONEMB pages' choice of a period or an invoice range: two panels, one shown at a time,
+    // the focus on the first input of the one shown.
+    struct PeriodoOuFatura {
+        const char *painelPeriodo, *dataInicial, *dataFinal, *painelFatura, *faturaInicial, *faturaFinal;
+        QLineEdit *empresa, *serie;
+        QRadioButton *porPeriodo;
+        QWidget **periodo, **fatura;
+        QDateEdit **inicial, **final;
+        QLineEdit **faturaDe, **faturaAte;
+    };
+    const auto periodoOuFatura = [&](QWidget *pagina, const PeriodoOuFatura &p) {
+        QWidget *periodo = *p.periodo = new QWidget(pagina);
+        periodo->setObjectName(QLatin1String(p.painelPeriodo));
+        auto *hp = new QHBoxLayout(periodo);
+        QDateEdit *inicial = *p.inicial = new ui::DateEdit(QDate::currentDate(), periodo);
+        inicial->setObjectName(QLatin1String(p.dataInicial));
+        QDateEdit *final = *p.final = new ui::DateEdit(QDate::currentDate(), periodo);
+        final->setObjectName(QLatin1String(p.dataFinal));
+        hp->addWidget(new QLabel(QStringLiteral("Data Inicial"), periodo));
+        hp->addWidget(inicial);
+        hp->addWidget(new QLabel(QStringLiteral("Data Final"), periodo));
+        hp->addWidget(final);
+        hp->addStretch(1);
+        QWidget *fatura = *p.fatura = new QWidget(pagina);
+        fatura->setObjectName(QLatin1String(p.painelFatura));
+        auto *hf = new QHBoxLayout(fatura);
+        QLineEdit *de = *p.faturaDe = edit(fatura, p.faturaInicial);
+        QLineEdit *ate = *p.faturaAte = edit(fatura, p.faturaFinal);
+        oitoDigitos(de);
+        oitoDigitos(ate);
+        p.empresa->setParent(fatura);
+        p.serie->setParent(fatura);
+        p.empresa->setVisible(true);
+        p.serie->setVisible(true);
+        for (auto [rotulo, e] : {std::pair{"Empresa", p.empresa}, std::pair{"Série", p.serie}, std::pair{"Fatura Inicial", de},
+                                 std::pair{"Fatura Final", ate}}) {
+            hf->addWidget(new QLabel(u8(rotulo), fatura));
+            hf->addWidget(e);
+        }
+        fatura->setVisible(false);
+        connect(p.porPeriodo, &QRadioButton::toggled, this, [periodo, fatura, inicial, de](bool porPeriodo) {
+            periodo->setVisible(porPeriodo);
+            fatura->setVisible(!porPeriodo);
+            (porPeriodo ? static_cast<QWidget *>(inicial) : de)->setFocus();
+        });
+    };
     {
         // "Conemb 3.0A": by period (of the bills sent or received) or by invoice range, CIF or FOB
         QWidget *c30 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb"));
@@ -318,43 +364,9 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         ComboBox_CIFFOB->addItems({QStringLiteral("CIF"), QStringLiteral("FOB")});
         hs->addWidget(ComboBox_CIFFOB);
         hs->addStretch(1);
-        Panel_Periodo30 = new QWidget(c30);
-        Panel_Periodo30->setObjectName(QStringLiteral("Panel_Periodo30"));
-        auto *hp = new QHBoxLayout(Panel_Periodo30);
-        DateEdit_Inicial30 = new ui::DateEdit(QDate::currentDate(), Panel_Periodo30);
-        DateEdit_Inicial30->setObjectName(QStringLiteral("DateEdit_Inicial30"));
-        DateEdit_Final30 = new ui::DateEdit(QDate::currentDate(), Panel_Periodo30);
-        DateEdit_Final30->setObjectName(QStringLiteral("DateEdit_Final30"));
-        hp->addWidget(new QLabel(QStringLiteral("Data Inicial"), Panel_Periodo30));
-        hp->addWidget(DateEdit_Inicial30);
-        hp->addWidget(new QLabel(QStringLiteral("Data Final"), Panel_Periodo30));
-        hp->addWidget(DateEdit_Final30);
-        hp->addStretch(1);
-        Panel_Fatura30 = new QWidget(c30);
-        Panel_Fatura30->setObjectName(QStringLiteral("Panel_Fatura30"));
-        auto *hf30 = new QHBoxLayout(Panel_Fatura30);
-        Edit_FaturaInicia = edit(Panel_Fatura30, "Edit_FaturaInicia");
-        Edit_FaturaFim = edit(Panel_Fatura30, "Edit_FaturaFim");
-        oitoDigitos(Edit_FaturaInicia);
-        oitoDigitos(Edit_FaturaFim);
-        Edit_Filial->setParent(Panel_Fatura30);
-        Edit_Serie->setParent(Panel_Fatura30);
-        Edit_Filial->setVisible(true);
-        Edit_Serie->setVisible(true);
-        for (auto [rotulo, e] : {std::pair{"Empresa", Edit_Filial}, std::pair{"Série", Edit_Serie},
-                                 std::pair{"Fatura Inicial", Edit_FaturaInicia}, std::pair{"Fatura Final", Edit_FaturaFim}}) {
-            hf30->addWidget(new QLabel(u8(rotulo), Panel_Fatura30));
-            hf30->addWidget(e);
-        }
-        Panel_Fatura30->setVisible(false);
-        connect(RadioButton_Periodo30, &QRadioButton::toggled, this, [this](bool periodo) {
-            Panel_Periodo30->setVisible(periodo);
-            Panel_Fatura30->setVisible(!periodo);
-            if (periodo)
-                DateEdit_Inicial30->setFocus();
-            else
-                Edit_FaturaInicia->setFocus();
-        });
+        periodoOuFatura(c30, {"Panel_Periodo30", "DateEdit_Inicial30", "DateEdit_Final30", "Panel_Fatura30", "Edit_FaturaInicia", "Edit_FaturaFim",
+                              Edit_Filial, Edit_Serie, RadioButton_Periodo30, &Panel_Periodo30, &Panel_Fatura30, &DateEdit_Inicial30,
+                              &DateEdit_Final30, &Edit_FaturaInicia, &Edit_FaturaFim});
         v->addWidget(selecao);
         v->addWidget(Panel_Periodo30);
         v->addWidget(Panel_Fatura30);
@@ -386,44 +398,9 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         hv->addWidget(RadioButton_VersaoRevisada);
         hv->addWidget(RadioButton_VersaoNaoRevisada);
         hv->addStretch(1);
-        Panel_Periodo31 = new QWidget(c31);
-        Panel_Periodo31->setObjectName(QStringLiteral("Panel_Periodo31"));
-        auto *hp = new QHBoxLayout(Panel_Periodo31);
-        const QDate hoje = QDate::currentDate();
-        DateEdit_DataIni31 = new ui::DateEdit(hoje, Panel_Periodo31);
-        DateEdit_DataIni31->setObjectName(QStringLiteral("DateEdit_DataIni31"));
-        DateEdit_DataFim31 = new ui::DateEdit(hoje, Panel_Periodo31);
-        DateEdit_DataFim31->setObjectName(QStringLiteral("DateEdit_DataFim31"));
-        hp->addWidget(new QLabel(QStringLiteral("Data Inicial"), Panel_Periodo31));
-        hp->addWidget(DateEdit_DataIni31);
-        hp->addWidget(new QLabel(QStringLiteral("Data Final"), Panel_Periodo31));
-        hp->addWidget(DateEdit_DataFim31);
-        hp->addStretch(1);
-        Panel_Fatura31 = new QWidget(c31);
-        Panel_Fatura31->setObjectName(QStringLiteral("Panel_Fatura31"));
-        auto *hf31 = new QHBoxLayout(Panel_Fatura31);
-        Edit_FaturaInicio31 = edit(Panel_Fatura31, "Edit_FaturaInicio31");
-        Edit_FaturaFim31 = edit(Panel_Fatura31, "Edit_FaturaFim31");
-        oitoDigitos(Edit_FaturaInicio31);
-        oitoDigitos(Edit_FaturaFim31);
-        Edit_Empresa31->setParent(Panel_Fatura31);
-        Edit_Serie31->setParent(Panel_Fatura31);
-        Edit_Empresa31->setVisible(true);
-        Edit_Serie31->setVisible(true);
-        for (auto [rotulo, e] : {std::pair{"Empresa", Edit_Empresa31}, std::pair{"Série", Edit_Serie31},
-                                 std::pair{"Fatura Inicial", Edit_FaturaInicio31}, std::pair{"Fatura Final", Edit_FaturaFim31}}) {
-            hf31->addWidget(new QLabel(u8(rotulo), Panel_Fatura31));
-            hf31->addWidget(e);
-        }
-        Panel_Fatura31->setVisible(false);
-        connect(RadioButton_Periodo31, &QRadioButton::toggled, this, [this](bool periodo) {
-            Panel_Periodo31->setVisible(periodo);
-            Panel_Fatura31->setVisible(!periodo);
-            if (periodo)
-                DateEdit_DataIni31->setFocus();
-            else
-                Edit_FaturaInicio31->setFocus();
-        });
+        periodoOuFatura(c31, {"Panel_Periodo31", "DateEdit_DataIni31", "DateEdit_DataFim31", "Panel_Fatura31", "Edit_FaturaInicio31",
+                              "Edit_FaturaFim31", Edit_Empresa31, Edit_Serie31, RadioButton_Periodo31, &Panel_Periodo31, &Panel_Fatura31,
+                              &DateEdit_DataIni31, &DateEdit_DataFim31, &Edit_FaturaInicio31, &Edit_FaturaFim31});
         v->addWidget(selecao);
         v->addWidget(Panel_Periodo31);
         v->addWidget(Panel_Fatura31);
