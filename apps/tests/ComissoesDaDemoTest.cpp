@@ -26,17 +26,6 @@ using namespace cv;
 
 namespace {
 
-QWidget *abreComissaoPeloMenu(shell::Despacho &despacho, test::ServerFixture &f, const char *form)
-{
-    const auto r = f.connection()->query(QStringLiteral("Select Id, Parent, DescricaoDoMenu, Comentario, Conta, Form from Menu where Form=:F"),
-                                         {data::Param{QStringLiteral("F"), QLatin1String(form)}});
-    if (r.rows.size() != 1)
-        return nullptr;
-    const shell::LinhaDoMenu linha{r.rows[0].value(0).toString(), r.rows[0].value(1).toString(), r.rows[0].value(2).toString(),
-                                   r.rows[0].value(3).toString(), r.rows[0].value(4).toString(), r.rows[0].value(5).toString()};
-    return despacho.despacha(linha);
-}
-
 QString q8(const char *t) { return QString::fromUtf8(t); }
 
 } // namespace
@@ -93,7 +82,7 @@ TEST(ComissoesDaDemo, theSellersCommissionIssuedPrintedAndCancelledFromTheMenu)
     area.resize(1280, 900);
     area.show();
     shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
-    auto *emissao = qobject_cast<sales::TForm_ComissaoDetalhadaRecibo *>(abreComissaoPeloMenu(despacho, f, "Form_ComissaoDetalhadaRecibo"));
+    auto *emissao = qobject_cast<sales::TForm_ComissaoDetalhadaRecibo *>(test::abrePeloMenu(despacho, f, "Form_ComissaoDetalhadaRecibo"));
     ASSERT_NE(emissao, nullptr);
     ASSERT_TRUE(emissao->ClientDataSet_Vendedor->locate(q8("Vendedor"), q8("980")));
     emissao->VendedorChange();
@@ -118,14 +107,14 @@ TEST(ComissoesDaDemo, theSellersCommissionIssuedPrintedAndCancelledFromTheMenu)
     EXPECT_EQ(db->scalar(q8("Select Situacao from ReciboDeVendedor")).toString().trimmed(), q8("AGUARDANDO IMPRESSAO"));
     EXPECT_EQ(emissao->ClientDataSet_Comissoes->recordCount(), 0);
 
-    auto *impressao = qobject_cast<sales::TForm_ReciboVendedorImpressao *>(abreComissaoPeloMenu(despacho, f, "Form_ReciboVendedorImpressao"));
+    auto *impressao = qobject_cast<sales::TForm_ReciboVendedorImpressao *>(test::abrePeloMenu(despacho, f, "Form_ReciboVendedorImpressao"));
     ASSERT_NE(impressao, nullptr);
     ASSERT_TRUE(impressao->Pesquisar());
     imprime = true;
     impressao->Imprime(q8("SIM"));
     EXPECT_EQ(db->scalar(q8("Select Situacao from ReciboDeVendedor")).toString().trimmed(), q8("DOCUMENTO IMPRESSO"));
 
-    auto *cancelamento = qobject_cast<sales::TForm_ReciboVendedorCancelar *>(abreComissaoPeloMenu(despacho, f, "Form_ReciboVendedorCancelar"));
+    auto *cancelamento = qobject_cast<sales::TForm_ReciboVendedorCancelar *>(test::abrePeloMenu(despacho, f, "Form_ReciboVendedorCancelar"));
     ASSERT_NE(cancelamento, nullptr);
     cancelamento->Edit_NumeroDoRecibo->setText(q8("1"));
     ASSERT_TRUE(cancelamento->Pesquisar());

@@ -32,18 +32,6 @@ using namespace cv;
 
 namespace {
 
-QWidget *abreOIcmsPeloMenu(shell::Despacho &despacho, test::ServerFixture &f, const char *form)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto r = f.connection()->query(QStringLiteral("Select Id, Parent, DescricaoDoMenu, Comentario, Conta, Form from Menu where Form=:F"),
-                                         {data::Param{QStringLiteral("F"), QLatin1String(form)}});
-    if (r.rows.size() != 1)
-        return nullptr;
-    const shell::LinhaDoMenu linha{r.rows[0].value(0).toString(), r.rows[0].value(1).toString(), r.rows[0].value(2).toString(),
-                                   r.rows[0].value(3).toString(), r.rows[0].value(4).toString(), r.rows[0].value(5).toString()};
-    return despacho.despacha(linha);
-}
-
 QString reaisDoIcms(double v) { return text::formatFloat(u"#,##0.00", v); }
 
 }  // namespace
@@ -95,7 +83,7 @@ TEST(IcmsDaDemo, aClerkPrintsTheIcmsReportAndTheCreditStatementOfTheMonthToAFile
     area.resize(1280, 900);
     area.show();
     shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
-    auto *icms = qobject_cast<tax::icms::TForm_RelatorioDeIcmsNovo *>(abreOIcmsPeloMenu(despacho, f, "Form_RelatorioDeIcmsNovo"));
+    auto *icms = qobject_cast<tax::icms::TForm_RelatorioDeIcmsNovo *>(test::abrePeloMenu(despacho, f, "Form_RelatorioDeIcmsNovo"));
     ASSERT_NE(icms, nullptr);
     ASSERT_TRUE(icms->ComboBox_Origem->currentText().startsWith(QStringLiteral("01 ")));
     icms->DateEdit_Inicial->setDate(inicio);
@@ -109,7 +97,7 @@ TEST(IcmsDaDemo, aClerkPrintsTheIcmsReportAndTheCreditStatementOfTheMonthToAFile
         << reaisDoIcms(frete).toStdString() << "\n" << textoIcms.right(600).toStdString();
     icms->close();
 
-    auto *credito = qobject_cast<tax::icms::TForm_DemonstrativoDoCredito *>(abreOIcmsPeloMenu(despacho, f, "Form_DemonstrativoDoCredito"));
+    auto *credito = qobject_cast<tax::icms::TForm_DemonstrativoDoCredito *>(test::abrePeloMenu(despacho, f, "Form_DemonstrativoDoCredito"));
     ASSERT_NE(credito, nullptr);
     credito->DateEdit_Inicial->setDate(inicio);
     credito->DateEdit_Final->setDate(hoje);
@@ -148,7 +136,7 @@ TEST(IcmsDaDemo, theProSoftFilesAndTheirCheckAddUpAndContmaticListsTheCityWithou
     area.resize(1280, 900);
     area.show();
     shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
-    auto *prosoft = qobject_cast<exports::prosoft::TForm_ContabilProSoft *>(abreOIcmsPeloMenu(despacho, f, "Form_ContabilProSoft"));
+    auto *prosoft = qobject_cast<exports::prosoft::TForm_ContabilProSoft *>(test::abrePeloMenu(despacho, f, "Form_ContabilProSoft"));
     ASSERT_NE(prosoft, nullptr);
     prosoft->ComboBox_Filial->setCurrentIndex(prosoft->ComboBox_Filial->findText(QStringLiteral("01"), Qt::MatchStartsWith));
     prosoft->DateTimePicker_Inicio->setDate(hoje.addDays(-31));
@@ -168,7 +156,7 @@ TEST(IcmsDaDemo, theProSoftFilesAndTheirCheckAddUpAndContmaticListsTheCityWithou
     EXPECT_TRUE(prosoft->Gerar->isEnabled()) << "the printout lets the screen run again";
     prosoft->close();
 
-    auto *contmatic = qobject_cast<exports::contmatic::TForm_ImportarCTRCLonverde *>(abreOIcmsPeloMenu(despacho, f, "Form_ImportarCTRCLonverde"));
+    auto *contmatic = qobject_cast<exports::contmatic::TForm_ImportarCTRCLonverde *>(test::abrePeloMenu(despacho, f, "Form_ImportarCTRCLonverde"));
     ASSERT_NE(contmatic, nullptr);
     contmatic->DateTimePicker_Inicio->setDate(hoje.addDays(-31));
     contmatic->Gerar->click();

@@ -28,18 +28,6 @@ using namespace cv;
 
 namespace {
 
-QWidget *abreOSintegraPeloMenu(shell::Despacho &despacho, test::ServerFixture &f, const char *form)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto r = f.connection()->query(QStringLiteral("Select Id, Parent, DescricaoDoMenu, Comentario, Conta, Form from Menu where Form=:F"),
-                                         {data::Param{QStringLiteral("F"), QLatin1String(form)}});
-    if (r.rows.size() != 1)
-        return nullptr;
-    const shell::LinhaDoMenu linha{r.rows[0].value(0).toString(), r.rows[0].value(1).toString(), r.rows[0].value(2).toString(),
-                                   r.rows[0].value(3).toString(), r.rows[0].value(4).toString(), r.rows[0].value(5).toString()};
-    return despacho.despacha(linha);
-}
-
 QByteArray conteudoDoSintegra(const QString &caminho)
 {
     QFile f(caminho);
@@ -91,7 +79,7 @@ TEST(SintegraDaDemo, aClerkWritesTheBranchFileOfTheMonthFromTheMenu)
     area.resize(1280, 900);
     area.show();
     shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
-    auto *t = qobject_cast<tax::sintegra::TForm_GeraArquivoSintegra *>(abreOSintegraPeloMenu(despacho, f, "Form_GeraArquivoSintegra"));
+    auto *t = qobject_cast<tax::sintegra::TForm_GeraArquivoSintegra *>(test::abrePeloMenu(despacho, f, "Form_GeraArquivoSintegra"));
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->ComboBox_Filial->currentText().startsWith(QStringLiteral("01-")));
     t->edData01->setText(inicio.toString(QStringLiteral("dd/MM/yyyy")));
