@@ -4,7 +4,9 @@
 #include <QString>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; }
@@ -26,6 +28,10 @@ struct SelecaoDeRecibos {
     void escolhe() const;
     // Leaving the first number pads it and starts the range there.
     void saiuDoInicial() const;
+    // The row of a print screen: "Selecionar" with its two choices, the hidden range
+    // "Intervalo de Recibo de" ... "a" ... (numbers of `digitos` zeros) and "Pesquisar", laid into
+    // `linha` on `tela`; the search button comes back in `botao`.
+    static SelecaoDeRecibos monta(QWidget *tela, QHBoxLayout *linha, int digitos, QPushButton **botao);
     // Opens `ds` on `sql` (the branch's receipts, with `:Filial`) and the choice's condition on the
     // receipts' table `alias`, ordered by number. False when it found none.
     bool abre(data::ClientDataSet &ds, const QString &sql, const QString &alias, const QString &filial) const;

@@ -61,27 +61,11 @@ TForm_RPAImpressao::TForm_RPAImpressao(remote::ConnectionBroker *faturamento, re
 
     auto *raiz = new QVBoxLayout(this);
     auto *topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(QStringLiteral("Selecionar")));
-    ComboBox_Selecionar = new QComboBox(this);
-    ComboBox_Selecionar->setObjectName(QStringLiteral("ComboBox_Selecionar"));
-    ComboBox_Selecionar->addItems({QStringLiteral("Não impressos"), QStringLiteral("Re impressão")});
-    topo->addWidget(ComboBox_Selecionar);
-    Panel_Intervalo = new QWidget(this);
-    Panel_Intervalo->setObjectName(QStringLiteral("Panel_Intervalo"));
-    auto *li = new QHBoxLayout(Panel_Intervalo);
-    li->setContentsMargins(0, 0, 0, 0);
-    li->addWidget(new QLabel(QStringLiteral("Intervalo de Recibo de")));
-    Edit_ReciboInicial = new QLineEdit(QStringLiteral("00000000"), Panel_Intervalo);
-    Edit_ReciboInicial->setObjectName(QStringLiteral("Edit_ReciboInicial"));
-    li->addWidget(Edit_ReciboInicial);
-    li->addWidget(new QLabel(QStringLiteral("a")));
-    Edit_ReciboFinal = new QLineEdit(QStringLiteral("00000000"), Panel_Intervalo);
-    Edit_ReciboFinal->setObjectName(QStringLiteral("Edit_ReciboFinal"));
-    li->addWidget(Edit_ReciboFinal);
-    Panel_Intervalo->hide();
-    topo->addWidget(Panel_Intervalo);
-    BitBtn_Pesquisar = registers::novoBotao(this, "BitBtn_Pesquisar", QStringLiteral("Pesquisar"));
-    topo->addWidget(BitBtn_Pesquisar);
+    const shell::SelecaoDeRecibos linha = shell::SelecaoDeRecibos::monta(this, topo, 8, &BitBtn_Pesquisar);
+    ComboBox_Selecionar = linha.selecionar;
+    Panel_Intervalo = linha.intervalo;
+    Edit_ReciboInicial = linha.inicial;
+    Edit_ReciboFinal = linha.final;
     topo->addStretch();
     raiz->addLayout(topo);
 

@@ -287,6 +287,11 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         (*p.edits[0])->setVisible(false);
         (*p.edits[1])->setVisible(false);
     }
+    const auto radio = [](const char *nome, const char *texto, QWidget *dono) {
+        auto *r = new QRadioButton(u8(texto), dono);
+        r->setObjectName(QLatin1String(nome));
+        return r;
+    };
     // The CONEMB pages' choice of a period or an invoice range: two panels, one shown at a time,
     // the focus on the first input of the one shown.
     struct PeriodoOuFatura {
@@ -337,11 +342,6 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         // "Conemb 3.0A": by period (of the bills sent or received) or by invoice range, CIF or FOB
         QWidget *c30 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb"));
         auto *v = static_cast<QVBoxLayout *>(c30->layout());
-        const auto radio = [&](const char *nome, const char *texto, QWidget *dono) {
-            auto *r = new QRadioButton(u8(texto), dono);
-            r->setObjectName(QLatin1String(nome));
-            return r;
-        };
         auto *selecao = new QGroupBox(c30);
         auto *hs = new QHBoxLayout(selecao);
         RadioButton_Periodo30 = radio("RadioButton_Periodo30", "Período", selecao);
@@ -377,11 +377,6 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         // "Conemb 3.1": by period or by invoice range, in either version of the layout
         QWidget *c31 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb31"));
         auto *v = static_cast<QVBoxLayout *>(c31->layout());
-        const auto radio = [&](const char *nome, const char *texto, QWidget *dono) {
-            auto *r = new QRadioButton(u8(texto), dono);
-            r->setObjectName(QLatin1String(nome));
-            return r;
-        };
         auto *selecao = new QGroupBox(c31);
         auto *hs = new QHBoxLayout(selecao);
         RadioButton_Periodo31 = radio("RadioButton_Periodo31", "Período", selecao);

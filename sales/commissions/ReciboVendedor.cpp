@@ -87,27 +87,11 @@ TForm_ReciboVendedorImpressao::TForm_ReciboVendedorImpressao(remote::ConnectionB
 
     auto *raiz = new QVBoxLayout(this);
     auto *topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(rv("Selecionar")));
-    ComboBox_Selecionar = new QComboBox(this);
-    ComboBox_Selecionar->setObjectName(rv("ComboBox_Selecionar"));
-    ComboBox_Selecionar->addItems({rv("Não impressos"), rv("Re impressão")});
-    topo->addWidget(ComboBox_Selecionar);
-    Panel_Intervalo = new QWidget(this);
-    Panel_Intervalo->setObjectName(rv("Panel_Intervalo"));
-    auto *li = new QHBoxLayout(Panel_Intervalo);
-    li->setContentsMargins(0, 0, 0, 0);
-    li->addWidget(new QLabel(rv("Intervalo de Recibo de")));
-    Edit_ReciboInicial = new QLineEdit(QStringLiteral("0000000000"), Panel_Intervalo);
-    Edit_ReciboInicial->setObjectName(rv("Edit_ReciboInicial"));
-    li->addWidget(Edit_ReciboInicial);
-    li->addWidget(new QLabel(rv("a")));
-    Edit_ReciboFinal = new QLineEdit(QStringLiteral("0000000000"), Panel_Intervalo);
-    Edit_ReciboFinal->setObjectName(rv("Edit_ReciboFinal"));
-    li->addWidget(Edit_ReciboFinal);
-    Panel_Intervalo->hide();
-    topo->addWidget(Panel_Intervalo);
-    BitBtn_Pesquisar = registers::novoBotao(this, "BitBtn_Pesquisar", rv("Pesquisar"));
-    topo->addWidget(BitBtn_Pesquisar);
+    const shell::SelecaoDeRecibos linha = shell::SelecaoDeRecibos::monta(this, topo, 10, &BitBtn_Pesquisar);
+    ComboBox_Selecionar = linha.selecionar;
+    Panel_Intervalo = linha.intervalo;
+    Edit_ReciboInicial = linha.inicial;
+    Edit_ReciboFinal = linha.final;
     topo->addStretch();
     raiz->addLayout(topo);
 
