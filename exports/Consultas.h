@@ -191,6 +191,90 @@ inline constexpr auto ConhecimentosContmatic2 =
     " where Cnh.DataDeEmissao>=:DataIni and Cnh.DataDeEmissao<=:DataFim and Cnh.FilialOrigem=:Filial"
     " Order by Cnh.FilialLancamento, Cnh.Controle";
 
+// The ".FML" files of layout 1.80 (CucaWin and Folhamatic). The bill file: the participants
+// (payers and receivers of the branch's printed and cancelled "UNI" bills, one row per
+// commercial telephone), the bills of the series whatever their state, and their invoices.
+#define CV_FML_COLUNAS_DO_PARTICIPANTE                                                                                        \
+    "Select Distinct Cli.Cnpj, Cli.Inscricao, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Bairro,"       \
+    " Cli.Cidade, Cli.Uf, Cli.Cep, Cli.Cadastro, Con.Contato, Con.Nome from Cliente Cli"                                      \
+    " left join ClienteContato Con on (Con.Cnpj=Cli.Cnpj and Con.TipoDeContato=:TipoDeContato) where exists (Select 1 from "
+#define CV_FML_DO_PERIODO                                                                                                     \
+    " C.FilialLancamento=:FilialLancamento and C.DataDeEmissao>=:DataDeEmissaoInicio and C.DataDeEmissao<=:DataDeEmissaoFim"   \
+    " and C.SerieDoConhecimento=:SerieDoConhecimento"
+inline constexpr auto ParticipantesFmlDosConhecimentos =
+    CV_FML_COLUNAS_DO_PARTICIPANTE "Conhecimento C where (C.CnpjResponsavelPeloFrete=Cli.Cnpj or C.CnpjDestinatario=Cli.Cnpj) and"
+    CV_FML_DO_PERIODO " and (C.SituacaoDaImpressaoDoCtrc=:Situacao1 or C.SituacaoDaImpressaoDoCtrc=:Situacao2))"
+    " Order by Cli.Cnpj, Con.Contato, Con.Nome";
+inline constexpr auto ConhecimentosFml =
+    "Select C.FilialLancamento, C.Controle, C.DataDeEmissao, C.SerieDoConhecimento, C.Conhecimento, C.SituacaoDaImpressaoDoCtrc,"
+    " C.CifFob, C.ClasseCfop, C.Cfop, C.CnpjResponsavelPeloFrete, C.CnpjRemetente, C.CnpjDestinatario, C.FreteTotal,"
+    " C.FreteBaseDeCalculo, C.FreteAliquotaIcms, C.FreteIcms, C.FreteOutros, C.ValorDaNota, Pag.Uf UfCliRespPeloFrete,"
+    " Rem.RazaoSocial RazaoRemetente, Rem.Uf UfRem, Rem.Inscricao InscricaoRem, Des.RazaoSocial RazaoDestinatario,"
+    " Des.Uf UfDes, Des.Inscricao InscricaoDes from Conhecimento C left join Cliente Pag on (Pag.Cnpj=C.CnpjResponsavelPeloFrete)"
+    " left join Cliente Rem on (Rem.Cnpj=C.CnpjRemetente) left join Cliente Des on (Des.Cnpj=C.CnpjDestinatario) where"
+    CV_FML_DO_PERIODO " Order by C.FilialLancamento, C.Conhecimento";
+inline constexpr auto NotasDosConhecimentosFml =
+    "Select N.Controle, N.NotaFiscal, N.SerieDaNota, N.ValorDaNota from ConhecimentoNotaFiscal N join Conhecimento C on"
+    " (C.FilialLancamento=N.FilialLancamento and C.Controle=N.Controle) where" CV_FML_DO_PERIODO
+    " Order by C.Conhecimento, N.Controle, N.NotaFiscal, N.SerieDaNota";
+// The invoice file: the branch's outgoing invoices of the period in the two states, of one series.
+#define CV_FML_DAS_NOTAS                                                                                                      \
+    " N.FilialLancamento=:FilialLancamento and N.Emissao>=:DataDeEmissaoInicio and N.Emissao<=:DataDeEmissaoFim"              \
+    " and (N.Situacao=:Situacao1 or N.Situacao=:Situacao2) and N.SerieDaNotaFiscal=:SerieDaNotaFiscal"
+inline constexpr auto ParticipantesFmlDasNotas =
+    CV_FML_COLUNAS_DO_PARTICIPANTE "NotaFiscalDeSaida N where (N.Remetente=Cli.Cnpj or N.Destinatario=Cli.Cnpj) and" CV_FML_DAS_NOTAS ")"
+    " Order by Cli.Cnpj, Con.Contato, Con.Nome";
+inline constexpr auto ProdutosFml =
+    "Select Distinct P.UltimaAtualizacao, P.CodigoDoProduto, P.CodigoDoProdutoCliente, P.Descricao, I.Unidade from NotaFiscalDeSaidaItem I"
+    " join NotaFiscalDeSaida N on (N.FilialLancamento=I.FilialLancamento and N.Controle=I.Controle)"
+    " join Produto P on (P.CodigoDoProduto=I.CodigoDoProduto) where" CV_FML_DAS_NOTAS " Order by P.CodigoDoProduto, I.Unidade";
+// The invoices with their parties' states and the sum of the client's invoices behind each.
+inline constexpr auto NotasDeSaidaFml =
+    "Select N.FilialLancamento, N.Controle, N.SerieDaNotaFiscal, N.NotaFiscal, N.Emissao, N.Remetente, N.Destinatario, N.Situacao,"
+    " N.AliquotaDeIcms, N.ValorDoFrete, N.FreteSeguro, N.PesoBruto, N.PesoLiquido, N.Transportadora, N.Placa, N.Volumes, N.Especie,"
+    " Rem.Uf UfRemetente, Des.Uf UfDestinatario, (Select Sum(E.ValorDaNota) from NotaFiscalDeSaidaNfEntrada E where"
+    " E.FilialLancamento=N.FilialLancamento and E.Controle=N.Controle) ValorDosClientes from NotaFiscalDeSaida N"
+    " left join Cliente Rem on (Rem.Cnpj=N.Remetente) left join Cliente Des on (Des.Cnpj=N.Destinatario) where" CV_FML_DAS_NOTAS
+    " Order by N.FilialLancamento, N.NotaFiscal, N.Controle";
+inline constexpr auto ItensFml =
+    "Select I.FilialLancamento, I.Controle, I.Sequencia, I.CodigoDoProduto, I.AliquotaDeIcms, I.Quantidade, I.TotalDoItem,"
+    " I.ValorUnitario, I.Icms from NotaFiscalDeSaidaItem I join NotaFiscalDeSaida N on"
+    " (N.FilialLancamento=I.FilialLancamento and N.Controle=I.Controle) where" CV_FML_DAS_NOTAS
+    " Order by I.FilialLancamento, I.Controle, I.Sequencia";
+inline constexpr auto CfopsFml =
+    "Select F.FilialLancamento, F.Controle, F.ClasseCfop, F.Cfop from NotaFiscalDeSaidaCfop F join NotaFiscalDeSaida N on"
+    " (N.FilialLancamento=F.FilialLancamento and N.Controle=F.Controle) where" CV_FML_DAS_NOTAS " and F.TipoDeOperacao=:TipoDeOperacao"
+    " Order by F.FilialLancamento, F.Controle, F.ClasseCfop, F.Cfop";
+#undef CV_FML_DAS_NOTAS
+#undef CV_FML_DO_PERIODO
+#undef CV_FML_COLUNAS_DO_PARTICIPANTE
+
+// The CucaWin "2009-A" file: the printed and cancelled bills of every branch and series of the
+// period, with the payer, sender and receiver, the IBGE codes of their cities and of the pickup
+// city, and their invoices in one read.
+#define CV_FML2009_DO_PERIODO                                                                                                 \
+    " (C.SituacaoDaImpressaoDoCtrc=:Situacao1 or C.SituacaoDaImpressaoDoCtrc=:Situacao2) and C.DataDeEmissao>=:Emissao1"        \
+    " and C.DataDeEmissao<=:Emissao2"
+#define CV_FML2009_PARTE(a, p)                                                                                                 \
+    " " a ".RazaoSocial RazaoSocial" p ", " a ".Uf Uf" p ", " a ".Inscricao Incricao" p ", (Select Min(X.CodigoIBGE) from Cidade X"     \
+    " where X.Cidade=" a ".Cidade and X.Uf=" a ".Uf) Ibge" p
+inline constexpr auto Conhecimentos2009 =
+    "Select C.FilialLancamento, C.Controle, C.SerieDoConhecimento, C.Conhecimento, C.DataDeEmissao, C.SituacaoDaImpressaoDoCtrc,"
+    " C.CifFob, C.ClasseCfop, C.Cfop, C.PlacaDoVeiculo, C.FreteTotal, C.FreteBaseDeCalculo, C.FreteAliquotaIcms, C.FreteIcms,"
+    " C.FretePeso, C.ValorDaNota, C.CnpjRemetente, C.CnpjDestinatario, C.CnpjResponsavelPeloFrete," CV_FML2009_PARTE("Rem", "Rem") ","
+    CV_FML2009_PARTE("Des", "Des") "," CV_FML2009_PARTE("Res", "Res") ", (Select Min(X.CodigoIBGE) from Cidade X where"
+    " X.CodigoDaCidade=C.LocalDeColeta) IbgeColeta from Conhecimento C left join Cliente Rem on (Rem.Cnpj=C.CnpjRemetente)"
+    " left join Cliente Des on (Des.Cnpj=C.CnpjDestinatario) left join Cliente Res on (Res.Cnpj=C.CnpjResponsavelPeloFrete)"
+    " where" CV_FML2009_DO_PERIODO " Order by C.FilialLancamento, C.Conhecimento";
+inline constexpr auto NotasDos2009 =
+    "Select N.FilialLancamento, N.Controle, N.NotaFiscal, N.SerieDaNota, N.ValorDaNota from ConhecimentoNotaFiscal N join Conhecimento C on"
+    " (C.FilialLancamento=N.FilialLancamento and C.Controle=N.Controle) where" CV_FML2009_DO_PERIODO
+    " Order by N.FilialLancamento, N.Controle, N.NotaFiscal, N.SerieDaNota";
+// The IBGE code of the branch's city.
+inline constexpr auto IbgeDaCidade = "Select Min(CodigoIBGE) CodigoIBGE from Cidade where Cidade=:Cidade and Uf=:Uf";
+#undef CV_FML2009_PARTE
+#undef CV_FML2009_DO_PERIODO
+
 #undef CV_FORTES_COLUNAS_DO_CLIENTE
 #undef CV_FORTES82_DOS_CONHECIMENTOS
 #undef CV_FORTES_CONDICOES

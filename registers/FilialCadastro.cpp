@@ -6,6 +6,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "registers/FormularioDeCampos.h"
 #include "registers/Regras.h"
 #include "shell/ConsultaCidade2.h"
 
@@ -148,6 +149,16 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
             w->setEnabled(inserindo);
     });
     controlesFechados(this, {QStringLiteral("NotaFiscalFormulario"), QStringLiteral("UsaPlanoDeContas")});
+    // The branch's codes in the outside systems the integrations write for, kept on a page of their own.
+    {
+        auto *p = new QWidget;
+        p->setObjectName(QStringLiteral("TabSheet_Integracoes"));
+        FormularioDeCampos f(p, dataSet(), 2, nullptr);
+        auto *codigo = f.texto(QStringLiteral("CodigoEmpresaFolhamatic"), QString::fromUtf8("Código da Empresa (CucaWin / Folhamatic)"));
+        codigo->setMaxLength(4);
+        f.grade()->setRowStretch(f.grade()->rowCount(), 1);
+        pageControl()->addTab(p, QString::fromUtf8("Integrações"));
+    }
 
     connect(this, &RegisterScreen::afterNew, this, [this] {
         if (auto *w = control(QStringLiteral("Empresa")))

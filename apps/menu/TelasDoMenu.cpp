@@ -37,6 +37,7 @@
 #include "collection/screens/RemessaBanco.h"
 #include "exports/contmaster/ContMaster.h"
 #include "exports/contmatic/Contmatic.h"
+#include "exports/cucawin/TelasCucaWin.h"
 #include "exports/prosoft/ProSoft.h"
 #include "exports/fortes/ContabilFortes.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -282,6 +283,7 @@ void registraTelasDoMenu()
     cv::exports::contmaster::registraTelasContMaster();
     cv::exports::prosoft::registraTelasProSoft();
     cv::exports::contmatic::registraTelasContmatic();
+    cv::exports::cucawin::registraTelasCucaWin();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     cv::tax::icms::registraTelaDoCredito();

@@ -40,12 +40,19 @@ QString cnpjContmatic(const QString &d)
 QChar contribuinte(const QString &inscricao) { return inscricao.trimmed() == QLatin1String("ISENTO") ? u'1' : u'0'; }
 QString dipam(const QString &d) { return shell::IncrementaComZeros(d.trimmed(), 0, 4); }
 
-frame::DeclaracaoDaExportacao declaracaoContmatic(bool primeira, const QDate &hoje)
+enum class TelaContmatic { Primeira, Segunda, Folhamatic };
+
+frame::DeclaracaoDaExportacao declaracaoContmatic(TelaContmatic tela, const QDate &hoje)
 {
+    const bool primeira = tela == TelaContmatic::Primeira;
     frame::DeclaracaoDaExportacao d;
-    d.nome = primeira ? QStringLiteral("Form_ImportarCTRCLonverde") : QStringLiteral("Form_ImportarContimatic2");
-    d.legenda = primeira ? QStringLiteral("Integração Contabilidade (CONTMATIC) Versão 1.0")
-                         : QStringLiteral("Integração Contabilidade (CONTMATIC) - Versão 2");
+    const bool folhamatic = tela == TelaContmatic::Folhamatic;
+    d.nome = primeira ? QStringLiteral("Form_ImportarCTRCLonverde") : folhamatic ? QStringLiteral("Form_ImportarFolhamatic")
+                                                                                  : QStringLiteral("Form_ImportarContimatic2");
+    d.legenda = primeira     ? QStringLiteral("Integração Contabilidade (CONTMATIC) Versão 1.0")
+                : folhamatic ? QStringLiteral("Integração Contabilidade (FOLHAMATIC) ")
+                             : QStringLiteral("Integração Contabilidade (CONTMATIC) - Versão 2");
+    d.maximizar = folhamatic;
     d.tipo = frame::TipoDeTela::Painel;
     d.textoDoGerar = QStringLiteral("Gerar Arquivo");
     d.rotuloDaQuantidade = QStringLiteral("Quantidade de CTRC");
@@ -60,7 +67,9 @@ frame::DeclaracaoDaExportacao declaracaoContmatic(bool primeira, const QDate &ho
         // that installation keeps its own file name whatever the period
         a.padrao = QStringLiteral("C:\\CARROVELOX 3.0\\JLMTRANSPORTES.TXT");
     } else {
-        a.padrao = primeira ? QStringLiteral("C:\\Carrovelox 3.0\\CONTIMATIC.S") : QStringLiteral("C:\\Carrovelox 3.0\\CTRC.S");
+        a.padrao = primeira     ? QStringLiteral("C:\\Carrovelox 3.0\\CONTIMATIC.S")
+                   : folhamatic ? QStringLiteral("C:\\CTRC.S")
+                                : QStringLiteral("C:\\Carrovelox 3.0\\CTRC.S");
         a.padraoDaData = QStringLiteral("MM");
         a.prefixo = primeira ? QStringLiteral("CONTIMATIC.S") : QStringLiteral("CTRC.S");
     }
@@ -159,8 +168,20 @@ QString registroContmatic2(const ConhecimentoContmatic &b)
     return r;
 }
 
+QString registroCtrcS(const ConhecimentoContmatic &b)
+{
+    const QString n = numero(b.conhecimento);
+    // the operation's four positions hold what fits, so the line keeps its width
+    QString r = ddMM(b.emissao) + textoContmatic(b.serie, 3) + n + n + textoContmatic(b.classeCfop + b.cfop, 4) + unidades12(b.valorDaNota) +
+                unidades12(b.base) + text::formatFloat(u"00", b.aliquota) + unidades12(b.icms) + ddMM(b.emissao) + QStringLiteral("00") +
+                QString(2, u' ') + zeros(24) + (b.situacao.trimmed() == QLatin1String("CANCELADO") ? QStringLiteral("99") : QStringLiteral("00"));
+    r += QStringLiteral("00") + QString(14, u' ') + textoContmatic(b.uf, 2) + cnpjContmatic(b.cnpjRemetente) + textoContmatic(b.inscricao, 16) +
+         textoContmatic(b.razaoSocial, 35) + textoContmatic(b.especie, 3) + zeros(12) + QString(8, u' ') + QStringLiteral("0000PN") + QString(30, u' ');
+    return r;
+}
+
 TForm_ImportarCTRCLonverde::TForm_ImportarCTRCLonverde(remote::ConnectionBroker *licenca, QWidget *parent, const QDate &hoje)
-    : TelaDeExportacao(declaracaoContmatic(true, hoje), shell::brokerDaTela(licenca, QStringLiteral("Licenca")), parent)
+    : TelaDeExportacao(declaracaoContmatic(TelaContmatic::Primeira, hoje), shell::brokerDaTela(licenca, QStringLiteral("Licenca")), parent)
 {
     if (Label_Percentual)
         Label_Percentual->setText(QStringLiteral("Apurar apneas"));
@@ -208,7 +229,7 @@ void TForm_ImportarCTRCLonverde::gera()
 }
 
 TForm_ImportarContimatic2::TForm_ImportarContimatic2(remote::ConnectionBroker *licenca, QWidget *parent, const QDate &hoje)
-    : TelaDeExportacao(declaracaoContmatic(false, hoje), shell::brokerDaTela(licenca, QStringLiteral("Licenca")), parent)
+    : TelaDeExportacao(declaracaoContmatic(TelaContmatic::Segunda, hoje), shell::brokerDaTela(licenca, QStringLiteral("Licenca")), parent)
 {
     ClientDataSet_Arquivo = registers::novoDataSet(this, "ClientDataSet_Arquivo", operacional(), QStringLiteral("DataSetProvider_Geral"));
 }
@@ -235,8 +256,38 @@ void TForm_ImportarContimatic2::gera()
     execucao().executa(p);
 }
 
+TForm_ImportarFolhamatic::TForm_ImportarFolhamatic(remote::ConnectionBroker *licenca, QWidget *parent, const QDate &hoje)
+    : TelaDeExportacao(declaracaoContmatic(TelaContmatic::Folhamatic, hoje), shell::brokerDaTela(licenca, QStringLiteral("Operacional")), parent)
+{
+    ClientDataSet_Arquivo = registers::novoDataSet(this, "ClientDataSet_Arquivo", operacional(), QStringLiteral("DataSetProvider_Geral"));
+}
+
+void TForm_ImportarFolhamatic::gera()
+{
+    ExecucaoDaExportacao::Passos p;
+    p.espera = QStringLiteral("Aguarde! Pesquisando Conhecimentos...");
+    p.semMovimento = QString::fromUtf8("Não há Movimento para o Período Informado");
+    p.seleciona = [this] {
+        // the bills of the second Contmatic file: the branch's origin, every series and status, a registered sender
+        abreContmatic(ClientDataSet_Arquivo, consulta::ConhecimentosContmatic2,
+                      parametros(QStringLiteral("Filial"), QStringLiteral("DataIni"), QStringLiteral("DataFim")));
+        return ClientDataSet_Arquivo->recordCount();
+    };
+    p.escreve = [this](ExecucaoDaExportacao &run) {
+        const int f = run.arquivo(caminho("Edit1"), true);
+        data::ClientDataSet *ds = ClientDataSet_Arquivo;
+        for (ds->first(); !ds->eof(); ds->next()) {
+            run.linha(f, registroCtrcS(leContmatic(*ds, false)));
+            run.passo();
+        }
+    };
+    p.mensagemFinal = [] { return QStringLiteral("Arquivo Gerado com Sucesso!"); };
+    execucao().executa(p);
+}
+
 void registraTelasContmatic()
 {
+    ui::registerScreen(QStringLiteral("TForm_ImportarFolhamatic"), [] { return new TForm_ImportarFolhamatic; });
     ui::registerScreen(QStringLiteral("TForm_ImportarCTRCLonverde"), [] { return new TForm_ImportarCTRCLonverde; });
     ui::registerScreen(QStringLiteral("TForm_ImportarContimatic2"), [] { return new TForm_ImportarContimatic2; });
 }

@@ -25,6 +25,8 @@ struct ConhecimentoContmatic {
 QString registroR1(const ConhecimentoContmatic &b, double p, bool jlm);
 // The 320-character record of the second file.
 QString registroContmatic2(const ConhecimentoContmatic &b);
+// The 237-character line of the older Folhamatic file "CTRC.S" (the second file's bills).
+QString registroCtrcS(const ConhecimentoContmatic &b);
 
 class TForm_ImportarCTRCLonverde : public frame::TelaDeExportacao {
     Q_OBJECT
@@ -40,6 +42,16 @@ class TForm_ImportarContimatic2 : public frame::TelaDeExportacao {
     Q_OBJECT
 public:
     explicit TForm_ImportarContimatic2(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr, const QDate &hoje = {});
+    data::ClientDataSet *ClientDataSet_Arquivo = nullptr;
+    void gera() override;
+};
+
+// "Integração Contabilidade (FOLHAMATIC) ": the older movement file, a line per bill of the second
+// Contmatic file's selection, opened by the menu right Form_ImportarFolhamatic.
+class TForm_ImportarFolhamatic : public frame::TelaDeExportacao {
+    Q_OBJECT
+public:
+    explicit TForm_ImportarFolhamatic(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr, const QDate &hoje = {});
     data::ClientDataSet *ClientDataSet_Arquivo = nullptr;
     void gera() override;
 };

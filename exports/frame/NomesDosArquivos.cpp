@@ -12,6 +12,7 @@ QString entradaDaFilial(FormaDaFilial forma, const QString &filial, const QStrin
     case FormaDaFilial::TracoComSiglaComoLida: return f + u'-' + sigla;
     case FormaDaFilial::TracoComEspacos: return f + QStringLiteral(" - ") + sigla.trimmed();
     case FormaDaFilial::SiglaEmSeis: return f + u'-' + sigla.left(6).leftJustified(6, u' ') + u'-' + codigo.trimmed();
+    case FormaDaFilial::SiglaEmSeisSemCodigo: return f + u'-' + sigla.left(6).leftJustified(6, u' ');
     case FormaDaFilial::Sigla: return sigla.trimmed();
     }
     return f;

@@ -13,9 +13,9 @@
 namespace cv::exports::frame {
 
 // How a branch entry reads: "01-MTZ" (sigla as read or trimmed), "01 - MTZ", the .FML screens'
-// "01-MTZ   -0042" (sigla cut and blank-filled to 6, then the company code), or the sigla alone
-// (lists keyed by sigla).
-enum class FormaDaFilial { Traco, TracoComSiglaComoLida, TracoComEspacos, SiglaEmSeis, Sigla };
+// "01-MTZ   -0042" (sigla cut and blank-filled to 6, then the company code), the same without the
+// code ("01-MTZ   "), or the sigla alone (lists keyed by sigla).
+enum class FormaDaFilial { Traco, TracoComSiglaComoLida, TracoComEspacos, SiglaEmSeis, SiglaEmSeisSemCodigo, Sigla };
 QString entradaDaFilial(FormaDaFilial forma, const QString &filial, const QString &sigla, const QString &codigo = {});
 // The entries of a branch list read as (Filial, Sigla[, code]) rows; the export screens leave out
 // "FR". `todas`, when given, is the "all" entry, first or last.

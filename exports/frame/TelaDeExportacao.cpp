@@ -39,7 +39,8 @@ W *comNome(W *w, const char *nome)
 }
 
 // The branch list's statement: every branch but the pseudo-branch, as the export screens list them.
-constexpr auto FiliaisDaExportacao = "Select Filial, Sigla from Filial where Filial<>:Filial order by Filial";
+// the company code in the accounting systems rides along for the lists that show it
+constexpr auto FiliaisDaExportacao = "Select Filial, Sigla, CodigoEmpresaFolhamatic from Filial where Filial<>:Filial order by Filial";
 
 } // namespace
 
@@ -215,7 +216,8 @@ void TelaDeExportacao::carregaFiliais()
         QList<QStringList> filiais;
         for (ClientDataSet_Geral->first(); !ClientDataSet_Geral->eof(); ClientDataSet_Geral->next())
             filiais << QStringList{ClientDataSet_Geral->fieldByName(QStringLiteral("Filial"))->asString(),
-                                   ClientDataSet_Geral->fieldByName(QStringLiteral("Sigla"))->asString()};
+                                   ClientDataSet_Geral->fieldByName(QStringLiteral("Sigla"))->asString(),
+                                   ClientDataSet_Geral->fieldByName(QStringLiteral("CodigoEmpresaFolhamatic"))->asString()};
         ClientDataSet_Geral->close();
         preencheFiliais(filiais);
     } catch (const data::RemoteError &e) {

@@ -351,10 +351,10 @@ data::Params TForm_ContabilProSoft::periodoDa(const QString &filial, const char 
     return p;
 }
 
-QList<ConhecimentoProSoft> TForm_ContabilProSoft::conhecimentos()
+QList<ConhecimentoProSoft> conhecimentosDoDataSet(data::ClientDataSet &ds)
 {
     QList<ConhecimentoProSoft> r;
-    data::ClientDataSet *c = ClientDataSet_Conhecimento;
+    data::ClientDataSet *c = &ds;
     const auto t = [c](const char *n) { return c->fieldByName(QLatin1String(n))->asString(); };
     const auto v = [c](const char *n) { return c->fieldByName(QLatin1String(n))->asFloat(); };
     for (c->first(); !c->eof(); c->next()) {
@@ -439,7 +439,7 @@ void TForm_ContabilProSoft::gera()
             }
             ClientDataSet_ConhecimentoObs->close();
         }
-        const QList<ConhecimentoProSoft> bills = conhecimentos();
+        const QList<ConhecimentoProSoft> bills = conhecimentosDoDataSet(*ClientDataSet_Conhecimento);
         run.progresso(int(bills.size()));
         for (const ConhecimentoProSoft &b : bills) {
             const QList<NotaProSoft> dela = notas.value(b.controle.trimmed());
@@ -457,11 +457,11 @@ void TForm_ContabilProSoft::gera()
     execucao().executa(p);
 }
 
-CabecalhoProSoft TForm_ContabilProSoft::cabecalho()
+CabecalhoProSoft cabecalhoDosRelatorios(remote::ConnectionBroker *b, const QDate &inicio, const QDate &fim)
 {
     const shell::TConfig &k = shell::Config();
     CabecalhoProSoft c;
-    c.dataHora = text::dateTimeToStr(operacional()->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime());
+    c.dataHora = text::dateTimeToStr(b->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime());
     c.filial = k.Filial;
     c.sigla = k.Sigla;
     c.razaoSocial = k.RazaoSocial;
@@ -473,33 +473,26 @@ CabecalhoProSoft TForm_ContabilProSoft::cabecalho()
     c.uf = k.Uf;
     c.cep = k.Cep;
     c.cnpjEmpresa = k.CnpjEmpresa;
-    c.inicio = inicio();
-    c.fim = fim();
+    c.inicio = inicio;
+    c.fim = fim;
     return c;
 }
 
-void TForm_ContabilProSoft::dxBarButton_RelatorioClick()
+void imprimeRelatorioDeIcms(frame::TelaDeExportacao &tela, data::ClientDataSet &ds, const QList<ConhecimentoProSoft> &bills,
+                            const QString &filialDoResumo, double fator)
 {
-    QList<ConhecimentoProSoft> bills;
     QList<std::tuple<QString, QString, double>> pares;
     CabecalhoProSoft c;
     try {
-        abreProSoft(ClientDataSet_Conhecimento, QString::fromUtf8(consulta::ConhecimentosProSoft),
-                    periodoDa(filialDosConhecimentos(), "FilialLancamento", "DataDeEmissaoInicio", "DataDeEmissaoFim"));
-        bills = conhecimentos();
-        ClientDataSet_Conhecimento->close();
-        if (bills.isEmpty()) {
-            ui::messageBox(QString::fromUtf8("Sem Movimento para este Período"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
-            return;
-        }
         // the summary's pairs: the branch's "UNI" bills of the period, the dates as dates
-        abreProSoft(ClientDataSet_Resumo, QString::fromLatin1(consulta::ResumoDoIcms),
-                    periodoDa(filialDaSessaoOuEscolhida(), "Filial", "Inicio", "Fim") + data::Params{textoProSoft("Serie", QStringLiteral("UNI"))});
-        for (data::ClientDataSet *r = ClientDataSet_Resumo; !r->eof(); r->next())
-            pares << std::tuple{r->fieldByName(QStringLiteral("ClasseCfop"))->asString(), r->fieldByName(QStringLiteral("Cfop"))->asString(),
-                                r->fieldByName(QStringLiteral("FreteAliquotaIcms"))->asFloat()};
-        ClientDataSet_Resumo->close();
-        c = cabecalho();
+        data::Params p = tela.parametros(QString(), QStringLiteral("Inicio"), QStringLiteral("Fim"));
+        p << textoProSoft("Filial", filialDoResumo) << textoProSoft("Serie", QStringLiteral("UNI"));
+        abreProSoft(&ds, QString::fromLatin1(consulta::ResumoDoIcms), p);
+        for (; !ds.eof(); ds.next())
+            pares << std::tuple{ds.fieldByName(QStringLiteral("ClasseCfop"))->asString(), ds.fieldByName(QStringLiteral("Cfop"))->asString(),
+                                ds.fieldByName(QStringLiteral("FreteAliquotaIcms"))->asFloat()};
+        ds.close();
+        c = cabecalhoDosRelatorios(tela.operacional(), tela.inicio(), tela.fim());
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
         return;
@@ -510,24 +503,24 @@ void TForm_ContabilProSoft::dxBarButton_RelatorioClick()
         job.abandon();
         return;
     }
-    imprimeIcmsDoArquivo(job, c, bills, pares, fator());
+    imprimeIcmsDoArquivo(job, c, bills, pares, fator);
     job.close();
-    liberaEntradas();
+    tela.liberaEntradas();
 }
 
-void TForm_ContabilProSoft::dxBarButton_RelatorioParaContabilidadeClick()
+void imprimeRelatorioParaContabilidade(frame::TelaDeExportacao &tela, data::ClientDataSet &ds, const QString &filial, double fator)
 {
     QList<CidadeProSoft> cidades;
     CabecalhoProSoft c;
     try {
-        abreProSoft(ClientDataSet_RelatorioParaContabilidade, QString::fromUtf8(consulta::FretePorCidadeProSoft),
-                    periodoDa(filialDaSessaoOuEscolhida(), "FilialLancamento", "DataInicio", "DataFim") +
-                        data::Params{textoProSoft("SerieDoConhecimento", QStringLiteral("UNI"))});
-        for (data::ClientDataSet *x = ClientDataSet_RelatorioParaContabilidade; !x->eof(); x->next())
-            cidades << CidadeProSoft{x->fieldByName(QStringLiteral("Cidade"))->asString(), x->fieldByName(QStringLiteral("Uf"))->asString(),
-                                     x->fieldByName(QStringLiteral("FreteTotal"))->asFloat()};
-        ClientDataSet_RelatorioParaContabilidade->close();
-        c = cabecalho();
+        data::Params p = tela.parametros(QString(), QStringLiteral("DataInicio"), QStringLiteral("DataFim"));
+        p << textoProSoft("FilialLancamento", filial) << textoProSoft("SerieDoConhecimento", QStringLiteral("UNI"));
+        abreProSoft(&ds, QString::fromUtf8(consulta::FretePorCidadeProSoft), p);
+        for (; !ds.eof(); ds.next())
+            cidades << CidadeProSoft{ds.fieldByName(QStringLiteral("Cidade"))->asString(), ds.fieldByName(QStringLiteral("Uf"))->asString(),
+                                     ds.fieldByName(QStringLiteral("FreteTotal"))->asFloat()};
+        ds.close();
+        c = cabecalhoDosRelatorios(tela.operacional(), tela.inicio(), tela.fim());
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
         return;
@@ -538,9 +531,33 @@ void TForm_ContabilProSoft::dxBarButton_RelatorioParaContabilidadeClick()
         job.abandon();
         return;
     }
-    imprimeFretePorCidade(job, c, cidades, fator());
+    imprimeFretePorCidade(job, c, cidades, fator);
     job.close();
-    liberaEntradas();
+    tela.liberaEntradas();
+}
+
+void TForm_ContabilProSoft::dxBarButton_RelatorioClick()
+{
+    QList<ConhecimentoProSoft> bills;
+    try {
+        abreProSoft(ClientDataSet_Conhecimento, QString::fromUtf8(consulta::ConhecimentosProSoft),
+                    periodoDa(filialDosConhecimentos(), "FilialLancamento", "DataDeEmissaoInicio", "DataDeEmissaoFim"));
+        bills = conhecimentosDoDataSet(*ClientDataSet_Conhecimento);
+        ClientDataSet_Conhecimento->close();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    if (bills.isEmpty()) {
+        ui::messageBox(QString::fromUtf8("Sem Movimento para este Período"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
+        return;
+    }
+    imprimeRelatorioDeIcms(*this, *ClientDataSet_Resumo, bills, filialDaSessaoOuEscolhida(), fator());
+}
+
+void TForm_ContabilProSoft::dxBarButton_RelatorioParaContabilidadeClick()
+{
+    imprimeRelatorioParaContabilidade(*this, *ClientDataSet_RelatorioParaContabilidade, filialDaSessaoOuEscolhida(), fator());
 }
 
 void registraTelasProSoft()

@@ -62,6 +62,17 @@ std::array<qint64, 4> imprimeIcmsDoArquivo(print::TextJob &job, const CabecalhoP
 // the total of the city lines.
 qint64 imprimeFretePorCidade(print::TextJob &job, const CabecalhoProSoft &c, const QList<CidadeProSoft> &cidades, double fator);
 
+// The rows of a bill selection with the columns of ConhecimentosProSoft, as the ICMS report reads them.
+QList<ConhecimentoProSoft> conhecimentosDoDataSet(data::ClientDataSet &c);
+// The printouts' header: the session's branch and installation, the server's moment on `b`.
+CabecalhoProSoft cabecalhoDosRelatorios(remote::ConnectionBroker *b, const QDate &inicio, const QDate &fim);
+// The two printouts as the accounting screens give them: the ICMS report of `bills`, summed into
+// the CFOP and rate pairs of `filialDoResumo`'s "UNI" bills, and the freight of `filial`'s "UNI"
+// bills by pickup city; each read on `ds`. Printed, they let the screen run again.
+void imprimeRelatorioDeIcms(frame::TelaDeExportacao &tela, data::ClientDataSet &ds, const QList<ConhecimentoProSoft> &bills,
+                            const QString &filialDoResumo, double fator);
+void imprimeRelatorioParaContabilidade(frame::TelaDeExportacao &tela, data::ClientDataSet &ds, const QString &filial, double fator);
+
 class TForm_ContabilProSoft : public frame::TelaDeExportacao {
     Q_OBJECT
 public:
@@ -78,8 +89,6 @@ protected:
     TForm_ContabilProSoft(LayoutProSoft layout, remote::ConnectionBroker *licenca, QWidget *parent, const QDate &hoje);
 
 private:
-    QList<ConhecimentoProSoft> conhecimentos();
-    CabecalhoProSoft cabecalho();
     double fator() const;
     // The branches of the movement file and the bills of the ICMS report, of the summary and of
     // the cities: the chosen one on the first screen; "01", then the session's, on the second.

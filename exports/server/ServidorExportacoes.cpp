@@ -1,7 +1,8 @@
 // The exports' part of the application server: their menu rows, and on the demo database the
 // Fortes settings of branches 01 and 02 with a month of branch 01's bills for the accounting
 // files (printed, cancelled, awaiting print; one to three invoices each), whose payers include
-// two clients without a code, a CPF client and a city without its IBGE code. The bills are
+// two clients without a code, a CPF client and a city without its IBGE code; the branches'
+// company codes and two outgoing invoices for the ".FML" files. The bills are
 // dated in the 30 days up to the seeding, by the server's clock, so the screens' default
 // periods find them.
 #include "appserver/DbService.h"
@@ -136,6 +137,56 @@ void semeiaConhecimentos(db::Connection &c, const QDateTime &agora)
     }
 }
 
+// Two outgoing invoices of the series the accounting files read: today's printed one with two
+// products on two CFOP rows and the client's invoices behind it, and a cancelled one to another
+// state three days before.
+void semeiaNotasDeSaida(db::Connection &c, const QDateTime &agora)
+{
+    for (const auto &[codigo, descricao] : {std::pair{"FML01", "PAPELAO ONDULADO EM CAIXAS"}, std::pair{"FML02", "FITA ADESIVA LARGA"}})
+        c.exec(QStringLiteral("Insert into PRODUTO (Filial, CodigoDoProduto, Descricao, UltimaAtualizacao) Select '01', :C, :D, :U "
+                              "where not exists (Select 1 from PRODUTO where Filial='01' and CodigoDoProduto=:C)"),
+               {textoDaSemente("C", QLatin1String(codigo)), textoDaSemente("D", QLatin1String(descricao)),
+                Param{QStringLiteral("U"), QDateTime(agora.date().addDays(-40), QTime(0, 0)), FieldType::DateTime}});
+    struct Nota {
+        const char *controle, *numero, *situacao;
+        int destinatario, diasAntes;
+    };
+    const Nota notas[] = {{"000000870101", "008701", "NOTA FISCAL IMPRESSA", 1, 0}, {"000000870102", "008702", "CANCELADA", 3, 3}};
+    for (const Nota &n : notas) {
+        const Param k = textoDaSemente("K", QLatin1String(n.controle));
+        c.exec(QStringLiteral("Insert into NOTAFISCALDESAIDA (FilialLancamento, Controle, Filial, SerieDaNotaFiscal, NotaFiscal, Emissao, "
+                              "Cliente, Remetente, Destinatario, Situacao, CifFob, Placa, Volumes, Especie, PesoBruto, PesoLiquido, "
+                              "AliquotaDeIcms, ValorDoFrete, FreteSeguro) values ('01', :K, '01', 'ENTREGA', :N, :E, :Rem, :Rem, :Des, :S, "
+                              "'CIF', 'DMO1234', 4, 'CAIXA', 120.5, 110, 12, 150, 3.5)"),
+               {k, textoDaSemente("N", QLatin1String(n.numero)),
+                Param{QStringLiteral("E"), QDateTime(agora.date().addDays(-n.diasAntes), QTime(9, 0)), FieldType::DateTime},
+                textoDaSemente("Rem", QLatin1String(clientesDaDemo[0].cnpj)), textoDaSemente("Des", QLatin1String(clientesDaDemo[n.destinatario].cnpj)),
+                textoDaSemente("S", QLatin1String(n.situacao))});
+        const bool impressa = n.diasAntes == 0;
+        const struct {
+            const char *sequencia, *produto, *unidade;
+            double quantidade, unitario;
+        } itens[] = {{"001", "FML01", "UN", 10, 25.5}, {"002", "FML02", "CX", 2, 100}};
+        for (int i = 0; i < (impressa ? 2 : 1); ++i) {
+            const double total = itens[i].quantidade * itens[i].unitario;
+            c.exec(QStringLiteral("Insert into NOTAFISCALDESAIDAITEM (FilialLancamento, Controle, Sequencia, CodigoDoProduto, Quantidade, "
+                                  "ValorUnitario, TotalDoItem, AliquotaDeIcms, Icms, Unidade) values ('01', :K, :S, :P, :Q, :V, :T, 12, :I, :U)"),
+                   {k, textoDaSemente("S", QLatin1String(itens[i].sequencia)), textoDaSemente("P", QLatin1String(itens[i].produto)),
+                    Param{QStringLiteral("Q"), itens[i].quantidade}, Param{QStringLiteral("V"), itens[i].unitario}, Param{QStringLiteral("T"), total},
+                    Param{QStringLiteral("I"), total * 0.12}, textoDaSemente("U", QLatin1String(itens[i].unidade))});
+        }
+        for (const char *cfop : impressa ? std::initializer_list<const char *>{"102", "949"} : std::initializer_list<const char *>{"102"})
+            c.exec(QStringLiteral("Insert into NOTAFISCALDESAIDACFOP (FilialLancamento, Controle, TipoDeOperacao, ClasseCfop, Cfop) "
+                                  "values ('01', :K, 'SAIDA', :Cl, :Cf)"),
+                   {k, textoDaSemente("Cl", impressa ? QStringLiteral("5") : QStringLiteral("6")), textoDaSemente("Cf", QLatin1String(cfop))});
+        if (impressa)
+            c.exec(QStringLiteral("Insert into NotaFiscalDeSaidaNfEntrada (FilialLancamento, Controle, Sequencia, Filial, SerieDaNotaFiscal, "
+                                  "NotaFiscal, Emissao, CodigoDoProduto, Quantidade, Unidade, ValorUnitario, ValorDaNota) values ('01', :K, "
+                                  "'001', '01', '1', '45021', :E, 'FML01', 10, 'UN', 100, 1000)"),
+                   {k, Param{QStringLiteral("E"), QDateTime(agora.date(), QTime(8, 0)), FieldType::DateTime}});
+    }
+}
+
 void registraExportacoes(appserver::Server &server, appserver::DbService *database)
 {
     if (!database)
@@ -155,6 +206,10 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2827", "0600", "Integração Contabilidade ProSoft 2", "001.289", "Form_ContabilProSoft2"},
             {"2828", "0600", "Integração Contabilidade (CONTMATIC) Versão 1.0", "001.290", "Form_ImportarCTRCLonverde"},
             {"2829", "0600", "Integração Contabilidade (CONTMATIC) - Versão 2", "001.291", "Form_ImportarContimatic2"},
+            {"2830", "0600", "Integração Contabilidade CucaWin", "001.292", "Form_ContabilCucaWin"},
+            {"2831", "0600", "Integração Contabilidade Folhamatic", "001.293", "Form_ContabilFolhamatic"},
+            {"2832", "0600", "Integração Contabilidade CucaWin 2009 B.1 ou Superior", "001.294", "Form_ContabilCucaWin2009"},
+            {"2833", "0600", "Integração Contabilidade (FOLHAMATIC) ", "001.295", "Form_ImportarFolhamatic"},
         });
         menu.commit();
     }
@@ -175,6 +230,11 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
         semeiaClientes(c);
         semeiaConhecimentos(c, server.clock().now());
     }
+    // the branches' company codes in the accounting systems of the ".FML" files
+    c.exec(QStringLiteral("Update FILIAL set CodigoEmpresaFolhamatic='0001' where Filial='01' and Coalesce(CodigoEmpresaFolhamatic, '')=''"));
+    c.exec(QStringLiteral("Update FILIAL set CodigoEmpresaFolhamatic='0002' where Filial='02' and Coalesce(CodigoEmpresaFolhamatic, '')=''"));
+    if (c.scalar(QStringLiteral("Select Count(*) from NOTAFISCALDESAIDA where FilialLancamento='01' and Controle='000000870101'")).toInt() == 0)
+        semeiaNotasDeSaida(c, server.clock().now());
     tx.commit();
 }
 
