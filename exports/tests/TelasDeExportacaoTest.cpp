@@ -7,6 +7,7 @@
 #include "exports/Consultas.h"
 #include "exports/contmaster/ContMaster.h"
 #include "exports/contmatic/Contmatic.h"
+#include "exports/cucawin/TelasCucaWin.h"
 #include "exports/prosoft/ProSoft.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
@@ -315,7 +316,21 @@ TEST_F(TelasDeExportacao, everyStatementPreparesOnTheEngine)
         {consulta::ConhecimentosFortes55, periodo},
         {consulta::ClientesFortes55, do55 + contato},
         {consulta::NotasFortes55, do55},
+        {consulta::ParticipantesFmlDosConhecimentos, do55 + contato + data::Params{texto("SerieDoConhecimento", "UNI")}},
+        {consulta::ConhecimentosFml, periodo + data::Params{texto("SerieDoConhecimento", "UNI")}},
+        {consulta::NotasDosConhecimentosFml, periodo + data::Params{texto("SerieDoConhecimento", "UNI")}},
+        {consulta::ParticipantesFmlDasNotas, do55 + contato + data::Params{texto("SerieDaNotaFiscal", "ENTREGA")}},
+        {consulta::ProdutosFml, do55 + data::Params{texto("SerieDaNotaFiscal", "ENTREGA")}},
+        {consulta::NotasDeSaidaFml, do55 + data::Params{texto("SerieDaNotaFiscal", "ENTREGA")}},
+        {consulta::ItensFml, do55 + data::Params{texto("SerieDaNotaFiscal", "ENTREGA")}},
+        {consulta::CfopsFml, do55 + data::Params{texto("SerieDaNotaFiscal", "ENTREGA"), texto("TipoDeOperacao", "SAIDA")}},
+        {consulta::IbgeDaCidade, {texto("Cidade", "SAO PAULO"), texto("Uf", "SP")}},
     };
+    const data::Params do2009{texto("Situacao1", "CANCELADO"), texto("Situacao2", "DOCUMENTO IMPRESSO"),
+                              Param{QStringLiteral("Emissao1"), QDateTime(QDate(2026, 6, 1), QTime(0, 0)), data::FieldType::DateTime},
+                              Param{QStringLiteral("Emissao2"), QDateTime(QDate(2026, 6, 30), QTime(23, 59, 59)), data::FieldType::DateTime}};
+    for (const char *sql : {consulta::Conhecimentos2009, consulta::NotasDos2009})
+        EXPECT_NO_THROW(db->query(QString::fromUtf8(sql), do2009)) << sql;
     for (const auto &c : casos)
         EXPECT_NO_THROW(db->query(QString::fromUtf8(c.sql), c.params)) << c.sql;
     EXPECT_EQ(db->query(QString::fromUtf8(consulta::ConhecimentosFortes55), periodo).rows.size(), 3);
@@ -878,6 +893,189 @@ TEST(Contmatic, bothScreensOnTheDemo)
     EXPECT_EQ(linhas.size(), comRemetente) << "every series and status whose sender is registered";
     for (const QString &l : linhas)
         EXPECT_EQ(l.size(), 320);
+}
+
+}  // namespace
+
+// CucaWin and Folhamatic on the demo database: the branch's company code in the file's name and
+// header, both files of branch 01 with their record counts, the invoice sums read for the whole
+// period equal to the sums read invoice by invoice, Folhamatic's clean run with its errors page
+// hidden, the check printouts (before any run, and of the file just written), the 2009-A file of
+// every branch, and the older Folhamatic file.
+namespace {
+
+using namespace cv::exports::cucawin;
+
+QStringList linhasDe(const QString &caminho)
+{
+    QFile a(caminho);
+    if (!a.open(QIODevice::ReadOnly))
+        return {};
+    QStringList l = QString::fromLatin1(a.readAll()).split(QStringLiteral("\r\n"));
+    l.removeLast();
+    return l;
+}
+
+TEST(CucaWin, theScreensOnTheDemo)
+{
+    CV_REQUIRE_ENGINE();
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvcuca_"};
+    test::ServerFixture f(banco.opcoes);
+    auto db = f.connection();
+    const QDate hoje = db->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'")).toDateTime().date();
+    const data::Params periodo{data::Param{QStringLiteral("I"), QDateTime(hoje.addDays(-25), QTime(0, 0)), data::FieldType::DateTime},
+                               data::Param{QStringLiteral("F"), QDateTime(hoje, QTime(23, 59, 59)), data::FieldType::DateTime}};
+    ui::RecordingMessageSink sink;
+    auto setup = cv::print::setTextSetupHook([](cv::print::TextSettings &) { return true; });
+    QStringList impresso;
+    auto saida = cv::print::setTextOutputHook([&](const cv::print::TextDocument &d) {
+        impresso = cv::print::documentGrid(d);
+        return true;
+    });
+
+    TForm_ContabilCucaWin cuca(&f.broker(remote::identity::Licenca), nullptr, hoje);
+    cuca.setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_GE(cuca.ComboBox_Filial->count(), 2);
+    EXPECT_TRUE(cuca.ComboBox_Filial->itemText(0).startsWith(QStringLiteral("01-"))) << cuca.ComboBox_Filial->itemText(0).toStdString();
+    EXPECT_TRUE(cuca.ComboBox_Filial->itemText(0).endsWith(QStringLiteral("-0001")));
+    // the ICMS report before any bill file: the bills that file would hold
+    cuca.dxBarButton_RelatorioClick();
+    EXPECT_EQ(impresso.filter(QStringLiteral("TOTAL GERAL PERIODO")).size(), 2) << "printed without a run";
+    cuca.DateTimePicker_Inicio->setDate(hoje.addDays(-25));
+    cuca.Gerar->click();
+    const QString nome = cuca.edit("Edit_ArquivoGerado")->text();
+    EXPECT_TRUE(nome.startsWith(QStringLiteral("EXPORTACAO_DE_CTRC_")) && nome.endsWith(QStringLiteral("_FILIAL_01_EMPRESA_0001.FML")))
+        << nome.toStdString();
+    const QStringList contas = linhasDe(cuca.caminho("Edit_ArquivoGerado"));
+    ASSERT_FALSE(contas.isEmpty()) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+    EXPECT_EQ(contas[0], QStringLiteral("E00100011.80"));
+    const int uni = db->scalar(QStringLiteral("Select Count(*) from CONHECIMENTO where FilialLancamento='01' and SerieDoConhecimento='UNI' and "
+                                              "DataDeEmissao>=:I and DataDeEmissao<=:F"),
+                               periodo)
+                        .toInt();
+    EXPECT_EQ(contas.filter(QRegularExpression(QStringLiteral("^E200"))).size(), uni);
+    EXPECT_EQ(contas.filter(QRegularExpression(QStringLiteral("^E201"))).size(), uni);
+    EXPECT_FALSE(contas.filter(QRegularExpression(QStringLiteral("^E220"))).isEmpty());
+    EXPECT_EQ(sink.messages.back().text, QStringLiteral("O Arquivo ") + nome + QStringLiteral(" foi Gerado com Sucesso..."));
+    EXPECT_FALSE(cuca.Gerar->isEnabled()) << "one file per opening until a printout";
+    impresso.clear();
+    cuca.dxBarButton_RelatorioParaContabilidadeClick();
+    EXPECT_FALSE(impresso.filter(QStringLiteral("TOTAL GERAL PERIODO")).isEmpty());
+    EXPECT_TRUE(cuca.Gerar->isEnabled());
+
+    // the invoice file, every invoice's sums read for the whole period as each invoice's own
+    cuca.ComboBox_CtrcOuNf->setCurrentIndex(1);
+    cuca.Gerar->click();
+    const QStringList notas = linhasDe(cuca.caminho("Edit_ArquivoGerado"));
+    EXPECT_TRUE(cuca.edit("Edit_ArquivoGerado")->text().startsWith(QStringLiteral("EXPORTACAO_DE_NFS_")));
+    EXPECT_EQ(notas.filter(QRegularExpression(QStringLiteral("^E020"))).size(), 2);
+    EXPECT_EQ(notas.filter(QRegularExpression(QStringLiteral("^E200"))).size(), 3) << "two CFOP rows on one invoice";
+    EXPECT_EQ(notas.filter(QRegularExpression(QStringLiteral("^E221"))).size(), 2);
+    EXPECT_EQ(notas.filter(QRegularExpression(QStringLiteral("^E222"))).size(), 3);
+
+    TForm_ContabilFolhamatic folha(&f.broker(remote::identity::Licenca), nullptr, hoje);
+    folha.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_FALSE(folha.PageControl_Central->isTabVisible(1));
+    EXPECT_EQ(folha.CurrencyEdit_Fator, nullptr);
+    folha.DateTimePicker_Inicio->setDate(hoje.addDays(-25));
+    for (int tipo : {0, 1}) {
+        folha.ComboBox_CtrcOuNf->setCurrentIndex(tipo);
+        sink.messages.clear();
+        folha.Gerar->click();
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_TRUE(sink.messages.back().text.endsWith(QStringLiteral(" foi Gerado com Sucesso..."))) << sink.messages.back().text.toStdString()
+                                                                                                   << folha.Memo_Erros->toPlainText().toStdString();
+        EXPECT_FALSE(folha.PageControl_Central->isTabVisible(1)) << "the demo's parties are all valid";
+        folha.dxBarButton_RelatorioClick();
+    }
+    const QStringList doFolha = linhasDe(folha.caminho("Edit_ArquivoGerado"));
+    for (const QString &l : doFolha.filter(QRegularExpression(QStringLiteral("^E200")))) {
+        const QString numero = l.mid(15, 10).right(6);
+        const data::Params nota{data::Param{QStringLiteral("N"), numero, data::FieldType::String}};
+        const double itens = db->scalar(QStringLiteral("Select Sum(I.TotalDoItem) from NotaFiscalDeSaidaItem I join NotaFiscalDeSaida N on "
+                                                       "(N.FilialLancamento=I.FilialLancamento and N.Controle=I.Controle) where N.NotaFiscal=:N"),
+                                        nota)
+                                  .toDouble();
+        const double clientes = db->scalar(QStringLiteral("Select Coalesce(Sum(E.ValorDaNota), 0) from NotaFiscalDeSaidaNfEntrada E join "
+                                                          "NotaFiscalDeSaida N on (N.FilialLancamento=E.FilialLancamento and N.Controle=E.Controle) "
+                                                          "where N.NotaFiscal=:N"),
+                                           nota)
+                                     .toDouble();
+        const bool cancelada = l.mid(69, 1) == QLatin1String("S");
+        EXPECT_EQ(l.mid(70, 14), cancelada ? QString(14, u'0') : QStringLiteral("%1").arg(std::llround((itens + clientes) * 100), 14, 10, QLatin1Char('0')))
+            << numero.toStdString();
+    }
+
+    TForm_ContabilCucaWin2009 nova(&f.broker(remote::identity::Licenca), nullptr, hoje);
+    nova.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(nova.edit("Edit_ArquivoGerado")->text().endsWith(QStringLiteral(".TXT")));
+    nova.DateTimePicker_Inicio->setDate(hoje.addDays(-25));
+    nova.Gerar->click();
+    const QStringList de2009 = linhasDe(nova.caminho("Edit_ArquivoGerado"));
+    ASSERT_FALSE(de2009.isEmpty()) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+    EXPECT_EQ(de2009[0], QStringLiteral("VERSAO LAYOUT:2009-A"));
+    const int todas = db->scalar(QStringLiteral("Select Count(*) from CONHECIMENTO where SituacaoDaImpressaoDoCtrc in ('DOCUMENTO IMPRESSO', "
+                                                "'CANCELADO') and DataDeEmissao>=:I and DataDeEmissao<=:F"),
+                                 periodo)
+                          .toInt();
+    int documentos = 0;
+    for (const QString &l : de2009.mid(1)) {
+        EXPECT_TRUE(l.size() == 998 || l.size() == 665 || l.size() == 94) << l.size();
+        documentos += l.size() == 998;
+    }
+    EXPECT_EQ(documentos, todas) << "every branch's printed and cancelled bills";
+    impresso.clear();
+    nova.dxBarButton_RelatorioClick();
+    EXPECT_EQ(impresso.filter(QStringLiteral("TOTAL GERAL PERIODO")).size(), 2);
+
+    TForm_ImportarFolhamatic antiga(&f.broker(remote::identity::Operacional), nullptr, hoje);
+    antiga.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(antiga.edit("Edit1")->text().endsWith(QStringLiteral("CTRC.S") + hoje.addDays(-30).toString(QStringLiteral("MM"))));
+    antiga.Gerar->click();
+    const QStringList ctrcs = linhasDe(antiga.caminho("Edit1"));
+    ASSERT_FALSE(ctrcs.isEmpty()) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+    for (const QString &l : ctrcs)
+        EXPECT_EQ(l.size(), 237);
+    EXPECT_EQ(sink.messages.back().text, QStringLiteral("Arquivo Gerado com Sucesso!"));
+    cv::print::setTextSetupHook(setup);
+    cv::print::setTextOutputHook(saida);
+}
+
+TEST(CucaWin, theOlderFolhamaticLine)
+{
+    using namespace cv::exports::contmatic;
+    ConhecimentoContmatic b;
+    b.emissao = QDate(2026, 12, 7);
+    b.serie = QStringLiteral("UNI");
+    b.conhecimento = QStringLiteral("00012345");
+    b.classeCfop = QStringLiteral("5");
+    b.cfop = QStringLiteral("353");
+    b.valorDaNota = 1234.56;
+    b.base = 100.4;
+    b.aliquota = 12;
+    b.icms = 12.05;
+    b.cnpjRemetente = QStringLiteral("205.001.001-01");
+    b.uf = QStringLiteral("SP");
+    b.razaoSocial = QStringLiteral("WALDEMAR QUINTINO SOUZA");
+    b.especie = QStringLiteral("CAIXAS");
+    const struct {
+        const char *situacao, *cnpj, *digitos, *cancelado;
+    } casos[] = {{"DOCUMENTO IMPRESSO", "205.001.001-01", "20500100101   ", "00"},
+                 {"CANCELADO", "61.205.001/0001-67", "61205001000167", "99"}};
+    for (const auto &c : casos) {
+        b.situacao = QString::fromLatin1(c.situacao);
+        b.cnpjRemetente = QString::fromLatin1(c.cnpj);
+        const QString l = registroCtrcS(b);
+        ASSERT_EQ(l.size(), 237);
+        EXPECT_EQ(l.left(23), QStringLiteral("0712UNI0123450123455353")) << "the number's last six";
+        EXPECT_EQ(l.mid(23, 12), QStringLiteral("000000001235")) << "whole currency, rounded";
+        EXPECT_EQ(l.mid(47, 2), QStringLiteral("12"));
+        EXPECT_EQ(l.mid(93, 2), QLatin1String(c.cancelado));
+        EXPECT_EQ(l.mid(111, 16), QStringLiteral("SP") + QLatin1String(c.digitos));
+        EXPECT_EQ(l.mid(178, 3), QStringLiteral("CAI"));
+        EXPECT_EQ(l.mid(205, 2), QStringLiteral("PN"));
+    }
 }
 
 }  // namespace

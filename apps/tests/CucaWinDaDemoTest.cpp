@@ -1,0 +1,124 @@
+// The CucaWin and Folhamatic files on a fresh demo, from their menu rows with no register touched:
+// the branch register's "Integrações" page shows branch 01's company code, the CucaWin screen
+// writes branch 01's bills under that code's name and prints the file's ICMS check to a PDF that
+// totals what the file carries, and the Folhamatic screen writes both files of branch 01 with its
+// errors page left hidden.
+#include "shell/Despacho.h"
+#include "shell/Menu.h"   // before the demo session, which registers its screens
+#include "apps/tests/SessaoDoDemo.h"
+#include "exports/cucawin/TelasCucaWin.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/RegisterScreen.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TextoDoPdf.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+
+QStringList linhasDoArquivo(const QString &caminho)
+{
+    QFile a(caminho);
+    if (!a.open(QIODevice::ReadOnly))
+        return {};
+    QStringList l = QString::fromLatin1(a.readAll()).split(QStringLiteral("\r\n"));
+    l.removeLast();
+    return l;
+}
+
+}  // namespace
+
+TEST(CucaWinDaDemo, aClerkWritesTheFmlFilesAndChecksThemOutOfTheBox)
+{
+    test::TemporaryHome home;
+    test::ServerFixture f;
+    shell::TConfig &c = test::abreSessaoDoDemo(f);
+    ui::ScopedModalRunner modal([](QDialog &) { return 0; });
+    ui::RecordingMessageSink sink;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("icms.pdf"));
+    auto setup = print::setTextSetupHook([&](print::TextSettings &s) {
+        s.pdfFile = pdf;
+        return true;
+    });
+    auto previa = print::setTextPreviewHook([&](const print::TextDocument &d) { EXPECT_TRUE(print::sendTextToPrinter(d)); });
+    const QDate hoje = f.connection()->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'"))
+                           .toDateTime()
+                           .date();
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    auto *filiais = qobject_cast<ui::RegisterScreen *>(test::abrePeloMenu(despacho, f, "Form_FilialCadastro"));
+    ASSERT_NE(filiais, nullptr);
+    // the rows are read once the window is on screen
+    for (int i = 0; i < 20 && !filiais->dataSet()->active(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(filiais->dataSet()->active());
+    int integracoes = -1;
+    for (int i = 0; i < filiais->pageControl()->count(); ++i)
+        if (filiais->pageControl()->tabText(i) == QString::fromUtf8("Integrações"))
+            integracoes = i;
+    ASSERT_GE(integracoes, 0);
+    filiais->pageControl()->setCurrentIndex(integracoes);
+    auto *codigo = filiais->findChild<QLineEdit *>(QStringLiteral("DBEdit_CodigoEmpresaFolhamatic"));
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_EQ(filiais->dataSet()->fieldByName(QStringLiteral("Filial"))->asString(), QStringLiteral("01"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("0001"));
+    filiais->close();
+
+    auto *cuca = qobject_cast<exports::cucawin::TForm_ContabilCucaWin *>(test::abrePeloMenu(despacho, f, "Form_ContabilCucaWin"));
+    ASSERT_NE(cuca, nullptr);
+    ASSERT_TRUE(cuca->ComboBox_Filial->currentText().startsWith(QStringLiteral("01-")));
+    cuca->DateTimePicker_Inicio->setDate(hoje.addDays(-30));
+    cuca->Gerar->click();
+    const QString nome = cuca->edit("Edit_ArquivoGerado")->text();
+    EXPECT_TRUE(nome.endsWith(QStringLiteral("_FILIAL_01_EMPRESA_0001.FML"))) << nome.toStdString();
+    const QStringList linhas = linhasDoArquivo(cuca->caminho("Edit_ArquivoGerado"));
+    ASSERT_FALSE(linhas.isEmpty()) << sink.texts().join(u'\n').toStdString();
+    EXPECT_EQ(linhas[0], QStringLiteral("E00100011.80"));
+    double frete = 0;
+    for (const QString &l : linhas)
+        if (l.startsWith(QStringLiteral("E200")))
+            frete += l.mid(70, 14).toDouble() / 100.0;
+    ASSERT_GT(frete, 0);
+    cuca->dxBarButton_RelatorioClick();
+    const QString texto = test::textoDoPdf(pdf);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("TOTAL GERAL PERIODO\\s+([0-9.,]+)")).match(texto);
+    ASSERT_TRUE(m.hasMatch()) << texto.right(500).toStdString();
+    EXPECT_EQ(m.captured(1), QLocale(QLocale::Portuguese, QLocale::Brazil).toString(frete, 'f', 2)) << "the check totals the file";
+    EXPECT_TRUE(cuca->Gerar->isEnabled());
+    cuca->close();
+
+    auto *folha = qobject_cast<exports::cucawin::TForm_ContabilFolhamatic *>(test::abrePeloMenu(despacho, f, "Form_ContabilFolhamatic"));
+    ASSERT_NE(folha, nullptr);
+    folha->DateTimePicker_Inicio->setDate(hoje.addDays(-30));
+    for (int tipo : {0, 1}) {
+        folha->ComboBox_CtrcOuNf->setCurrentIndex(tipo);
+        sink.clear();
+        folha->Gerar->click();
+        EXPECT_TRUE(sink.texts().join(u'\n').endsWith(QStringLiteral(" foi Gerado com Sucesso..."))) << sink.texts().join(u'\n').toStdString();
+        EXPECT_FALSE(linhasDoArquivo(folha->caminho("Edit_ArquivoGerado")).isEmpty());
+        EXPECT_FALSE(folha->PageControl_Central->isTabVisible(1));
+        folha->dxBarButton_RelatorioParaContabilidadeClick();
+    }
+    EXPECT_TRUE(folha->edit("Edit_ArquivoGerado")->text().startsWith(QStringLiteral("EXPORTACAO_DE_NFS_")));
+    folha->close();
+}
