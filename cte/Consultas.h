@@ -48,7 +48,7 @@ inline constexpr auto ImpCTe =
     "F.Cidade CidadeFilial, F.Uf UfFilial, CFil.CodigoIBGE IBGEFilial, "
     "C.FretePeso, C.FreteValor, C.FreteCat, C.FreteGris, C.FretePedagio, C.FreteSeguro, C.FreteColeta, C.FreteEntrega, "
     "C.FreteDespacho, C.FretePercentual, C.FretePesoExcedente, C.FretePorNotaFiscal, C.FreteTaxas, C.FreteOutros, C.FreteAdeme, "
-    "C.FreteTotal, C.FreteIcms, C.FreteAliquotaIcms, C.ValorDaNota, C.Peso, C.PesoCubado, C.Volumes, "
+    "C.FreteTotal, C.FreteIcms, C.FreteAliquotaIcms, C.Percentual, C.ValorDaNota, C.Peso, C.PesoCubado, C.Volumes, "
     "C.PrevisaoDeEntrega, C.PlacaDoVeiculo, C.Tabela, C.Vigencia, C.Rota, C.Tarifa, C.CodigoDoProduto, C.FilialCotacao, "
     "C.ControleCotacao, C.ColetaFilial, C.ColetaControle, C.DACTEOrigemComplemento "
     "from CONHECIMENTO C "
@@ -78,6 +78,13 @@ inline constexpr auto Rejeitados =
     "where C.FilialLancamento=:Filial and C.SerieDoConhecimento=:Serie and C.CodigoDoErroCte>='201' "
     "and C.CodigoDoErroCte<='999' and C.CodigoDoErroCte<>'997' "
     "and C.DataDeCadastro>=:Inicio and C.DataDeCadastro<:Fim ";
+// The accounting files' searches: the branch's bills of the series entered, or issued, in the
+// period, the last day whole.
+inline constexpr auto PorCadastro =
+    "where C.FilialLancamento=:Filial and C.SerieDoConhecimento=:Serie and C.DataDeCadastro>=:Inicio and C.DataDeCadastro<:Fim ";
+inline constexpr auto PorEmissao =
+    "where C.FilialLancamento=:Filial and C.SerieDoConhecimento=:Serie and C.DataDeEmissao>=:Inicio and C.DataDeEmissao<:Fim ";
+inline constexpr auto OrdemDoConhecimento = "order by C.Conhecimento, C.FilialLancamento, C.Controle";
 inline constexpr auto Nenhum = "where 1=0 ";
 inline constexpr auto OrdemDoDacte = "order by Coalesce(C.DACTE, ''), C.FilialLancamento, C.Controle";
 

@@ -275,6 +275,41 @@ inline constexpr auto IbgeDaCidade = "Select Min(CodigoIBGE) CodigoIBGE from Cid
 #undef CV_FML2009_PARTE
 #undef CV_FML2009_DO_PERIODO
 
+// The SPED-structured files: the chosen branch with its accountant and the IBGE codes of its
+// city and of the accountant's (within the branch's state); its PIS and COFINS rates.
+inline constexpr auto FilialEContabilista =
+    "Select F.Filial, F.Sigla, F.Cnpj, F.TipoDeEndereco, F.Endereco, F.Numero, F.Bairro, F.Cidade, F.Uf, F.Cep, F.Inscricao,"
+    " F.NomeDoContabilista, F.CPFNomeDoContabilista, F.CRCNomeDoContabilista, F.TipoDeEnderecoContabilista, F.EnderecoContabilista,"
+    " F.NumeroContabilista, F.BairroContabilista, F.CidadeContabilista, F.UfContabilista, F.CepContabilista, F.ComplementoContabilista,"
+    " F.TelefoneContabilista, F.FaxContabilista, F.EmailContador emailContabilista, F.CnpjContabilista,"
+    " (Select Min(X.CodigoIBGE) from Cidade X where X.Cidade=F.Cidade and X.Uf=F.Uf) CodigoIBGEFil,"
+    " (Select Min(X.CodigoIBGE) from Cidade X where X.Cidade=F.CidadeContabilista and X.Uf=F.Uf) CodigoIBGECont"
+    " from Filial F where F.Filial=:Filial";
+inline constexpr auto PisCofinsDaFilial = "Select PIS, COFINS from Filial where Filial=:Filial";
+// The G5 file's participants, a pass per party of the period's printed and cancelled CT-e of
+// every branch: senders, recipients, payers that are neither, then the redispatch parties and
+// the consignees that are none of the others; one row per commercial contact.
+#define CV_G5_PARTICIPANTE(parte, condicao)                                                                                   \
+    "Select Distinct Cli.Cadastro, Cli.Fantasia, Cli.Cnpj, Cli.Inscricao, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco,"   \
+    " Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Uf, Cli.Cep, Con.Contato, (Select Min(X.CodigoIBGE) from Cidade X where"         \
+    " X.Cidade=Cli.Cidade and X.Uf=Cli.Uf) CodigoIBGE from Conhecimento C join Cliente Cli on (Cli.Cnpj=C." parte ")"          \
+    " left join ClienteContato Con on (Con.Cnpj=Cli.Cnpj and Con.TipoDeContato=:TipoDeContato)"                              \
+    " where C.DataDeEmissao>=:Inicio and C.DataDeEmissao<=:Fim and (C.SituacaoDaImpressaoDoCtrc=:Situacao1 or"                \
+    " C.SituacaoDaImpressaoDoCtrc=:Situacao2)" condicao " Order by Cli.Cnpj, Con.Contato"
+inline constexpr const char *ParticipantesG5[] = {
+    CV_G5_PARTICIPANTE("CnpjRemetente", ""),
+    CV_G5_PARTICIPANTE("CnpjDestinatario", ""),
+    CV_G5_PARTICIPANTE("CnpjResponsavelPeloFrete",
+                       " and C.CnpjResponsavelPeloFrete<>C.CnpjRemetente and C.CnpjResponsavelPeloFrete<>C.CnpjDestinatario"),
+    CV_G5_PARTICIPANTE("CnpjRedespacho",
+                       " and C.CnpjRedespacho<>C.CnpjRemetente and C.CnpjRedespacho<>C.CnpjDestinatario"
+                       " and C.CnpjRedespacho<>C.CnpjResponsavelPeloFrete and C.CnpjRedespacho<>Coalesce(C.CnpjConsignatario, '')"),
+    CV_G5_PARTICIPANTE("CnpjConsignatario",
+                       " and C.CnpjConsignatario<>C.CnpjRemetente and C.CnpjConsignatario<>C.CnpjDestinatario"
+                       " and C.CnpjConsignatario<>C.CnpjResponsavelPeloFrete"),
+};
+#undef CV_G5_PARTICIPANTE
+
 #undef CV_FORTES_COLUNAS_DO_CLIENTE
 #undef CV_FORTES82_DOS_CONHECIMENTOS
 #undef CV_FORTES_CONDICOES

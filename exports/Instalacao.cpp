@@ -9,6 +9,11 @@ QString nome(const shell::TConfig &c) { return c.NomeFantasia.trimmed(); }
 bool fortesComTabelaDeValores(const QString &nome) { return nome.trimmed() == QLatin1String("CABRUNEL"); }
 bool daJlm(const QString &nome) { return nome.trimmed() == QLatin1String("JLM"); }
 bool arquivosContabeisEm042(const QString &nome) { return nome.trimmed() == QLatin1String("RODOVIARIO KDW"); }
+bool g5ComModoPercentual(const QString &nome)
+{
+    const QString n = nome.trimmed();
+    return n == QLatin1String("CALVENTO") || n == QLatin1String("TRANSCABRUNEL") || n == QLatin1String("FELQUIRO");
+}
 
 QString faltaDadoDaInstalacao(const char *chave)
 {

@@ -20,6 +20,8 @@ bool fortesComTabelaDeValores(const QString &nome);
 bool daJlm(const QString &nome);
 // The default files of the Fortes 36 and ProSoft screens end in ".042".
 bool arquivosContabeisEm042(const QString &nome);
+// The G5 screen's percentage mode (Ctrl+P in the grid): the freight share at its ICMS rate.
+bool g5ComModoPercentual(const QString &nome);
 
 namespace chave {
 // The firm's four-digit code in the accounting system, in the header of the Fortes 82 file.
@@ -28,6 +30,14 @@ inline constexpr auto CodigoFortesJlm = "Fortes.CodigoDaEmpresaJLM";
 // The firm's e-mail and web-site addresses the ProSoft 2 client line carries; blank while not set.
 inline constexpr auto EmailProSoft = "ProSoft.EmailDaEmpresa";
 inline constexpr auto SiteProSoft = "ProSoft.SiteDaEmpresa";
+// The installation's own establishment of the SPED file's record 0140; the municipal
+// registration may stay blank.
+inline constexpr auto CnpjDoEstabelecimentoSped = "Sped.CnpjDoEstabelecimento";
+inline constexpr auto NomeDoEstabelecimentoSped = "Sped.NomeDoEstabelecimento";
+inline constexpr auto UfDoEstabelecimentoSped = "Sped.UfDoEstabelecimento";
+inline constexpr auto InscricaoDoEstabelecimentoSped = "Sped.InscricaoDoEstabelecimento";
+inline constexpr auto MunicipioDoEstabelecimentoSped = "Sped.MunicipioDoEstabelecimento";
+inline constexpr auto InscricaoMunicipalDoEstabelecimentoSped = "Sped.InscricaoMunicipalDoEstabelecimento";
 } // namespace chave
 
 // "É necessário informar <chave> nos Dados da Instalação": the message of a run stopped for it.

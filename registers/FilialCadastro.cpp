@@ -12,6 +12,7 @@
 
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -156,6 +157,29 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
         FormularioDeCampos f(p, dataSet(), 2, nullptr);
         auto *codigo = f.texto(QStringLiteral("CodigoEmpresaFolhamatic"), QString::fromUtf8("Código da Empresa (CucaWin / Folhamatic)"));
         codigo->setMaxLength(4);
+        f.quebra();
+        f.texto(QStringLiteral("PIS"), QStringLiteral("% PIS"));
+        f.texto(QStringLiteral("COFINS"), QStringLiteral("% COFINS"));
+        // the accountant the SPED-structured files name
+        auto *contabilista = new QGroupBox(QStringLiteral("Contabilista"), p);
+        contabilista->setObjectName(QStringLiteral("GroupBox_Contabilista"));
+        FormularioDeCampos fc(contabilista, dataSet(), 2, nullptr);
+        fc.texto(QStringLiteral("NomeDoContabilista"), QStringLiteral("Nome"));
+        fc.texto(QStringLiteral("CPFNomeDoContabilista"), QStringLiteral("CPF"));
+        fc.texto(QStringLiteral("CRCNomeDoContabilista"), QStringLiteral("CRC"));
+        fc.texto(QStringLiteral("CnpjContabilista"), QStringLiteral("CNPJ"));
+        fc.texto(QStringLiteral("TipoDeEnderecoContabilista"), QString::fromUtf8("Endereço"));
+        fc.texto(QStringLiteral("EnderecoContabilista"), QString());
+        fc.texto(QStringLiteral("NumeroContabilista"), QString::fromUtf8("Nº "));
+        fc.texto(QStringLiteral("ComplementoContabilista"), QStringLiteral("Complemento"));
+        fc.texto(QStringLiteral("BairroContabilista"), QStringLiteral("Bairro"));
+        fc.texto(QStringLiteral("CidadeContabilista"), QStringLiteral("Cidade"));
+        fc.texto(QStringLiteral("UfContabilista"), QStringLiteral("UF"));
+        fc.texto(QStringLiteral("CepContabilista"), QStringLiteral("Cep"));
+        fc.texto(QStringLiteral("TelefoneContabilista"), QStringLiteral("Telefone"));
+        fc.texto(QStringLiteral("FaxContabilista"), QStringLiteral("Fax"));
+        f.quebra();
+        f.poe(QString(), contabilista, 2);
         f.grade()->setRowStretch(f.grade()->rowCount(), 1);
         pageControl()->addTab(p, QString::fromUtf8("Integrações"));
     }

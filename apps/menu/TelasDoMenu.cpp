@@ -38,6 +38,7 @@
 #include "exports/contmaster/ContMaster.h"
 #include "exports/contmatic/Contmatic.h"
 #include "exports/cucawin/TelasCucaWin.h"
+#include "exports/sped/TelasSped.h"
 #include "exports/prosoft/ProSoft.h"
 #include "exports/fortes/ContabilFortes.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -284,6 +285,7 @@ void registraTelasDoMenu()
     cv::exports::prosoft::registraTelasProSoft();
     cv::exports::contmatic::registraTelasContmatic();
     cv::exports::cucawin::registraTelasCucaWin();
+    cv::exports::sped::registraTelasSped();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     cv::tax::icms::registraTelaDoCredito();

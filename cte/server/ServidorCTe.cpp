@@ -64,6 +64,8 @@ const QStringList &telasDoCTe()
 //   "AGUARDANDO CALCULO", entered from the first day to the end of the last.
 // - "Rejeitados": the branch's bills of the series whose status is a SEFAZ rejection ("201" to
 //   "999" but "997"), entered in the period.
+// - "DataDeCadastro" and "DataDeEmissao": the branch's bills of the series entered, or issued,
+//   from the first day to the end of the last, by number (the accounting files).
 // - any other kind finds nothing.
 // Dates travel as dates (or the old clients' day count); a missing one finds nothing.
 PesquisaImpCTe pesquisaImpCTe(const QString &tipo, const QVariant &inicio, const QVariant &fim, const QString &filial,
@@ -72,19 +74,24 @@ PesquisaImpCTe pesquisaImpCTe(const QString &tipo, const QVariant &inicio, const
     const QString t = tipo.trimmed();
     const QString base = sqlDoCTe(consulta::ImpCTe);
     PesquisaImpCTe p;
+    const char *ordem = consulta::OrdemDoDacte;
     const Param pFilial = parametroDoCTe("Filial", filial.trimmed());
     if (t.compare(QLatin1String("PorLote"), Qt::CaseInsensitive) == 0) {
         p.sql = base + sqlDoCTe(consulta::PorLote);
         p.params << pFilial << parametroDoCTe("Lote", lote.trimmed());
-    } else if (t.compare(QLatin1String("AguardandoEnvio"), Qt::CaseInsensitive) == 0 ||
-               t.compare(QLatin1String("Rejeitados"), Qt::CaseInsensitive) == 0) {
+    } else if (const char *doPeriodo = t.compare(QLatin1String("AguardandoEnvio"), Qt::CaseInsensitive) == 0 ? consulta::AguardandoEnvio
+                                       : t.compare(QLatin1String("Rejeitados"), Qt::CaseInsensitive) == 0    ? consulta::Rejeitados
+                                       : t.compare(QLatin1String("DataDeCadastro"), Qt::CaseInsensitive) == 0 ? consulta::PorCadastro
+                                       : t.compare(QLatin1String("DataDeEmissao"), Qt::CaseInsensitive) == 0  ? consulta::PorEmissao
+                                                                                                            : nullptr) {
         const QDate d1 = billoflading::server::dataDoArgumento(inicio);
         const QDate d2 = billoflading::server::dataDoArgumento(fim);
         if (!d1.isValid() || !d2.isValid()) {
             p.sql = base + sqlDoCTe(consulta::Nenhum);
         } else {
-            p.sql = base + sqlDoCTe(t.compare(QLatin1String("Rejeitados"), Qt::CaseInsensitive) == 0 ? consulta::Rejeitados
-                                                                                                       : consulta::AguardandoEnvio);
+            p.sql = base + sqlDoCTe(doPeriodo);
+            if (doPeriodo == consulta::PorCadastro || doPeriodo == consulta::PorEmissao)
+                ordem = consulta::OrdemDoConhecimento;
             p.params << pFilial << parametroDoCTe("Serie", serie.trimmed())
                      << parametroDoCTe("Inicio", QDateTime(d1, QTime(0, 0)), FieldType::DateTime)
                      << parametroDoCTe("Fim", QDateTime(d2.addDays(1), QTime(0, 0)), FieldType::DateTime);
@@ -92,7 +99,7 @@ PesquisaImpCTe pesquisaImpCTe(const QString &tipo, const QVariant &inicio, const
     } else {
         p.sql = base + sqlDoCTe(consulta::Nenhum);
     }
-    p.sql += sqlDoCTe(consulta::OrdemDoDacte);
+    p.sql += sqlDoCTe(ordem);
     return p;
 }
 
@@ -366,7 +373,9 @@ void registraServidorCTe(appserver::Server &server, appserver::DbService *databa
     using appserver::MethodRight;
     const QString operacional = QLatin1String(remote::identity::Operacional.progId);
     const QStringList telas = cte::server::telasDoCTe();
-    server.methods().add(operacional, QStringLiteral("ImpressaoCTe"), MethodRight::menu(telas), impressaoCTe);
+    // the accounting files list the period's CT-e through the same search; the other CT-e methods keep theirs
+    server.methods().add(operacional, QStringLiteral("ImpressaoCTe"),
+                         MethodRight::menu(QStringList(telas) << QStringLiteral("Form_Sped") << QStringLiteral("Form_SpedPhoenix")), impressaoCTe);
     // the cancellation screen marks the DACTE it previews as printed too
     server.methods().add(operacional, QStringLiteral("CTeImpresso"), MethodRight::menu(QStringList(telas) << QStringLiteral("Form_CancelaCTe")
                                                                                       << QStringLiteral("Form_ImpressaoCTe")),

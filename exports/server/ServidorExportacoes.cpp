@@ -8,12 +8,16 @@
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
+#include "appserver/db/DadoDaInstalacao.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Schema.h"
 #include "invoices/server/ServidorLancamento.h"
 #include "registers/server/MenuDoModulo.h"
 #include "registers/server/ServidorClientes.h"
+
+#include <QRegularExpression>
+#include "exports/Instalacao.h"
 
 namespace {
 
@@ -123,6 +127,13 @@ void semeiaConhecimentos(db::Connection &c, const QDateTime &agora)
             c.exec(QStringLiteral("Insert into ConhecimentoAFaturar (FilialLancamento, Controle) values ('01', :K)"),
                    {textoDaSemente("K", controle)});
         }
+        // the SPED-structured files' parties beyond the three: a redispatch carrier and a consignee
+        if (n == 3)
+            c.exec(QStringLiteral("Update CONHECIMENTO set CnpjRedespacho=:R where FilialLancamento='01' and Controle=:K"),
+                   {textoDaSemente("R", cnpj(1)), textoDaSemente("K", controle)});
+        if (n == 2)
+            c.exec(QStringLiteral("Update CONHECIMENTO set CnpjConsignatario=:R where FilialLancamento='01' and Controle=:K"),
+                   {textoDaSemente("R", cnpj(3)), textoDaSemente("K", controle)});
         // the accounting files' case of a bill the Contmatic file declares as tax substitution
         if (n == 3)
             c.exec(QStringLiteral("Insert into ConhecimentoObservacao (FilialLancamento, Controle, Linha, Observacao) values ('01', :K, '001', "
@@ -210,6 +221,8 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2831", "0600", "Integração Contabilidade Folhamatic", "001.293", "Form_ContabilFolhamatic"},
             {"2832", "0600", "Integração Contabilidade CucaWin 2009 B.1 ou Superior", "001.294", "Form_ContabilCucaWin2009"},
             {"2833", "0600", "Integração Contabilidade (FOLHAMATIC) ", "001.295", "Form_ImportarFolhamatic"},
+            {"2834", "0600", "Geração Arquivo Exportação Sped", "001.296", "Form_Sped"},
+            {"2835", "0600", "Geração Arquivo Exportação G5", "001.297", "Form_SpedPhoenix"},
         });
         menu.commit();
     }
@@ -233,6 +246,26 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
     // the branches' company codes in the accounting systems of the ".FML" files
     c.exec(QStringLiteral("Update FILIAL set CodigoEmpresaFolhamatic='0001' where Filial='01' and Coalesce(CodigoEmpresaFolhamatic, '')=''"));
     c.exec(QStringLiteral("Update FILIAL set CodigoEmpresaFolhamatic='0002' where Filial='02' and Coalesce(CodigoEmpresaFolhamatic, '')=''"));
+    // branch 01's rates and accountant for the SPED-structured files, and the installation's own
+    // establishment: branch 01 itself
+    c.exec(QStringLiteral("Update FILIAL set PIS=0.65, COFINS=3, NomeDoContabilista='ROSANGELA MACHADO CONTABIL', "
+                          "CPFNomeDoContabilista='284.613.570-35', CRCNomeDoContabilista='1SP214433/O-8', TipoDeEnderecoContabilista='RUA', "
+                          "EnderecoContabilista='DOS CONTADORES', NumeroContabilista='88', BairroContabilista='CENTRO', "
+                          "CidadeContabilista='SAO PAULO', UfContabilista='SP', CepContabilista='01002-000', "
+                          "TelefoneContabilista='(11) 3104-2200' where Filial='01' and Coalesce(NomeDoContabilista, '')=''"));
+    const auto filial = c.query(QStringLiteral("Select F.Cnpj, F.Uf, F.Inscricao, (Select Min(X.CodigoIBGE) from Cidade X where X.Cidade=F.Cidade "
+                                               "and X.Uf=F.Uf), E.RazaoSocial from FILIAL F left join EMPRESA E on (E.Empresa=F.Empresa) "
+                                               "where F.Filial='01'"));
+    if (!filial.rows.isEmpty()) {
+        const auto &f = filial.rows.first();
+        const QString ibge = f.value(3).toString();
+        namespace k = exports::instalacao::chave;
+        db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(k::CnpjDoEstabelecimentoSped), f.value(0).toString().remove(QRegularExpression(QStringLiteral("\\D"))));
+        db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(k::NomeDoEstabelecimentoSped), f.value(4).toString());
+        db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(k::UfDoEstabelecimentoSped), f.value(1).toString());
+        db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(k::InscricaoDoEstabelecimentoSped), f.value(2).toString().remove(QRegularExpression(QStringLiteral("\\D"))));
+        db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(k::MunicipioDoEstabelecimentoSped), ibge.mid(0, 2) + ibge.mid(3, 3) + ibge.mid(7, 2));
+    }
     if (c.scalar(QStringLiteral("Select Count(*) from NOTAFISCALDESAIDA where FilialLancamento='01' and Controle='000000870101'")).toInt() == 0)
         semeiaNotasDeSaida(c, server.clock().now());
     tx.commit();

@@ -173,6 +173,72 @@ TEST_F(CTeNoServidor, eachSearchKindFindsTheBranchsBillsOfItsStatusPeriodAndSeri
         EXPECT_EQ(controles(c.args), c.esperados) << c.nome;
 }
 
+// The accounting files' two kinds: the branch's bills of the series entered, or issued, in the
+// period (a bill issued late on the last day included), by number whatever their status; the
+// earlier kinds keep their order.
+TEST_F(CTeNoServidor, theAccountingKindsListByEntryOrByIssueDateInNumberOrder)
+{
+    const QDate d15(2026, 12, 15), d16(2026, 12, 16);
+    const CteDoTeste ctes[] = {
+        {"01", "000000000021", "UNI", "100", nullptr, "FRETE CALCULADO", d15, "35261211111111000111570010000000211000000211"},
+        {"01", "000000000022", "UNI", "000", nullptr, "AGUARDANDO CALCULO", d16},
+        {"01", "000000000023", "NF", "100", nullptr, "FRETE CALCULADO", d16},
+        {"02", "000000000024", "UNI", "100", nullptr, "FRETE CALCULADO", d16},
+        {"01", "000000000025", "UNI", "135", nullptr, "FRETE CALCULADO", QDate(2026, 12, 1)},
+    };
+    for (const CteDoTeste &c : ctes)
+        cte(c);
+    // issued a day after their entry, the second one late on the 17th; numbers in reverse
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DataDeEmissao=DataDeCadastro"));
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET DataDeEmissao=:D, Conhecimento='00000001' WHERE Controle='000000000022'"),
+             {data::Param{QStringLiteral("D"), QDateTime(kHoje, QTime(23, 30)), data::FieldType::DateTime}});
+    const struct {
+        const char *nome;
+        remote::Args args;
+        QStringList esperados;
+    } casos[] = {
+        {"entered 15-17, by number", {"DataDeCadastro", d15, kHoje, "01", "", "UNI"}, {"000000000022", "000000000021"}},
+        {"issued 16-17, by number", {"DataDeEmissao", d16, kHoje, "01", "", "UNI"}, {"000000000022"}},
+        {"issued in the month, by number", {"DataDeEmissao", QDate(2026, 12, 1), kHoje, "01", "", "UNI"},
+         {"000000000022", "000000000021", "000000000025"}},
+        {"series NF", {"DataDeCadastro", d15, kHoje, "01", "", "NF"}, {"000000000023"}},
+        {"branch 02", {"DataDeEmissao", d15, kHoje, "02", "", "UNI"}, {"000000000024"}},
+        {"no dates", {"DataDeEmissao", QVariant(), QVariant(), "01", "", "UNI"}, {}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(controles(c.args), c.esperados) << c.nome;
+    // the columns the accounting files read come with the rows
+    ClientDataSet ds;
+    pesquisa(ds, {"DataDeCadastro", d15, kHoje, "01", "", "UNI"});
+    for (const char *coluna : {"Percentual", "RazaoSocialRFrete", "InscricaoRFrete", "TipoDeEnderecoRFrete", "EnderecoRFrete", "NumeroRFrete",
+                               "BairroRFrete", "IBGERemetente", "IBGEDestinatario", "IBGERemOriginal", "InscricaoRemetente",
+                               "InscricaoDestinatario", "CnpjConsignatario", "CnpjRedespacho", "FreteAdeme", "RazaoSocialRemetente"})
+        EXPECT_NE(ds.findField(QLatin1String(coluna)), nullptr) << coluna;
+}
+
+// The search's right reaches the two accounting screens; the CT-e's other methods keep theirs.
+TEST(CTeDireitos, theAccountingScreensSearchButDoNothingElseOfTheCTe)
+{
+    test::BancoDoTeste banco{"cvcte_"};
+    CV_REQUIRE_ENGINE();
+    banco.opcoes.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("01")};
+    test::ServerFixture f(banco.opcoes);
+    db::ConnectionHandle semCTe = f.connection();
+    semCTe->exec(QStringLiteral("DELETE FROM PerfisAcessos WHERE Form='Form_CTe'"));
+    auto db = f.connection();
+    remote::ConnectionBroker &op = f.broker(remote::identity::Operacional);
+    const remote::Args busca{"DataDeEmissao", kHoje, kHoje, "01", "", "UNI"};
+    EXPECT_THROW(op.appServer().call(QStringLiteral("ImpressaoCTe"), busca), data::RemoteError) << "no screen of the CT-e yet";
+    for (const char *tela : {"Form_Sped", "Form_SpedPhoenix"}) {
+        db->exec(QStringLiteral("DELETE FROM PerfisAcessos WHERE Id='9999'"));
+        db->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) VALUES ('01', '0001', '9999', '0600', :F)"),
+                 {pc("F", QLatin1String(tela))});
+        EXPECT_NO_THROW(op.appServer().call(QStringLiteral("ImpressaoCTe"), busca)) << tela;
+        EXPECT_THROW(op.appServer().call(QStringLiteral("CTeImpresso"), {"01", "000000000001"}), data::RemoteError) << tela;
+        EXPECT_THROW(op.appServer().call(QStringLiteral("RetornaCTeParaEnvio"), {"01", "000000000001", ""}), data::RemoteError) << tela;
+    }
+}
+
 // The branch the workstation names is read only for a user who sees every branch: anyone else
 // lists his session's own branch's bills whatever branch he names.
 TEST_F(CTeNoServidor, aUserOfOneBranchListsOnlyHisBranchsBillsWhicheverBranchHeNames)

@@ -1,0 +1,19 @@
+-- The branch's PIS and COFINS rates and its accountant, for the SPED-structured files; kept on
+-- the branch register's page "Integrações". The accountant's e-mail is the branch's
+-- EmailContador, the address the CT-e XML already goes to.
+ALTER TABLE FILIAL ADD COLUMN PIS FLOAT;
+ALTER TABLE FILIAL ADD COLUMN COFINS FLOAT;
+ALTER TABLE FILIAL ADD COLUMN NomeDoContabilista VARCHAR(60);
+ALTER TABLE FILIAL ADD COLUMN CPFNomeDoContabilista VARCHAR(20);
+ALTER TABLE FILIAL ADD COLUMN CRCNomeDoContabilista VARCHAR(20);
+ALTER TABLE FILIAL ADD COLUMN TipoDeEnderecoContabilista VARCHAR(60);
+ALTER TABLE FILIAL ADD COLUMN EnderecoContabilista VARCHAR(60);
+ALTER TABLE FILIAL ADD COLUMN NumeroContabilista VARCHAR(15);
+ALTER TABLE FILIAL ADD COLUMN BairroContabilista VARCHAR(60);
+ALTER TABLE FILIAL ADD COLUMN CidadeContabilista VARCHAR(60);
+ALTER TABLE FILIAL ADD COLUMN UfContabilista CHAR(2);
+ALTER TABLE FILIAL ADD COLUMN CepContabilista VARCHAR(10);
+ALTER TABLE FILIAL ADD COLUMN ComplementoContabilista VARCHAR(60);
+ALTER TABLE FILIAL ADD COLUMN TelefoneContabilista VARCHAR(40);
+ALTER TABLE FILIAL ADD COLUMN FaxContabilista VARCHAR(40);
+ALTER TABLE FILIAL ADD COLUMN CnpjContabilista VARCHAR(20);
