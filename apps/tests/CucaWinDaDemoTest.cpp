@@ -7,6 +7,7 @@
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
 #include "exports/cucawin/TelasCucaWin.h"
+#include "exports/sped/TelasSped.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/ui/MessageSink.h"
@@ -23,6 +24,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -121,4 +123,75 @@ TEST(CucaWinDaDemo, aClerkWritesTheFmlFilesAndChecksThemOutOfTheBox)
     }
     EXPECT_TRUE(folha->edit("Edit_ArquivoGerado")->text().startsWith(QStringLiteral("EXPORTACAO_DE_NFS_")));
     folha->close();
+}
+
+// The SPED-structured files on a fresh demo: the branch register shows branch 01's accountant,
+// SPED lists branch 01's month and writes its seven lines, G5 writes the month's whole file whose
+// last line counts its lines.
+TEST(CucaWinDaDemo, theSpedAndG5FilesOfTheDemoMonth)
+{
+    test::TemporaryHome home;
+    test::ServerFixture f;
+    shell::TConfig &c = test::abreSessaoDoDemo(f);
+    ui::ScopedModalRunner modal([](QDialog &) { return 0; });
+    ui::RecordingMessageSink sink;
+    const QDate hoje = f.connection()->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'"))
+                           .toDateTime()
+                           .date();
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    auto *filiais = qobject_cast<ui::RegisterScreen *>(test::abrePeloMenu(despacho, f, "Form_FilialCadastro"));
+    ASSERT_NE(filiais, nullptr);
+    for (int i = 0; i < 20 && !filiais->dataSet()->active(); ++i)
+        QCoreApplication::processEvents();
+    auto *contabilista = filiais->findChild<QLineEdit *>(QStringLiteral("DBEdit_NomeDoContabilista"));
+    ASSERT_NE(contabilista, nullptr);
+    EXPECT_EQ(contabilista->text(), QStringLiteral("ROSANGELA MACHADO CONTABIL"));
+    filiais->close();
+
+    auto *sped = qobject_cast<exports::sped::TForm_Sped *>(test::abrePeloMenu(despacho, f, "Form_Sped"));
+    ASSERT_NE(sped, nullptr);
+    sped->DateTimePicker_Inicio->setDate(hoje.addDays(-30));
+    sped->Gerar->click();
+    EXPECT_EQ(sink.texts().join(u'\n'), QString::fromUtf8("Não há registros pesquisados para geração de arquivo Sped.")) << "no search yet";
+    sped->BitBtn_Pesquisar->click();
+    ASSERT_GT(sped->ClientDataSet_CTe->recordCount(), 0) << sink.texts().join(u'\n').toStdString();
+    sink.clear();
+    sped->Gerar->click();
+    const QStringList linhas = linhasDoArquivo(sped->caminho("Edit_Sped"));
+    ASSERT_EQ(linhas.size(), 7) << sink.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("|0000|002|0|||")));
+    EXPECT_TRUE(linhas[2].startsWith(QStringLiteral("|0100|ROSANGELA MACHADO CONTABIL|28461357035|")));
+    EXPECT_TRUE(linhas[5].startsWith(QStringLiteral("|0140|11222333000181|"))) << linhas[5].toStdString();
+    EXPECT_EQ(sped->Memo_Arquivo->toPlainText().split(u'\n'), linhas);
+    EXPECT_FALSE(sped->Gerar->isEnabled()) << "a second run needs the screen reopened";
+    EXPECT_TRUE(sped->BitBtn_Pesquisar->isEnabled());
+    sped->close();
+
+    auto *g5 = qobject_cast<exports::sped::TForm_SpedPhoenix *>(test::abrePeloMenu(despacho, f, "Form_SpedPhoenix"));
+    ASSERT_NE(g5, nullptr);
+    g5->DateTimePicker_Inicio->setDate(hoje.addDays(-30));
+    g5->BitBtn_Pesquisar->click();
+    ASSERT_GT(g5->ClientDataSet_CTe->recordCount(), 0);
+    sink.clear();
+    g5->Gerar->click();
+    const QStringList todas = linhasDoArquivo(g5->caminho("Edit_Sped"));
+    ASSERT_FALSE(todas.isEmpty()) << sink.texts().join(u'\n').toStdString();
+    EXPECT_EQ(todas.last(), QStringLiteral("|9999|%1|").arg(todas.size()));
+    EXPECT_EQ(todas.filter(QRegularExpression(QStringLiteral("^\\|D100\\|"))).size(), g5->ClientDataSet_CTe->recordCount());
+    EXPECT_FALSE(todas.filter(QRegularExpression(QStringLiteral("^\\|0150\\|20500100101\\|"))).isEmpty()) << "a party of the period";
+    EXPECT_FALSE(todas.filter(QRegularExpression(QStringLiteral("^\\|0150\\|61205004000109\\|"))).isEmpty()) << "the consignee";
+    EXPECT_TRUE(sink.texts().join(u'\n').endsWith(QStringLiteral(" foi Gerado com Sucesso...")));
+    // the demo's invented state registrations fail their check digits: each party is listed and still written
+    const QStringList faltas = g5->Memo_Erros->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_FALSE(faltas.isEmpty());
+    for (const QString &l : faltas)
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^ (CNPJ Inválido |Inscrição inválida CNPJ .* IE |Inscrição suspeita CNPJ \\d+ IE ISENTO - UF )"))
+                        .match(l)
+                        .hasMatch())
+            << l.toStdString();
+    g5->close();
 }

@@ -114,9 +114,9 @@ void semeiaConhecimentos(db::Connection &c, const QDateTime &agora)
         c.exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
                               "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, CifFob, "
                               "Volumes, Peso, ValorDaNota, FreteTotal, FreteBaseDeCalculo, FreteAliquotaIcms, FreteIcms, ClasseCfop, "
-                              "Cfop, LocalDeColeta, LocalDeEntrega, DataDeEmissao, SituacaoDaImpressaoDoCtrc, AIDF, Empresa) values "
+                              "Cfop, LocalDeColeta, LocalDeEntrega, DataDeEmissao, DataDeCadastro, SituacaoDaImpressaoDoCtrc, AIDF, Empresa) values "
                               "('01', :K, '01', '01', '02', 'UNI', :N, :Rem, :Des, :Pag, 'CIF', :Vol, 120, :Nota, :Frete, :Frete, "
-                              ":Aliq, :Icms, '5', '5353', '000001', :Entrega, :D, :Sit, '', '01')"),
+                              ":Aliq, :Icms, '5', '5353', '000001', :Entrega, :D, :D, :Sit, '', '01')"),
                {textoDaSemente("K", controle), textoDaSemente("N", numero), textoDaSemente("Rem", cnpj(b.remetente)),
                 textoDaSemente("Des", cnpj(b.destinatario)), textoDaSemente("Pag", cnpj(b.pagador)), Param{QStringLiteral("Vol"), 2 + n},
                 Param{QStringLiteral("Nota"), b.frete * 20}, Param{QStringLiteral("Frete"), b.frete}, Param{QStringLiteral("Aliq"), b.aliquota},
@@ -219,7 +219,7 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2829", "0600", "Integração Contabilidade (CONTMATIC) - Versão 2", "001.291", "Form_ImportarContimatic2"},
             {"2830", "0600", "Integração Contabilidade CucaWin", "001.292", "Form_ContabilCucaWin"},
             {"2831", "0600", "Integração Contabilidade Folhamatic", "001.293", "Form_ContabilFolhamatic"},
-            {"2832", "0600", "Integração Contabilidade CucaWin 2009 B.1 ou Superior", "001.294", "Form_ContabilCucaWin2009"},
+            {"2832", "0600", "Integração Contabilidade CucaWin 2009 B.1", "001.294", "Form_ContabilCucaWin2009"},
             {"2833", "0600", "Integração Contabilidade (FOLHAMATIC) ", "001.295", "Form_ImportarFolhamatic"},
             {"2834", "0600", "Geração Arquivo Exportação Sped", "001.296", "Form_Sped"},
             {"2835", "0600", "Geração Arquivo Exportação G5", "001.297", "Form_SpedPhoenix"},

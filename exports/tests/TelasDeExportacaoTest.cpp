@@ -331,6 +331,13 @@ TEST_F(TelasDeExportacao, everyStatementPreparesOnTheEngine)
                               Param{QStringLiteral("Emissao2"), QDateTime(QDate(2026, 6, 30), QTime(23, 59, 59)), data::FieldType::DateTime}};
     for (const char *sql : {consulta::Conhecimentos2009, consulta::NotasDos2009})
         EXPECT_NO_THROW(db->query(QString::fromUtf8(sql), do2009)) << sql;
+    for (const char *sql : {consulta::FilialEContabilista, consulta::PisCofinsDaFilial})
+        EXPECT_NO_THROW(db->query(QString::fromUtf8(sql), {texto("Filial", "01")})) << sql;
+    const data::Params doG5{texto("TipoDeContato", "TELEFONE COMERCIAL"), texto("Situacao1", "CANCELADO"), texto("Situacao2", "DOCUMENTO IMPRESSO"),
+                            Param{QStringLiteral("Inicio"), QDateTime(QDate(2026, 6, 1), QTime(0, 0)), data::FieldType::DateTime},
+                            Param{QStringLiteral("Fim"), QDateTime(QDate(2026, 6, 30), QTime(23, 59, 59)), data::FieldType::DateTime}};
+    for (const char *sql : consulta::ParticipantesG5)
+        EXPECT_NO_THROW(db->query(QString::fromUtf8(sql), doG5)) << sql;
     for (const auto &c : casos)
         EXPECT_NO_THROW(db->query(QString::fromUtf8(c.sql), c.params)) << c.sql;
     EXPECT_EQ(db->query(QString::fromUtf8(consulta::ConhecimentosFortes55), periodo).rows.size(), 3);
