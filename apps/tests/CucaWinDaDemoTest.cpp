@@ -13,6 +13,7 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RegisterScreen.h"
+#include "shell/Formatacao.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TextoDoPdf.h"
@@ -23,7 +24,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTableView>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -185,6 +190,7 @@ TEST(CucaWinDaDemo, theSpedAndG5FilesOfTheDemoMonth)
     EXPECT_FALSE(todas.filter(QRegularExpression(QStringLiteral("^\\|0150\\|20500100101\\|"))).isEmpty()) << "a party of the period";
     EXPECT_FALSE(todas.filter(QRegularExpression(QStringLiteral("^\\|0150\\|61205004000109\\|"))).isEmpty()) << "the consignee";
     EXPECT_TRUE(sink.texts().join(u'\n').endsWith(QStringLiteral(" foi Gerado com Sucesso...")));
+    EXPECT_FALSE(g5->Gerar->isEnabled()) << "a second run needs the screen reopened";
     // the demo's invented state registrations fail their check digits: each party is listed and still written
     const QStringList faltas = g5->Memo_Erros->toPlainText().split(u'\n', Qt::SkipEmptyParts);
     EXPECT_FALSE(faltas.isEmpty());
@@ -194,4 +200,36 @@ TEST(CucaWinDaDemo, theSpedAndG5FilesOfTheDemoMonth)
                         .hasMatch())
             << l.toStdString();
     g5->close();
+
+    // the percentage mode only on its installations; the grid's order is the file's
+    auto *ordem = qobject_cast<exports::sped::TForm_SpedPhoenix *>(test::abrePeloMenu(despacho, f, "Form_SpedPhoenix"));
+    ASSERT_NE(ordem, nullptr);
+    const auto ctrlP = [&] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier, QStringLiteral("\x10"));
+        QCoreApplication::sendEvent(ordem->DBGrid1, &e);
+    };
+    ctrlP();
+    EXPECT_FALSE(ordem->CurrencyEdit_FatorG5->isVisibleTo(ordem));
+    c.NomeFantasia = QStringLiteral("CALVENTO");
+    ctrlP();
+    EXPECT_TRUE(ordem->CurrencyEdit_FatorG5->isVisibleTo(ordem));
+    ctrlP();
+    EXPECT_FALSE(ordem->CurrencyEdit_FatorG5->isVisibleTo(ordem));
+    c.NomeFantasia = QStringLiteral("DEMONSTRACAO");
+    ordem->DateTimePicker_Inicio->setDate(hoje.addDays(-30));
+    ordem->BitBtn_Pesquisar->click();
+    emit ordem->DBGrid1->horizontalHeader()->sectionClicked(3);
+    QStringList daGrade;
+    for (ordem->ClientDataSet_CTe->first(); !ordem->ClientDataSet_CTe->eof(); ordem->ClientDataSet_CTe->next())
+        daGrade << shell::IncrementaComZeros(ordem->ClientDataSet_CTe->fieldByName(QStringLiteral("Conhecimento"))->asString().trimmed(), 0, 9);
+    QStringList porNumero = daGrade;
+    porNumero.sort();
+    ASSERT_NE(daGrade, porNumero) << "the sender's order is not the number's on the demo";
+    ordem->Gerar->click();
+    QStringList doArquivo;
+    for (const QString &l : linhasDoArquivo(ordem->caminho("Edit_Sped")))
+        if (l.startsWith(QStringLiteral("|D100|")))
+            doArquivo << l.section(u'|', 9, 9);
+    EXPECT_EQ(doArquivo, daGrade);
+    ordem->close();
 }

@@ -126,12 +126,13 @@ TelaSped::TelaSped(bool g5, remote::ConnectionBroker *operacional, QWidget *pare
     QList<data::DataSetModel::Column> colunas{{QStringLiteral("FilialOrigem"), QStringLiteral("Filial"), 45, {}},
                                               {QStringLiteral("Conhecimento"), QStringLiteral("CT-e"), 90, {}}};
     if (g5)
-        colunas << data::DataSetModel::Column{QStringLiteral("DataDeEmissao"), QString::fromUtf8("Emissão"), 130, {}};
+        colunas << data::DataSetModel::Column{QStringLiteral("DataDeEmissao"), QString::fromUtf8("Emissão"), 140, {}};
     colunas << data::DataSetModel::Column{QStringLiteral("RazaoSocialRemetente"), QStringLiteral("Remetente"), 260, {}};
     if (g5)
         colunas << data::DataSetModel::Column{QStringLiteral("FreteTotal"), QStringLiteral("Frete Total"), 90, {}};
     DBGrid1 = registers::novaGrade(this, "DBGrid1", ClientDataSet_CTe, colunas);
     registers::ordenaPeloTitulo(DBGrid1);
+    DBGrid1->setWordWrap(false);
     PageControl_CTe->addTab(DBGrid1, QStringLiteral("Registro Encontrados"));
     const auto memo = [this](const char *nome, const QString &pagina) {
         auto *m = new QPlainTextEdit(PageControl_CTe);
@@ -148,7 +149,7 @@ TelaSped::TelaSped(bool g5, remote::ConnectionBroker *operacional, QWidget *pare
     PageControl_CTe->setCurrentIndex(0);
     if (auto *raiz = qobject_cast<QVBoxLayout *>(layout()))
         raiz->insertWidget(raiz->count() - 1, PageControl_CTe, 10);
-    resize(760, 520);
+    resize(860, 560);
     // the run reads the list it has; only the participants' selection shows the wait window
     execucao().mostraEspera = [](const QString &texto) {
         if (!texto.isEmpty())
