@@ -25,14 +25,6 @@ QString data8(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yy")); }
 QString inscricao(const QString &i, int largura) { return texto(i.trimmed().remove(u'.'), largura); }
 const QString Zeros14 = QStringLiteral("00000000000000");
 
-void abreContMaster(data::ClientDataSet *ds, const char *sql, const data::Params &params)
-{
-    ds->close();
-    ds->setCommandText(QString::fromUtf8(sql));
-    for (const data::Param &p : params)
-        ds->setParam(p.name, p.value);
-    ds->open();
-}
 
 frame::DeclaracaoDaExportacao declaracaoContMaster(const QDate &hoje)
 {
@@ -118,13 +110,13 @@ void TForm_ContiMasterVersaoHum::gera()
         return x;
     }();
     p.seleciona = [&] {
-        abreContMaster(ClientDataSet_Conhecimento, consulta::ConhecimentosContMaster, dosConhecimentos);
+        frame::abreSelecao(ClientDataSet_Conhecimento, consulta::ConhecimentosContMaster, dosConhecimentos);
         return ClientDataSet_Conhecimento->recordCount();
     };
     p.escreve = [&](ExecucaoDaExportacao &run) {
         const int f = run.arquivo(caminho("Edit_Cliente"), false);
         // every bill's invoices in one read, in the server's order per bill
-        abreContMaster(ClientDataSet_NotaFiscal, consulta::NotasContMaster, dosConhecimentos);
+        frame::abreSelecao(ClientDataSet_NotaFiscal, consulta::NotasContMaster, dosConhecimentos);
         QHash<QString, QList<NotaContMaster>> notas;
         data::ClientDataSet *n = ClientDataSet_NotaFiscal;
         for (n->first(); !n->eof(); n->next())
@@ -163,7 +155,7 @@ void TForm_ContiMasterVersaoHum::gera()
             x << data::Param{QStringLiteral("TipoDeContato"), QStringLiteral("TELEFONE COMERCIAL"), data::FieldType::String}
               << data::Param{QStringLiteral("Situacao1"), QStringLiteral("CANCELADO"), data::FieldType::String}
               << data::Param{QStringLiteral("Situacao2"), QStringLiteral("DOCUMENTO IMPRESSO"), data::FieldType::String};
-            abreContMaster(ClientDataSet_Cliente, consulta::ClientesContMaster, x);
+            frame::abreSelecao(ClientDataSet_Cliente, consulta::ClientesContMaster, x);
         });
         data::ClientDataSet *k = ClientDataSet_Cliente;
         const auto tk = [k](const char *nome) { return k->fieldByName(QLatin1String(nome))->asString(); };

@@ -80,14 +80,6 @@ frame::DeclaracaoDaExportacao declaracaoContmatic(TelaContmatic tela, const QDat
     return d;
 }
 
-void abreContmatic(data::ClientDataSet *ds, const char *sql, const data::Params &params)
-{
-    ds->close();
-    ds->setCommandText(QString::fromUtf8(sql));
-    for (const data::Param &p : params)
-        ds->setParam(p.name, p.value);
-    ds->open();
-}
 
 ConhecimentoContmatic leContmatic(const data::ClientDataSet &ds, bool primeira)
 {
@@ -209,7 +201,7 @@ void TForm_ImportarCTRCLonverde::gera()
         data::Params x = parametros(QStringLiteral("Filial"), QStringLiteral("DataIni"), QStringLiteral("DataFim"));
         x << data::Param{QStringLiteral("Serie"), QStringLiteral("UNI"), data::FieldType::String}
           << data::Param{QStringLiteral("SubstTributaria"), QStringLiteral("%SUBST TRIBUTARIA%"), data::FieldType::String};
-        abreContmatic(ClientDataSet_Arquivo, consulta::ConhecimentosContmatic, x);
+        frame::abreSelecao(ClientDataSet_Arquivo, consulta::ConhecimentosContmatic, x);
         return ClientDataSet_Arquivo->recordCount();
     };
     p.escreve = [this, jlm](ExecucaoDaExportacao &run) {
@@ -234,27 +226,28 @@ TForm_ImportarContimatic2::TForm_ImportarContimatic2(remote::ConnectionBroker *l
     ClientDataSet_Arquivo = registers::novoDataSet(this, "ClientDataSet_Arquivo", operacional(), QStringLiteral("DataSetProvider_Geral"));
 }
 
-void TForm_ImportarContimatic2::gera()
+// The second file and the older Folhamatic file: a line per bill of a registered sender.
+static void geraPorRemetente(frame::TelaDeExportacao &tela, data::ClientDataSet *ds, QString (*registro)(const ConhecimentoContmatic &))
 {
     ExecucaoDaExportacao::Passos p;
     p.espera = QStringLiteral("Aguarde! Pesquisando Conhecimentos...");
     p.semMovimento = QString::fromUtf8("Não há Movimento para o Período Informado");
-    p.seleciona = [this] {
-        abreContmatic(ClientDataSet_Arquivo, consulta::ConhecimentosContmatic2,
-                      parametros(QStringLiteral("Filial"), QStringLiteral("DataIni"), QStringLiteral("DataFim")));
-        return ClientDataSet_Arquivo->recordCount();
+    p.seleciona = [&] {
+        frame::abreSelecao(ds, consulta::ConhecimentosContmatic2, tela.parametros(QStringLiteral("Filial"), QStringLiteral("DataIni"), QStringLiteral("DataFim")));
+        return ds->recordCount();
     };
-    p.escreve = [this](ExecucaoDaExportacao &run) {
-        const int f = run.arquivo(caminho("Edit1"), true);
-        data::ClientDataSet *ds = ClientDataSet_Arquivo;
+    p.escreve = [&](ExecucaoDaExportacao &run) {
+        const int f = run.arquivo(tela.caminho("Edit1"), true);
         for (ds->first(); !ds->eof(); ds->next()) {
-            run.linha(f, registroContmatic2(leContmatic(*ds, false)));
+            run.linha(f, registro(leContmatic(*ds, false)));
             run.passo();
         }
     };
     p.mensagemFinal = [] { return QStringLiteral("Arquivo Gerado com Sucesso!"); };
-    execucao().executa(p);
+    tela.execucao().executa(p);
 }
+
+void TForm_ImportarContimatic2::gera() { geraPorRemetente(*this, ClientDataSet_Arquivo, registroContmatic2); }
 
 TForm_ImportarFolhamatic::TForm_ImportarFolhamatic(remote::ConnectionBroker *licenca, QWidget *parent, const QDate &hoje)
     : TelaDeExportacao(declaracaoContmatic(TelaContmatic::Folhamatic, hoje), shell::brokerDaTela(licenca, QStringLiteral("Operacional")), parent)
@@ -262,28 +255,7 @@ TForm_ImportarFolhamatic::TForm_ImportarFolhamatic(remote::ConnectionBroker *lic
     ClientDataSet_Arquivo = registers::novoDataSet(this, "ClientDataSet_Arquivo", operacional(), QStringLiteral("DataSetProvider_Geral"));
 }
 
-void TForm_ImportarFolhamatic::gera()
-{
-    ExecucaoDaExportacao::Passos p;
-    p.espera = QStringLiteral("Aguarde! Pesquisando Conhecimentos...");
-    p.semMovimento = QString::fromUtf8("Não há Movimento para o Período Informado");
-    p.seleciona = [this] {
-        // the bills of the second Contmatic file: the branch's origin, every series and status, a registered sender
-        abreContmatic(ClientDataSet_Arquivo, consulta::ConhecimentosContmatic2,
-                      parametros(QStringLiteral("Filial"), QStringLiteral("DataIni"), QStringLiteral("DataFim")));
-        return ClientDataSet_Arquivo->recordCount();
-    };
-    p.escreve = [this](ExecucaoDaExportacao &run) {
-        const int f = run.arquivo(caminho("Edit1"), true);
-        data::ClientDataSet *ds = ClientDataSet_Arquivo;
-        for (ds->first(); !ds->eof(); ds->next()) {
-            run.linha(f, registroCtrcS(leContmatic(*ds, false)));
-            run.passo();
-        }
-    };
-    p.mensagemFinal = [] { return QStringLiteral("Arquivo Gerado com Sucesso!"); };
-    execucao().executa(p);
-}
+void TForm_ImportarFolhamatic::gera() { geraPorRemetente(*this, ClientDataSet_Arquivo, registroCtrcS); }
 
 void registraTelasContmatic()
 {

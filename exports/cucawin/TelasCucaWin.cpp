@@ -28,14 +28,6 @@ using frame::ExecucaoDaExportacao;
 
 data::Param textoFml(const char *n, const QString &v) { return data::Param{QLatin1String(n), v, data::FieldType::String}; }
 
-void abreFml(data::ClientDataSet *ds, const char *sql, const data::Params &params)
-{
-    ds->close();
-    ds->setCommandText(QString::fromUtf8(sql));
-    for (const data::Param &p : params)
-        ds->setParam(p.name, p.value);
-    ds->open();
-}
 
 QString t(const data::ClientDataSet &ds, const char *n) { return ds.fieldByName(QLatin1String(n))->asString(); }
 double v(const data::ClientDataSet &ds, const char *n) { return ds.fieldByName(QLatin1String(n))->asFloat(); }
@@ -130,9 +122,9 @@ ConteudoFml TelaFml::leConhecimentos(ExecucaoDaExportacao *run, const data::Para
     ConteudoFml c;
     const auto abre = [&](const char *espera, data::ClientDataSet *x, const char *sql) {
         if (run)
-            run->seleciona(QString::fromUtf8(espera), [&] { abreFml(x, sql, p); });
+            run->seleciona(QString::fromUtf8(espera), [&] { frame::abreSelecao(x, sql, p); });
         else
-            abreFml(x, sql, p);
+            frame::abreSelecao(x, sql, p);
     };
     abre("Aguarde! Pesquisando Conhecimentos...Reg-E200 e E201", ClientDataSet_Conhecimento, consulta::ConhecimentosFml);
     abre("Aguarde! Pesquisando Notas Fiscais...Reg-E220", ClientDataSet_NotaFiscal, consulta::NotasDosConhecimentosFml);
@@ -178,16 +170,16 @@ ConteudoFml TelaFml::leConhecimentos(ExecucaoDaExportacao *run, const data::Para
 ConteudoFml TelaFml::leNotas(ExecucaoDaExportacao &run, const data::Params &p)
 {
     ConteudoFml c;
-    run.seleciona(QStringLiteral("Aguarde! Pesquisando Produtos...Reg-E020"), [&] { abreFml(ClientDataSet_Produtos, consulta::ProdutosFml, p); });
+    run.seleciona(QStringLiteral("Aguarde! Pesquisando Produtos...Reg-E020"), [&] { frame::abreSelecao(ClientDataSet_Produtos, consulta::ProdutosFml, p); });
     for (data::ClientDataSet *x = ClientDataSet_Produtos; !x->eof(); x->next())
         c.produtos << ProdutoFml{t(*x, "CodigoDoProduto"), t(*x, "Descricao"), t(*x, "Unidade"), d(*x, "UltimaAtualizacao")};
     ClientDataSet_Produtos->close();
     // the invoices, their items and their CFOP rows in one read each for the whole period
     run.seleciona(QString::fromUtf8("Aguarde! Pesquisando N.F Saída...Reg-E200 e E201"), [&] {
-        abreFml(ClientDataSet_NotaFiscalSaida, consulta::NotasDeSaidaFml, p);
-        abreFml(ClientDataSet_Cfop, consulta::CfopsFml, p + data::Params{textoFml("TipoDeOperacao", QStringLiteral("SAIDA"))});
+        frame::abreSelecao(ClientDataSet_NotaFiscalSaida, consulta::NotasDeSaidaFml, p);
+        frame::abreSelecao(ClientDataSet_Cfop, consulta::CfopsFml, p + data::Params{textoFml("TipoDeOperacao", QStringLiteral("SAIDA"))});
     });
-    run.seleciona(QString::fromUtf8("Aguarde! Pesquisando N.Fiscais Saída Itens...Reg-E222"), [&] { abreFml(ClientDataSet_NotaFiscalSaidaItem, consulta::ItensFml, p); });
+    run.seleciona(QString::fromUtf8("Aguarde! Pesquisando N.Fiscais Saída Itens...Reg-E222"), [&] { frame::abreSelecao(ClientDataSet_NotaFiscalSaidaItem, consulta::ItensFml, p); });
     QHash<QString, QList<ItemFml>> itens;
     for (data::ClientDataSet *x = ClientDataSet_NotaFiscalSaidaItem; !x->eof(); x->next())
         itens[chave(*x)] << ItemFml{t(*x, "Sequencia"),   t(*x, "CodigoDoProduto"), v(*x, "AliquotaDeIcms"), v(*x, "Quantidade"),
@@ -254,7 +246,7 @@ void TelaFml::gera()
     passos.espera = QStringLiteral("Aguarde! Pesquisando Clientes...E010");
     passos.semMovimento = QString::fromUtf8("Sem Movimento para este Período");
     passos.seleciona = [&] {
-        abreFml(ClientDataSet_Cliente, conhecimentos ? consulta::ParticipantesFmlDosConhecimentos : consulta::ParticipantesFmlDasNotas,
+        frame::abreSelecao(ClientDataSet_Cliente, conhecimentos ? consulta::ParticipantesFmlDosConhecimentos : consulta::ParticipantesFmlDasNotas,
                 doParticipante);
         return ClientDataSet_Cliente->recordCount();
     };
@@ -289,7 +281,7 @@ void TelaFml::dxBarButton_RelatorioClick()
         try {
             data::Params p = parametros(QString(), QStringLiteral("DataDeEmissaoInicio"), QStringLiteral("DataDeEmissaoFim"));
             p << textoFml("FilialLancamento", filial()) << textoFml("SerieDoConhecimento", QStringLiteral("UNI"));
-            abreFml(ClientDataSet_Conhecimento, consulta::ConhecimentosFml, p);
+            frame::abreSelecao(ClientDataSet_Conhecimento, consulta::ConhecimentosFml, p);
             bills = prosoft::conhecimentosDoDataSet(*ClientDataSet_Conhecimento);
             ClientDataSet_Conhecimento->close();
         } catch (const data::RemoteError &e) {
@@ -382,12 +374,12 @@ QList<Conhecimento2009> TForm_ContabilCucaWin2009::leConhecimentos()
 {
     data::Params p = parametros(QString(), QStringLiteral("Emissao1"), QStringLiteral("Emissao2"));
     p << textoFml("Situacao1", QStringLiteral("DOCUMENTO IMPRESSO")) << textoFml("Situacao2", QStringLiteral("CANCELADO"));
-    abreFml(ClientDataSet_NotaFiscal, consulta::NotasDos2009, p);
+    frame::abreSelecao(ClientDataSet_NotaFiscal, consulta::NotasDos2009, p);
     QHash<QString, QList<NotaDoConhecimentoFml>> notas;
     for (data::ClientDataSet *n = ClientDataSet_NotaFiscal; !n->eof(); n->next())
         notas[chave(*n)] << NotaDoConhecimentoFml{t(*n, "SerieDaNota"), t(*n, "NotaFiscal"), v(*n, "ValorDaNota")};
     ClientDataSet_NotaFiscal->close();
-    abreFml(ClientDataSet_Ctrc, consulta::Conhecimentos2009, p);
+    frame::abreSelecao(ClientDataSet_Ctrc, consulta::Conhecimentos2009, p);
     QList<Conhecimento2009> r;
     for (data::ClientDataSet *b = ClientDataSet_Ctrc; !b->eof(); b->next()) {
         Conhecimento2009 x;
@@ -427,7 +419,7 @@ void TForm_ContabilCucaWin2009::gera()
     passos.escreve = [&](ExecucaoDaExportacao &run) {
         const shell::TConfig &k = shell::Config();
         EmpresaDoArquivo2009 e{k.CnpjEmpresa, k.RazaoSocial, k.Inscricao, {}, k.Uf};
-        abreFml(ClientDataSet_Geral3, consulta::IbgeDaCidade, {textoFml("Cidade", k.Cidade.trimmed()), textoFml("Uf", k.Uf.trimmed())});
+        frame::abreSelecao(ClientDataSet_Geral3, consulta::IbgeDaCidade, {textoFml("Cidade", k.Cidade.trimmed()), textoFml("Uf", k.Uf.trimmed())});
         e.ibge = t(*ClientDataSet_Geral3, "CodigoIBGE");
         ClientDataSet_Geral3->close();
         // the file lies where it is named; its folder is the user's to have

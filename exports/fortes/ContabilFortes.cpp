@@ -34,14 +34,6 @@ using frame::ExecucaoDaExportacao;
 QString u8(const char *s) { return QString::fromUtf8(s); }
 const QString SemMovimento = QString::fromUtf8("Sem Movimento para este Período");
 
-void abre(data::ClientDataSet *ds, const char *sql, const QList<data::Param> &params)
-{
-    ds->close();
-    ds->setCommandText(QString::fromUtf8(sql));
-    for (const data::Param &p : params)
-        ds->setParam(p.name, p.value);
-    ds->open();
-}
 
 QString texto(const data::ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asString(); }
 double numero(const data::ClientDataSet *ds, const char *campo) { return ds->fieldByName(QLatin1String(campo))->asFloat(); }
@@ -106,7 +98,7 @@ ParametrosFortes TelaFortes::parametrosDoArquivo()
     p.usarTabela = usaTabela();
     p.faixas = faixas();
     if (m_versao == Versao::V82) {
-        abre(ClientDataSet_Geral2, consulta::FilialFortes, {textoDoParametro("Filial", filial())});
+        frame::abreSelecao(ClientDataSet_Geral2, consulta::FilialFortes, {textoDoParametro("Filial", filial())});
         if (!ClientDataSet_Geral2->isEmpty()) {
             p.estabelecimento = texto(ClientDataSet_Geral2, "EstabelecimentoFortes");
             p.serieFortes = texto(ClientDataSet_Geral2, "SerieFortes");
@@ -145,7 +137,7 @@ QList<ClienteFortes> TelaFortes::leClientes(ExecucaoDaExportacao &run, const QSt
     else
         params << textoDoParametro("Situacao1", QStringLiteral("CANCELADO")) << textoDoParametro("Situacao2", QStringLiteral("DOCUMENTO IMPRESSO"));
     run.seleciona(espera, [&] {
-        abre(ClientDataSet_Cliente, m_versao == Versao::V82 ? consulta::ClientesFortes82 : consulta::ClientesFortes55, params);
+        frame::abreSelecao(ClientDataSet_Cliente, m_versao == Versao::V82 ? consulta::ClientesFortes82 : consulta::ClientesFortes55, params);
     });
     QList<ClienteFortes> out;
     data::ClientDataSet *ds = ClientDataSet_Cliente;
@@ -193,7 +185,7 @@ DadosFortes TelaFortes::leDados(ExecucaoDaExportacao &run)
     if (m_versao == Versao::V82)
         params << textoDoParametro("SituacaoDaImpressaoDoCtrc", QStringLiteral("AGUARDANDO IMPRESSAO"))
                << textoDoParametro("SerieDoConhecimento", QStringLiteral("UNI"));
-    abre(ClientDataSet_Conhecimento, m_versao == Versao::V82 ? consulta::ConhecimentosFortes82 : consulta::ConhecimentosFortes55, params);
+    frame::abreSelecao(ClientDataSet_Conhecimento, m_versao == Versao::V82 ? consulta::ConhecimentosFortes82 : consulta::ConhecimentosFortes55, params);
     data::ClientDataSet *ds = ClientDataSet_Conhecimento;
     QHash<QString, int> indice;
     for (ds->first(); !ds->eof(); ds->next()) {
@@ -234,7 +226,7 @@ DadosFortes TelaFortes::leDados(ExecucaoDaExportacao &run)
                << textoDoParametro("SerieDoConhecimento", QStringLiteral("UNI"));
     else
         params << textoDoParametro("Situacao1", QStringLiteral("CANCELADO")) << textoDoParametro("Situacao2", QStringLiteral("DOCUMENTO IMPRESSO"));
-    abre(ClientDataSet_NotaFiscal, m_versao == Versao::V82 ? consulta::NotasFortes82 : consulta::NotasFortes55, params);
+    frame::abreSelecao(ClientDataSet_NotaFiscal, m_versao == Versao::V82 ? consulta::NotasFortes82 : consulta::NotasFortes55, params);
     d.notasDoConhecimento.resize(d.conhecimentos.size());
     ds = ClientDataSet_NotaFiscal;
     for (ds->first(); !ds->eof(); ds->next()) {
@@ -269,12 +261,12 @@ void TelaFortes::gera()
         if (m_versao == Versao::V82) {
             params << textoDoParametro("SituacaoDaImpressaoDoCtrc", QStringLiteral("AGUARDANDO IMPRESSAO"))
                    << textoDoParametro("SerieDoConhecimento", QStringLiteral("UNI"));
-            abre(ClientDataSet_Geral2, consulta::ContagemFortes82, params);
+            frame::abreSelecao(ClientDataSet_Geral2, consulta::ContagemFortes82, params);
             const int n = int(numero(ClientDataSet_Geral2, "Registros"));
             ClientDataSet_Geral2->close();
             return n;
         }
-        abre(ClientDataSet_Conhecimento, consulta::ConhecimentosFortes55, params);
+        frame::abreSelecao(ClientDataSet_Conhecimento, consulta::ConhecimentosFortes55, params);
         const int n = ClientDataSet_Conhecimento->recordCount();
         ClientDataSet_Conhecimento->close();
         return n;
@@ -353,7 +345,7 @@ void TForm_ContabilFortes70::CheckBox_TabelaClick()
     if (!CheckBox_Tabela->isChecked())
         return;
     try {
-        abre(ClientDataSet_Valores, consulta::IcmsCabrunel, {});
+        frame::abreSelecao(ClientDataSet_Valores, consulta::IcmsCabrunel, {});
     } catch (const data::RemoteError &e) {
         CheckBox_Tabela->setChecked(false);
         ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);

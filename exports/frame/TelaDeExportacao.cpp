@@ -206,6 +206,15 @@ TelaDeExportacao::TelaDeExportacao(DeclaracaoDaExportacao declaracao, remote::Co
 
 TelaDeExportacao::~TelaDeExportacao() = default;
 
+void abreSelecao(data::ClientDataSet *ds, const QString &sql, const data::Params &params)
+{
+    ds->close();
+    ds->setCommandText(sql);
+    for (const data::Param &p : params)
+        ds->setParam(p.name, p.value);
+    ds->open();
+}
+
 void TelaDeExportacao::carregaFiliais()
 {
     try {

@@ -33,6 +33,10 @@ namespace cv::shell { class PainelDePesquisa; }
 
 namespace cv::exports::frame {
 
+// A selection of a screen opened anew: its statement and every parameter set, then read.
+void abreSelecao(data::ClientDataSet *ds, const QString &sql, const data::Params &params);
+inline void abreSelecao(data::ClientDataSet *ds, const char *sql, const data::Params &params) { abreSelecao(ds, QString::fromUtf8(sql), params); }
+
 struct ArquivoDaTela {
     const char *edit = nullptr;    // "Edit_Saidas"
     const char *botao = nullptr;   // "SpeedButtonArqDois"

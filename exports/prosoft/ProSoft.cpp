@@ -111,14 +111,6 @@ frame::DeclaracaoDaExportacao declaracaoProSoft(LayoutProSoft layout, const QDat
     return d;
 }
 
-void abreProSoft(data::ClientDataSet *ds, const QString &sql, const data::Params &params)
-{
-    ds->close();
-    ds->setCommandText(sql);
-    for (const data::Param &p : params)
-        ds->setParam(p.name, p.value);
-    ds->open();
-}
 
 data::Param textoProSoft(const char *n, const QString &v) { return data::Param{QLatin1String(n), v, data::FieldType::String}; }
 
@@ -396,14 +388,14 @@ void TForm_ContabilProSoft::gera()
     p.seleciona = [&] {
         if (filialDosConhecimentos().isEmpty())
             return 0;
-        abreProSoft(ClientDataSet_Conhecimento, QString::fromUtf8(consulta::ConhecimentosProSoft), daFilial);
+        frame::abreSelecao(ClientDataSet_Conhecimento, QString::fromUtf8(consulta::ConhecimentosProSoft), daFilial);
         return ClientDataSet_Conhecimento->recordCount();
     };
     p.escreve = [&](ExecucaoDaExportacao &run) {
         const int clientes = run.arquivo(caminho("Edit_Cliente"), true);
         const int saidas = run.arquivo(caminho("Edit_Saidas"), true);
         run.seleciona(QStringLiteral("Aguarde! Pesquisando Clientes..."), [&] {
-            abreProSoft(ClientDataSet_Cliente, QString::fromUtf8(consulta::ClientesProSoft),
+            frame::abreSelecao(ClientDataSet_Cliente, QString::fromUtf8(consulta::ClientesProSoft),
                         doPeriodo + data::Params{textoProSoft("TipoDeContato", QStringLiteral("TELEFONE COMERCIAL")),
                                                  textoProSoft("Situacao1", QStringLiteral("CANCELADO")),
                                                  textoProSoft("Situacao2", QStringLiteral("DOCUMENTO IMPRESSO"))});
@@ -422,7 +414,7 @@ void TForm_ContabilProSoft::gera()
         k->close();
         // every bill's invoices and first observation in one read each, instead of one request per bill
         QHash<QString, QList<NotaProSoft>> notas;
-        abreProSoft(ClientDataSet_NotaFiscal, QString::fromUtf8(consulta::NotasProSoft), daFilial);
+        frame::abreSelecao(ClientDataSet_NotaFiscal, QString::fromUtf8(consulta::NotasProSoft), daFilial);
         for (data::ClientDataSet *n = ClientDataSet_NotaFiscal; !n->eof(); n->next())
             notas[n->fieldByName(QStringLiteral("Controle"))->asString().trimmed()]
                 << NotaProSoft{n->fieldByName(QStringLiteral("NotaFiscal"))->asString(), n->fieldByName(QStringLiteral("SerieDaNota"))->asString(),
@@ -431,7 +423,7 @@ void TForm_ContabilProSoft::gera()
         // the first screen's lines carry the bill's first observation
         QHash<QString, QString> observacoes;
         if (m_layout == LayoutProSoft::Primeiro) {
-            abreProSoft(ClientDataSet_ConhecimentoObs, QString::fromUtf8(consulta::ObservacoesProSoft), daFilial);
+            frame::abreSelecao(ClientDataSet_ConhecimentoObs, QString::fromUtf8(consulta::ObservacoesProSoft), daFilial);
             for (data::ClientDataSet *o = ClientDataSet_ConhecimentoObs; !o->eof(); o->next()) {
                 const QString chave = o->fieldByName(QStringLiteral("Controle"))->asString().trimmed();
                 if (!observacoes.contains(chave))
@@ -487,7 +479,7 @@ void imprimeRelatorioDeIcms(frame::TelaDeExportacao &tela, data::ClientDataSet &
         // the summary's pairs: the branch's "UNI" bills of the period, the dates as dates
         data::Params p = tela.parametros(QString(), QStringLiteral("Inicio"), QStringLiteral("Fim"));
         p << textoProSoft("Filial", filialDoResumo) << textoProSoft("Serie", QStringLiteral("UNI"));
-        abreProSoft(&ds, QString::fromLatin1(consulta::ResumoDoIcms), p);
+        frame::abreSelecao(&ds, QString::fromLatin1(consulta::ResumoDoIcms), p);
         for (; !ds.eof(); ds.next())
             pares << std::tuple{ds.fieldByName(QStringLiteral("ClasseCfop"))->asString(), ds.fieldByName(QStringLiteral("Cfop"))->asString(),
                                 ds.fieldByName(QStringLiteral("FreteAliquotaIcms"))->asFloat()};
@@ -515,7 +507,7 @@ void imprimeRelatorioParaContabilidade(frame::TelaDeExportacao &tela, data::Clie
     try {
         data::Params p = tela.parametros(QString(), QStringLiteral("DataInicio"), QStringLiteral("DataFim"));
         p << textoProSoft("FilialLancamento", filial) << textoProSoft("SerieDoConhecimento", QStringLiteral("UNI"));
-        abreProSoft(&ds, QString::fromUtf8(consulta::FretePorCidadeProSoft), p);
+        frame::abreSelecao(&ds, QString::fromUtf8(consulta::FretePorCidadeProSoft), p);
         for (; !ds.eof(); ds.next())
             cidades << CidadeProSoft{ds.fieldByName(QStringLiteral("Cidade"))->asString(), ds.fieldByName(QStringLiteral("Uf"))->asString(),
                                      ds.fieldByName(QStringLiteral("FreteTotal"))->asFloat()};
@@ -540,7 +532,7 @@ void TForm_ContabilProSoft::dxBarButton_RelatorioClick()
 {
     QList<ConhecimentoProSoft> bills;
     try {
-        abreProSoft(ClientDataSet_Conhecimento, QString::fromUtf8(consulta::ConhecimentosProSoft),
+        frame::abreSelecao(ClientDataSet_Conhecimento, QString::fromUtf8(consulta::ConhecimentosProSoft),
                     periodoDa(filialDosConhecimentos(), "FilialLancamento", "DataDeEmissaoInicio", "DataDeEmissaoFim"));
         bills = conhecimentosDoDataSet(*ClientDataSet_Conhecimento);
         ClientDataSet_Conhecimento->close();

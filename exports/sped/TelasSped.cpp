@@ -34,14 +34,6 @@ using frame::ExecucaoDaExportacao;
 
 data::Param textoSped(const char *n, const QString &v) { return data::Param{QLatin1String(n), v, data::FieldType::String}; }
 
-void abreSped(data::ClientDataSet *ds, const char *sql, const data::Params &params)
-{
-    ds->close();
-    ds->setCommandText(QString::fromUtf8(sql));
-    for (const data::Param &p : params)
-        ds->setParam(p.name, p.value);
-    ds->open();
-}
 
 QString textoDe(const data::ClientDataSet &ds, const char *n)
 {
@@ -195,7 +187,7 @@ void TelaSped::gera()
     p.seleciona = [this] { return ClientDataSet_CTe->active() ? ClientDataSet_CTe->recordCount() : 0; };
     QStringList erros;
     p.escreve = [&](ExecucaoDaExportacao &run) {
-        abreSped(ClientDataSet_FilialEContabiliista, consulta::FilialEContabilista, {textoSped("Filial", filial())});
+        frame::abreSelecao(ClientDataSet_FilialEContabiliista, consulta::FilialEContabilista, {textoSped("Filial", filial())});
         const data::ClientDataSet &f = *ClientDataSet_FilialEContabiliista;
         const ContabilistaSped contabilista = contabilistaDe(f);
         const EmpresaSped empresa = empresaDaSessao(textoDe(f, "CodigoIBGEFil"));
@@ -227,14 +219,14 @@ void TelaSped::gera()
         g.inicio = inicio();
         g.fim = fim();
         g.fator = fatorDoModoPercentual();
-        abreSped(ClientDataSet_Participante, consulta::PisCofinsDaFilial, {textoSped("Filial", filial())});
+        frame::abreSelecao(ClientDataSet_Participante, consulta::PisCofinsDaFilial, {textoSped("Filial", filial())});
         g.pis = valorDe(*ClientDataSet_Participante, "PIS");
         g.cofins = valorDe(*ClientDataSet_Participante, "COFINS");
         data::Params doPeriodo = parametros(QString(), QStringLiteral("Inicio"), QStringLiteral("Fim"));
         doPeriodo << textoSped("TipoDeContato", QStringLiteral("TELEFONE COMERCIAL")) << textoSped("Situacao1", QStringLiteral("CANCELADO"))
                   << textoSped("Situacao2", QStringLiteral("DOCUMENTO IMPRESSO"));
         for (const char *sql : consulta::ParticipantesG5) {
-            run.seleciona(QStringLiteral("Aguarde! Pesquisando Participantes"), [&] { abreSped(ClientDataSet_Participante, sql, doPeriodo); });
+            run.seleciona(QStringLiteral("Aguarde! Pesquisando Participantes"), [&] { frame::abreSelecao(ClientDataSet_Participante, sql, doPeriodo); });
             for (data::ClientDataSet *x = ClientDataSet_Participante; !x->eof(); x->next())
                 g.participantes << ParticipanteSped{textoDe(*x, "Cnpj"),   textoDe(*x, "RazaoSocial"), textoDe(*x, "Inscricao"), textoDe(*x, "TipoDeEndereco"),
                                                     textoDe(*x, "Endereco"), textoDe(*x, "Numero"),    textoDe(*x, "Bairro"),    textoDe(*x, "Uf"),
