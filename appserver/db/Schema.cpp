@@ -476,6 +476,8 @@ const QList<RuledTable> &ruledTables()
         // loads: numbers, the branch, the status and what was made from them only through the
         // load's provider and the server's methods
         l += tables({"Carga", "CargaItem"}, w({"DataSetProvider_Carga"}));
+        // the typed orders: their control by the order provider, their load by the load methods
+        l += tables({"LogisticaPedido"}, w({"DataSetProvider_LogisticaPedido"}));
         // dock slots: keys from the numbering and a period's creation all or nothing, only
         // through the server's method (the warehouse's booking method writes the booking)
         l += tables({"Agenda"}, {});
