@@ -80,7 +80,7 @@ TEST_F(PedidosDaDemo, aClerkFindsTheDemosOrderAndTypesOneWithItsSector)
     tela->DBEdit_Setor->setText(QStringLiteral("102"));
     ASSERT_TRUE(tela->saiuDoSetor()) << mensagens.texts().join(u'\n').toStdString();
     EXPECT_TRUE(tela->DBEdit_Setor->toolTip().startsWith(QStringLiteral("ZONA LESTE SAO PAULO")));
-    tela->button(QStringLiteral("ToolButton_Confirmar"))->click();
+    tela->button(QStringLiteral("ToolButton_Salvar"))->click();
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
     const QString chave = texto(QStringLiteral("Select ChaveDoSetor from SETOR where CodigoDoSetor='000102'"));
     EXPECT_EQ(texto(QStringLiteral("Select ChaveDoSetor from LogisticaPedido where Pedido='RM8810'")), chave);

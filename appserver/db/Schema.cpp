@@ -398,6 +398,8 @@ const QList<RuledTable> &ruledTables()
                     w({"DataSetProvider_EdiDataSul"}));
         // the DHL pre-invoices: only their import method writes them
         l += tables({"EdiDHLReg000", "EdiDHLReg001", "EdiDHLReg002", "EdiDHLReg003"}, {});
+        // a customer firm's order and invoice rows and its receiving settings: only the order-EDI methods
+        l += tables({"EdiKelpaQuib", "EDIKELPAQUIBCLIENTE"}, {});
         // the EDI clients through their register, the installation's rule CNPJs through theirs
         l += tables({"OCORRENCIACLIENTE"}, w({"DataSetProvider_OcorrenciaCliente"}));
         // the occurrences to report by EDI: queued by the server where occurrences are recorded,

@@ -217,9 +217,11 @@ TForm_DigitarRomaneioPedido::TForm_DigitarRomaneioPedido(remote::ConnectionBroke
     setFirstEdit(control(u8("Pedido")));
 
     for (const auto &[botao, dica] : {std::pair{"ToolButton_Novo", "Novo pedido"}, std::pair{"ToolButton_Deletar", "Apagar pedido"},
-                                      std::pair{"ToolButton_Confirmar", "Salvar o pedido"}})
+                                      std::pair{"ToolButton_Salvar", "Salvar o pedido"}})
         if (QToolButton *b = button(QLatin1String(botao)))
             b->setToolTip(u8(dica));
+
+    resize(780, 560);
 
     connect(this, &RegisterScreen::afterNew, this, [this] {
         ClientDataSet *ds = ClientDataSet_Pedido;
