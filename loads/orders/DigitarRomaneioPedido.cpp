@@ -221,7 +221,7 @@ TForm_DigitarRomaneioPedido::TForm_DigitarRomaneioPedido(remote::ConnectionBroke
         if (QToolButton *b = button(QLatin1String(botao)))
             b->setToolTip(u8(dica));
 
-    resize(780, 560);
+    grid()->setMinimumSize(780, 360);   // the MDI window opens at the size its contents ask: the seven columns whole
 
     connect(this, &RegisterScreen::afterNew, this, [this] {
         ClientDataSet *ds = ClientDataSet_Pedido;

@@ -191,10 +191,16 @@ TEST_F(PedidosDigitados, theScreenSearchesEveryBranchByTheListedKindsOnly)
 
     tela.ComboBox_Pesquisa->setCurrentText(QStringLiteral("EMISSAO"));
     EXPECT_TRUE(tela.MaskEdit_Pesquisa->isHidden());
-    tela.DateEdit_Inicial->setDate(QDate::currentDate().addDays(-1));
-    tela.DateEdit_Final->setDate(QDate::currentDate());
+    // the demo's orders carry the day the demo was made
+    const QDate dia = c->scalar(QStringLiteral("Select Emissao from LogisticaPedido where Pedido='8801'")).toDateTime().date();
+    tela.DateEdit_Inicial->setDate(dia.addDays(-1));
+    tela.DateEdit_Final->setDate(dia);
     tela.Pesquisar();
-    EXPECT_EQ(tela.ClientDataSet_Pedido->recordCount(), 2) << "the demo's orders of today";
+    EXPECT_EQ(tela.ClientDataSet_Pedido->recordCount(), 2) << "the demo's two orders";
+    tela.DateEdit_Inicial->setDate(dia.addDays(-3));
+    tela.DateEdit_Final->setDate(dia.addDays(-1));
+    tela.Pesquisar();
+    EXPECT_EQ(tela.ClientDataSet_Pedido->recordCount(), 0);
 }
 
 TEST_F(PedidosDigitados, aTypedSectorIsACodePaddedToSixOrAKeyPaddedToTenAndATypedPartyMustBeAClient)
