@@ -131,6 +131,7 @@
 #include "pickups/TelasDeMovimento.h"
 #include "edi/import/TelasEdi.h"
 #include "registers/Telas.h"
+#include "loads/orders/TelasDePedidos.h"
 #include "loads/sectors/TelasDeSetores.h"
 #include "tax/icms/DemonstrativoDoCredito.h"
 #include "tax/icms/RelatorioDeIcmsNovo.h"
@@ -220,6 +221,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelasDeResumoDeRelacoes();
     cv::delivery::registraTelasDeOcorrenciasDoPeriodo();
     cv::loads::sectors::registraTelasDeSetores();
+    cv::loads::orders::registraTelasDePedidos();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::loads::registraTelaDeCargaNova();
     cv::loads::docas::registraTelasDasDocas();

@@ -398,6 +398,8 @@ const QList<RuledTable> &ruledTables()
                     w({"DataSetProvider_EdiDataSul"}));
         // the DHL pre-invoices: only their import method writes them
         l += tables({"EdiDHLReg000", "EdiDHLReg001", "EdiDHLReg002", "EdiDHLReg003"}, {});
+        // a customer firm's order and invoice rows and its receiving settings: only the order-EDI methods
+        l += tables({"EdiKelpaQuib", "EDIKELPAQUIBCLIENTE"}, {});
         // the EDI clients through their register, the installation's rule CNPJs through theirs
         l += tables({"OCORRENCIACLIENTE"}, w({"DataSetProvider_OcorrenciaCliente"}));
         // the occurrences to report by EDI: queued by the server where occurrences are recorded,
@@ -476,6 +478,8 @@ const QList<RuledTable> &ruledTables()
         // loads: numbers, the branch, the status and what was made from them only through the
         // load's provider and the server's methods
         l += tables({"Carga", "CargaItem"}, w({"DataSetProvider_Carga"}));
+        // the typed orders: their control by the order provider, their load by the load methods
+        l += tables({"LogisticaPedido"}, w({"DataSetProvider_LogisticaPedido"}));
         // dock slots: keys from the numbering and a period's creation all or nothing, only
         // through the server's method (the warehouse's booking method writes the booking)
         l += tables({"Agenda"}, {});

@@ -1,0 +1,93 @@
+// The typed orders' road on a fresh demo, through the menu's row: the clerk finds the demo's
+// order 8801, types a new order with its sector code and saves it, and finds it by its sector.
+#include "appserver/db/Database.h"
+#include "shell/Despacho.h"
+#include "shell/Menu.h"   // before the demo session, which registers its screens
+#include "apps/tests/SessaoDoDemo.h"
+#include "loads/orders/DigitarRomaneioPedido.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/MessageSink.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+
+class PedidosDaDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f = std::make_unique<test::ServerFixture>();
+        db = f->connection();
+        test::abreSessaoDoDemo(*f);
+        ASSERT_TRUE(shell::CarregaSessao(QStringLiteral("MASTER"), QStringLiteral("01"), f->broker(), shell::Config()))
+            << mensagens.texts().join(u'\n').toStdString();
+    }
+    void TearDown() override
+    {
+        ui::setModalRunner({});
+        area.reset();
+        db = {};
+        f.reset();
+        shell::Config() = shell::TConfig{};
+    }
+    QString texto(const QString &sql) { return db->scalar(sql).toString().trimmed(); }
+
+    test::TemporaryHome home;
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+    ui::RecordingMessageSink mensagens;
+    std::unique_ptr<QMdiArea> area = std::make_unique<QMdiArea>();
+    std::unique_ptr<shell::Despacho> despacho;
+};
+
+} // namespace
+
+TEST_F(PedidosDaDemo, aClerkFindsTheDemosOrderAndTypesOneWithItsSector)
+{
+    area->resize(1366, 700);
+    area->show();
+    despacho = std::make_unique<shell::Despacho>(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    auto *tela = qobject_cast<loads::orders::TForm_DigitarRomaneioPedido *>(
+        test::abrePeloMenu(*despacho, *f, "Form_DigitarRomaneioPedido"));
+    ASSERT_NE(tela, nullptr) << mensagens.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    QApplication::processEvents();
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
+
+    tela->ComboBox_Pesquisa->setCurrentText(QStringLiteral("PEDIDO"));
+    tela->MaskEdit_Pesquisa->setText(QStringLiteral("8801"));
+    tela->Button_Pesquisar->click();
+    ASSERT_EQ(tela->ClientDataSet_Pedido->recordCount(), 1);
+    EXPECT_EQ(tela->ClientDataSet_Pedido->fieldByName(QStringLiteral("Destinatario"))->asString().trimmed(),
+              QStringLiteral("73.444.555/0001-04"));
+
+    tela->button(QStringLiteral("ToolButton_Novo"))->click();
+    ASSERT_EQ(tela->pageControl()->currentIndex(), 1);
+    data::ClientDataSet *ds = tela->ClientDataSet_Pedido;
+    ds->fieldByName(QStringLiteral("Pedido"))->setValue(QStringLiteral("RM8810"));
+    ds->fieldByName(QStringLiteral("Remetente"))->setValue(QStringLiteral("61.234.567/0001-17"));
+    ds->fieldByName(QStringLiteral("Destinatario"))->setValue(QStringLiteral("73.444.555/0002-87"));
+    tela->DBEdit_Setor->setText(QStringLiteral("102"));
+    ASSERT_TRUE(tela->saiuDoSetor()) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(tela->DBEdit_Setor->toolTip().startsWith(QStringLiteral("ZONA LESTE SAO PAULO")));
+    tela->button(QStringLiteral("ToolButton_Salvar"))->click();
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
+    const QString chave = texto(QStringLiteral("Select ChaveDoSetor from SETOR where CodigoDoSetor='000102'"));
+    EXPECT_EQ(texto(QStringLiteral("Select ChaveDoSetor from LogisticaPedido where Pedido='RM8810'")), chave);
+
+    tela->pageControl()->setCurrentIndex(0);
+    tela->ComboBox_Pesquisa->setCurrentText(QStringLiteral("SETOR"));
+    tela->MaskEdit_Pesquisa->setText(chave);
+    tela->Button_Pesquisar->click();
+    EXPECT_EQ(tela->ClientDataSet_Pedido->recordCount(), 2) << "the demo's order 8802 and the new one";
+}

@@ -1,0 +1,90 @@
+-- The order and invoice rows a customer firm's file leaves, one per kept line of its EDIARQUIVO
+-- row, and the firm's settings for receiving them. The routing and delivery reports read the rows
+-- as orders awaiting delivery; only the server's order-EDI methods write both tables.
+CREATE TABLE IF NOT EXISTS EdiKelpaQuib (
+    Chave CHAR(20) NOT NULL,
+    Sequencia CHAR(6) NOT NULL,
+    CnpjRemetente VARCHAR(20),
+    CnpjDestinatario VARCHAR(20),
+    Inscricao VARCHAR(20),
+    RazaoSocial VARCHAR(60),
+    Endereco VARCHAR(60),
+    Bairro VARCHAR(60),
+    Cidade VARCHAR(60),
+    Uf CHAR(2),
+    Cep CHAR(8),
+    Telefone VARCHAR(20),
+    Setor CHAR(10),
+    NotaFiscal VARCHAR(12),
+    SerieDaNotaFiscal VARCHAR(12),
+    SerieDoConhecimento VARCHAR(12),
+    ValorDaNota FLOAT,
+    Volumes FLOAT,
+    Peso FLOAT,
+    ResponsavelPeloFrete VARCHAR(20),
+    Pedido VARCHAR(10),
+    EmissaoNotaFiscal DATETIME,
+    EmissaoPedido DATETIME,
+    DataDeEmissao DATETIME,
+    Transportadora VARCHAR(10),
+    TipoDeRegistro VARCHAR(2),
+    FilialOrigem CHAR(2),
+    Proprietario VARCHAR(2),
+    SituacaoDoRegistro VARCHAR(25),
+    FilialDestino CHAR(2),
+    LocalDeEntrega CHAR(6),
+    -- the sector and routing keys the server fills while validating the row
+    TipoDeSetor CHAR(3),
+    CodigoDaCidade CHAR(6),
+    CodigoDoSetor CHAR(6),
+    FilialGrupo CHAR(2),
+    Grupo CHAR(6),
+    ChaveDoSetor VARCHAR(20),
+    RoteiroFilialDestino VARCHAR(20),
+    RoteiroGrupo VARCHAR(20),
+    -- the key of the routing sector (SETORES), which the reports join by
+    RoteiroChaveDoSetor VARCHAR(20),
+    RoteiroSetor VARCHAR(20),
+    -- the freight of the row as the payer's table gave it
+    FreteTotal FLOAT,
+    FPeso FLOAT,
+    FValor FLOAT,
+    FPercentual FLOAT,
+    FPesoExcedente FLOAT,
+    FCat FLOAT,
+    FDespacho FLOAT,
+    FPorNotaFiscal FLOAT,
+    FTaxas FLOAT,
+    FGris FLOAT,
+    FPedagio FLOAT,
+    FSeguro FLOAT,
+    FColeta FLOAT,
+    FEntrega FLOAT,
+    FOutros FLOAT,
+    FIcmsIss FLOAT,
+    FBaseDeCalculo FLOAT,
+    FIcms FLOAT,
+    FIss FLOAT,
+    FTotal FLOAT,
+    FAliquotaIcms FLOAT,
+    FAliquotaIss FLOAT,
+    FPesoCubado FLOAT,
+    FTipoDeImposto VARCHAR(20),
+    Tabela VARCHAR(20),
+    Vigencia VARCHAR(3),
+    Rota VARCHAR(5),
+    Tarifa VARCHAR(5),
+    CONSTRAINT PK_EdiKelpaQuib PRIMARY KEY (Chave, Sequencia)
+);
+-- a re-sent order and a new file of the firm replace the sender's rows
+CREATE INDEX IF NOT EXISTS IX_EdiKelpaQuib_Remetente ON EdiKelpaQuib (CnpjRemetente, Pedido);
+CREATE INDEX IF NOT EXISTS IX_EdiKelpaQuib_Nota ON EdiKelpaQuib (CnpjRemetente, SerieDaNotaFiscal, NotaFiscal);
+CREATE INDEX IF NOT EXISTS IX_EdiKelpaQuib_Situacao ON EdiKelpaQuib (SituacaoDoRegistro, FilialDestino);
+
+CREATE TABLE IF NOT EXISTS EDIKELPAQUIBCLIENTE (
+    Cnpj VARCHAR(20) NOT NULL,
+    Serie VARCHAR(12),
+    FilialOrigem CHAR(2),
+    Proprietario VARCHAR(2),
+    CONSTRAINT PK_EDIKELPAQUIBCLIENTE PRIMARY KEY (Cnpj)
+);
