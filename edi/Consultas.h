@@ -93,6 +93,26 @@ inline constexpr char ConhecimentosDoManemb[] =
     " Left Join Cliente Cli on (C.CnpjDestinatario=Cli.Cnpj) Left Join ClienteContato CliC on (Cli.Cnpj=CliC.Cnpj and"
     " (CliC.TipoDeContato=:Comercial or CliC.TipoDeContato=:Coleta)) Where VM.Filial=:Filial and VM.Manifesto=:Manifesto"
     " order by VMC.FilialLancamento, VMC.Controle, CliC.Contato";
+// CONEMB 4.0 selects as 3.1 does; per bill it reads whether an observation puts it under tax
+// substitution (:Obs1 to :Obs3, exporta::kObservacoesDeSubstituicao) ...
+inline constexpr char SubstituicaoDoConhecimento[] =
+    "Select Observacao from ConhecimentoObservacao where ((Observacao Like :Obs1) or (Observacao Like :Obs2) or (Observacao Like :Obs3)) "
+    "and FilialLancamento=:FilialLancamento and Controle=:Controle";
+// ... the loading lists of its invoices (:N0 to :N9, a number repeated where it has fewer; :B0 to
+// :B9 the same blank-filled to the record's 8, as a shorter number is stored) from the NOTFIS
+// files its sender sent, the latest file first: an invoice number alone would take another
+// shipper's list ...
+inline constexpr char RomaneiosDasNotas[] =
+    "Select R313.C09NumeoDaNotaFiscal, R313.C02Romaneio From EdiNotFis30AReg313 R313 join EDINOTFIS30AREG311 R311 on "
+    "(R311.Chave=R313.Chave and R311.Sequencia000=R313.Sequencia000 and R311.Sequencia310=R313.Sequencia310 and "
+    "R311.Sequencia311=R313.Sequencia311) join EDIARQUIVO A on (A.Chave=R313.Chave) where R311.C02Cnpj=:CnpjRemetente and "
+    "R313.C09NumeoDaNotaFiscal in (:N0,:N1,:N2,:N3,:N4,:N5,:N6,:N7,:N8,:N9,:B0,:B1,:B2,:B3,:B4,:B5,:B6,:B7,:B8,:B9) order by A.DataImportacao desc, A.Chave desc, "
+    "R313.Sequencia000, R313.Sequencia310, R313.Sequencia311, R313.Sequencia312, R313.Sequencia313";
+// ... and its consignee with the first of its business telephones (:Tipo).
+inline constexpr char ConsignatarioDoConhecimento[] =
+    "Select Cli.RazaoSocial, Cli.Cnpj, Cli.Inscricao, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Cep, "
+    "Cli.Uf, CC.Contato From Cliente Cli Left Join ClienteContato CC on (Cli.Cnpj=CC.Cnpj and CC.TipoDeContato=:Tipo) Where "
+    "Cli.Cnpj=:Cnpj order by CC.Contato";
 // The client's counters as stored at this moment.
 inline constexpr char ContadoresDoCliente[] = "Select Ocoren, Conemb, Doccob from OCORRENCIACLIENTE where Cnpj=:P0";
 

@@ -13,11 +13,13 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace cv::edi::exporta {
 
 struct NotaDoConhecimento {
     QString serieDaNota, notaFiscal;
+    QString romaneio;   // 4.0: the loading list the shipper's NOTFIS gave the invoice
 };
 
 // A bill as the selections read it, with its invoices in the order read.
@@ -87,5 +89,19 @@ SelecaoConemb30 selecaoConemb30(const QString &instalacao, bool porFatura, bool 
 // a number that is not whole "   00000000"; `serie` gives a read invoice's series.
 QString slotsDeNotas(const QList<NotaDoConhecimento> &notas, const std::function<QString(const NotaDoConhecimento &)> &serie,
                      const QString &dono);
+
+// CONEMB 4.0: each bill with what its four records read besides the selection. Its invoices carry
+// their loading lists; no consignee: the blank form of its record.
+struct ConhecimentoConemb40 {
+    ConhecimentoConemb conhecimento;
+    bool substituicaoTributaria = false;   // an observation of the bill says so
+    std::optional<DestinatarioManemb> consignatario;
+};
+// The observations that put a bill under tax substitution, each a LIKE pattern of its statement.
+inline constexpr const char *kObservacoesDeSubstituicao[] = {"%VIDE SUBST TRIBUTARIA ART 317%", "%SUBSTITUICAO TRIBUTARIA - RICMS-BA, ART. 382%",
+                                                             "%SUBST. TRIB. ART 317 DO RICMS/2000%"};
+// The proposed name (".TXT" is always appended to the chosen one).
+QString nomePropostoConemb40(const ContextoConemb &ctx, const ClienteEdi &cliente);
+ArquivoEdi escreveConemb40(const ContextoConemb &ctx, const ClienteEdi &cliente, const QList<ConhecimentoConemb40> &conhecimentos);
 
 }  // namespace cv::edi::exporta

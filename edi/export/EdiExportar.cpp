@@ -403,6 +403,27 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         execucao(c31, "Edit_NomeArqCon31", "BitBtn_Conemb31", "ProgressBar_Con31", Edit_NomeArqCon31, BitBtn_Conemb31, ProgressBar_Con31);
         connect(BitBtn_Conemb31, &QPushButton::clicked, this, [this] { ExecutaConemb31(); });
     }
+    {
+        // "Conemb 4.0": by period or by invoice range
+        QWidget *c40 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb40"));
+        auto *v = static_cast<QVBoxLayout *>(c40->layout());
+        auto *selecao = new QGroupBox(c40);
+        auto *hs = new QHBoxLayout(selecao);
+        RadioButton_Periodo40 = radio("RadioButton_Periodo40", "Período", selecao);
+        RadioButton_Fatura40 = radio("RadioButton_Fatura40", "Fatura", selecao);
+        RadioButton_Periodo40->setChecked(true);
+        hs->addWidget(RadioButton_Periodo40);
+        hs->addWidget(RadioButton_Fatura40);
+        hs->addStretch(1);
+        periodoOuFatura(c40, {"Panel_Periodo40", "DateEdit_IniConemb40", "DateEdit_FimConemb40", "Panel_Fatura40", "Edit_FaturaInicial40",
+                              "Edit_FaturaFinal40", Edit_Emrpresa40, Edit_Serie40, RadioButton_Periodo40, &Panel_Periodo40, &Panel_Fatura40,
+                              &DateEdit_IniConemb40, &DateEdit_FimConemb40, &Edit_FaturaInicial40, &Edit_FaturaFinal40});
+        v->addWidget(selecao);
+        v->addWidget(Panel_Periodo40);
+        v->addWidget(Panel_Fatura40);
+        execucao(c40, "Edit_Conemb40", "BitBtn_Conemb40", "ProgressBar_Conemb40", Edit_Conemb40, BitBtn_Conemb40, ProgressBar_Conemb40);
+        connect(BitBtn_Conemb40, &QPushButton::clicked, this, [this] { ExecutaConemb40(); });
+    }
     QWidget *oco31 = pagina("TabSheet_Ocoren31", QStringLiteral("Ocoren 3.1"));
     execucao(oco31, "Edit_NomeArqOco31", "BitBtn_ExecOco31", "ProgressBar_Oco31", Edit_NomeArqOco31, BitBtn_ExecOco31, ProgressBar_Oco31);
     connect(BitBtn_ExecOco31, &QPushButton::clicked, this, [this] { ExecutaOcoren(true); });
@@ -851,7 +872,6 @@ void TForm_EdiExportar::ExecutaConemb31()
     const shell::TConfig &cfg = shell::Config();
     const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
     const bool porFatura = RadioButton_Fatura31->isChecked();
-    const QString naoEnviado = reenvio ? QStringLiteral("%%%") : QStringLiteral("NAO");
     try {
         const exporta::ClienteEdi cliente = clienteAtual();
         exporta::ContextoConemb ctx;
@@ -861,37 +881,8 @@ void TForm_EdiExportar::ExecutaConemb31()
         ctx.faturaInicial = Edit_FaturaInicio31->text();
         ctx.faturaFinal = Edit_FaturaFim31->text();
         ctx.revisada = RadioButton_VersaoRevisada->isChecked();
-        // the period's last day whole, whatever hour a bill was issued at
-        const QDateTime inicio(DateEdit_DataIni31->date(), QTime(0, 0)), fim(DateEdit_DataFim31->date(), QTime(23, 59, 59, 999));
-        const QString semDestinatario = QStringLiteral("00.000.000/0000-00");
-        const char *sql = consulta::Conemb31Periodo;
-        QList<std::pair<const char *, QVariant>> params;
-        if (instalacao::zanquesa(cfg.NomeFantasia)) {
-            sql = consulta::Conemb31Zanquesa;
-            params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"P2", QStringLiteral("CIF")}, {"DataIni", inicio}, {"DataFim", fim},
-                      {"CodigoDoProduto", QStringLiteral("00001")}};
-        } else if (ctx.porFatura) {
-            sql = consulta::Conemb31Fatura;
-            params = {{"CnpjRemetente", cliente.cnpj},
-                      {"RegistroTransferido", naoEnviado},
-                      {"CnpjDestinatario", semDestinatario},
-                      {"SituacaoDaImpressaoDoCtrc", QStringLiteral("DOCUMENTO IMPRESSO")},
-                      {"Empresa", Edit_Empresa31->text().trimmed()},
-                      {"SerieDaFatura", Edit_Serie31->text().trimmed()},
-                      {"FaturaInicio", Edit_FaturaInicio31->text().trimmed()},
-                      {"FaturaFinal", Edit_FaturaFim31->text().trimmed()}};
-        } else {
-            params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"DataIni", inicio}, {"DataFim", fim}, {"CnpjDestinatario", semDestinatario}};
-        }
-        shell::MostraProcessa(QStringLiteral("Selecionando Registros. Aguarde..."));
-        data::DataPacket sel;
-        try {
-            sel = linhasDaConsulta(m_edi, QLatin1String(sql), params);
-        } catch (...) {
-            shell::FechaProcessa();
-            throw;
-        }
-        shell::FechaProcessa();
+        const data::DataPacket sel = selecaoConembDoRemetente(cliente, ctx.porFatura, DateEdit_DataIni31->date(), DateEdit_DataFim31->date(),
+                                                              {Edit_Empresa31, Edit_Serie31, Edit_FaturaInicio31, Edit_FaturaFim31});
         if (sel.rows.isEmpty()) {
             ui::showMessage(u8("Sem Movimento para este período..."));
             return;
@@ -914,6 +905,167 @@ void TForm_EdiExportar::ExecutaConemb31()
             return;
         }
         ui::showMessage(QStringLiteral("CONEMB 3.1 gerado! (") + caminho + u')');
+    } catch (const exporta::ErroDoArquivoEdi &e) {
+        ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+    } catch (const data::RemoteError &e) {
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
+    }
+}
+
+data::DataPacket TForm_EdiExportar::selecaoConembDoRemetente(const exporta::ClienteEdi &cliente, bool porFatura, const QDate &inicial,
+                                                             const QDate &final, const QList<QLineEdit *> &fatura)
+{
+    const QString naoEnviado = CheckBox_ReenviarDocumentos->isChecked() ? QStringLiteral("%%%") : QStringLiteral("NAO");
+    // the period's last day whole, whatever hour a bill was issued at
+    const QDateTime inicio(inicial, QTime(0, 0)), fim(final, QTime(23, 59, 59, 999));
+    const QString semDestinatario = QStringLiteral("00.000.000/0000-00");
+    const char *sql = consulta::Conemb31Periodo;
+    QList<std::pair<const char *, QVariant>> params;
+    if (instalacao::zanquesa(shell::Config().NomeFantasia)) {
+        sql = consulta::Conemb31Zanquesa;
+        params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"P2", QStringLiteral("CIF")}, {"DataIni", inicio}, {"DataFim", fim},
+                  {"CodigoDoProduto", QStringLiteral("00001")}};
+    } else if (porFatura) {
+        sql = consulta::Conemb31Fatura;
+        params = {{"CnpjRemetente", cliente.cnpj},
+                  {"RegistroTransferido", naoEnviado},
+                  {"CnpjDestinatario", semDestinatario},
+                  {"SituacaoDaImpressaoDoCtrc", QStringLiteral("DOCUMENTO IMPRESSO")},
+                  {"Empresa", fatura.value(0)->text().trimmed()},
+                  {"SerieDaFatura", fatura.value(1)->text().trimmed()},
+                  {"FaturaInicio", fatura.value(2)->text().trimmed()},
+                  {"FaturaFinal", fatura.value(3)->text().trimmed()}};
+    } else {
+        params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"DataIni", inicio}, {"DataFim", fim}, {"CnpjDestinatario", semDestinatario}};
+    }
+    shell::MostraProcessa(QStringLiteral("Selecionando Registros. Aguarde..."));
+    const struct Fecha {
+        ~Fecha() { shell::FechaProcessa(); }
+    } fecha;
+    return linhasDaConsulta(m_edi, QLatin1String(sql), params);
+}
+
+QList<exporta::ConhecimentoConemb40> leConhecimentosDoConemb40(remote::ConnectionBroker *broker,
+                                                               const QList<exporta::ConhecimentoConemb> &conhecimentos,
+                                                               const std::function<void(int)> &passo)
+{
+    QList<exporta::ConhecimentoConemb40> out;
+    out.reserve(conhecimentos.size());
+    QHash<QString, std::optional<exporta::DestinatarioManemb>> consignatarios;
+    for (const exporta::ConhecimentoConemb &k : conhecimentos) {
+        exporta::ConhecimentoConemb40 x{k, false, std::nullopt};
+        const QList<std::pair<const char *, QVariant>> chave{{"FilialLancamento", k.filialLancamento}, {"Controle", k.controle}};
+        QList<std::pair<const char *, QVariant>> obs = chave;
+        for (int i = 0; i < 3; ++i)
+            obs.append({i == 0 ? "Obs1" : i == 1 ? "Obs2" : "Obs3", QLatin1String(exporta::kObservacoesDeSubstituicao[i])});
+        x.substituicaoTributaria = !linhasDaConsulta(broker, QLatin1String(consulta::SubstituicaoDoConhecimento), obs).rows.isEmpty();
+
+        // only the ten invoices the record lists; the first row of a number is its latest file's
+        if (!k.notas.isEmpty()) {
+            static const char *const kNumeros[] = {"N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"};
+            static const char *const kLargos[] = {"B0", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "B9"};
+            QList<std::pair<const char *, QVariant>> p{{"CnpjRemetente", k.cnpjRemetente.trimmed()}};
+            for (int i = 0; i < 10; ++i) {
+                const QString n = k.notas.value(qMin(i, int(k.notas.size()) - 1)).notaFiscal.trimmed();
+                p.append({kNumeros[i], n});
+                p.append({kLargos[i], n.leftJustified(8, u' ')});
+            }
+            const data::DataPacket r = linhasDaConsulta(broker, QLatin1String(consulta::RomaneiosDasNotas), p);
+            QHash<QString, QString> romaneio;
+            for (const data::Row &linha : r.rows)
+                if (const QString n = linha.value(0).toString().trimmed(); !romaneio.contains(n))
+                    romaneio.insert(n, linha.value(1).toString());
+            for (exporta::NotaDoConhecimento &n : x.conhecimento.notas)
+                n.romaneio = romaneio.value(n.notaFiscal.trimmed());
+        }
+
+        const QString cnpj = k.cnpjConsignatario.trimmed();
+        auto c = consignatarios.find(cnpj);
+        if (c == consignatarios.end()) {
+            std::optional<exporta::DestinatarioManemb> d;
+            if (!cnpj.isEmpty()) {
+                const data::DataPacket r = linhasDaConsulta(broker, QLatin1String(consulta::ConsignatarioDoConhecimento),
+                                                            {{"Tipo", QStringLiteral("TELEFONE COMERCIAL")}, {"Cnpj", cnpj}});
+                if (!r.rows.isEmpty()) {
+                    const data::Row &l = r.rows.first();
+                    const auto tx = [&l](int i) { return l.value(i).toString(); };
+                    d = exporta::DestinatarioManemb{tx(0), tx(1), tx(2), tx(3), tx(4), tx(5), tx(6), tx(7), tx(8), tx(9), tx(10)};
+                }
+            }
+            c = consignatarios.insert(cnpj, d);
+        }
+        x.consignatario = *c;
+        out.append(x);
+        if (passo)
+            passo(int(out.size()));
+    }
+    return out;
+}
+
+void TForm_EdiExportar::ExecutaConemb40()
+{
+    if (!ClientDataSet_Cliente->active() || ClientDataSet_Cliente->isEmpty())
+        return;
+    try {
+        ClientDataSet_Cliente->checkBrowseMode();
+    } catch (const data::DataSetError &e) {
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        return;
+    }
+    const shell::TConfig &cfg = shell::Config();
+    const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
+    try {
+        const exporta::ClienteEdi cliente = clienteAtual();
+        exporta::ContextoConemb ctx;
+        leContexto(ctx);
+        ctx.numero = exporta::proximoNumero(cliente.conemb);
+        ctx.porFatura = RadioButton_Fatura40->isChecked() && !instalacao::zanquesa(cfg.NomeFantasia);
+        ctx.faturaInicial = Edit_FaturaInicial40->text();
+        ctx.faturaFinal = Edit_FaturaFinal40->text();
+        const data::DataPacket sel = selecaoConembDoRemetente(cliente, ctx.porFatura, DateEdit_IniConemb40->date(), DateEdit_FimConemb40->date(),
+                                                              {Edit_Emrpresa40, Edit_Serie40, Edit_FaturaInicial40, Edit_FaturaFinal40});
+        if (sel.rows.isEmpty()) {
+            ui::showMessage(u8("Sem Movimento para este período..."));
+            return;
+        }
+        BitBtn_Conemb40->setEnabled(false);
+        const struct Reativa {
+            QPushButton *b;
+            ~Reativa() { b->setEnabled(true); }
+        } reativa{BitBtn_Conemb40};
+        QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
+        leNotasDosConhecimentos(conhecimentos, false, ProgressBar_Conemb40);
+        QList<exporta::ConhecimentoConemb40> lidos;
+        {
+            ProgressBar_Conemb40->setMaximum(qMax(1, int(conhecimentos.size())));
+            shell::MostraProcessa(QStringLiteral("Lendo os conhecimentos. Aguarde..."), int(conhecimentos.size()));
+            const struct Fecha {
+                ~Fecha() { shell::FechaProcessa(); }
+            } fecha;
+            lidos = leConhecimentosDoConemb40(m_edi, conhecimentos, [this](int feitos) {
+                ProgressBar_Conemb40->setValue(feitos);
+                if (shell::TForm_Processa *w = shell::Form_Processa())
+                    w->setPosition(feitos);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+            ProgressBar_Conemb40->setValue(0);
+        }
+        // every record is made before a file is asked for: a value that does not fit stops here
+        const exporta::ArquivoEdi conteudo = exporta::escreveConemb40(ctx, cliente, lidos);
+
+        QFileDialog d(this);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.selectFile(os::dialogStartPath(exporta::nomePropostoConemb40(ctx, cliente)));
+        if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return;
+        const QString caminho = QDir::toNativeSeparators(d.selectedFiles().first() + QStringLiteral(".TXT"));
+        Edit_Conemb40->setText(caminho);
+        const QString erro = gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, ProgressBar_Conemb40);
+        if (!erro.isEmpty()) {
+            ui::messageBox(erro, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+            return;
+        }
+        ui::showMessage(QStringLiteral("CONEMB 4.0 gerado! (") + caminho + u')');
     } catch (const exporta::ErroDoArquivoEdi &e) {
         ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
     } catch (const data::RemoteError &e) {
