@@ -109,7 +109,7 @@ TEST(EdiDaDemo, aClerkWritesTheShippersConembFilesAndTheBatchItsOccurrences)
     ASSERT_EQ(sink.texts(), QStringList{QStringLiteral("CONEMB 4.0 gerado! (") + QDir::toNativeSeparators(escolhido + QStringLiteral(".TXT")) + u')'});
     const QStringList c40 = linhasDoArquivo(escolhido + QStringLiteral(".TXT"));
     ASSERT_EQ(c40.size(), 3 + 4 * bills + 1);
-    const int i9420 = int(c40.indexOf(QRegularExpression(QStringLiteral("^422.{15}000000009420"))));
+    const int i9420 = int(c40.indexOf(QRegularExpression(QStringLiteral("422.{15}000000009420.*"))));
     ASSERT_GT(i9420, 0);
     EXPECT_EQ(c40[i9420 + 1].mid(3, 52), QStringLiteral("1  00012001ROM0001        1  00012002ROM0001        "))
         << "the loading list of the shipper's NOTFIS";
