@@ -81,13 +81,14 @@ inline constexpr char ChavesDosConhecimentos[] =
     "Select FilialLancamento,Controle,DACTE,NumeroDoProtocolo from Conhecimento where FilialLancamento=:FilialLancamento and "
     "Controle between :ControleInicial and :ControleFinal";
 // MANEMB 3.1: the bills of a manifest of the branch, each with its recipient and one of the
-// recipient's business or pickup telephones (a bill comes once per such contact).
+// recipient's business or pickup telephones (a bill comes once per such contact, the writer
+// keeping one); a manifest without bills gives one row without a bill.
 inline constexpr char ConhecimentosDoManemb[] =
     "Select VM.Filial, VM.Serie, VM.Manifesto, VMC.FilialLancamento, VMC.Controle, C.CnpjRemetente, C.CnpjDestinatario,"
     " C.SerieDoConhecimento, C.Conhecimento, C.DataDeEmissao, C.CifFob, C.Peso, C.FreteTotal, C.FreteBaseDeCalculo, C.FreteAliquotaIcms,"
     " C.FreteIcms, C.FretePeso, C.FreteValor, C.FreteCat, C.FreteDespacho, C.FretePedagio, C.ClasseCfop, C.Cfop, C.FilialOrigem,"
     " C.CnpjResponsavelPeloFrete, C.CnpjConsignatario, C.FreteGris, Cli.RazaoSocial, Cli.Inscricao, Cli.TipoDeEndereco, Cli.Endereco,"
-    " Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Cep, Cli.Uf, CliC.Contato From ViagemManifesto VM Left Join ViagemManifestoConhecimento VMC"
+    " Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Cep, Cli.Uf, CliC.Contato, CliC.TipoDeContato From ViagemManifesto VM Left Join ViagemManifestoConhecimento VMC"
     " on (VM.Filial=VMC.Filial and VM.NumeroDaViagem=VMC.NumeroDaViagem and VM.Serie=VMC.Serie and VM.Manifesto=VMC.Manifesto)"
     " Left Join Conhecimento C on (VMC.FilialLancamento=C.FilialLancamento and VMC.Controle=C.Controle)"
     " Left Join Cliente Cli on (C.CnpjDestinatario=Cli.Cnpj) Left Join ClienteContato CliC on (Cli.Cnpj=CliC.Cnpj and"

@@ -1098,28 +1098,42 @@ void TForm_EdiExportar::ExecutaManemb()
         leContexto(ctx);
         ctx.numero = exporta::proximoNumero(cliente.conemb);
         const QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
-        // each bill's invoices read once, however many of its recipient's telephones repeat it
+        // One row per bill, with the recipient's business telephone, else its pickup one: the
+        // join repeats a bill for each, which would write and count it twice.
+        const int tipoDeContato = sel.indexOf(QStringLiteral("TipoDeContato"));
         QList<exporta::ConhecimentoConemb> unicos;
+        QList<int> linhaDoUnico;
         QHash<QString, int> onde;
-        for (const exporta::ConhecimentoConemb &k : conhecimentos)
-            if (!k.controle.isEmpty() && !onde.contains(k.chave())) {
-                onde.insert(k.chave(), int(unicos.size()));
-                unicos << k;
+        for (int i = 0; i < conhecimentos.size(); ++i) {
+            const exporta::ConhecimentoConemb &k = conhecimentos[i];
+            if (k.controle.isEmpty())
+                continue;
+            const bool comercial = sel.rows[i].value(tipoDeContato).toString().trimmed() == QLatin1String("TELEFONE COMERCIAL");
+            if (const auto u = onde.constFind(k.chave()); u != onde.cend()) {
+                if (comercial && sel.rows[linhaDoUnico[*u]].value(tipoDeContato).toString().trimmed() != QLatin1String("TELEFONE COMERCIAL"))
+                    linhaDoUnico[*u] = i;
+                continue;
             }
+            onde.insert(k.chave(), int(unicos.size()));
+            unicos << k;
+            linhaDoUnico << i;
+        }
+        // a manifest without bills has nothing to send: not written as a record of blanks
+        if (unicos.isEmpty()) {
+            ui::messageBox(u8("Nenhum manifesto encontrado para sua Filial..."), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
+            return;
+        }
         leNotasDosConhecimentos(unicos, false, ProgressBar_Manifesto);
         const auto coluna = [&](const char *nome) { return sel.indexOf(QLatin1String(nome)); };
         const int razao = coluna("RazaoSocial"), cnpj = coluna("CnpjDestinatario"), inscricao = coluna("Inscricao"), tipo = coluna("TipoDeEndereco"),
                   endereco = coluna("Endereco"), numero = coluna("Numero"), bairro = coluna("Bairro"), cidade = coluna("Cidade"), cep = coluna("Cep"),
                   uf = coluna("Uf"), contato = coluna("Contato");
         QList<exporta::LinhaDoManemb> linhas;
-        for (int i = 0; i < sel.rows.size(); ++i) {
-            const data::Row &r = sel.rows[i];
+        for (int u = 0; u < unicos.size(); ++u) {
+            const data::Row &r = sel.rows[linhaDoUnico[u]];
             const auto tx = [&r](int c) { return r.value(c).toString(); };
-            exporta::LinhaDoManemb x{conhecimentos[i], {tx(razao), tx(cnpj), tx(inscricao), tx(tipo), tx(endereco), tx(numero), tx(bairro),
-                                                        tx(cidade), tx(cep), tx(uf), tx(contato)}};
-            if (const auto u = onde.constFind(x.conhecimento.chave()); u != onde.cend())
-                x.conhecimento.notas = unicos[*u].notas;
-            linhas << x;
+            linhas << exporta::LinhaDoManemb{unicos[u], {tx(razao), tx(cnpj), tx(inscricao), tx(tipo), tx(endereco), tx(numero), tx(bairro),
+                                                          tx(cidade), tx(cep), tx(uf), tx(contato)}};
         }
         // every record is made before a file is asked for: a value that does not fit stops here
         const exporta::ArquivoEdi conteudo = exporta::escreveManemb31(ctx, cliente, linhas);

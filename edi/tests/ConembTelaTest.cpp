@@ -17,6 +17,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/Validacao.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
@@ -464,6 +465,17 @@ TEST_F(TelaDoConemb, theManembPageWritesTheManifestsBillsAndFlagsNothing)
     shell::Config().NomeFantasia = QStringLiteral("ZEMBA");
     auto t = telaNoEmbarcador();
     EXPECT_TRUE(t->PageControl->isTabVisible(t->PageControl->indexOf(t->PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Zemba")))));
+    // a recipient with a pickup and a business telephone: its bill once, with the business one
+    const QString destinatario = db->scalar(QStringLiteral("Select Min(C.CnpjDestinatario) from ViagemManifestoConhecimento VMC join Conhecimento C on "
+                                                           "(C.FilialLancamento=VMC.FilialLancamento and C.Controle=VMC.Controle) where "
+                                                           "VMC.Filial='01' and VMC.Manifesto='00009301'"))
+                                       .toString();
+    ASSERT_FALSE(destinatario.isEmpty());
+    db->exec(QStringLiteral("Delete from CLIENTECONTATO where Cnpj=:C and TipoDeContato in ('TELEFONE COMERCIAL', 'TELEFONE DE COLETA')"),
+             {pc("C", destinatario)});
+    for (const auto &[tipo, fone] : {std::pair{"TELEFONE DE COLETA", "(11) 0000-0001"}, std::pair{"TELEFONE COMERCIAL", "(11) 9999-0002"}})
+        db->exec(QStringLiteral("Insert into CLIENTECONTATO (Cnpj, TipoDeContato, Contato) values (:C, :T, :F)"),
+                 {pc("C", destinatario), pc("T", QLatin1String(tipo)), pc("F", QLatin1String(fone))});
     t->Edit_Manifesto->setText(QStringLiteral("9301"));
     emit t->Edit_Manifesto->editingFinished();
     EXPECT_EQ(t->Edit_Manifesto->text(), QStringLiteral("00009301"));
@@ -488,16 +500,28 @@ TEST_F(TelaDoConemb, theManembPageWritesTheManifestsBillsAndFlagsNothing)
                           .toInt();
     ASSERT_GT(bills, 0);
     EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^322"))).size(), linhas.filter(QRegularExpression(QStringLiteral("^312"))).size());
-    EXPECT_GE(linhas.filter(QRegularExpression(QStringLiteral("^322"))).size(), bills);
+    EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^322"))).size(), bills) << "each bill once";
+    EXPECT_EQ(linhas.last().mid(3, 4), QStringLiteral("%1").arg(bills, 4, 10, QLatin1Char('0'))) << "and counted once";
+    const QString doDestinatario = shell::DesformataDocumento(destinatario);
+    const QStringList seus = linhas.filter(QRegularExpression(QStringLiteral("^312.{40}") + doDestinatario));
+    ASSERT_FALSE(seus.isEmpty());
+    for (const QString &r : seus)
+        EXPECT_EQ(r.mid(198, 14), QStringLiteral("(11) 9999-0002"));
     EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("323")));
     EXPECT_EQ(marcas(), antes) << "nothing flagged";
     EXPECT_EQ(contador(), QStringLiteral("00041")) << "nothing numbered";
 
-    sink.messages.clear();
-    t->Edit_Manifesto->setText(QStringLiteral("77777777"));
-    t->BitBtn_Manemb->click();
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, QStringLiteral("Nenhum manifesto encontrado para sua Filial..."));
+    // a manifest that does not exist, and one without bills: nothing to write
+    db->exec(QStringLiteral("Insert into ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto) Select Filial, NumeroDaViagem, Serie, '00009499' "
+                            "from ViagemManifesto where Filial='01' and Manifesto='00009301'"));
+    for (const char *manifesto : {"77777777", "00009499"}) {
+        SCOPED_TRACE(manifesto);
+        sink.messages.clear();
+        t->Edit_Manifesto->setText(QLatin1String(manifesto));
+        t->BitBtn_Manemb->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, QStringLiteral("Nenhum manifesto encontrado para sua Filial..."));
+    }
 }
 
 // CONEMB 4.0: the substitution form from an observation, each invoice's loading list from its
