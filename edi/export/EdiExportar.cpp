@@ -859,7 +859,8 @@ QList<exporta::ConhecimentoConemb> conhecimentosDaSelecao(const data::DataPacket
     return lista;
 }
 
-void TForm_EdiExportar::ExecutaConemb31()
+void TForm_EdiExportar::executaConembDoRemetente(const PaginaDoConemb &p, const std::function<void(exporta::ContextoConemb &)> &versao,
+                                                 const EscritaDoConemb &escreve)
 {
     if (!ClientDataSet_Cliente->active() || ClientDataSet_Cliente->isEmpty())
         return;
@@ -869,47 +870,59 @@ void TForm_EdiExportar::ExecutaConemb31()
         ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
         return;
     }
-    const shell::TConfig &cfg = shell::Config();
     const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
-    const bool porFatura = RadioButton_Fatura31->isChecked();
     try {
         const exporta::ClienteEdi cliente = clienteAtual();
         exporta::ContextoConemb ctx;
         leContexto(ctx);
         ctx.numero = exporta::proximoNumero(cliente.conemb);
-        ctx.porFatura = porFatura && !instalacao::zanquesa(cfg.NomeFantasia);
-        ctx.faturaInicial = Edit_FaturaInicio31->text();
-        ctx.faturaFinal = Edit_FaturaFim31->text();
-        ctx.revisada = RadioButton_VersaoRevisada->isChecked();
-        const data::DataPacket sel = selecaoConembDoRemetente(cliente, ctx.porFatura, DateEdit_DataIni31->date(), DateEdit_DataFim31->date(),
-                                                              {Edit_Empresa31, Edit_Serie31, Edit_FaturaInicio31, Edit_FaturaFim31});
+        ctx.porFatura = p.porFatura->isChecked() && !instalacao::zanquesa(shell::Config().NomeFantasia);
+        ctx.faturaInicial = p.fatura.value(2)->text();
+        ctx.faturaFinal = p.fatura.value(3)->text();
+        versao(ctx);
+        const data::DataPacket sel = selecaoConembDoRemetente(cliente, ctx.porFatura, p.inicial->date(), p.final->date(), p.fatura);
         if (sel.rows.isEmpty()) {
             ui::showMessage(u8("Sem Movimento para este período..."));
             return;
         }
-        QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
-        leNotasDosConhecimentos(conhecimentos, exporta::conemb31PrecisaDaChave(ctx, cliente), ProgressBar_Con31);
+        p.executar->setEnabled(false);
+        const struct Reativa {
+            QPushButton *b;
+            ~Reativa() { b->setEnabled(true); }
+        } reativa{p.executar};
         // every record is made before a file is asked for: a value that does not fit stops here
-        const exporta::ArquivoEdi conteudo = exporta::escreveConemb31(ctx, cliente, conhecimentos);
+        const auto [conteudo, proposto] = escreve(ctx, cliente, conhecimentosDaSelecao(sel));
 
         QFileDialog d(this);
         d.setAcceptMode(QFileDialog::AcceptSave);
-        d.selectFile(os::dialogStartPath(exporta::nomePropostoConemb31(ctx, cliente)));
+        d.selectFile(os::dialogStartPath(proposto));
         if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
             return;
         const QString caminho = QDir::toNativeSeparators(d.selectedFiles().first() + QStringLiteral(".TXT"));
-        Edit_NomeArqCon31->setText(caminho);
-        const QString erro = gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, ProgressBar_Con31);
+        p.arquivo->setText(caminho);
+        const QString erro = gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, p.barra);
         if (!erro.isEmpty()) {
             ui::messageBox(erro, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
             return;
         }
-        ui::showMessage(QStringLiteral("CONEMB 3.1 gerado! (") + caminho + u')');
+        ui::showMessage(QLatin1String(p.titulo) + QStringLiteral(" gerado! (") + caminho + u')');
     } catch (const exporta::ErroDoArquivoEdi &e) {
         ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
     } catch (const data::RemoteError &e) {
         ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
     }
+}
+
+void TForm_EdiExportar::ExecutaConemb31()
+{
+    executaConembDoRemetente(
+        {RadioButton_Fatura31, DateEdit_DataIni31, DateEdit_DataFim31, {Edit_Empresa31, Edit_Serie31, Edit_FaturaInicio31, Edit_FaturaFim31},
+         Edit_NomeArqCon31, BitBtn_Conemb31, ProgressBar_Con31, "CONEMB 3.1"},
+        [this](exporta::ContextoConemb &ctx) { ctx.revisada = RadioButton_VersaoRevisada->isChecked(); },
+        [this](const exporta::ContextoConemb &ctx, const exporta::ClienteEdi &cliente, QList<exporta::ConhecimentoConemb> conhecimentos) {
+            leNotasDosConhecimentos(conhecimentos, exporta::conemb31PrecisaDaChave(ctx, cliente), ProgressBar_Con31);
+            return std::pair{exporta::escreveConemb31(ctx, cliente, conhecimentos), exporta::nomePropostoConemb31(ctx, cliente)};
+        });
 }
 
 data::DataPacket TForm_EdiExportar::selecaoConembDoRemetente(const exporta::ClienteEdi &cliente, bool porFatura, const QDate &inicial,
@@ -1004,73 +1017,26 @@ QList<exporta::ConhecimentoConemb40> leConhecimentosDoConemb40(remote::Connectio
 
 void TForm_EdiExportar::ExecutaConemb40()
 {
-    if (!ClientDataSet_Cliente->active() || ClientDataSet_Cliente->isEmpty())
-        return;
-    try {
-        ClientDataSet_Cliente->checkBrowseMode();
-    } catch (const data::DataSetError &e) {
-        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-        return;
-    }
-    const shell::TConfig &cfg = shell::Config();
-    const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
-    try {
-        const exporta::ClienteEdi cliente = clienteAtual();
-        exporta::ContextoConemb ctx;
-        leContexto(ctx);
-        ctx.numero = exporta::proximoNumero(cliente.conemb);
-        ctx.porFatura = RadioButton_Fatura40->isChecked() && !instalacao::zanquesa(cfg.NomeFantasia);
-        ctx.faturaInicial = Edit_FaturaInicial40->text();
-        ctx.faturaFinal = Edit_FaturaFinal40->text();
-        const data::DataPacket sel = selecaoConembDoRemetente(cliente, ctx.porFatura, DateEdit_IniConemb40->date(), DateEdit_FimConemb40->date(),
-                                                              {Edit_Emrpresa40, Edit_Serie40, Edit_FaturaInicial40, Edit_FaturaFinal40});
-        if (sel.rows.isEmpty()) {
-            ui::showMessage(u8("Sem Movimento para este período..."));
-            return;
-        }
-        BitBtn_Conemb40->setEnabled(false);
-        const struct Reativa {
-            QPushButton *b;
-            ~Reativa() { b->setEnabled(true); }
-        } reativa{BitBtn_Conemb40};
-        QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
-        leNotasDosConhecimentos(conhecimentos, false, ProgressBar_Conemb40);
-        QList<exporta::ConhecimentoConemb40> lidos;
-        {
+    executaConembDoRemetente(
+        {RadioButton_Fatura40, DateEdit_IniConemb40, DateEdit_FimConemb40, {Edit_Emrpresa40, Edit_Serie40, Edit_FaturaInicial40, Edit_FaturaFinal40},
+         Edit_Conemb40, BitBtn_Conemb40, ProgressBar_Conemb40, "CONEMB 4.0"},
+        [](exporta::ContextoConemb &) {},
+        [this](const exporta::ContextoConemb &ctx, const exporta::ClienteEdi &cliente, QList<exporta::ConhecimentoConemb> conhecimentos) {
+            leNotasDosConhecimentos(conhecimentos, false, ProgressBar_Conemb40);
             ProgressBar_Conemb40->setMaximum(qMax(1, int(conhecimentos.size())));
             shell::MostraProcessa(QStringLiteral("Lendo os conhecimentos. Aguarde..."), int(conhecimentos.size()));
             const struct Fecha {
                 ~Fecha() { shell::FechaProcessa(); }
             } fecha;
-            lidos = leConhecimentosDoConemb40(m_edi, conhecimentos, [this](int feitos) {
+            const QList<exporta::ConhecimentoConemb40> lidos = leConhecimentosDoConemb40(m_edi, conhecimentos, [this](int feitos) {
                 ProgressBar_Conemb40->setValue(feitos);
                 if (shell::TForm_Processa *w = shell::Form_Processa())
                     w->setPosition(feitos);
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             });
             ProgressBar_Conemb40->setValue(0);
-        }
-        // every record is made before a file is asked for: a value that does not fit stops here
-        const exporta::ArquivoEdi conteudo = exporta::escreveConemb40(ctx, cliente, lidos);
-
-        QFileDialog d(this);
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.selectFile(os::dialogStartPath(exporta::nomePropostoConemb40(ctx, cliente)));
-        if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
-            return;
-        const QString caminho = QDir::toNativeSeparators(d.selectedFiles().first() + QStringLiteral(".TXT"));
-        Edit_Conemb40->setText(caminho);
-        const QString erro = gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, ProgressBar_Conemb40);
-        if (!erro.isEmpty()) {
-            ui::messageBox(erro, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-            return;
-        }
-        ui::showMessage(QStringLiteral("CONEMB 4.0 gerado! (") + caminho + u')');
-    } catch (const exporta::ErroDoArquivoEdi &e) {
-        ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-    } catch (const data::RemoteError &e) {
-        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
-    }
+            return std::pair{exporta::escreveConemb40(ctx, cliente, lidos), exporta::nomePropostoConemb40(ctx, cliente)};
+        });
 }
 
 void TForm_EdiExportar::ExecutaManemb()

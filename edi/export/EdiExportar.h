@@ -25,7 +25,7 @@ class QTabWidget;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; struct DataPacket; }
-namespace cv::edi::exporta { struct OcorrenciaEdi; struct ConhecimentoConemb; struct ConhecimentoConemb40; struct ContextoOcoren; struct ClienteEdi; struct ArquivoEdi; }
+namespace cv::edi::exporta { struct OcorrenciaEdi; struct ConhecimentoConemb; struct ConhecimentoConemb40; struct ContextoOcoren; struct ContextoConemb; struct ClienteEdi; struct ArquivoEdi; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::edi {
@@ -134,6 +134,22 @@ private:
     // Each bill's invoices (and its CT-e key when a variant needs it), the wait window following them.
     void leNotasDosConhecimentos(QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave, QProgressBar *barra);
     void mostra(const Resultado &r);
+    // "Executar" of a CONEMB page that selects the client's bills as sender (3.1 and 4.0): the
+    // selection, the file made whole by `escreve` (which reads what its version needs) with its
+    // proposed name, the save dialog, the server's confirmation and the page's message.
+    struct PaginaDoConemb {
+        QRadioButton *porFatura;
+        QDateEdit *inicial, *final;
+        QList<QLineEdit *> fatura;   // company, series, first and last invoice
+        QLineEdit *arquivo;
+        QPushButton *executar;
+        QProgressBar *barra;
+        const char *titulo;
+    };
+    using EscritaDoConemb = std::function<std::pair<exporta::ArquivoEdi, QString>(
+        const exporta::ContextoConemb &, const exporta::ClienteEdi &, QList<exporta::ConhecimentoConemb>)>;
+    void executaConembDoRemetente(const PaginaDoConemb &p, const std::function<void(exporta::ContextoConemb &)> &versao,
+                                  const EscritaDoConemb &escreve);
     // The bills of a CONEMB 3.1 or 4.0 selection (the two read alike): ZANQUESA's CIF bills of the
     // period, else the client's by period or by the invoice range of the page's edits.
     data::DataPacket selecaoConembDoRemetente(const exporta::ClienteEdi &cliente, bool porFatura, const QDate &inicial, const QDate &final,
