@@ -295,14 +295,23 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
     // The CONEMB pages' choice of a period or an invoice range: two panels, one shown at a time,
     // the focus on the first input of the one shown.
     struct PeriodoOuFatura {
+        const char *radioPeriodo, *radioFatura;
+        QRadioButton **porPeriodo, **porFatura;
         const char *painelPeriodo, *dataInicial, *dataFinal, *painelFatura, *faturaInicial, *faturaFinal;
         QLineEdit *empresa, *serie;
-        QRadioButton *porPeriodo;
         QWidget **periodo, **fatura;
         QDateEdit **inicial, **final;
         QLineEdit **faturaDe, **faturaAte;
     };
+    // The choice's row (where a page adds its own options, then a stretch) and its two panels, laid on the page.
     const auto periodoOuFatura = [&](QWidget *pagina, const PeriodoOuFatura &p) {
+        auto *selecao = new QGroupBox(pagina);
+        auto *hs = new QHBoxLayout(selecao);
+        *p.porPeriodo = radio(p.radioPeriodo, "Período", selecao);
+        *p.porFatura = radio(p.radioFatura, "Fatura", selecao);
+        (*p.porPeriodo)->setChecked(true);
+        hs->addWidget(*p.porPeriodo);
+        hs->addWidget(*p.porFatura);
         QWidget *periodo = *p.periodo = new QWidget(pagina);
         periodo->setObjectName(QLatin1String(p.painelPeriodo));
         auto *hp = new QHBoxLayout(periodo);
@@ -332,23 +341,25 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
             hf->addWidget(e);
         }
         fatura->setVisible(false);
-        connect(p.porPeriodo, &QRadioButton::toggled, this, [periodo, fatura, inicial, de](bool porPeriodo) {
+        connect(*p.porPeriodo, &QRadioButton::toggled, this, [periodo, fatura, inicial, de](bool porPeriodo) {
             periodo->setVisible(porPeriodo);
             fatura->setVisible(!porPeriodo);
             (porPeriodo ? static_cast<QWidget *>(inicial) : de)->setFocus();
         });
+        auto *v = static_cast<QVBoxLayout *>(pagina->layout());
+        v->addWidget(selecao);
+        v->addWidget(periodo);
+        v->addWidget(fatura);
+        return hs;
     };
     {
         // "Conemb 3.0A": by period (of the bills sent or received) or by invoice range, CIF or FOB
         QWidget *c30 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb"));
-        auto *v = static_cast<QVBoxLayout *>(c30->layout());
-        auto *selecao = new QGroupBox(c30);
-        auto *hs = new QHBoxLayout(selecao);
-        RadioButton_Periodo30 = radio("RadioButton_Periodo30", "Período", selecao);
-        RadioButton_Fatura30 = radio("RadioButton_Fatura30", "Fatura", selecao);
-        RadioButton_Periodo30->setChecked(true);
-        hs->addWidget(RadioButton_Periodo30);
-        hs->addWidget(RadioButton_Fatura30);
+        QHBoxLayout *hs = periodoOuFatura(
+            c30, {"RadioButton_Periodo30", "RadioButton_Fatura30", &RadioButton_Periodo30, &RadioButton_Fatura30, "Panel_Periodo30",
+                  "DateEdit_Inicial30", "DateEdit_Final30", "Panel_Fatura30", "Edit_FaturaInicia", "Edit_FaturaFim", Edit_Filial, Edit_Serie,
+                  &Panel_Periodo30, &Panel_Fatura30, &DateEdit_Inicial30, &DateEdit_Final30, &Edit_FaturaInicia, &Edit_FaturaFim});
+        QWidget *selecao = hs->parentWidget();
         hs->addSpacing(24);
         auto *busca = new QGroupBox(QStringLiteral("Buscar por"), c30);
         auto *hb = new QHBoxLayout(busca);
@@ -364,27 +375,17 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         ComboBox_CIFFOB->addItems({QStringLiteral("CIF"), QStringLiteral("FOB")});
         hs->addWidget(ComboBox_CIFFOB);
         hs->addStretch(1);
-        periodoOuFatura(c30, {"Panel_Periodo30", "DateEdit_Inicial30", "DateEdit_Final30", "Panel_Fatura30", "Edit_FaturaInicia", "Edit_FaturaFim",
-                              Edit_Filial, Edit_Serie, RadioButton_Periodo30, &Panel_Periodo30, &Panel_Fatura30, &DateEdit_Inicial30,
-                              &DateEdit_Final30, &Edit_FaturaInicia, &Edit_FaturaFim});
-        v->addWidget(selecao);
-        v->addWidget(Panel_Periodo30);
-        v->addWidget(Panel_Fatura30);
         execucao(c30, "Edit_Conemb", "BitBtn_Conemb", "ProgressBar_Conemb", Edit_Conemb, BitBtn_Conemb, ProgressBar_Conemb);
         connect(BitBtn_Conemb, &QPushButton::clicked, this, [this] { ExecutaConemb30(); });
     }
     {
         // "Conemb 3.1": by period or by invoice range, in either version of the layout
         QWidget *c31 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb31"));
-        auto *v = static_cast<QVBoxLayout *>(c31->layout());
-        auto *selecao = new QGroupBox(c31);
-        auto *hs = new QHBoxLayout(selecao);
-        RadioButton_Periodo31 = radio("RadioButton_Periodo31", "Período", selecao);
-        RadioButton_Fatura31 = radio("RadioButton_Fatura31", "Fatura", selecao);
-        RadioButton_Periodo31->setChecked(true);
-        hs->addWidget(RadioButton_Periodo31);
-        hs->addWidget(RadioButton_Fatura31);
-        hs->addStretch(1);
+        periodoOuFatura(c31, {"RadioButton_Periodo31", "RadioButton_Fatura31", &RadioButton_Periodo31, &RadioButton_Fatura31, "Panel_Periodo31",
+                              "DateEdit_DataIni31", "DateEdit_DataFim31", "Panel_Fatura31", "Edit_FaturaInicio31", "Edit_FaturaFim31", Edit_Empresa31,
+                              Edit_Serie31, &Panel_Periodo31, &Panel_Fatura31, &DateEdit_DataIni31, &DateEdit_DataFim31, &Edit_FaturaInicio31,
+                              &Edit_FaturaFim31})
+            ->addStretch(1);
         auto *versao = new QGroupBox(c31);
         auto *hv = new QHBoxLayout(versao);
         RadioButton_VersaoRevisada = radio("RadioButton_VersaoRevisada", "Versão Revisada 2002", versao);
@@ -393,34 +394,18 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         hv->addWidget(RadioButton_VersaoRevisada);
         hv->addWidget(RadioButton_VersaoNaoRevisada);
         hv->addStretch(1);
-        periodoOuFatura(c31, {"Panel_Periodo31", "DateEdit_DataIni31", "DateEdit_DataFim31", "Panel_Fatura31", "Edit_FaturaInicio31",
-                              "Edit_FaturaFim31", Edit_Empresa31, Edit_Serie31, RadioButton_Periodo31, &Panel_Periodo31, &Panel_Fatura31,
-                              &DateEdit_DataIni31, &DateEdit_DataFim31, &Edit_FaturaInicio31, &Edit_FaturaFim31});
-        v->addWidget(selecao);
-        v->addWidget(Panel_Periodo31);
-        v->addWidget(Panel_Fatura31);
-        v->addWidget(versao);
+        static_cast<QVBoxLayout *>(c31->layout())->addWidget(versao);
         execucao(c31, "Edit_NomeArqCon31", "BitBtn_Conemb31", "ProgressBar_Con31", Edit_NomeArqCon31, BitBtn_Conemb31, ProgressBar_Con31);
         connect(BitBtn_Conemb31, &QPushButton::clicked, this, [this] { ExecutaConemb31(); });
     }
     {
         // "Conemb 4.0": by period or by invoice range
         QWidget *c40 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb40"));
-        auto *v = static_cast<QVBoxLayout *>(c40->layout());
-        auto *selecao = new QGroupBox(c40);
-        auto *hs = new QHBoxLayout(selecao);
-        RadioButton_Periodo40 = radio("RadioButton_Periodo40", "Período", selecao);
-        RadioButton_Fatura40 = radio("RadioButton_Fatura40", "Fatura", selecao);
-        RadioButton_Periodo40->setChecked(true);
-        hs->addWidget(RadioButton_Periodo40);
-        hs->addWidget(RadioButton_Fatura40);
-        hs->addStretch(1);
-        periodoOuFatura(c40, {"Panel_Periodo40", "DateEdit_IniConemb40", "DateEdit_FimConemb40", "Panel_Fatura40", "Edit_FaturaInicial40",
-                              "Edit_FaturaFinal40", Edit_Emrpresa40, Edit_Serie40, RadioButton_Periodo40, &Panel_Periodo40, &Panel_Fatura40,
-                              &DateEdit_IniConemb40, &DateEdit_FimConemb40, &Edit_FaturaInicial40, &Edit_FaturaFinal40});
-        v->addWidget(selecao);
-        v->addWidget(Panel_Periodo40);
-        v->addWidget(Panel_Fatura40);
+        periodoOuFatura(c40, {"RadioButton_Periodo40", "RadioButton_Fatura40", &RadioButton_Periodo40, &RadioButton_Fatura40, "Panel_Periodo40",
+                              "DateEdit_IniConemb40", "DateEdit_FimConemb40", "Panel_Fatura40", "Edit_FaturaInicial40", "Edit_FaturaFinal40",
+                              Edit_Emrpresa40, Edit_Serie40, &Panel_Periodo40, &Panel_Fatura40, &DateEdit_IniConemb40, &DateEdit_FimConemb40,
+                              &Edit_FaturaInicial40, &Edit_FaturaFinal40})
+            ->addStretch(1);
         execucao(c40, "Edit_Conemb40", "BitBtn_Conemb40", "ProgressBar_Conemb40", Edit_Conemb40, BitBtn_Conemb40, ProgressBar_Conemb40);
         connect(BitBtn_Conemb40, &QPushButton::clicked, this, [this] { ExecutaConemb40(); });
     }
