@@ -1,8 +1,10 @@
 #pragma once
 // The CONEMB files without a widget: the bills of lading carried for a client, with their
-// freight components, taxes and invoices. The bill record ("322") of every version shares its
-// fields up to position 672; what differs (the bill's series, the invoice slots' series, the
-// fields 141 to 185, position 201, the tail) is each version's table of variants. The trailer's
+// freight components, taxes and invoices. The bill record ("322", 4.0's "422") of every version
+// shares its fields up to position 232, and 3.0A, 3.1 and MANEMB their forty invoice slots to
+// 672; what differs (the bill's series, the invoice slots' series, the fields 141 to 185,
+// position 201, the tail, 4.0's ten slots with their loading lists) is each version's table of
+// variants. The trailer's
 // sum is fixed point, so a file of thousands of bills adds to the cent. A value longer than its
 // field refuses the whole file before anything is written, naming the bill, the record and the
 // field, as the OCOREN files do.
