@@ -81,18 +81,39 @@ inline constexpr char ChavesDosConhecimentos[] =
     "Select FilialLancamento,Controle,DACTE,NumeroDoProtocolo from Conhecimento where FilialLancamento=:FilialLancamento and "
     "Controle between :ControleInicial and :ControleFinal";
 // MANEMB 3.1: the bills of a manifest of the branch, each with its recipient and one of the
-// recipient's business or pickup telephones (a bill comes once per such contact).
+// recipient's business or pickup telephones (a bill comes once per such contact, the writer
+// keeping one); a manifest without bills gives one row without a bill.
 inline constexpr char ConhecimentosDoManemb[] =
     "Select VM.Filial, VM.Serie, VM.Manifesto, VMC.FilialLancamento, VMC.Controle, C.CnpjRemetente, C.CnpjDestinatario,"
     " C.SerieDoConhecimento, C.Conhecimento, C.DataDeEmissao, C.CifFob, C.Peso, C.FreteTotal, C.FreteBaseDeCalculo, C.FreteAliquotaIcms,"
     " C.FreteIcms, C.FretePeso, C.FreteValor, C.FreteCat, C.FreteDespacho, C.FretePedagio, C.ClasseCfop, C.Cfop, C.FilialOrigem,"
     " C.CnpjResponsavelPeloFrete, C.CnpjConsignatario, C.FreteGris, Cli.RazaoSocial, Cli.Inscricao, Cli.TipoDeEndereco, Cli.Endereco,"
-    " Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Cep, Cli.Uf, CliC.Contato From ViagemManifesto VM Left Join ViagemManifestoConhecimento VMC"
+    " Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Cep, Cli.Uf, CliC.Contato, CliC.TipoDeContato From ViagemManifesto VM Left Join ViagemManifestoConhecimento VMC"
     " on (VM.Filial=VMC.Filial and VM.NumeroDaViagem=VMC.NumeroDaViagem and VM.Serie=VMC.Serie and VM.Manifesto=VMC.Manifesto)"
     " Left Join Conhecimento C on (VMC.FilialLancamento=C.FilialLancamento and VMC.Controle=C.Controle)"
     " Left Join Cliente Cli on (C.CnpjDestinatario=Cli.Cnpj) Left Join ClienteContato CliC on (Cli.Cnpj=CliC.Cnpj and"
     " (CliC.TipoDeContato=:Comercial or CliC.TipoDeContato=:Coleta)) Where VM.Filial=:Filial and VM.Manifesto=:Manifesto"
     " order by VMC.FilialLancamento, VMC.Controle, CliC.Contato";
+// CONEMB 4.0 selects as 3.1 does; per bill it reads whether an observation puts it under tax
+// substitution (:Obs1 to :Obs3, exporta::kObservacoesDeSubstituicao) ...
+inline constexpr char SubstituicaoDoConhecimento[] =
+    "Select Observacao from ConhecimentoObservacao where ((Observacao Like :Obs1) or (Observacao Like :Obs2) or (Observacao Like :Obs3)) "
+    "and FilialLancamento=:FilialLancamento and Controle=:Controle";
+// ... the loading lists of its invoices (:N0 to :N9, a number repeated where it has fewer; :B0 to
+// :B9 the same blank-filled to the record's 8, as a shorter number is stored) from the NOTFIS
+// files its sender sent, the latest file first: an invoice number alone would take another
+// shipper's list ...
+inline constexpr char RomaneiosDasNotas[] =
+    "Select R313.C09NumeoDaNotaFiscal, R313.C02Romaneio From EdiNotFis30AReg313 R313 join EDINOTFIS30AREG311 R311 on "
+    "(R311.Chave=R313.Chave and R311.Sequencia000=R313.Sequencia000 and R311.Sequencia310=R313.Sequencia310 and "
+    "R311.Sequencia311=R313.Sequencia311) join EDIARQUIVO A on (A.Chave=R313.Chave) where R311.C02Cnpj=:CnpjRemetente and "
+    "R313.C09NumeoDaNotaFiscal in (:N0,:N1,:N2,:N3,:N4,:N5,:N6,:N7,:N8,:N9,:B0,:B1,:B2,:B3,:B4,:B5,:B6,:B7,:B8,:B9) order by A.DataImportacao desc, A.Chave desc, "
+    "R313.Sequencia000, R313.Sequencia310, R313.Sequencia311, R313.Sequencia312, R313.Sequencia313";
+// ... and its consignee with the first of its business telephones (:Tipo).
+inline constexpr char ConsignatarioDoConhecimento[] =
+    "Select Cli.RazaoSocial, Cli.Cnpj, Cli.Inscricao, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Cep, "
+    "Cli.Uf, CC.Contato From Cliente Cli Left Join ClienteContato CC on (Cli.Cnpj=CC.Cnpj and CC.TipoDeContato=:Tipo) Where "
+    "Cli.Cnpj=:Cnpj order by CC.Contato";
 // The client's counters as stored at this moment.
 inline constexpr char ContadoresDoCliente[] = "Select Ocoren, Conemb, Doccob from OCORRENCIACLIENTE where Cnpj=:P0";
 

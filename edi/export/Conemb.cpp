@@ -134,8 +134,47 @@ void preencheCorpo(RegistroEdi &r, const ContextoConemb &ctx, const ClienteEdi &
         .texto("Tributacao", c.tributacao)
         .texto("Cfop3", c.cfop3)
         .texto("CnpjTransportadora", shell::DesformataDocumento(ctx.transportadora.cnpj))
-        .texto("CnpjCliente", shell::DesformataDocumento(cliente.cnpj))
-        .texto("Notas", c.notas);
+        .texto("CnpjCliente", shell::DesformataDocumento(cliente.cnpj));
+    // 4.0 lays its invoices in a record of their own
+    if (!c.notas.isNull())
+        r.texto("Notas", c.notas);
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice slots of the family: series of 3 and the number zero-filled to 8, an empty slot or
+// a number that is not whole "   00000000"; 4.0's slots add the loading list of 15.
+QString slotsDasNotas(const QList<NotaDoConhecimento> &notas, int quantos, bool comRomaneio,
+                      const std::function<QString(const NotaDoConhecimento &)> &serie, const QString &dono)
+{
+    const QString vazia = QStringLiteral("   00000000");
+    QString texto;
+    texto.reserve(quantos * 26);
+    for (int i = 0; i < quantos; ++i) {
+        if (i >= notas.size()) {
+            texto += vazia;
+            if (comRomaneio)
+                texto += QString(15, u' ');
+            continue;
+        }
+        const NotaDoConhecimento &n = notas[i];
+        const QString romaneio = comRomaneio ? n.romaneio.left(15).leftJustified(15, u' ') : QString();
+        QString numero;
+        try {
+            numero = shell::IncrementaComZeros(n.notaFiscal.trimmed(), 0, 8);
+        } catch (const shell::ErroDeConversao &) {
+            texto += vazia + romaneio;
+            continue;
+        }
+        const QString s = serie(n);
+        if (s.size() > 3 || numero.size() > 8)
+            recusa(dono, u8("a nota fiscal %1-%2 não cabe nas 11 posições da sua nota (série 3, número 8)")
+                             .arg(n.serieDaNota.trimmed(), n.notaFiscal.trimmed()));
+        texto += s.leftJustified(3, u' ') + numero + romaneio;
+    }
+    return texto;
 }
 
 }  // namespace
@@ -143,27 +182,7 @@ void preencheCorpo(RegistroEdi &r, const ContextoConemb &ctx, const ClienteEdi &
 QString slotsDeNotas(const QList<NotaDoConhecimento> &notas, const std::function<QString(const NotaDoConhecimento &)> &serie,
                      const QString &dono)
 {
-    QString texto;
-    texto.reserve(440);
-    for (int i = 0; i < 40; ++i) {
-        if (i >= notas.size()) {
-            texto += QStringLiteral("   00000000");
-            continue;
-        }
-        QString numero;
-        try {
-            numero = shell::IncrementaComZeros(notas[i].notaFiscal.trimmed(), 0, 8);
-        } catch (const shell::ErroDeConversao &) {
-            texto += QStringLiteral("   00000000");
-            continue;
-        }
-        const QString s = serie(notas[i]);
-        if (s.size() > 3 || numero.size() > 8)
-            recusa(dono, u8("a nota fiscal %1-%2 não cabe nas 11 posições da sua nota (série 3, número 8)")
-                             .arg(notas[i].serieDaNota.trimmed(), notas[i].notaFiscal.trimmed()));
-        texto += s.leftJustified(3, u' ') + numero;
-    }
-    return texto;
+    return slotsDasNotas(notas, 40, false, serie, dono);
 }
 
 bool conemb31PrecisaDaChave(const ContextoConemb &ctx, const ClienteEdi &cliente)
@@ -601,6 +620,119 @@ SelecaoConemb30 selecaoConemb30(const QString &instalacao, bool porFatura, bool 
         s.fixos = {{porDestinatario ? "CnpjRemetente" : "CnpjDestinatario", semCnpj}, {"SituacaoDaImpressaoDoCtrc", impresso}};
     }
     return s;
+}
+
+
+// CONEMB 4.0 -------------------------------------------------------------------------------------
+
+namespace {
+
+const text::FileLayout &layoutConemb40()
+{
+    static const std::shared_ptr<const text::FileLayout> l = layoutSemCorte(QStringLiteral(":/edi/export/layouts/conemb40.layout"));
+    return *l;
+}
+
+// The invoice slots' series in CONEMB 4.0, after the installation's own.
+const Variante kSerieDaNota40[] = {
+    {[](const Caso &c) { return instalacao::stevira(c.nome()); }, "1  "},
+    {[](const Caso &c) { return c.eh('Z'); }, "2  "},
+};
+
+}  // namespace
+
+QString nomePropostoConemb40(const ContextoConemb &ctx, const ClienteEdi &cliente)
+{
+    if (instalacao::zanquesa(ctx.instalacao))
+        return QStringLiteral("CONZANQ") + ctx.agora.toString(QStringLiteral("dd")) +
+               QString::number(proximoNumero(cliente.conemb).toLongLong()).rightJustified(3, u'0');
+    QString nome = QStringLiteral("CON4") + ctx.agora.toString(QStringLiteral("ddMMhhmm")) + ctx.numero;
+    if (ctx.porFatura)
+        nome += QStringLiteral("_FATURA_") + ctx.faturaInicial.trimmed() + u'_' + ctx.faturaFinal.trimmed();
+    return nome;
+}
+
+ArquivoEdi escreveConemb40(const ContextoConemb &ctx, const ClienteEdi &cliente, const QList<ConhecimentoConemb40> &conhecimentos)
+{
+    const text::FileLayout &l = layoutConemb40();
+    const QString cab = QStringLiteral("Cliente ") + cliente.cnpj.trimmed() + QStringLiteral(", cabeçalho do arquivo ") + ctx.numero;
+    const QString ddmm = ctx.agora.toString(QStringLiteral("ddMM"));
+    ArquivoEdi a;
+    // the identifiers do not follow the counter: two files of a day carry the same ones
+    a.linhas << RegistroEdi(l, "000", cab)
+                    .texto("CaixaPostalDaTransportadora", cliente.caixaPostalDaTransportadora)
+                    .texto("CaixaPostalDoCliente", cliente.caixaPostalDoCliente)
+                    .data("Data", ctx.agora.date())
+                    .texto("Hora", ctx.agora.toString(QStringLiteral("hhmm")))
+                    .texto("Intercambio", QStringLiteral("CON4") + ddmm + QStringLiteral("0001"))
+                    .linha();
+    a.linhas << RegistroEdi(l, "420", cab).texto("Documento", QStringLiteral("CONEMB4") + ddmm + QStringLiteral("001")).linha();
+    a.linhas << RegistroEdi(l, "421", cab)
+                    .texto("Cnpj", shell::DesformataDocumento(ctx.transportadora.cnpj))
+                    .texto("RazaoSocial", ctx.transportadora.razaoSocial.left(40))
+                    .linha();
+    const QString nome = ctx.instalacao.trimmed();
+    const QString zeros15(15, u'0');
+    text::FixedPoint4 soma;
+    int quantos = 0;
+    for (const ConhecimentoConemb40 &x : conhecimentos) {
+        const ConhecimentoConemb &k = x.conhecimento;
+        const QString dono = donoDoConhecimento(cliente, k);
+        const Caso caso{ctx, cliente, k};
+        Corpo322 c = corpoPadrao(k, dono);
+        if (instalacao::zanquesa(nome))
+            c.serie = QStringLiteral("01   ");
+        c.tributacao = x.substituicaoTributaria ? QStringLiteral("1") : QStringLiteral("2");
+        RegistroEdi r(l, "422", dono);
+        preencheCorpo(r, ctx, cliente, k, c);
+        r.texto("Cfop5", k.classeCfop + k.cfop);
+        // under tax substitution the shipper is told the freight and its weight and value parts only
+        if (x.substituicaoTributaria) {
+            for (const char *campo : {"BaseDeCalculo", "Icms", "FreteCat", "Despacho", "Pedagio", "Gris"})
+                r.texto(campo, zeros15);
+            r.texto("AliquotaIcms", QStringLiteral("0000"));
+        }
+        a.linhas << r.linha();
+
+        const QString serieDaInstalacao = instalacao::semSerieDaNota(nome) ? QStringLiteral("   ") : QString();
+        a.linhas << RegistroEdi(l, "423", dono)
+                        .texto("Notas", slotsDasNotas(
+                                            k.notas, 10, true,
+                                            [&](const NotaDoConhecimento &n) {
+                                                return daTabela(serieDaInstalacao.isNull() ? n.serieDaNota.trimmed() : serieDaInstalacao,
+                                                                kSerieDaNota40, caso);
+                                            },
+                                            dono))
+                        .linha();
+
+        RegistroEdi consignatario(l, "425", dono);
+        if (const std::optional<DestinatarioManemb> &d = x.consignatario) {
+            consignatario.texto("RazaoSocial", d->razaoSocial.trimmed().left(40))
+                .texto("Cnpj", shell::DesformataDocumento(d->cnpj))
+                .texto("Inscricao", d->inscricao.trimmed().left(15))
+                .texto("Endereco", d->tipoDeEndereco.trimmed().left(5) + u' ' + d->endereco.trimmed().left(29) + u' ' +
+                                       d->numero.trimmed().left(4))
+                .texto("Bairro", d->bairro.trimmed().left(20))
+                .texto("Cidade", d->cidade.trimmed().left(35))
+                .texto("Cep", d->cep.trimmed().left(9))
+                .texto("Uf", d->uf.trimmed().left(9))
+                .texto("Contato", d->contato.trimmed().left(35));
+        } else {
+            consignatario.texto("Cnpj", QStringLiteral("00000000000000"));
+            for (const char *campo : {"RazaoSocial", "Inscricao", "Endereco", "Bairro", "Cidade", "Cep", "Uf", "Contato"})
+                consignatario.texto(campo, QString());
+        }
+        a.linhas << consignatario.linha();
+        a.linhas << RegistroEdi(l, "426", dono).linha();
+        soma.add(k.freteTotal);
+        ++quantos;
+        a.chaves << k.chave();
+    }
+    a.linhas << RegistroEdi(l, "429", cab)
+                    .texto("Quantidade", shell::InteiroComZeros(quantos, 4))
+                    .texto("Total", v(15, soma.value()))
+                    .linha();
+    return a;
 }
 
 }  // namespace cv::edi::exporta

@@ -1,8 +1,10 @@
 #pragma once
 // The CONEMB files without a widget: the bills of lading carried for a client, with their
-// freight components, taxes and invoices. The bill record ("322") of every version shares its
-// fields up to position 672; what differs (the bill's series, the invoice slots' series, the
-// fields 141 to 185, position 201, the tail) is each version's table of variants. The trailer's
+// freight components, taxes and invoices. The bill record ("322", 4.0's "422") of every version
+// shares its fields up to position 232, and 3.0A, 3.1 and MANEMB their forty invoice slots to
+// 672; what differs (the bill's series, the invoice slots' series, the fields 141 to 185,
+// position 201, the tail, 4.0's ten slots with their loading lists) is each version's table of
+// variants. The trailer's
 // sum is fixed point, so a file of thousands of bills adds to the cent. A value longer than its
 // field refuses the whole file before anything is written, naming the bill, the record and the
 // field, as the OCOREN files do.
@@ -13,11 +15,13 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace cv::edi::exporta {
 
 struct NotaDoConhecimento {
     QString serieDaNota, notaFiscal;
+    QString romaneio;   // 4.0: the loading list the shipper's NOTFIS gave the invoice
 };
 
 // A bill as the selections read it, with its invoices in the order read.
@@ -87,5 +91,19 @@ SelecaoConemb30 selecaoConemb30(const QString &instalacao, bool porFatura, bool 
 // a number that is not whole "   00000000"; `serie` gives a read invoice's series.
 QString slotsDeNotas(const QList<NotaDoConhecimento> &notas, const std::function<QString(const NotaDoConhecimento &)> &serie,
                      const QString &dono);
+
+// CONEMB 4.0: each bill with what its four records read besides the selection. Its invoices carry
+// their loading lists; no consignee: the blank form of its record.
+struct ConhecimentoConemb40 {
+    ConhecimentoConemb conhecimento;
+    bool substituicaoTributaria = false;   // an observation of the bill says so
+    std::optional<DestinatarioManemb> consignatario;
+};
+// The observations that put a bill under tax substitution, each a LIKE pattern of its statement.
+inline constexpr const char *kObservacoesDeSubstituicao[] = {"%VIDE SUBST TRIBUTARIA ART 317%", "%SUBSTITUICAO TRIBUTARIA - RICMS-BA, ART. 382%",
+                                                             "%SUBST. TRIB. ART 317 DO RICMS/2000%"};
+// The proposed name (".TXT" is always appended to the chosen one).
+QString nomePropostoConemb40(const ContextoConemb &ctx, const ClienteEdi &cliente);
+ArquivoEdi escreveConemb40(const ContextoConemb &ctx, const ClienteEdi &cliente, const QList<ConhecimentoConemb40> &conhecimentos);
 
 }  // namespace cv::edi::exporta

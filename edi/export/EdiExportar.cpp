@@ -295,14 +295,23 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
     // The CONEMB pages' choice of a period or an invoice range: two panels, one shown at a time,
     // the focus on the first input of the one shown.
     struct PeriodoOuFatura {
+        const char *radioPeriodo, *radioFatura;
+        QRadioButton **porPeriodo, **porFatura;
         const char *painelPeriodo, *dataInicial, *dataFinal, *painelFatura, *faturaInicial, *faturaFinal;
         QLineEdit *empresa, *serie;
-        QRadioButton *porPeriodo;
         QWidget **periodo, **fatura;
         QDateEdit **inicial, **final;
         QLineEdit **faturaDe, **faturaAte;
     };
+    // The choice's row (where a page adds its own options, then a stretch) and its two panels, laid on the page.
     const auto periodoOuFatura = [&](QWidget *pagina, const PeriodoOuFatura &p) {
+        auto *selecao = new QGroupBox(pagina);
+        auto *hs = new QHBoxLayout(selecao);
+        *p.porPeriodo = radio(p.radioPeriodo, "Período", selecao);
+        *p.porFatura = radio(p.radioFatura, "Fatura", selecao);
+        (*p.porPeriodo)->setChecked(true);
+        hs->addWidget(*p.porPeriodo);
+        hs->addWidget(*p.porFatura);
         QWidget *periodo = *p.periodo = new QWidget(pagina);
         periodo->setObjectName(QLatin1String(p.painelPeriodo));
         auto *hp = new QHBoxLayout(periodo);
@@ -332,23 +341,25 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
             hf->addWidget(e);
         }
         fatura->setVisible(false);
-        connect(p.porPeriodo, &QRadioButton::toggled, this, [periodo, fatura, inicial, de](bool porPeriodo) {
+        connect(*p.porPeriodo, &QRadioButton::toggled, this, [periodo, fatura, inicial, de](bool porPeriodo) {
             periodo->setVisible(porPeriodo);
             fatura->setVisible(!porPeriodo);
             (porPeriodo ? static_cast<QWidget *>(inicial) : de)->setFocus();
         });
+        auto *v = static_cast<QVBoxLayout *>(pagina->layout());
+        v->addWidget(selecao);
+        v->addWidget(periodo);
+        v->addWidget(fatura);
+        return hs;
     };
     {
         // "Conemb 3.0A": by period (of the bills sent or received) or by invoice range, CIF or FOB
         QWidget *c30 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb"));
-        auto *v = static_cast<QVBoxLayout *>(c30->layout());
-        auto *selecao = new QGroupBox(c30);
-        auto *hs = new QHBoxLayout(selecao);
-        RadioButton_Periodo30 = radio("RadioButton_Periodo30", "Período", selecao);
-        RadioButton_Fatura30 = radio("RadioButton_Fatura30", "Fatura", selecao);
-        RadioButton_Periodo30->setChecked(true);
-        hs->addWidget(RadioButton_Periodo30);
-        hs->addWidget(RadioButton_Fatura30);
+        QHBoxLayout *hs = periodoOuFatura(
+            c30, {"RadioButton_Periodo30", "RadioButton_Fatura30", &RadioButton_Periodo30, &RadioButton_Fatura30, "Panel_Periodo30",
+                  "DateEdit_Inicial30", "DateEdit_Final30", "Panel_Fatura30", "Edit_FaturaInicia", "Edit_FaturaFim", Edit_Filial, Edit_Serie,
+                  &Panel_Periodo30, &Panel_Fatura30, &DateEdit_Inicial30, &DateEdit_Final30, &Edit_FaturaInicia, &Edit_FaturaFim});
+        QWidget *selecao = hs->parentWidget();
         hs->addSpacing(24);
         auto *busca = new QGroupBox(QStringLiteral("Buscar por"), c30);
         auto *hb = new QHBoxLayout(busca);
@@ -364,27 +375,17 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         ComboBox_CIFFOB->addItems({QStringLiteral("CIF"), QStringLiteral("FOB")});
         hs->addWidget(ComboBox_CIFFOB);
         hs->addStretch(1);
-        periodoOuFatura(c30, {"Panel_Periodo30", "DateEdit_Inicial30", "DateEdit_Final30", "Panel_Fatura30", "Edit_FaturaInicia", "Edit_FaturaFim",
-                              Edit_Filial, Edit_Serie, RadioButton_Periodo30, &Panel_Periodo30, &Panel_Fatura30, &DateEdit_Inicial30,
-                              &DateEdit_Final30, &Edit_FaturaInicia, &Edit_FaturaFim});
-        v->addWidget(selecao);
-        v->addWidget(Panel_Periodo30);
-        v->addWidget(Panel_Fatura30);
         execucao(c30, "Edit_Conemb", "BitBtn_Conemb", "ProgressBar_Conemb", Edit_Conemb, BitBtn_Conemb, ProgressBar_Conemb);
         connect(BitBtn_Conemb, &QPushButton::clicked, this, [this] { ExecutaConemb30(); });
     }
     {
         // "Conemb 3.1": by period or by invoice range, in either version of the layout
         QWidget *c31 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb31"));
-        auto *v = static_cast<QVBoxLayout *>(c31->layout());
-        auto *selecao = new QGroupBox(c31);
-        auto *hs = new QHBoxLayout(selecao);
-        RadioButton_Periodo31 = radio("RadioButton_Periodo31", "Período", selecao);
-        RadioButton_Fatura31 = radio("RadioButton_Fatura31", "Fatura", selecao);
-        RadioButton_Periodo31->setChecked(true);
-        hs->addWidget(RadioButton_Periodo31);
-        hs->addWidget(RadioButton_Fatura31);
-        hs->addStretch(1);
+        periodoOuFatura(c31, {"RadioButton_Periodo31", "RadioButton_Fatura31", &RadioButton_Periodo31, &RadioButton_Fatura31, "Panel_Periodo31",
+                              "DateEdit_DataIni31", "DateEdit_DataFim31", "Panel_Fatura31", "Edit_FaturaInicio31", "Edit_FaturaFim31", Edit_Empresa31,
+                              Edit_Serie31, &Panel_Periodo31, &Panel_Fatura31, &DateEdit_DataIni31, &DateEdit_DataFim31, &Edit_FaturaInicio31,
+                              &Edit_FaturaFim31})
+            ->addStretch(1);
         auto *versao = new QGroupBox(c31);
         auto *hv = new QHBoxLayout(versao);
         RadioButton_VersaoRevisada = radio("RadioButton_VersaoRevisada", "Versão Revisada 2002", versao);
@@ -393,15 +394,20 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         hv->addWidget(RadioButton_VersaoRevisada);
         hv->addWidget(RadioButton_VersaoNaoRevisada);
         hv->addStretch(1);
-        periodoOuFatura(c31, {"Panel_Periodo31", "DateEdit_DataIni31", "DateEdit_DataFim31", "Panel_Fatura31", "Edit_FaturaInicio31",
-                              "Edit_FaturaFim31", Edit_Empresa31, Edit_Serie31, RadioButton_Periodo31, &Panel_Periodo31, &Panel_Fatura31,
-                              &DateEdit_DataIni31, &DateEdit_DataFim31, &Edit_FaturaInicio31, &Edit_FaturaFim31});
-        v->addWidget(selecao);
-        v->addWidget(Panel_Periodo31);
-        v->addWidget(Panel_Fatura31);
-        v->addWidget(versao);
+        static_cast<QVBoxLayout *>(c31->layout())->addWidget(versao);
         execucao(c31, "Edit_NomeArqCon31", "BitBtn_Conemb31", "ProgressBar_Con31", Edit_NomeArqCon31, BitBtn_Conemb31, ProgressBar_Con31);
         connect(BitBtn_Conemb31, &QPushButton::clicked, this, [this] { ExecutaConemb31(); });
+    }
+    {
+        // "Conemb 4.0": by period or by invoice range
+        QWidget *c40 = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Conemb40"));
+        periodoOuFatura(c40, {"RadioButton_Periodo40", "RadioButton_Fatura40", &RadioButton_Periodo40, &RadioButton_Fatura40, "Panel_Periodo40",
+                              "DateEdit_IniConemb40", "DateEdit_FimConemb40", "Panel_Fatura40", "Edit_FaturaInicial40", "Edit_FaturaFinal40",
+                              Edit_Emrpresa40, Edit_Serie40, &Panel_Periodo40, &Panel_Fatura40, &DateEdit_IniConemb40, &DateEdit_FimConemb40,
+                              &Edit_FaturaInicial40, &Edit_FaturaFinal40})
+            ->addStretch(1);
+        execucao(c40, "Edit_Conemb40", "BitBtn_Conemb40", "ProgressBar_Conemb40", Edit_Conemb40, BitBtn_Conemb40, ProgressBar_Conemb40);
+        connect(BitBtn_Conemb40, &QPushButton::clicked, this, [this] { ExecutaConemb40(); });
     }
     QWidget *oco31 = pagina("TabSheet_Ocoren31", QStringLiteral("Ocoren 3.1"));
     execucao(oco31, "Edit_NomeArqOco31", "BitBtn_ExecOco31", "ProgressBar_Oco31", Edit_NomeArqOco31, BitBtn_ExecOco31, ProgressBar_Oco31);
@@ -838,7 +844,8 @@ QList<exporta::ConhecimentoConemb> conhecimentosDaSelecao(const data::DataPacket
     return lista;
 }
 
-void TForm_EdiExportar::ExecutaConemb31()
+void TForm_EdiExportar::executaConembDoRemetente(const PaginaDoConemb &p, const std::function<void(exporta::ContextoConemb &)> &versao,
+                                                 const EscritaDoConemb &escreve)
 {
     if (!ClientDataSet_Cliente->active() || ClientDataSet_Cliente->isEmpty())
         return;
@@ -848,77 +855,173 @@ void TForm_EdiExportar::ExecutaConemb31()
         ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
         return;
     }
-    const shell::TConfig &cfg = shell::Config();
     const bool reenvio = CheckBox_ReenviarDocumentos->isChecked();
-    const bool porFatura = RadioButton_Fatura31->isChecked();
-    const QString naoEnviado = reenvio ? QStringLiteral("%%%") : QStringLiteral("NAO");
     try {
         const exporta::ClienteEdi cliente = clienteAtual();
         exporta::ContextoConemb ctx;
         leContexto(ctx);
         ctx.numero = exporta::proximoNumero(cliente.conemb);
-        ctx.porFatura = porFatura && !instalacao::zanquesa(cfg.NomeFantasia);
-        ctx.faturaInicial = Edit_FaturaInicio31->text();
-        ctx.faturaFinal = Edit_FaturaFim31->text();
-        ctx.revisada = RadioButton_VersaoRevisada->isChecked();
-        // the period's last day whole, whatever hour a bill was issued at
-        const QDateTime inicio(DateEdit_DataIni31->date(), QTime(0, 0)), fim(DateEdit_DataFim31->date(), QTime(23, 59, 59, 999));
-        const QString semDestinatario = QStringLiteral("00.000.000/0000-00");
-        const char *sql = consulta::Conemb31Periodo;
-        QList<std::pair<const char *, QVariant>> params;
-        if (instalacao::zanquesa(cfg.NomeFantasia)) {
-            sql = consulta::Conemb31Zanquesa;
-            params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"P2", QStringLiteral("CIF")}, {"DataIni", inicio}, {"DataFim", fim},
-                      {"CodigoDoProduto", QStringLiteral("00001")}};
-        } else if (ctx.porFatura) {
-            sql = consulta::Conemb31Fatura;
-            params = {{"CnpjRemetente", cliente.cnpj},
-                      {"RegistroTransferido", naoEnviado},
-                      {"CnpjDestinatario", semDestinatario},
-                      {"SituacaoDaImpressaoDoCtrc", QStringLiteral("DOCUMENTO IMPRESSO")},
-                      {"Empresa", Edit_Empresa31->text().trimmed()},
-                      {"SerieDaFatura", Edit_Serie31->text().trimmed()},
-                      {"FaturaInicio", Edit_FaturaInicio31->text().trimmed()},
-                      {"FaturaFinal", Edit_FaturaFim31->text().trimmed()}};
-        } else {
-            params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"DataIni", inicio}, {"DataFim", fim}, {"CnpjDestinatario", semDestinatario}};
-        }
-        shell::MostraProcessa(QStringLiteral("Selecionando Registros. Aguarde..."));
-        data::DataPacket sel;
-        try {
-            sel = linhasDaConsulta(m_edi, QLatin1String(sql), params);
-        } catch (...) {
-            shell::FechaProcessa();
-            throw;
-        }
-        shell::FechaProcessa();
+        ctx.porFatura = p.porFatura->isChecked() && !instalacao::zanquesa(shell::Config().NomeFantasia);
+        ctx.faturaInicial = p.fatura.value(2)->text();
+        ctx.faturaFinal = p.fatura.value(3)->text();
+        versao(ctx);
+        const data::DataPacket sel = selecaoConembDoRemetente(cliente, ctx.porFatura, p.inicial->date(), p.final->date(), p.fatura);
         if (sel.rows.isEmpty()) {
             ui::showMessage(u8("Sem Movimento para este período..."));
             return;
         }
-        QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
-        leNotasDosConhecimentos(conhecimentos, exporta::conemb31PrecisaDaChave(ctx, cliente), ProgressBar_Con31);
+        p.executar->setEnabled(false);
+        const struct Reativa {
+            QPushButton *b;
+            ~Reativa() { b->setEnabled(true); }
+        } reativa{p.executar};
         // every record is made before a file is asked for: a value that does not fit stops here
-        const exporta::ArquivoEdi conteudo = exporta::escreveConemb31(ctx, cliente, conhecimentos);
+        const auto [conteudo, proposto] = escreve(ctx, cliente, conhecimentosDaSelecao(sel));
 
         QFileDialog d(this);
         d.setAcceptMode(QFileDialog::AcceptSave);
-        d.selectFile(os::dialogStartPath(exporta::nomePropostoConemb31(ctx, cliente)));
+        d.selectFile(os::dialogStartPath(proposto));
         if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
             return;
         const QString caminho = QDir::toNativeSeparators(d.selectedFiles().first() + QStringLiteral(".TXT"));
-        Edit_NomeArqCon31->setText(caminho);
-        const QString erro = gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, ProgressBar_Con31);
+        p.arquivo->setText(caminho);
+        const QString erro = gravaEConfirma(QStringLiteral("CONEMB"), caminho, conteudo, cliente.cnpj, ctx.numero, reenvio, p.barra);
         if (!erro.isEmpty()) {
             ui::messageBox(erro, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
             return;
         }
-        ui::showMessage(QStringLiteral("CONEMB 3.1 gerado! (") + caminho + u')');
+        ui::showMessage(QLatin1String(p.titulo) + QStringLiteral(" gerado! (") + caminho + u')');
     } catch (const exporta::ErroDoArquivoEdi &e) {
         ui::messageBox(e.mensagem, {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
     } catch (const data::RemoteError &e) {
         ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
     }
+}
+
+void TForm_EdiExportar::ExecutaConemb31()
+{
+    executaConembDoRemetente(
+        {RadioButton_Fatura31, DateEdit_DataIni31, DateEdit_DataFim31, {Edit_Empresa31, Edit_Serie31, Edit_FaturaInicio31, Edit_FaturaFim31},
+         Edit_NomeArqCon31, BitBtn_Conemb31, ProgressBar_Con31, "CONEMB 3.1"},
+        [this](exporta::ContextoConemb &ctx) { ctx.revisada = RadioButton_VersaoRevisada->isChecked(); },
+        [this](const exporta::ContextoConemb &ctx, const exporta::ClienteEdi &cliente, QList<exporta::ConhecimentoConemb> conhecimentos) {
+            leNotasDosConhecimentos(conhecimentos, exporta::conemb31PrecisaDaChave(ctx, cliente), ProgressBar_Con31);
+            return std::pair{exporta::escreveConemb31(ctx, cliente, conhecimentos), exporta::nomePropostoConemb31(ctx, cliente)};
+        });
+}
+
+data::DataPacket TForm_EdiExportar::selecaoConembDoRemetente(const exporta::ClienteEdi &cliente, bool porFatura, const QDate &inicial,
+                                                             const QDate &final, const QList<QLineEdit *> &fatura)
+{
+    const QString naoEnviado = CheckBox_ReenviarDocumentos->isChecked() ? QStringLiteral("%%%") : QStringLiteral("NAO");
+    // the period's last day whole, whatever hour a bill was issued at
+    const QDateTime inicio(inicial, QTime(0, 0)), fim(final, QTime(23, 59, 59, 999));
+    const QString semDestinatario = QStringLiteral("00.000.000/0000-00");
+    const char *sql = consulta::Conemb31Periodo;
+    QList<std::pair<const char *, QVariant>> params;
+    if (instalacao::zanquesa(shell::Config().NomeFantasia)) {
+        sql = consulta::Conemb31Zanquesa;
+        params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"P2", QStringLiteral("CIF")}, {"DataIni", inicio}, {"DataFim", fim},
+                  {"CodigoDoProduto", QStringLiteral("00001")}};
+    } else if (porFatura) {
+        sql = consulta::Conemb31Fatura;
+        params = {{"CnpjRemetente", cliente.cnpj},
+                  {"RegistroTransferido", naoEnviado},
+                  {"CnpjDestinatario", semDestinatario},
+                  {"SituacaoDaImpressaoDoCtrc", QStringLiteral("DOCUMENTO IMPRESSO")},
+                  {"Empresa", fatura.value(0)->text().trimmed()},
+                  {"SerieDaFatura", fatura.value(1)->text().trimmed()},
+                  {"FaturaInicio", fatura.value(2)->text().trimmed()},
+                  {"FaturaFinal", fatura.value(3)->text().trimmed()}};
+    } else {
+        params = {{"P0", cliente.cnpj}, {"P1", naoEnviado}, {"DataIni", inicio}, {"DataFim", fim}, {"CnpjDestinatario", semDestinatario}};
+    }
+    shell::MostraProcessa(QStringLiteral("Selecionando Registros. Aguarde..."));
+    const struct Fecha {
+        ~Fecha() { shell::FechaProcessa(); }
+    } fecha;
+    return linhasDaConsulta(m_edi, QLatin1String(sql), params);
+}
+
+QList<exporta::ConhecimentoConemb40> leConhecimentosDoConemb40(remote::ConnectionBroker *broker,
+                                                               const QList<exporta::ConhecimentoConemb> &conhecimentos,
+                                                               const std::function<void(int)> &passo)
+{
+    QList<exporta::ConhecimentoConemb40> out;
+    out.reserve(conhecimentos.size());
+    QHash<QString, std::optional<exporta::DestinatarioManemb>> consignatarios;
+    for (const exporta::ConhecimentoConemb &k : conhecimentos) {
+        exporta::ConhecimentoConemb40 x{k, false, std::nullopt};
+        const QList<std::pair<const char *, QVariant>> chave{{"FilialLancamento", k.filialLancamento}, {"Controle", k.controle}};
+        QList<std::pair<const char *, QVariant>> obs = chave;
+        for (int i = 0; i < 3; ++i)
+            obs.append({i == 0 ? "Obs1" : i == 1 ? "Obs2" : "Obs3", QLatin1String(exporta::kObservacoesDeSubstituicao[i])});
+        x.substituicaoTributaria = !linhasDaConsulta(broker, QLatin1String(consulta::SubstituicaoDoConhecimento), obs).rows.isEmpty();
+
+        // only the ten invoices the record lists; the first row of a number is its latest file's
+        if (!k.notas.isEmpty()) {
+            static const char *const kNumeros[] = {"N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"};
+            static const char *const kLargos[] = {"B0", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "B9"};
+            QList<std::pair<const char *, QVariant>> p{{"CnpjRemetente", k.cnpjRemetente.trimmed()}};
+            for (int i = 0; i < 10; ++i) {
+                const QString n = k.notas.value(qMin(i, int(k.notas.size()) - 1)).notaFiscal.trimmed();
+                p.append({kNumeros[i], n});
+                p.append({kLargos[i], n.leftJustified(8, u' ')});
+            }
+            const data::DataPacket r = linhasDaConsulta(broker, QLatin1String(consulta::RomaneiosDasNotas), p);
+            QHash<QString, QString> romaneio;
+            for (const data::Row &linha : r.rows)
+                if (const QString n = linha.value(0).toString().trimmed(); !romaneio.contains(n))
+                    romaneio.insert(n, linha.value(1).toString());
+            for (exporta::NotaDoConhecimento &n : x.conhecimento.notas)
+                n.romaneio = romaneio.value(n.notaFiscal.trimmed());
+        }
+
+        const QString cnpj = k.cnpjConsignatario.trimmed();
+        auto c = consignatarios.find(cnpj);
+        if (c == consignatarios.end()) {
+            std::optional<exporta::DestinatarioManemb> d;
+            if (!cnpj.isEmpty()) {
+                const data::DataPacket r = linhasDaConsulta(broker, QLatin1String(consulta::ConsignatarioDoConhecimento),
+                                                            {{"Tipo", QStringLiteral("TELEFONE COMERCIAL")}, {"Cnpj", cnpj}});
+                if (!r.rows.isEmpty()) {
+                    const data::Row &l = r.rows.first();
+                    const auto tx = [&l](int i) { return l.value(i).toString(); };
+                    d = exporta::DestinatarioManemb{tx(0), tx(1), tx(2), tx(3), tx(4), tx(5), tx(6), tx(7), tx(8), tx(9), tx(10)};
+                }
+            }
+            c = consignatarios.insert(cnpj, d);
+        }
+        x.consignatario = *c;
+        out.append(x);
+        if (passo)
+            passo(int(out.size()));
+    }
+    return out;
+}
+
+void TForm_EdiExportar::ExecutaConemb40()
+{
+    executaConembDoRemetente(
+        {RadioButton_Fatura40, DateEdit_IniConemb40, DateEdit_FimConemb40, {Edit_Emrpresa40, Edit_Serie40, Edit_FaturaInicial40, Edit_FaturaFinal40},
+         Edit_Conemb40, BitBtn_Conemb40, ProgressBar_Conemb40, "CONEMB 4.0"},
+        [](exporta::ContextoConemb &) {},
+        [this](const exporta::ContextoConemb &ctx, const exporta::ClienteEdi &cliente, QList<exporta::ConhecimentoConemb> conhecimentos) {
+            leNotasDosConhecimentos(conhecimentos, false, ProgressBar_Conemb40);
+            ProgressBar_Conemb40->setMaximum(qMax(1, int(conhecimentos.size())));
+            shell::MostraProcessa(QStringLiteral("Lendo os conhecimentos. Aguarde..."), int(conhecimentos.size()));
+            const struct Fecha {
+                ~Fecha() { shell::FechaProcessa(); }
+            } fecha;
+            const QList<exporta::ConhecimentoConemb40> lidos = leConhecimentosDoConemb40(m_edi, conhecimentos, [this](int feitos) {
+                ProgressBar_Conemb40->setValue(feitos);
+                if (shell::TForm_Processa *w = shell::Form_Processa())
+                    w->setPosition(feitos);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+            ProgressBar_Conemb40->setValue(0);
+            return std::pair{exporta::escreveConemb40(ctx, cliente, lidos), exporta::nomePropostoConemb40(ctx, cliente)};
+        });
 }
 
 void TForm_EdiExportar::ExecutaManemb()
@@ -946,28 +1049,42 @@ void TForm_EdiExportar::ExecutaManemb()
         leContexto(ctx);
         ctx.numero = exporta::proximoNumero(cliente.conemb);
         const QList<exporta::ConhecimentoConemb> conhecimentos = conhecimentosDaSelecao(sel);
-        // each bill's invoices read once, however many of its recipient's telephones repeat it
+        // One row per bill, with the recipient's business telephone, else its pickup one: the
+        // join repeats a bill for each, which would write and count it twice.
+        const int tipoDeContato = sel.indexOf(QStringLiteral("TipoDeContato"));
         QList<exporta::ConhecimentoConemb> unicos;
+        QList<int> linhaDoUnico;
         QHash<QString, int> onde;
-        for (const exporta::ConhecimentoConemb &k : conhecimentos)
-            if (!k.controle.isEmpty() && !onde.contains(k.chave())) {
-                onde.insert(k.chave(), int(unicos.size()));
-                unicos << k;
+        for (int i = 0; i < conhecimentos.size(); ++i) {
+            const exporta::ConhecimentoConemb &k = conhecimentos[i];
+            if (k.controle.isEmpty())
+                continue;
+            const bool comercial = sel.rows[i].value(tipoDeContato).toString().trimmed() == QLatin1String("TELEFONE COMERCIAL");
+            if (const auto u = onde.constFind(k.chave()); u != onde.cend()) {
+                if (comercial && sel.rows[linhaDoUnico[*u]].value(tipoDeContato).toString().trimmed() != QLatin1String("TELEFONE COMERCIAL"))
+                    linhaDoUnico[*u] = i;
+                continue;
             }
+            onde.insert(k.chave(), int(unicos.size()));
+            unicos << k;
+            linhaDoUnico << i;
+        }
+        // a manifest without bills has nothing to send: not written as a record of blanks
+        if (unicos.isEmpty()) {
+            ui::messageBox(u8("Nenhum manifesto encontrado para sua Filial..."), {}, ui::MessageButtons::Ok, ui::MessageIcon::Information);
+            return;
+        }
         leNotasDosConhecimentos(unicos, false, ProgressBar_Manifesto);
         const auto coluna = [&](const char *nome) { return sel.indexOf(QLatin1String(nome)); };
         const int razao = coluna("RazaoSocial"), cnpj = coluna("CnpjDestinatario"), inscricao = coluna("Inscricao"), tipo = coluna("TipoDeEndereco"),
                   endereco = coluna("Endereco"), numero = coluna("Numero"), bairro = coluna("Bairro"), cidade = coluna("Cidade"), cep = coluna("Cep"),
                   uf = coluna("Uf"), contato = coluna("Contato");
         QList<exporta::LinhaDoManemb> linhas;
-        for (int i = 0; i < sel.rows.size(); ++i) {
-            const data::Row &r = sel.rows[i];
+        for (int u = 0; u < unicos.size(); ++u) {
+            const data::Row &r = sel.rows[linhaDoUnico[u]];
             const auto tx = [&r](int c) { return r.value(c).toString(); };
-            exporta::LinhaDoManemb x{conhecimentos[i], {tx(razao), tx(cnpj), tx(inscricao), tx(tipo), tx(endereco), tx(numero), tx(bairro),
-                                                        tx(cidade), tx(cep), tx(uf), tx(contato)}};
-            if (const auto u = onde.constFind(x.conhecimento.chave()); u != onde.cend())
-                x.conhecimento.notas = unicos[*u].notas;
-            linhas << x;
+            linhas << exporta::LinhaDoManemb{unicos[u], {tx(razao), tx(cnpj), tx(inscricao), tx(tipo), tx(endereco), tx(numero), tx(bairro),
+                                                          tx(cidade), tx(cep), tx(uf), tx(contato)}};
         }
         // every record is made before a file is asked for: a value that does not fit stops here
         const exporta::ArquivoEdi conteudo = exporta::escreveManemb31(ctx, cliente, linhas);

@@ -1,7 +1,7 @@
 #pragma once
 // TForm_EdiExportar, "Exportação de Movimento ": the EDI files the carrier sends its EDI clients,
 // one page per kind of file over one client list (OCORRENCIACLIENTE with the client's name, on the
-// EDI server's generic provider). The OCOREN and CONEMB 3.0A/3.1 pages write their files here
+// EDI server's generic provider). The OCOREN and CONEMB 3.0A/3.1/4.0 pages write their files here
 // (edi/export/Ocoren.h, edi/export/Conemb.h), and the batch writes every client's OCOREN 3.0A or
 // CONEMB 3.0A into its folder; the other pages are laid out for the writers that hang on them
 // later. A file is written whole under a temporary name, then ConfirmaArquivoEdi stores its number
@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDate;
 class QDateEdit;
 class QRadioButton;
 class QLineEdit;
@@ -24,7 +25,7 @@ class QTabWidget;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; struct DataPacket; }
-namespace cv::edi::exporta { struct OcorrenciaEdi; struct ConhecimentoConemb; struct ContextoOcoren; struct ClienteEdi; struct ArquivoEdi; }
+namespace cv::edi::exporta { struct OcorrenciaEdi; struct ConhecimentoConemb; struct ConhecimentoConemb40; struct ContextoOcoren; struct ContextoConemb; struct ClienteEdi; struct ArquivoEdi; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::edi {
@@ -46,6 +47,13 @@ QString pastaDoLote(const QString &diretorio, QString *recusa);
 // runs of consecutive bills of a branch rather than one bill at a time; `passo` hears the bills done.
 void leNotasDosConhecimentos(remote::ConnectionBroker *broker, QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave,
                              const std::function<void(int)> &passo = {});
+
+// What CONEMB 4.0 reads of each bill besides its invoices (read already): its tax-substitution
+// observation, its invoices' loading lists from its sender's NOTFIS files and its consignee (each
+// consignee read once per run).
+QList<exporta::ConhecimentoConemb40> leConhecimentosDoConemb40(remote::ConnectionBroker *broker,
+                                                               const QList<exporta::ConhecimentoConemb> &conhecimentos,
+                                                               const std::function<void(int)> &passo = {});
 
 class TForm_EdiExportar : public QWidget {
     Q_OBJECT
@@ -80,6 +88,13 @@ public:
     QLineEdit *Edit_FaturaInicio31 = nullptr, *Edit_FaturaFim31 = nullptr, *Edit_NomeArqCon31 = nullptr;
     QPushButton *BitBtn_Conemb31 = nullptr;
     QProgressBar *ProgressBar_Con31 = nullptr;
+    // "Conemb 4.0"
+    QRadioButton *RadioButton_Periodo40 = nullptr, *RadioButton_Fatura40 = nullptr;
+    QDateEdit *DateEdit_IniConemb40 = nullptr, *DateEdit_FimConemb40 = nullptr;
+    QWidget *Panel_Periodo40 = nullptr, *Panel_Fatura40 = nullptr;
+    QLineEdit *Edit_FaturaInicial40 = nullptr, *Edit_FaturaFinal40 = nullptr, *Edit_Conemb40 = nullptr;
+    QPushButton *BitBtn_Conemb40 = nullptr;
+    QProgressBar *ProgressBar_Conemb40 = nullptr;
     // "Manemb" (one installation's page)
     QLineEdit *Edit_Manifesto = nullptr, *Edit_ArqManifesto = nullptr;
     QPushButton *BitBtn_Manemb = nullptr;
@@ -92,6 +107,8 @@ public:
     // "Executar" of "Conemb 3.1" and "Conemb 3.0A".
     void ExecutaConemb31();
     void ExecutaConemb30();
+    // "Executar" of "Conemb 4.0".
+    void ExecutaConemb40();
     // "Executar" of "Manemb": the session branch's manifest typed, for the current client.
     void ExecutaManemb();
 
@@ -117,6 +134,26 @@ private:
     // Each bill's invoices (and its CT-e key when a variant needs it), the wait window following them.
     void leNotasDosConhecimentos(QList<exporta::ConhecimentoConemb> &conhecimentos, bool comChave, QProgressBar *barra);
     void mostra(const Resultado &r);
+    // "Executar" of a CONEMB page that selects the client's bills as sender (3.1 and 4.0): the
+    // selection, the file made whole by `escreve` (which reads what its version needs) with its
+    // proposed name, the save dialog, the server's confirmation and the page's message.
+    struct PaginaDoConemb {
+        QRadioButton *porFatura;
+        QDateEdit *inicial, *final;
+        QList<QLineEdit *> fatura;   // company, series, first and last invoice
+        QLineEdit *arquivo;
+        QPushButton *executar;
+        QProgressBar *barra;
+        const char *titulo;
+    };
+    using EscritaDoConemb = std::function<std::pair<exporta::ArquivoEdi, QString>(
+        const exporta::ContextoConemb &, const exporta::ClienteEdi &, QList<exporta::ConhecimentoConemb>)>;
+    void executaConembDoRemetente(const PaginaDoConemb &p, const std::function<void(exporta::ContextoConemb &)> &versao,
+                                  const EscritaDoConemb &escreve);
+    // The bills of a CONEMB 3.1 or 4.0 selection (the two read alike): ZANQUESA's CIF bills of the
+    // period, else the client's by period or by the invoice range of the page's edits.
+    data::DataPacket selecaoConembDoRemetente(const exporta::ClienteEdi &cliente, bool porFatura, const QDate &inicial, const QDate &final,
+                                              const QList<QLineEdit *> &fatura);
     // The file written whole under `caminho`, then confirmed by the server; why not, when either
     // failed (the file then removed).
     QString gravaEConfirma(const QString &tipo, const QString &caminho, const exporta::ArquivoEdi &conteudo, const QString &cliente,

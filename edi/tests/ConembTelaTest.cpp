@@ -1,4 +1,4 @@
-// The CONEMB 3.0A and 3.1 pages of the export screen on a fresh demo, on SQLite and on PostgreSQL: the demo
+// The CONEMB 3.0A, 3.1 and 4.0 pages of the export screen on a fresh demo, on SQLite and on PostgreSQL: the demo
 // EDI shipper's bills of a period and of an invoice range reach their file once, marked sent only
 // by the server's confirmation of the whole file; a resend takes them again under the next
 // number; a file that cannot be written marks nothing and keeps the counter; and the server
@@ -9,6 +9,7 @@
 #include "edi/export/EdiExportar.h"
 #include "edi/import/TelasEdi.h"
 #include "edi/server/FilaDeOcorrenciasEdi.h"
+#include "edi/server/ServidorEdi.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/Validacao.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
@@ -463,6 +465,17 @@ TEST_F(TelaDoConemb, theManembPageWritesTheManifestsBillsAndFlagsNothing)
     shell::Config().NomeFantasia = QStringLiteral("ZEMBA");
     auto t = telaNoEmbarcador();
     EXPECT_TRUE(t->PageControl->isTabVisible(t->PageControl->indexOf(t->PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_Zemba")))));
+    // a recipient with a pickup and a business telephone: its bill once, with the business one
+    const QString destinatario = db->scalar(QStringLiteral("Select Min(C.CnpjDestinatario) from ViagemManifestoConhecimento VMC join Conhecimento C on "
+                                                           "(C.FilialLancamento=VMC.FilialLancamento and C.Controle=VMC.Controle) where "
+                                                           "VMC.Filial='01' and VMC.Manifesto='00009301'"))
+                                       .toString();
+    ASSERT_FALSE(destinatario.isEmpty());
+    db->exec(QStringLiteral("Delete from CLIENTECONTATO where Cnpj=:C and TipoDeContato in ('TELEFONE COMERCIAL', 'TELEFONE DE COLETA')"),
+             {pc("C", destinatario)});
+    for (const auto &[tipo, fone] : {std::pair{"TELEFONE DE COLETA", "(11) 0000-0001"}, std::pair{"TELEFONE COMERCIAL", "(11) 9999-0002"}})
+        db->exec(QStringLiteral("Insert into CLIENTECONTATO (Cnpj, TipoDeContato, Contato) values (:C, :T, :F)"),
+                 {pc("C", destinatario), pc("T", QLatin1String(tipo)), pc("F", QLatin1String(fone))});
     t->Edit_Manifesto->setText(QStringLiteral("9301"));
     emit t->Edit_Manifesto->editingFinished();
     EXPECT_EQ(t->Edit_Manifesto->text(), QStringLiteral("00009301"));
@@ -487,16 +500,157 @@ TEST_F(TelaDoConemb, theManembPageWritesTheManifestsBillsAndFlagsNothing)
                           .toInt();
     ASSERT_GT(bills, 0);
     EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^322"))).size(), linhas.filter(QRegularExpression(QStringLiteral("^312"))).size());
-    EXPECT_GE(linhas.filter(QRegularExpression(QStringLiteral("^322"))).size(), bills);
+    EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^322"))).size(), bills) << "each bill once";
+    EXPECT_EQ(linhas.last().mid(3, 4), QStringLiteral("%1").arg(bills, 4, 10, QLatin1Char('0'))) << "and counted once";
+    const QString doDestinatario = shell::DesformataDocumento(destinatario);
+    const QStringList seus = linhas.filter(QRegularExpression(QStringLiteral("^312.{40}") + doDestinatario));
+    ASSERT_FALSE(seus.isEmpty());
+    for (const QString &r : seus)
+        EXPECT_EQ(r.mid(198, 14), QStringLiteral("(11) 9999-0002"));
     EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("323")));
     EXPECT_EQ(marcas(), antes) << "nothing flagged";
     EXPECT_EQ(contador(), QStringLiteral("00041")) << "nothing numbered";
 
-    sink.messages.clear();
-    t->Edit_Manifesto->setText(QStringLiteral("77777777"));
-    t->BitBtn_Manemb->click();
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, QStringLiteral("Nenhum manifesto encontrado para sua Filial..."));
+    // a manifest that does not exist, and one without bills: nothing to write
+    db->exec(QStringLiteral("Insert into ViagemManifesto (Filial, NumeroDaViagem, Serie, Manifesto) Select Filial, NumeroDaViagem, Serie, '00009499' "
+                            "from ViagemManifesto where Filial='01' and Manifesto='00009301'"));
+    for (const char *manifesto : {"77777777", "00009499"}) {
+        SCOPED_TRACE(manifesto);
+        sink.messages.clear();
+        t->Edit_Manifesto->setText(QLatin1String(manifesto));
+        t->BitBtn_Manemb->click();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, QStringLiteral("Nenhum manifesto encontrado para sua Filial..."));
+    }
+}
+
+// CONEMB 4.0: the substitution form from an observation, each invoice's loading list from its
+// sender's latest NOTFIS file only, the consignee with its first business telephone or the blank
+// form, the bills marked through the confirmation, and the invoice range.
+class TelaDoConemb40 : public TelaDoConemb {
+protected:
+    void SetUp() override
+    {
+        TelaDoConemb::SetUp();
+        if (IsSkipped())
+            return;
+        db::Transaction tx(*db);
+        db->exec(QStringLiteral("INSERT INTO ConhecimentoObservacao (FilialLancamento, Controle, Linha, Observacao) VALUES "
+                                "('01', '000000009482', '001', 'ICMS: VIDE SUBST TRIBUTARIA ART 317 DO RICMS')"));
+        db->exec(QStringLiteral("INSERT INTO ConhecimentoObservacao (FilialLancamento, Controle, Linha, Observacao) VALUES "
+                                "('01', '000000009481', '001', 'ENTREGAR NO PERIODO DA MANHA')"));
+        db->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Inscricao, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Cep, Uf) "
+                                "VALUES (:C, 'ARMAZENS GERAIS PAULISTA LTDA', '110042490114', 'AVENIDA', 'DOS AUTONOMISTAS', '1500', "
+                                "'VILA YARA', 'OSASCO', '06020-010', 'SP')"),
+                 {pc("C", kConsignatario)});
+        for (const char *fone : {"(11) 3681-2222", "(11) 3681-1111"})
+            db->exec(QStringLiteral("INSERT INTO CLIENTECONTATO (Cnpj, TipoDeContato, Contato) VALUES (:C, 'TELEFONE COMERCIAL', :F)"),
+                     {pc("C", kConsignatario), pc("F", QLatin1String(fone))});
+        db->exec(QStringLiteral("INSERT INTO CLIENTECONTATO (Cnpj, TipoDeContato, Contato) VALUES (:C, 'TELEFONE DE COLETA', '(11) 3681-0000')"),
+                 {pc("C", kConsignatario)});
+        db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CnpjConsignatario = :C WHERE Controle IN ('000000009481', '000000009482')"),
+                 {pc("C", kConsignatario)});
+        db->exec(QStringLiteral("UPDATE CONHECIMENTO SET CnpjConsignatario = '09.876.543/0001-00' WHERE Controle = '000000009483'"));
+        // invoice 7001 in an older and a newer file of the shipper; 7002 only in another shipper's
+        notfis("77889900000166", QDate(2026, 11, 2), {{"ROMVELHO", "7001"}});
+        notfis("77889900000166", QDate(2026, 12, 1), {{"ROMNOVO", "7001"}, {"ROM9003", "7003"}});
+        notfis("63204118000109", QDate(2026, 12, 2), {{"ROMALHEIO", "7002"}});
+        tx.commit();
+    }
+    void notfis(const char *remetente, const QDate &dia, std::initializer_list<std::pair<const char *, const char *>> notas)
+    {
+        const auto linha = [](std::initializer_list<std::pair<int, const char *>> campos) {
+            QString l(240, u' ');
+            for (const auto &[inicio, texto] : campos)
+                l.replace(inicio - 1, int(qstrlen(texto)), QLatin1String(texto));
+            return l;
+        };
+        QStringList l{linha({{1, "000"}}), linha({{1, "310"}}), linha({{1, "311"}, {4, remetente}}),
+                      linha({{1, "312"}, {4, "ARMAZENS GERAIS PAULISTA LTDA"}, {44, "61205002000101"}})};
+        for (const auto &[romaneio, nota] : notas)
+            l << linha({{1, "313"}, {4, romaneio}, {33, nota}});
+        edi::server::importaArquivoEdi(*db, QStringLiteral("NOTFIS.TXT"), l, QDateTime(dia, QTime(10, 0)), QStringLiteral("MASTER"));
+    }
+    // the file the dialog's answer names, split into its lines
+    QStringList executa(TForm_EdiExportar &t, const QString &caminho)
+    {
+        ui::ScopedModalRunner dialogo([&](QDialog &d) {
+            qobject_cast<QFileDialog *>(&d)->selectFile(caminho);
+            return int(QDialog::Accepted);
+        });
+        sink.clear();
+        t.BitBtn_Conemb40->click();
+        QFile f(caminho + QStringLiteral(".TXT"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        linhas.removeLast();
+        return linhas;
+    }
+    static constexpr char kConsignatario[] = "58.314.629/0001-96";
+};
+
+TEST_F(TelaDoConemb40, thePeriodsBillsWithTheirLoadingListsConsigneesAndSubstitution)
+{
+    const auto t = telaNoEmbarcador();
+    EXPECT_TRUE(t->RadioButton_Periodo40->isChecked());
+    t->DateEdit_IniConemb40->setDate(QDate(2026, 11, 1));
+    t->DateEdit_FimConemb40->setDate(QDate(2026, 11, 30));
+    QTemporaryDir pasta;
+    const QStringList l = executa(*t, pasta.filePath(QStringLiteral("CONEMB40")));
+    ASSERT_EQ(sink.texts(), QStringList{QStringLiteral("CONEMB 4.0 gerado! (") +
+                                        QDir::toNativeSeparators(pasta.filePath(QStringLiteral("CONEMB40.TXT"))) + u')'});
+    ASSERT_EQ(l.size(), 3 + 4 * 3 + 1);
+    EXPECT_EQ(l[0].mid(83, 12), QStringLiteral("CON415120001"));
+    // 9481: normal; 7001's list from the shipper's latest file, 7002's none (another shipper's)
+    EXPECT_EQ(l[3].mid(18, 12), QStringLiteral("000000009481"));
+    EXPECT_EQ(l[3].mid(200, 1), QStringLiteral("2"));
+    EXPECT_EQ(l[4].mid(3, 52), QStringLiteral("1  00007001ROMNOVO        1  00007002               "));
+    EXPECT_EQ(l[5].mid(3, 54), QStringLiteral("ARMAZENS GERAIS PAULISTA LTDA").leftJustified(40, u' ') + QStringLiteral("58314629000196"));
+    EXPECT_EQ(l[5].mid(72, 40), QStringLiteral("AVENI DOS AUTONOMISTAS 1500").leftJustified(40, u' '));
+    EXPECT_EQ(l[5].mid(194, 35), QStringLiteral("(11) 3681-1111").leftJustified(35, u' ')) << "the first business telephone";
+    EXPECT_EQ(l[6].size(), 290);
+    // 9482: the substitution form
+    EXPECT_EQ(l[7].mid(18, 12), QStringLiteral("000000009482"));
+    EXPECT_EQ(l[7].mid(61, 34), QString(34, u'0'));
+    EXPECT_EQ(l[7].mid(200, 1), QStringLiteral("1"));
+    EXPECT_EQ(l[8].mid(3, 26), QStringLiteral("1  00007003ROM9003        "));
+    // 9483: no invoices, a consignee that is not a client
+    EXPECT_EQ(l[12].mid(3, 260), (QStringLiteral("   00000000") + QString(15, u' ')).repeated(10));
+    EXPECT_EQ(l[13], QStringLiteral("425") + QString(40, u' ') + QString(14, u'0') + QString(243, u' '));
+    EXPECT_EQ(l[15].left(22), QStringLiteral("4290003000000000030060"));
+    EXPECT_EQ(marcas(), (QStringList{"9481:OK", "9482:OK", "9483:OK", "9484:NAO"}));
+    EXPECT_EQ(contador(), QStringLiteral("00042"));
+    EXPECT_EQ(t->Edit_Conemb40->text(), QDir::toNativeSeparators(pasta.filePath(QStringLiteral("CONEMB40.TXT"))));
+
+    // sent: told there is nothing, no number spent; a resend writes the same headers
+    EXPECT_TRUE(executa(*t, pasta.filePath(QStringLiteral("DE_NOVO"))).isEmpty());
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Sem Movimento para este período...")});
+    t->CheckBox_ReenviarDocumentos->setChecked(true);
+    const QStringList reenvio = executa(*t, pasta.filePath(QStringLiteral("REENVIO")));
+    ASSERT_EQ(reenvio.size(), l.size());
+    EXPECT_EQ(reenvio.mid(0, 2), l.mid(0, 2));
+    EXPECT_EQ(contador(), QStringLiteral("00043"));
+}
+
+TEST_F(TelaDoConemb40, theInvoiceRangeTakesItsBillsAndAFileThatCannotBeWrittenMarksNothing)
+{
+    const auto t = telaNoEmbarcador();
+    t->RadioButton_Fatura40->setChecked(true);
+    EXPECT_TRUE(t->Panel_Periodo40->isHidden());
+    EXPECT_EQ(t->Edit_Emrpresa40->text(), QStringLiteral("01"));
+    EXPECT_EQ(t->Edit_Serie40->text(), QStringLiteral("F01"));
+    t->Edit_FaturaInicial40->setText(QStringLiteral("00000800"));
+    t->Edit_FaturaFinal40->setText(QStringLiteral("00000812"));
+    QTemporaryDir pasta;
+    EXPECT_TRUE(executa(*t, pasta.filePath(QStringLiteral("nao-existe/FATURA"))).isEmpty());
+    EXPECT_EQ(marcas(), (QStringList{"9481:NAO", "9482:NAO", "9483:NAO", "9484:NAO"}));
+    EXPECT_EQ(contador(), QStringLiteral("00041"));
+    const QStringList l = executa(*t, pasta.filePath(QStringLiteral("FATURA")));
+    ASSERT_EQ(l.size(), 3 + 4 + 1) << sink.texts().join(u'\n').toStdString();
+    EXPECT_EQ(l[3].mid(18, 12), QStringLiteral("000000009482"));
+    EXPECT_EQ(marcas(), (QStringList{"9481:NAO", "9482:OK", "9483:NAO", "9484:NAO"}));
+    EXPECT_EQ(contador(), QStringLiteral("00042"));
 }
 
 }  // namespace

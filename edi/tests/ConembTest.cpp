@@ -1,4 +1,4 @@
-// The CONEMB files (3.0A and 3.1) as the shippers read them: whole files from fixture bills for each version and
+// The CONEMB files (3.0A, 3.1 and 4.0) as the shippers read them: whole files from fixture bills for each version and
 // variant against their golden files, the bill record's field rules as tables, the trailer's sum
 // exact to the cent, and a value too long for its field refusing the file by the bill's name.
 #include "edi/export/Conemb.h"
@@ -467,6 +467,151 @@ TEST(Manemb31, theManifestsBillsWithTheirRecipients)
     LinhaDoManemb cepRuim = linhaDoManemb(QStringLiteral("000000009403"), QStringLiteral("61.205.002/0001-01"), {});
     cepRuim.destinatario.cep = QStringLiteral("CEP 0131");
     EXPECT_THROW(escreveManemb31(ctx, clienteConemb(), {cepRuim}), ErroDoArquivoEdi);
+}
+
+// CONEMB 4.0: a bill in four records of 300 characters (the complement 290), its invoices with
+// their loading lists, its consignee or the blank form, and the freight-only substitution form.
+ConhecimentoConemb40 conhecimentoConemb40(const QString &controle, int notas, bool substituicao = false, bool comConsignatario = true)
+{
+    ConhecimentoConemb40 x{conhecimentoConemb(controle, notas), substituicao, std::nullopt};
+    for (int i = 0; i < x.conhecimento.notas.size(); ++i)
+        x.conhecimento.notas[i].romaneio = i % 2 ? QString() : QStringLiteral("ROM%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+    if (comConsignatario)
+        x.consignatario = DestinatarioManemb{QStringLiteral("ARMAZENS GERAIS PAULISTA LTDA"), QStringLiteral("61.205.002/0001-01"),
+                                             QStringLiteral("110042490114"), QStringLiteral("AVENIDA"),
+                                             QStringLiteral("DOS AUTONOMISTAS DO BRASIL CENTRAL"), QStringLiteral("12345"),
+                                             QStringLiteral("VILA YARA"), QStringLiteral("OSASCO"), QStringLiteral("06020-010"),
+                                             QStringLiteral("SP"), QStringLiteral("(11) 3681-0000")};
+    return x;
+}
+
+TEST(Conemb40, wholeFilesInTheNormalAndSubstitutionFormsMatchTheirGoldenFiles)
+{
+    const struct {
+        const char *golden;
+        QList<ConhecimentoConemb40> bills;
+    } casos[] = {
+        // the second bill's consignee is not a client: the blank form of its record
+        {"conemb40.txt", {conhecimentoConemb40(QStringLiteral("000000009421"), 3), conhecimentoConemb40(QStringLiteral("000000009422"), 0, false, false)}},
+        {"conemb40-substituicao.txt", {conhecimentoConemb40(QStringLiteral("000000009421"), 3, true)}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.golden);
+        const ArquivoEdi a = escreveConemb40(contextoConemb(), clienteConemb(), c.bills);
+        EXPECT_TRUE(test::matchesGolden(a.linhas, QStringLiteral("edi/tests/golden/") + QLatin1String(c.golden)));
+        ASSERT_EQ(a.linhas.size(), 3 + 4 * c.bills.size() + 1);
+        for (int i = 0; i < a.linhas.size(); ++i)
+            EXPECT_EQ(a.linhas[i].size(), a.linhas[i].startsWith(QStringLiteral("426")) ? 290 : 300) << i;
+        EXPECT_EQ(a.chaves.size(), c.bills.size());
+    }
+}
+
+TEST(Conemb40, billFieldsSlotsAndConsigneeFollowTheirRules)
+{
+    const ClienteEdi cli = clienteConemb();
+    const auto registros = [&](const ContextoConemb &ctx, const ConhecimentoConemb40 &x) {
+        const QStringList l = escreveConemb40(ctx, cli, {x}).linhas;
+        return l.mid(3, 4);
+    };
+    const QStringList normal = registros(contextoConemb(), conhecimentoConemb40(QStringLiteral("000000009421"), 3));
+    EXPECT_EQ(campo(normal[0], 14, 5), QStringLiteral("UNI  "));
+    EXPECT_EQ(campo(normal[0], 40, 7), QStringLiteral("0001230"));
+    EXPECT_EQ(campo(normal[0], 47, 30), QStringLiteral("000000000123450000000000123450")) << "the base is the total freight";
+    EXPECT_EQ(campo(normal[0], 77, 19), QStringLiteral("1200000000000014814"));
+    EXPECT_EQ(campo(normal[0], 126, 75), QStringLiteral("000000000001000") + QString(15, u'0') + QStringLiteral("000000000003050") +
+                                             QStringLiteral("000000000000777") + QStringLiteral("000000000004444"));
+    EXPECT_EQ(campo(normal[0], 201, 4), QStringLiteral("2   "));
+    EXPECT_EQ(campo(normal[0], 205, 49), QStringLiteral("1234567800019541522007000150") + QStringLiteral("IN6353 ") + QString(14, u'0'));
+    // an invoice with its loading list, one without, then the empty slots
+    EXPECT_EQ(campo(normal[1], 4, 78), QStringLiteral("1  00005001ROM0001        1  00005002               1  00005003ROM0003        "));
+    EXPECT_EQ(campo(normal[1], 82, 182), (QStringLiteral("   00000000") + QString(15, u' ')).repeated(7));
+    EXPECT_EQ(campo(normal[2], 1, 229), QStringLiteral("425") + QStringLiteral("ARMAZENS GERAIS PAULISTA LTDA").leftJustified(40, u' ') +
+                                            QStringLiteral("61205002000101") + QStringLiteral("110042490114   ") +
+                                            QStringLiteral("AVENI DOS AUTONOMISTAS DO BRASIL CE 1234") +
+                                            QStringLiteral("VILA YARA").leftJustified(20, u' ') + QStringLiteral("OSASCO").leftJustified(35, u' ') +
+                                            QStringLiteral("06020-010") + QString(9, u' ') + QStringLiteral("SP       ") +
+                                            QStringLiteral("(11) 3681-0000").leftJustified(35, u' '));
+    EXPECT_EQ(normal[3], QStringLiteral("426     ") + QString(30, u'0') + QString(252, u' '));
+
+    // substitution: the freight total, weight and value only, "1" at 201
+    const QString subst = registros(contextoConemb(), conhecimentoConemb40(QStringLiteral("000000009421"), 3, true))[0];
+    EXPECT_EQ(campo(subst, 40, 22), QStringLiteral("0001230000000000123450"));
+    EXPECT_EQ(campo(subst, 62, 34), QString(34, u'0'));
+    EXPECT_EQ(campo(subst, 96, 30), QStringLiteral("000000000090010000000000020020"));
+    EXPECT_EQ(campo(subst, 126, 75), QString(75, u'0'));
+    EXPECT_EQ(campo(subst, 201, 1), QStringLiteral("1"));
+
+    const struct {
+        const char *caso;
+        ContextoConemb ctx;
+        std::function<void(ConhecimentoConemb40 &)> muda;
+        int registro, inicio, tamanho;
+        QString esperado;
+    } casos[] = {
+        {"twelve invoices list ten", contextoConemb(), [](ConhecimentoConemb40 &x) { x = conhecimentoConemb40(x.conhecimento.controle, 12); }, 1, 238,
+         26, QStringLiteral("1  00005010") + QString(15, u' ')},
+        {"a number that is not whole keeps its loading list", contextoConemb(),
+         [](ConhecimentoConemb40 &x) { x.conhecimento.notas[0].notaFiscal = QStringLiteral("50A1"); }, 1, 4, 26,
+         QStringLiteral("   00000000ROM0001        ")},
+        {"a loading list longer than 15 is cut", contextoConemb(),
+         [](ConhecimentoConemb40 &x) { x.conhecimento.notas[0].romaneio = QStringLiteral("ROMANEIO-0000000001"); }, 1, 15, 15,
+         QStringLiteral("ROMANEIO-000000")},
+        {"shipper Z by its CNPJ root: series 2", comEmbarcador(contextoConemb(), 'Z'), [](ConhecimentoConemb40 &) {}, 1, 4, 3,
+         QStringLiteral("2  ")},
+        {"KELBUTO: no series", contextoConemb(QStringLiteral("KELBUTO")), [](ConhecimentoConemb40 &) {}, 1, 4, 3, QStringLiteral("   ")},
+        {"STEVIRA: series 1", contextoConemb(QStringLiteral("STEVIRA")),
+         [](ConhecimentoConemb40 &x) { x.conhecimento.notas[0].serieDaNota = QStringLiteral("9"); }, 1, 4, 3, QStringLiteral("1  ")},
+        {"ZANQUESA compared trimmed: bill series 01", contextoConemb(QStringLiteral("ZANQUESA ")), [](ConhecimentoConemb40 &) {}, 0, 14, 5,
+         QStringLiteral("01   ")},
+        {"no emission date: the server's", contextoConemb(), [](ConhecimentoConemb40 &x) { x.conhecimento.dataDeEmissao = {}; }, 0, 31, 8,
+         QStringLiteral("15062026")},
+        {"a consignee that is not a client: the blank form", contextoConemb(), [](ConhecimentoConemb40 &x) { x.consignatario.reset(); }, 2, 1,
+         300, QStringLiteral("425") + QString(40, u' ') + QString(14, u'0') + QString(243, u' ')},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ConhecimentoConemb40 x = conhecimentoConemb40(QStringLiteral("000000009421"), 3);
+        c.muda(x);
+        EXPECT_EQ(campo(registros(c.ctx, x)[c.registro], c.inicio, c.tamanho), c.esperado);
+    }
+    // the root of shipper Z: another establishment of the same firm is Z too
+    ContextoConemb z = contextoConemb();
+    z.particulares.define(QLatin1Char('Z'), {QStringLiteral("41.522.007/0009-99")});
+    EXPECT_EQ(campo(registros(z, conhecimentoConemb40(QStringLiteral("000000009421"), 1))[1], 4, 3), QStringLiteral("2  "));
+}
+
+TEST(Conemb40, headersDoNotFollowTheCounterNamesDoAndTheTrailerAddsExactly)
+{
+    const ClienteEdi cli = clienteConemb();
+    ContextoConemb ctx = contextoConemb();
+    ctx.numero = proximoNumero(cli.conemb);
+    ContextoConemb outro = ctx;
+    outro.numero = QStringLiteral("00043");
+    outro.agora = ctx.agora.addSecs(3600);
+    const QStringList um = escreveConemb40(ctx, cli, {conhecimentoConemb40(QStringLiteral("000000009421"), 1)}).linhas;
+    const QStringList dois = escreveConemb40(outro, cli, {conhecimentoConemb40(QStringLiteral("000000009421"), 1)}).linhas;
+    EXPECT_EQ(campo(um[0], 84, 12), QStringLiteral("CON415060001"));
+    EXPECT_EQ(campo(um[1], 4, 14), QStringLiteral("CONEMB41506001"));
+    EXPECT_EQ(campo(dois[0], 84, 12), campo(um[0], 84, 12)) << "two files of a day share the identifiers";
+    EXPECT_EQ(dois[1], um[1]);
+    EXPECT_EQ(campo(um[2], 4, 54), QStringLiteral("12345678000195") + QStringLiteral("TRANSPORTES CARROVELOX LTDA").leftJustified(40, u' '));
+
+    EXPECT_EQ(nomePropostoConemb40(ctx, cli), QStringLiteral("CON4150609070") + QStringLiteral("0042"));
+    ctx.porFatura = true;
+    ctx.faturaInicial = QStringLiteral(" 00000812 ");
+    ctx.faturaFinal = QStringLiteral("00000815");
+    EXPECT_EQ(nomePropostoConemb40(ctx, cli), QStringLiteral("CON41506090700042_FATURA_00000812_00000815"));
+    ctx.instalacao = QStringLiteral("ZANQUESA");
+    EXPECT_EQ(nomePropostoConemb40(ctx, cli), QStringLiteral("CONZANQ15042")) << "the next Conemb, at least three digits";
+
+    // ten cents and twenty cents and three thousand more: exact to the cent
+    QList<ConhecimentoConemb40> k;
+    for (const double frete : {0.1, 0.2, 1234.5, 0.07, 0.01})
+        k.append(conhecimentoConemb40(QStringLiteral("00000000%1").arg(9421 + k.size()), 1)), k.back().conhecimento.freteTotal = frete;
+    for (int i = 0; i < 3000; ++i)
+        k.append(conhecimentoConemb40(QStringLiteral("0000%1").arg(10000000 + i), 0)), k.back().conhecimento.freteTotal = 0.1;
+    const QStringList l = escreveConemb40(contextoConemb(), cli, k).linhas;
+    EXPECT_EQ(l.last(), QStringLiteral("429") + QStringLiteral("3005") + QStringLiteral("000000000153488") + QString(278, u' '));
 }
 
 }  // namespace

@@ -129,20 +129,23 @@ TEST_F(EdiNoBanco, eachDemoFileIsStoredWithItsRecordsAndKeysNeverRepeat)
 TEST_F(EdiNoBanco, anImportIsAllOrNothing)
 {
     const QStringList linhas = edi::amostrasDaDemo().at(0).linhas;
+    // the demo's own file, stored as imported
+    const qint64 arquivos = db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVO")).toLongLong();
+    const qint64 movimento = db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVOMOVIMENTO")).toLongLong();
     {
         db::Transaction tx(*db);
         EXPECT_THROW(edi::server::importaArquivoEdi(*db, QStringLiteral("A.TXT"), linhas, QDateTime(QDate(2026, 6, 15), QTime(9, 30)),
                                                     QStringLiteral("MASTER"), [] { throw std::runtime_error("falha depois das linhas"); }),
                      std::runtime_error);
     }
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVO")).toLongLong(), 0);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVOMOVIMENTO")).toLongLong(), 0);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVO")).toLongLong(), arquivos);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVOMOVIMENTO")).toLongLong(), movimento);
     // over the wire: a line past the cap refuses the file before anything is stored
     QStringList longa = linhas;
     longa.append(QString(edi::server::kMaximoPorLinha + 1, u'9'));
     EXPECT_TRUE(recusado([&] { importa(QStringLiteral("B.TXT"), longa); }));
     EXPECT_TRUE(recusado([&] { importa(QStringLiteral("C.TXT"), {}); }));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVO")).toLongLong(), 0);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVO")).toLongLong(), arquivos);
     // an orphan record is told, the rest stored
     const QVariantList r = importa(QStringLiteral("D.TXT"), {QStringLiteral("000"), QStringLiteral("310"), QStringLiteral("313")});
     ASSERT_EQ(r.size(), 3);

@@ -71,6 +71,8 @@ protected:
 
 TEST_F(TelasEdi, theClerkImportsEachDemoFileBrowsesItFindsTheDayAndDeletesOne)
 {
+    // the demo's own file, stored as imported
+    const int doDemo = db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVO")).toInt();
     QMdiArea area;
     area.resize(1366, 700);
     area.show();
@@ -155,7 +157,7 @@ TEST_F(TelasEdi, theClerkImportsEachDemoFileBrowsesItFindsTheDayAndDeletesOne)
     tela->Deletar();
     EXPECT_EQ(tela->ClientDataSet_Consulta->recordCount(), 4);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIRELPENREG372 WHERE Chave = :C"), {data::Param{QStringLiteral("C"), relpen}}).toInt(), 0);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVO")).toInt(), 4);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVO")).toInt(), doDemo + 4);
     delete tela;
 }
 
