@@ -310,6 +310,26 @@ inline constexpr const char *ParticipantesG5[] = {
 };
 #undef CV_G5_PARTICIPANTE
 
+// The installation's freight-contract file: the branch's contracts of the period with driver,
+// owner and branch (both siglas the contract branch's, the company by the branch's CNPJ), and
+// their entries in one read, in their order.
+inline constexpr auto ContratosCfv =
+    "Select CF.Filial, CF.Controle, CF.Contrato, CF.Emissao, CF.NumeroDaViagem, CF.SegundaPlaca, CF.Placa, CF.Motorista, CF.Proprietario,"
+    " Mot.Nome NomeMot, Mot.TipoDeEndereco TipoDeEnderecoMot, Mot.Endereco EnderecoMot, Mot.Numero NumeroMot, Mot.IRRFRecolhe IRRFRecolheMot,"
+    " Mot.Cidade CidadeMot, Mot.Uf UfMot, Mot.Telefone TelefoneMot, Mot.Celular CelularMot, Pro.Nome NomePro,"
+    " Pro.TipoDeEndereco TipoDeEnderecoPro, Pro.Endereco EnderecoPro, Pro.Numero NumeroPro, Pro.Cidade CidadePro, Pro.Uf UfPro,"
+    " Pro.Telefone TelefonePro, Pro.Celular CelularPro, Pro.Dependentes DependentesPro, F.Filial FilialOrigem, F.Sigla SiglaOrigem,"
+    " F.Sigla SiglaDestino, F.Cnpj CnpjFilial, F.TipoDeEndereco TipoDeEnderecoFilial, F.Endereco EnderecoFilial, F.Numero NumeroFilial,"
+    " F.Bairro BairroFilial, F.Cidade CidadeFilial, F.Uf UfFilial, F.Cep CepFilial, F.Inscricao InscricaoFilial, F.Empresa,"
+    " E.RazaoSocial RazaoSocialFilial from ContratoDeFrete CF left join MotoristaProprietario Mot on (Mot.CnpjCpf=CF.Motorista)"
+    " left join MotoristaProprietario Pro on (Pro.CnpjCpf=CF.Proprietario) left join Filial F on (F.Filial=CF.Filial)"
+    " left join Empresa E on (E.Cnpj=F.Cnpj) where CF.Emissao>=:EmissaoIni and CF.Emissao<=:EmissaoFim and CF.Filial=:Filial"
+    " Order by CF.Filial, CF.Controle";
+inline constexpr auto LancamentosCfv =
+    "Select L.Filial, L.Controle, L.Sequencia, L.CodigoDoLancamento, L.Debito, L.Credito from ContratoDeFreteLancamento L"
+    " join ContratoDeFrete CF on (CF.Filial=L.Filial and CF.Controle=L.Controle)"
+    " where CF.Emissao>=:EmissaoIni and CF.Emissao<=:EmissaoFim and CF.Filial=:Filial Order by L.Filial, L.Controle, L.Sequencia";
+
 #undef CV_FORTES_COLUNAS_DO_CLIENTE
 #undef CV_FORTES82_DOS_CONHECIMENTOS
 #undef CV_FORTES_CONDICOES

@@ -39,6 +39,7 @@
 #include "exports/contmatic/Contmatic.h"
 #include "exports/cucawin/TelasCucaWin.h"
 #include "exports/sped/TelasSped.h"
+#include "exports/installation/ContabilidadeCFV.h"
 #include "exports/prosoft/ProSoft.h"
 #include "exports/fortes/ContabilFortes.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -288,6 +289,7 @@ void registraTelasDoMenu()
     cv::exports::contmatic::registraTelasContmatic();
     cv::exports::cucawin::registraTelasCucaWin();
     cv::exports::sped::registraTelasSped();
+    cv::exports::installation::registraTelasDaInstalacao();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     cv::tax::icms::registraTelaDoCredito();

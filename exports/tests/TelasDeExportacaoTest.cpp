@@ -8,6 +8,7 @@
 #include "exports/contmaster/ContMaster.h"
 #include "exports/contmatic/Contmatic.h"
 #include "exports/cucawin/TelasCucaWin.h"
+#include "exports/installation/ContabilidadeCFV.h"
 #include "exports/prosoft/ProSoft.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
@@ -1083,6 +1084,87 @@ TEST(CucaWin, theOlderFolhamaticLine)
         EXPECT_EQ(l.mid(178, 3), QStringLiteral("CAI"));
         EXPECT_EQ(l.mid(205, 2), QStringLiteral("PN"));
     }
+}
+
+}  // namespace
+
+// The installation's freight-contract file: the telephone form, the line's fields with and without
+// entries, a CPF driver and a CNPJ owner, and the screen writing the demo's contract.
+namespace {
+
+using namespace cv::exports::installation;
+
+TEST(ContratoCfv, theTelephoneForm)
+{
+    const struct {
+        const char *telefone, *esperado;
+    } casos[] = {{"(011) 3333-4444", "11-3333-4444"}, {"3333-4444", "   3333-4444"}, {"(11)3333-4444", "11-3333-4444"},
+                 {"123456", "     12-3456"},   {"", "            "},           {"0119999-0001", "11-9999-0001"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(telefoneCfv(QLatin1String(c.telefone)), QLatin1String(c.esperado)) << c.telefone;
+}
+
+TEST(ContratoCfv, theLineOfAContract)
+{
+    ContratoCfv c;
+    c.contrato = QStringLiteral("000000008710");
+    c.emissao = QDate(2026, 5, 4);
+    c.empresa = QStringLiteral("01");
+    c.filial = QStringLiteral("01");
+    c.numeroDaViagem = QStringLiteral("00008710");
+    c.siglaOrigem = c.siglaDestino = QStringLiteral("SPO");
+    c.placa = QStringLiteral("DMO-1234");
+    c.irrfRecolhe = QStringLiteral("SIM");
+    c.motorista = {QStringLiteral("111.444.777-35"), QStringLiteral("JOSE DA SILVA"), QStringLiteral("RUA"), QStringLiteral("A"), QStringLiteral("1"),
+                   QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QStringLiteral("(11)99999-0001"), QString(), QString()};
+    c.proprietario = {QStringLiteral("61.205.001/0001-67"), QStringLiteral("XAVANTE"), QString(), QString(), QString(), QString(), QStringLiteral("SP"),
+                      QString(), QString(), QStringLiteral("3")};
+    c.cnpjFilial = QStringLiteral("11.222.333/0001-81");
+    const QStringList f = linhaCfv(c, {{QStringLiteral("001"), 0, 1000}, {QStringLiteral("001"), 0, 1500}, {QStringLiteral("002"), 100, 0},
+                                       {QStringLiteral("004"), 45.3, 0}, {QStringLiteral("006"), 165, 0}, {QStringLiteral("051"), 0, 50}})
+                              .split(u';');
+    ASSERT_EQ(f.size(), 49) << "48 fields, each closed by ';'";
+    EXPECT_EQ(f[0], QStringLiteral("008710"));
+    EXPECT_EQ(f[2], QStringLiteral("04/05/2026"));
+    EXPECT_EQ(f[5], QStringLiteral("08710"));
+    EXPECT_EQ(f[6], QStringLiteral("SPOSPO"));
+    EXPECT_EQ(f[8], QStringLiteral("DMO1234"));
+    EXPECT_EQ(f[9], QStringLiteral("S"));
+    EXPECT_EQ(f[10], QStringLiteral("00000000100,00"));
+    EXPECT_EQ(f[13], QStringLiteral("00000000050,00"));
+    EXPECT_EQ(f[14], QStringLiteral("00000001500,00")) << "a later row of a code replaces the earlier";
+    EXPECT_EQ(f[15], QStringLiteral("00000000045,30"));
+    EXPECT_EQ(f[19], QStringLiteral("00000000310,30")) << "every debit";
+    EXPECT_EQ(f[20], QStringLiteral("00000002239,70")) << "every credit less every debit";
+    EXPECT_EQ(f[21], QStringLiteral("00000001550,00"));
+    EXPECT_EQ(f[22] + u'|' + f[23], QString(14, u' ') + QStringLiteral("|11144477735 ")) << "a CPF driver";
+    EXPECT_EQ(f[29], QStringLiteral("11-9999-9000")) << "a nine-digit number keeps its first eight";
+    EXPECT_EQ(f[31] + u'|' + f[32], QStringLiteral("61205001000167|") + QString(12, u' ')) << "a CNPJ owner";
+    EXPECT_EQ(f[39], QStringLiteral("3 "));
+    EXPECT_EQ(f[41], QStringLiteral("11222333000181"));
+    const QStringList vazio = linhaCfv(c, {}).split(u';');
+    for (int i = 10; i <= 21; ++i)
+        EXPECT_EQ(vazio[i], QStringLiteral("00000000000,00")) << "no entries: every amount zero, field " << i + 1;
+}
+
+TEST(ContratoCfv, theScreenWritesTheDemosContract)
+{
+    CV_REQUIRE_ENGINE();
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvcfv_"};
+    test::ServerFixture f(banco.opcoes);
+    ui::RecordingMessageSink sink;
+    TForm_ContabilidadeCFV t(&f.broker(remote::identity::Operacional), nullptr, QDate::currentDate());
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(t.edit("Edit1")->text().endsWith(QStringLiteral("CFV.S") + QDate::currentDate().addDays(-30).toString(QStringLiteral("MM"))));
+    t.Gerar->click();
+    QFile a(t.caminho("Edit1"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << (sink.messages.empty() ? "" : sink.messages.back().text.toStdString());
+    const QStringList linhas = QString::fromLatin1(a.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("008710;"))) << linhas[0].toStdString();
+    EXPECT_EQ(linhas[0].split(u';').value(21), QStringLiteral("00000001550,00"));
+    EXPECT_EQ(sink.messages.back().text, QStringLiteral("Arquivo Gerado com Sucesso!"));
 }
 
 }  // namespace
