@@ -437,7 +437,10 @@ void registraNotasDeEntrada(appserver::Server &server, appserver::DbService *dat
     m.add(kLogistica, QStringLiteral("EntradaSaldo"), daTela, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return responde(EntradaSaldo(ctx.db(), filialDaSessao(ctx), ctx.session().user().login, a.text(1), ctx.clock().now()));
     });
-    m.add(kLogistica, QStringLiteral("ConferenciaNotaDeEntrada"), daTela, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    // the import screen, opened from the dock booking, sends each invoice it stored to the check
+    m.add(kLogistica, QStringLiteral("ConferenciaNotaDeEntrada"),
+          MethodRight::menu({QString::fromLatin1(FormNotaFiscalDeEntrada), QString::fromLatin1(FormAgendamentoNotaFiscal)}),
+          [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return responde(ConferenciaNotaDeEntrada(ctx.db(), filialDaSessao(ctx), a.text(1)));
     });
     // (packet, "ENTRADA", kind, history, branch + Controle, number and series, login, client): the
@@ -452,6 +455,7 @@ void registraNotasDeEntrada(appserver::Server &server, appserver::DbService *dat
     });
     registraAgendamentoDeNotas(server);
     registraCorreioDaNotaDeEntrada(server);
+    registraNotasEletronicas(server);
 }
 
 void semeiaNotasDeEntradaDaDemo(db::Connection &c)

@@ -469,6 +469,8 @@ void registraServidorArmazem(appserver::Server &server, appserver::DbService *da
         registraProviders(*database);
         auto c = database->database().acquire();
         semeiaDemo(*c);
+        if (db::isDemoCompanyDatabase(*c))
+            gravaAmostraDaImportacao();
     }
     registraNotasDeEntrada(server, database);
     auto &m = server.methods();
