@@ -228,12 +228,12 @@ QStringList amostraDaImportacaoDeNotas(QDate emissao)
     const QString dia = emissao.toString(QStringLiteral("yyyyMMdd"));
     struct Item { const char *ean, *codigo, *quantidade, *unidade, *valor, *codigoFornecedor; };
     struct Nota { const char *numero, *total, *icms, *peso, *volumes; QList<Item> itens; };
-    // the sender's packaging bar codes of the demo's products: boxes of screws and kits
+    // the bar codes of the demo products' packaging (the screws by the piece's, sent in boxes) and kits
     const QList<Nota> notas{
         {"009503", "0000000007000", "0000000000840", "0000000000620", "0000000000200",
-         {{"17891234567892", "001", "000000000000002", "CX ", "000000000003500", "PAR-10-CX"}}},
+         {{"07891234567895", "001", "000000000000002", "CX ", "000000000003500", "PAR-10-CX"}}},
         {"009504", "0000000019420", "0000000002330", "0000000000410", "0000000000100",
-         {{"17891234567892", "001", "000000000000001", "CX ", "000000000003500", "PAR-10-CX"},
+         {{"07891234567895", "001", "000000000000001", "CX ", "000000000003500", "PAR-10-CX"},
           {"07891234567901", "002", "000000000000008", "UN ", "000000000001990", "KIT-FIX"}}}};
     QStringList l;
     for (const Nota &n : notas) {

@@ -335,7 +335,7 @@ void TForm_ImportarNotaFiscalEntrada::enviar()
             }
         } else {
             ++m_rejeitados;
-            n.situacao = QLatin1String(Inconsistencia);
+            n.situacao = QString::fromUtf8(Inconsistencia);
             RichEdit_Log->append(QStringLiteral("Documento rejeitado: Nota Fiscal : ") + n.notaFiscal + QStringLiteral(" Série ") + n.serieDaNotaFiscal
                                  + QStringLiteral(" Pedido ") + n.pedidoAtual());
             RichEdit_Log->append(resposta);

@@ -67,7 +67,7 @@ struct NotasEletronicas : ::testing::Test {
 TEST_F(NotasEletronicas, aceitaGuardaPeloEanEPedidoComOControleNaResposta)
 {
     CV_REQUIRE_ENGINE();
-    const QString r = envia("009601", {{"17891234567892", "CX", 2, 35}, {"7891234567901", "PC", 8, 19.9}});
+    const QString r = envia("009601", {{"7891234567895", "CX", 2, 35}, {"7891234567901", "PC", 8, 19.9}});
     ASSERT_EQ(r.size(), 67) << r.toStdString();
     EXPECT_EQ(r.left(1), QStringLiteral("0"));
     EXPECT_EQ(r.mid(1, 54).trimmed(), QString::fromUtf8("Nota fiscal 009601 série UNI inserida"));
@@ -119,13 +119,13 @@ TEST_F(NotasEletronicas, aceitaGuardaPeloEanEPedidoComOControleNaResposta)
 TEST_F(NotasEletronicas, recusasNaoGuardamNada)
 {
     CV_REQUIRE_ENGINE();
-    ASSERT_EQ(envia("009602", {{"17891234567892", "CX", 1, 35}}).left(1), QStringLiteral("0"));
+    ASSERT_EQ(envia("009602", {{"7891234567895", "CX", 1, 35}}).left(1), QStringLiteral("0"));
     const int notas = contagem("NotaFiscalDeEntrada"), itens = contagem("NotaFiscalDeEntradaItem"), ligacoes = contagem("PedidoNotaFiscalDeEntrada");
     struct Caso { const char *nome, *numero, *ean, *pedido, *mensagem; };
     for (const Caso &c : {Caso{"EAN desconhecido", "009603", "7890000000000", "009501", "Produto não cadastrado para o EAN 7890000000000"},
                           Caso{"sem EAN", "009604", "", "009501", "Produto não cadastrado para o EAN"},
-                          Caso{"pedido desconhecido", "009605", "17891234567892", "777777", "Pedido 777777 não encontrado para o remetente"},
-                          Caso{"segundo envio", "009602", "17891234567892", "009501", "Nota fiscal 009602 série UNI já importada"}}) {
+                          Caso{"pedido desconhecido", "009605", "7891234567895", "777777", "Pedido 777777 não encontrado para o remetente"},
+                          Caso{"segundo envio", "009602", "7891234567895", "009501", "Nota fiscal 009602 série UNI já importada"}}) {
         SCOPED_TRACE(c.nome);
         const QString r = envia(c.numero, {{c.ean, "CX", 1, 35}}, c.pedido);
         EXPECT_EQ(r.left(1), QStringLiteral("1"));
@@ -137,7 +137,7 @@ TEST_F(NotasEletronicas, recusasNaoGuardamNada)
     EXPECT_EQ(envia("009606", {}).mid(1, 54).trimmed(), QStringLiteral("Nota fiscal 009606 sem itens"));
     // without the branch's depositor nothing can be stored
     f->connection()->exec(QStringLiteral("Delete From LOGISTICACONFIGURACAO where Configuracao = 'CLIENTE DA IMPORTACAO'"));
-    EXPECT_EQ(envia("009607", {{"17891234567892", "CX", 1, 35}}).mid(1, 54).trimmed(), QString::fromUtf8("Cliente da importação não configurado na filial"));
+    EXPECT_EQ(envia("009607", {{"7891234567895", "CX", 1, 35}}).mid(1, 54).trimmed(), QString::fromUtf8("Cliente da importação não configurado na filial"));
     EXPECT_EQ(contagem("NotaFiscalDeEntrada"), notas);
 }
 
@@ -152,7 +152,7 @@ TEST_F(NotasEletronicas, duasSessoesEnviandoAMesmaNotaGuardamUma)
     n.destinatario = QStringLiteral("61.234.567/0001-17");
     n.pedido = QStringLiteral("009501");
     warehouse::server::ItemEletronico i;
-    i.ean13 = QStringLiteral("17891234567892");
+    i.ean13 = QStringLiteral("7891234567895");
     i.unidade = QStringLiteral("CX");
     i.quantidade = 1;
     n.itens << i;
