@@ -64,8 +64,6 @@ std::optional<ProdutoDoItem> produtoDoEan(db::Connection &c, const QString &fili
     return out;
 }
 
-QString neDoze(qint64 n) { return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0')); }
-
 QDate neDiaDoArgumento(const QVariant &v)
 {
     if (v.metaType().id() == QMetaType::QDate)
@@ -162,16 +160,13 @@ QString NotaFiscalDeEntradaEletronica(db::Connection &c, const QString &filialDa
             return neResposta(false, QString::fromUtf8("Produto não cadastrado para o EAN %1").arg(i.ean13.trimmed()));
         produtos.append(*p);
     }
-    // Two imports of one file queue on the counter the typed invoices' duplicate test uses, so
-    // the second one reads the first one's invoice and books nothing twice.
-    const QString trava = QStringLiteral("NotaFiscalDeEntrada.SerieENumero");
-    c.exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES (:Nome, 0) ON CONFLICT (Nome) DO NOTHING"), {texto("Nome", trava)});
-    db::lockRow(c, QStringLiteral("Numeracao"), {texto("Nome", trava)});
+    // two imports of one file queue where the typed invoices do: the second books nothing twice
+    travaNumeroDasNotasDeEntrada(c);
     if (existe(c, "Select Controle From NotaFiscalDeEntrada where Remetente = :R and SerieDaNotaFiscal = :S and NotaFiscal = :N",
                {texto("R", n.remetente), texto("S", n.serieDaNotaFiscal), texto("N", n.notaFiscal)}))
         return neResposta(false, QString::fromUtf8("Nota fiscal %1 série %2 já importada").arg(n.notaFiscal, n.serieDaNotaFiscal));
 
-    const QString controle = neDoze(db::nextFreeNumber(c, QStringLiteral("NotaFiscalDeEntrada.") + filial,
+    const QString controle = doze(db::nextFreeNumber(c, QStringLiteral("NotaFiscalDeEntrada.") + filial,
                                                      {QStringLiteral("NotaFiscalDeEntrada"), QStringLiteral("Controle"), 12,
                                                       {texto("FilialLancamento", filial)}}));
     c.exec(QStringLiteral("Insert into NotaFiscalDeEntrada (FilialLancamento, Controle, Filial, SerieDaNotaFiscal, NotaFiscal, Emissao, Entrada, "
