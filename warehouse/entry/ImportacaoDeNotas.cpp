@@ -1,17 +1,28 @@
 #include "warehouse/entry/ImportacaoDeNotas.h"
 
 #include "platform/text/FixedWidth.h"
-#include "shell/Formatacao.h"
 
 #include <QByteArray>
 
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 namespace cv::warehouse {
 
 namespace {
 
 constexpr int kLargura = 80;
+
+// As TiraZerosAEsquerda strips them (one character always stays), but a code that starts with a
+// letter is kept as it is instead of stopping the reading on a message box.
+QString semZerosAEsquerda(QString v)
+{
+    qsizetype k = 0;
+    while (k < v.size() - 1 && v[k] == u'0')
+        ++k;
+    return k == 0 ? v : v.sliced(k);
+}
 
 // The table's records and the fields the reading asks for, looked up once.
 struct Tabela {
@@ -76,7 +87,34 @@ struct Leitor {
     const Tabela &t;
     LeituraDaImportacao &out;
     const QString &filial, &cliente;
-    QString imposto;
+    QByteArray imposto;
+    // A shipper's file repeats its sender, series, CFOP, products and units invoice after
+    // invoice: each distinct field text is made once and shared (the keys are the file's bytes).
+    enum Repetido { RRemetente, RDestinatario, RSerie, RCfop, RCgc, RPedido, REan, RCodigo, RUnidade, RFornecedor, RRepetidos };
+    std::unordered_map<std::string_view, QString> repetidos[RRepetidos];
+    template <class Faz>
+    const QString &repetido(Repetido qual, QByteArrayView chave, Faz &&faz)
+    {
+        auto &m = repetidos[qual];
+        const std::string_view k(chave.data(), size_t(chave.size()));
+        auto it = m.find(k);
+        if (it == m.end())
+            it = m.emplace(k, faz()).first;
+        return it->second;
+    }
+    const QString &texto(Repetido qual, const text::ParsedRecord &p, QByteArrayView l, int campo)
+    {
+        return repetido(qual, bytes(p, l, campo), [&] { return p.text(campo).trimmed(); });
+    }
+
+    // the items' ordinals "1", "2", ... repeat in every invoice
+    std::vector<QString> ordinais;
+    const QString &ordinal(qsizetype k)
+    {
+        while (qsizetype(ordinais.size()) < k)
+            ordinais.push_back(QString::number(ordinais.size() + 1));
+        return ordinais[size_t(k - 1)];
+    }
 
     NotaImportada *nota() { return out.notas.isEmpty() ? nullptr : &out.notas.last(); }
     ItemImportado *item()
@@ -85,17 +123,26 @@ struct Leitor {
         return n && !n->itens.isEmpty() ? &n->itens.last() : nullptr;
     }
 
-    void linha(const text::ParsedRecord &p)
+    // A qualifier as the line's own bytes, blanks trimmed: compared without a text made for it.
+    static QByteArrayView bytes(const text::ParsedRecord &p, QByteArrayView l, int campo)
+    {
+        const text::FieldSpec &f = p.record().fields()[size_t(campo)];
+        if (f.start > l.size())
+            return {};
+        return l.sliced(f.start - 1, qMin<qsizetype>(f.width(), l.size() - f.start + 1)).trimmed();
+    }
+
+    void linha(const text::ParsedRecord &p, QByteArrayView l)
     {
         const text::RecordLayout *r = &p.record();
+        const auto qual = [&](int campo) { return bytes(p, l, campo); };
         if (r == t.r01) {
-            NotaImportada n;
+            NotaImportada &n = out.notas.emplaceBack();
             n.filialLancamento = n.filial = filial;
-            n.controle = QString::number(out.notas.size() + 1);
+            n.controle = QString::number(out.notas.size());
             n.cliente = cliente;
-            n.remetente = p.text(t.remetente01).trimmed();
-            n.destinatario = p.text(t.destinatario01).trimmed();
-            out.notas.append(n);
+            n.remetente = texto(RRemetente, p, l, t.remetente01);
+            n.destinatario = texto(RDestinatario, p, l, t.destinatario01);
             return;
         }
         NotaImportada *n = nota();
@@ -103,69 +150,68 @@ struct Leitor {
         if (!n)
             return;
         if (r == t.it) {
-            ItemImportado i;
-            i.sequencia = QString::number(n->itens.size() + 1);
-            i.ean13 = shell::TiraZerosAEsquerda(p.text(t.ean));
-            i.codigoDoProduto = p.text(t.codigo);
-            n->itens.append(i);
+            ItemImportado &i = n->itens.emplaceBack();
+            i.sequencia = ordinal(n->itens.size());
+            i.ean13 = repetido(REan, bytes(p, l, t.ean), [&] { return semZerosAEsquerda(p.text(t.ean)); });
+            i.codigoDoProduto = texto(RCodigo, p, l, t.codigo);
             ++out.itens;
             return;
         }
-        const QString q = r == t.cnt ? p.text(t.cntQual) : QString();
         if (r == t.ib) {
-            n->serieDaNotaFiscal = p.text(t.serie);
+            n->serieDaNotaFiscal = texto(RSerie, p, l, t.serie);
             n->notaFiscal = p.text(t.nota);
         } else if (r == t.ic) {
-            if (p.text(t.icQual) == u"137") {
+            if (qual(t.icQual) == "137") {
                 const QDate d(int(p.integer(t.ano)), int(p.integer(t.mes)), int(p.integer(t.dia)));
                 if (!d.isValid())
                     throw ErroDeData{p.lineNumber(), p.raw(t.ano) + p.raw(t.mes) + p.raw(t.dia)};
                 n->emissao = n->entrada = d;
             }
         } else if (r == t.ig) {
-            const QString qual = p.text(t.igQual);
-            if (qual == u"ON") {
-                if (p.text(t.referencia) != u"RA")
-                    n->pedidos.append(p.text(t.pedido));
-            } else if (qual == u"CNO") {
-                n->cfop = p.text(t.referencia);
-            } else if (qual == u"CGC") {
-                n->remetente = cnpjDoCgc(p.text(t.cgc));
+            const QByteArrayView q = qual(t.igQual);
+            if (q == "ON") {
+                if (qual(t.referencia) != "RA")
+                    n->pedidos.append(texto(RPedido, p, l, t.pedido));
+            } else if (q == "CNO") {
+                n->cfop = texto(RCfop, p, l, t.referencia);
+            } else if (q == "CGC") {
+                n->remetente = repetido(RCgc, bytes(p, l, t.cgc), [&] { return cnpjDoCgc(p.text(t.cgc)); });
             }
         } else if (r == t.ip) {
-            if (p.text(t.ipQual) == u"6" && p.text(t.frete) == u"FOB")
+            if (qual(t.ipQual) == "6" && qual(t.frete) == "FOB")
                 n->freteCifFob = QStringLiteral("2");
         } else if (r == t.in) {
-            const QString qual = p.text(t.inQual);
-            if (qual == u"39") {
+            const QByteArrayView q = qual(t.inQual);
+            if (q == "39") {
                 n->totalDaNota = n->valorTotalDosProdutos = n->baseDeCalculoDoIcms = p.amount(t.inValor);
-            } else if (qual == u"176") {
-                if (imposto == u"IPI")
+            } else if (q == "176") {
+                if (imposto == "IPI")
                     n->valorDoIpi = p.amount(t.inValor);
-                else if (imposto == u"ICM")
+                else if (imposto == "ICM")
                     n->valorDoIcms = p.amount(t.inValor);
             }
         } else if (r == t.cnt) {
-            if (q == u"7")
+            const QByteArrayView q = qual(t.cntQual);
+            if (q == "7")
                 n->pesoBruto = p.amount(t.cntValor);
-            else if (q == u"11")
+            else if (q == "11")
                 n->quantidadeDeVolumes = p.amount(t.cntValor);
         } else if (r == t.ih) {
-            if (p.text(t.ihQual) == u"DP")
+            if (qual(t.ihQual) == "DP")
                 n->destinatario = p.text(t.ihDestinatario).trimmed();
         } else if (r == t.ij) {
             imposto.clear();
-            if (p.text(t.ijQual) == u"7")
-                imposto = p.text(t.imposto);
+            if (qual(t.ijQual) == "7")
+                imposto = qual(t.imposto).toByteArray();
         } else if (ItemImportado *i = item()) {
             if (r == t.iw)
                 i->valorUnitario = p.amount(t.valorUnitario);
             else if (r == t.is) {
                 i->quantidade = double(p.integer(t.quantidade));
-                i->unidade = p.text(t.unidade);
+                i->unidade = texto(RUnidade, p, l, t.unidade);
                 i->totalDoItem = 0;
             } else if (r == t.iu)
-                i->codigoDoProdutoFornecedor = p.text(t.codigoFornecedor);
+                i->codigoDoProdutoFornecedor = texto(RFornecedor, p, l, t.codigoFornecedor);
         }
     }
 
@@ -184,9 +230,11 @@ QString mensagemDaLinha(int linha, int inicio, int fim, const QString &texto)
 
 QString cnpjDoCgc(QStringView d)
 {
-    const QString s = d.left(15).toString().leftJustified(15, u' ');
-    const QString cnpj = s.mid(0, 3) + u'.' + s.mid(3, 3) + u'.' + s.mid(6, 3) + u'/' + s.mid(9, 4) + u'-' + s.mid(13, 2);
-    return s.startsWith(u'0') ? cnpj.mid(1) : cnpj;
+    QString cnpj;
+    cnpj.reserve(19);
+    const auto parte = [&](qsizetype de, qsizetype n) { cnpj += d.mid(de, n).toString().leftJustified(n, u' '); };
+    parte(0, 3), cnpj += u'.', parte(3, 3), cnpj += u'.', parte(6, 3), cnpj += u'/', parte(9, 4), cnpj += u'-', parte(13, 2);
+    return d.startsWith(u'0') ? cnpj.sliced(1) : cnpj;
 }
 
 LeituraDaImportacao leImportacaoDeNotas(QByteArrayView arquivo, const QString &filial, const QString &cliente)
@@ -194,7 +242,6 @@ LeituraDaImportacao leImportacaoDeNotas(QByteArrayView arquivo, const QString &f
     const Tabela &t = tabela();
     LeituraDaImportacao out;
     Leitor leitor{t, out, filial, cliente, {}};
-    QByteArray curta;
     int numero = 0;
     for (QByteArrayView l : text::splitLines(arquivo)) {
         ++numero;
@@ -203,14 +250,11 @@ LeituraDaImportacao leImportacaoDeNotas(QByteArrayView arquivo, const QString &f
         const text::RecordLayout *r = registroDaLinha(t, l);
         if (!r)
             continue;
-        // a short line reads blanks where it ends: a field past it is empty, not an error
-        if (l.size() < kLargura) {
-            curta = l.toByteArray();
-            curta.resize(kLargura, ' ');
-            l = curta;
-        }
         try {
-            leitor.linha(text::ParsedRecord(*r, l, numero, t.layout->name()));
+            text::ParsedRecord p(*r, l, numero, t.layout->name());
+            // a short line reads as if blanks filled it: a text past its end is empty, a number an error
+            p.setLenient(true);
+            leitor.linha(p, l);
         } catch (const text::FixedWidthError &e) {
             out.erro = mensagemDaLinha(e.line, e.start, e.end, e.found.trimmed());
             break;

@@ -29,8 +29,8 @@ struct ItemImportado {
 struct NotaImportada {
     QString filialLancamento, controle, filial;   // controle: ordinal in the file, unpadded
     QString serieDaNotaFiscal, notaFiscal, cliente, remetente, destinatario;
-    QString situacao = QLatin1String(AguardandoImportacao);
-    QString cfop, freteCifFob = QStringLiteral("1"), origemDaNota = QLatin1String(OrigemEletronica);
+    QString situacao = QStringLiteral("AGUARDANDO IMPORTACAO");
+    QString cfop, freteCifFob = QStringLiteral("1"), origemDaNota = QStringLiteral("ELETRONICA");
     QDate emissao, entrada;
     double baseDeCalculoDoIcms = 0, valorDoIcms = 0, baseDeCalculoDoIcmsSubstituicao = 0, valorDoIcmsSubstituicao = 0;
     double valorTotalDosProdutos = 0, valorDoFrete = 0, seguro = 0, outrasDespesas = 0, valorDoIpi = 0, totalDaNota = 0;

@@ -1,13 +1,18 @@
 // The shipper's invoice file of 50,000 lines (the demo's sample repeated: headers, references,
-// amounts and items in their usual mix) read into invoices through its layout, against its
-// limit: the same bytes split into lines and each decoded into a text, nothing more. "Razao"
-// runs both in turn and reports reading/plain beside the goal (3x). Before timing, the reading
-// must find every invoice and item the file holds, or the run stops.
+// amounts and items in their usual mix) read from disk into invoices through its layout, as the
+// import screen reads it, against its limit: the same file read line by line as text, nothing
+// more. "Razao" runs both in turn and reports reading/plain beside the goal (3x); "Memoria" gives
+// the same two from the file's bytes already in memory, where the reading's own work weighs
+// alone. Before timing, the reading must find every invoice and item the file holds, or the run
+// stops.
 #include "warehouse/entry/ImportacaoDeNotas.h"
 
 #include "platform/text/FixedWidth.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -49,13 +54,49 @@ const Arquivo &arquivo()
     return a;
 }
 
-int pelaLeitura()
+const QString &caminho()
+{
+    static QTemporaryDir pasta;
+    static const QString c = [] {
+        const QString p = pasta.filePath(QStringLiteral("TR50000.TXT"));
+        QFile f(p);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(arquivo().bytes);
+        return p;
+    }();
+    return c;
+}
+
+int daMemoria()
 {
     const warehouse::LeituraDaImportacao l = warehouse::leImportacaoDeNotas(arquivo().bytes, QStringLiteral("01"), QStringLiteral("61.234.567/0001-17"));
     return int(l.notas.size()) + l.itens;
 }
 
+int pelaLeitura()
+{
+    QFile f(caminho());
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const warehouse::LeituraDaImportacao l = warehouse::leImportacaoDeNotas(f.readAll(), QStringLiteral("01"), QStringLiteral("61.234.567/0001-17"));
+    return int(l.notas.size()) + l.itens;
+}
+
 qsizetype simples()
+{
+    QFile f(caminho());
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Latin1);
+    qsizetype n = 0;
+    QString linha;
+    while (in.readLineInto(&linha))
+        n += linha.size();
+    return n;
+}
+
+qsizetype simplesDaMemoria()
 {
     qsizetype n = 0;
     for (QByteArrayView l : text::splitLines(arquivo().bytes)) {
@@ -90,7 +131,8 @@ void BM_ImportacaoSimples(benchmark::State &state)
 BENCHMARK(BM_ImportacaoSimples)->Unit(benchmark::kMillisecond);
 
 // Both in turn, so a busy machine weighs on them alike.
-void BM_ImportacaoRazao(benchmark::State &state)
+template <class Leitura, class Limite>
+void razao(benchmark::State &state, Leitura leituraDe, Limite limiteDe)
 {
     if (!leTudo())
         state.SkipWithError("the reading did not find the file's invoices and items");
@@ -100,12 +142,12 @@ void BM_ImportacaoRazao(benchmark::State &state)
     for (auto _ : state) {
         const auto medeLeitura = [&] {
             const auto t = Relogio::now();
-            benchmark::DoNotOptimize(pelaLeitura());
+            benchmark::DoNotOptimize(leituraDe());
             leitura += std::chrono::duration<double, std::milli>(Relogio::now() - t).count();
         };
         const auto medeLimite = [&] {
             const auto t = Relogio::now();
-            benchmark::DoNotOptimize(simples());
+            benchmark::DoNotOptimize(limiteDe());
             limite += std::chrono::duration<double, std::milli>(Relogio::now() - t).count();
         };
         if (leituraPrimeiro) {
@@ -125,7 +167,12 @@ void BM_ImportacaoRazao(benchmark::State &state)
     state.counters["goal"] = kMeta;
     state.counters["met"] = leitura / limite <= kMeta ? 1 : 0;
 }
+
+void BM_ImportacaoRazao(benchmark::State &state) { razao(state, pelaLeitura, simples); }
 BENCHMARK(BM_ImportacaoRazao)->Unit(benchmark::kMillisecond);
+
+void BM_ImportacaoMemoria(benchmark::State &state) { razao(state, daMemoria, simplesDaMemoria); }
+BENCHMARK(BM_ImportacaoMemoria)->Unit(benchmark::kMillisecond);
 
 } // namespace bench_importacao
 
