@@ -214,7 +214,9 @@ void TForm_ImportarNotaFiscalEntrada::localizarArquivo()
         caminho = escolheArquivo();
     } else {
         caminho = QFileDialog::getOpenFileName(this, imUtf8("Localizar arquivo para importação"), m_pastaInicial,
-                                               QStringLiteral("Notas fiscais (TR*.TXT tr*.txt);;Arquivos texto (*.TXT *.txt)"));
+                                               // every text file first: a file named otherwise than the shipper's TR*.TXT
+                                               // (the demo's sample) is not hidden
+                                               QStringLiteral("Arquivos texto (*.TXT *.txt);;Notas fiscais (TR*.TXT tr*.txt)"));
         m_pastaInicial = QCoreApplication::applicationDirPath();
     }
     if (caminho.isEmpty())
