@@ -111,7 +111,7 @@ TEST(ArmazemDaDemo, importadaAgendadaLiberadaConferidaEntradaNoEstoqueEEspelhoPo
     entrada->entradaNoEstoque();
     EXPECT_EQ(sink.texts().value(sink.texts().size() - 1), QStringLiteral("Entrada Efetuada"));
     EXPECT_EQ(texto(QStringLiteral("Select Situacao From NotaFiscalDeEntrada where Controle = '000000009503'")), QStringLiteral("ENTRADA EFETUADA"));
-    // two boxes of a hundred screws: one pallet, 200 pieces in stock, one movement, two boxes received
+    // two boxes of a hundred screws: one pallet, 200 screws in stock, one movement, two boxes received
     EXPECT_EQ(texto(QStringLiteral("Select Count(*) From PRODUTOESTOQUELOTE where EntradaControle = '000000009503'")), QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("Select Sum(Saldo) From ProdutoSaldo where CodigoDoProduto = '0000000001'")).toDouble() - saldoAntes,
                      200);

@@ -272,7 +272,7 @@ QStringList amostraDaImportacaoDeNotas(QDate emissao)
     const QString dia = emissao.toString(QStringLiteral("yyyyMMdd"));
     struct Item { const char *ean, *codigo, *quantidade, *unidade, *valor, *codigoFornecedor; };
     struct Nota { const char *numero, *total, *icms, *peso, *volumes; QList<Item> itens; };
-    // the bar codes of the demo products' packaging (the screws by the piece's, sent in boxes) and kits
+    // the bar codes of the demo products' packaging (the single screw's, sent in boxes) and kits
     const QList<Nota> notas{
         {"009503", "0000000007000", "0000000000840", "0000000000620", "0000000000200",
          {{"07891234567895", "001", "000000000000002", "CX ", "000000000003500", "PAR-10-CX"}}},
