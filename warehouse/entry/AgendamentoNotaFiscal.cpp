@@ -1,4 +1,5 @@
 #include "warehouse/entry/AgendamentoNotaFiscal.h"
+#include "warehouse/entry/ImportarNotaFiscalEntrada.h"
 
 #include "platform/data/DataPacket.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -77,6 +78,11 @@ TForm_Agendamento_Nota_Fiscal::TForm_Agendamento_Nota_Fiscal(remote::ConnectionB
     ToolButton_Confirmar->setEnabled(false);
     barra->addWidget(ToolButton_Confirmar);
     connect(ToolButton_Confirmar, &QToolButton::clicked, this, &TForm_Agendamento_Nota_Fiscal::confirmar);
+    ToolButton_Importar = new QToolButton(barra);
+    ToolButton_Importar->setObjectName(QStringLiteral("ToolButton_Importar"));
+    ToolButton_Importar->setText(QStringLiteral("Importar NF-e"));
+    barra->addWidget(ToolButton_Importar);
+    connect(ToolButton_Importar, &QToolButton::clicked, this, &TForm_Agendamento_Nota_Fiscal::importar);
     auto *fechar = new QToolButton(barra);
     fechar->setObjectName(QStringLiteral("ToolButton_Fechar"));
     fechar->setText(QStringLiteral("&Fechar"));
@@ -276,6 +282,16 @@ void TForm_Agendamento_Nota_Fiscal::escolheHorario(int indice)
     l.selecao = true;
     l.agendadoPara = ComboBox_AgendarPara->itemData(indice).toDateTime();
     mostraLinha(m_atual);
+}
+
+void TForm_Agendamento_Nota_Fiscal::importar()
+{
+    if (m_importacao)
+        return;
+    m_importacao = new TForm_ImportarNotaFiscalEntrada(m_logistica, this);
+    m_importacao->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_importacao, &QDialog::finished, this, [this] { carregaFornecedores(); });
+    m_importacao->open();
 }
 
 void TForm_Agendamento_Nota_Fiscal::confirmar()

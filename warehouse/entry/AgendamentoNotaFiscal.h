@@ -4,9 +4,12 @@
 // its date; the marked invoices are booked by the server (AgendaNotasFiscaisDeEntrada), which
 // checks every slot again. Opened by the menu right Form_Agendamento_Nota_Fiscal.
 
+#include "warehouse/entry/ImportarNotaFiscalEntrada.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -45,6 +48,10 @@ public:
     void marca(int linha);
     // A slot chosen in "Agendar para:" for the current row.
     void escolheHorario(int indice);
+    // "Importar NF-e": the shipper's file, in a window modal to this one; the suppliers are read
+    // again when it closes, since the imported invoices wait to be booked here.
+    void importar();
+    TForm_ImportarNotaFiscalEntrada *importacao() const { return m_importacao; }
 
     const QList<Linha> &linhas() const { return m_linhas; }
     QList<QDateTime> ofertaDoGrupo(int grupo) const { return m_ofertas.value(grupo); }
@@ -52,7 +59,7 @@ public:
     QComboBox *ComboBox_Fornecedor = nullptr, *ComboBox_AgendarPara = nullptr;
     QPushButton *Button_Listar = nullptr;
     QTableView *DBGrid_Notas = nullptr;
-    QToolButton *ToolButton_Confirmar = nullptr;
+    QToolButton *ToolButton_Confirmar = nullptr, *ToolButton_Importar = nullptr;
 
 private:
     void mostraLinha(int linha);
@@ -63,6 +70,7 @@ private:
     QList<QList<QDateTime>> m_ofertas;     // per arrival-date group
     QList<int> m_escolhidos;               // the index chosen last per group
     int m_atual = -1;
+    QPointer<TForm_ImportarNotaFiscalEntrada> m_importacao;
 };
 
 } // namespace cv::warehouse

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -97,8 +98,9 @@ const char *const SqlNomeDaParte = "Select Cnpj,Coalesce(RazaoSocial,Fantasia) a
 
 } // namespace
 
-TForm_NotaFiscaldeEntrada::TForm_NotaFiscaldeEntrada(remote::ConnectionBroker *logistica, QWidget *parent)
-    : QWidget(parent), m_logistica(shell::brokerDaTela(logistica, QStringLiteral("Logistica")))
+TForm_NotaFiscaldeEntrada::TForm_NotaFiscaldeEntrada(remote::ConnectionBroker *logistica, QWidget *parent, remote::ConnectionBroker *operacional)
+    : QWidget(parent), m_logistica(shell::brokerDaTela(logistica, QStringLiteral("Logistica"))),
+      m_operacional(operacional ? operacional : logistica ? logistica : shell::brokerDaTela(nullptr, QStringLiteral("Operacional")))
 {
     setObjectName(QStringLiteral("Form_NotaFiscaldeEntrada"));
     setWindowTitle(QStringLiteral("Entrada de Notas Fiscais "));
@@ -243,6 +245,9 @@ void TForm_NotaFiscaldeEntrada::showEvent(QShowEvent *e)
     if (m_aberto)
         return;
     m_aberto = true;
+    // the screen is tall: it opens 200 pixels above the centred place, never above the top
+    if (QWidget *janela = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : (isWindow() ? this : nullptr))
+        janela->move(janela->x(), qMax(0, janela->y() - 200));
     try {
         const data::DataPacket modo = registers::consulta(
             m_logistica, QStringLiteral("Select Configuracao, Valor From LOGISTICACONFIGURACAO where Filial = :P0 and Usuario = :P1"),
@@ -513,7 +518,7 @@ QString TForm_NotaFiscaldeEntrada::nomeDe(const QString &cnpj)
     if (cnpj.trimmed().isEmpty())
         return {};
     try {
-        const data::DataPacket r = registers::consulta(m_logistica, emUtf8(SqlNomeDaParte), {parametro("Cnpj", cnpj.trimmed())});
+        const data::DataPacket r = registers::consulta(m_operacional, emUtf8(SqlNomeDaParte), {parametro("Cnpj", cnpj.trimmed())});
         return r.rows.isEmpty() ? QString() : r.rows.first().value(1).toString().trimmed();
     } catch (const std::exception &) {
         return {};

@@ -28,7 +28,10 @@ namespace cv::warehouse {
 class TForm_NotaFiscaldeEntrada : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm_NotaFiscaldeEntrada(remote::ConnectionBroker *logistica = nullptr, QWidget *parent = nullptr);
+    // The party names are read on the operational server, which keeps the parties; a screen
+    // given its logistics broker alone (a test's) reads them there.
+    explicit TForm_NotaFiscaldeEntrada(remote::ConnectionBroker *logistica = nullptr, QWidget *parent = nullptr,
+                                       remote::ConnectionBroker *operacional = nullptr);
     ~TForm_NotaFiscaldeEntrada() override;
 
     data::ClientDataSet *ClientDataSet_NFDeEntrada = nullptr;
@@ -100,7 +103,7 @@ private:
     void recarrega(const QString &controle);
     QString nomeDe(const QString &cnpj);
     QString situacao() const;
-    remote::ConnectionBroker *m_logistica;
+    remote::ConnectionBroker *m_logistica, *m_operacional;
     bool m_aberto = false;
     bool m_codigoDoCliente = true;
     QString m_produto;          // the internal code the item line holds

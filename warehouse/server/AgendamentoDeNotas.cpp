@@ -9,6 +9,7 @@
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "warehouse/RegrasDoArmazem.h"
+#include "warehouse/entry/ImportacaoDeNotas.h"
 #include "warehouse/server/ComumDoServidor.h"
 
 #include <QMap>
@@ -166,6 +167,10 @@ void semeiaConfiguracoesDaDemo(db::Connection &c)
     semeia(c, "LOGISTICACONFIGURACAO", {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao")},
            {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao"), QStringLiteral("Valor")},
            {QStringLiteral("14"), QString(), QStringLiteral("REMETENTE DO FORMULARIO"), QStringLiteral("33.445.566/0001-86")});
+    // the depositor whose shipper's file the import reads
+    semeia(c, "LOGISTICACONFIGURACAO", {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao")},
+           {QStringLiteral("Filial"), QStringLiteral("Usuario"), QStringLiteral("Configuracao"), QStringLiteral("Valor")},
+           {filial, QString(), QLatin1String(ConfiguracaoClienteDaImportacao), QStringLiteral("61.234.567/0001-17")});
     semeiaCorreioDaNotaDaDemo(c);
 }
 

@@ -27,6 +27,11 @@ QString valorDe(const data::Params &p, const char *coluna);
 double numeroDe(const data::Params &p, const char *coluna);
 void defineValor(data::Params &p, const char *coluna, const QVariant &v, data::FieldType tipo = data::FieldType::String);
 bool existe(db::Connection &c, const char *sql, const data::Params &p);
+// A key of twelve digits, as the warehouse numbers its invoices, lists and pallets.
+QString doze(qint64 n);
+// Every session storing an entry invoice queues here before its duplicate test of series and
+// number, so the second of two reads the first one's invoice; held to the caller's transaction.
+void travaNumeroDasNotasDeEntrada(db::Connection &c);
 
 // Rows of another branch (by `coluna`) are neither changed nor deleted; a new one is the session's.
 void daFilialDaSessao(const data::Delta &delta, const db::ProviderWriter &w, const char *tabela, const char *coluna = "Filial");

@@ -30,7 +30,6 @@ namespace {
 QString s(const char *t) { return QString::fromUtf8(t); }
 Param numero(const char *nome, double v) { return Param{QString::fromLatin1(nome), v, FieldType::Float}; }
 Param momento(const char *nome, const QDateTime &v) { return Param{QString::fromLatin1(nome), v, FieldType::DateTime}; }
-QString doze(qint64 n) { return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0')); }
 
 const char *const MsgNotaJaExiste = "Numero de nota fiscal já existe!";
 const char *const MsgNaoAlteraEfetuada = "Essa nota não pode ser alterada pois já foi efetuada a entrada da mesma!";
@@ -122,11 +121,8 @@ QString regraDoCabecalho(db::Connection &c, UpdateKind kind, const data::Params 
     // a stored row's change comes here with its new values: only a new invoice is held to the test
     if (existe(c, "Select Controle From NotaFiscalDeEntrada where FilialLancamento = :F and Controle = :C", {texto("F", filial), texto("C", controle)}))
         return {};
-    // Two workstations storing one number queue on this counter's row, so the second one reads
-    // the first one's invoice; an edit to a stored invoice is not held to it.
-    const QString trava = QStringLiteral("NotaFiscalDeEntrada.SerieENumero");
-    c.exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES (:Nome, 0) ON CONFLICT (Nome) DO NOTHING"), {texto("Nome", trava)});
-    db::lockRow(c, QStringLiteral("Numeracao"), {texto("Nome", trava)});
+    // two workstations storing one number queue here; an edit to a stored invoice is not held to it
+    travaNumeroDasNotasDeEntrada(c);
     if (existe(c, "Select Controle From NotaFiscalDeEntrada where SerieDaNotaFiscal = :S and NotaFiscal = :N",
                {texto("S", valorDe(v, "SerieDaNotaFiscal")), texto("N", valorDe(v, "NotaFiscal"))}))
         return s(MsgNotaJaExiste);
@@ -437,7 +433,10 @@ void registraNotasDeEntrada(appserver::Server &server, appserver::DbService *dat
     m.add(kLogistica, QStringLiteral("EntradaSaldo"), daTela, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return responde(EntradaSaldo(ctx.db(), filialDaSessao(ctx), ctx.session().user().login, a.text(1), ctx.clock().now()));
     });
-    m.add(kLogistica, QStringLiteral("ConferenciaNotaDeEntrada"), daTela, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    // the import screen, opened from the dock booking, sends each invoice it stored to the check
+    m.add(kLogistica, QStringLiteral("ConferenciaNotaDeEntrada"),
+          MethodRight::menu({QString::fromLatin1(FormNotaFiscalDeEntrada), QString::fromLatin1(FormAgendamentoNotaFiscal)}),
+          [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         return responde(ConferenciaNotaDeEntrada(ctx.db(), filialDaSessao(ctx), a.text(1)));
     });
     // (packet, "ENTRADA", kind, history, branch + Controle, number and series, login, client): the
@@ -452,6 +451,7 @@ void registraNotasDeEntrada(appserver::Server &server, appserver::DbService *dat
     });
     registraAgendamentoDeNotas(server);
     registraCorreioDaNotaDeEntrada(server);
+    registraNotasEletronicas(server);
 }
 
 void semeiaNotasDeEntradaDaDemo(db::Connection &c)

@@ -4,6 +4,7 @@
 // entry. Each method works in the caller's transaction and answers a refusal with its reason,
 // having written nothing.
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -75,6 +76,34 @@ struct NotaAAgendar {
 // slot another supplier took meanwhile. `numero` of the answer is the schedule's number.
 RespostaDoArmazem AgendaNotasFiscaisDeEntrada(db::Connection &c, const QString &filial, const QString &usuario, const QString &fornecedor,
                                               const QList<NotaAAgendar> &notas, const QDateTime &agora);
+
+// An invoice of the shipper's file as the import screen sends it.
+struct ItemEletronico {
+    QString ean13, unidade, loteDeOrigem;
+    double quantidade = 0, quantidadeCaixa = 0, quantidadeUnidade = 0, valorUnitario = 0, totalDoItem = 0, desconto = 0;
+};
+struct NotaEletronica {
+    QString serieDaNotaFiscal, notaFiscal, remetente, destinatario, cfop, freteCifFob;
+    QDate emissao, entrada;
+    double baseDeCalculoDoIcms = 0, valorDoIcms = 0, baseDeCalculoDoIcmsSubstituicao = 0, valorDoIcmsSubstituicao = 0;
+    double valorTotalDosProdutos = 0, valorDoFrete = 0, seguro = 0, outrasDespesas = 0, valorDoIpi = 0, totalDaNota = 0;
+    double quantidadeDeVolumes = 0, pesoBruto = 0, pesoCubado = 0;
+    QList<ItemEletronico> itens;
+    QString pedido;   // the order's number (Pedido) at the sender
+};
+
+// Stores an imported invoice of `filial` waiting for a receiving list, under the next Controle of
+// the branch, for the depositor of the branch's "CLIENTE DA IMPORTACAO" setting; each item's
+// product found by its packaging bar code among the depositor's products at the branch, the
+// order by its number and sender. Rejected, nothing written: no such setting, a missing header
+// field, no item, an unknown bar code or order, or the sender's series and number already
+// stored. The answer is fixed-width: 1 "0" accepted or "1" rejected, 2-55 the message, 56-67
+// the stored Controle.
+QString NotaFiscalDeEntradaEletronica(db::Connection &c, const QString &filial, const NotaEletronica &nota, const QDateTime &agora);
+void registraNotasEletronicas(appserver::Server &server);
+// The demo installation's sample file of the shipper (Importacao/NotasDeEntrada.txt), written
+// only when absent.
+void gravaAmostraDaImportacao();
 
 void registraNotasDeEntrada(appserver::Server &server, appserver::DbService *database);
 // The demo's open order, its invoice waiting for a receiving list; in the caller's transaction.

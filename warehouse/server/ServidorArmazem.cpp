@@ -58,6 +58,15 @@ void defineValor(data::Params &p, const char *coluna, const QVariant &v, data::F
 }
 bool existe(db::Connection &c, const char *sql, const data::Params &p) { return !c.query(q(sql), p).rows.isEmpty(); }
 
+QString doze(qint64 n) { return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0')); }
+
+void travaNumeroDasNotasDeEntrada(db::Connection &c)
+{
+    const data::Params trava{texto("Nome", QStringLiteral("NotaFiscalDeEntrada.SerieENumero"))};
+    c.exec(QStringLiteral("INSERT INTO Numeracao (Nome, Ultimo) VALUES (:Nome, 0) ON CONFLICT (Nome) DO NOTHING"), trava);
+    db::lockRow(c, QStringLiteral("Numeracao"), trava);
+}
+
 // Rows of another branch are neither changed nor deleted, and a new one is the session's.
 void daFilialDaSessao(const data::Delta &delta, const db::ProviderWriter &w, const char *tabela, const char *coluna)
 {
@@ -469,6 +478,8 @@ void registraServidorArmazem(appserver::Server &server, appserver::DbService *da
         registraProviders(*database);
         auto c = database->database().acquire();
         semeiaDemo(*c);
+        if (db::isDemoCompanyDatabase(*c))
+            gravaAmostraDaImportacao();
     }
     registraNotasDeEntrada(server, database);
     auto &m = server.methods();

@@ -22,6 +22,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -242,6 +244,42 @@ TEST_F(TelaDeEntrada, aSearchAfterOpeningFindsTheInvoiceOrSaysNoneWasFound)
     t->pesquisar();
     EXPECT_EQ(t->ClientDataSet_NFDeEntrada->recordCount(), 0);
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Nota Fiscal não encontrada.")});
+}
+
+} // namespace tela_de_entrada
+
+namespace tela_de_entrada {
+
+// In the main window's area the screen opens 200 pixels above where it was placed, never above
+// the top; the party names come from the broker of the operational server.
+TEST_F(TelaDeEntrada, abreDuzentosPixelsAcimaENomesPeloServidorOperacional)
+{
+    CV_REQUIRE_ENGINE();
+    QMdiArea area;
+    area.resize(1400, 1000);
+    area.show();
+    struct Caso { int y, esperado; };
+    for (const Caso &c : {Caso{250, 50}, Caso{120, 0}}) {
+        SCOPED_TRACE(c.y);
+        auto *tela = new TForm_NotaFiscaldeEntrada(logistica, nullptr, &f->broker(remote::identity::Operacional));
+        QMdiSubWindow *sub = area.addSubWindow(tela);
+        sub->move(10, c.y);
+        sub->show();
+        QApplication::processEvents();
+        EXPECT_EQ(sub->y(), c.esperado);
+        EXPECT_EQ(tela->Edit_NomeRemetente->text(), QStringLiteral("TECIDOS CAMPINAS INDUSTRIA LTDA"));
+        sub->close();
+    }
+    // a broker with no server behind it: the invoices still open, the names stay empty
+    remote::ConnectionBroker semServidor;
+    auto *tela = new TForm_NotaFiscaldeEntrada(logistica, nullptr, &semServidor);
+    QMdiSubWindow *sub = area.addSubWindow(tela);
+    sub->show();
+    QApplication::processEvents();
+    EXPECT_EQ(tela->ClientDataSet_NFDeEntrada->recordCount(), 1);
+    EXPECT_EQ(tela->Edit_NomeRemetente->text(), QString());
+    sub->close();
+    QApplication::processEvents();
 }
 
 } // namespace tela_de_entrada

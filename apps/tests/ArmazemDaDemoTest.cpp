@@ -1,0 +1,137 @@
+// The warehouse road on a fresh demo, on each engine, from its menu rows: the dock booking's
+// "Importar NF-e" reads the sample file the demo server wrote and the server stores its two
+// invoices; they are booked into a dock slot; the entry screen releases one to a receiving list,
+// the dock check passes it, its stock entry books pallets, balances, movements and the order's
+// received quantity; its mirror is printed and mailed as a PDF to a test mail server.
+#include "shell/Despacho.h"
+#include "shell/Menu.h"   // before the demo session, which registers its screens
+#include "apps/tests/SessaoDoDemo.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/net/tests/FakeSmtpServer.h"
+#include "platform/os/InstallFolder.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "tests/support/BancoDoTeste.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+#include "warehouse/entry/AgendamentoNotaFiscal.h"
+#include "warehouse/entry/ImportarNotaFiscalEntrada.h"
+#include "warehouse/entry/NotaFiscalDeEntrada.h"
+
+#include "tests/support/PrintQString.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace armazem_da_demo {
+
+TEST(ArmazemDaDemo, importadaAgendadaLiberadaConferidaEntradaNoEstoqueEEspelhoPorEmail)
+{
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvarmdemo_"};
+    CV_REQUIRE_ENGINE();
+    test::ServerFixture f(banco.opcoes);
+    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(QDate::currentDate(), QTime(9, 30)));
+    ui::ScopedModalRunner modal([](QDialog &) { return 0; });
+    ui::RecordingMessageSink sink;
+    sink.defaultAnswer = ui::MessageResult::Yes;
+    QList<QStringList> vistas;
+    const print::PagePreviewHook anterior = print::setPagePreviewHook([&](const print::PageDocument &d) { vistas << d.pages.value(0).texts(); });
+    auto db = f.connection();
+    const auto texto = [&](const QString &sql) { return db->scalar(sql).toString().trimmed(); };
+
+    QMdiArea area;
+    area.resize(1400, 1000);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    // the sample the demo server left in the installation
+    const QString amostra = QDir(os::installSubFolder(QStringLiteral("Importacao"))).filePath(QStringLiteral("NotasDeEntrada.txt"));
+    ASSERT_TRUE(QFile::exists(amostra)) << amostra.toStdString();
+
+    auto *agenda = qobject_cast<warehouse::TForm_Agendamento_Nota_Fiscal *>(test::abrePeloMenu(despacho, f, "Form_Agendamento_Nota_Fiscal"));
+    ASSERT_NE(agenda, nullptr);
+    agenda->ToolButton_Importar->click();
+    warehouse::TForm_ImportarNotaFiscalEntrada *importacao = agenda->importacao();
+    ASSERT_NE(importacao, nullptr);
+    importacao->escolheArquivo = [amostra] { return amostra; };
+    importacao->Button_Localizar->click();
+    ASSERT_EQ(importacao->notas().size(), 2) << sink.texts().join(u'|').toStdString();
+    importacao->Button_Enviar->click();
+    EXPECT_EQ(importacao->inseridos(), 2) << importacao->log().toStdString();
+    EXPECT_EQ(importacao->rejeitados(), 0);
+    importacao->Button_Fechar->click();
+    QApplication::processEvents();
+    EXPECT_EQ(texto(QStringLiteral("Select Count(*) From NotaFiscalDeEntrada where OrigemDaNota = 'ELETRONICA' and Controle in ('000000009503', "
+                                   "'000000009504')")),
+              QStringLiteral("2"));
+
+    // both imported invoices into one dock slot of their arrival date
+    ASSERT_GE(agenda->ComboBox_Fornecedor->count(), 1);
+    agenda->ComboBox_Fornecedor->setCurrentIndex(0);
+    agenda->Button_Listar->click();
+    QList<int> importadas;
+    for (int i = 0; i < agenda->linhas().size(); ++i)
+        if (agenda->linhas()[i].controleNotaFiscal != QLatin1String("000000009502"))
+            importadas << i;
+    ASSERT_EQ(importadas.size(), 2);
+    agenda->linhaAtual(importadas[0]);
+    ASSERT_GT(agenda->ComboBox_AgendarPara->count(), 0);
+    agenda->escolheHorario(0);
+    agenda->marca(importadas[1]);
+    sink.clear();
+    agenda->confirmar();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Notas Fiscais agendadas com sucesso!")});
+    EXPECT_EQ(texto(QStringLiteral("Select Count(Distinct CodigoAgendamento) From NotaFiscalDeEntrada where Controle in ('000000009503', "
+                                   "'000000009504') and CodigoAgendamento is not null")),
+              QStringLiteral("1"));
+
+    // the first one released from the entry screen, checked at the dock and booked into stock
+    auto *entrada = qobject_cast<warehouse::TForm_NotaFiscaldeEntrada *>(test::abrePeloMenu(despacho, f, "Form_NotaFiscaldeEntrada"));
+    ASSERT_NE(entrada, nullptr);
+    ASSERT_TRUE(entrada->ClientDataSet_NFDeEntrada->locate(QStringLiteral("Controle"), QStringLiteral("000000009503")));
+    sink.clear();
+    entrada->geraRomaneio();
+    // after its question, which the clerk answers yes
+    EXPECT_EQ(sink.texts().value(sink.texts().size() - 1), QStringLiteral("Romaneio Gerado com sucesso"));
+    f.broker(remote::identity::Logistica).appServer().call(QStringLiteral("ConferenciaNotaDeEntrada"), {"01", "000000009503"});
+    EXPECT_EQ(texto(QStringLiteral("Select Situacao From NotaFiscalDeEntrada where Controle = '000000009503'")), QStringLiteral("AGUARDANDO ENTRADA"));
+    const double saldoAntes = db->scalar(QStringLiteral("Select Coalesce(Sum(Saldo), 0) From ProdutoSaldo where CodigoDoProduto = '0000000001'")).toDouble();
+    sink.clear();
+    entrada->entradaNoEstoque();
+    EXPECT_EQ(sink.texts().value(sink.texts().size() - 1), QStringLiteral("Entrada Efetuada"));
+    EXPECT_EQ(texto(QStringLiteral("Select Situacao From NotaFiscalDeEntrada where Controle = '000000009503'")), QStringLiteral("ENTRADA EFETUADA"));
+    // two boxes of a hundred screws: one pallet, 200 screws in stock, one movement, two boxes received
+    EXPECT_EQ(texto(QStringLiteral("Select Count(*) From PRODUTOESTOQUELOTE where EntradaControle = '000000009503'")), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("Select Sum(Saldo) From ProdutoSaldo where CodigoDoProduto = '0000000001'")).toDouble() - saldoAntes,
+                     200);
+    EXPECT_EQ(texto(QStringLiteral("Select Count(*) From ProdutoSaldoMov where ChaveDoDocumento = '01000000009503'")), QStringLiteral("1"));
+    EXPECT_EQ(texto(QStringLiteral("Select QuantidadeRecebida From PedidoItem where Controle = '000000009501' and CodigoDoProduto = '0000000001'")),
+              QStringLiteral("2"));
+
+    // its mirror printed and mailed
+    net::test::FakeSmtpServer smtp;
+    db->exec(QStringLiteral("Update INFORMACAOACLIENTEVIAEMAIL set Porta = :P where CodigoDaInformacao = 9510"), {{QStringLiteral("P"), int(smtp.port())}});
+    sink.clear();
+    entrada->imprimir(QString());
+    ASSERT_EQ(vistas.size(), 1);
+    EXPECT_TRUE(vistas.first().contains(QStringLiteral("NOTA FISCAL: 009503"))) << vistas.first().join(u'|').toStdString();
+    const QList<net::test::SmtpSession> s = smtp.sessions(1);
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_TRUE(s.first().data.contains("Subject: Nota Fiscal: 009503 Serie: UNI")) << s.first().data.left(600).toStdString();
+    EXPECT_TRUE(s.first().data.contains("NF009503.PDF"));
+    EXPECT_TRUE(s.first().data.contains("JVBER"));
+    print::setPagePreviewHook(anterior);
+}
+
+} // namespace armazem_da_demo
