@@ -9,7 +9,7 @@ const QStringList &queries()
 {
     static const QStringList q{
         // login dialog
-        QStringLiteral("Select Filial,Sigla from FILIAL where Filial<>'FR'"),
+        QStringLiteral("Select Filial,Sigla from FILIAL where Filial<>'FR' order by Filial"),
         QStringLiteral("Select Filial,Sigla from FILIAL where Filial=:P0"),
         QStringLiteral("Select Filial,Nivel from USUARIO where Login=:P0"),
         QStringLiteral("Select Login from USUARIO where Filial=:P0 or Filial=:P1 or Nivel=:P2 Order By Login"),

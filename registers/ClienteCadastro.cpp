@@ -241,7 +241,7 @@ void TForm_ClienteCadastro::montaPesquisa()
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
     ComboBox_Filial->addItem(QStringLiteral("Todas"));
     try {
-        for (const auto &row : consulta(m_comercial, QStringLiteral("Select Empresa,Filial,Sigla from FILIAL")).rows)
+        for (const auto &row : consulta(m_comercial, QStringLiteral("Select Empresa,Filial,Sigla from FILIAL order by Filial")).rows)
             ComboBox_Filial->addItem(row.value(1).toString().trimmed() + QStringLiteral(" - ") + row.value(2).toString().trimmed());
     } catch (const data::RemoteError &) {
     }
@@ -319,7 +319,7 @@ void TForm_ClienteCadastro::montaPaginas()
     {
         FormularioDeCampos f(editPage(), ds, 3, nada);
         auto *filial = f.lista(QStringLiteral("Filial"), QStringLiteral("Filial"), {QString()});
-        for (const QString &s : valores(m_comercial, QStringLiteral("Select Filial, Sigla from FILIAL"), 1))
+        for (const QString &s : valores(m_comercial, QStringLiteral("Select Filial, Sigla from FILIAL order by Filial"), 1))
             filial->addItem(s);
         auto *cnpj = f.texto(QStringLiteral("Cnpj"), QStringLiteral("CNPJ/CPF"));
         cnpj->installEventFilter(this);

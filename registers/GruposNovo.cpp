@@ -136,7 +136,7 @@ TForm_Grupos_Novo::TForm_Grupos_Novo(remote::ConnectionBroker *cadastro, QWidget
         ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
         ComboBox_Filial->addItem(cfg.Filial + u'-' + cfg.Sigla.trimmed());
         try {
-            for (const auto &r : consulta(m_cadastro, QStringLiteral("Select Filial,Sigla from FILIAL where Filial<>:Filial"),
+            for (const auto &r : consulta(m_cadastro, QStringLiteral("Select Filial,Sigla from FILIAL where Filial<>:Filial order by Filial"),
                                           {Param{QStringLiteral("Filial"), cfg.Filial}}).rows)
                 ComboBox_Filial->addItem(r.value(0).toString().trimmed() + u'-' + r.value(1).toString().trimmed());
         } catch (const data::RemoteError &) {

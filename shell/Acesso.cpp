@@ -329,7 +329,7 @@ bool SolicitaLogin(const QString &Modulo)
         dialogo.setWindowTitle(QStringLiteral("Login (Carrovelox) - Módulo ") + Modulo);
     int indice = -1;
     try {
-        abre(*dialogo.ClientDataSet_Filial, QStringLiteral("Select Filial,Sigla from FILIAL where Filial<>'FR'"));
+        abre(*dialogo.ClientDataSet_Filial, QStringLiteral("Select Filial,Sigla from FILIAL where Filial<>'FR' order by Filial"));
         for (dialogo.ClientDataSet_Filial->first(); !dialogo.ClientDataSet_Filial->eof(); dialogo.ClientDataSet_Filial->next()) {
             const QString filial = dialogo.ClientDataSet_Filial->field(0)->asString();
             dialogo.ComboBox_Filial->addItem(filial + QLatin1Char(' ') + dialogo.ClientDataSet_Filial->field(1)->asString().trimmed());

@@ -69,7 +69,7 @@ TForm_ClienteConsultaCompleta::TForm_ClienteConsultaCompleta(QWidget *parent) : 
     ClientDataSet_Coleta = new data::ClientDataSet(this);
     ClientDataSet_Serasa = new data::ClientDataSet(this);
     ClientDataSet_Filial = novoDataSet(this, com, "DataSetProvider_Geral");
-    ClientDataSet_Filial->setCommandText(QStringLiteral("Select Empresa,Filial,Sigla from FILIAL"));
+    ClientDataSet_Filial->setCommandText(QStringLiteral("Select Empresa,Filial,Sigla from FILIAL order by Filial"));
     ClientDataSet_CliVen = novoDataSet(this, com, "DataSetProvider_CliVenCadastro");   // the server's own query
     ClientDataSet_ContatoSistema = novoDataSet(this, com, "DataSetProvider__CliContatoSistema");
     ClientDataSet_ContatoSistema->setCommandText(QStringLiteral("Select * from CLIENTECONTATOSISTEMA where Cnpj=:P0"));

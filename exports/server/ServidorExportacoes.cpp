@@ -244,9 +244,6 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
         semeiaClientes(c);
         semeiaConhecimentos(c, server.clock().now());
     }
-    // the branches' company codes in the accounting systems of the ".FML" files
-    c.exec(QStringLiteral("Update FILIAL set CodigoEmpresaFolhamatic='0001' where Filial='01' and Coalesce(CodigoEmpresaFolhamatic, '')=''"));
-    c.exec(QStringLiteral("Update FILIAL set CodigoEmpresaFolhamatic='0002' where Filial='02' and Coalesce(CodigoEmpresaFolhamatic, '')=''"));
     // branch 01's rates and accountant for the SPED-structured files, and the installation's own
     // establishment: branch 01 itself
     c.exec(QStringLiteral("Update FILIAL set PIS=0.65, COFINS=3, NomeDoContabilista='ROSANGELA MACHADO CONTABIL', "
@@ -254,6 +251,10 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
                           "EnderecoContabilista='DOS CONTADORES', NumeroContabilista='88', BairroContabilista='CENTRO', "
                           "CidadeContabilista='SAO PAULO', UfContabilista='SP', CepContabilista='01002-000', "
                           "TelefoneContabilista='(11) 3104-2200' where Filial='01' and Coalesce(NomeDoContabilista, '')=''"));
+    // the branches' company codes in the accounting systems of the ".FML" files, after branch 01's other
+    // settings: a table read without order then still lists 01 before 02
+    c.exec(QStringLiteral("Update FILIAL set CodigoEmpresaFolhamatic='0001' where Filial='01' and Coalesce(CodigoEmpresaFolhamatic, '')=''"));
+    c.exec(QStringLiteral("Update FILIAL set CodigoEmpresaFolhamatic='0002' where Filial='02' and Coalesce(CodigoEmpresaFolhamatic, '')=''"));
     const auto filial = c.query(QStringLiteral("Select F.Cnpj, F.Uf, F.Inscricao, (Select Min(X.CodigoIBGE) from Cidade X where X.Cidade=F.Cidade "
                                                "and X.Uf=F.Uf), E.RazaoSocial from FILIAL F left join EMPRESA E on (E.Empresa=F.Empresa) "
                                                "where F.Filial='01'"));

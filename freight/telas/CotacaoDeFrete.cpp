@@ -189,7 +189,7 @@ TForm_CotacaoDeFrete::TForm_CotacaoDeFrete(remote::ConnectionBroker *licenca, re
     m_filiais = new ClientDataSet(this);
     m_filiais->setRemoteServer(m_comercial);
     m_filiais->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    m_filiais->setCommandText(QStringLiteral("Select Filial, Sigla From Filial where Filial <> 'FR'"));
+    m_filiais->setCommandText(QStringLiteral("Select Filial, Sigla From Filial where Filial <> 'FR' order by Filial"));
 
     auto *raiz = new QVBoxLayout(this);
     auto *barra = new QHBoxLayout;

@@ -176,7 +176,7 @@ TForm_ListagemTabela::TForm_ListagemTabela(remote::ConnectionBroker *licenca, QW
     ComboBox_Filial = new QComboBox;
     ComboBox_Filial->addItem(QStringLiteral("TODOS"));
     try {
-        ComboBox_Filial->addItems(ItensDaConsulta(*m_licenca, QStringLiteral("Select Filial, Sigla From FILIAL where Filial <> :P0"),
+        ComboBox_Filial->addItems(ItensDaConsulta(*m_licenca, QStringLiteral("Select Filial, Sigla From FILIAL where Filial <> :P0 order by Filial"),
                                                   {Param{QStringLiteral("P0"), QStringLiteral("FR")}}));
     } catch (const data::RemoteError &) {
     }

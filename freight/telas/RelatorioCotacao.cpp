@@ -216,7 +216,7 @@ TForm_RelCotacao::TForm_RelCotacao(remote::ConnectionBroker *licenca, QWidget *p
     ComboBox_Usuario = new QComboBox;
     ComboBox_Usuario->addItems({QStringLiteral("Todos"), QStringLiteral("MASTER"), QStringLiteral("ADMINISTRADOR")});
     try {
-        ComboBox_Filial->addItems(ItensDaConsulta(*m_licenca, QStringLiteral("Select Filial,Sigla from Filial where Filial<>:Filial"),
+        ComboBox_Filial->addItems(ItensDaConsulta(*m_licenca, QStringLiteral("Select Filial,Sigla from Filial where Filial<>:Filial order by Filial"),
                                                   {Param{QStringLiteral("Filial"), QStringLiteral("FR")}}));
         ComboBox_Usuario->addItems(ItensDaConsulta(*m_licenca, QStringLiteral("Select Login from usuario where Filial=:Filial order by Login"),
                                                    {Param{QStringLiteral("Filial"), shell::Config().Filial}}, 1));
@@ -372,7 +372,7 @@ TForm_GradicoCotacoes::TForm_GradicoCotacoes(remote::ConnectionBroker *comercial
     auto *h = new QHBoxLayout;
     ComboBox_Filial = new QComboBox;
     try {
-        ComboBox_Filial->addItems(ItensDaConsulta(*m_comercial, QStringLiteral("Select Filial,Sigla from Filial where Filial<>:Filial"),
+        ComboBox_Filial->addItems(ItensDaConsulta(*m_comercial, QStringLiteral("Select Filial,Sigla from Filial where Filial<>:Filial order by Filial"),
                                                   {Param{QStringLiteral("Filial"), QStringLiteral("FR")}}));
     } catch (const data::RemoteError &) {
     }

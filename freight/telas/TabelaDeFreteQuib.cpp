@@ -129,7 +129,7 @@ TForm_TabelaDeFreteQuib::TForm_TabelaDeFreteQuib(remote::ConnectionBroker *comer
     ComboBox_Filial = new QComboBox;
     ComboBox_Filial->addItem(QStringLiteral("TODAS"));
     try {
-        for (const auto &r : consulta(*m_comercial, QStringLiteral("Select Filial, Sigla From FILIAL"), {}).rows)
+        for (const auto &r : consulta(*m_comercial, QStringLiteral("Select Filial, Sigla From FILIAL order by Filial"), {}).rows)
             ComboBox_Filial->addItem(r.value(0).toString().trimmed() + u' ' + r.value(1).toString().trimmed());
     } catch (const data::RemoteError &) {
     }

@@ -89,7 +89,7 @@ TForm_IndicarVendedor::TForm_IndicarVendedor(remote::ConnectionBroker *comercial
         ComboBox_Filial->setObjectName(iv("ComboBox_Filial"));
         ComboBox_Filial->addItem(iv("Todas"));
         try {
-            for (const data::Row &r : registers::consulta(m_comercial, iv("Select Empresa,Filial,Sigla from FILIAL")).rows)
+            for (const data::Row &r : registers::consulta(m_comercial, iv("Select Empresa,Filial,Sigla from FILIAL order by Filial")).rows)
                 ComboBox_Filial->addItem(r.value(1).toString().trimmed() + iv(" - ") + r.value(2).toString().trimmed());
         } catch (const data::RemoteError &e) {
             ui::showMessage(e.message());
