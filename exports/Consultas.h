@@ -330,6 +330,36 @@ inline constexpr auto LancamentosCfv =
     " join ContratoDeFrete CF on (CF.Filial=L.Filial and CF.Controle=L.Controle)"
     " where CF.Emissao>=:EmissaoIni and CF.Emissao<=:EmissaoFim and CF.Filial=:Filial Order by L.Filial, L.Controle, L.Sequencia";
 
+// The installation's register files: the drivers (an owner-only row, or one without the column,
+// left out), the first 150 clients by CNPJ, the vehicles with their type and brand; no credential
+// column among them.
+inline constexpr auto MotoristasDaInstalacao =
+    "Select Nome, TipoDeEndereco, Endereco, Numero, Cidade, Uf, Cep, Cnh, CnpjCpf, Rg, INSS from MotoristaProprietario"
+    " where ProprietarioMotoristaAmbos<>:Proprietario order by CnpjCpf";
+inline constexpr auto ClientesDaInstalacao =
+    "Select RazaoSocial, TipoDeEndereco, Endereco, Numero, Cidade, Uf, Cep, Cnpj, Inscricao from Cliente where TipoDeCadastro=:Tipo"
+    " order by Cnpj limit 150";
+inline constexpr auto VeiculosDaInstalacao =
+    "Select V.Placa, V.Ano, V.Chassi, V.Cidade, V.Uf, V.CapacidadeCubica, V.Registro, V.ProprioParticular, T.Descricao Modelo,"
+    " M.Descricao Marca from Veiculo V left join VeiculoTipo T on (T.Tipo=V.Tipo) left join VeiculoMarca M on (M.Marca=V.Marca)"
+    " order by V.Placa";
+// The clients file: the parties of the period's bills of a branch (or of every branch) with their
+// first commercial telephone; a party without one is left out.
+#define CV_PARTES_DA_INSTALACAO(filial)                                                                                       \
+    "Select Cli.Uf, Cli.Fantasia, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Cidade, Cli.Bairro, Cli.Cep,"    \
+    " Cli.Cnpj, Cli.Inscricao, CC.Contato from CLIENTE Cli join CLIENTECONTATO CC on (CC.Cnpj=Cli.Cnpj and CC.TipoDeContato=:TipoDeContato)" \
+    " where exists (Select 1 from CONHECIMENTO C where C.DataDeEmissao>=:DataInicial and C.DataDeEmissao<=:DataFinal" filial        \
+    " and (Cli.Cnpj=C.CnpjRemetente or Cli.Cnpj=C.CnpjDestinatario or Cli.Cnpj=C.CnpjResponsavelPeloFrete"                   \
+    " or Cli.Cnpj=C.CnpjConsignatario)) order by Cli.Cnpj, CC.Contato"
+#define CV_CONHECIMENTOS_DA_INSTALACAO(filial)                                                                                 \
+    "Select Count(*) Conhecimentos from CONHECIMENTO C where C.DataDeEmissao>=:DataInicial and C.DataDeEmissao<=:DataFinal" filial
+inline constexpr auto PartesDaFilial = CV_PARTES_DA_INSTALACAO(" and C.FilialOrigem=:Filial");
+inline constexpr auto PartesDeTodas = CV_PARTES_DA_INSTALACAO("");
+inline constexpr auto ConhecimentosDaFilial = CV_CONHECIMENTOS_DA_INSTALACAO(" and C.FilialOrigem=:Filial");
+inline constexpr auto ConhecimentosDeTodas = CV_CONHECIMENTOS_DA_INSTALACAO("");
+#undef CV_PARTES_DA_INSTALACAO
+#undef CV_CONHECIMENTOS_DA_INSTALACAO
+
 #undef CV_FORTES_COLUNAS_DO_CLIENTE
 #undef CV_FORTES82_DOS_CONHECIMENTOS
 #undef CV_FORTES_CONDICOES

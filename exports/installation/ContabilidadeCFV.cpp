@@ -1,4 +1,5 @@
 #include "exports/installation/ContabilidadeCFV.h"
+#include "exports/installation/ContabCliente.h"
 
 #include "exports/Consultas.h"
 #include "platform/data/ClientDataSet.h"
@@ -182,6 +183,8 @@ void TForm_ContabilidadeCFV::gera()
 void registraTelasDaInstalacao()
 {
     ui::registerScreen(QStringLiteral("TForm_ContabilidadeCFV"), [] { return new TForm_ContabilidadeCFV; });
+    ui::registerScreen(QStringLiteral("TForm_ContabCliente"), [] { return new TForm_ContabCliente; });
+    ui::registerScreen(QStringLiteral("TForm_ContabilCliente"), [] { return new TForm_ContabilCliente; });
 }
 
 }  // namespace cv::exports::installation

@@ -224,6 +224,8 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2834", "0600", "Geração Arquivo Exportação Sped", "001.296", "Form_Sped"},
             {"2835", "0600", "Geração Arquivo Exportação G5", "001.297", "Form_SpedPhoenix"},
             {"2836", "0600", "Integração Contabilidade - Contrato De Frete", "001.298", "Form_ContabilidadeCFV"},
+            {"2837", "0600", "Integração Contabilidade Porvendil", "001.299", "Form_ContabCliente"},
+            {"2838", "0600", "Porvendil - Arquivo de Clientes", "001.300", "Form_ContabilCliente"},
         });
         menu.commit();
     }
@@ -267,22 +269,6 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
         db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(k::UfDoEstabelecimentoSped), f.value(1).toString());
         db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(k::InscricaoDoEstabelecimentoSped), f.value(2).toString().remove(QRegularExpression(QStringLiteral("\\D"))));
         db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(k::MunicipioDoEstabelecimentoSped), ibge.mid(0, 2) + ibge.mid(3, 3) + ibge.mid(7, 2));
-    }
-    // a freight contract of today with the demo's owner-driver and its entries, for the installation's contract file
-    if (c.scalar(QStringLiteral("Select Count(*) from ContratoDeFrete where Filial='01' and Controle='000000008710'")).toInt() == 0) {
-        c.exec(QStringLiteral("Insert into ContratoDeFrete (Filial, Controle, Serie, Contrato, Emissao, Placa, Motorista, Proprietario, Situacao, "
-                              "FilialViagem, NumeroDaViagem) values ('01', '000000008710', 'CF', '000000008710', :E, 'DMO-1234', '111.444.777-35', "
-                              "'111.444.777-35', 'EMITIDO', '01', '00008710')"),
-               {Param{QStringLiteral("E"), QDateTime(server.clock().now().date(), QTime(8, 0)), FieldType::DateTime}});
-        const struct {
-            const char *sequencia, *codigo;
-            double debito, credito;
-        } lancamentos[] = {{"001", "001", 0, 1500}, {"002", "002", 100, 0}, {"003", "004", 45.3, 0}, {"004", "006", 165, 0}, {"005", "051", 0, 50}};
-        for (const auto &l : lancamentos)
-            c.exec(QStringLiteral("Insert into ContratoDeFreteLancamento (Filial, Controle, Sequencia, CodigoDoLancamento, Debito, Credito) "
-                                  "values ('01', '000000008710', :S, :C, :D, :Cr)"),
-                   {textoDaSemente("S", QLatin1String(l.sequencia)), textoDaSemente("C", QLatin1String(l.codigo)), Param{QStringLiteral("D"), l.debito},
-                    Param{QStringLiteral("Cr"), l.credito}});
     }
     if (c.scalar(QStringLiteral("Select Count(*) from NOTAFISCALDESAIDA where FilialLancamento='01' and Controle='000000870101'")).toInt() == 0)
         semeiaNotasDeSaida(c, server.clock().now());

@@ -9,6 +9,7 @@
 #include "exports/contmatic/Contmatic.h"
 #include "exports/cucawin/TelasCucaWin.h"
 #include "exports/installation/ContabilidadeCFV.h"
+#include "exports/installation/ContabCliente.h"
 #include "exports/prosoft/ProSoft.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
@@ -1147,12 +1148,29 @@ TEST(ContratoCfv, theLineOfAContract)
         EXPECT_EQ(vazio[i], QStringLiteral("00000000000,00")) << "no entries: every amount zero, field " << i + 1;
 }
 
-TEST(ContratoCfv, theScreenWritesTheDemosContract)
+TEST(ContratoCfv, theScreenWritesTheBranchsContract)
 {
     CV_REQUIRE_ENGINE();
     test::TemporaryHome home;
     test::BancoDoTeste banco{"cvcfv_"};
     test::ServerFixture f(banco.opcoes);
+    auto db = f.connection();
+    // a contract of today with the demo's owner-driver and its entries, another branch's left out
+    for (const char *filial : {"01", "02"})
+        db->exec(QStringLiteral("Insert into ContratoDeFrete (Filial, Controle, Serie, Contrato, Emissao, Placa, Motorista, Proprietario, Situacao, "
+                                "FilialViagem, NumeroDaViagem) values (:F, '000000008710', 'CF', '000000008710', :E, 'DMO-1234', '111.444.777-35', "
+                                "'111.444.777-35', 'EMITIDO', :F, '00008710')"),
+                 {data::Param{QStringLiteral("F"), QLatin1String(filial)},
+                  data::Param{QStringLiteral("E"), QDateTime(QDate::currentDate(), QTime(8, 0)), data::FieldType::DateTime}});
+    const struct {
+        const char *sequencia, *codigo;
+        double debito, credito;
+    } lancamentos[] = {{"001", "001", 0, 1500}, {"002", "002", 100, 0}, {"003", "004", 45.3, 0}, {"004", "006", 165, 0}, {"005", "051", 0, 50}};
+    for (const auto &l : lancamentos)
+        db->exec(QStringLiteral("Insert into ContratoDeFreteLancamento (Filial, Controle, Sequencia, CodigoDoLancamento, Debito, Credito) "
+                                "values ('01', '000000008710', :S, :C, :D, :Cr)"),
+                 {data::Param{QStringLiteral("S"), QLatin1String(l.sequencia)}, data::Param{QStringLiteral("C"), QLatin1String(l.codigo)},
+                  data::Param{QStringLiteral("D"), l.debito}, data::Param{QStringLiteral("Cr"), l.credito}});
     ui::RecordingMessageSink sink;
     TForm_ContabilidadeCFV t(&f.broker(remote::identity::Operacional), nullptr, QDate::currentDate());
     t.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -1165,6 +1183,91 @@ TEST(ContratoCfv, theScreenWritesTheDemosContract)
     EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("008710;"))) << linhas[0].toStdString();
     EXPECT_EQ(linhas[0].split(u';').value(21), QStringLiteral("00000001550,00"));
     EXPECT_EQ(sink.messages.back().text, QStringLiteral("Arquivo Gerado com Sucesso!"));
+}
+
+}  // namespace
+
+// The installation's register files: the three registers' lines, the clients file's 315-character
+// line with its CPF flag, and both screens on the demo (owners left out of the drivers, every
+// branch with "TODAS", the numbers without gaps).
+namespace {
+
+using namespace cv::exports::installation;
+
+TEST(RegistrosDaInstalacao, theLinesOfTheRegisters)
+{
+    const EnderecoDeRegistro e{QStringLiteral("JOSE DA SILVA"), QStringLiteral("  RUA PRINCIPAL"), QStringLiteral("DAS FLORES"), QStringLiteral("1234567"),
+                               QStringLiteral("SAO JOSE DOS CAMPOS DO SUL"), QStringLiteral("SP"), QStringLiteral("12200-000")};
+    const QString motorista = linhaDoMotorista(e, QStringLiteral("111.444.777-35"), QString(), QString(), QStringLiteral("1.234.567.890-1234-5678"));
+    EXPECT_EQ(motorista.size(), 45 + 55 + 20 + 2 + 9 + 4 * 18 + 8);
+    EXPECT_EQ(motorista.mid(46, 55), QStringLiteral("RUA P DAS FLORES 12345").leftJustified(55)) << "the address's pieces cut";
+    EXPECT_EQ(motorista.mid(102, 20), QStringLiteral("SAO JOSE DOS CAMPOS "));
+    EXPECT_EQ(motorista.right(18), QStringLiteral("1.234.567.890-1234")) << "cut to eighteen";
+    const QString cliente = linhaDoClienteDoRegistro(e, QStringLiteral("61.205.001/0001-67"), QStringLiteral("111.222.333.444"));
+    EXPECT_EQ(cliente.size(), 45 + 55 + 20 + 2 + 9 + 18 + 18 + 6);
+    const QString veiculo = linhaDoVeiculo({QStringLiteral("TRAMONTA"), QStringLiteral("CAMINHAO TOCO"), QStringLiteral("2019"), QStringLiteral("DMO1234"),
+                                            QStringLiteral("9BWZZZ377VT004251"), QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QString(), QString(), 42.5});
+    EXPECT_EQ(veiculo.size(), 25 + 25 + 4 + 8 + 40 + 20 + 2 + 30 + 10 + 20 + 9);
+    EXPECT_EQ(veiculo.mid(25 + 25 + 4 + 8 + 40 + 20 + 2 + 30 + 8, 10), QStringLiteral("42.5      ")) << "the capacity with a point";
+
+    ParteDoArquivo p{QStringLiteral("SP"), QStringLiteral("WALDEMAR Q"), QStringLiteral("WALDEMAR QUINTINO SOUZA"), QStringLiteral("RUA"),
+                     QStringLiteral("DO SITIO"), QStringLiteral("45"), QStringLiteral("SANTOS"), QStringLiteral("ZONA RURAL"), QStringLiteral("11010-000"),
+                     QStringLiteral("205.001.001-01"), QStringLiteral("ISENTO"), QStringLiteral("(13) 3205-0000")};
+    const QString l = linhaDaParte(p, 7);
+    ASSERT_EQ(l.size(), 315);
+    EXPECT_EQ(l.left(25), QStringLiteral("22       SP00000000000000"));
+    EXPECT_EQ(l.mid(75, 47), QStringLiteral("RUA DO SITIO 45").leftJustified(40) + QStringLiteral("0000007"));
+    EXPECT_EQ(l.mid(152, 22), QStringLiteral("1101000020500100101   "));
+    EXPECT_EQ(l.mid(222, 3), QStringLiteral("NS2")) << "a CPF";
+    p.cnpj = QStringLiteral("61.205.001/0001-67");
+    EXPECT_EQ(linhaDaParte(p, 1).mid(224, 1), QStringLiteral("1"));
+}
+
+TEST(RegistrosDaInstalacao, bothScreensOnTheDemo)
+{
+    CV_REQUIRE_ENGINE();
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvregi_"};
+    test::ServerFixture f(banco.opcoes);
+    auto db = f.connection();
+    ui::RecordingMessageSink sink;
+    TForm_ContabCliente r(&f.broker(remote::identity::Operacional), nullptr, QDate::currentDate());
+    r.setAttribute(Qt::WA_DeleteOnClose, false);
+    r.Gerar->click();
+    EXPECT_EQ(sink.texts().mid(sink.texts().size() - 3),
+              (QStringList{QStringLiteral("Arquivo de Motorista gerado com Sucesso!"), QStringLiteral("Arquivo de Cliente gerado com Sucesso!"),
+                           QString::fromUtf8("Arquivo de Veículo gerado com Sucesso!")}));
+    const auto linhas = [](const QString &caminho) {
+        QFile a(caminho);
+        return a.open(QIODevice::ReadOnly) ? QString::fromLatin1(a.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts) : QStringList();
+    };
+    const int motoristas = db->scalar(QStringLiteral("Select Count(*) from MotoristaProprietario where ProprietarioMotoristaAmbos<>'PROPRIETARIO'")).toInt();
+    ASSERT_GT(motoristas, 0);
+    EXPECT_EQ(linhas(r.caminho("Edit1")).size(), motoristas) << "owners and rows without the column left out";
+    EXPECT_EQ(linhas(r.caminho("Edit2")).size(),
+              std::min(150, db->scalar(QStringLiteral("Select Count(*) from Cliente where TipoDeCadastro='CLIENTE'")).toInt()));
+    EXPECT_EQ(linhas(r.caminho("Edit3")).size(), db->scalar(QStringLiteral("Select Count(*) from Veiculo")).toInt());
+    EXPECT_TRUE(r.Gerar->isEnabled()) << "the screen runs again";
+
+    TForm_ContabilCliente c(&f.broker(remote::identity::Licenca), nullptr, QDate::currentDate());
+    c.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(c.ComboBox_Filial->itemText(c.ComboBox_Filial->count() - 1), QStringLiteral("TODAS"));
+    EXPECT_TRUE(c.edit("Edit2")->text().endsWith(QStringLiteral("CLI") + QDate::currentDate().addDays(-30).toString(QStringLiteral("ddMM")) + QStringLiteral(".TXT")));
+    int anteriores = 0;
+    for (int escolha : {0, c.ComboBox_Filial->count() - 1}) {
+        c.ComboBox_Filial->setCurrentIndex(escolha);
+        sink.clear();
+        c.Gerar->click();
+        const QStringList partes = linhas(c.caminho("Edit2"));
+        ASSERT_FALSE(partes.isEmpty()) << sink.texts().join(u'\n').toStdString();
+        for (int i = 0; i < partes.size(); ++i) {
+            EXPECT_EQ(partes[i].size(), 315);
+            EXPECT_EQ(partes[i].mid(115, 7), QStringLiteral("%1").arg(i + 1, 7, 10, QLatin1Char('0'))) << "numbers without gaps";
+        }
+        EXPECT_GE(partes.size(), anteriores) << "every branch holds at least branch 01's parties";
+        anteriores = int(partes.size());
+        EXPECT_EQ(sink.texts().join(u'\n'), QStringLiteral("Arquivo de Cliente gerado com Sucesso!"));
+    }
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ Certificado emite(EVP_PKEY *chave, const QString &nome, X509 *emissor, EVP_PKEY 
     Certificado cert(X509_new(), X509_free);
     X509_set_version(cert.get(), 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), long(QRandomGenerator::system()->bounded(1, 0x7fffffff)));
-    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -kDia);
+    // valid a month back: the demo's documents dated in the days before its installation verify at their date
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -30 * kDia);
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), dias * kDia);
     X509_set_pubkey(cert.get(), chave);
     X509_NAME *n = X509_get_subject_name(cert.get());
