@@ -1001,7 +1001,7 @@ TEST_P(Seguranca, aPlainUserCannotLowerOrRedirectTheNextInvoiceNorTouchTheCondit
     const QString geral = QStringLiteral("DataSetProvider_Geral");
     Cliente &joao = entra(remote::identity::Faturamento, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
     const char *sqls[] = {
-        "Insert into Desconto (FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values ('01', '000000007001', 100, 100, "
+        "Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values ('01', '000000000001', '01', '000000007001', 100, 100, "
         "'AGUARDANDO FATURAMENTO')",
         "Insert into ClienteGrupoFaturamento (CnpjBase, CnpjAFaturar) values ('11.111.111', '22.222.222/0001-00')",
         "Update CONDICAOPRAZO set Prazo=300 where CodigoDeFaturamento='901'",

@@ -293,8 +293,8 @@ TEST_F(GeracaoDeFaturas, eachPayerSettingGivesTheInvoicesInstalmentsAndAmountsOf
          [this] {
              cliente({});
              for (const auto &[n, v] : {std::pair{1, 30.0}, std::pair{2, 500.0}})
-                 db->exec(QStringLiteral("Insert into Desconto (FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values "
-                                         "('01', :C, :V, :V, 'AGUARDANDO FATURAMENTO')"),
+                 db->exec(QStringLiteral("Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) "
+                                         "values ('01', :C, '01', :C, :V, :V, 'AGUARDANDO FATURAMENTO')"),
                           {p("C", controle(n)), p("V", v)});
          },
          {1, 2, 3}, {}, "00000001/F01/11.111.111/0001-91/600.50/530.00/000/0.00/0.00/AGUARDANDO IMPRESSAO/ATIVA/0000/0000",
@@ -302,8 +302,8 @@ TEST_F(GeracaoDeFaturas, eachPayerSettingGivesTheInvoicesInstalmentsAndAmountsOf
         {"discounts above the invoice are cut to it",
          [this] {
              cliente({});
-             db->exec(QStringLiteral("Insert into Desconto (FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values "
-                                     "('01', :C, 150, 150, 'AGUARDANDO FATURAMENTO')"),
+             db->exec(QStringLiteral("Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values "
+                                     "('01', :C, '01', :C, 150, 150, 'AGUARDANDO FATURAMENTO')"),
                       {p("C", controle(1))});
          },
          {1}, {}, "00000001/F01/11.111.111/0001-91/100.00/100.00/000/0.00/0.00/AGUARDANDO IMPRESSAO/BAIXADA/0000/0000",
@@ -635,8 +635,8 @@ TEST_F(GeracaoDeFaturas, aCancelledBatchPutsItsBillsAndDiscountsBackAndIsRefused
 {
     for (int n = 1; n <= 4; ++n)
         conhecimento(n, 100.0 * n);
-    db->exec(QStringLiteral("Insert into Desconto (FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values "
-                            "('01', :C, 25, 25, 'AGUARDANDO FATURAMENTO')"),
+    db->exec(QStringLiteral("Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values "
+                            "('01', :C, '01', :C, 25, 25, 'AGUARDANDO FATURAMENTO')"),
              {p("C", controle(1))});
     cliente(QStringLiteral("AgruparPor='CONHECIMENTO'"));
     auto &b = financeiro();
