@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace cv::sales::server {
+namespace cv::sales::server::regrasdodesconto {
 
-namespace sql = descontos;
+namespace dsql = cv::sales::descontos;
 namespace situacao = cv::billing::desconto;
 using data::Delta;
 using data::DeltaRow;
@@ -84,16 +84,16 @@ void checaFrete(db::Connection &c, const QString &filial, const QString &lancame
         return;   // a discount on the client alone has no freight to cover
     const Params k = doConhecimento(filialK, controle);
     db::lockRow(c, s("CONHECIMENTO"), k);
-    const data::DataPacket frete = c.query(QLatin1String(sql::FreteDoConhecimento), k);
+    const data::DataPacket frete = c.query(QLatin1String(dsql::FreteDoConhecimento), k);
     if (frete.rows.isEmpty())
         recusa(s("Conhecimento não Encontrado"));
-    const data::DataPacket fatura = c.query(QLatin1String(sql::FaturaDoConhecimento), k);
+    const data::DataPacket fatura = c.query(QLatin1String(dsql::FaturaDoConhecimento), k);
     if (!fatura.rows.isEmpty()) {
         const data::Row &f = fatura.rows.first();
         recusa(s("Conhecimento já esta Faturado na Fatura nº ") + txt(f.value(0)) + u'-' + txt(f.value(1)) + u'-' + txt(f.value(2)));
     }
     const double outros =
-        c.scalar(QLatin1String(sql::OutrosDescontosDoConhecimento),
+        c.scalar(QLatin1String(dsql::OutrosDescontosDoConhecimento),
                  k + Params{Param{s("Situacao"), QLatin1String(situacao::NaoAutorizado)}} + chave(filial, lancamento))
             .toDouble();
     if (centavos(frete.rows.first().value(0).toDouble()) < centavos(outros + valorNovo))
@@ -144,7 +144,7 @@ void checaDescontos(db::Connection &c, const Delta &delta, const db::ProviderWri
             continue;
         const Params k = chave(filial, lancamento);
         db::lockRow(c, s("Desconto"), k);
-        const data::DataPacket g = c.query(QLatin1String(sql::DescontoGuardado), k);
+        const data::DataPacket g = c.query(QLatin1String(dsql::DescontoGuardado), k);
         if (g.rows.isEmpty())
             recusa(s("Desconto não encontrado"));
         const QString guardada = txt(g.rows.first().value(0));
@@ -164,7 +164,7 @@ void checaDescontos(db::Connection &c, const Delta &delta, const db::ProviderWri
                                   || situacaoNova == QLatin1String(situacao::NaoAutorizado);
             if (!resposta || guardada != QLatin1String(situacao::AguardandoAutorizacao))
                 recusa(s("A situação deste desconto não pode passar de %1 para %2").arg(guardada, situacaoNova));
-            if (!w.menuRight || !w.menuRight(c, {QLatin1String(sql::TelaAutorizar)}))
+            if (!w.menuRight || !w.menuRight(c, {QLatin1String(dsql::TelaAutorizar)}))
                 recusa(s("Usuário sem permissão para autorizar descontos"));
         }
         checaHistorico(r, situacaoNova, situacaoMudou);
@@ -204,9 +204,9 @@ void segueDescontos(db::Connection &c, const Delta &delta, const db::ProviderWri
 db::ProviderDef provedorCadastroDesconto()
 {
     db::ProviderDef def;
-    def.name = QLatin1String(sql::ProviderCadastroDesconto);
-    def.sql = QLatin1String(sql::DescontosNaSituacao);
-    def.details = {db::DetailDef{QLatin1String(sql::NivelDoHistorico), QLatin1String(sql::HistoricoDoDesconto),
+    def.name = QLatin1String(dsql::ProviderCadastroDesconto);
+    def.sql = QLatin1String(dsql::DescontosNaSituacao);
+    def.details = {db::DetailDef{QLatin1String(dsql::NivelDoHistorico), QLatin1String(dsql::HistoricoDoDesconto),
                                  {{s("Filial"), s("Filial")}, {s("Lancamento"), s("Lancamento")}}, {}}};
     db::NumberedField lancamento{s("Lancamento"), s("Desconto.Lancamento"), s("Filial")};
     lancamento.always = true;
@@ -216,7 +216,7 @@ db::ProviderDef provedorCadastroDesconto()
     linha.inDetails = true;
     def.numbered = {lancamento, linha};
     def.stamped = {db::StampedField{s("Filial"), db::StampedField::From::Branch}, db::StampedField{s("SolicitadoPor"), db::StampedField::From::Login}};
-    def.writeMenu = {QLatin1String(sql::TelaCadastro), QLatin1String(sql::TelaAutorizar)};
+    def.writeMenu = {QLatin1String(dsql::TelaCadastro), QLatin1String(dsql::TelaAutorizar)};
     def.allOrNothing = true;
     def.servedRowsOnly = true;
     def.checkWriteStored = checaDescontos;
@@ -227,9 +227,9 @@ db::ProviderDef provedorCadastroDesconto()
 db::ProviderDef provedorTipoDeDesconto()
 {
     db::ProviderDef def;
-    def.name = QLatin1String(sql::ProviderTipoDeDesconto);
-    def.sql = QLatin1String(sql::TiposDeDesconto);
-    def.writeMenu = {QLatin1String(sql::TelaTipos)};
+    def.name = QLatin1String(dsql::ProviderTipoDeDesconto);
+    def.sql = QLatin1String(dsql::TiposDeDesconto);
+    def.writeMenu = {QLatin1String(dsql::TelaTipos)};
     def.allOrNothing = true;
     def.servedRowsOnly = true;
     return def;
@@ -239,7 +239,7 @@ db::TableRule regraDosDescontos()
 {
     db::TableRule regra;
     regra.tables = {s("Desconto"), s("DescontoHistorico")};
-    regra.writers = {QLatin1String(sql::ProviderCadastroDesconto)};
+    regra.writers = {QLatin1String(dsql::ProviderCadastroDesconto)};
     regra.check = [](const Delta &delta, const db::ProviderWriter &) {
         // what only the server writes: the keys, the requester, the answer and the invoice
         for (const char *col : {"Filial", "Lancamento", "DataDoLancamento", "SolicitadoPor", "AutorizadoPor", "AutorizadoEm", "Saldo",
@@ -264,10 +264,10 @@ db::TableRule regraDosDescontos()
             for (const char *col : {"AutorizadoPor", "AutorizadoEm", "Empresa", "Fatura", "SerieDaFatura"})
                 poe(v, col, QVariant());
             if (valor(v, "TipoDeDesconto").isEmpty())
-                poe(v, "TipoDeDesconto", QLatin1String(sql::TipoPadrao));
+                poe(v, "TipoDeDesconto", QLatin1String(dsql::TipoPadrao));
             const QString filialK = valor(v, "FilialLancamento"), controle = valor(v, "Controle");
             if (!filialK.isEmpty() || !controle.isEmpty()) {
-                const data::DataPacket k = c.query(QLatin1String(sql::FreteDoConhecimento), doConhecimento(filialK, controle));
+                const data::DataPacket k = c.query(QLatin1String(dsql::FreteDoConhecimento), doConhecimento(filialK, controle));
                 if (!k.rows.isEmpty())
                     poe(v, "Cnpj", k.rows.first().value(1));
             }
@@ -288,7 +288,7 @@ db::TableRule regraDosTiposDeDesconto()
 {
     db::TableRule regra;
     regra.tables = {s("DescontoTipo")};
-    regra.writers = {QLatin1String(sql::ProviderTipoDeDesconto)};
+    regra.writers = {QLatin1String(dsql::ProviderTipoDeDesconto)};
     regra.check = [](const Delta &delta, const db::ProviderWriter &) {
         for (const db::WrittenRow &r : db::writtenRows(delta, s("DescontoTipo"), s("Tipo")))
             if (r.kind == UpdateKind::Modify && r.carried && txt(r.before) != txt(r.after))
@@ -298,19 +298,28 @@ db::TableRule regraDosTiposDeDesconto()
         if (kind == UpdateKind::Insert)
             return {};
         const QString tipo = valor(v, "Tipo");
-        return tipo.toInt() <= sql::UltimoTipoDoSistema ? kTipoDoSistema : QString();
+        return tipo.toInt() <= dsql::UltimoTipoDoSistema ? kTipoDoSistema : QString();
     };
     // a new type after the highest stored one, never among the system's: the seeded first type's
     // row is held so two registers numbering at once queue
     regra.follow = [](db::Connection &c, const QString &, UpdateKind kind, Params &v, const db::ProviderWriter &) -> QString {
         if (kind != UpdateKind::Insert)
             return {};
-        db::lockRow(c, s("DescontoTipo"), {Param{s("Tipo"), QLatin1String(sql::TipoPadrao)}});
-        const int maior = txt(c.scalar(QLatin1String(sql::MaiorTipo))).toInt();
-        poe(v, "Tipo", QStringLiteral("%1").arg(std::max(maior + 1, sql::UltimoTipoDoSistema + 1), 3, 10, QLatin1Char('0')));
+        db::lockRow(c, s("DescontoTipo"), {Param{s("Tipo"), QLatin1String(dsql::TipoPadrao)}});
+        const int maior = txt(c.scalar(QLatin1String(dsql::MaiorTipo))).toInt();
+        poe(v, "Tipo", QStringLiteral("%1").arg(std::max(maior + 1, dsql::UltimoTipoDoSistema + 1), 3, 10, QLatin1Char('0')));
         return {};
     };
     return regra;
 }
+
+} // namespace cv::sales::server::regrasdodesconto
+
+namespace cv::sales::server {
+
+db::ProviderDef provedorCadastroDesconto() { return regrasdodesconto::provedorCadastroDesconto(); }
+db::ProviderDef provedorTipoDeDesconto() { return regrasdodesconto::provedorTipoDeDesconto(); }
+db::TableRule regraDosDescontos() { return regrasdodesconto::regraDosDescontos(); }
+db::TableRule regraDosTiposDeDesconto() { return regrasdodesconto::regraDosTiposDeDesconto(); }
 
 } // namespace cv::sales::server

@@ -113,7 +113,7 @@ void semeiaDescontos(db::Connection &c)
     const QStringList cols{s("Filial"), s("Lancamento"), s("DataDoLancamento"), s("Cnpj"), s("FilialLancamento"), s("Controle"),
                            s("TipoDeDesconto"), s("ValorDoDesconto"), s("Saldo"), s("SolicitadoPor"), s("AutorizadoPor"), s("AutorizadoEm"),
                            s("Observacao1"), s("Situacao")};
-    const QVariant nada(QMetaType(QMetaType::QString));
+    const QVariant nada = QVariant(QMetaType(QMetaType::QString));
     const QVariant quando = hoje.isValid() ? QVariant(hoje) : QVariant(QMetaType(QMetaType::QDateTime));
     if (!c.query(s("Select Controle from CONHECIMENTO where FilialLancamento='01' and Controle='000000009202'")).rows.isEmpty())
         db::insertIfMissing(c, s("Desconto"), {s("Filial"), s("Lancamento")}, cols,

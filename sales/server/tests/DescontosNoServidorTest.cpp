@@ -209,8 +209,7 @@ TEST_F(DescontosNoServidor, onlyAnAuthoriserAnswersARequestOnceStampedWithTheSes
     EXPECT_EQ(v("Select Situacao from Desconto"), dz("AGUARDANDO AUTORIZACAO"));
     // the authoriser: the session's user and the server's date, whatever the line typed
     ASSERT_EQ(responde("ADMINISTRADOR", true, "AGUARDANDO FATURAMENTO", "Autorizado por: FULANO em 01/01/2020"), QString());
-    EXPECT_EQ(linhas("Select Situacao, AutorizadoPor, AutorizadoEm from Desconto"),
-              QStringList{dz("AGUARDANDO FATURAMENTO/ADMINISTRADOR/") + conn->scalar(dz("Select AutorizadoEm from Desconto")).toString()});
+    EXPECT_EQ(linhas("Select Situacao, AutorizadoPor from Desconto"), QStringList{dz("AGUARDANDO FATURAMENTO/ADMINISTRADOR")});
     EXPECT_EQ(v("Select AutorizadoEm from Desconto").left(16), dz("2026-12-21T10:15"));
     EXPECT_EQ(linhas("Select Linha, Historico from DescontoHistorico"), QStringList{dz("001/Autorizado por: ADMINISTRADOR em 21/12/2026")});
     // answered once: neither refused afterwards nor sent back to the queue
