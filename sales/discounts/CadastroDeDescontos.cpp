@@ -91,7 +91,6 @@ TelaDeDescontos::TelaDeDescontos(bool autorizacao, remote::ConnectionBroker *com
         for (int i = 0; i < ds.fieldCount(); ++i)
             ds.field(i)->setRequired(false);   // the keys, stamps and states are the server's
     };
-    ClientDataSet_Tipo = registers::novoDataSet(this, "ClientDataSet_Tipo", m_comercial, QStringLiteral("DataSetProvider_Geral"), l1(sql::TiposDeDescontoNaLista));
     registers::controlesFechados(this, {l1("Filial"), l1("DataDoLancamento"), l1("SolicitadoPor"), l1("Situacao"), l1("TipoDeDesconto")});
     auto *form = qobject_cast<QFormLayout *>(editPage()->layout());
 
@@ -144,13 +143,15 @@ TelaDeDescontos::TelaDeDescontos(bool autorizacao, remote::ConnectionBroker *com
 
     // nothing is sent without a value; a history line still being typed goes with its discount
     ClientDataSet_CadastroDesconto->beforePost = [this](ClientDataSet &d) {
-        registers::gravaPendentes(ClientDataSet_Historico);
+        if (ClientDataSet_Historico->isEditing())
+            ClientDataSet_Historico->post();
         if (!(d.fieldByName(l1("ValorDoDesconto"))->asFloat() > 0)) {
             ui::showMessage(l1("Informe o valor do desconto"));
             throw data::SilentAbort();
         }
     };
     connect(ClientDataSet_CadastroDesconto, &ClientDataSet::scrolled, this, &TelaDeDescontos::mostraDocumentos);
+    connect(ClientDataSet_CadastroDesconto, &ClientDataSet::dataSetChanged, this, &TelaDeDescontos::mostraDocumentos);
     connect(ClientDataSet_CadastroDesconto, &ClientDataSet::stateChanged, this, [this] { ajustaValor(); });
     if (QWidget *valor = control(l1("ValorDoDesconto")))
         ui::onFieldExit(valor, [this] { ValorExit(); });
@@ -441,7 +442,7 @@ TForm_TipoDeDescontos::TForm_TipoDeDescontos(remote::ConnectionBroker *comercial
     };
     // the code shown until the server numbers it: after the highest, never among the system's
     connect(this, &RegisterScreen::afterNew, this, [this] {
-        const data::DataPacket m = registers::consulta(registers::conexao(nullptr, registers::Servidor::Comercial), l1(sql::MaiorTipo));
+        const data::DataPacket m = registers::consulta(config().connection, l1(sql::MaiorTipo));
         const QString maior = m.rows.isEmpty() ? QString() : tx(m.rows.first().value(0));
         ClientDataSet_Tipo->fieldByName(l1("Tipo"))->setValue(
             maior.isEmpty() || maior < QLatin1String("050") ? l1("051") : shell::IncrementaComZeros(maior, 1, 3));

@@ -27,7 +27,7 @@ QString linhaDeResposta(bool autorizou, const QString &login, const QDate &dia);
 class TelaDeDescontos : public ui::RegisterScreen {
     Q_OBJECT
 public:
-    data::ClientDataSet *ClientDataSet_CadastroDesconto = nullptr, *ClientDataSet_Historico = nullptr, *ClientDataSet_Tipo = nullptr;
+    data::ClientDataSet *ClientDataSet_CadastroDesconto = nullptr, *ClientDataSet_Historico = nullptr;
     QComboBox *ComboBox_Consultar = nullptr, *ComboBox_Acessar = nullptr;
     QWidget *Panel_Acessar = nullptr, *Panel_Conhecimento = nullptr;
     QLineEdit *Edit_Filial = nullptr, *Edit_Serie = nullptr, *Edit_Conhecimento = nullptr;

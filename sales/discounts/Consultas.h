@@ -21,7 +21,6 @@ inline constexpr auto DescontosNaSituacao =
 inline constexpr auto HistoricoDoDesconto =
     "Select * From DescontoHistorico where Filial=:Filial and Lancamento=:Lancamento order by Linha";
 inline constexpr auto TiposDeDesconto = "Select * From DESCONTOTIPO";
-inline constexpr auto TiposDeDescontoNaLista = "Select * From DESCONTOTIPO ";
 inline constexpr auto MaiorTipo = "Select Max(Tipo) as Tipo From DESCONTOTIPO";
 
 inline constexpr auto ConhecimentoDoDesconto =

@@ -644,6 +644,9 @@ TEST_F(GeracaoDeFaturas, aCancelledBatchPutsItsBillsAndDiscountsBackAndIsRefused
     ASSERT_EQ(gera(b, l, {1, 2}), QString());
     const QString outro = lote(b);
     ASSERT_EQ(gera(b, outro, {3}), QString());
+    // the discount used by its bill's invoice: its state, no balance, the invoice's key
+    EXPECT_EQ(linhas(QStringLiteral("Select Saldo, Situacao, Empresa, Fatura, SerieDaFatura from Desconto")).toStdString(),
+              "0.00/DESCONTO EFETUADO/01/00000001/F01");
     const auto cancela = [&](const QString &numero) {
         return b.appServer().call(QStringLiteral("CancelaLoteFaturamento"), {numero, QStringLiteral("FALSO")});
     };

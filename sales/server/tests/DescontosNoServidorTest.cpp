@@ -38,8 +38,8 @@ protected:
         registro = r;
         conn->exec(dz("Insert into CLIENTE (Cnpj, RazaoSocial) values ('61.234.567/0001-17', 'PAGADORA DO FRETE LTDA')"));
         for (const auto &[controle, frete] : {std::pair{"000000000101", 100.0}, std::pair{"000000000102", 80.0}})
-            conn->exec(dz("Insert into CONHECIMENTO (FilialLancamento, Controle, FilialOrigem, SerieDoConhecimento, Conhecimento, FreteTotal, "
-                          "CnpjResponsavelPeloFrete) values ('01', :C, '01', 'UNI', :N, :F, '61.234.567/0001-17')"),
+            conn->exec(dz("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, Conhecimento, "
+                          "FreteTotal, CnpjResponsavelPeloFrete) values ('01', :C, '01', '01', '02', 'UNI', :N, :F, '61.234.567/0001-17')"),
                        {Param{dz("C"), QLatin1String(controle)}, Param{dz("N"), QString::fromLatin1(controle).right(8)}, Param{dz("F"), frete}});
     }
     // A workstation of `login`; `autoriza` says whether its profile offers the authorisation screen.
@@ -57,7 +57,7 @@ protected:
         w.branch = dz("02");
         w.now = kAgoraDoDesconto;
         w.menuRight = [autoriza](db::Connection &, const QStringList &forms) {
-            return autoriza || !forms.contains(QLatin1String(dsql::TelaAutorizar));
+            return forms.contains(QLatin1String(dsql::TelaCadastro)) || forms.contains(QLatin1String(dsql::TelaTipos)) || (autoriza && forms.contains(QLatin1String(dsql::TelaAutorizar)));
         };
         e.sessao->setWriter(w);
         return e;
@@ -178,7 +178,7 @@ TEST_F(DescontosNoServidor, twoRequestsAtOnceOnOneBillCannotBothPassItsFreight)
         std::thread t2([&] { b = pedido("000000000101", 45.0); });
         t1.join();
         t2.join();
-        EXPECT_EQ(QStringList({a, b}).filter(dz("Desconto está acima do valor Total do Frete")).size(), 1) << a << b;
+        EXPECT_EQ(QStringList({a, b}).filter(dz("Desconto está acima do valor Total do Frete")).size(), 1) << a.toStdString() << " | " << b.toStdString();
         const double aberto = conn->scalar(dz("Select Sum(Saldo) from Desconto")).toDouble();
         EXPECT_TRUE(aberto == 90.0 || aberto == 85.0) << aberto;
         conn->exec(dz("Delete from Desconto where ValorDoDesconto<>40"));
