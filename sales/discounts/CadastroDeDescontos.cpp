@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -67,7 +68,7 @@ ui::RegisterConfig configuracaoDescontos(bool autorizacao, remote::ConnectionBro
     c.fields = {registers::campo("Filial", "Filial Solicitante"), registers::campo("DataDoLancamento", "Data do Lançamento"),
                 registers::campo("SolicitadoPor", "Solicitado Por"), registers::campo("TipoDeDesconto", "Tipo de desconto"),
                 registers::campo("ValorDoDesconto", "Valor do Desconto"), registers::campo("Observacao1", "Observações"),
-                registers::campo("Observacao2", ""), registers::campo("Situacao", "Situação")};
+                registers::campo("Observacao2", " "), registers::campo("Situacao", "Situação")};
     return c;
 }
 
@@ -90,6 +91,8 @@ TelaDeDescontos::TelaDeDescontos(bool autorizacao, remote::ConnectionBroker *com
     ClientDataSet_CadastroDesconto->afterOpen = [](ClientDataSet &ds) {
         for (int i = 0; i < ds.fieldCount(); ++i)
             ds.field(i)->setRequired(false);   // the keys, stamps and states are the server's
+        if (data::Field *v = ds.findField(l1("ValorDoDesconto")))
+            v->setDisplayFormat(l1("0.00"));
     };
     registers::controlesFechados(this, {l1("Filial"), l1("DataDoLancamento"), l1("SolicitadoPor"), l1("Situacao"), l1("TipoDeDesconto")});
     auto *form = qobject_cast<QFormLayout *>(editPage()->layout());
@@ -343,6 +346,7 @@ TForm_CadastroDeDescontos::TForm_CadastroDeDescontos(remote::ConnectionBroker *c
     if (auto *form = qobject_cast<QFormLayout *>(editPage()->layout()))
         form->insertRow(0, Panel_Acessar);
     Edit_Filial->setText(shell::Config().Filial);
+    setFirstEdit(Edit_Conhecimento);
     ui::onFieldExit(Edit_Conhecimento, [this] { Edit_Conhecimento->setText(numeroDoConhecimento(Edit_Conhecimento->text())); }, {BitBtn_Ok});
     connect(BitBtn_Ok, &QPushButton::clicked, this, &TelaDeDescontos::BitBtn_OkClick);
     connect(BitBtn_PesquisarCliente, &QPushButton::clicked, this, &TelaDeDescontos::BitBtn_PesquisarClienteClick);
@@ -375,7 +379,9 @@ TForm_CadastroDeDescontosAutorizar::TForm_CadastroDeDescontosAutorizar(remote::C
     : TelaDeDescontos(true, comercial, licenca, parent)
 {
     if (QToolButton *novo = button(l1("ToolButton_Novo")))
-        novo->hide();
+        for (QAction *a : toolBar()->actions())
+            if (toolBar()->widgetForAction(a) == novo)
+                a->setVisible(false);
     for (const char *campo : {"ValorDoDesconto", "Observacao1", "Observacao2"})
         if (auto *e = qobject_cast<QLineEdit *>(control(l1(campo))))
             e->setReadOnly(true);
