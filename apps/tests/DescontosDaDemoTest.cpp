@@ -10,6 +10,7 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "sales/discounts/CadastroDeDescontos.h"
+#include "sales/discounts/RelatoriosDeDescontos.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
@@ -65,6 +66,16 @@ TEST(DescontosDaDemo, aDiscountAskedAuthorisedUsedByTheInvoiceAndReturnedWithThe
     const QString lancamento = v("Select Lancamento from Desconto where Controle='000000009301'");
     EXPECT_EQ(v("Select Situacao || ' ' || Cnpj from Desconto where Controle='000000009301'"),
               dd("AGUARDANDO AUTORIZACAO ") + QLatin1String(kPagadorDoDesconto));
+
+    // the report of the requests to answer prints the demo's and this one, from the same rows
+    auto *relatorio = qobject_cast<sales::TForm_RelatorioDeDescontosAAutorizar *>(
+        test::abrePeloMenu(despacho, f, "Form_RelatorioDeDescontosAAutorizar"));
+    ASSERT_NE(relatorio, nullptr);
+    const std::optional<print::PageDocument> pendentes = relatorio->MontaRelatorio();
+    ASSERT_TRUE(pendentes.has_value());
+    ASSERT_EQ(pendentes->pages.size(), 1);
+    EXPECT_EQ(pendentes->pages[0].texts().filter(QLatin1String(kPagadorDoDesconto)).size(), 2);
+    EXPECT_TRUE(pendentes->pages[0].texts().contains(dd("     30,00")));
 
     // 2. the authoriser answers it
     auto *autoriza =

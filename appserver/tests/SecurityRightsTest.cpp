@@ -1021,6 +1021,8 @@ TEST_P(Seguranca, aPlainUserCannotLowerOrRedirectTheNextInvoiceNorTouchTheCondit
          {QStringLiteral("01"), QStringLiteral("000000007001"), 100.0, 100.0, QStringLiteral("AGUARDANDO FATURAMENTO")}},
         {"ClienteGrupoFaturamento", {QStringLiteral("CnpjBase"), QStringLiteral("CnpjAFaturar")}, {QStringLiteral("11.111.111"), outro}},
     };
+    // the demo's own discount requests stay as they were
+    const int descontosDaDemo = banco()->scalar(QStringLiteral("Select count(*) from Desconto")).toInt();
     for (const PeloGeral &l : linhas) {
         const data::OpenResult r = joao.open(geral, QStringLiteral("Select %1 from %2 where 1=0").arg(l.colunas.join(u','), QLatin1String(l.tabela)));
         data::Delta d = insercao(r);
@@ -1031,7 +1033,7 @@ TEST_P(Seguranca, aPlainUserCannotLowerOrRedirectTheNextInvoiceNorTouchTheCondit
         EXPECT_TRUE(m.contains(QLatin1String(l.tabela), Qt::CaseInsensitive)) << m.toStdString();
     }
     auto b = banco();
-    EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from Desconto")).toInt(), 0);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from Desconto")).toInt(), descontosDaDemo);
     EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from ClienteGrupoFaturamento")).toInt(), 0);
     EXPECT_EQ(b->scalar(QStringLiteral("Select Prazo from CONDICAOPRAZO where CodigoDeFaturamento='901'")).toInt(), 30);
     EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from RetornoBancoArquivo")).toInt(), 1);

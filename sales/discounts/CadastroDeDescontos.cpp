@@ -11,6 +11,7 @@
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
 #include "sales/discounts/Consultas.h"
+#include "sales/discounts/RelatoriosDeDescontos.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Config.h"
 #include "shell/Formatacao.h"
@@ -473,6 +474,9 @@ void registraTelasDeDescontos()
     registerScreen(l1("TForm_CadastroDeDescontos"), [] { return new TForm_CadastroDeDescontos; });
     registerScreen(l1("TForm_CadastroDeDescontosAutorizar"), [] { return new TForm_CadastroDeDescontosAutorizar; });
     registerScreen(l1("TForm_TipoDeDescontos"), [] { return new TForm_TipoDeDescontos; });
+    registerScreen(l1("TForm_RelatorioDeDescontosAAutorizar"), [] { return new TForm_RelatorioDeDescontosAAutorizar; });
+    registerScreen(l1("TForm_DescontosNoPeriodo"), [] { return new TForm_DescontosNoPeriodo; });
+    registerScreen(l1("TForm_DescontoCTRC"), [] { return new TForm_DescontoCTRC; });
 }
 
 } // namespace cv::sales

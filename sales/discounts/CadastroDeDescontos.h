@@ -77,6 +77,7 @@ public:
     data::ClientDataSet *ClientDataSet_Tipo = nullptr;
 };
 
+// The discount screens and reports in the screen registry, for the menu's dispatch by name.
 void registraTelasDeDescontos();
 
 } // namespace cv::sales

@@ -165,7 +165,10 @@ void semeiaDemonstracao(db::Connection &c)
          {"2808", "0500", "Relatório de Conhecimentos por Fatura", "001.808", "Form_ConhecimentoPorFatura"},
          {"2809", "0500", "Cadastro de Descontos", "001.809", "Form_CadastroDeDescontos"},
          {"2810", "0500", "Autorização de Descontos", "001.810", "Form_CadastroDeDescontosAutorizar"},
-         {"2811", "0500", "Cadastro de Tipos de Desconto", "001.811", "Form_TipoDeDescontos"}});
+         {"2811", "0500", "Cadastro de Tipos de Desconto", "001.811", "Form_TipoDeDescontos"},
+         {"2812", "0500", "Relatório de Descontos à Autorizar", "001.812", "Form_RelatorioDeDescontosAAutorizar"},
+         {"2813", "0500", "Relatório de Descontos no Periodo", "001.813", "Form_DescontosNoPeriodo"},
+         {"2814", "0500", "Relatorio de Desconto em Conhecimento", "001.814", "Form_DescontoCTRC"}});
     semeiaDescontos(c);
     tx.commit();
 }

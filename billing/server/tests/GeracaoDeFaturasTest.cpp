@@ -645,7 +645,7 @@ TEST_F(GeracaoDeFaturas, aCancelledBatchPutsItsBillsAndDiscountsBackAndIsRefused
     const QString outro = lote(b);
     ASSERT_EQ(gera(b, outro, {3}), QString());
     // the discount used by its bill's invoice: its state, no balance, the invoice's key
-    EXPECT_EQ(linhas(QStringLiteral("Select Saldo, Situacao, Empresa, Fatura, SerieDaFatura from Desconto")).toStdString(),
+    EXPECT_EQ(linhas(QStringLiteral("Select Saldo, Situacao, Empresa, Fatura, SerieDaFatura from Desconto where Controle like '0000000070%'")).toStdString(),
               "0.00/DESCONTO EFETUADO/01/00000001/F01");
     const auto cancela = [&](const QString &numero) {
         return b.appServer().call(QStringLiteral("CancelaLoteFaturamento"), {numero, QStringLiteral("FALSO")});
@@ -677,7 +677,7 @@ TEST_F(GeracaoDeFaturas, aCancelledBatchPutsItsBillsAndDiscountsBackAndIsRefused
     EXPECT_EQ(vinculos(l).toStdString(), "00000001/000000007001/CANCELADO\n00000002/000000007002/CANCELADO");
     EXPECT_EQ(linhas(QStringLiteral("Select Controle, CodigoDeBloqueio from CONHECIMENTOAFATURAR where Controle like '0000000070%' Order By Controle")).toStdString(),
               "000000007001/001\n000000007002/001\n000000007004/001");
-    EXPECT_EQ(linhas(QStringLiteral("Select Saldo, Situacao, Fatura from Desconto")).toStdString(), "25.00/AGUARDANDO FATURAMENTO/");
+    EXPECT_EQ(linhas(QStringLiteral("Select Saldo, Situacao, Fatura from Desconto where Controle like '0000000070%'")).toStdString(), "25.00/AGUARDANDO FATURAMENTO/");
     EXPECT_EQ(texto(QStringLiteral("Select Max(Observacao) from ContaReceberHistorico where Fatura='00000001'")),
               QStringLiteral("FATURA GERADA NO LOTE %1 - Faturamento por Cliente TODAS").arg(l));
     EXPECT_EQ(conta(QStringLiteral("Select Count(*) from ContaReceberHistorico where Fatura='00000001' and Observacao like 'FATURA CANCELADA COM O LOTE%'")), 1);
