@@ -8,6 +8,7 @@
 #include "sales/discounts/Consultas.h"
 #include "sales/server/Descontos.h"
 #include "tests/support/PrintQString.h"
+#include "tests/support/RecusaDaGravacao.h"
 
 #include <gtest/gtest.h>
 
@@ -65,10 +66,6 @@ protected:
     std::unique_ptr<ClientDataSet> lista(Estacao &e, const char *situacao = "AGUARDANDO AUTORIZACAO")
     {
         auto ds = std::make_unique<ClientDataSet>();
-        ds->onReconcileError = [this](data::ReconcileEvent &ev) {
-            recusas << ev.error.message;
-            return data::ReconcileAction::Cancel;
-        };
         ds->setRemoteServer(e.sessao.get());
         ds->setProviderName(QLatin1String(dsql::ProviderCadastroDesconto));
         ds->setCommandText(QLatin1String(dsql::DescontosNaSituacao));
@@ -82,19 +79,13 @@ protected:
         return ds;
     }
     static ClientDataSet *historico(ClientDataSet &ds) { return ds.fieldByName(QLatin1String(dsql::NivelDoHistorico))->nestedDataSet(); }
-    // The refusal, empty when the packet went through.
-    QString aplica(ClientDataSet &ds)
+    // The refusal, empty when the packet went through; a refused packet is dropped here.
+    static QString aplica(ClientDataSet &ds)
     {
-        recusas.clear();
-        try {
-            ds.applyUpdates(0);
-        } catch (const data::RemoteError &e) {
+        const QString recusa = test::recusaDaGravacao(ds);
+        if (!recusa.isEmpty())
             ds.cancelUpdates();
-            return e.message();
-        }
-        if (!recusas.isEmpty())
-            ds.cancelUpdates();
-        return recusas.join(u'\n');
+        return recusa;
     }
     // A request as the screen fills it; `controle` empty for one on the client alone.
     static void pede(ClientDataSet &ds, const char *controle, double valor)
@@ -133,7 +124,6 @@ protected:
     }
 
     std::shared_ptr<const db::ProviderRegistry> registro;
-    QStringList recusas;
 };
 
 TEST_F(DescontosNoServidor, aRequestTakesTheServersBranchNumberStampsAndWaitsForAuthorisation)
@@ -276,10 +266,6 @@ TEST_F(DescontosNoServidor, aNewTypeFollowsTheSystemsAndTheSystemsTypesStay)
         ds->setRemoteServer(e.sessao.get());
         ds->setProviderName(QLatin1String(dsql::ProviderTipoDeDesconto));
         ds->setCommandText(QLatin1String(dsql::TiposDeDesconto));
-        ds->onReconcileError = [this](data::ReconcileEvent &ev) {
-            recusas << ev.error.message;
-            return data::ReconcileAction::Cancel;
-        };
         ds->open();
         return ds;
     };
