@@ -100,7 +100,8 @@ db::ProviderDef provedorComissoes()
 
 // The demo payer of the seller's link asks a discount on one of its waiting bills and has one
 // authorised on the client, waiting for its next invoice; the branch's user may authorise, the
-// other branch's user only request. The numbers are the demo's own, the counter moved past them.
+// other branch's user only request, each through a commercial profile of its own. The numbers
+// are the demo's own, the counter moved past them.
 void semeiaDescontos(db::Connection &c)
 {
     namespace ds = sales::descontos;
@@ -128,14 +129,26 @@ void semeiaDescontos(db::Connection &c)
                         {s("01"), s("000000009802"), s("001"),
                          s("Autorizado por: ADMINISTRADOR em ") + (hoje.isValid() ? hoje : QDateTime::currentDateTime()).toString(s("dd/MM/yyyy"))});
     db::advanceCounter(c, s("Desconto.Lancamento.01"), 9802);
+    // a commercial profile of each branch's user: the branch "01" one may also authorise
+    struct Perfil { const char *filial, *perfil, *usuario, *descricao; };
+    for (const Perfil &p : {Perfil{"01", "9801", "JOAO", "COMERCIAL DESCONTOS E AUTORIZACAO"}, Perfil{"02", "9802", "MARIA", "COMERCIAL DESCONTOS"}}) {
+        const QString userId = c.scalar(s("Select UserId from USUARIO where Login=:L"), {data::Param{s("L"), s(p.usuario)}}).toString();
+        if (userId.isEmpty())
+            continue;
+        db::insertIfMissing(c, s("Perfis"), {s("Filial"), s("CodigoDoPerfil"), s("NomeDoModulo")},
+                            {s("Filial"), s("CodigoDoPerfil"), s("NomeDoModulo"), s("DescricaoDoPerfil"), s("CadastraUsuario")},
+                            {s(p.filial), s(p.perfil), s("Comercial"), s(p.descricao), s("NAO")});
+        db::insertIfMissing(c, s("UsuariosAcessos"), {s("UserId"), s("Filial"), s("CodigoDoPerfil")}, {s("UserId"), s("Filial"), s("CodigoDoPerfil")},
+                            {userId, s(p.filial), s(p.perfil)});
+    }
     const QStringList acesso{s("Filial"), s("CodigoDoPerfil"), s("Id"), s("Parent"), s("DescricaoDoMenu"), s("NomeDoModulo"), s("Comentario"),
                              s("Form"), s("Conta")};
     struct Direito { const char *filial, *perfil, *id, *parent, *descricao, *form, *conta; };
-    for (const Direito &d : {Direito{"01", "0001", "0500", "0000", "Comercial", "", "001"},
-                             Direito{"01", "0001", "2809", "0500", "Cadastro de Descontos", ds::TelaCadastro, "001.809"},
-                             Direito{"01", "0001", "2810", "0500", "Autorização de Descontos", ds::TelaAutorizar, "001.810"},
-                             Direito{"02", "0002", "0500", "0000", "Comercial", "", "001"},
-                             Direito{"02", "0002", "2809", "0500", "Cadastro de Descontos", ds::TelaCadastro, "001.809"}})
+    for (const Direito &d : {Direito{"01", "9801", "0500", "0000", "Comercial", "", "001"},
+                             Direito{"01", "9801", "2809", "0500", "Cadastro de Descontos", ds::TelaCadastro, "001.809"},
+                             Direito{"01", "9801", "2810", "0500", "Autorização de Descontos", ds::TelaAutorizar, "001.810"},
+                             Direito{"02", "9802", "0500", "0000", "Comercial", "", "001"},
+                             Direito{"02", "9802", "2809", "0500", "Cadastro de Descontos", ds::TelaCadastro, "001.809"}})
         db::insertIfMissing(c, s("PerfisAcessos"), {s("Filial"), s("CodigoDoPerfil"), s("Id")}, acesso,
                             {s(d.filial), s(d.perfil), s(d.id), s(d.parent), s(d.descricao), s("Comercial"), s(d.descricao), s(d.form),
                              s(d.conta)});
