@@ -129,29 +129,29 @@ void semeiaDescontos(db::Connection &c)
                         {s("01"), s("000000009802"), s("001"),
                          s("Autorizado por: ADMINISTRADOR em ") + (hoje.isValid() ? hoje : QDateTime::currentDateTime()).toString(s("dd/MM/yyyy"))});
     db::advanceCounter(c, s("Desconto.Lancamento.01"), 9802);
-    // a commercial profile of each branch's user: the branch "01" one may also authorise
-    struct Perfil { const char *filial, *perfil, *usuario, *descricao; };
-    for (const Perfil &p : {Perfil{"01", "9801", "JOAO", "COMERCIAL DESCONTOS E AUTORIZACAO"}, Perfil{"02", "9802", "MARIA", "COMERCIAL DESCONTOS"}}) {
+    // a commercial profile of each branch's user, numbered as the registers number profiles: the
+    // branch "01" one may also authorise
+    const QStringList acesso{s("Filial"), s("CodigoDoPerfil"), s("Id"), s("Parent"), s("DescricaoDoMenu"), s("NomeDoModulo"), s("Comentario"),
+                             s("Form"), s("Conta")};
+    struct Perfil { const char *filial, *usuario, *descricao; bool autoriza; };
+    for (const Perfil &p : {Perfil{"01", "JOAO", "COMERCIAL DESCONTOS E AUTORIZACAO", true}, Perfil{"02", "MARIA", "COMERCIAL DESCONTOS", false}}) {
         const QString userId = c.scalar(s("Select UserId from USUARIO where Login=:L"), {data::Param{s("L"), s(p.usuario)}}).toString();
         if (userId.isEmpty())
             continue;
+        const QString perfil = QStringLiteral("%1").arg(db::nextFreeNumber(c, s("Perfis"), {s("Perfis"), s("CodigoDoPerfil"), 4}), 4, 10, QLatin1Char('0'));
         db::insertIfMissing(c, s("Perfis"), {s("Filial"), s("CodigoDoPerfil"), s("NomeDoModulo")},
                             {s("Filial"), s("CodigoDoPerfil"), s("NomeDoModulo"), s("DescricaoDoPerfil"), s("CadastraUsuario")},
-                            {s(p.filial), s(p.perfil), s("Comercial"), s(p.descricao), s("NAO")});
+                            {s(p.filial), perfil, s("Comercial"), s(p.descricao), s("NAO")});
         db::insertIfMissing(c, s("UsuariosAcessos"), {s("UserId"), s("Filial"), s("CodigoDoPerfil")}, {s("UserId"), s("Filial"), s("CodigoDoPerfil")},
-                            {userId, s(p.filial), s(p.perfil)});
+                            {userId, s(p.filial), perfil});
+        struct Direito { const char *id, *parent, *descricao, *form, *conta; };
+        QList<Direito> direitos{{"0500", "0000", "Comercial", "", "001"}, {"2809", "0500", "Cadastro de Descontos", ds::TelaCadastro, "001.809"}};
+        if (p.autoriza)
+            direitos.append({"2810", "0500", "Autorização de Descontos", ds::TelaAutorizar, "001.810"});
+        for (const Direito &d : direitos)
+            db::insertIfMissing(c, s("PerfisAcessos"), {s("Filial"), s("CodigoDoPerfil"), s("Id")}, acesso,
+                                {s(p.filial), perfil, s(d.id), s(d.parent), s(d.descricao), s("Comercial"), s(d.descricao), s(d.form), s(d.conta)});
     }
-    const QStringList acesso{s("Filial"), s("CodigoDoPerfil"), s("Id"), s("Parent"), s("DescricaoDoMenu"), s("NomeDoModulo"), s("Comentario"),
-                             s("Form"), s("Conta")};
-    struct Direito { const char *filial, *perfil, *id, *parent, *descricao, *form, *conta; };
-    for (const Direito &d : {Direito{"01", "9801", "0500", "0000", "Comercial", "", "001"},
-                             Direito{"01", "9801", "2809", "0500", "Cadastro de Descontos", ds::TelaCadastro, "001.809"},
-                             Direito{"01", "9801", "2810", "0500", "Autorização de Descontos", ds::TelaAutorizar, "001.810"},
-                             Direito{"02", "9802", "0500", "0000", "Comercial", "", "001"},
-                             Direito{"02", "9802", "2809", "0500", "Cadastro de Descontos", ds::TelaCadastro, "001.809"}})
-        db::insertIfMissing(c, s("PerfisAcessos"), {s("Filial"), s("CodigoDoPerfil"), s("Id")}, acesso,
-                            {s(d.filial), s(d.perfil), s(d.id), s(d.parent), s(d.descricao), s("Comercial"), s(d.descricao), s(d.form),
-                             s(d.conta)});
 }
 
 // The commission payables of branch "01" post on the expense leaf the RPA receipts use; the
