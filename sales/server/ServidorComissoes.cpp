@@ -138,7 +138,13 @@ void semeiaDescontos(db::Connection &c)
         const QString userId = c.scalar(s("Select UserId from USUARIO where Login=:L"), {data::Param{s("L"), s(p.usuario)}}).toString();
         if (userId.isEmpty())
             continue;
-        const QString perfil = QStringLiteral("%1").arg(db::nextFreeNumber(c, s("Perfis"), {s("Perfis"), s("CodigoDoPerfil"), 4}), 4, 10, QLatin1Char('0'));
+        // a start whose marks were lost finds the profile it made before
+        QString perfil = c.scalar(s("Select CodigoDoPerfil from Perfis where Filial=:F and NomeDoModulo='Comercial' and DescricaoDoPerfil=:D"),
+                                  {data::Param{s("F"), s(p.filial)}, data::Param{s("D"), s(p.descricao)}})
+                             .toString()
+                             .trimmed();
+        if (perfil.isEmpty())
+            perfil = QStringLiteral("%1").arg(db::nextFreeNumber(c, s("Perfis"), {s("Perfis"), s("CodigoDoPerfil"), 4}), 4, 10, QLatin1Char('0'));
         db::insertIfMissing(c, s("Perfis"), {s("Filial"), s("CodigoDoPerfil"), s("NomeDoModulo")},
                             {s("Filial"), s("CodigoDoPerfil"), s("NomeDoModulo"), s("DescricaoDoPerfil"), s("CadastraUsuario")},
                             {s(p.filial), perfil, s("Comercial"), s(p.descricao), s("NAO")});
