@@ -53,6 +53,7 @@
 #include "reports/conhecimentos/PesoPorDestino.h"
 #include "sales/campaigns/TelasDaCampanha.h"
 #include "sales/commissions/TelasDeComissoes.h"
+#include "sales/discounts/CadastroDeDescontos.h"
 #include "service/TelasDoAtendimento.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -153,6 +154,7 @@ void registraTelasDoMenu()
     cv::service::registraTelasDoAtendimento();
     cv::sales::registraTelasDaCampanha();
     cv::sales::registraTelasDeComissoes();
+    cv::sales::registraTelasDeDescontos();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();

@@ -502,6 +502,10 @@ const QList<RuledTable> &ruledTables()
         l += tables({"CONTARECEBERCONHECIMENTO", "FATURAMENTOLOTE"}, {});
         // an invoice entered by hand, through the invoice provider's rule
         l += tables({"CONTARECEBER", "CONTARECEBERDUPLICATA", "CONTARECEBERDUPLICATACC"}, w({"DataSetProvider_CR"}));
+        // the discount requests with their history, and their types: each by its register's
+        // provider, whose rules keep the value, the states and the system's lines
+        l += tables({"Desconto", "DescontoHistorico"}, w({"DataSetProvider_CadastroDesconto"}));
+        l += tables({"DescontoTipo"}, w({"DataSetProvider_TipoDeDesconto"}));
         l += tables({"ContaReceberHistorico"}, w({"DataSetProvider_CR"}));
         // collection's remittance numbering, batches and bank occurrences: only its methods
         l += tables({"RemessaBanco", "RemessaBancoLote", "RemessaBancoLoteDuplicata", "CONTARECEBERDUPLICATAREMRET"}, {});

@@ -1001,7 +1001,7 @@ TEST_P(Seguranca, aPlainUserCannotLowerOrRedirectTheNextInvoiceNorTouchTheCondit
     const QString geral = QStringLiteral("DataSetProvider_Geral");
     Cliente &joao = entra(remote::identity::Faturamento, QStringLiteral("JOAO"), QStringLiteral("JOAO"));
     const char *sqls[] = {
-        "Insert into Desconto (FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values ('01', '000000007001', 100, 100, "
+        "Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values ('01', '000000000001', '01', '000000007001', 100, 100, "
         "'AGUARDANDO FATURAMENTO')",
         "Insert into ClienteGrupoFaturamento (CnpjBase, CnpjAFaturar) values ('11.111.111', '22.222.222/0001-00')",
         "Update CONDICAOPRAZO set Prazo=300 where CodigoDeFaturamento='901'",
@@ -1021,6 +1021,8 @@ TEST_P(Seguranca, aPlainUserCannotLowerOrRedirectTheNextInvoiceNorTouchTheCondit
          {QStringLiteral("01"), QStringLiteral("000000007001"), 100.0, 100.0, QStringLiteral("AGUARDANDO FATURAMENTO")}},
         {"ClienteGrupoFaturamento", {QStringLiteral("CnpjBase"), QStringLiteral("CnpjAFaturar")}, {QStringLiteral("11.111.111"), outro}},
     };
+    // the demo's own discount requests stay as they were
+    const int descontosDaDemo = banco()->scalar(QStringLiteral("Select count(*) from Desconto")).toInt();
     for (const PeloGeral &l : linhas) {
         const data::OpenResult r = joao.open(geral, QStringLiteral("Select %1 from %2 where 1=0").arg(l.colunas.join(u','), QLatin1String(l.tabela)));
         data::Delta d = insercao(r);
@@ -1031,7 +1033,7 @@ TEST_P(Seguranca, aPlainUserCannotLowerOrRedirectTheNextInvoiceNorTouchTheCondit
         EXPECT_TRUE(m.contains(QLatin1String(l.tabela), Qt::CaseInsensitive)) << m.toStdString();
     }
     auto b = banco();
-    EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from Desconto")).toInt(), 0);
+    EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from Desconto")).toInt(), descontosDaDemo);
     EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from ClienteGrupoFaturamento")).toInt(), 0);
     EXPECT_EQ(b->scalar(QStringLiteral("Select Prazo from CONDICAOPRAZO where CodigoDeFaturamento='901'")).toInt(), 30);
     EXPECT_EQ(b->scalar(QStringLiteral("Select count(*) from RetornoBancoArquivo")).toInt(), 1);

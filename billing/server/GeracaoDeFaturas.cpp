@@ -9,6 +9,7 @@
 #include "appserver/db/Numbering.h"
 #include "billing/Consultas.h"
 #include "billing/RegrasDaGeracao.h"
+#include "billing/SituacaoDoDesconto.h"
 #include "billing/server/Parametros.h"
 #include "billing/server/RazaoNoBanco.h"
 #include "invoices/server/HistoricoDoConhecimento.h"
@@ -30,7 +31,7 @@ using namespace parametro;
 
 constexpr auto ContadorDoLote = "LOTE.FATURAMENTO";
 constexpr auto AguardandoImpressao = "AGUARDANDO IMPRESSAO";
-constexpr auto DescontoAguardando = "AGUARDANDO FATURAMENTO";
+constexpr auto DescontoAguardando = cv::billing::desconto::AguardandoFaturamento;
 
 // The packet's bills with their queue row, the invoice of a "FATURADO" link ("01-F01-00000045"),
 // their waiting discounts and their CT-e's status and key; the caller appends the keys.
@@ -282,8 +283,8 @@ FaturasGeradas geraFaturas(db::Connection &c, const PedidoDeFatura &ped, const Q
             const Params doK = doConhecimento(k.filialLancamento, k.controle);
             if (descontos[i] > 0)
                 c.exec(QStringLiteral("Update Desconto set Empresa=:Empresa, Fatura=:Fatura, SerieDaFatura=:SerieDaFatura, Saldo=0, "
-                                      "Situacao='FATURADO' where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao=:S"),
-                       daFatura(chave) + doK + Params{p("S", QLatin1String(DescontoAguardando))});
+                                      "Situacao=:Usado where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao=:S"),
+                       daFatura(chave) + doK + Params{p("S", QLatin1String(DescontoAguardando)), p("Usado", QLatin1String(cv::billing::desconto::Efetuado))});
             dosConhecimentos << Params{Param{QStringLiteral("F%1").arg(i), k.filialLancamento}, Param{QStringLiteral("C%1").arg(i), k.controle}};
             fila << QStringLiteral("(FilialLancamento=:F%1 and Controle=:C%1)").arg(i);
             vinculos << QStringLiteral("(:F%1, :C%1, :Empresa, :Fatura, :SerieDaFatura, 'FATURADO')").arg(i);
@@ -343,8 +344,8 @@ void cancelaFatura(db::Connection &c, Razao &razao, Fatura &f, const QString &hi
                                 .rows)
         razao.devolve(f.chave, t(r.value(0)), t(r.value(1)), QLatin1String(situacao::Cancelado));
     c.exec(QStringLiteral("Update Desconto set Saldo=ValorDoDesconto, Situacao=:S, Empresa=null, Fatura=null, SerieDaFatura=null "
-                          "where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura and Situacao='FATURADO'"),
-           daFatura(f.chave) + Params{p("S", QLatin1String(DescontoAguardando))});
+                          "where Empresa=:Empresa and Fatura=:Fatura and SerieDaFatura=:SerieDaFatura and Situacao=:Usado"),
+           daFatura(f.chave) + Params{p("S", QLatin1String(DescontoAguardando)), p("Usado", QLatin1String(cv::billing::desconto::Efetuado))});
     razao.historico(f.chave, historico);
 }
 

@@ -7,6 +7,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "billing/RegrasDaGeracao.h"
+#include "billing/SituacaoDoDesconto.h"
 #include "billing/server/GeracaoDeFaturas.h"
 #include "billing/server/Parametros.h"
 #include "billing/server/RazaoNoBanco.h"
@@ -27,7 +28,7 @@ using namespace parametro;
 
 constexpr auto Abatimento = "CONCESSAO DE ABATIMENTO";
 constexpr auto NovoVencimento = "ALTERACAO DE VENCIMENTO";
-constexpr auto DescontoAFaturar = "AGUARDANDO FATURAMENTO";
+constexpr auto DescontoAFaturar = cv::billing::desconto::AguardandoFaturamento;
 
 QString reais(double v) { return text::formatFloat(u"###,##0.00", v); }
 
@@ -378,8 +379,8 @@ void adicionarConhecimentoNaFatura(db::Connection &c, const ChaveDaFatura &k, co
     if (desconto > 0) {
         razao.lanca(f, ordem, QLatin1String(lancamento::DescontoNaFatura), hoje(quem), 0, desconto);
         c.exec(QStringLiteral("Update Desconto set Empresa=:Empresa, Fatura=:Fatura, SerieDaFatura=:SerieDaFatura, Saldo=0, "
-                              "Situacao='FATURADO' where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao=:S"),
-               daFatura(k) + doK + Params{p("S", QLatin1String(DescontoAFaturar))});
+                              "Situacao=:Usado where FilialLancamento=:FilialLancamento and Controle=:Controle and Situacao=:S"),
+               daFatura(k) + doK + Params{p("S", QLatin1String(DescontoAFaturar)), p("Usado", QLatin1String(cv::billing::desconto::Efetuado))});
     }
     invoices::server::RegistraHistoricoDoConhecimento(c, filial, controle, quem.filial, quem.login,
                                                       QStringLiteral("FATURADO NA FATURA ") + geracao::nomeDaFatura(k), quem.agora);

@@ -70,9 +70,11 @@ protected:
         for (const Conhecimento &k : ks)
             conhecimento(k);
         // bill 1 has a waiting discount and a used one; bill 10 is invoiced; bill 12's invoice was cancelled
-        db->exec(QStringLiteral("Insert into Desconto (FilialLancamento, Controle, Saldo, Situacao) values ('01', :C, 10, 'AGUARDANDO FATURAMENTO')"),
+        db->exec(QStringLiteral("Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, Saldo, Situacao) values ('01', '000000000001', '01', :C, 10, "
+                                "'AGUARDANDO FATURAMENTO')"),
                  {p("C", controle(1))});
-        db->exec(QStringLiteral("Insert into Desconto (FilialLancamento, Controle, Saldo, Situacao) values ('01', :C, 5, 'FATURADO')"),
+        db->exec(QStringLiteral("Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, Saldo, Situacao) values ('01', '000000000002', '01', :C, 5, "
+                                "'DESCONTO EFETUADO')"),
                  {p("C", controle(1))});
         vinculo(10, "00000045", "FATURADO");
         vinculo(12, "00000046", "CANCELADO");

@@ -120,7 +120,7 @@ TEST(UsuarioCadastro, aUserHoldsOneProfilePerModuleAndDeletingHimTakesThemAlong)
     data::ClientDataSet *ds = tela.dataSet();
     ASSERT_TRUE(ds->locate(QStringLiteral("Login"), QStringLiteral("JOAO")));
     tela.LeAcessos();
-    ASSERT_EQ(tela.ClientDataSet_UsuariosAcessos->recordCount(), 1);   // his Operacional profile
+    ASSERT_EQ(tela.ClientDataSet_UsuariosAcessos->recordCount(), 2);   // his Operacional profile and the demo's commercial one
 
     // another Operacional profile is refused; the Coleta one is given
     ASSERT_TRUE(tela.ClientDataSet_Perfil->locate(QStringLiteral("CodigoDoPerfil"), QStringLiteral("0100")));
@@ -128,7 +128,7 @@ TEST(UsuarioCadastro, aUserHoldsOneProfilePerModuleAndDeletingHimTakesThemAlong)
     EXPECT_EQ(sink.texts().last(), QStringLiteral("Usuário já possui um perfil cadastrado para o módulo Operacional"));
     ASSERT_TRUE(tela.ClientDataSet_Perfil->locate(QStringLiteral("CodigoDoPerfil"), QStringLiteral("0101")));
     EXPECT_TRUE(tela.IncluiPerfil());
-    EXPECT_EQ(c->scalar(QStringLiteral("select count(*) from UsuariosAcessos where UserId='0003'")).toInt(), 2);
+    EXPECT_EQ(c->scalar(QStringLiteral("select count(*) from UsuariosAcessos where UserId='0003'")).toInt(), 3);
 
     sink.answerYes();
     EXPECT_TRUE(tela.ExcluiUsuario());

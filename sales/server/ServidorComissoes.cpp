@@ -14,6 +14,10 @@
 #include "registers/server/ServidorClientes.h"
 #include "sales/commissions/Consultas.h"
 #include "sales/server/Comissoes.h"
+#include "sales/server/Descontos.h"
+#include "sales/discounts/Consultas.h"
+#include "billing/SituacaoDoDesconto.h"
+#include "appserver/db/Numbering.h"
 
 namespace {
 
@@ -94,6 +98,68 @@ db::ProviderDef provedorComissoes()
     return def;
 }
 
+// The demo payer of the seller's link asks a discount on one of its waiting bills and has one
+// authorised on the client, waiting for its next invoice; the branch's user may authorise, the
+// other branch's user only request, each through a commercial profile of its own. The numbers
+// are the demo's own, the counter moved past them.
+void semeiaDescontos(db::Connection &c)
+{
+    namespace ds = sales::descontos;
+    namespace st = billing::desconto;
+    const QString pagador = s("33.445.566/0001-86");
+    const QDateTime hoje = QDateTime(c.scalar(s("Select DataDeEmissao from CONHECIMENTO where FilialLancamento='01' and Controle='000000009202'"))
+                                         .toDateTime()
+                                         .date(),
+                                     QTime(9, 0));
+    const QStringList cols{s("Filial"), s("Lancamento"), s("DataDoLancamento"), s("Cnpj"), s("FilialLancamento"), s("Controle"),
+                           s("TipoDeDesconto"), s("ValorDoDesconto"), s("Saldo"), s("SolicitadoPor"), s("AutorizadoPor"), s("AutorizadoEm"),
+                           s("Observacao1"), s("Situacao")};
+    const QVariant nada = QVariant(QMetaType(QMetaType::QString));
+    const QVariant quando = hoje.isValid() ? QVariant(hoje) : QVariant(QMetaType(QMetaType::QDateTime));
+    if (!c.query(s("Select Controle from CONHECIMENTO where FilialLancamento='01' and Controle='000000009202'")).rows.isEmpty())
+        db::insertIfMissing(c, s("Desconto"), {s("Filial"), s("Lancamento")}, cols,
+                            {s("01"), s("000000009801"), quando, pagador, s("01"), s("000000009202"), s(ds::TipoPadrao), 15.90, 15.90, s("JOAO"),
+                             nada, QVariant(QMetaType(QMetaType::QDateTime)), s("FRETE NEGOCIADO COM O COMPRADOR"),
+                             s(st::AguardandoAutorizacao)});
+    db::insertIfMissing(c, s("Desconto"), {s("Filial"), s("Lancamento")}, cols,
+                        {s("01"), s("000000009802"), quando, pagador, nada, nada, s(ds::TipoPadrao), 25.0, 25.0, s("JOAO"), s("ADMINISTRADOR"),
+                         quando, s("BONIFICACAO POR VOLUME NO MES"), s(st::AguardandoFaturamento)});
+    db::insertIfMissing(c, s("DescontoHistorico"), {s("Filial"), s("Lancamento"), s("Linha")},
+                        {s("Filial"), s("Lancamento"), s("Linha"), s("Historico")},
+                        {s("01"), s("000000009802"), s("001"),
+                         s("Autorizado por: ADMINISTRADOR em ") + (hoje.isValid() ? hoje : QDateTime::currentDateTime()).toString(s("dd/MM/yyyy"))});
+    db::advanceCounter(c, s("Desconto.Lancamento.01"), 9802);
+    // a commercial profile of each branch's user, numbered as the registers number profiles: the
+    // branch "01" one may also authorise
+    const QStringList acesso{s("Filial"), s("CodigoDoPerfil"), s("Id"), s("Parent"), s("DescricaoDoMenu"), s("NomeDoModulo"), s("Comentario"),
+                             s("Form"), s("Conta")};
+    struct Perfil { const char *filial, *usuario, *descricao; bool autoriza; };
+    for (const Perfil &p : {Perfil{"01", "JOAO", "COMERCIAL DESCONTOS E AUTORIZACAO", true}, Perfil{"02", "MARIA", "COMERCIAL DESCONTOS", false}}) {
+        const QString userId = c.scalar(s("Select UserId from USUARIO where Login=:L"), {data::Param{s("L"), s(p.usuario)}}).toString();
+        if (userId.isEmpty())
+            continue;
+        // a start whose marks were lost finds the profile it made before
+        QString perfil = c.scalar(s("Select CodigoDoPerfil from Perfis where Filial=:F and NomeDoModulo='Comercial' and DescricaoDoPerfil=:D"),
+                                  {data::Param{s("F"), s(p.filial)}, data::Param{s("D"), s(p.descricao)}})
+                             .toString()
+                             .trimmed();
+        if (perfil.isEmpty())
+            perfil = QStringLiteral("%1").arg(db::nextFreeNumber(c, s("Perfis"), {s("Perfis"), s("CodigoDoPerfil"), 4}), 4, 10, QLatin1Char('0'));
+        db::insertIfMissing(c, s("Perfis"), {s("Filial"), s("CodigoDoPerfil"), s("NomeDoModulo")},
+                            {s("Filial"), s("CodigoDoPerfil"), s("NomeDoModulo"), s("DescricaoDoPerfil"), s("CadastraUsuario")},
+                            {s(p.filial), perfil, s("Comercial"), s(p.descricao), s("NAO")});
+        db::insertIfMissing(c, s("UsuariosAcessos"), {s("UserId"), s("Filial"), s("CodigoDoPerfil")}, {s("UserId"), s("Filial"), s("CodigoDoPerfil")},
+                            {userId, s(p.filial), perfil});
+        struct Direito { const char *id, *parent, *descricao, *form, *conta; };
+        QList<Direito> direitos{{"0500", "0000", "Comercial", "", "001"}, {"2809", "0500", "Cadastro de Descontos", ds::TelaCadastro, "001.809"}};
+        if (p.autoriza)
+            direitos.append({"2810", "0500", "Autorização de Descontos", ds::TelaAutorizar, "001.810"});
+        for (const Direito &d : direitos)
+            db::insertIfMissing(c, s("PerfisAcessos"), {s("Filial"), s("CodigoDoPerfil"), s("Id")}, acesso,
+                                {s(p.filial), perfil, s(d.id), s(d.parent), s(d.descricao), s("Comercial"), s(d.descricao), s(d.form), s(d.conta)});
+    }
+}
+
 // The commission payables of branch "01" post on the expense leaf the RPA receipts use; the
 // sellers and their clients are the user's to enter (the demo's registers count theirs).
 void semeiaDemonstracao(db::Connection &c)
@@ -115,7 +181,14 @@ void semeiaDemonstracao(db::Connection &c)
          {"2805", "0500", "Impressão de Relatório de Clientes Novos", "001.805", "Form_RelatorioDeClientesNovos"},
          {"2806", "0500", "Relatório de Clientes Por Vendedor", "001.806", "Form_RelatorioDeClientesPorVendedor"},
          {"2807", "0500", "Comissão Detalhada para Emissão de Recibo", "001.807", "Form_ComissaoDetalhada"},
-         {"2808", "0500", "Relatório de Conhecimentos por Fatura", "001.808", "Form_ConhecimentoPorFatura"}});
+         {"2808", "0500", "Relatório de Conhecimentos por Fatura", "001.808", "Form_ConhecimentoPorFatura"},
+         {"2809", "0500", "Cadastro de Descontos", "001.809", "Form_CadastroDeDescontos"},
+         {"2810", "0500", "Autorização de Descontos", "001.810", "Form_CadastroDeDescontosAutorizar"},
+         {"2811", "0500", "Cadastro de Tipos de Desconto", "001.811", "Form_TipoDeDescontos"},
+         {"2812", "0500", "Relatório de Descontos à Autorizar", "001.812", "Form_RelatorioDeDescontosAAutorizar"},
+         {"2813", "0500", "Relatório de Descontos no Periodo", "001.813", "Form_DescontosNoPeriodo"},
+         {"2814", "0500", "Relatorio de Desconto em Conhecimento", "001.814", "Form_DescontoCTRC"}});
+    semeiaDescontos(c);
     tx.commit();
 }
 
@@ -138,6 +211,10 @@ void registraServidorComissoes(appserver::Server &server, appserver::DbService *
         return;
     for (const QString &id : {financeiro, comercial})
         database->providers(id).add(provedorComissoes());
+    database->providers(comercial).add(sv::provedorCadastroDesconto());
+    database->providers(comercial).add(sv::provedorTipoDeDesconto());
+    database->addTableRule(sv::regraDosDescontos());
+    database->addTableRule(sv::regraDosTiposDeDesconto());
     auto c = database->database().acquire();
     semeiaDemonstracao(*c);
 }

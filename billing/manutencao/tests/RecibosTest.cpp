@@ -71,11 +71,12 @@ public:
                       p("N", controle == QLatin1String("000000000459") ? QStringLiteral("00000459") : QStringLiteral("00000457")),
                       Param{QStringLiteral("E"), Agora, data::FieldType::DateTime}, p("V", frete)});
         // pending discounts count; one already billed does not
+        int lancamento = 0;
         for (const auto &[valor, situacao] : {std::pair{60.0, "AGUARDANDO FATURAMENTO"}, std::pair{40.0, "AGUARDANDO FATURAMENTO"},
-                                              std::pair{25.0, "FATURADO"}})
-            db->exec(QStringLiteral("Insert into Desconto (FilialLancamento, Controle, ValorDoDesconto, Situacao) values "
-                                    "('01', '000000000457', :V, :S)"),
-                     {p("V", valor), p("S", QLatin1String(situacao))});
+                                              std::pair{25.0, "DESCONTO EFETUADO"}})
+            db->exec(QStringLiteral("Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, ValorDoDesconto, Situacao) values "
+                                    "('01', :L, '01', '000000000457', :V, :S)"),
+                     {p("L", QStringLiteral("%1").arg(++lancamento, 12, 10, QLatin1Char('0'))), p("V", valor), p("S", QLatin1String(situacao))});
         // cash-collection receipts: series "A" + the bill's destination branch
         struct Avista { const char *fatura, *serie, *filial, *controle; };
         for (const Avista &a : {Avista{"00000011", "A02", "01", "000000000457"}, Avista{"00000012", "A02", "01", "000000000459"},

@@ -50,8 +50,8 @@ protected:
         db->exec(QStringLiteral("INSERT INTO ConhecimentoAFaturar (FilialLancamento, Controle, CodigoDeBloqueio) VALUES ('01', :K, '001')"),
                  {pf("K", k)});
         if (desconto > 0)
-            db->exec(QStringLiteral("INSERT INTO Desconto (FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) VALUES "
-                                    "('01', :K, :D, :D, 'AGUARDANDO FATURAMENTO')"),
+            db->exec(QStringLiteral("INSERT INTO Desconto (Filial, Lancamento, FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) VALUES "
+                                    "('01', :K, '01', :K, :D, :D, 'AGUARDANDO FATURAMENTO')"),
                      {pf("K", k), data::Param{QStringLiteral("D"), desconto, data::FieldType::Float}});
     }
     std::unique_ptr<TForm_RelatorioConhecimentoNaoFaturadosNovo> abre()

@@ -158,13 +158,14 @@ TEST_F(FaturamentoPorManifesto, TheDetailHoldsTheManifestsWaitingBillsUnderTheCh
     db->exec(QStringLiteral("Insert into CONTARECEBERCONHECIMENTO (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura, Situacao) "
                             "values ('01', :C, '01', '00000078', 'F01', 'CANCELADO')"),
              {p("C", controle(2))});
-    db->exec(QStringLiteral("Insert into DESCONTO (FilialLancamento, Controle, Saldo, Situacao) values ('01', :C, 12.5, "
+    db->exec(QStringLiteral("Insert into DESCONTO (Filial, Lancamento, FilialLancamento, Controle, Saldo, Situacao) values ('01', '000000000001', '01', :C, 12.5, "
                             "'AGUARDANDO FATURAMENTO')"),
              {p("C", controle(2))});
-    db->exec(QStringLiteral("Insert into DESCONTO (FilialLancamento, Controle, Saldo, Situacao) values ('01', :C, 7.5, "
+    db->exec(QStringLiteral("Insert into DESCONTO (Filial, Lancamento, FilialLancamento, Controle, Saldo, Situacao) values ('01', '000000000002', '01', :C, 7.5, "
                             "'AGUARDANDO FATURAMENTO')"),
              {p("C", controle(2))});
-    db->exec(QStringLiteral("Insert into DESCONTO (FilialLancamento, Controle, Saldo, Situacao) values ('01', :C, 100, 'FATURADO')"),
+    db->exec(QStringLiteral("Insert into DESCONTO (Filial, Lancamento, FilialLancamento, Controle, Saldo, Situacao) values ('01', '000000000003', '01', :C, 100, "
+                            "'DESCONTO EFETUADO')"),
              {p("C", controle(2))});
     QList<billing::manifesto::ManifestoEscolhido> escolhidos;
     EXPECT_EQ(pesquisa(QStringLiteral("TODAS"), QStringLiteral("TODOS"), &escolhidos).at(QStringLiteral("00000001")),

@@ -293,8 +293,8 @@ TEST_F(GeracaoDeFaturas, eachPayerSettingGivesTheInvoicesInstalmentsAndAmountsOf
          [this] {
              cliente({});
              for (const auto &[n, v] : {std::pair{1, 30.0}, std::pair{2, 500.0}})
-                 db->exec(QStringLiteral("Insert into Desconto (FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values "
-                                         "('01', :C, :V, :V, 'AGUARDANDO FATURAMENTO')"),
+                 db->exec(QStringLiteral("Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) "
+                                         "values ('01', :C, '01', :C, :V, :V, 'AGUARDANDO FATURAMENTO')"),
                           {p("C", controle(n)), p("V", v)});
          },
          {1, 2, 3}, {}, "00000001/F01/11.111.111/0001-91/600.50/530.00/000/0.00/0.00/AGUARDANDO IMPRESSAO/ATIVA/0000/0000",
@@ -302,8 +302,8 @@ TEST_F(GeracaoDeFaturas, eachPayerSettingGivesTheInvoicesInstalmentsAndAmountsOf
         {"discounts above the invoice are cut to it",
          [this] {
              cliente({});
-             db->exec(QStringLiteral("Insert into Desconto (FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values "
-                                     "('01', :C, 150, 150, 'AGUARDANDO FATURAMENTO')"),
+             db->exec(QStringLiteral("Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values "
+                                     "('01', :C, '01', :C, 150, 150, 'AGUARDANDO FATURAMENTO')"),
                       {p("C", controle(1))});
          },
          {1}, {}, "00000001/F01/11.111.111/0001-91/100.00/100.00/000/0.00/0.00/AGUARDANDO IMPRESSAO/BAIXADA/0000/0000",
@@ -635,8 +635,8 @@ TEST_F(GeracaoDeFaturas, aCancelledBatchPutsItsBillsAndDiscountsBackAndIsRefused
 {
     for (int n = 1; n <= 4; ++n)
         conhecimento(n, 100.0 * n);
-    db->exec(QStringLiteral("Insert into Desconto (FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values "
-                            "('01', :C, 25, 25, 'AGUARDANDO FATURAMENTO')"),
+    db->exec(QStringLiteral("Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, ValorDoDesconto, Saldo, Situacao) values "
+                            "('01', :C, '01', :C, 25, 25, 'AGUARDANDO FATURAMENTO')"),
              {p("C", controle(1))});
     cliente(QStringLiteral("AgruparPor='CONHECIMENTO'"));
     auto &b = financeiro();
@@ -644,6 +644,9 @@ TEST_F(GeracaoDeFaturas, aCancelledBatchPutsItsBillsAndDiscountsBackAndIsRefused
     ASSERT_EQ(gera(b, l, {1, 2}), QString());
     const QString outro = lote(b);
     ASSERT_EQ(gera(b, outro, {3}), QString());
+    // the discount used by its bill's invoice: its state, no balance, the invoice's key
+    EXPECT_EQ(linhas(QStringLiteral("Select Saldo, Situacao, Empresa, Fatura, SerieDaFatura from Desconto where Controle like '0000000070%'")).toStdString(),
+              "0.00/DESCONTO EFETUADO/01/00000001/F01");
     const auto cancela = [&](const QString &numero) {
         return b.appServer().call(QStringLiteral("CancelaLoteFaturamento"), {numero, QStringLiteral("FALSO")});
     };
@@ -674,7 +677,7 @@ TEST_F(GeracaoDeFaturas, aCancelledBatchPutsItsBillsAndDiscountsBackAndIsRefused
     EXPECT_EQ(vinculos(l).toStdString(), "00000001/000000007001/CANCELADO\n00000002/000000007002/CANCELADO");
     EXPECT_EQ(linhas(QStringLiteral("Select Controle, CodigoDeBloqueio from CONHECIMENTOAFATURAR where Controle like '0000000070%' Order By Controle")).toStdString(),
               "000000007001/001\n000000007002/001\n000000007004/001");
-    EXPECT_EQ(linhas(QStringLiteral("Select Saldo, Situacao, Fatura from Desconto")).toStdString(), "25.00/AGUARDANDO FATURAMENTO/");
+    EXPECT_EQ(linhas(QStringLiteral("Select Saldo, Situacao, Fatura from Desconto where Controle like '0000000070%'")).toStdString(), "25.00/AGUARDANDO FATURAMENTO/");
     EXPECT_EQ(texto(QStringLiteral("Select Max(Observacao) from ContaReceberHistorico where Fatura='00000001'")),
               QStringLiteral("FATURA GERADA NO LOTE %1 - Faturamento por Cliente TODAS").arg(l));
     EXPECT_EQ(conta(QStringLiteral("Select Count(*) from ContaReceberHistorico where Fatura='00000001' and Observacao like 'FATURA CANCELADA COM O LOTE%'")), 1);

@@ -364,8 +364,8 @@ TEST_F(ManutencaoDaFatura, anAddedBillGrowsTheLastOpenInstalmentAndTakesItsWaiti
     recusa("AdicionarConhecimentoNaFatura", adiciona("000000008802"), "já esta na Fatura nº F01-00000777");
     recusa("AdicionarConhecimentoNaFatura", adiciona("000000008804"), "o pagador deste frete é  33.445.566/0001-86");
     recusa("AdicionarConhecimentoNaFatura", adiciona("999999999999"), "Conhecimento não Cadastrado!");
-    db->exec(s("Insert into Desconto (FilialLancamento, Controle, DataDoLancamento, ValorDoDesconto, Saldo, Situacao) values "
-               "('01', '000000008803', :D, 5.55, 5.55, 'AGUARDANDO FATURAMENTO')"),
+    db->exec(s("Insert into Desconto (Filial, Lancamento, FilialLancamento, Controle, DataDoLancamento, ValorDoDesconto, Saldo, Situacao) values "
+               "('01', '000000000001', '01', '000000008803', :D, 5.55, 5.55, 'AGUARDANDO FATURAMENTO')"),
              {d("D", Agora.addDays(-2))});
     EXPECT_TRUE(chama("AdicionarConhecimentoNaFatura", adiciona("000000008803")).toBool());
     EXPECT_EQ(lancamentos("002/002").toStdString(), "001 001 100.00/0.00; 002 001 55.55/0.00; 003 002 0.00/5.55");
@@ -373,7 +373,7 @@ TEST_F(ManutencaoDaFatura, anAddedBillGrowsTheLastOpenInstalmentAndTakesItsWaiti
     EXPECT_EQ(faturaEmSi().toStdString(), "valor 255.55 desconto 5.55 refaturado 0.00 ATIVA 61.234.567/0001-17");
     EXPECT_EQ(vinculos().toStdString(), "8801@00000777 FATURADO, 8802@00000777 FATURADO, 8803@00000777 FATURADO");
     EXPECT_EQ(fila().toStdString(), "8804/001,8805/001");
-    EXPECT_EQ(v("Select Situacao || ' ' || Fatura from Desconto where Controle='000000008803'"), s("FATURADO 00000777"));
+    EXPECT_EQ(v("Select Situacao || ' ' || Fatura from Desconto where Controle='000000008803'"), s("DESCONTO EFETUADO 00000777"));
     db->exec(s("Update CONTARECEBER set SituacaoDaFatura='CANCELADA' where Fatura='00000777'"));
     recusa("AdicionarConhecimentoNaFatura", adiciona("000000008804"), "a mesma não esta mais ATIVA");
 }

@@ -89,7 +89,8 @@ TEST(ServidorLauncher, deletingAUserTakesHisAccessRowsAlongButNeverABuiltInLogin
 {
     test::ServerFixture f;
     remote::ConnectionBroker &b = f.broker(Licenca);
-    ASSERT_EQ(conta(f, QStringLiteral("select count(*) from UsuariosAcessos where UserId='0003'")), 1);
+    // his Operacional profile and the demo's commercial one
+    ASSERT_EQ(conta(f, QStringLiteral("select count(*) from UsuariosAcessos where UserId='0003'")), 2);
     EXPECT_TRUE(chama(b, "ExcluiUsuario", {QStringLiteral("0003")}).toBool());
     EXPECT_EQ(conta(f, QStringLiteral("select count(*) from USUARIO where UserId='0003'")), 0);
     EXPECT_EQ(conta(f, QStringLiteral("select count(*) from UsuariosAcessos where UserId='0003'")), 0);
