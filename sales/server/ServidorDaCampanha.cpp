@@ -94,7 +94,8 @@ void semeiaDemonstracao(db::Connection &c)
          {"2782", "0500", "Acerto de Estoque", "001.782", "Form_AcertoSaldo"},
          {"2783", "0500", "Relatório de Movimento de Materias", "001.783", "Form_RelatorioDeMateriais"},
          {"2784", "0500", "Cadastro de Bandeiras", "001.784", "Form_Bandeira"},
-         {"2785", "0500", "Alterar Bandeira de Campanha", "001.785", "Form_AlteraBandeira"}});
+         {"2785", "0500", "Alterar Bandeira de Campanha", "001.785", "Form_AlteraBandeira"},
+         {"2786", "0500", "Emissão de Campanha", "001.786", "Form_CampanhaVRK"}});
     // the brand of the demo campaign's stores and a second one, each with its logo
     struct Marca {
         const char *codigo, *descricao;
@@ -193,6 +194,8 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
     database->addTableRule(sv::regraDasBandeiras());
     database->providers(comercial).add(sv::provedorCampanhaVRK());
     database->addTableRule(sv::regraDaCampanha());
+    database->providers(comercial).add(sv::provedorCampDestinoImp());
+    database->providers(comercial).add(sv::provedorCampanhaProdutosRecebido());
     auto c = database->database().acquire();
     semeiaDemonstracao(*c);
 }
@@ -219,7 +222,7 @@ void semeiaPerfilDaCampanha(appserver::Server &, appserver::DbService *database)
                  "'CAMPANHAS', 'NAO')"),
                {Param{s("P"), perfil}});
     }
-    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785"})
+    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786"})
         c.exec(s("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                  "Select '01', :P, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta from Menu M where M.Id=:Id "
                  "and not exists (Select 1 from PerfisAcessos PA where PA.Filial='01' and PA.CodigoDoPerfil=:P and PA.Id=:Id)"),
