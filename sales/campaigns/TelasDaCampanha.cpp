@@ -1,6 +1,5 @@
 #include "sales/campaigns/TelasDaCampanha.h"
 
-#include "platform/data/ClientDataSet.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "sales/campaigns/AcertoSaldo.h"
 #include "sales/campaigns/AlteraBandeira.h"
@@ -9,9 +8,6 @@
 #include "sales/campaigns/EntradaDeMateriais.h"
 #include "sales/campaigns/ProdutoVRK.h"
 #include "sales/campaigns/RelatorioDeMateriais.h"
-
-#include <QToolBar>
-#include <QToolButton>
 
 namespace cv::sales {
 
@@ -25,23 +21,6 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_Bandeira"), [] { return new TForm_Bandeira; });
     registerScreen(QStringLiteral("TForm_AlteraBandeira"), [] { return new TForm_AlteraBandeira; });
     registerScreen(QStringLiteral("TForm_CampanhaVRK"), [] { return new TForm_CampanhaVRK; });
-}
-
-QToolButton *botaoDaBarra(QToolBar *barra, const char *nome, const char *texto, std::function<void()> acao)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(QString::fromUtf8(texto));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addWidget(b);
-    QObject::connect(b, &QToolButton::clicked, b, std::move(acao));
-    return b;
-}
-
-QString textoDoCampo(const data::ClientDataSet *ds, const char *nome)
-{
-    const data::Field *f = ds && ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(nome)) : nullptr;
-    return f ? f->asString().trimmed() : QString();
 }
 
 } // namespace cv::sales

@@ -196,6 +196,8 @@ db::ProviderDef provedorCampanhaProdutosRecebido()
     def.name = QLatin1String(sql::ProviderCampanhaProdutosRecebido);
     def.sql = QLatin1String(sql::SaldosDaCampanha);
     def.statements = {QLatin1String(sql::RecebidosDaCampanha)};
+    // a campaign without materials gives SQLite no type for the sum
+    def.servedShape = db::servedFields(nullptr, {}, {{"QuantidadeSaida", FieldType::Float}});
     def.readOnly = true;
     return def;
 }

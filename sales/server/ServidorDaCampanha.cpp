@@ -107,6 +107,17 @@ void semeiaDemonstracao(db::Connection &c)
                    {Param{s("C"), QLatin1String(m.codigo)}, Param{s("D"), QLatin1String(m.descricao)},
                     Param{s("L"), sv::logoDeDemonstracao(m.fundo, m.faixa), FieldType::Blob}});
     db::advanceCounter(c, s("Bandeira.CodigoDaBandeira"), 2);
+    // the second brand's three stores, for a campaign entered on the demo
+    struct Loja {
+        const char *cnpj, *numero, *fantasia, *cidade;
+    };
+    for (const Loja &l : {Loja{"52.333.444/0001-42", "0000000211", "SUPERBOM CENTRO", "CAMPINAS"},
+                          Loja{"52.333.444/0002-23", "0000000212", "SUPERBOM TAQUARAL", "CAMPINAS"},
+                          Loja{"52.333.444/0003-04", "0000000213", "SUPERBOM VALINHOS", "VALINHOS"}})
+        db::insertIfMissing(c, s("CLIENTE"), {s("Cnpj")},
+                            {s("Cnpj"), s("RazaoSocial"), s("Fantasia"), s("Cidade"), s("Uf"), s("NumeroDaLoja"), s("CodigoDaBandeira"), s("Ativo")},
+                            {QLatin1String(l.cnpj), s("SUPERBOM SUPERMERCADOS DEMONSTRACAO LTDA"), QLatin1String(l.fantasia), QLatin1String(l.cidade),
+                             s("SP"), QLatin1String(l.numero), s("00002"), s("SIM")});
     // the delivery seed's demo campaign completed and left open: its shipper, its state, and
     // the materials of its two stores
     c.exec(s("Update CampanhaVRK set Cnpj='61.234.567/0001-17', DataDeEmissao=:D, ValorDaCampanha=0, SituacaoDaCampanha='AGUARDANDO IMPRESSAO', "
