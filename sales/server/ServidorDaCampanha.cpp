@@ -111,7 +111,7 @@ void semeiaDemonstracao(db::Connection &c)
     struct Loja {
         const char *cnpj, *numero, *fantasia, *cidade;
     };
-    for (const Loja &l : {Loja{"52.333.444/0001-42", "0000000211", "SUPERBOM CENTRO", "CAMPINAS"},
+    for (const Loja &l : {Loja{"52.333.444/0001-42", "0000000211", "SUPERBOM CAMBUI", "CAMPINAS"},
                           Loja{"52.333.444/0002-23", "0000000212", "SUPERBOM TAQUARAL", "CAMPINAS"},
                           Loja{"52.333.444/0003-04", "0000000213", "SUPERBOM VALINHOS", "VALINHOS"}})
         db::insertIfMissing(c, s("CLIENTE"), {s("Cnpj")},

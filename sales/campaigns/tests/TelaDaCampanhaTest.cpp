@@ -2,10 +2,10 @@
 // shipper, brands, stores by number with the picker, materials typed in turn, the removals and
 // locks, the close for the write-off; its three views; and the store invoice's DANFE.
 #include "delivery/lists/MaisDeUmaLojaRE.h"
-#include "fiscaldocs/nfe/danfe/DanfeNFe.h"
 #include "fiscaldocs/nfe/tests/NFeDeTeste.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -19,6 +19,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -406,37 +407,57 @@ TEST_F(TelaDaCampanha, removalsAskFirstAndFollowTheCampaignsState)
                                               cv8("Não é mais posível excluir Lojas desta Campanha, a mesma já foi gerado e impresso NF-e nº 000009790"),
                                               cv8("Não é mais posível excluir bandeiras desta Campanha, a mesma já foi gerado Nota Fiscal!")}));
 
-    // the store's NF-e: the stored XML, the lot trimmed, branch 01's logo; a broken one gives the message
-    QString lote, xml, logo;
-    tela->mostraDanfe = [&](const QString &l, const QString &x, const QString &g) {
-        lote = l, xml = x, logo = g;
-        fiscal::nfe::PaginasDoDanfe(x, fiscal::nfe::ParametrosDoDanfe({}));
-    };
-    mensagens.clear();
+}
+
+// The store's NF-e through the screen's component: the stored XML laid out with the access key,
+// its bar code and the branch's logo from the installation folder; a broken XML, or one with a
+// DOCTYPE, gives the screen's message.
+TEST_F(TelaDaCampanha, theStoresNFeIsShownWithTheBranchsLogoAndABrokenOneGivesTheMessage)
+{
+    test::TemporaryHome home;
+    QImage logo(80, 40, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(home.path() + cv8("/LogoVRKTransportes.jpg"), "JPG"));
+    db->exec(cv8("Update CampanhaVRK set CampanhaLiberada='SIM', NFGerada='SIM' where CodigoDaCampanha='0000000001'"));
+    db->exec(cv8("Insert into NotaFiscalDeSaida (FilialLancamento, Controle, SerieDaNotaFiscal, NotaFiscal, Emissao, Destinatario, Situacao, "
+                 "FilialVRK, CodigoDaCampanhaVRK, TextoXML, NumeroDoLote) values ('01', '000000009790', 'NF', '000009790', :E, "
+                 "'73.444.555/0001-04', 'NOTA FISCAL IMPRESSA', '01', '0000000001', :X, 'LOTE77')"),
+             {data::Param{cv8("E"), kAgoraDaTela, data::FieldType::DateTime}, data::Param{cv8("X"), test::nfeDeTeste(cv8("3.10"))}});
+    QList<print::PageDocument> vistos;
+    auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) { vistos << d; });
+    auto tela = naCampanhaDaDemo();
+    ASSERT_TRUE(tela->Button_NFe->isEnabled());
     EXPECT_TRUE(tela->VisualizarNFe());
-    EXPECT_EQ(lote, cv8("LOTE77"));
-    EXPECT_EQ(xml, test::nfeDeTeste(cv8("3.10")));
-    EXPECT_EQ(logo, cv8("C:\\Carrovelox 3.0\\LogoVRKTransportes.jpg"));
-    const print::PageDocument danfe = fiscal::nfe::PaginasDoDanfe(xml, fiscal::nfe::ParametrosDoDanfe({}));
-    ASSERT_FALSE(danfe.pages.isEmpty());
-    bool chave = false, barras = false;
-    for (const print::PageItem &i : danfe.pages.first().items) {
+    EXPECT_EQ(tela->logotipoDaNFe(), cv8("C:\\Carrovelox 3.0\\LogoVRKTransportes.jpg"));
+    ASSERT_EQ(vistos.size(), 1);
+    bool chave = false, barras = false, imagem = false;
+    for (const print::PageItem &i : vistos.first().pages.value(0).items) {
         chave = chave || QString(i.text).remove(u' ').contains(test::kChaveNFe);
         barras = barras || (i.kind == print::PageItem::Kind::Code && i.text == test::kChaveNFe);
+        imagem = imagem || (i.kind == print::PageItem::Kind::Image && !i.image.isNull());
     }
     EXPECT_TRUE(chave);
     EXPECT_TRUE(barras);
+    EXPECT_TRUE(imagem);
+    EXPECT_EQ(mensagens.texts(), QStringList{});
+
     for (const char *quebrado : {"<NFe><infNFe>", "<!DOCTYPE NFe [<!ENTITY x \"y\">]><NFe/>"}) {
         SCOPED_TRACE(quebrado);
         db->exec(cv8("Update NotaFiscalDeSaida set TextoXML=:X where Controle='000000009790'"), {data::Param{cv8("X"), cv8(quebrado)}});
         tela = naCampanhaDaDemo();
         mensagens.clear();
-        EXPECT_FALSE(tela->VisualizarNFe());   // the component's own view, which refuses it
+        EXPECT_FALSE(tela->VisualizarNFe());
         EXPECT_EQ(mensagens.texts(), QStringList{cv8("Houve um erro ao tentar visualizar a NF-e!")});
     }
+    print::setPagePreviewHook(antes);
+    EXPECT_EQ(vistos.size(), 1);
+    // branch 02 has a logo of its own; a branch without one keeps the component's
     shell::Config().Filial = cv8("02");
-    EXPECT_FALSE(tela->VisualizarNFe());
+    tela->VisualizarNFe();
     EXPECT_EQ(tela->logotipoDaNFe(), cv8("C:\\Carrovelox 3.0\\LogoVRKLogistica.jpg"));
+    shell::Config().Filial = cv8("03");
+    tela->VisualizarNFe();
+    EXPECT_EQ(tela->logotipoDaNFe(), QString());
 }
 
 TEST_F(TelaDaCampanha, theDemoCampaignClosesForTheWriteOffUnlessItsDocumentIsPrinted)
