@@ -632,10 +632,15 @@ void TForm_CampanhaVRK::campanhaMudou()
     // the provisional number is the workstation's: the server's comes on storing
     DBEdit_CodigoDaCampanha->setVisible(!inserindo);
     Label_Pedido->setVisible(!inserindo);
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit_Remetente, DBMemo_Observacao})
-        w->setEnabled(inserindo);
+    // the data controls take their state from their fields whenever they refresh
+    const bool travada = liberada || campanha("NFGerada") == QLatin1String("SIM");
+    for (const auto &[nome, soLeitura] : {std::pair{"Observacao", !inserindo}, std::pair{"DescricaoDaCampanha", travada},
+                                          std::pair{"TipoDeCampanha", travada}})
+        if (data::Field *f = ativa ? ds->findField(QLatin1String(nome)) : nullptr)
+            f->setReadOnly(soLeitura);
+    Edit_Remetente->setEnabled(inserindo);
     for (QWidget *w : std::initializer_list<QWidget *>{DBEdit_Descricao, DBComboBox_Tipo})
-        w->setEnabled(ativa && !liberada);
+        w->setEnabled(ativa && !travada);
     ToolButton_FecharCampanha->setEnabled(navegando && campanha("Avulso") == QLatin1String("NAO") && !liberada);
     Button_VisualizarLojas->setEnabled(navegando);
     Button_Conferencia->setEnabled(navegando);
@@ -650,8 +655,6 @@ void TForm_CampanhaVRK::bandeiraMudou()
     const bool ativa = ClientDataSet_CampanhaVRK->active() && !ClientDataSet_CampanhaVRK->isEmpty();
     for (QWidget *w : std::initializer_list<QWidget *>{Button_NovaBandeira, ComboBox_Bandeiras, Button_ExcluiBandeira})
         w->setEnabled(ativa && !m_tudoTravado && !liberada);
-    if (m_tudoTravado)
-        DBEdit_Descricao->setEnabled(false), DBComboBox_Tipo->setEnabled(false);
     lojaMudou();
 }
 

@@ -516,6 +516,8 @@ TEST_F(TelaDaCampanha, theStoreViewLeavesTheEntryOnTheStoreItClosedOn)
     // a third store, so the view's third row is one the entry is not on
     tela->Edit_NumeroDaLoja->setText(cv8("302"));
     ASSERT_TRUE(tela->LojaSaiu());
+    // the remarks are typed only into a new campaign, also once the controls refreshed
+    EXPECT_TRUE(tela->DBMemo_Observacao->isReadOnly());
     tela->ClientDataSet_CampanhaDestino->first();
     ASSERT_EQ(tela->ClientDataSet_CampanhaDestino->recordCount(), 3);
     QString titulo;
