@@ -17,4 +17,14 @@ bool mostraColunaDaLoja(const QString &n)
     return t == QLatin1String("VRK TRANSPORTES") || t == QLatin1String("QARMELLO");
 }
 
+QString logotipoDaNFeDaCampanha(const QString &filial)
+{
+    const QString f = filial.trimmed();
+    if (f == QLatin1String("01"))
+        return QStringLiteral("C:\\Carrovelox 3.0\\LogoVRKTransportes.jpg");
+    if (f == QLatin1String("02"))
+        return QStringLiteral("C:\\Carrovelox 3.0\\LogoVRKLogistica.jpg");
+    return {};
+}
+
 } // namespace cv::sales::instalacao

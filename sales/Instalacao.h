@@ -10,5 +10,8 @@ namespace cv::sales::instalacao {
 bool pesquisaPorNumeroDaLoja(const QString &nomeFantasia);
 // The seller screen's client grid shows the store number ("Loja").
 bool mostraColunaDaLoja(const QString &nomeFantasia);
+// The DANFE issuer logo of a campaign store's invoice for the session's branch, in the
+// installation folder; empty for a branch without its own, which keeps the component's.
+QString logotipoDaNFeDaCampanha(const QString &filial);
 
 } // namespace cv::sales::instalacao

@@ -10,6 +10,8 @@
 #include "sales/campaigns/AcertoSaldo.h"
 #include "sales/campaigns/AlteraBandeira.h"
 #include "sales/campaigns/Bandeira.h"
+#include "sales/campaigns/CampanhaVRK.h"
+#include "sales/campaigns/VisoesDaCampanha.h"
 #include "sales/campaigns/EntradaDeMateriais.h"
 #include "sales/campaigns/ProdutoVRK.h"
 #include "sales/campaigns/RelatorioDeMateriais.h"
@@ -18,6 +20,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QComboBox>
+#include <QToolButton>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QImage>
@@ -121,5 +124,70 @@ TEST(MateriaisDaDemo, theBrandsAreListedWithTheirLogosAndTheDemoCampaignMovesToA
                   .toString()
                   .trimmed(),
               QStringLiteral("SUPERBOM"));
+    area.closeAllSubWindows();
+}
+
+// The demo campaign from its "Comercial" row: it opens with its stores and totals, a store of the
+// second brand is added by its number with a material, the balance view shows what it takes, and
+// closing it for the write-off lowers the balances.
+TEST(MateriaisDaDemo, theDemoCampaignTakesAStoreOfTheSecondBrandAndClosesForTheWriteOff)
+{
+    test::TemporaryHome home;
+    test::ServerFixture f;
+    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(QDate::currentDate(), QTime(9, 30)));
+    QStringList notas;
+    ui::ScopedModalRunner modal([&](QDialog &d) {
+        if (auto *saldo = dynamic_cast<sales::TForm_DisponibilidadeDeSaldo *>(&d)) {
+            data::ClientDataSet *s = saldo->ClientDataSet_Saldos;
+            for (int i = 0; i < s->recordCount(); ++i)
+                notas << s->valueAt(i, s->fieldByName(QStringLiteral("CodigoDoProduto"))).toString().trimmed() + u'|' +
+                             QString::number(s->valueAt(i, s->fieldByName(QStringLiteral("QuantidadeSaida"))).toDouble());
+            notas << QString::number(!saldo->Label_Obs1->isHidden());
+        }
+        return 0;
+    });
+    ui::RecordingMessageSink sink;
+    sink.defaultAnswer = ui::MessageResult::Yes;
+    auto db = f.connection();
+    auto saldo = [&](const char *codigo) {
+        return db->scalar(QStringLiteral("Select Saldo from ProdutoVRK where Filial='01' and CodigoDoProduto=:C"),
+                          {data::Param{QStringLiteral("C"), QLatin1String(codigo)}})
+            .toDouble();
+    };
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    auto *campanha = qobject_cast<sales::TForm_CampanhaVRK *>(test::abrePeloMenu(despacho, f, "Form_CampanhaVRK"));
+    ASSERT_NE(campanha, nullptr);
+    campanha->ComboBox_Consulta->setCurrentIndex(4);   // "Campanhas Abertas"
+    ASSERT_EQ(campanha->ClientDataSet_CampanhaVRK->recordCount(), 1);
+    EXPECT_EQ(campanha->ClientDataSet_CampanhaDestino->recordCount(), 2);
+    EXPECT_EQ(campanha->totalGeral(), 282);
+
+    campanha->NovaBandeira();
+    campanha->BandeiraEscolhida(campanha->ComboBox_Bandeiras->findText(QStringLiteral("SUPERBOM")));
+    campanha->Edit_NumeroDaLoja->setText(QStringLiteral("212"));
+    ASSERT_TRUE(campanha->LojaSaiu());
+    campanha->Edit_Produto->setText(QStringLiteral("9704"));
+    ASSERT_TRUE(campanha->ProdutoSaiu());
+    campanha->Edit_Quantidade->setText(QStringLiteral("6"));
+    ASSERT_TRUE(campanha->QuantidadeSaiu());
+    EXPECT_EQ(sink.texts(), QStringList{});
+    EXPECT_EQ(campanha->totalGeral(), 288);
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Fantasia from CampanhaDestino where CodigoDaCampanha='0000000001' and CodigoDaBandeira='00002'"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("SUPERBOM TAQUARAL"));
+
+    campanha->ToolButton_Disponibilidade->click();
+    EXPECT_EQ(notas, (QStringList{QStringLiteral("009701|250"), QStringLiteral("009702|12"), QStringLiteral("009703|20"), QStringLiteral("009704|6"),
+                                  QStringLiteral("1")}));
+    const double antes = saldo("009701");
+    campanha->FecharCampanha();
+    EXPECT_EQ(sink.texts().value(1), QStringLiteral("Campanha Baixada com Sucesso!"));
+    EXPECT_EQ(saldo("009701"), antes - 250);
+    EXPECT_EQ(saldo("009704"), 54);
     area.closeAllSubWindows();
 }

@@ -152,6 +152,60 @@ inline constexpr auto TotaisDaCampanha =
 // lowers a balance only while it covers the quantity, so two releases at once never take it below 0
 inline constexpr auto BaixaSaldo =
     "Update ProdutoVRK set Saldo=Saldo-:Quantidade where Filial=:Filial and CodigoDoProduto=:CodigoDoProduto and Saldo>=:Quantidade";
+// ---- the campaign entry's look-ups (generic provider, commercial server); stores in CNPJ order,
+// so "the first row" the activity check looks at is the same on both engines
+inline constexpr auto RemetentesPorNome =
+    "Select Cnpj, RazaoSocial, Ativo from CLIENTE where RazaoSocial Like :RazaSocial ESCAPE '\\' Order by RazaoSocial, Cnpj";
+inline constexpr auto RemetentePorCnpj = "Select Cnpj, RazaoSocial, Ativo from CLIENTE where Cnpj=:Cnpj";
+inline constexpr auto LojasDoNumeroNaBandeira =
+    "Select Cnpj, RazaoSocial, Fantasia, Ativo from CLIENTE where NumeroDaLoja=:NumeroDaLoja and CodigoDaBandeira=:CodigoDaBandeira Order by Cnpj";
+inline constexpr auto LojasDoNumero = "Select Cnpj, RazaoSocial, Fantasia, Ativo from CLIENTE where NumeroDaLoja=:NumeroDaLoja Order by Cnpj";
+inline constexpr auto LojasComOMesmoNumero =
+    "Select Cnpj,Fantasia,RazaoSocial,Cidade,Uf,Ativo from Cliente where NumeroDaLoja=:NumeroDaLoja Order by Cnpj";
+inline constexpr auto TotaisDaCampanhaNaTela =
+    "Select Sum(Quantidade) TotalGeral, Count(*) ItensGeral from CampanhaProdutos where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto NotaImpressaDaLojaNaTela =
+    "Select SerieDaNotaFiscal,NotaFiscal,Emissao,TextoXML,NumeroDoLote from NotaFiscalDeSaida where FilialVRK=:FilialVRK and "
+    "CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK and Destinatario=:Destinatario and FilialLancamento=:FilialLancamento and Situacao=:Situacao "
+    "and SerieDaNotaFiscal=:SerieDaNotaFiscal";
+inline constexpr auto CampanhaAvulsaOuLiberada =
+    "Select CampanhaLiberada, Avulso from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+
+// ---- the entry's views (commercial server): a brand's stores with their materials nested, in
+// one of three orders each a statement of its own, and the campaign's balance list
+inline constexpr auto ProviderCampDestinoImp = "DataSetProvider_CampDestinoImp";
+inline constexpr auto NivelDosProdutosImp = "SQLDataSet_CampanhaProdImp";
+inline constexpr auto ProviderCampanhaProdutosRecebido = "DataSetProvider_CampanhaProdutosRecebido";
+#define CV_LOJAS_IMP                                                                                                                   \
+    "Select Cli.NumeroDoRoteiro,Cam.DescricaoDaCampanha,Cam.DataDeEmissao,B.Descricao,Des.Filial,Des.CodigoDaCampanha,"              \
+    "Des.CodigoDaBandeira,Des.CnpjDestinatario,Des.Ordem,Des.DataDeEntrega,Des.HoraDeEntrega,Des.Recebedor,Des.Cargo,"                \
+    "Des.ComprovanteEntregue,Cli.Fantasia, Cli.TipoDeEndereco, Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,"          \
+    "Cli.NumeroDaLoja from CampanhaBandeira Ban left join CampanhaDestino Des on (Ban.Filial=Des.Filial and "                          \
+    "Ban.CodigoDaCampanha=Des.CodigoDaCampanha and Des.CodigoDaBandeira=Ban.CodigoDaBandeira) left join Cliente Cli on "              \
+    "(Des.CnpjDestinatario=Cli.Cnpj) left join CampanhaVRK Cam on (Cam.Filial=Des.Filial and Cam.CodigoDaCampanha=Des.CodigoDaCampanha) " \
+    "left join Bandeira B on (Ban.CodigoDaBandeira=B.CodigoDaBandeira) where Cam.Filial=:Filial and Cam.CodigoDaCampanha=:CodigoDaCampanha " \
+    "and Ban.CodigoDaBandeira=:CodigoDaBandeira "
+inline constexpr auto LojasImpNenhuma = CV_LOJAS_IMP "and Ban.Filial is Null";
+inline constexpr auto LojasImpPorDigitacao = CV_LOJAS_IMP " Order by Des.Ordem ";
+inline constexpr auto LojasImpPorNome = CV_LOJAS_IMP " Order by Cli.Fantasia ";
+inline constexpr auto LojasImpPorNumero = CV_LOJAS_IMP " Order by Cli.NumeroDaLoja ";
+#undef CV_LOJAS_IMP
+inline constexpr auto ProdutosImpDaLoja =
+    "Select CP.Filial, CP.CodigoDaCampanha, CP.CodigoDaBandeira, CP.CnpjDestinatario, CP.Sequencia, CP.CodigoDoProduto, P.DescricaoDoProduto, "
+    "CP.Quantidade from CampanhaProdutos CP left join ProdutoVRK P on (CP.Filial=P.Filial and CP.CodigoDoProduto=P.CodigoDoProduto) where "
+    "CP.Filial=:Filial and CP.CodigoDaCampanha=:CodigoDaCampanha and CP.CodigoDaBandeira=:CodigoDaBandeira and "
+    "CP.CnpjDestinatario=:CnpjDestinatario Order by CP.Sequencia";
+// one row per material of the campaign: what the campaign takes of it and its balance now
+inline constexpr auto SaldosDaCampanha =
+    "Select Distinct C.Filial, C.CodigoDaCampanha,P.CodigoDoProduto, P.Saldo,C.DescricaoDaCampanha, P.DescricaoDoProduto, "
+    "sum(CP.Quantidade) QuantidadeSaida from CampanhaVRK C left join CampanhaProdutos CP on (C.Filial=CP.Filial and "
+    "C.CodigoDaCampanha=CP.CodigoDaCampanha) left join ProdutoVRK P on (CP.Filial=P.Filial and CP.CodigoDoProduto=P.CodigoDoProduto) "
+    "where CP.Filial=:Filial and CP.CodigoDaCampanha=:CodigoDaCampanha group by C.Filial, C.CodigoDaCampanha,P.CodigoDoProduto,P.Saldo,"
+    "C.DescricaoDaCampanha, P.DescricaoDoProduto Order by P.CodigoDoProduto";
+// the materials received for a campaign (written by the delivery's return)
+inline constexpr auto RecebidosDaCampanha =
+    "Select * from CampanhaProdutosRecebido where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha Order by CodigoDoProduto";
+
 inline constexpr auto MarcaCampanhaLiberada =
     "Update CampanhaVRK set CampanhaLiberada='SIM' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 

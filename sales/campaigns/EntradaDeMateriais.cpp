@@ -8,6 +8,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "sales/campaigns/ApoioDasTelas.h"
 #include "sales/campaigns/Consultas.h"
 #include "sales/campaigns/MaterialDigitado.h"
 #include "sales/campaigns/Textos.h"
@@ -43,11 +44,7 @@ namespace sql = consultas;
 namespace {
 
 QString tick(int largura) { return QString::number(QDateTime::currentMSecsSinceEpoch()).right(largura); }
-QString campo(ClientDataSet *ds, const char *nome)
-{
-    const data::Field *f = ds && ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(nome)) : nullptr;
-    return f ? f->asString().trimmed() : QString();
-}
+QString campo(ClientDataSet *ds, const char *nome) { return textoDoCampo(ds, nome); }
 const QString kLinhaDoSaldo = QString::fromUtf8("A Entrada já foi Confirmada e adicionada ao Saldo dos produtos...");
 
 // The quantity as typed on a Brazilian workstation ("1.250,5"); false when it is no number.
@@ -67,13 +64,7 @@ bool quantidadeDigitada(const QString &texto, double &valor)
 
 QToolButton *botao(QToolBar *barra, const char *nome, const char *texto, std::function<void()> acao)
 {
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(QString::fromUtf8(texto));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addWidget(b);
-    QObject::connect(b, &QToolButton::clicked, b, std::move(acao));
-    return b;
+    return botaoDaBarra(barra, nome, texto, std::move(acao));
 }
 
 } // namespace

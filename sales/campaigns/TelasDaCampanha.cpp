@@ -4,6 +4,7 @@
 #include "sales/campaigns/AcertoSaldo.h"
 #include "sales/campaigns/AlteraBandeira.h"
 #include "sales/campaigns/Bandeira.h"
+#include "sales/campaigns/CampanhaVRK.h"
 #include "sales/campaigns/EntradaDeMateriais.h"
 #include "sales/campaigns/ProdutoVRK.h"
 #include "sales/campaigns/RelatorioDeMateriais.h"
@@ -19,6 +20,7 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_RelatorioDeMateriais"), [] { return new TForm_RelatorioDeMateriais; });
     registerScreen(QStringLiteral("TForm_Bandeira"), [] { return new TForm_Bandeira; });
     registerScreen(QStringLiteral("TForm_AlteraBandeira"), [] { return new TForm_AlteraBandeira; });
+    registerScreen(QStringLiteral("TForm_CampanhaVRK"), [] { return new TForm_CampanhaVRK; });
 }
 
 } // namespace cv::sales

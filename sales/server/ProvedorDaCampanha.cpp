@@ -174,4 +174,32 @@ db::TableRule regraDaCampanha()
     return regra;
 }
 
+db::ProviderDef provedorCampDestinoImp()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(sql::ProviderCampDestinoImp);
+    def.sql = QLatin1String(sql::LojasImpNenhuma);
+    // the three orders are three statements: the screen names one, nothing it sends is spliced
+    def.statements = {QLatin1String(sql::LojasImpPorDigitacao), QLatin1String(sql::LojasImpPorNome), QLatin1String(sql::LojasImpPorNumero)};
+    const QList<db::DetailDef::Link> daLoja{{pc("Filial"), pc("Filial")},
+                                            {pc("CodigoDaCampanha"), pc("CodigoDaCampanha")},
+                                            {pc("CodigoDaBandeira"), pc("CodigoDaBandeira")},
+                                            {pc("CnpjDestinatario"), pc("CnpjDestinatario")}};
+    def.details = {db::DetailDef{QLatin1String(sql::NivelDosProdutosImp), QLatin1String(sql::ProdutosImpDaLoja), daLoja, {}}};
+    def.readOnly = true;
+    return def;
+}
+
+db::ProviderDef provedorCampanhaProdutosRecebido()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(sql::ProviderCampanhaProdutosRecebido);
+    def.sql = QLatin1String(sql::SaldosDaCampanha);
+    def.statements = {QLatin1String(sql::RecebidosDaCampanha)};
+    // a campaign without materials gives SQLite no type for the sum
+    def.servedShape = db::servedFields(nullptr, {}, {{"QuantidadeSaida", FieldType::Float}});
+    def.readOnly = true;
+    return def;
+}
+
 } // namespace cv::sales::server

@@ -18,5 +18,10 @@ namespace cv::sales::server {
 
 db::ProviderDef provedorCampanhaVRK();
 db::TableRule regraDaCampanha();
+// The entry's views, read only: DataSetProvider_CampDestinoImp (a brand's stores with their
+// materials nested, in the order the statement named) and
+// DataSetProvider_CampanhaProdutosRecebido (the campaign's balance list and its received materials).
+db::ProviderDef provedorCampDestinoImp();
+db::ProviderDef provedorCampanhaProdutosRecebido();
 
 } // namespace cv::sales::server

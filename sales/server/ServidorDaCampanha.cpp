@@ -94,7 +94,8 @@ void semeiaDemonstracao(db::Connection &c)
          {"2782", "0500", "Acerto de Estoque", "001.782", "Form_AcertoSaldo"},
          {"2783", "0500", "Relatório de Movimento de Materias", "001.783", "Form_RelatorioDeMateriais"},
          {"2784", "0500", "Cadastro de Bandeiras", "001.784", "Form_Bandeira"},
-         {"2785", "0500", "Alterar Bandeira de Campanha", "001.785", "Form_AlteraBandeira"}});
+         {"2785", "0500", "Alterar Bandeira de Campanha", "001.785", "Form_AlteraBandeira"},
+         {"2786", "0500", "Emissão de Campanha", "001.786", "Form_CampanhaVRK"}});
     // the brand of the demo campaign's stores and a second one, each with its logo
     struct Marca {
         const char *codigo, *descricao;
@@ -106,6 +107,17 @@ void semeiaDemonstracao(db::Connection &c)
                    {Param{s("C"), QLatin1String(m.codigo)}, Param{s("D"), QLatin1String(m.descricao)},
                     Param{s("L"), sv::logoDeDemonstracao(m.fundo, m.faixa), FieldType::Blob}});
     db::advanceCounter(c, s("Bandeira.CodigoDaBandeira"), 2);
+    // the second brand's three stores, for a campaign entered on the demo
+    struct Loja {
+        const char *cnpj, *numero, *fantasia, *cidade;
+    };
+    for (const Loja &l : {Loja{"52.333.444/0001-42", "0000000211", "SUPERBOM CAMBUI", "CAMPINAS"},
+                          Loja{"52.333.444/0002-23", "0000000212", "SUPERBOM TAQUARAL", "CAMPINAS"},
+                          Loja{"52.333.444/0003-04", "0000000213", "SUPERBOM VALINHOS", "VALINHOS"}})
+        db::insertIfMissing(c, s("CLIENTE"), {s("Cnpj")},
+                            {s("Cnpj"), s("RazaoSocial"), s("Fantasia"), s("Cidade"), s("Uf"), s("NumeroDaLoja"), s("CodigoDaBandeira"), s("Ativo")},
+                            {QLatin1String(l.cnpj), s("SUPERBOM SUPERMERCADOS DEMONSTRACAO LTDA"), QLatin1String(l.fantasia), QLatin1String(l.cidade),
+                             s("SP"), QLatin1String(l.numero), s("00002"), s("SIM")});
     // the delivery seed's demo campaign completed and left open: its shipper, its state, and
     // the materials of its two stores
     c.exec(s("Update CampanhaVRK set Cnpj='61.234.567/0001-17', DataDeEmissao=:D, ValorDaCampanha=0, SituacaoDaCampanha='AGUARDANDO IMPRESSAO', "
@@ -193,6 +205,8 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
     database->addTableRule(sv::regraDasBandeiras());
     database->providers(comercial).add(sv::provedorCampanhaVRK());
     database->addTableRule(sv::regraDaCampanha());
+    database->providers(comercial).add(sv::provedorCampDestinoImp());
+    database->providers(comercial).add(sv::provedorCampanhaProdutosRecebido());
     auto c = database->database().acquire();
     semeiaDemonstracao(*c);
 }
@@ -219,7 +233,7 @@ void semeiaPerfilDaCampanha(appserver::Server &, appserver::DbService *database)
                  "'CAMPANHAS', 'NAO')"),
                {Param{s("P"), perfil}});
     }
-    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785"})
+    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786"})
         c.exec(s("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                  "Select '01', :P, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta from Menu M where M.Id=:Id "
                  "and not exists (Select 1 from PerfisAcessos PA where PA.Filial='01' and PA.CodigoDoPerfil=:P and PA.Id=:Id)"),

@@ -247,9 +247,9 @@ TEST(ConsultasDemo, clientsAndStreetsOnlyOnTheDemoCompanysDatabase)
     EXPECT_GT(conta(vazio, "CIDADE"), 20);
 
     test::ServerFixture demo;
-    // with the delivery-efficiency and proof-of-delivery shippers, the accounting files' four and
-    // the loads' partner carrier
-    EXPECT_EQ(conta(demo, "CLIENTE"), 17);
+    // with the delivery-efficiency and proof-of-delivery shippers, the accounting files' four, the
+    // loads' partner carrier and the campaigns' second brand's three stores
+    EXPECT_EQ(conta(demo, "CLIENTE"), 20);
     EXPECT_EQ(conta(demo, "LOGRADOURO"), 22);
 }
 
