@@ -31,7 +31,7 @@
 
 namespace cv::sales {
 
-namespace sql = descontos;
+namespace doDesconto = descontos;
 namespace st = cv::billing::desconto;
 using data::ClientDataSet;
 using data::Param;
@@ -52,13 +52,13 @@ QLineEdit *mostrador(QWidget *pai, const char *nome)
 ui::RegisterConfig configuracaoDescontos(bool autorizacao, remote::ConnectionBroker *comercial)
 {
     ui::RegisterConfig c;
-    c.objectName = l1(autorizacao ? sql::TelaAutorizar : sql::TelaCadastro);
+    c.objectName = l1(autorizacao ? doDesconto::TelaAutorizar : doDesconto::TelaCadastro);
     c.caption = l1("Cadastro de Descontos");
     c.dataSet = new ClientDataSet;
     c.dataSet->setObjectName(l1("ClientDataSet_CadastroDesconto"));
     c.connection = comercial;
-    c.provider = l1(sql::ProviderCadastroDesconto);
-    c.commandText = l1(sql::DescontosNaSituacao);
+    c.provider = l1(doDesconto::ProviderCadastroDesconto);
+    c.commandText = l1(doDesconto::DescontosNaSituacao);
     c.captions.cadastro = t("Manutenção");
     c.deleteQuestion = l1("Deseja excluir este Banco ?");
     c.waitMessage = l1("Aguarde! Pesquisando Bancos");
@@ -118,7 +118,7 @@ TelaDeDescontos::TelaDeDescontos(bool autorizacao, remote::ConnectionBroker *com
     }
     ClientDataSet_Historico = new ClientDataSet(this);
     ClientDataSet_Historico->setObjectName(l1("ClientDataSet_Historico"));
-    ClientDataSet_Historico->setDataSetField(ClientDataSet_CadastroDesconto, l1(sql::NivelDoHistorico));
+    ClientDataSet_Historico->setDataSetField(ClientDataSet_CadastroDesconto, l1(doDesconto::NivelDoHistorico));
     // the line after the discount's last one; the server numbers it again when it is stored
     ClientDataSet_Historico->onNewRecord = [this](ClientDataSet &h) {
         QString ultima = l1("000");
@@ -180,7 +180,7 @@ void TelaDeDescontos::mostraDocumentos()
     if (!d->active() || d->isEmpty())
         return;
     const data::Params k{Param{l1("P0"), d->fieldByName(l1("FilialLancamento"))->value()}, Param{l1("P1"), d->fieldByName(l1("Controle"))->value()}};
-    const data::DataPacket cnh = registers::consulta(m_licenca, l1(sql::ConhecimentoMostrado), k);
+    const data::DataPacket cnh = registers::consulta(m_licenca, l1(doDesconto::ConhecimentoMostrado), k);
     if (!cnh.rows.isEmpty()) {
         const data::Row &r = cnh.rows.first();
         m_temConhecimento = true;
@@ -190,13 +190,13 @@ void TelaDeDescontos::mostraDocumentos()
         Edit_NumeroDoConhecimento->setText(tx(r.value(3)));
         Edit_Emissao->setText(r.value(4).toDate().toString(l1("dd/MM/yyyy")));
     }
-    const data::DataPacket fat = registers::consulta(m_licenca, l1(sql::FaturaMostrada), k);
+    const data::DataPacket fat = registers::consulta(m_licenca, l1(doDesconto::FaturaMostrada), k);
     if (!fat.rows.isEmpty()) {
         Edit_EmpresaSerie->setText(tx(fat.rows.first().value(0)) + u' ' + tx(fat.rows.first().value(1)));
         Edit_Fatura->setText(tx(fat.rows.first().value(2)));
     }
     const data::DataPacket cli =
-        registers::consulta(m_licenca, l1(sql::NomeDoCliente), {Param{l1("Cnpj"), d->fieldByName(l1("Cnpj"))->value()}});
+        registers::consulta(m_licenca, l1(doDesconto::NomeDoCliente), {Param{l1("Cnpj"), d->fieldByName(l1("Cnpj"))->value()}});
     if (!cli.rows.isEmpty())
         Edit_Cliente->setText(tx(cli.rows.first().value(0)));
 }
@@ -222,7 +222,7 @@ void TelaDeDescontos::escolheCliente(const QString &cnpj, const QString &filialL
     d->fieldByName(l1("Controle"))->setValue(controle.isEmpty() ? QVariant() : QVariant(controle));
     d->fieldByName(l1("Cnpj"))->setValue(cnpj);
     d->fieldByName(l1("SolicitadoPor"))->setValue(shell::Config().Login);
-    d->fieldByName(l1("TipoDeDesconto"))->setValue(l1(sql::TipoPadrao));
+    d->fieldByName(l1("TipoDeDesconto"))->setValue(l1(doDesconto::TipoPadrao));
     d->fieldByName(l1("Situacao"))->setValue(l1(st::AguardandoAutorizacao));
     mostraDocumentos();
     if (QWidget *valor = control(l1("ValorDoDesconto")))
@@ -233,7 +233,7 @@ void TelaDeDescontos::BitBtn_OkClick()
 {
     Edit_Conhecimento->setText(numeroDoConhecimento(Edit_Conhecimento->text()));
     const data::DataPacket k = registers::consulta(
-        m_licenca, l1(sql::ConhecimentoDoDesconto),
+        m_licenca, l1(doDesconto::ConhecimentoDoDesconto),
         {Param{l1("P0"), Edit_Filial->text().trimmed()}, Param{l1("P1"), Edit_Serie->text().trimmed()}, Param{l1("P2"), Edit_Conhecimento->text().trimmed()}});
     if (k.rows.isEmpty()) {
         ui::showMessage(t("Conhecimento não Encontrado"));
@@ -242,7 +242,7 @@ void TelaDeDescontos::BitBtn_OkClick()
     }
     const data::Row &r = k.rows.first();
     const data::Params chave{Param{l1("FilialLancamento"), r.value(0)}, Param{l1("Controle"), r.value(1)}};
-    const data::DataPacket fat = registers::consulta(m_licenca, l1(sql::FaturaDoConhecimento), chave);
+    const data::DataPacket fat = registers::consulta(m_licenca, l1(doDesconto::FaturaDoConhecimento), chave);
     if (!fat.rows.isEmpty()) {
         const data::Row &f = fat.rows.first();
         ui::showMessage(t("Conhecimento já esta Faturado na Fatura nº ") + tx(f.value(0)) + u'-' + tx(f.value(1)) + u'-' + tx(f.value(2)));
@@ -250,7 +250,7 @@ void TelaDeDescontos::BitBtn_OkClick()
         return;
     }
     const data::DataPacket total =
-        registers::consulta(m_licenca, l1(sql::TotalDeDescontos), chave + data::Params{Param{l1("Situacao"), l1(st::NaoAutorizado)}});
+        registers::consulta(m_licenca, l1(doDesconto::TotalDeDescontos), chave + data::Params{Param{l1("Situacao"), l1(st::NaoAutorizado)}});
     m_totalDeDescontos = total.rows.isEmpty() ? 0 : total.rows.first().value(0).toDouble();
     Edit_TotalDescontos->setText(text::formatFloat(u"###,##0.00", m_totalDeDescontos));
     if (m_totalDeDescontos > 0)
@@ -425,13 +425,13 @@ TForm_TipoDeDescontos::TForm_TipoDeDescontos(remote::ConnectionBroker *comercial
     : RegisterScreen(
           [&] {
               ui::RegisterConfig c;
-              c.objectName = l1(sql::TelaTipos);
+              c.objectName = l1(doDesconto::TelaTipos);
               c.caption = l1("Cadastro de Tipos de Desconto");
               c.dataSet = new ClientDataSet;
               c.dataSet->setObjectName(l1("ClientDataSet_Tipo"));
               c.connection = registers::conexao(comercial, registers::Servidor::Comercial);
-              c.provider = l1(sql::ProviderTipoDeDesconto);
-              c.commandText = l1(sql::TiposDeDesconto);
+              c.provider = l1(doDesconto::ProviderTipoDeDesconto);
+              c.commandText = l1(doDesconto::TiposDeDesconto);
               c.captions.cadastro = t("Manutenção");
               c.deleteQuestion = l1("Deseja excluir este Portador ?");
               c.waitMessage = l1("Aguarde! Pesquisando Portadores");
@@ -449,7 +449,7 @@ TForm_TipoDeDescontos::TForm_TipoDeDescontos(remote::ConnectionBroker *comercial
     };
     // the code shown until the server numbers it: after the highest, never among the system's
     connect(this, &RegisterScreen::afterNew, this, [this] {
-        const data::DataPacket m = registers::consulta(config().connection, l1(sql::MaiorTipo));
+        const data::DataPacket m = registers::consulta(config().connection, l1(doDesconto::MaiorTipo));
         const QString maior = m.rows.isEmpty() ? QString() : tx(m.rows.first().value(0));
         ClientDataSet_Tipo->fieldByName(l1("Tipo"))->setValue(
             maior.isEmpty() || maior < QLatin1String("050") ? l1("051") : shell::IncrementaComZeros(maior, 1, 3));

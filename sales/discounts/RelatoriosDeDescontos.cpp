@@ -28,7 +28,7 @@ namespace cv::sales {
 
 namespace {
 
-namespace sql = descontos;
+namespace doDesconto = descontos;
 QString rd(const char *t) { return QString::fromUtf8(t); }
 QString txd(const QVariant &v) { return v.toString().trimmed(); }
 const QString kMascara = QStringLiteral("#,##0.00");
@@ -239,14 +239,14 @@ print::PageDocument paginasDosDescontosEmConhecimentos(const QList<DescontoNoCon
 }
 
 TForm_RelatorioDeDescontosAAutorizar::TForm_RelatorioDeDescontosAAutorizar(remote::ConnectionBroker *licenca, QWidget *parent)
-    : TelaDeRelatorio(rd(sql::TelaDescontosAAutorizar), rd("Relatório de Descontos à Autorizar"), parent, {rd("Ajuda")}),
+    : TelaDeRelatorio(rd(doDesconto::TelaDescontosAAutorizar), rd("Relatório de Descontos à Autorizar"), parent, {rd("Ajuda")}),
       m_licenca(registers::conexao(licenca, registers::Servidor::Licenca))
 {
 }
 
 std::optional<print::PageDocument> TForm_RelatorioDeDescontosAAutorizar::MontaRelatorio()
 {
-    const data::DataPacket p = registers::consulta(m_licenca, rd(sql::DescontosAAutorizar),
+    const data::DataPacket p = registers::consulta(m_licenca, rd(doDesconto::DescontosAAutorizar),
                                                    {data::Param{rd("Situacao"), rd(cv::billing::desconto::AguardandoAutorizacao)}});
     if (p.rows.isEmpty()) {
         semResultado(rd(MsgSemDescontosAAutorizar));
@@ -260,7 +260,7 @@ std::optional<print::PageDocument> TForm_RelatorioDeDescontosAAutorizar::MontaRe
 }
 
 TForm_DescontosNoPeriodo::TForm_DescontosNoPeriodo(remote::ConnectionBroker *licenca, QWidget *parent)
-    : TelaDeRelatorio(rd(sql::TelaDescontosNoPeriodo), rd("Relatório de Descontos no Periodo"), parent),
+    : TelaDeRelatorio(rd(doDesconto::TelaDescontosNoPeriodo), rd("Relatório de Descontos no Periodo"), parent),
       m_licenca(registers::conexao(licenca, registers::Servidor::Licenca))
 {
     DateTimePicker_Inicial = novaData("DateTimePicker_Inicial");
@@ -276,7 +276,7 @@ std::optional<print::PageDocument> TForm_DescontosNoPeriodo::MontaRelatorio()
     shell::MostraProcessa(rd("Buscando Descontos no Periodo..."));
     data::DataPacket p;
     try {
-        p = registers::consulta(m_licenca, rd(sql::DescontosNoPeriodo), ps);
+        p = registers::consulta(m_licenca, rd(doDesconto::DescontosNoPeriodo), ps);
     } catch (...) {
         shell::FechaProcessa();
         throw;
@@ -295,7 +295,7 @@ std::optional<print::PageDocument> TForm_DescontosNoPeriodo::MontaRelatorio()
 }
 
 TForm_DescontoCTRC::TForm_DescontoCTRC(remote::ConnectionBroker *licenca, QWidget *parent)
-    : TelaDeRelatorio(rd(sql::TelaDescontoCTRC), rd("Relatorio de Desconto em Conhecimento"), parent, {}),
+    : TelaDeRelatorio(rd(doDesconto::TelaDescontoCTRC), rd("Relatorio de Desconto em Conhecimento"), parent, {}),
       m_licenca(registers::conexao(licenca, registers::Servidor::Licenca))
 {
     QFormLayout *f = criterios();
@@ -365,9 +365,9 @@ void TForm_DescontoCTRC::CarregaListas()
         return;
     ComboBox_Motivo->addItem(rd("         TODOS"));
     try {
-        for (const data::Row &r : registers::consulta(m_licenca, rd(sql::TiposDoMotivo)).rows)
+        for (const data::Row &r : registers::consulta(m_licenca, rd(doDesconto::TiposDoMotivo)).rows)
             ComboBox_Motivo->addItem(txd(r.value(0)) + rd(" - ") + txd(r.value(1)));
-        const data::DataPacket filiais = registers::consulta(m_licenca, rd(sql::FiliaisDoFiltro));
+        const data::DataPacket filiais = registers::consulta(m_licenca, rd(doDesconto::FiliaisDoFiltro));
         const int filial = filiais.indexOf(rd("Filial")), sigla = filiais.indexOf(rd("Sigla"));
         for (const data::Row &r : filiais.rows)
             for (QComboBox *c : {ComboBox_Origem, ComboBox_Destino})
@@ -390,25 +390,25 @@ void TForm_DescontoCTRC::OpcaoChange()
 
 void TForm_DescontoCTRC::CnpjExit()
 {
-    const data::DataPacket p = registers::consulta(m_licenca, rd(sql::ClienteDoFiltro), {data::Param{rd("P0"), MaskEdit_Cnpj->text()}});
+    const data::DataPacket p = registers::consulta(m_licenca, rd(doDesconto::ClienteDoFiltro), {data::Param{rd("P0"), MaskEdit_Cnpj->text()}});
     const int nome = p.indexOf(rd("RazaoSocial"));
     Edit_RazaoSocial->setText(p.rows.isEmpty() || nome < 0 ? QString() : txd(p.rows.first().value(nome)));
 }
 
 std::optional<print::PageDocument> TForm_DescontoCTRC::MontaRelatorio()
 {
-    QString q = rd(sql::DescontosEmConhecimentos);
+    QString q = rd(doDesconto::DescontosEmConhecimentos);
     data::Params ps = shell::parametrosDoPeriodo(DateTimePicker_Inicial->date(), DateTimePicker_Final->date(), rd("Inicio"), rd("Fim"));
     const QString tipo = ComboBox_Motivo->currentText().left(3).trimmed();
     if (!tipo.isEmpty()) {
-        q += rd(sql::FiltroDoTipo);
+        q += rd(doDesconto::FiltroDoTipo);
         ps << data::Param{rd("Tipo"), tipo};
     }
     if (RadioButton_Filial->isChecked()) {
-        q += rd(sql::FiltroDasFiliais);
+        q += rd(doDesconto::FiltroDasFiliais);
         ps << data::Param{rd("Origem"), ComboBox_Origem->currentText().left(2)} << data::Param{rd("Destino"), ComboBox_Destino->currentText().left(2)};
     } else if (RadioButton_Cliente->isChecked()) {
-        q += rd(sql::FiltroDoCliente);
+        q += rd(doDesconto::FiltroDoCliente);
         ps << data::Param{rd("Cnpj"), MaskEdit_Cnpj->text().trimmed()};
     }
     shell::MostraProcessa(rd("Buscando Descontos no Periodo..."));
