@@ -1,8 +1,15 @@
-// The tax files' part of the application server: their menu rows under the accounting module.
+// The tax files' part of the application server: their menu rows under the accounting module,
+// and on the financial server the state collection documents (DAE) with their revenue codes.
 // The demo's bills for them are the accounting files' month of branch 01 (printed and cancelled
 // bills, a sender that pays, a payer registered "ISENTO", rates 0, 7 and 12 on two CFOPs), so
 // the demo only gets two value bands for the installation that declares freight by band.
 #include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Session.h"
+#include "appserver/db/Numbering.h"
+#include "platform/remote/ServerIdentities.h"
+#include "tax/dae/ConsultasDoDae.h"
+#include "tax/server/Dae.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
@@ -12,11 +19,86 @@
 namespace {
 
 using namespace cv;
+namespace daeSql = tax::dae;
+using data::Param;
 
-void registraTax(appserver::Server &, appserver::DbService *database)
+// PagarDAE(Filial, Lancamento, DataDepagto[, var Recusa]) -> Boolean, and the same without the
+// date for EstornarDAE and CancelarDAE: the refusal goes back in the by-reference slot.
+QVariant respondeMudanca(appserver::CallArgs &a, qsizetype recusa, const tax::server::MudancaDoDae &m)
 {
+    if (a.byRef(recusa))
+        a.set(recusa, m.recusa);
+    return m.feita;
+}
+QVariant pagarDae(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return respondeMudanca(a, 3, tax::server::pagarDae(ctx.db(), a.text(0), a.text(1), a.value(2).toDateTime()));
+}
+QVariant estornarDae(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return respondeMudanca(a, 2, tax::server::estornarDae(ctx.db(), a.text(0), a.text(1)));
+}
+QVariant cancelarDae(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return respondeMudanca(a, 2, tax::server::cancelarDae(ctx.db(), a.text(0), a.text(1)));
+}
+
+// The demo's revenue codes and, on its authorised CT-e 9005 of branch 01, one open and one paid
+// DAE, so the register and the list have rows in every state that shows.
+void semeiaDaeDaDemonstracao(db::Connection &c)
+{
+    db::Transaction tx(c);
+    for (const auto &[codigo, descricao] : {std::pair{"000025", "ICMS ST TRANSPORTE"}, std::pair{"000046", "ICMS ANTECIPADO TRANSPORTE"}})
+        db::insertIfMissing(c, QStringLiteral("CodigoDaReceita"), {QStringLiteral("CodigoDaReceita")},
+                            {QStringLiteral("CodigoDaReceita"), QStringLiteral("Descricao")}, {QLatin1String(codigo), QLatin1String(descricao)});
+    const data::Params cte{Param{QStringLiteral("FilialLancamento"), QStringLiteral("01")}, Param{QStringLiteral("Controle"), QStringLiteral("000000009005")}};
+    if (c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento=:FilialLancamento and Controle=:Controle"), cte).isNull()
+        || !c.scalar(QStringLiteral("Select 1 from DocArrecadacaoEstadual where FilialLancamento=:FilialLancamento and Controle=:Controle"), cte)
+                .isNull()) {
+        tx.commit();
+        return;
+    }
+    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    struct Dae {
+        const char *situacao, *identificacao;
+        double valor;
+        int diasAtras;
+        bool pago;
+    };
+    for (const Dae &d : {Dae{daeSql::Pago, "8900000000017", 25.29, 2, true}, Dae{daeSql::Aberto, "8900000000025", 18.40, 0, false}}) {
+        const db::NumberedColumn em{QStringLiteral("DocArrecadacaoEstadual"), QStringLiteral("Lancamento"), 12,
+                                    {Param{QStringLiteral("Filial"), QStringLiteral("01")}}};
+        const QString lancamento =
+            QStringLiteral("%1").arg(db::nextFreeNumber(c, QStringLiteral("DocArrecadacaoEstadual.Lancamento.01"), em), 12, 10, QLatin1Char('0'));
+        c.exec(QStringLiteral("Insert into DocArrecadacaoEstadual (Filial, Lancamento, FilialLancamento, Controle, CodigoDaReceita, Emissao, "
+                              "ValorDaDAE, InformacaoComplementar, IdentificacaoDaDAE, InstituicaoDepagamento, DataDepagto, Situacao) values "
+                              "('01', :L, :FilialLancamento, :Controle, '000025', :E, :V, 'ICMS DO FRETE', :I, 'BANCO DO BRASIL', :P, :S)"),
+               cte + data::Params{Param{QStringLiteral("L"), lancamento},
+                                  Param{QStringLiteral("E"), hoje.addDays(-d.diasAtras), data::FieldType::DateTime},
+                                  Param{QStringLiteral("V"), d.valor, data::FieldType::Float}, Param{QStringLiteral("I"), QLatin1String(d.identificacao)},
+                                  Param{QStringLiteral("P"), d.pago ? QVariant(hoje.addDays(-1)) : QVariant(), data::FieldType::DateTime},
+                                  Param{QStringLiteral("S"), QLatin1String(d.situacao)}});
+    }
+    tx.commit();
+}
+
+void registraTax(appserver::Server &server, appserver::DbService *database)
+{
+    using appserver::MethodRight;
+    const QString faturamento = QLatin1String(remote::identity::Faturamento.progId);
+    const MethodRight daTela = MethodRight::menu({QLatin1String(daeSql::TelaInclusaoDae)});
+    // the customer-service screen pays a DAE with the same method
+    server.methods().add(faturamento, QLatin1String(daeSql::MetodoPagar),
+                         MethodRight::menu({QLatin1String(daeSql::TelaInclusaoDae), QLatin1String(daeSql::TelaSac)}), pagarDae);
+    server.methods().add(faturamento, QLatin1String(daeSql::MetodoEstornar), daTela, estornarDae);
+    server.methods().add(faturamento, QLatin1String(daeSql::MetodoCancelar), daTela, cancelarDae);
     if (!database)
         return;
+    database->providers(faturamento).add(tax::server::provedorDae());
+    database->providers(faturamento).add(tax::server::provedorConsultaDae());
+    database->providers(faturamento).add(tax::server::provedorCodigoDaReceita());
+    database->addTableRule(tax::server::regraDosDae());
+    database->addTableRule(tax::server::regraDosCodigosDaReceita());
     auto conexao = database->database().acquire();
     db::Connection &c = *conexao;
     db::Transaction menu(c);
@@ -26,6 +108,8 @@ void registraTax(appserver::Server &, appserver::DbService *database)
         {"2822", "0600", "Relatorio de Icms - Cabrunel", "001.284", "Form_RelatorioDeIcmsCabrunel"},
         {"2823", "0600", "Relatório Demonstrativo do Crédito", "001.285", "Form_DemonstrativoDoCredito"},
         {"2824", "0600", "Sintegra (Movimento de CTRC)", "001.286", "Form_MovimentoSintegra"},
+        {"2860", "0600", "Códigos da Receita", "001.287", "Form_CodigoReceita"},
+        {"2861", "0600", "Inclusão e Manutenção de DAE", "001.288", "Form_InclusaoDae"},
     });
     menu.commit();
     if (!db::isDemoDatabase(c))
@@ -35,6 +119,7 @@ void registraTax(appserver::Server &, appserver::DbService *database)
         c.exec(QStringLiteral("Insert into IcmsCabrunel (Codigo, De, Ate, Valor) values ('001', 0.01, 500, 350), "
                               "('002', 500.01, 99999.99, 1000)"));
     faixas.commit();
+    semeiaDaeDaDemonstracao(c);
 }
 
 }  // namespace
