@@ -12,8 +12,10 @@
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
 #include "shell/Formatacao.h"
+#include "shell/PainelDePesquisa.h"
 #include "shell/Processa.h"
 #include "tax/dae/ConsultasDoDae.h"
+#include "tax/dae/RelatorioDae.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -430,18 +432,20 @@ void TForm_InclusaoDae::Confirmar()
 
 bool TForm_InclusaoDae::numeroDoCTe(QLineEdit *e)
 {
-    const QString t = e->text().trimmed();
-    if (t.isEmpty())
+    if (e->text().trimmed().isEmpty())
         return false;
-    const bool digitos = std::all_of(t.cbegin(), t.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
-    if (!digitos) {
+    try {
+        const QString oito = shell::numeroDaPesquisa(e->text(), 8);
+        if (oito.isEmpty() || !std::all_of(oito.cbegin(), oito.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+            throw shell::ErroDeConversao("not a number");
+        e->setText(oito);
+        return true;
+    } catch (const shell::ErroDeConversao &) {
         ui::showMessage(u8("Utilize apenas número para este item"));
         e->clear();
         e->setFocus();
         return false;
     }
-    e->setText(shell::IncrementaComZeros(t, 0, 8));
-    return true;
 }
 
 void TForm_InclusaoDae::PesquisarCTe()
@@ -613,6 +617,7 @@ void registraTelasDoDae()
 {
     ui::registerScreen(QStringLiteral("TForm_CodigoReceita"), [] { return new TForm_CodigoReceita; });
     ui::registerScreen(QStringLiteral("TForm_InclusaoDae"), [] { return new TForm_InclusaoDae; });
+    registraListaDeDae();
 }
 
 }  // namespace cv::tax::dae

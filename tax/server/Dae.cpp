@@ -140,13 +140,14 @@ db::ProviderDef provedorDae()
     db::ProviderDef def;
     def.name = QLatin1String(sql::ProviderDae);
     def.sql = QLatin1String(sql::DaeVazio);
-    def.statements = {QLatin1String(sql::DaePorChave), QLatin1String(sql::DaePorCTe)};
+    def.statements = QStringList{QLatin1String(sql::DaePorChave), QLatin1String(sql::DaePorCTe)} + sql::listasDeDae();
     def.details = {db::DetailDef{s("SQLDataSet_NFe"), QLatin1String(sql::NotasDoDae),
                                  {{s("FilialLancamento"), s("FilialLancamento")}, {s("Controle"), s("Controle")}}, {}}};
     // the workstation's tick count gives way to the branch's counter, twelve digits
     db::NumberedField lancamento{s("Lancamento"), s("DocArrecadacaoEstadual.Lancamento"), s("Filial")};
     lancamento.always = true;
     def.numbered = {lancamento};
+    def.computedFields = db::servedFields(nullptr, {{"Contato", 60}});
     def.checkWriteStored = guardaDosDae;
     def.writeMenu = {QLatin1String(sql::TelaInclusaoDae)};
     def.allOrNothing = true;

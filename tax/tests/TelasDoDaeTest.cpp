@@ -36,6 +36,7 @@ protected:
         CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
+        db->exec(QStringLiteral("Delete from ClienteContato where Cnpj='33.445.566/0001-86'"));
         shell::Config().Filial = QStringLiteral("01");
         shell::Config().Login = QStringLiteral("MASTER");
     }
@@ -170,8 +171,9 @@ TEST_F(TelasDoDae, eachRefusalOfTheScreenSendsNothing)
         auto t = registro();
         noDaeDaDemo(*t, k.situacao);
         sink.clear();
-        sink.answerYes();   // never asked
+        sink.defaultAnswer = ui::MessageResult::Yes;   // never asked
         (t.get()->*k.botao)();
+        sink.defaultAnswer = ui::MessageResult::No;
         EXPECT_EQ(sink.texts(), QStringList{telaS(k.mensagem)});
         EXPECT_EQ(situacaoNaTela(*t), QLatin1String(k.situacao));
         sink.clear();
