@@ -61,7 +61,8 @@ print::PageDocument TForm_RelatorioDAERel(data::ClientDataSet &daes, const Selec
     r.setup.marginsMm = {10, 10, 10, 10};
     r.setup.title = tx("Relação de DAE (Documento de Arrecadação Estadual)");
     r.setClock(s.impressoEm);
-    const print::FontSpec cabecalho{tx("Arial"), 8}, titulo{tx("Arial"), 10, true}, corpo{tx("Arial"), 7};
+    // the title's two lines stop short of the stamp's box
+    const print::FontSpec cabecalho{tx("Arial"), 8}, titulo{tx("Arial"), 9, true}, corpo{tx("Arial"), 7};
     print::FontSpec negrito = cabecalho;
     negrito.bold = true;
     const auto rotulo = [](QList<ReportItem> &itens, double x, double y, double largura, const QString &texto, const print::FontSpec &f,
@@ -74,7 +75,7 @@ print::PageDocument TForm_RelatorioDAERel(data::ClientDataSet &daes, const Selec
     // every page: the title, the company and the selection, the column titles
     r.columnHeader = print::Band(print::BandType::ColumnHeader, 52);
     QList<ReportItem> &ch = r.columnHeader.items;
-    rotulo(ch, 2, 0, 200, tx("RELAÇÃO DE RECOLHIMENTOS DO ICMS POR ANTECIPAÇÃO OU SUBSTITUIÇÃO TRIBUTÁRIA DE RESPNSABILIDADE"), titulo);
+    rotulo(ch, 2, 0, 186, tx("RELAÇÃO DE RECOLHIMENTOS DO ICMS POR ANTECIPAÇÃO OU SUBSTITUIÇÃO TRIBUTÁRIA DE RESPNSABILIDADE"), titulo);
     rotulo(ch, 2, 5, 200, tx("DAS TRANSPORTADORAS CREDENCIADAS"), titulo);
     ch << ReportItem::box(QRectF(190, 0, 45, 24));
     rotulo(ch, 190, 1, 45, tx("CARIMBO DA EMPRESA"), cabecalho, Qt::AlignHCenter | Qt::AlignTop);

@@ -120,6 +120,9 @@ TForm_InclusaoDae::TForm_InclusaoDae(remote::ConnectionBroker *faturamento, remo
     ClientDataSet_DAE->afterOpen = [](ClientDataSet &d) {
         for (int i = 0; i < d.fieldCount(); ++i)
             d.field(i)->setRequired(false);
+        for (const char *valor : {"ValorDaDAE", "ValorDaNota", "FreteTotal"})
+            if (data::Field *f = d.findField(QLatin1String(valor)))
+                f->setDisplayFormat(u8("0.00"));
     };
 
     auto *v = new QVBoxLayout(this);
@@ -176,6 +179,7 @@ TForm_InclusaoDae::TForm_InclusaoDae(remote::ConnectionBroker *faturamento, remo
         e->setDataField(ClientDataSet_DAE, QLatin1String(campo));
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
+        e->setMinimumWidth(QByteArray(campo).startsWith("Cnpj") || QByteArray(campo).startsWith("Data") ? 140 : 60);
         if (coluna + 1 + largura > 8) {
             ++linha;
             coluna = 0;
@@ -418,6 +422,10 @@ void TForm_InclusaoDae::Confirmar()
     if (!d->active())
         return;
     try {
+        // what is still being typed belongs to the row (leaving "Observação" confirms)
+        for (ui::DBEdit *e : findChildren<ui::DBEdit *>())
+            if (e->holdsTypedValue())
+                e->commit();
         if (d->isEditing())
             d->post();
         if (d->applyUpdates(0) > 0)
