@@ -16,6 +16,7 @@
 #include "shell/Processa.h"
 #include "tax/dae/ConsultasDoDae.h"
 #include "tax/dae/RelatorioDae.h"
+#include "tax/icms/TelaDoResumoDeIcms.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -626,6 +627,7 @@ void registraTelasDoDae()
     ui::registerScreen(QStringLiteral("TForm_CodigoReceita"), [] { return new TForm_CodigoReceita; });
     ui::registerScreen(QStringLiteral("TForm_InclusaoDae"), [] { return new TForm_InclusaoDae; });
     registraListaDeDae();
+    icms::registraResumoDeIcms();
 }
 
 }  // namespace cv::tax::dae

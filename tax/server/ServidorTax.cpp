@@ -10,6 +10,8 @@
 #include "platform/remote/ServerIdentities.h"
 #include "tax/dae/ConsultasDoDae.h"
 #include "tax/server/Dae.h"
+#include "tax/icms/ResumoDeIcms.h"
+#include "appserver/db/Providers.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
@@ -43,6 +45,53 @@ QVariant cancelarDae(appserver::CallContext &ctx, appserver::CallArgs &a)
     return respondeMudanca(a, 2, tax::server::cancelarDae(ctx.db(), a.text(0), a.text(1)));
 }
 
+// ResumoDeIcmsComPercentual(Tipo, Filial, Inicio, Fim, Percentual): the summary of every bill
+// at the typed percentage, for the login MASTER alone (the right is checked on the session),
+// served next by DataSetProvider_ResumoDeIcmsPercentual.
+QVariant resumoComPercentual(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const int tipo = int(a.integer(0));
+    if (tipo < 0 || tipo > 2)
+        throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Resumo desconhecido"));
+    ctx.providers().setQuery(QLatin1String(tax::icms::ProviderResumoComPercentual), tax::icms::consultaDoResumo(tax::icms::TipoDoResumo(tipo), true),
+                             {Param{QStringLiteral("FilialLancamento"), a.text(1).trimmed()},
+                              Param{QStringLiteral("SituacaoDaImpressaoDoCtrc"), QStringLiteral("DOCUMENTO IMPRESSO")},
+                              Param{QStringLiteral("SerieDoConhecimento"), QStringLiteral("UNI")},
+                              Param{QStringLiteral("Inicio"), a.value(2).toDateTime(), data::FieldType::DateTime},
+                              Param{QStringLiteral("Fim"), a.value(3).toDateTime(), data::FieldType::DateTime},
+                              Param{QStringLiteral("Percentua"), a.value(4).toDouble(), data::FieldType::Float}});
+    return true;
+}
+
+QList<data::FieldDef> camposDoResumo()
+{
+    return db::servedFields(nullptr, {{"Cfop", 4}}, {{"ValorContabil", data::FieldType::Float}, {"FreteIcms", data::FieldType::Float}});
+}
+
+void registraResumoDeIcms(appserver::Server &server, appserver::DbService *database)
+{
+    namespace icms = tax::icms;
+    const QString licenca = QLatin1String(remote::identity::Licenca.progId);
+    server.methods().add(licenca, QLatin1String(icms::MetodoResumoComPercentual), appserver::MethodRight::logins({QStringLiteral("MASTER")}),
+                         resumoComPercentual);
+    if (!database)
+        return;
+    db::ProviderDef resumo;
+    resumo.name = QLatin1String(icms::ProviderResumoDeIcms);
+    resumo.sql = QLatin1String(icms::FilialDoResumo);
+    resumo.statements = {icms::consultaDoResumo(icms::TipoDoResumo::Diario, false), icms::consultaDoResumo(icms::TipoDoResumo::Sintetico, false),
+                         icms::consultaDoResumo(icms::TipoDoResumo::PorUf, false), QLatin1String(icms::NumerosDoDia),
+                         QLatin1String(icms::CanceladosDoDia), QLatin1String(daeSql::FiliaisDoDae)};
+    resumo.readOnly = true;
+    resumo.computedFields = camposDoResumo();
+    database->providers(licenca).add(resumo);
+    db::ProviderDef digitado;
+    digitado.name = QLatin1String(icms::ProviderResumoComPercentual);
+    digitado.readOnly = true;
+    digitado.computedFields = camposDoResumo();
+    database->providers(licenca).add(digitado);
+}
+
 // The demo's revenue codes and, on its authorised CT-e 9005 of branch 01, one open and one paid
 // DAE, so the register and the list have rows in every state that shows.
 void semeiaDaeDaDemonstracao(db::Connection &c)
@@ -58,6 +107,10 @@ void semeiaDaeDaDemonstracao(db::Connection &c)
         tx.commit();
         return;
     }
+    // the ICMS summaries: the demo CT-e enters at its share
+    c.exec(QStringLiteral("Update CONHECIMENTO set Percentual=60 where FilialLancamento=:FilialLancamento and Controle=:Controle and "
+                          "Percentual is Null"),
+           cte);
     const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
     struct Dae {
         const char *situacao, *identificacao;
@@ -92,13 +145,16 @@ void registraTax(appserver::Server &server, appserver::DbService *database)
                          MethodRight::menu({QLatin1String(daeSql::TelaInclusaoDae), QLatin1String(daeSql::TelaSac)}), pagarDae);
     server.methods().add(faturamento, QLatin1String(daeSql::MetodoEstornar), daTela, estornarDae);
     server.methods().add(faturamento, QLatin1String(daeSql::MetodoCancelar), daTela, cancelarDae);
-    if (!database)
+    if (!database) {
+        registraResumoDeIcms(server, database);
         return;
+    }
     database->providers(faturamento).add(tax::server::provedorDae());
     database->providers(faturamento).add(tax::server::provedorConsultaDae());
     database->providers(faturamento).add(tax::server::provedorCodigoDaReceita());
     database->addTableRule(tax::server::regraDosDae());
     database->addTableRule(tax::server::regraDosCodigosDaReceita());
+    registraResumoDeIcms(server, database);
     auto conexao = database->database().acquire();
     db::Connection &c = *conexao;
     db::Transaction menu(c);
@@ -110,6 +166,7 @@ void registraTax(appserver::Server &server, appserver::DbService *database)
         {"2824", "0600", "Sintegra (Movimento de CTRC)", "001.286", "Form_MovimentoSintegra"},
         {"2860", "0600", "Códigos da Receita", "001.287", "Form_CodigoReceita"},
         {"2861", "0600", "Inclusão e Manutenção de DAE", "001.288", "Form_InclusaoDae"},
+        {"2862", "0600", "Relatório de Resumo Diário de ICMS", "001.289", "Form_ResumoDeIcms"},
     });
     menu.commit();
     if (!db::isDemoDatabase(c))
