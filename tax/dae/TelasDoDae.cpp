@@ -16,6 +16,7 @@
 #include "shell/Processa.h"
 #include "tax/dae/ConsultasDoDae.h"
 #include "tax/dae/RelatorioDae.h"
+#include "tax/icms/ListaCnpj.h"
 #include "tax/icms/TelaDoResumoDeIcms.h"
 
 #include <QComboBox>
@@ -628,6 +629,7 @@ void registraTelasDoDae()
     ui::registerScreen(QStringLiteral("TForm_InclusaoDae"), [] { return new TForm_InclusaoDae; });
     registraListaDeDae();
     icms::registraResumoDeIcms();
+    icms::registraListaCnpj();
 }
 
 }  // namespace cv::tax::dae

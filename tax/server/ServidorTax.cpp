@@ -10,6 +10,7 @@
 #include "platform/remote/ServerIdentities.h"
 #include "tax/dae/ConsultasDoDae.h"
 #include "tax/server/Dae.h"
+#include "tax/icms/ListaCnpj.h"
 #include "tax/icms/ResumoDeIcms.h"
 #include "appserver/db/Providers.h"
 #include "appserver/Modules.h"
@@ -63,6 +64,39 @@ QVariant resumoComPercentual(appserver::CallContext &ctx, appserver::CallArgs &a
     return true;
 }
 
+// IncluiCnpjQueNaoDeveReduzir(Cnpj, var Recusa, var RazaoSocial) -> Boolean: only a client,
+// and only once; the check and the insert in one transaction.
+QVariant incluiCnpj(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    db::Connection &c = ctx.db();
+    const data::Params cnpj{Param{QStringLiteral("Cnpj"), a.text(0)}};
+    const auto recusa = [&](const char *m) {
+        a.set(1, QString::fromUtf8(m));
+        return QVariant(false);
+    };
+    const data::DataPacket cliente = c.query(QStringLiteral("Select RazaoSocial from CLIENTE where Cnpj=:Cnpj"), cnpj);
+    if (a.text(0).trimmed().isEmpty() || cliente.rows.isEmpty())
+        return recusa("Cliente não foi encontrado no cadastro de clientes");
+    if (!c.scalar(QStringLiteral("Select Cnpj from CNPJQueNaoDeveReduzir where Cnpj=:Cnpj"), cnpj).isNull())
+        return recusa("CNPJ já consta na lista");
+    c.exec(QStringLiteral("Insert into CNPJQueNaoDeveReduzir (Cnpj) values (:Cnpj)"), cnpj);
+    a.set(2, cliente.rows.first().value(0).toString().trimmed());
+    return true;
+}
+
+// ExcluiCnpjQueNaoDeveReduzir(Cnpj, var Recusa) -> Boolean.
+QVariant excluiCnpj(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    db::Connection &c = ctx.db();
+    const data::Params cnpj{Param{QStringLiteral("Cnpj"), a.text(0)}};
+    if (c.scalar(QStringLiteral("Select Cnpj from CNPJQueNaoDeveReduzir where Cnpj=:Cnpj"), cnpj).isNull()) {
+        a.set(1, QStringLiteral("CNPJ não consta na lista"));
+        return false;
+    }
+    c.exec(QStringLiteral("Delete from CNPJQueNaoDeveReduzir where Cnpj=:Cnpj"), cnpj);
+    return true;
+}
+
 QList<data::FieldDef> camposDoResumo()
 {
     return db::servedFields(nullptr, {{"Cfop", 4}}, {{"ValorContabil", data::FieldType::Float}, {"FreteIcms", data::FieldType::Float}});
@@ -74,8 +108,16 @@ void registraResumoDeIcms(appserver::Server &server, appserver::DbService *datab
     const QString licenca = QLatin1String(remote::identity::Licenca.progId);
     server.methods().add(licenca, QLatin1String(icms::MetodoResumoComPercentual), appserver::MethodRight::logins({QStringLiteral("MASTER")}),
                          resumoComPercentual);
+    const appserver::MethodRight daLista = appserver::MethodRight::menu({QLatin1String(icms::TelaListaCnpj)});
+    server.methods().add(licenca, QLatin1String(icms::MetodoIncluiCnpj), daLista, incluiCnpj);
+    server.methods().add(licenca, QLatin1String(icms::MetodoExcluiCnpj), daLista, excluiCnpj);
     if (!database)
         return;
+    db::ProviderDef lista;
+    lista.name = QLatin1String(icms::ProviderListaCnpj);
+    lista.sql = QLatin1String(icms::ListaDeCnpj);
+    lista.readOnly = true;
+    database->providers(licenca).add(lista);
     db::ProviderDef resumo;
     resumo.name = QLatin1String(icms::ProviderResumoDeIcms);
     resumo.sql = QLatin1String(icms::FilialDoResumo);
@@ -167,6 +209,7 @@ void registraTax(appserver::Server &server, appserver::DbService *database)
         {"2860", "0600", "Códigos da Receita", "001.287", "Form_CodigoReceita"},
         {"2861", "0600", "Inclusão e Manutenção de DAE", "001.288", "Form_InclusaoDae"},
         {"2862", "0600", "Relatório de Resumo Diário de ICMS", "001.289", "Form_ResumoDeIcms"},
+        {"2863", "0600", "Lista de CNPJ que não deve reduzir ICMS", "001.290", "Form_ListaCNPJ"},
     });
     menu.commit();
     if (!db::isDemoDatabase(c))
