@@ -1,7 +1,8 @@
 // The state collection documents on a fresh demo database, with no register touched: from their
 // menu rows a clerk keeps a revenue code typed short, reopens the demo CT-e's open DAE instead
 // of recording a second one and pays it, and the DAE list of the day's payments, written to
-// PDF, holds it with the CT-e's invoice under it.
+// PDF, holds it with the CT-e's invoice under it; the daily ICMS summary goes to PDF from its
+// preview, and the demo's CPF client joins the payers never reduced.
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
@@ -13,10 +14,14 @@
 #include "shell/PainelDePesquisa.h"
 #include "tax/dae/RelatorioDae.h"
 #include "tax/dae/TelasDoDae.h"
+#include "tax/icms/ListaCnpj.h"
+#include "tax/icms/TelaDoResumoDeIcms.h"
+#include "platform/ui/MaskEdit.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TextoDoPdf.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -27,7 +32,7 @@
 
 using namespace cv;
 
-TEST(DaeDaDemo, aRevenueCodeKeptAndTheDemoCTesDaePaidAndListedOutOfTheBox)
+TEST(DaeDaDemo, aRevenueCodeKeptTheDemoCTesDaePaidAndListedAndTheIcmsSummaryPrintedOutOfTheBox)
 {
     test::TemporaryHome home;
     test::ServerFixture f;
@@ -86,4 +91,30 @@ TEST(DaeDaDemo, aRevenueCodeKeptAndTheDemoCTesDaePaidAndListedOutOfTheBox)
     EXPECT_TRUE(texto.contains(QStringLiteral("18,40")));
     EXPECT_FALSE(texto.contains(QStringLiteral("25,29"))) << "paid on another day";
     lista->close();
+
+    // the daily ICMS summary of the demo's month, previewed and written to PDF from the preview
+    auto *resumo = qobject_cast<tax::icms::TForm_ResumoDeIcms *>(test::abrePeloMenu(despacho, f, "Form_ResumoDeIcms"));
+    ASSERT_NE(resumo, nullptr);
+    resumo->painel->inicio->setDate(hoje.addDays(-31));
+    resumo->painel->fim->setDate(hoje);
+    resumo->CheckBox_Diario->setChecked(true);
+    resumo->CheckBox_NoVideo->setChecked(true);
+    QString pdfDoResumo;
+    auto previa = print::setPagePreviewHook([&](const print::PageDocument &d) {
+        pdfDoResumo = print::exportPdf(d, pasta.filePath(QStringLiteral("resumo.pdf")));
+    });
+    resumo->Imprimir();
+    print::setPagePreviewHook(previa);
+    const QString textoDoResumo = test::textoDoPdf(pdfDoResumo);
+    EXPECT_TRUE(textoDoResumo.contains(QStringLiteral("RESUMO DIÁRIO DE ICMS"))) << textoDoResumo.toStdString();
+    EXPECT_TRUE(textoDoResumo.contains(QStringLiteral("REGIME DE APURAÇÃO FISCAL - NORMAL")));
+    resumo->close();
+
+    // the payer list the invoice entry obeys: the demo's CPF client joins it
+    auto *excluidos = qobject_cast<tax::icms::TForm_ListaCNPJ *>(test::abrePeloMenu(despacho, f, "Form_ListaCNPJ"));
+    ASSERT_NE(excluidos, nullptr);
+    excluidos->MaskEdit_Cnpj->setValue(QStringLiteral("123.456.789-09"));
+    excluidos->Incluir();
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Count(*) from CNPJQueNaoDeveReduzir where Cnpj='123.456.789-09'")).toInt(), 1);
+    excluidos->close();
 }
