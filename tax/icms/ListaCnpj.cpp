@@ -73,7 +73,7 @@ TForm_ListaCNPJ::TForm_ListaCNPJ(remote::ConnectionBroker *licenca, QWidget *par
     auto *gLista = new QGroupBox(ls("Lista de CNPJ's já cadastrados"), this);
     auto *gl = new QVBoxLayout(gLista);
     DBGrid_Lista = registers::novaGrade(gLista, "DBGrid_Lista", ClientDataSet_Lista,
-                                        {{ls("Cnpj"), ls("Cnpj"), 150, {}}, {ls("RazaoSocial"), ls("Razão Social"), 380, {}}});
+                                        {{ls("Cnpj"), ls("CNPJ"), 150, {}}, {ls("RazaoSocial"), ls("Razão Social"), 380, {}}});
     registers::ordenaPeloTitulo(DBGrid_Lista);
     DBGrid_Lista->installEventFilter(this);
     gl->addWidget(DBGrid_Lista);
@@ -86,7 +86,7 @@ TForm_ListaCNPJ::TForm_ListaCNPJ(remote::ConnectionBroker *licenca, QWidget *par
 
     connect(fechar, &QToolButton::clicked, this, &QWidget::close);
     connect(Button_Incluir, &QPushButton::clicked, this, &TForm_ListaCNPJ::Incluir);
-    connect(MaskEdit_Cnpj, &QLineEdit::returnPressed, this, &TForm_ListaCNPJ::Incluir);
+    MaskEdit_Cnpj->installEventFilter(this);
     try {
         ClientDataSet_Lista->open();
     } catch (const std::exception &e) {
@@ -96,9 +96,17 @@ TForm_ListaCNPJ::TForm_ListaCNPJ(remote::ConnectionBroker *licenca, QWidget *par
 
 bool TForm_ListaCNPJ::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid_Lista && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        Excluir();
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (watched == DBGrid_Lista && tecla == Qt::Key_Delete) {
+            Excluir();
+            return true;
+        }
+        // "Incluir" is the screen's default button: Enter in the CNPJ presses it
+        if (watched == MaskEdit_Cnpj && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+            Button_Incluir->click();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,6 @@
 // The payers the invoice entry never reduces, against the in-process server on each engine: only
 // a client and only once (eleven digits kept as a CPF), the list changed on screen after the
-// server's answer, a "No" leaving it alone, and no write but through the two methods.
+// server's answer (Enter presses "Incluir"), a "No" leaving it alone, and no write but through the two methods.
 #include "tax/icms/ListaCnpj.h"
 
 #include "appserver/db/Database.h"
@@ -67,7 +67,7 @@ TEST_F(ListaDeCnpj, onlyAClientAndOnlyOnceElevenDigitsKeptAsACpf)
         t->MaskEdit_Cnpj->setFocus();
         t->MaskEdit_Cnpj->clear();
         QTest::keyClicks(t->MaskEdit_Cnpj, lcS("12345678909"));
-        t->Incluir();
+        QTest::keyClick(t->MaskEdit_Cnpj, Qt::Key_Return);   // presses "Incluir"
         EXPECT_EQ(t->MaskEdit_Cnpj->value(), lcS("123.456.789-09"));
         EXPECT_EQ(sink.texts(), vez == 0 ? QStringList{} : QStringList{lcS("CNPJ já consta na lista")}) << vez;
     }
