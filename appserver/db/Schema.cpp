@@ -442,6 +442,10 @@ const QList<RuledTable> &ruledTables()
         l += tables({"CLIENTETIPODERECLAMACAO"}, w({"DataSetProvider_ClienteTipoReclamacao"}));
         l += tables({"CLIENTERECLAMACAO", "CLIENTERECLAMACAOLINHA"}, w({"DataSetProvider_Reclamacao"}));
         l += tables({"Avaria", "AvariaNFe"}, w({"DataSetProvider_Avaria"}));
+        // the state collection documents: numbered, opened and moved through their states only
+        // by their provider and methods; the revenue codes, six digits, by their register's
+        l += tables({"DocArrecadacaoEstadual"}, w({"DataSetProvider_DAE"}));
+        l += tables({"CodigoDaReceita"}, w({"DataSetProvider_CodigoDaReceita"}));
         // campaign materials: codes, balances and the entries' states only through the sales
         // providers and methods; the movements written by the methods alone
         l += tables({"ProdutoVRK"}, w({"DataSetProvider_ProdutoVRK"}));

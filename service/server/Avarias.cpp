@@ -1,5 +1,6 @@
 #include "service/server/Avarias.h"
 
+#include "appserver/db/CamposDoDelta.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
 #include "finance/server/ContasAPagar.h"
@@ -24,28 +25,9 @@ Params chave(const QString &filial, const QString &lancamento)
     return {Param{s("Filial"), filial.trimmed()}, Param{s("Lancamento"), lancamento.trimmed()}};
 }
 
-int campo(const data::Delta &d, const char *nome)
-{
-    for (int i = 0; i < d.fields.size(); ++i)
-        if (d.fields[i].name.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-QVariant novo(const data::Delta &d, const data::DeltaRow &r, const char *nome)
-{
-    const int i = campo(d, nome);
-    if (i < 0)
-        return {};
-    if (r.kind == UpdateKind::Insert || (r.kind == UpdateKind::Modify && i < r.changed.size() && r.changed.testBit(i)))
-        return r.newValues.value(i);
-    return r.oldValues.value(i);
-}
-bool mudou(const data::Delta &d, const data::DeltaRow &r, const char *nome)
-{
-    const int i = campo(d, nome);
-    return i >= 0 && r.kind == UpdateKind::Modify && i < r.changed.size() && r.changed.testBit(i)
-           && txt(r.newValues.value(i)) != txt(r.oldValues.value(i));
-}
+int campo(const data::Delta &d, const char *nome) { return db::campoDoDelta(d, nome); }
+QVariant novo(const data::Delta &d, const data::DeltaRow &r, const char *nome) { return db::valorGravado(d, r, nome); }
+bool mudou(const data::Delta &d, const data::DeltaRow &r, const char *nome) { return db::campoMudou(d, r, nome); }
 
 QString situacaoGravada(db::Connection &c, const QString &filial, const QString &lancamento)
 {

@@ -1,5 +1,7 @@
 #include "tax/sintegra/GeraArquivoSintegra.h"
 
+#include "tax/dae/TelasDoDae.h"
+
 #include "tax/sintegra/MovimentoSintegra.h"
 
 #include "exports/Instalacao.h"
@@ -437,6 +439,7 @@ void registraTelasSintegra()
 {
     ui::registerScreen(QStringLiteral("TForm_GeraArquivoSintegra"), [] { return new TForm_GeraArquivoSintegra; });
     ui::registerScreen(QStringLiteral("TForm_MovimentoSintegra"), [] { return new TForm_MovimentoSintegra; });
+    dae::registraTelasDoDae();
 }
 
 }  // namespace cv::tax::sintegra

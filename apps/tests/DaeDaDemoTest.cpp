@@ -1,0 +1,120 @@
+// The state collection documents on a fresh demo database, with no register touched: from their
+// menu rows a clerk keeps a revenue code typed short, reopens the demo CT-e's open DAE instead
+// of recording a second one and pays it, and the DAE list of the day's payments, written to
+// PDF, holds it with the CT-e's invoice under it; the daily ICMS summary goes to PDF from its
+// preview, and the demo's CPF client joins the payers never reduced.
+#include "shell/Despacho.h"
+#include "shell/Menu.h"   // before the demo session, which registers its screens
+#include "apps/tests/SessaoDoDemo.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/print/PageRender.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
+#include "shell/PainelDePesquisa.h"
+#include "tax/dae/RelatorioDae.h"
+#include "tax/dae/TelasDoDae.h"
+#include "tax/icms/ListaCnpj.h"
+#include "tax/icms/TelaDoResumoDeIcms.h"
+#include "platform/ui/MaskEdit.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+#include "tests/support/TextoDoPdf.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+TEST(DaeDaDemo, aRevenueCodeKeptTheDemoCTesDaePaidAndListedAndTheIcmsSummaryPrintedOutOfTheBox)
+{
+    test::TemporaryHome home;
+    test::ServerFixture f;
+    const QDate hoje = QDate::currentDate();
+    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(hoje, QTime(9, 30)));
+    ui::ScopedModalRunner modal([](QDialog &) { return 0; });
+    ui::RecordingMessageSink sink;
+    sink.defaultAnswer = ui::MessageResult::Yes;
+    QTemporaryDir pasta;
+    auto db = f.connection();
+
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    auto *codigos = qobject_cast<tax::dae::TForm_CodigoReceita *>(test::abrePeloMenu(despacho, f, "Form_CodigoReceita"));
+    ASSERT_NE(codigos, nullptr);
+    codigos->abre();
+    codigos->novo();
+    codigos->ClientDataSet_CodigoDaReceita->fieldByName("CodigoDaReceita")->setValue("63");
+    codigos->ClientDataSet_CodigoDaReceita->fieldByName("Descricao")->setValue("ICMS DIFERENCIAL DE ALIQUOTA");
+    codigos->confirmar();
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Descricao from CodigoDaReceita where CodigoDaReceita='000063'")).toString().trimmed(),
+              QStringLiteral("ICMS DIFERENCIAL DE ALIQUOTA"));
+    codigos->close();
+
+    auto *dae = qobject_cast<tax::dae::TForm_InclusaoDae *>(test::abrePeloMenu(despacho, f, "Form_InclusaoDae"));
+    ASSERT_NE(dae, nullptr);
+    dae->Novo();
+    dae->Edit_CTe->setText(QStringLiteral("100"));
+    dae->PesquisarCTe();
+    ASSERT_EQ(dae->ClientDataSet_DAE->fieldByName("Situacao")->asString().trimmed(), QStringLiteral("ABERTO")) << "the demo's open DAE";
+    const QString lancamento = dae->ClientDataSet_DAE->fieldByName("Lancamento")->asString().trimmed();
+    dae->DateEdit_Pagamento->setDate(hoje);
+    sink.clear();
+    dae->Pagar();
+    EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Pagamento efetuado com sucesso!"))) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Situacao from DocArrecadacaoEstadual where Filial='01' and Lancamento=:L"),
+                         {data::Param{QStringLiteral("L"), lancamento}})
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("PAGO"));
+    dae->close();
+
+    auto *lista = qobject_cast<tax::dae::TForm_RelatorioDae *>(test::abrePeloMenu(despacho, f, "Form_RelatorioDae"));
+    ASSERT_NE(lista, nullptr);
+    lista->painel->inicio->setDate(hoje);
+    lista->painel->fim->setDate(hoje);
+    const std::optional<print::PageDocument> paginas = lista->MontaRelatorio();
+    ASSERT_TRUE(paginas.has_value()) << sink.texts().join(u'|').toStdString();
+    const QString pdf = print::exportPdf(*paginas, pasta.filePath(QStringLiteral("dae.pdf")));
+    const QString texto = test::textoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("TECIDOS CAMPINAS INDUSTRIA LTDA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("00009005")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("18,40")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("25,29"))) << "paid on another day";
+    lista->close();
+
+    // the daily ICMS summary of the demo's month, previewed and written to PDF from the preview
+    auto *resumo = qobject_cast<tax::icms::TForm_ResumoDeIcms *>(test::abrePeloMenu(despacho, f, "Form_ResumoDeIcms"));
+    ASSERT_NE(resumo, nullptr);
+    resumo->painel->inicio->setDate(hoje.addDays(-31));
+    resumo->painel->fim->setDate(hoje);
+    resumo->CheckBox_Diario->setChecked(true);
+    resumo->CheckBox_NoVideo->setChecked(true);
+    QString pdfDoResumo;
+    auto previa = print::setPagePreviewHook([&](const print::PageDocument &d) {
+        pdfDoResumo = print::exportPdf(d, pasta.filePath(QStringLiteral("resumo.pdf")));
+    });
+    resumo->Imprimir();
+    print::setPagePreviewHook(previa);
+    const QString textoDoResumo = test::textoDoPdf(pdfDoResumo);
+    EXPECT_TRUE(textoDoResumo.contains(QStringLiteral("RESUMO DIÁRIO DE ICMS"))) << textoDoResumo.toStdString();
+    EXPECT_TRUE(textoDoResumo.contains(QStringLiteral("REGIME DE APURAÇÃO FISCAL - NORMAL")));
+    resumo->close();
+
+    // the payer list the invoice entry obeys: the demo's CPF client joins it
+    auto *excluidos = qobject_cast<tax::icms::TForm_ListaCNPJ *>(test::abrePeloMenu(despacho, f, "Form_ListaCNPJ"));
+    ASSERT_NE(excluidos, nullptr);
+    excluidos->MaskEdit_Cnpj->setValue(QStringLiteral("123.456.789-09"));
+    excluidos->Incluir();
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Count(*) from CNPJQueNaoDeveReduzir where Cnpj='123.456.789-09'")).toInt(), 1);
+    excluidos->close();
+}
