@@ -75,6 +75,12 @@ data::DataPacket leRelatorioAuxiliar(remote::ConnectionBroker *broker, const QSt
 
 void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool porDireito, bool comHifen, const QString &todas)
 {
+    preencheFiliais(lista, broker, porDireito, comHifen ? FormaDaFilial::ComHifen : FormaDaFilial::ComEspaco, todas);
+}
+
+void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool porDireito, FormaDaFilial forma, const QString &todas,
+                     const QStringList &exceto)
+{
     const shell::TConfig &c = shell::Config();
     const bool privilegiado = shell::usuarioPrivilegiado(c.Login, c.Nivel);
     if (!todas.isEmpty() && privilegiado)
@@ -83,10 +89,12 @@ void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool po
     const int iF = filiais.indexOf(QLatin1String("Filial")), iS = filiais.indexOf(QLatin1String("Sigla"));
     for (const data::Row &r : filiais.rows) {
         const QString filial = r.value(iF).toString().trimmed();
-        if (porDireito && !privilegiado && filial != c.Filial.trimmed())
+        if ((porDireito && !privilegiado && filial != c.Filial.trimmed()) || exceto.contains(filial))
             continue;
-        lista->addItem(comHifen ? shell::entradaDaFilial(filial, r.value(iS).toString())
-                                : filial + u' ' + r.value(iS).toString().trimmed());
+        const QString sigla = r.value(iS).toString().trimmed();
+        lista->addItem(forma == FormaDaFilial::ComHifen       ? shell::entradaDaFilial(filial, r.value(iS).toString())
+                       : forma == FormaDaFilial::ComTravessao ? filial + QStringLiteral(" - ") + sigla
+                                                              : filial + u' ' + sigla);
     }
 }
 

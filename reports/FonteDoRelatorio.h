@@ -48,6 +48,11 @@ data::DataPacket leRelatorioAuxiliar(remote::ConnectionBroker *broker, const QSt
 // entry for every branch, offered to the privileged only.
 void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool porDireito, bool comHifen = false,
                      const QString &todas = {});
+// How a branch entry reads: "01 SPO", "01-SPO" or "01 - SPO".
+enum class FormaDaFilial { ComEspaco, ComHifen, ComTravessao };
+// The same in `forma`, leaving out the branches of `exceto`.
+void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool porDireito, FormaDaFilial forma, const QString &todas,
+                     const QStringList &exceto = {});
 
 // A column of a row by its name: empty text or zero when the statement has no such column.
 inline QString textoDaLinha(const data::DataPacket &p, const data::Row &r, const char *nome)

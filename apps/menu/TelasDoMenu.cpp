@@ -277,6 +277,10 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_ExcelVeiculo"), [] { return new cv::reports::TForm_ExcelVeiculo; });
     cv::ui::registerScreen(QStringLiteral("TForm_ExcelMovCliente"), [] { return new cv::reports::TForm_ExcelMovCliente; });
     cv::ui::registerScreen(QStringLiteral("TForm_PainelGerencial"), [] { return new cv::reports::TForm_PainelGerencial; });
+    cv::ui::registerScreen(QStringLiteral("TForm_AnaliseDesempenhoFilial"), [] { return new cv::reports::TForm_AnaliseDesempenhoFilial; });
+    cv::ui::registerScreen(QStringLiteral("TForm_AnaliseDeClientePorCidade"), [] { return new cv::reports::TForm_AnaliseDeClientePorCidade; });
+    cv::ui::registerScreen(QStringLiteral("TForm_DemonstrativoFinanceiro"), [] { return new cv::reports::TForm_DemonstrativoFinanceiro; });
+    cv::ui::registerScreen(QStringLiteral("TForm_MargemBrutaDesempenho"), [] { return new cv::reports::TForm_MargemBrutaDesempenho; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
     cv::exports::contmaster::registraTelasContMaster();

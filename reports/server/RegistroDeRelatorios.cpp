@@ -230,6 +230,7 @@ void registraRelatorios(appserver::Server &server, appserver::DbService *databas
         rs::declaraRelatoriosDeClientes();
         rs::declaraRelatoriosDePlanilhas();
         rs::declaraRelatoriosDoPainel();
+        rs::declaraRelatoriosDasAnalises();
     });
     // the reports' users: whoever may open one of their screens (each call checks its own)
     const QStringList telas = todasAsTelas();
@@ -247,6 +248,7 @@ void registraRelatorios(appserver::Server &server, appserver::DbService *databas
     db::Transaction tx(*c);
     rs::semeiaMenuDosRelatorios(*c);
     rs::semeiaMenuDasPlanilhas(*c);
+    rs::semeiaMenuDasAnalises(*c);
     tx.commit();
 }
 

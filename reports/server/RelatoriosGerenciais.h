@@ -2,6 +2,8 @@
 // The management reports each topic declares on the registry (RegistroDeRelatorios.h), and the
 // menu rows of their screens under the "Gerencial" node.
 
+class QDate;
+
 namespace cv::db { class Connection; }
 
 namespace cv::reports::server {
@@ -18,6 +20,10 @@ inline constexpr auto TelaExcelManifesto = "Form_ExcelManifesto";
 inline constexpr auto TelaExcelVeiculo = "Form_ExcelVeiculo";
 inline constexpr auto TelaExcelMovCliente = "Form_ExcelMovCliente";
 inline constexpr auto TelaPainelGerencial = "Form_PainelGerencial";
+inline constexpr auto TelaDesempenhoFilial = "Form_AnaliseDesempenhoFilial";
+inline constexpr auto TelaClientePorCidade = "Form_AnaliseDeClientePorCidade";
+inline constexpr auto TelaDemonstrativoFinanceiro = "Form_DemonstrativoFinanceiro";
+inline constexpr auto TelaMargemBruta = "Form_MargemBrutaDesempenho";
 
 // The management panel's five views, in the order of its group bar.
 inline const char *const ViewsDoPainel[] = {"PainelEmitidos", "PainelNaoFaturados", "PainelFaturados", "PainelNaoEmbarcados",
@@ -38,7 +44,11 @@ void declaraRelatoriosDeConhecimentos();
 void declaraRelatoriosDeClientes();
 void declaraRelatoriosDePlanilhas();
 void declaraRelatoriosDoPainel();
+void declaraRelatoriosDasAnalises();
 void semeiaMenuDosRelatorios(db::Connection &c);
 void semeiaMenuDasPlanilhas(db::Connection &c);
+void semeiaMenuDasAnalises(db::Connection &c);
+// The demo's trips of the last two months for the analyses; `hoje` is the server's date.
+void semeiaAnalisesDaDemo(db::Connection &c, const QDate &hoje);
 
 } // namespace cv::reports::server
