@@ -11,6 +11,9 @@
 #include "reports/conhecimentos/PesoPorDestino.h"
 #include "reports/planilhas/PlanilhasExcel.h"
 #include "reports/painel/PainelGerencial.h"
+#include "reports/analises/Analises.h"
+#include "platform/print/PageRender.h"
+#include "platform/print/Report.h"
 #include "platform/ui/GroupingGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -312,6 +315,64 @@ TEST_F(RelatoriosGerenciaisDaDemo, aUserWithoutTheReportsRowsGetsNothing)
             EXPECT_EQ(e.code(), QStringLiteral("denied")) << relatorio;
         }
     }
+}
+
+// The four analyses from their rows of the demo menu, printed on the demo's trips of this month and
+// the last: the branch performance of 01 to PDF with the cities its manifests went to, the client
+// by city of the demo payer, the financial statement of the demo trip's manifests and the gross
+// margin of every branch, one page each.
+TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheFourAnalysesOfTheDemo)
+{
+    QList<print::PageDocument> previstas;
+    const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) { previstas << d; });
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    const QDate hoje = QDate::currentDate();
+
+    auto *desempenho = qobject_cast<reports::TForm_AnaliseDesempenhoFilial *>(test::abrePeloMenu(despacho, *f, "Form_AnaliseDesempenhoFilial"));
+    ASSERT_NE(desempenho, nullptr);
+    desempenho->DateEdit_Inicio->setDate(QDate(hoje.year(), hoje.month(), 1).addMonths(-1));
+    desempenho->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    const QString pdf = QDir(pdfs.path()).filePath(QStringLiteral("desempenho.pdf"));
+    ASSERT_FALSE(print::exportPdf(previstas[0], pdf).isEmpty());
+    const QString desempenhoLido = test::textoDoPdf(pdf);
+    EXPECT_TRUE(desempenhoLido.contains(QStringLiteral("ANALISE DE DESEMPENHO POR FILIAL"))) << desempenhoLido.toStdString();
+    EXPECT_TRUE(desempenhoLido.contains(QStringLiteral("FILIAL: 01 - "))) << desempenhoLido.toStdString();
+    // the demo's trips of 01 to 02: expedited at 02's city, totalled and averaged over the cities
+    const auto cidade = f->connection()->query(QStringLiteral("Select Uf, Cidade from FILIAL where Filial='02'"));
+    ASSERT_EQ(cidade.rows.size(), 1);
+    const QString ufCidade = cidade.rows[0].value(0).toString().trimmed() + u'/' + cidade.rows[0].value(1).toString().trimmed();
+    EXPECT_TRUE(desempenhoLido.contains(ufCidade.left(36))) << ufCidade.toStdString() << " missing from: " << desempenhoLido.toStdString();
+    EXPECT_TRUE(desempenhoLido.contains(QStringLiteral("TOTAL")));
+
+    auto *cliente = qobject_cast<reports::TForm_AnaliseDeClientePorCidade *>(test::abrePeloMenu(despacho, *f, "Form_AnaliseDeClientePorCidade"));
+    ASSERT_NE(cliente, nullptr);
+    cliente->MaskEdit_Pesquisar->setText(QStringLiteral("33.445.566/0001-86"));
+    cliente->MaskEdit_PesquisarExit();
+    cliente->DateEdit_Inicio->setDate(QDate(hoje.year(), hoje.month(), 1).addMonths(-1));
+    cliente->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 2) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(previstas[1].pages[0].texts().join(u'\n').contains(QStringLiteral("CLIENTE: 33.445.566/0001-86 - ")));
+
+    auto *demonstrativo = qobject_cast<reports::TForm_DemonstrativoFinanceiro *>(test::abrePeloMenu(despacho, *f, "Form_DemonstrativoFinanceiro"));
+    ASSERT_NE(demonstrativo, nullptr);
+    demonstrativo->DateEdit_Inicio->setDate(QDate(hoje.year(), hoje.month(), 1).addMonths(-1));
+    demonstrativo->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 3) << mensagens.texts().join(u'\n').toStdString();
+    const QString texto = QString::fromLatin1(print::plainTextOfPages(previstas[2]));
+    for (const char *manifesto : {"UNI 00009901", "UNI 00009902"})
+        EXPECT_TRUE(texto.contains(QLatin1String(manifesto))) << manifesto << " missing from: " << texto.toStdString();
+
+    auto *margem = qobject_cast<reports::TForm_MargemBrutaDesempenho *>(test::abrePeloMenu(despacho, *f, "Form_MargemBrutaDesempenho"));
+    ASSERT_NE(margem, nullptr);
+    margem->ComboBox_Filial->setCurrentIndex(0);
+    ASSERT_EQ(margem->ComboBox_Filial->currentText(), QStringLiteral("TODAS"));
+    margem->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 4) << mensagens.texts().join(u'\n').toStdString();
+    ASSERT_GE(previstas[3].pages.size(), 2) << "a page for each of the demo's branches with bills this month or the last";
+    for (const print::Page &p : previstas[3].pages)
+        EXPECT_TRUE(p.texts().contains(QStringLiteral("MARGEM BRUTA - ANALISE DE DESEMPENHO")));
+    print::setPagePreviewHook(antes);
 }
 
 } // namespace
