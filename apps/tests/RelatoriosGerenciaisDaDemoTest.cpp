@@ -360,7 +360,8 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheFourAnalysesOfTheDemo)
     demonstrativo->BitBtn_Imprimir->click();
     ASSERT_EQ(previstas.size(), 3) << mensagens.texts().join(u'\n').toStdString();
     const QString texto = QString::fromLatin1(print::plainTextOfPages(previstas[2]));
-    for (const char *manifesto : {"UNI 00009901", "UNI 00009902"})
+    // the demo trip of this month: its two manifests, each with its share of the carrier's freight
+    for (const char *manifesto : {"UNI 00009903", "UNI 00009904"})
         EXPECT_TRUE(texto.contains(QLatin1String(manifesto))) << manifesto << " missing from: " << texto.toStdString();
 
     auto *margem = qobject_cast<reports::TForm_MargemBrutaDesempenho *>(test::abrePeloMenu(despacho, *f, "Form_MargemBrutaDesempenho"));

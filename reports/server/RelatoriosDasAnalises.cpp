@@ -223,17 +223,17 @@ void semeiaAnalisesDaDemo(db::Connection &c, const QDate &hoje)
         return;
     const QVariant motorista = c.scalar(QStringLiteral("Select Min(CnpjCpf) from MOTORISTAPROPRIETARIO"));
     struct Conhecimento { const char *filial, *controle, *cifFob; double frete, peso, cubado, icms; int volumes; };
-    struct Viagem { const char *numero; QDate dia; Conhecimento conhecimentos[3]; double carreteiro, adiantamento; };
+    struct Viagem { const char *numero; QDate dia; const char *manifestos[2]; Conhecimento conhecimentos[3]; double carreteiro, adiantamento; };
     const QDate esteMes(hoje.year(), hoje.month(), 1);
     const Viagem viagens[] = {
-        {"00009901", esteMes.addMonths(-1).addDays(9),
+        {"00009901", esteMes.addMonths(-1).addDays(9), {"00009901", "00009902"},
          {{"01", "000000009901", "CIF", 620.00, 300, 420, 74.40, 12}, {"01", "000000009902", "FOB", 380.00, 180, 0, 45.60, 6},
           {"02", "000000009903", "CIF", 210.00, 120, 0, 25.20, 4}},
          900.00, 300.00},
-        {"00009902", std::min(hoje, esteMes.addDays(4)),
+        {"00009902", std::min(hoje, esteMes.addDays(4)), {"00009903", "00009904"},
          {{"01", "000000009904", "CIF", 840.00, 450, 0, 100.80, 15}, {"01", "000000009905", "CIF", 160.00, 50, 0, 19.20, 2},
           {"02", "000000009906", "FOB", 275.00, 140, 0, 33.00, 5}},
-         1100.00, 0.00},
+         800.00, 0.00},
     };
     db::Transaction tx(c);
     for (const Viagem &v : viagens) {
@@ -242,11 +242,10 @@ void semeiaAnalisesDaDemo(db::Connection &c, const QDate &hoje)
         c.exec(QStringLiteral("Insert into VIAGEM (Filial, NumeroDaViagem, Placa, Motorista, Emissao, DataSaida, Situacao) values "
                               "('01', :V, 'DEM9901', :M, :E, :E, 'VIAGEM ENCERRADA')"),
                {Param{QStringLiteral("V"), numero}, Param{QStringLiteral("M"), motorista}, Param{QStringLiteral("E"), quando, FieldType::DateTime}});
-        for (const char *manifesto : {"A", "B"})
+        for (const char *manifesto : v.manifestos)
             c.exec(QStringLiteral("Insert into VIAGEMMANIFESTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, Situacao, Emissao) "
                                   "values ('01', :V, 'UNI', :N, '02', 'MANIFESTO ENCERRADO', :E)"),
-                   {Param{QStringLiteral("V"), numero},
-                    Param{QStringLiteral("N"), numero.left(7) + (QLatin1String(manifesto) == QLatin1String("A") ? u'1' : u'2')},
+                   {Param{QStringLiteral("V"), numero}, Param{QStringLiteral("N"), QLatin1String(manifesto)},
                     Param{QStringLiteral("E"), quando, FieldType::DateTime}});
         int i = 0;
         for (const Conhecimento &k : v.conhecimentos) {
@@ -266,7 +265,7 @@ void semeiaAnalisesDaDemo(db::Connection &c, const QDate &hoje)
                     Param{QStringLiteral("Cu"), k.cubado}, Param{QStringLiteral("VN"), k.frete * 12},
                     Param{QStringLiteral("Fr"), k.frete}, Param{QStringLiteral("I"), k.icms}, Param{QStringLiteral("Vo"), k.volumes}});
             // the first two bills on the first manifest, the third on the second
-            const QString manifesto = numero.left(7) + (i++ < 2 ? u'1' : u'2');
+            const QString manifesto = QLatin1String(v.manifestos[i++ < 2 ? 0 : 1]);
             c.exec(QStringLiteral("Insert into VIAGEMMANIFESTOCONHECIMENTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, "
                                   "Controle, Conhecimento, FilialDestino) values ('01', :V, 'UNI', :M, :F, :C, :N, '02')"),
                    {Param{QStringLiteral("V"), numero}, Param{QStringLiteral("M"), manifesto}, Param{QStringLiteral("F"), QLatin1String(k.filial)},
