@@ -93,6 +93,17 @@ QString periodo(const QDate &inicio, const QDate &fim)
 
 QString pagina(const char *mascara, int n) { return QStringLiteral("Pagina: ") + text::formatFloat(QString::fromLatin1(mascara), n); }
 
+// A layout's running figures, added field by field; each layout names its fields.
+template <std::size_t N> struct Somas {
+    std::array<double, N> v{};
+    double operator[](std::size_t i) const { return v[i]; }
+    void soma(const Somas &o)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            v[i] += o.v[i];
+    }
+};
+
 // A row's columns by name, read once per layout.
 struct Colunas {
     const data::DataPacket &p;
@@ -106,27 +117,17 @@ struct Colunas {
 
 namespace {
 
-struct Desempenho {
-    double exp = 0, rec = 0, total = 0, vol = 0, peso = 0, ctrc = 0;
-    void soma(const Desempenho &o)
-    {
-        exp += o.exp;
-        rec += o.rec;
-        total += o.total;
-        vol += o.vol;
-        peso += o.peso;
-        ctrc += o.ctrc;
-    }
-};
+namespace des { enum { Exp, Rec, Total, Vol, Peso, Ctrc, N }; }
+using Desempenho = Somas<des::N>;
 
 void linhaDoDesempenho(Grade &g, int linha, const Desempenho &d, double medias[3])
 {
-    g.valor("###,###,##0.00", 14, linha, 40, d.exp);
-    g.valor("###,###,##0.00", 14, linha, 56, d.rec);
-    g.valor("##,###,###,##0.00", 17, linha, 72, d.total);
-    g.valor("#,###,##0", 9, linha, 90, d.vol);
-    g.valor("##,###,###,##0.00", 17, linha, 100, d.peso);
-    g.valor("#,###,##0", 9, linha, 116, d.ctrc);
+    g.valor("###,###,##0.00", 14, linha, 40, d[des::Exp]);
+    g.valor("###,###,##0.00", 14, linha, 56, d[des::Rec]);
+    g.valor("##,###,###,##0.00", 17, linha, 72, d[des::Total]);
+    g.valor("#,###,##0", 9, linha, 90, d[des::Vol]);
+    g.valor("##,###,###,##0.00", 17, linha, 100, d[des::Peso]);
+    g.valor("#,###,##0", 9, linha, 116, d[des::Ctrc]);
     g.valor("###,##0.00", 10, linha, 128, medias[0]);
     g.valor("###,##0.00", 10, linha, 140, medias[1]);
     g.valor("###,##0.00", 10, linha, 152, medias[2]);
@@ -173,12 +174,14 @@ print::PageDocument paginasDoDesempenhoPorFilial(const data::DataPacket &linhas,
         const auto totais = [&] {
             g.regua(linha, 2, 160);
             g.texto(QStringLiteral("TOTAL"), linha + 1, 2);
-            double medias[3] = {razao(daFilial.peso, daFilial.ctrc), razao(daFilial.total, daFilial.ctrc), razao(daFilial.vol, daFilial.ctrc)};
+            double medias[3] = {razao(daFilial[des::Peso], daFilial[des::Ctrc]), razao(daFilial[des::Total], daFilial[des::Ctrc]), razao(daFilial[des::Vol], daFilial[des::Ctrc])};
             linhaDoDesempenho(g, linha + 1, daFilial, medias);
             g.regua(linha + 2, 2, 160);
             if (naFilial > 1) {
                 const double n = naFilial;
-                Desempenho m{daFilial.exp / n, daFilial.rec / n, daFilial.total / n, daFilial.vol / n, daFilial.peso / n, daFilial.ctrc / n};
+                Desempenho m = daFilial;
+                for (double &v : m.v)
+                    v /= n;
                 double mm[3] = {medias[0] / n, medias[1] / n, medias[2] / n};
                 g.texto(QStringLiteral("MEDIAS"), linha + 3, 2);
                 linhaDoDesempenho(g, linha + 3, m, mm);
@@ -190,7 +193,7 @@ print::PageDocument paginasDoDesempenhoPorFilial(const data::DataPacket &linhas,
             const data::Row &r = *ordem[i];
             const Desempenho d{k.v(r, "pro_exp"), k.v(r, "pro_rec"), k.v(r, "pro_total"), k.v(r, "tot_vol"), k.v(r, "tot_peso"), k.v(r, "qtd_ctrc")};
             g.texto((k.t(r, "uf") + u'/' + k.t(r, "cidade")).left(36), linha, 2);
-            double medias[3] = {razao(d.peso, d.ctrc), razao(d.total, d.ctrc), razao(d.vol, d.ctrc)};
+            double medias[3] = {razao(d[des::Peso], d[des::Ctrc]), razao(d[des::Total], d[des::Ctrc]), razao(d[des::Vol], d[des::Ctrc])};
             linhaDoDesempenho(g, linha, d, medias);
             daFilial.soma(d);
             ++naFilial;
@@ -217,18 +220,8 @@ print::PageDocument paginasDoDesempenhoPorFilial(const data::DataPacket &linhas,
 
 namespace {
 
-struct Lado {
-    double frete = 0, vol = 0, cubado = 0, peso = 0, merc = 0, ctrc = 0;
-    void soma(const Lado &o)
-    {
-        frete += o.frete;
-        vol += o.vol;
-        cubado += o.cubado;
-        peso += o.peso;
-        merc += o.merc;
-        ctrc += o.ctrc;
-    }
-};
+namespace lad { enum { Frete, Vol, Cubado, Peso, Merc, Ctrc, N }; }
+using Lado = Somas<lad::N>;
 
 Lado ladoDaLinha(const Colunas &k, const data::Row &r, const char *sufixo)
 {
@@ -271,11 +264,11 @@ print::PageDocument paginasDoClientePorCidade(const data::DataPacket &linhas, co
         int linha = 10;
         Lado exp, rec;
         const auto bloco = [&](int s, int linha, const Lado &l) {
-            g.valor("#,###,##0.00", 12, linha, s + 30, l.frete);
-            g.valor("#,###,##0", 9, linha, s + 43, l.vol);
-            g.valor("#,###,##0.00", 12, linha, s + 54, l.cubado);
-            g.valor("##0.00", 6, linha, s + 67, razao(l.frete, l.cubado));
-            g.valor("###0.00", 7, linha, s + 74, razao(l.frete, l.merc) * 100);
+            g.valor("#,###,##0.00", 12, linha, s + 30, l[lad::Frete]);
+            g.valor("#,###,##0", 9, linha, s + 43, l[lad::Vol]);
+            g.valor("#,###,##0.00", 12, linha, s + 54, l[lad::Cubado]);
+            g.valor("##0.00", 6, linha, s + 67, razao(l[lad::Frete], l[lad::Cubado]));
+            g.valor("###0.00", 7, linha, s + 74, razao(l[lad::Frete], l[lad::Merc]) * 100);
         };
         const auto total = [&](int linha, double frete, double cubado, double merc) {
             g.valor("#,###,##0.00", 12, linha, 138, frete);
@@ -293,7 +286,7 @@ print::PageDocument paginasDoClientePorCidade(const data::DataPacket &linhas, co
             g.texto(QStringLiteral("|"), linha, 82);
             bloco(54, linha, d);
             g.texto(QStringLiteral("|"), linha, 136);
-            total(linha, k.v(r, "pro_total"), e.cubado + d.cubado, k.v(r, "merc_total"));
+            total(linha, k.v(r, "pro_total"), e[lad::Cubado] + d[lad::Cubado], k.v(r, "merc_total"));
             exp.soma(e);
             rec.soma(d);
             ++linha;
@@ -302,15 +295,15 @@ print::PageDocument paginasDoClientePorCidade(const data::DataPacket &linhas, co
         const int l = linha + 1;
         g.texto(QStringLiteral("TOTAL GERAL"), l, 3);
         for (const auto &[lado, c0] : {std::pair{&exp, 30}, std::pair{&rec, 84}}) {
-            g.valor("#,###,##0.00", 12, l, c0, lado->frete);
-            g.valor("##,###,##0", 10, l, c0 + 12, lado->vol);
-            g.valor("#,###,##0.00", 12, l, c0 + 24, lado->cubado);
-            g.valor("##0.00", 6, l, c0 + 37, razao(lado->frete, lado->cubado));
-            g.valor("###0.00", 7, l, c0 + 44, razao(lado->frete, lado->merc) * 100);
+            g.valor("#,###,##0.00", 12, l, c0, (*lado)[lad::Frete]);
+            g.valor("##,###,##0", 10, l, c0 + 12, (*lado)[lad::Vol]);
+            g.valor("#,###,##0.00", 12, l, c0 + 24, (*lado)[lad::Cubado]);
+            g.valor("##0.00", 6, l, c0 + 37, razao((*lado)[lad::Frete], (*lado)[lad::Cubado]));
+            g.valor("###0.00", 7, l, c0 + 44, razao((*lado)[lad::Frete], (*lado)[lad::Merc]) * 100);
         }
         g.texto(QStringLiteral("|"), l, 82);
         g.texto(QStringLiteral("|"), l, 136);
-        total(l, exp.frete + rec.frete, exp.cubado + rec.cubado, exp.merc + rec.merc);
+        total(l, exp[lad::Frete] + rec[lad::Frete], exp[lad::Cubado] + rec[lad::Cubado], exp[lad::Merc] + rec[lad::Merc]);
         g.regua(l + 1, 1, 164);
     });
 }
@@ -336,18 +329,8 @@ void calculaDemonstrativo(data::DataPacket &linhas)
 
 namespace {
 
-struct Resultado {
-    double prest = 0, carreteiro = 0, imposto = 0, desconto = 0, liquido = 0, comissao = 0;
-    void soma(const Resultado &o)
-    {
-        prest += o.prest;
-        carreteiro += o.carreteiro;
-        imposto += o.imposto;
-        desconto += o.desconto;
-        liquido += o.liquido;
-        comissao += o.comissao;
-    }
-};
+namespace res { enum { Prest, Carreteiro, Imposto, Desconto, Liquido, Comissao, N }; }
+using Resultado = Somas<res::N>;
 
 } // namespace
 
@@ -399,14 +382,14 @@ print::PageDocument paginasDoDemonstrativo(const data::DataPacket &linhas, const
             linha = 9;
         };
         const auto valores = [&](int l, const Resultado &v, double percComissao) {
-            g.valor("###,###,##0.00", 14, l, 31 - s, v.prest);
-            g.valor("###,##0.00", 10, l, 48 - s, v.carreteiro);
-            g.valor("###0.000", 8, l, 60 - s, razao(v.carreteiro, v.prest) * 100);
-            g.valor("##,###,##0.00", 13, l, 70 - s, v.imposto);
-            g.valor("###,##0.00", 10, l, 86 - s, v.desconto);
-            g.valor("###,###,##0.00", 14, l, 99 - s, v.liquido);
+            g.valor("###,###,##0.00", 14, l, 31 - s, v[res::Prest]);
+            g.valor("###,##0.00", 10, l, 48 - s, v[res::Carreteiro]);
+            g.valor("###0.000", 8, l, 60 - s, razao(v[res::Carreteiro], v[res::Prest]) * 100);
+            g.valor("##,###,##0.00", 13, l, 70 - s, v[res::Imposto]);
+            g.valor("###,##0.00", 10, l, 86 - s, v[res::Desconto]);
+            g.valor("###,###,##0.00", 14, l, 99 - s, v[res::Liquido]);
             g.valor("#0.00", 5, l, 115 - s, percComissao);
-            g.valor("#,###,##0.00", 12, l, 123 - s, v.comissao);
+            g.valor("#,###,##0.00", 12, l, 123 - s, v[res::Comissao]);
         };
         Resultado doGrupo, geral;
         QString grupo;
@@ -416,7 +399,7 @@ print::PageDocument paginasDoDemonstrativo(const data::DataPacket &linhas, const
                 cabecalho();
             g.regua(linha, 5, 134);
             g.texto(QStringLiteral("Total Filial: ") + grupo, linha + 1, 5);
-            valores(linha + 1, doGrupo, tresCasas(razao(doGrupo.comissao, doGrupo.liquido) * 100));
+            valores(linha + 1, doGrupo, tresCasas(razao(doGrupo[res::Comissao], doGrupo[res::Liquido]) * 100));
             linha += 3;
         };
         cabecalho();
@@ -427,7 +410,7 @@ print::PageDocument paginasDoDemonstrativo(const data::DataPacket &linhas, const
             const QString destino = k.t(r, "filialdestino");
             if (agrupa && (!grupoAberto || destino != grupo)) {
                 // a group that carried no freight closes without totals or a page of its own
-                if (grupoAberto && doGrupo.prest > 0) {
+                if (grupoAberto && doGrupo[res::Prest] > 0) {
                     totaisDoGrupo();
                     if (e.novaPagina)
                         cabecalho();
@@ -448,21 +431,21 @@ print::PageDocument paginasDoDemonstrativo(const data::DataPacket &linhas, const
             doGrupo.soma(v);
             geral.soma(v);
         }
-        if (agrupa && grupoAberto && doGrupo.prest > 0)
+        if (agrupa && grupoAberto && doGrupo[res::Prest] > 0)
             totaisDoGrupo();
         if (linha + 3 > 63)
             cabecalho();
         g.regua(linha, 5, 134);
         const int l = linha + 1;
         g.texto(QStringLiteral("TOTAL GERAL"), l, 5);
-        g.valor("##,###,###,##0.00", 17, l, 28 - s, geral.prest);
-        g.valor("##,###,##0.00", 13, l, 45 - s, geral.carreteiro);
-        g.valor("###0.000", 8, l, 60 - s, razao(geral.carreteiro, geral.prest) * 100);
-        g.valor("##,##,###,##0.00", 16, l, 67 - s, geral.imposto);
-        g.valor("##,###,##0.00", 13, l, 83 - s, geral.desconto);
-        g.valor("##,###,###,##0.00", 17, l, 96 - s, geral.liquido);
-        g.valor("#0.00", 5, l, 115 - s, tresCasas(razao(geral.comissao, geral.liquido) * 100));
-        g.valor("###,###,##0.00", 14, l, 121 - s, geral.comissao);
+        g.valor("##,###,###,##0.00", 17, l, 28 - s, geral[res::Prest]);
+        g.valor("##,###,##0.00", 13, l, 45 - s, geral[res::Carreteiro]);
+        g.valor("###0.000", 8, l, 60 - s, razao(geral[res::Carreteiro], geral[res::Prest]) * 100);
+        g.valor("##,##,###,##0.00", 16, l, 67 - s, geral[res::Imposto]);
+        g.valor("##,###,##0.00", 13, l, 83 - s, geral[res::Desconto]);
+        g.valor("##,###,###,##0.00", 17, l, 96 - s, geral[res::Liquido]);
+        g.valor("#0.00", 5, l, 115 - s, tresCasas(razao(geral[res::Comissao], geral[res::Liquido]) * 100));
+        g.valor("###,###,##0.00", 14, l, 121 - s, geral[res::Comissao]);
         g.regua(l + 1, 5, 134);
     });
 }
