@@ -15,7 +15,6 @@
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/Impressao.h"
-#include "shell/Privilegio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -322,8 +321,13 @@ void calculaDemonstrativo(data::DataPacket &linhas)
         r << carreteiro << liquido << tresCasas(razao(k.v(r, "comissao"), liquido) * 100);
         calculadas << r;
     }
-    for (const char *nome : {"frt_motorista_manif", "liquido", "perccomissao"})
-        linhas.fields << data::FieldDef{QLatin1String(nome), data::FieldType::Float};
+    for (const char *nome : {"frt_motorista_manif", "liquido", "perccomissao"}) {
+        data::FieldDef f;
+        f.name = QLatin1String(nome);
+        f.type = data::FieldType::Float;
+        f.readOnly = true;
+        linhas.fields << f;
+    }
     linhas.rows = calculadas;
 }
 
@@ -639,19 +643,15 @@ QComboBox *novaLista(QWidget *tela, const char *nome)
     return l;
 }
 
-// The branches as "code - Sigla"; `semFR`: the franchise pseudo-branch left out.
-QStringList filiaisDaAnalise(remote::ConnectionBroker *b, bool porDireito, bool semFR)
+// The branches as "code - Sigla", the session's chosen; `todas` first for the privileged; the
+// franchise pseudo-branch left out of the lists that carry "TODAS".
+void preencheAsFiliais(QComboBox *l, remote::ConnectionBroker *b, const QString &todas)
 {
-    QComboBox l;
-    preencheFiliais(&l, b, porDireito, FormaDaFilial::ComTravessao, {}, semFR ? QStringList{QStringLiteral("FR")} : QStringList{});
-    QStringList r;
-    for (int i = 0; i < l.count(); ++i)
-        r << l.itemText(i);
-    return r;
-}
-
-void escolheFilialDaSessao(QComboBox *l)
-{
+    try {
+        preencheFiliais(l, b, true, FormaDaFilial::ComTravessao, todas, todas.isEmpty() ? QStringList{} : QStringList{QStringLiteral("FR")});
+    } catch (const data::RemoteError &err) {
+        ui::showMessage(err.message());
+    }
     const QString minha = shell::Config().Filial.trimmed();
     for (int i = 0; i < l->count(); ++i)
         if (!minha.isEmpty() && l->itemText(i).startsWith(minha + QStringLiteral(" - ")))
@@ -676,14 +676,7 @@ TForm_AnaliseDesempenhoFilial::TForm_AnaliseDesempenhoFilial(remote::ConnectionB
     criterios()->addRow(QStringLiteral("Filial"), ComboBox_Filial);
     raiz()->addWidget(ProgressBar1);
     enchePeriodo(DateEdit_Inicio, DateEdit_Fim, dataDoServidor());
-    try {
-        if (shell::usuarioPrivilegiado(shell::Config().Login, shell::Config().Nivel))
-            ComboBox_Filial->addItem(QLatin1String(TextoTodas));
-        ComboBox_Filial->addItems(filiaisDaAnalise(m_licenca, true, true));
-    } catch (const data::RemoteError &err) {
-        ui::showMessage(err.message());
-    }
-    escolheFilialDaSessao(ComboBox_Filial);
+    preencheAsFiliais(ComboBox_Filial, m_licenca, QLatin1String(TextoTodas));
 }
 
 bool TForm_AnaliseDesempenhoFilial::opcoes(QString &relatorio, QVariantMap &v)
@@ -806,16 +799,7 @@ TForm_DemonstrativoFinanceiro::TForm_DemonstrativoFinanceiro(remote::ConnectionB
     criterios()->addRow(QString(), CheckBox_Agrupar);
     criterios()->addRow(QString(), CheckBox_NovaPagina);
     raiz()->addWidget(ProgressBar1);
-    try {
-        m_filiais = filiaisDaAnalise(m_licenca, false, false);
-        const bool todas = shell::usuarioPrivilegiado(shell::Config().Login, shell::Config().Nivel);
-        for (const QString &f : m_filiais)
-            if (todas || f.startsWith(shell::Config().Filial.trimmed() + QStringLiteral(" - ")))
-                ComboBox_Filial->addItem(f);
-    } catch (const data::RemoteError &err) {
-        ui::showMessage(err.message());
-    }
-    escolheFilialDaSessao(ComboBox_Filial);
+    preencheAsFiliais(ComboBox_Filial, m_licenca, {});
     preencheDestinos();
     enchePeriodo(DateEdit_Inicio, DateEdit_Fim, dataDoServidor());
     connect(ComboBox_Filial, &QComboBox::currentIndexChanged, this, [this] { preencheDestinos(); });
@@ -881,14 +865,7 @@ TForm_MargemBrutaDesempenho::TForm_MargemBrutaDesempenho(remote::ConnectionBroke
     ComboBox_Filial = novaLista(this, "ComboBox_Filial");
     criterios()->addRow(QStringLiteral("Filial"), ComboBox_Filial);
     raiz()->addWidget(ProgressBar1);
-    try {
-        if (shell::usuarioPrivilegiado(shell::Config().Login, shell::Config().Nivel))
-            ComboBox_Filial->addItem(QLatin1String(TextoTodas));
-        ComboBox_Filial->addItems(filiaisDaAnalise(m_licenca, true, true));
-    } catch (const data::RemoteError &err) {
-        ui::showMessage(err.message());
-    }
-    escolheFilialDaSessao(ComboBox_Filial);
+    preencheAsFiliais(ComboBox_Filial, m_licenca, QLatin1String(TextoTodas));
     const PeriodosDaMargem p = periodosDaMargem(dataDoServidor());
     DateEdit_PeriodoAnteriorInicio->setDate(p.anteriorInicio);
     DateEdit_PeriodoAnteriorFim->setDate(p.anteriorFim);

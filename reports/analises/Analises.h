@@ -149,7 +149,6 @@ protected:
 private:
     void preencheDestinos();
     void habilita();
-    QStringList m_filiais;   // every branch item the list was filled with
 };
 
 class TForm_MargemBrutaDesempenho : public TelaDeAnalise {
