@@ -44,6 +44,7 @@
 #include "reports/planilhas/PlanilhasExcel.h"
 #include "reports/painel/PainelGerencial.h"
 #include "reports/analises/Analises.h"
+#include "reports/vendas/FaturamentoPorPeriodo.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
@@ -282,6 +283,7 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_AnaliseDeClientePorCidade"), [] { return new cv::reports::TForm_AnaliseDeClientePorCidade; });
     cv::ui::registerScreen(QStringLiteral("TForm_DemonstrativoFinanceiro"), [] { return new cv::reports::TForm_DemonstrativoFinanceiro; });
     cv::ui::registerScreen(QStringLiteral("TForm_MargemBrutaDesempenho"), [] { return new cv::reports::TForm_MargemBrutaDesempenho; });
+    cv::ui::registerScreen(QStringLiteral("TForm_FaturamentoPorPeriodo"), [] { return new cv::reports::TForm_FaturamentoPorPeriodo; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
     cv::exports::contmaster::registraTelasContMaster();

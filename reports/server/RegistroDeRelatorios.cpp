@@ -231,6 +231,7 @@ void registraRelatorios(appserver::Server &server, appserver::DbService *databas
         rs::declaraRelatoriosDePlanilhas();
         rs::declaraRelatoriosDoPainel();
         rs::declaraRelatoriosDasAnalises();
+        rs::declaraRelatoriosDeVendas();
     });
     // the reports' users: whoever may open one of their screens (each call checks its own)
     const QStringList telas = todasAsTelas();
@@ -249,6 +250,7 @@ void registraRelatorios(appserver::Server &server, appserver::DbService *databas
     rs::semeiaMenuDosRelatorios(*c);
     rs::semeiaMenuDasPlanilhas(*c);
     rs::semeiaMenuDasAnalises(*c);
+    rs::semeiaMenuDeVendas(*c);
     tx.commit();
 }
 

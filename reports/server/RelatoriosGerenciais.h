@@ -24,6 +24,7 @@ inline constexpr auto TelaDesempenhoFilial = "Form_AnaliseDesempenhoFilial";
 inline constexpr auto TelaClientePorCidade = "Form_AnaliseDeClientePorCidade";
 inline constexpr auto TelaDemonstrativoFinanceiro = "Form_DemonstrativoFinanceiro";
 inline constexpr auto TelaMargemBruta = "Form_MargemBrutaDesempenho";
+inline constexpr auto TelaFaturamentoPorPeriodo = "Form_FaturamentoPorPeriodo";
 
 // The management panel's five views, in the order of its group bar.
 inline const char *const ViewsDoPainel[] = {"PainelEmitidos", "PainelNaoFaturados", "PainelFaturados", "PainelNaoEmbarcados",
@@ -45,9 +46,11 @@ void declaraRelatoriosDeClientes();
 void declaraRelatoriosDePlanilhas();
 void declaraRelatoriosDoPainel();
 void declaraRelatoriosDasAnalises();
+void declaraRelatoriosDeVendas();
 void semeiaMenuDosRelatorios(db::Connection &c);
 void semeiaMenuDasPlanilhas(db::Connection &c);
 void semeiaMenuDasAnalises(db::Connection &c);
+void semeiaMenuDeVendas(db::Connection &c);
 // The demo's trips of the last two months for the analyses; `hoje` is the server's date.
 void semeiaAnalisesDaDemo(db::Connection &c, const QDate &hoje);
 

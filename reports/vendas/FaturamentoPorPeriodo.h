@@ -1,0 +1,84 @@
+#pragma once
+// "Faturamento por Período": the receivable invoices of a period summed by day or by month, for
+// one client, every establishment of its CNPJ root, or everyone; cancelled invoices never count.
+// The layout is a page report on the band engine, built for one preview from a copy of the
+// screen's choices. The screen takes no keys of its own.
+
+#include "platform/data/DataPacket.h"
+#include "platform/print/Report.h"
+#include "platform/print/RowSource.h"
+#include "shell/MolduraDosRelatorios.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+
+namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class MaskEdit; }
+
+namespace cv::reports {
+
+class FonteDoRelatorio;
+
+struct EscolhasDoFaturamento {
+    QString cliente;            // the field's text, trimmed; empty (no digits) for every client
+    QDate inicio, fim;
+    bool agrupar = true;        // by the CNPJ root
+    QString tipo = QStringLiteral("ANALITICO");
+    bool analitico() const { return tipo == QLatin1String("ANALITICO"); }
+    bool temCliente() const;    // the field holds digits
+};
+
+// The layout "Relatório de Faturamento por Período": A4 portrait; the sums cleared before each
+// pass, so a print from the preview repeats the figures.
+class TQuickReport_FaturamentoPorPeriodo {
+public:
+    TQuickReport_FaturamentoPorPeriodo(const data::DataPacket &linhas, const EscolhasDoFaturamento &e, const QDateTime &agora);
+    print::Report QuickRep;
+    // "Emissão" of a row: day/month/year without leading zeros, or month/year.
+    static QString emissao(int dia, int mes, int ano, bool analitico);
+
+private:
+    data::DataPacket m_linhas;
+    EscolhasDoFaturamento m_escolhas;
+    std::unique_ptr<print::PacketRowSource> m_fonte;
+    double m_somas[4] = {};
+};
+
+class TForm_FaturamentoPorPeriodo : public shell::TelaDeRelatorio {
+    Q_OBJECT
+public:
+    explicit TForm_FaturamentoPorPeriodo(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);
+    ~TForm_FaturamentoPorPeriodo() override;
+
+    QDateEdit *DateEdit_DataInicial, *DateEdit_DataFinal;
+    ui::MaskEdit *MaskEdit_Pesquisar;
+    QPushButton *BitBtn_Pesquisar;
+    QCheckBox *CheckBox_Agrupar;
+    QComboBox *ComboBox_Tipo;
+    // The client look-up ("CNPJ", the field's text, "Selecione o cliente") -> CNPJ; tests replace it.
+    std::function<QString(const QString &)> consultaCliente;
+
+    void MaskEdit_PesquisarExit();
+    void BitBtn_PesquisarClick();
+    void Imprimir() override;
+    FonteDoRelatorio &fonte() { return *m_fonte; }
+    // The last layout previewed.
+    const print::PageDocument &ultimasPaginas() const { return m_paginas; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    bool clienteExiste();
+    remote::ConnectionBroker *m_licenca;
+    std::unique_ptr<FonteDoRelatorio> m_fonte;
+    print::PageDocument m_paginas;
+};
+
+} // namespace cv::reports
