@@ -12,6 +12,8 @@
 #include "reports/planilhas/PlanilhasExcel.h"
 #include "reports/painel/PainelGerencial.h"
 #include "reports/analises/Analises.h"
+#include "reports/vendas/FaturamentoPorPeriodo.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/print/PageRender.h"
 #include "platform/print/Report.h"
 #include "platform/ui/GroupingGrid.h"
@@ -373,6 +375,40 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheFourAnalysesOfTheDemo)
     ASSERT_GE(previstas[3].pages.size(), 2) << "a page for each of the demo's branches with bills this month or the last";
     for (const print::Page &p : previstas[3].pages)
         EXPECT_TRUE(p.texts().contains(QStringLiteral("MARGEM BRUTA - ANALISE DE DESEMPENHO")));
+    print::setPagePreviewHook(antes);
+}
+
+// The billing per period of the demo invoice's payer, from its menu row, previewed and saved as PDF:
+// the payer's root, the day of its latest invoice and the root's invoices in the totals.
+TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheBillingPerPeriodOfTheDemoPayer)
+{
+    QList<print::PageDocument> previstas;
+    const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) { previstas << d; });
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    const auto fatura = f->connection()->query(
+        QStringLiteral("Select Cnpj, Emissao, ValorDaFatura from CONTARECEBER where SituacaoDaFatura<>'CANCELADA' Order by Emissao desc"));
+    ASSERT_GE(fatura.rows.size(), 1) << "the demo's invoices";
+    // the root's invoices of the last 30 days add up in the totals
+    double total = 0;
+    for (const data::Row &r : fatura.rows)
+        if (r.value(0).toString().left(10) == fatura.rows[0].value(0).toString().left(10) &&
+            r.value(1).toDateTime().date() >= QDate::currentDate().addDays(-30))
+            total += r.value(2).toDouble();
+    auto *tela = qobject_cast<reports::TForm_FaturamentoPorPeriodo *>(test::abrePeloMenu(despacho, *f, "Form_FaturamentoPorPeriodo"));
+    ASSERT_NE(tela, nullptr);
+    tela->MaskEdit_Pesquisar->setText(fatura.rows[0].value(0).toString().trimmed());
+    tela->MaskEdit_PesquisarExit();
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    const QString pdf = QDir(pdfs.path()).filePath(QStringLiteral("faturamento.pdf"));
+    ASSERT_FALSE(print::exportPdf(previstas[0], pdf).isEmpty());
+    const QString lido = test::textoDoPdf(pdf);
+    const QDate dia = fatura.rows[0].value(1).toDateTime().date();
+    for (const QString &t : {QString::fromUtf8("Relatório de Faturamento por Período"), QStringLiteral("Cliente: ") + fatura.rows[0].value(0).toString().trimmed(),
+                             QStringLiteral("%1/%2/%3").arg(dia.day()).arg(dia.month()).arg(dia.year()),
+                             text::formatFloat(u",#0.00", total)})
+        EXPECT_TRUE(lido.contains(t)) << t.toStdString() << " missing from: " << lido.toStdString();
     print::setPagePreviewHook(antes);
 }
 
