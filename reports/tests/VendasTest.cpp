@@ -140,6 +140,10 @@ TEST_F(FaturamentoPorPeriodo, theLayoutPrintsTheClientLineDaysAndTotals)
                           "1.350,00", "Totais", "1.800,00", "1.650,00"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " missing from: " << textos.join(u'|').toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("12/04/2005 09:15:00"))) << "the server's clock: " << textos.join(u'|').toStdString();
+    const print::Page &pagina = relatorio.QuickRep.document().pages[0];
+    EXPECT_EQ(pagina.find(QStringLiteral("QRLabel_Titulo"))->font.pointSize, 12);
+    EXPECT_TRUE(pagina.find(QStringLiteral("QRLabel_Titulo"))->font.bold);
+    EXPECT_EQ(pagina.find(QStringLiteral("QRSysData_Pagina"))->font.pointSize, 8);
     EXPECT_EQ(relatorio.QuickRep.prepare().pages[0].texts().filter(QStringLiteral("1.800,00")).size(), 1) << "the sums cleared for a new pass";
 
     const EscolhasDoFaturamento todos = escolhas("", false, "SINTETICO");

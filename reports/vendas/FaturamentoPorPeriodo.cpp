@@ -79,7 +79,7 @@ TQuickReport_FaturamentoPorPeriodo::TQuickReport_FaturamentoPorPeriodo(const dat
                                                      arial),
                                    Qt::AlignHCenter);
     for (ReportItem &i : r.pageHeader.items)
-        if (i.system == print::SystemData::PageNumber || i.system == print::SystemData::DateTime)
+        if (i.kind == print::ReportItem::Kind::System)
             i.font = oito;
 
     // the client line names the first row's client (the largest CNPJ of a root)
@@ -99,7 +99,7 @@ TQuickReport_FaturamentoPorPeriodo::TQuickReport_FaturamentoPorPeriodo(const dat
     cliente.items << agrupado;
 
     // the columns: "Emissão" and the four values, right-aligned
-    const double x[] = {2, 40, 80, 120, 158}, w = 36;
+    const double x[] = {2, 40, 78, 116, 152}, w = 36;
     const char *const titulos[] = {"Emissão", "Valor Faturado", "Valor dos Descontos", "Valor Refaturado", "Resultado"};
     Band colunas(BandType::Child, 7);
     colunas.name = QStringLiteral("QRChildBand_Colunas");
