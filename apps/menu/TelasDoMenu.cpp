@@ -44,7 +44,7 @@
 #include "reports/planilhas/PlanilhasExcel.h"
 #include "reports/painel/PainelGerencial.h"
 #include "reports/analises/Analises.h"
-#include "reports/vendas/FaturamentoPorPeriodo.h"
+#include "reports/vendas/Faturamento.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
@@ -284,6 +284,7 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_DemonstrativoFinanceiro"), [] { return new cv::reports::TForm_DemonstrativoFinanceiro; });
     cv::ui::registerScreen(QStringLiteral("TForm_MargemBrutaDesempenho"), [] { return new cv::reports::TForm_MargemBrutaDesempenho; });
     cv::ui::registerScreen(QStringLiteral("TForm_FaturamentoPorPeriodo"), [] { return new cv::reports::TForm_FaturamentoPorPeriodo; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelFaturamentoMensalAno"), [] { return new cv::reports::TForm_RelFaturamentoMensalAno; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
     cv::exports::contmaster::registraTelasContMaster();

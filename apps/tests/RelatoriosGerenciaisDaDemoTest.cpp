@@ -12,7 +12,7 @@
 #include "reports/planilhas/PlanilhasExcel.h"
 #include "reports/painel/PainelGerencial.h"
 #include "reports/analises/Analises.h"
-#include "reports/vendas/FaturamentoPorPeriodo.h"
+#include "reports/vendas/Faturamento.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/print/PageRender.h"
 #include "platform/print/Report.h"
@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QFileDialog>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -409,6 +410,26 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheBillingPerPeriodOfTheDemoPay
                              QStringLiteral("%1/%2/%3").arg(dia.day()).arg(dia.month()).arg(dia.year()),
                              text::formatFloat(u",#0.00", total)})
         EXPECT_TRUE(lido.contains(t)) << t.toStdString() << " missing from: " << lido.toStdString();
+    print::setPagePreviewHook(antes);
+}
+
+// The monthly freight of this year from its menu row: a line per demo branch with this year's
+// bills, the months summed.
+TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsThisYearsMonthlyFreight)
+{
+    QList<print::PageDocument> previstas;
+    const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) { previstas << d; });
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    auto *tela = qobject_cast<reports::TForm_RelFaturamentoMensalAno *>(test::abrePeloMenu(despacho, *f, "Form_RelFaturamentoMensalAno"));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->SpinEdit_Ano->value(), 2005);
+    tela->SpinEdit_Ano->setValue(QDate::currentDate().year());
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    const QStringList textos = previstas[0].pages[0].texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("FATURAMENTO MENSAL DO ANO DE %1 (Conhecimentos)").arg(QDate::currentDate().year())));
+    const QString sigla = f->connection()->scalar(QStringLiteral("Select Sigla from FILIAL where Filial='01'")).toString().trimmed();
+    EXPECT_TRUE(textos.contains(sigla)) << sigla.toStdString() << " missing from: " << textos.join(u'|').toStdString();
     print::setPagePreviewHook(antes);
 }
 

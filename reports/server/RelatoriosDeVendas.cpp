@@ -43,10 +43,32 @@ Consulta faturamentoPorPeriodo(const Valores &v)
     return c;
 }
 
+// Each branch's freight month by month in a year, every bill by the branch that entered it, by its
+// Sigla: one grouped pass of conditional sums, a month without bills null.
+Consulta faturamentoMensalAno(const Valores &v)
+{
+    bool numero = false;
+    const int ano = v.texto(QStringLiteral("Ano")).trimmed().toInt(&numero);
+    if (!numero || ano < 1 || ano > 9998)
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Opção Ano do relatório: ano inválido"));
+    QStringList meses;
+    for (int m = 1; m <= 12; ++m)
+        meses << QStringLiteral("Sum(Case when month(Cnh.DataDeEmissao)=%1 then Cnh.FreteTotal end) as %2").arg(m).arg(QLatin1String(MesesDoAno[m - 1]));
+    Consulta c;
+    c.sql = QStringLiteral("Select Fil.Sigla, %1 from CONHECIMENTO Cnh inner join FILIAL Fil on (Fil.Filial=Cnh.FilialLancamento) "
+                           "where Cnh.DataDeEmissao>=:Inicio and Cnh.DataDeEmissao<:Fim Group by Fil.Sigla Order by Fil.Sigla")
+                .arg(meses.join(QLatin1String(", ")));
+    c.liga(QStringLiteral("Inicio"), QDateTime(QDate(ano, 1, 1), QTime(0, 0)), FieldType::DateTime);
+    c.liga(QStringLiteral("Fim"), QDateTime(QDate(ano + 1, 1, 1), QTime(0, 0)), FieldType::DateTime);
+    return c;
+}
+
 } // namespace
 
 void declaraRelatoriosDeVendas()
 {
+    declaraRelatorio({QStringLiteral("FaturamentoMensalAno"), {QLatin1String(TelaFaturamentoMensalAno)}, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("Ano"), T::Texto}}, faturamentoMensalAno});
     const QStringList faturamento{QLatin1String(TelaFaturamentoPorPeriodo)};
     declaraRelatorio({QStringLiteral("FaturamentoPorPeriodo"), faturamento, QLatin1String(ProviderDasLinhas),
                       {{QStringLiteral("Inicio"), T::Dia},
@@ -67,6 +89,7 @@ void semeiaMenuDeVendas(db::Connection &c)
 {
     registers::server::SemeiaMenuDoModulo(c, "Gerencial", {
         {"2848", "0550", "Faturamento por Período", "001.048", TelaFaturamentoPorPeriodo},
+        {"2849", "0550", "Rel Faturamento Mensal/Ano (Fatura)", "001.049", TelaFaturamentoMensalAno},
     });
 }
 

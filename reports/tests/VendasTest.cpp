@@ -1,12 +1,15 @@
-// The billing per period against the in-process server on SQLite or PostgreSQL: invoices of one
-// client's two establishments and of another client, one cancelled, one stamped late on the
-// period's last day; the statement by day and by month, the layout's page items and the screen.
+// The billing reports against the in-process server on SQLite or PostgreSQL. The billing per
+// period: invoices of one client's two establishments and of another client, one cancelled, one
+// stamped late on the period's last day. The monthly freight per year: bills of three branches,
+// two of them under one Sigla, one cancelled, one of another year. Each statement, its layout's
+// page items and its screen.
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageRender.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "reports/FonteDoRelatorio.h"
-#include "reports/vendas/FaturamentoPorPeriodo.h"
+#include "reports/server/RelatoriosGerenciais.h"
+#include "reports/vendas/Faturamento.h"
 #include "shell/Config.h"
 #include "tests/support/TestEnv.h"
 
@@ -14,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +190,125 @@ TEST_F(FaturamentoPorPeriodo, theScreenChecksTheClientAndReusesItsRows)
     tela.BitBtn_Imprimir->click();
     EXPECT_EQ(mensagens.texts().last(), QString::fromUtf8("Não foram encontradas faturas que satisfaçam a essa condição."));
     EXPECT_EQ(mensagens.messages.last().icon, ui::MessageIcon::Warning);
+    print::setPagePreviewHook(antes);
+}
+
+class FaturamentoMensal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CV_REQUIRE_ENGINE();
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        db = f->connection();
+        shell::Config().Login = QStringLiteral("MASTER");
+        db->exec(QStringLiteral("Delete from CONHECIMENTO"));
+        for (const auto &[filial, sigla] : {std::pair{"01", "SPO"}, std::pair{"02", "CPS"}, std::pair{"03", "SPO"}}) {
+            const data::Params p{Param{QStringLiteral("F"), QLatin1String(filial)}, Param{QStringLiteral("S"), QLatin1String(sigla)}};
+            db->exec(QStringLiteral("Insert into FILIAL (Filial, Sigla, Empresa) Select :F, :S, '01' where not exists (Select 1 from FILIAL where Filial=:F)"), p);
+            db->exec(QStringLiteral("Update FILIAL set Sigla=:S where Filial=:F"), p);
+        }
+        conhecimento("01", "1", QDate(2025, 1, 10), 100);
+        conhecimento("03", "2", QDate(2025, 1, 31), 50, "CANCELADO");
+        conhecimento("01", "3", QDate(2025, 3, 15), 200);
+        conhecimento("02", "4", QDate(2025, 12, 31), 70);
+        conhecimento("02", "5", QDate(2024, 12, 31), 999);
+    }
+    void TearDown() override
+    {
+        db = {};
+        f.reset();
+        shell::Config() = shell::TConfig{};
+    }
+    void conhecimento(const char *filial, const char *numero, const QDate &dia, double frete, const char *situacao = "DOCUMENTO IMPRESSO")
+    {
+        db->exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, Conhecimento, DataDeEmissao, "
+                                "FreteTotal, SituacaoDaImpressaoDoCtrc) values (:F, :C, '01', :F, :F, 'UNI', :C, :E, :Fr, :S)"),
+                 {Param{QStringLiteral("F"), QLatin1String(filial)}, Param{QStringLiteral("C"), QStringLiteral("00000000000") + QLatin1String(numero)},
+                  Param{QStringLiteral("E"), QDateTime(dia, QTime(22, 0)), FieldType::DateTime}, Param{QStringLiteral("Fr"), frete},
+                  Param{QStringLiteral("S"), QLatin1String(situacao)}});
+    }
+    data::DataPacket roda(const QVariant &ano)
+    {
+        FonteDoRelatorio fonte(&dono, &f->broker(remote::identity::Licenca), "ClientDataSet_Teste");
+        return fonte.abre(QStringLiteral("FaturamentoMensalAno"), {{QStringLiteral("Ano"), ano}}, QStringLiteral("Aguarde")).data();
+    }
+    static QStringList meses(const data::DataPacket &p)
+    {
+        QStringList r;
+        for (const data::Row &row : p.rows) {
+            QStringList l{textoDaLinha(p, row, "Sigla").trimmed()};
+            for (int c = 1; c < p.fields.size(); ++c)
+                l << (row.value(c).isNull() ? QStringLiteral("-") : QString::number(row.value(c).toDouble(), 'g', 10));
+            r << l.join(u'|');
+        }
+        return r;
+    }
+
+    test::BancoDoTeste banco{"cvfma_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+    ui::RecordingMessageSink mensagens;
+    QObject dono;
+};
+
+// The one grouped pass gives what the per-bill month columns summed per Sigla give: the year's
+// bills only, the cancelled one counted, two branches of one Sigla together, a month without
+// bills null.
+TEST_F(FaturamentoMensal, theConditionalSumsEqualTheMonthColumnsOfEachBill)
+{
+    const data::DataPacket p = roda(QStringLiteral("2025"));
+    EXPECT_EQ(meses(p), (QStringList{QStringLiteral("CPS|-|-|-|-|-|-|-|-|-|-|-|70"), QStringLiteral("SPO|150|-|200|-|-|-|-|-|-|-|-|-")}));
+    QStringList colunas, somas;
+    const char *const nomes[] = {"Janeiro", "Fevereiro", "Marco", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+    for (int m = 0; m < 12; ++m) {
+        colunas << QStringLiteral("Case when month(DataDeEmissao)=%1 then FreteTotal else null end as %2").arg(m + 1).arg(QLatin1String(nomes[m]));
+        somas << QStringLiteral("Sum(TabelaAnual.%1) as %2").arg(QLatin1String(nomes[m]), QLatin1String(server::MesesDoAno[m]));
+    }
+    const data::DataPacket literal = db->query(
+        QStringLiteral("Select Fil.Sigla, %1 from (Select FilialLancamento, %2 from CONHECIMENTO where year(DataDeEmissao)=2025) TabelaAnual "
+                       "inner join FILIAL Fil on (Fil.Filial=TabelaAnual.FilialLancamento) Group by Fil.Sigla Order by Fil.Sigla")
+            .arg(somas.join(QLatin1String(", ")), colunas.join(QLatin1String(", "))));
+    EXPECT_EQ(meses(literal), meses(p));
+    for (const char *invalido : {"20a4", ""})
+        EXPECT_THROW(roda(QLatin1String(invalido)), data::RemoteError) << invalido;
+}
+
+// Empty cells for months without bills, each line's total, the month sums and the grand total
+// equal to the lines' totals; a second pass repeats them.
+TEST_F(FaturamentoMensal, theLayoutTotalsLinesAndMonths)
+{
+    TForm_RelFaturamentoMensalAnoQrepor relatorio(roda(2025), 2025, QDateTime(QDate(2026, 1, 5), QTime(8, 0)));
+    relatorio.QuickRep_Mensal.prepare();
+    const print::Page &pagina = relatorio.QuickRep_Mensal.prepare().pages[0];
+    const QStringList textos = pagina.texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("FATURAMENTO MENSAL DO ANO DE 2025 (Conhecimentos)")));
+    // CPS: December only, 70; SPO: January 150 and March 200, 350; months summed, 420 in all
+    EXPECT_EQ(textos.filter(QStringLiteral("70,00")).size(), 3) << "CPS's December, its line, December's sum: " << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("350,00")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("420,00")));
+    EXPECT_EQ(textos.filter(QStringLiteral("420,00")).size(), 1);
+    const print::PageItem *fevereiro = nullptr;
+    for (const print::PageItem &i : pagina.items)
+        if (i.name == QLatin1String("QRDBText3"))
+            fevereiro = &i;
+    ASSERT_NE(fevereiro, nullptr);
+    EXPECT_TRUE(fevereiro->text.isEmpty()) << "a month without bills prints empty: " << fevereiro->text.toStdString();
+    EXPECT_TRUE(relatorio.QuickRep_Mensal.setup.landscape);
+}
+
+TEST_F(FaturamentoMensal, theScreenStartsIn2005AndSaysAnEmptyYear)
+{
+    QList<print::PageDocument> previstas;
+    const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) { previstas << d; });
+    TForm_RelFaturamentoMensalAno tela(&f->broker(remote::identity::Licenca));
+    EXPECT_EQ(tela.SpinEdit_Ano->value(), 2005);
+    tela.BitBtn_Imprimir->click();
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Sem movimento!")});
+    tela.SpinEdit_Ano->setValue(2025);
+    tela.BitBtn_Imprimir->click();
+    tela.BitBtn_Imprimir->click();
+    EXPECT_EQ(previstas.size(), 2);
+    EXPECT_EQ(tela.fonte().preparacoes(), 2) << "2005, then 2025 once";
     print::setPagePreviewHook(antes);
 }
 

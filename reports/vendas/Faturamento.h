@@ -1,8 +1,10 @@
 #pragma once
-// "Faturamento por Período": the receivable invoices of a period summed by day or by month, for
-// one client, every establishment of its CNPJ root, or everyone; cancelled invoices never count.
-// The layout is a page report on the band engine, built for one preview from a copy of the
-// screen's choices. The screen takes no keys of its own.
+// The billing reports, page reports on the band engine each built for one preview from a copy of
+// the screen's choices; the screens take no keys of their own.
+// - "Faturamento por Período": the receivable invoices of a period summed by day or by month, for
+//   one client, every establishment of its CNPJ root, or everyone; cancelled invoices never count.
+// - "Rel Faturamento Mensal/Ano (Fatura)": each branch's freight month by month in a year, every
+//   bill counted, by the Sigla of the branch that entered it.
 
 #include "platform/data/DataPacket.h"
 #include "platform/print/Report.h"
@@ -17,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QSpinBox;
 
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class MaskEdit; }
@@ -79,6 +82,37 @@ private:
     remote::ConnectionBroker *m_licenca;
     std::unique_ptr<FonteDoRelatorio> m_fonte;
     print::PageDocument m_paginas;
+};
+
+// The layout "FATURAMENTO MENSAL DO ANO DE ..." on Letter landscape: a null month prints empty and
+// counts 0 in the line total; the month sums cleared before each pass.
+class TForm_RelFaturamentoMensalAnoQrepor {
+public:
+    TForm_RelFaturamentoMensalAnoQrepor(const data::DataPacket &linhas, int ano, const QDateTime &agora);
+    print::Report QuickRep_Mensal;
+
+private:
+    data::DataPacket m_linhas;
+    std::unique_ptr<print::PacketRowSource> m_fonte;
+    double m_somas[12] = {};
+};
+
+class TForm_RelFaturamentoMensalAno : public shell::TelaDeRelatorio {
+    Q_OBJECT
+public:
+    explicit TForm_RelFaturamentoMensalAno(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);
+    ~TForm_RelFaturamentoMensalAno() override;
+
+    QSpinBox *SpinEdit_Ano;
+    void Imprimir() override;
+    FonteDoRelatorio &fonte() { return *m_fonte; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    remote::ConnectionBroker *m_licenca;
+    std::unique_ptr<FonteDoRelatorio> m_fonte;
 };
 
 } // namespace cv::reports

@@ -1,4 +1,4 @@
-#include "reports/vendas/FaturamentoPorPeriodo.h"
+#include "reports/vendas/Faturamento.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -8,6 +8,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "reports/FonteDoRelatorio.h"
+#include "reports/server/RelatoriosGerenciais.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 
@@ -18,6 +19,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpinBox>
+
+#include <limits>
 
 namespace cv::reports {
 
@@ -250,6 +254,121 @@ void TForm_FaturamentoPorPeriodo::Imprimir()
         TQuickReport_FaturamentoPorPeriodo relatorio(linhas, e, dataHoraDoServidor(m_licenca));
         relatorio.QuickRep.preview();
         m_paginas = relatorio.QuickRep.document();
+    } catch (const data::RemoteError &err) {
+        ui::showMessage(err.message());
+    }
+}
+
+TForm_RelFaturamentoMensalAnoQrepor::TForm_RelFaturamentoMensalAnoQrepor(const data::DataPacket &linhas, int ano, const QDateTime &agora)
+    : m_linhas(linhas)
+{
+    using print::Band;
+    using print::BandType;
+    using print::ReportItem;
+    print::Report &r = QuickRep_Mensal;
+    r.setup = print::PageSetup::letter(true);
+    r.setup.title = QStringLiteral("FATURAMENTO MENSAL DO ANO DE %1 (Conhecimentos)").arg(ano);
+    r.setClock(agora);
+    const double largura = r.setup.printableMm().width();
+    const print::FontSpec nove{QStringLiteral("Arial"), 9}, oito{QStringLiteral("Arial"), 8};
+    const auto direita = [](ReportItem i) {
+        i.align = Qt::AlignRight | Qt::AlignTop;
+        return i;
+    };
+    // the branch column, then twelve months and the total, with a line between the columns
+    const double sigla = 16, coluna = (largura - sigla) / 13;
+    const auto x = [&](int c) { return sigla + c * coluna; };
+    const auto divisorias = [&](Band &b) {
+        for (int c = 0; c <= 13; ++c)
+            b.items << ReportItem::line(QRectF(x(c), 0, 0, b.heightMm));
+    };
+    static const char *const titulos[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV", "DEZ", "TOTAL"};
+
+    r.pageHeader = Band(BandType::PageHeader, 10);
+    ReportItem titulo = ReportItem::label(QStringLiteral("QRLabel_Titulo"), QRectF(0, 1, largura, 5), r.setup.title, nove);
+    titulo.align = Qt::AlignHCenter | Qt::AlignTop;
+    ReportItem quando = direita(ReportItem::systemData(QStringLiteral("QRSysData_DataHora"), QRectF(largura - 50, 1, 50, 4), print::SystemData::DateTime));
+    quando.font = oito;
+    r.pageHeader.items << titulo << quando;
+    Band colunas(BandType::Child, 6);
+    colunas.frame = true;
+    colunas.items << ReportItem::label(QStringLiteral("QRLabel_Uni"), QRectF(1, 1, sigla - 2, 4), QStringLiteral("UNI"), nove);
+    for (int c = 0; c < 13; ++c)
+        colunas.items << direita(ReportItem::label(QStringLiteral("QRLabel_%1").arg(QLatin1String(titulos[c])), QRectF(x(c) + 1, 1, coluna - 2, 4),
+                                                   QLatin1String(titulos[c]), nove));
+    divisorias(colunas);
+    r.pageHeader.children << colunas;
+
+    r.detail = Band(BandType::Detail, 5);
+    r.detail.items << ReportItem::dataField(QStringLiteral("QRDBText1"), QRectF(1, 0.5, sigla - 2, 4), QStringLiteral("Sigla"), {}, nove);
+    for (int m = 0; m < 12; ++m)
+        r.detail.items << direita(ReportItem::dataField(QStringLiteral("QRDBText%1").arg(m + 2), QRectF(x(m) + 1, 0.5, coluna - 2, 4),
+                                                        QLatin1String(server::MesesDoAno[m]), QStringLiteral("###,###0.00"), oito));
+    r.detail.items << direita(ReportItem::label(QStringLiteral("QRLabel1"), QRectF(x(12) + 1, 0.5, coluna - 2, 4), {}, oito));
+    divisorias(r.detail);
+    // the line's total, and each month into its sum (a null month as 0)
+    r.detail.beforePrint = [this](Band &b) {
+        double total = 0;
+        for (int m = 0; m < 12; ++m) {
+            const double v = m_fonte->value(QLatin1String(server::MesesDoAno[m])).toDouble();
+            m_somas[m] += v;
+            total += v;
+        }
+        b.item(QStringLiteral("QRLabel1"))->text = text::formatFloat(u"###,###0.00", total);
+        return true;
+    };
+
+    r.summary = Band(BandType::Summary, 6);
+    r.summary.frame = true;
+    for (int c = 0; c < 13; ++c)
+        r.summary.items << direita(ReportItem::label(QStringLiteral("QRLabel_T%1").arg(QLatin1String(titulos[c])), QRectF(x(c) + 1, 1, coluna - 2, 4),
+                                                     {}, oito));
+    divisorias(r.summary);
+    r.summary.beforePrint = [this](Band &b) {
+        double geral = 0;
+        for (int m = 0; m < 12; ++m) {
+            b.items[m].text = text::formatFloat(u"###,###0.00", m_somas[m]);
+            geral += m_somas[m];
+        }
+        b.items[12].text = text::formatFloat(u"###,###0.00", geral);
+        return true;
+    };
+    r.beforePrint = [this] { std::fill(std::begin(m_somas), std::end(m_somas), 0.0); };
+    m_fonte = std::make_unique<print::PacketRowSource>(m_linhas);
+    r.setData(m_fonte.get());
+}
+
+TForm_RelFaturamentoMensalAno::TForm_RelFaturamentoMensalAno(remote::ConnectionBroker *licenca, QWidget *parent)
+    : shell::TelaDeRelatorio(QStringLiteral("Form_RelFaturamentoMensalAno"), QStringLiteral("Rel Faturamento Mensal/Ano (Fatura)"),
+                             shell::BarraDoRelatorio::doTopo(QStringLiteral("Imprimir"), true, QString::fromUtf8("Imprimir Nota Fiscal de Serviço"), true),
+                             parent),
+      m_licenca(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca),
+      m_fonte(std::make_unique<FonteDoRelatorio>(this, m_licenca, "ClientDataSet_Relatorio"))
+{
+    SpinEdit_Ano = new QSpinBox(this);
+    SpinEdit_Ano->setObjectName(QStringLiteral("SpinEdit_Ano"));
+    SpinEdit_Ano->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    SpinEdit_Ano->setValue(2005);
+    criterios()->addRow(QStringLiteral("Ano"), SpinEdit_Ano);
+}
+
+TForm_RelFaturamentoMensalAno::~TForm_RelFaturamentoMensalAno() = default;
+
+void TForm_RelFaturamentoMensalAno::keyPressEvent(QKeyEvent *e) { QWidget::keyPressEvent(e); }
+
+void TForm_RelFaturamentoMensalAno::Imprimir()
+{
+    const int ano = SpinEdit_Ano->value();
+    try {
+        const data::DataPacket linhas =
+            m_fonte->abre(QStringLiteral("FaturamentoMensalAno"), {{QStringLiteral("Ano"), ano}}, QStringLiteral("Aguarde! Pesquisando Conhecimentos"))
+                .data();
+        if (linhas.rows.isEmpty()) {
+            ui::showMessage(QStringLiteral("Sem movimento!"));
+            return;
+        }
+        TForm_RelFaturamentoMensalAnoQrepor relatorio(linhas, ano, dataHoraDoServidor(m_licenca));
+        relatorio.QuickRep_Mensal.preview();
     } catch (const data::RemoteError &err) {
         ui::showMessage(err.message());
     }
