@@ -11,6 +11,8 @@
 #include "reports/conhecimentos/PesoPorDestino.h"
 #include "reports/planilhas/PlanilhasExcel.h"
 #include "reports/painel/PainelGerencial.h"
+#include "platform/ui/MaskEdit.h"
+#include "reports/FonteDoRelatorio.h"
 #include "reports/analises/Analises.h"
 #include "reports/vendas/Faturamento.h"
 #include "platform/text/NumberFormat.h"
@@ -320,10 +322,10 @@ TEST_F(RelatoriosGerenciaisDaDemo, aUserWithoutTheReportsRowsGetsNothing)
     }
 }
 
-// The four analyses from their rows of the demo menu, printed on the demo's trips of this month and
-// the last: the branch performance of 01 to PDF with the cities its manifests went to, the client
-// by city of the demo payer, the financial statement of the demo trip's manifests and the gross
-// margin of every branch, one page each.
+// The four analyses from their rows of the demo menu, printed on the demo's trip of 01 to 02: the
+// branch performance of 01 to PDF with the city its manifests went to, the client by city of the
+// demo payer, the financial statement of the trip's manifests and the gross margin of every branch
+// with bills, one page each.
 TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheFourAnalysesOfTheDemo)
 {
     QList<print::PageDocument> previstas;
@@ -341,7 +343,7 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheFourAnalysesOfTheDemo)
     const QString desempenhoLido = test::textoDoPdf(pdf);
     EXPECT_TRUE(desempenhoLido.contains(QStringLiteral("ANALISE DE DESEMPENHO POR FILIAL"))) << desempenhoLido.toStdString();
     EXPECT_TRUE(desempenhoLido.contains(QStringLiteral("FILIAL: 01 - "))) << desempenhoLido.toStdString();
-    // the demo's trips of 01 to 02: expedited at 02's city, totalled and averaged over the cities
+    // the demo's trip of 01 to 02: expedited at 02's city, and totalled
     const auto cidade = f->connection()->query(QStringLiteral("Select Uf, Cidade from FILIAL where Filial='02'"));
     ASSERT_EQ(cidade.rows.size(), 1);
     const QString ufCidade = cidade.rows[0].value(0).toString().trimmed() + u'/' + cidade.rows[0].value(1).toString().trimmed();
@@ -350,8 +352,8 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheFourAnalysesOfTheDemo)
 
     auto *cliente = qobject_cast<reports::TForm_AnaliseDeClientePorCidade *>(test::abrePeloMenu(despacho, *f, "Form_AnaliseDeClientePorCidade"));
     ASSERT_NE(cliente, nullptr);
-    cliente->MaskEdit_Pesquisar->setText(QStringLiteral("33.445.566/0001-86"));
-    cliente->MaskEdit_PesquisarExit();
+    cliente->Cliente->campo->setText(QStringLiteral("33.445.566/0001-86"));
+    cliente->Cliente->sai();
     cliente->DateEdit_Inicio->setDate(QDate(hoje.year(), hoje.month(), 1).addMonths(-1));
     cliente->BitBtn_Imprimir->click();
     ASSERT_EQ(previstas.size(), 2) << mensagens.texts().join(u'\n').toStdString();
@@ -363,8 +365,8 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheFourAnalysesOfTheDemo)
     demonstrativo->BitBtn_Imprimir->click();
     ASSERT_EQ(previstas.size(), 3) << mensagens.texts().join(u'\n').toStdString();
     const QString texto = QString::fromLatin1(print::plainTextOfPages(previstas[2]));
-    // the demo trip of this month: its two manifests, each with its share of the carrier's freight
-    for (const char *manifesto : {"UNI 00009903", "UNI 00009904"})
+    // the demo trip's manifests of one number in two series, each on its line
+    for (const char *manifesto : {"UNI 00009301", "VIA 00009301"})
         EXPECT_TRUE(texto.contains(QLatin1String(manifesto))) << manifesto << " missing from: " << texto.toStdString();
 
     auto *margem = qobject_cast<reports::TForm_MargemBrutaDesempenho *>(test::abrePeloMenu(despacho, *f, "Form_MargemBrutaDesempenho"));
@@ -373,7 +375,7 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheFourAnalysesOfTheDemo)
     ASSERT_EQ(margem->ComboBox_Filial->currentText(), QStringLiteral("TODAS"));
     margem->BitBtn_Imprimir->click();
     ASSERT_EQ(previstas.size(), 4) << mensagens.texts().join(u'\n').toStdString();
-    ASSERT_GE(previstas[3].pages.size(), 2) << "a page for each of the demo's branches with bills this month or the last";
+    ASSERT_GE(previstas[3].pages.size(), 2) << "01 expedites and 02 receives the demo's bills: a page each";
     for (const print::Page &p : previstas[3].pages)
         EXPECT_TRUE(p.texts().contains(QStringLiteral("MARGEM BRUTA - ANALISE DE DESEMPENHO")));
     print::setPagePreviewHook(antes);
@@ -397,8 +399,8 @@ TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheBillingPerPeriodOfTheDemoPay
             total += r.value(2).toDouble();
     auto *tela = qobject_cast<reports::TForm_FaturamentoPorPeriodo *>(test::abrePeloMenu(despacho, *f, "Form_FaturamentoPorPeriodo"));
     ASSERT_NE(tela, nullptr);
-    tela->MaskEdit_Pesquisar->setText(fatura.rows[0].value(0).toString().trimmed());
-    tela->MaskEdit_PesquisarExit();
+    tela->Cliente->campo->setText(fatura.rows[0].value(0).toString().trimmed());
+    tela->Cliente->sai();
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
     tela->BitBtn_Imprimir->click();
     ASSERT_EQ(previstas.size(), 1) << mensagens.texts().join(u'\n').toStdString();

@@ -6,12 +6,10 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/ui/FieldExit.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "reports/FonteDoRelatorio.h"
 #include "reports/server/RelatoriosGerenciais.h"
-#include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/Impressao.h"
@@ -36,8 +34,6 @@ namespace cv::reports {
 namespace {
 
 constexpr auto TextoTodas = "TODAS";
-constexpr auto MascaraDoCnpj = "00.000.000/0000-00;1; ";
-constexpr auto CnpjVazio = "  .   .   /    -  ";
 
 double razao(double a, double b) { return b == 0 ? 0.0 : a / b; }
 double tresCasas(double v) { return std::round(v * 1000.0) / 1000.0; }
@@ -705,65 +701,15 @@ print::PageDocument TForm_AnaliseDesempenhoFilial::pagina(const data::DataPacket
 }
 
 TForm_AnaliseDeClientePorCidade::TForm_AnaliseDeClientePorCidade(remote::ConnectionBroker *licenca, QWidget *parent)
-    : TelaDeAnalise("Form_AnaliseDeClientePorCidade", QString::fromUtf8("Análise de Cliente por Cidade"), licenca, parent),
-      consultaCliente([](const QString &texto) {
-          return shell::ConsultaClienteBasica(QStringLiteral("CNPJ"), texto, QStringLiteral("Selecione o cliente"));
-      })
+    : TelaDeAnalise("Form_AnaliseDeClientePorCidade", QString::fromUtf8("Análise de Cliente por Cidade"), licenca, parent)
 {
     DateEdit_Inicio = novaData("DateEdit_Inicio");
     DateEdit_Fim = novaData("DateEdit_Fim");
     novoPeriodo(criterios(), this, DateEdit_Inicio, DateEdit_Fim, QString::fromUtf8("Período"));
-    MaskEdit_Pesquisar = new ui::MaskEdit(this);
-    MaskEdit_Pesquisar->setObjectName(QStringLiteral("MaskEdit_Pesquisar"));
-    MaskEdit_Pesquisar->setEditMask(QLatin1String(MascaraDoCnpj));
-    BitBtn_Pesquisar = new QPushButton(QStringLiteral("..."), this);
-    BitBtn_Pesquisar->setObjectName(QStringLiteral("BitBtn_Pesquisar"));
-    BitBtn_Pesquisar->setToolTip(QStringLiteral("Localizar cliente"));
-    auto *linha = new QWidget(this);
-    auto *l = new QHBoxLayout(linha);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(MaskEdit_Pesquisar);
-    l->addWidget(BitBtn_Pesquisar);
-    criterios()->addRow(QStringLiteral("Cliente"), linha);
+    Cliente = new CampoDoCliente(this, m_licenca, true, {BitBtn_Fechar});
+    criterios()->addRow(QStringLiteral("Cliente"), Cliente->linha);
     raiz()->addWidget(ProgressBar1);
     enchePeriodo(DateEdit_Inicio, DateEdit_Fim, dataDoServidor());
-    ui::onFieldExit(MaskEdit_Pesquisar, [this] { MaskEdit_PesquisarExit(); }, {BitBtn_Pesquisar, BitBtn_Fechar});
-    connect(BitBtn_Pesquisar, &QPushButton::clicked, this, [this] { BitBtn_PesquisarClick(); });
-}
-
-bool TForm_AnaliseDeClientePorCidade::leCliente()
-{
-    try {
-        const data::DataPacket p =
-            leRelatorioAuxiliar(m_licenca, QStringLiteral("ClienteDaAnalise"), {{QStringLiteral("Cnpj"), MaskEdit_Pesquisar->text()}});
-        if (p.rows.isEmpty())
-            return false;
-        m_cliente = textoDaLinha(p, p.rows[0], "Cnpj").trimmed() + QStringLiteral(" - ") + textoDaLinha(p, p.rows[0], "RazaoSocial").trimmed();
-        return true;
-    } catch (const data::RemoteError &err) {
-        ui::showMessage(err.message());
-        return true;
-    }
-}
-
-void TForm_AnaliseDeClientePorCidade::MaskEdit_PesquisarExit()
-{
-    if (MaskEdit_Pesquisar->text() == QLatin1String(CnpjVazio) || MaskEdit_Pesquisar->text().trimmed().isEmpty())
-        return;
-    if (leCliente())
-        return;
-    ui::messageBox(QString::fromUtf8("É necessário informar um cliente cadastrado!"), ui::applicationTitle(), ui::MessageButtons::Ok,
-                   ui::MessageIcon::Warning);
-    BitBtn_PesquisarClick();
-}
-
-void TForm_AnaliseDeClientePorCidade::BitBtn_PesquisarClick()
-{
-    const QString cnpj = consultaCliente(MaskEdit_Pesquisar->text()).trimmed();
-    if (!cnpj.isEmpty())
-        MaskEdit_Pesquisar->setText(cnpj.left(18));
-    leCliente();
-    MaskEdit_Pesquisar->setFocus();
 }
 
 bool TForm_AnaliseDeClientePorCidade::opcoes(QString &relatorio, QVariantMap &v)
@@ -771,13 +717,13 @@ bool TForm_AnaliseDeClientePorCidade::opcoes(QString &relatorio, QVariantMap &v)
     relatorio = QStringLiteral("AnaliseDeClientePorCidade");
     v = {{QStringLiteral("Inicio"), DateEdit_Inicio->date()},
          {QStringLiteral("Fim"), DateEdit_Fim->date()},
-         {QStringLiteral("Cnpj"), MaskEdit_Pesquisar->text()}};
+         {QStringLiteral("Cnpj"), Cliente->campo->text()}};
     return true;
 }
 
 print::PageDocument TForm_AnaliseDeClientePorCidade::pagina(const data::DataPacket &linhas, const QDateTime &agora)
 {
-    return paginasDoClientePorCidade(linhas, m_cliente, {DateEdit_Inicio->date(), DateEdit_Fim->date(), agora});
+    return paginasDoClientePorCidade(linhas, Cliente->cliente(), {DateEdit_Inicio->date(), DateEdit_Fim->date(), agora});
 }
 
 TForm_DemonstrativoFinanceiro::TForm_DemonstrativoFinanceiro(remote::ConnectionBroker *licenca, QWidget *parent)

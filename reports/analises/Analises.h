@@ -26,6 +26,7 @@ namespace cv::ui { class MaskEdit; }
 
 namespace cv::reports {
 
+class CampoDoCliente;
 class FonteDoRelatorio;
 
 // The period and the server's clock every analysis page prints.
@@ -114,23 +115,11 @@ class TForm_AnaliseDeClientePorCidade : public TelaDeAnalise {
 public:
     explicit TForm_AnaliseDeClientePorCidade(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);
     QDateEdit *DateEdit_Inicio, *DateEdit_Fim;
-    ui::MaskEdit *MaskEdit_Pesquisar;
-    QPushButton *BitBtn_Pesquisar;
-    // The client look-up ("CNPJ", the field's text, "Selecione o cliente") -> CNPJ; tests replace it.
-    std::function<QString(const QString &)> consultaCliente;
-
-    // Leaving the CNPJ field: reads the client; an unknown one is said and the look-up opens.
-    void MaskEdit_PesquisarExit();
-    void BitBtn_PesquisarClick();
-    QString cliente() const { return m_cliente; }
+    CampoDoCliente *Cliente;   // MaskEdit_Pesquisar and BitBtn_Pesquisar
 
 protected:
     bool opcoes(QString &relatorio, QVariantMap &valores) override;
     print::PageDocument pagina(const data::DataPacket &linhas, const QDateTime &agora) override;
-
-private:
-    bool leCliente();
-    QString m_cliente;   // "CNPJ - name" of the client last read
 };
 
 class TForm_DemonstrativoFinanceiro : public TelaDeAnalise {

@@ -1,10 +1,9 @@
 // The four analyses' statements: the manifested bills per branch and city, one client's bills per
-// city, each manifest's result and the branches' CIF and FOB figures of two periods; the client the
-// client-by-city screen reads; their menu rows and the demo rows that fill them.
+// city, each manifest's result and the branches' CIF and FOB figures of two periods; their menu
+// rows.
 #include "reports/server/RegistroDeRelatorios.h"
 #include "reports/server/RelatoriosGerenciais.h"
 
-#include "appserver/db/Database.h"
 #include "registers/server/MenuDoModulo.h"
 
 namespace cv::reports::server {
@@ -187,12 +186,6 @@ void declaraRelatoriosDasAnalises()
                       {filial, dia("Inicio"), ultimoDia("Fim")}, desempenhoPorFilial});
     declaraRelatorio({QStringLiteral("AnaliseDeClientePorCidade"), {QLatin1String(TelaClientePorCidade)}, QLatin1String(ProviderDasLinhas),
                       {{QStringLiteral("Cnpj"), T::Texto}, dia("Inicio"), ultimoDia("Fim")}, clientePorCidade});
-    declaraRelatorio({QStringLiteral("ClienteDaAnalise"), {QLatin1String(TelaClientePorCidade)}, QLatin1String(ProviderAuxiliar),
-                      {{QStringLiteral("Cnpj"), T::Texto}}, [](const Valores &v) {
-                          Consulta c{QStringLiteral("Select Cnpj, RazaoSocial from CLIENTE where Cnpj=:Cnpj"), {}};
-                          c.liga(QStringLiteral("Cnpj"), v.texto(QStringLiteral("Cnpj")));
-                          return c;
-                      }});
     declaraRelatorio({QStringLiteral("DemonstrativoFinanceiro"), {QLatin1String(TelaDemonstrativoFinanceiro)}, QLatin1String(ProviderDasLinhas),
                       {{QStringLiteral("Filial"), T::Filial, true, {}, true}, dia("Inicio"), ultimoDia("Fim"),
                        {QStringLiteral("FilialDestino"), T::Filial, false}},
@@ -211,81 +204,6 @@ void semeiaMenuDasAnalises(db::Connection &c)
         {"2846", "0550", "Análise de Cliente por Cidade", "001.046", TelaClientePorCidade},
         {"2847", "0550", "Margem Bruta - Análise de Desempenho", "001.047", TelaMargemBruta},
     });
-}
-
-// Two trips of branch "01" to "02", one in each of the last two months, so the analyses have
-// something to show on a fresh demo: each with two manifests of bills of the demo's payers (one
-// of them issued by "02", which "02" receives) and a freight contract whose entries are
-// the carrier's freight. No bill waits for an invoice, so the billing screens' counts stay.
-void semeiaAnalisesDaDemo(db::Connection &c, const QDate &hoje)
-{
-    if (!db::isDemoDatabase(c) || !c.scalar(QStringLiteral("Select 1 from VIAGEM where Filial='01' and NumeroDaViagem='00009901'")).isNull())
-        return;
-    const QVariant motorista = c.scalar(QStringLiteral("Select Min(CnpjCpf) from MOTORISTAPROPRIETARIO"));
-    struct Conhecimento { const char *filial, *controle, *cifFob; double frete, peso, cubado, icms; int volumes; };
-    struct Viagem { const char *numero; QDate dia; const char *manifestos[2]; Conhecimento conhecimentos[3]; double carreteiro, adiantamento; };
-    const QDate esteMes(hoje.year(), hoje.month(), 1);
-    const Viagem viagens[] = {
-        {"00009901", esteMes.addMonths(-1).addDays(9), {"00009901", "00009902"},
-         {{"01", "000000009901", "CIF", 620.00, 300, 420, 74.40, 12}, {"01", "000000009902", "FOB", 380.00, 180, 0, 45.60, 6},
-          {"02", "000000009903", "CIF", 210.00, 120, 0, 25.20, 4}},
-         900.00, 300.00},
-        {"00009902", std::min(hoje, esteMes.addDays(4)), {"00009903", "00009904"},
-         {{"01", "000000009904", "CIF", 840.00, 450, 0, 100.80, 15}, {"01", "000000009905", "CIF", 160.00, 50, 0, 19.20, 2},
-          {"02", "000000009906", "FOB", 275.00, 140, 0, 33.00, 5}},
-         800.00, 0.00},
-    };
-    db::Transaction tx(c);
-    for (const Viagem &v : viagens) {
-        const QDateTime quando(v.dia, QTime(9, 30));
-        const QString numero = QLatin1String(v.numero);
-        c.exec(QStringLiteral("Insert into VIAGEM (Filial, NumeroDaViagem, Placa, Motorista, Emissao, DataSaida, Situacao) values "
-                              "('01', :V, 'DEM9901', :M, :E, :E, 'VIAGEM ENCERRADA')"),
-               {Param{QStringLiteral("V"), numero}, Param{QStringLiteral("M"), motorista}, Param{QStringLiteral("E"), quando, FieldType::DateTime}});
-        for (const char *manifesto : v.manifestos)
-            c.exec(QStringLiteral("Insert into VIAGEMMANIFESTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, Situacao, Emissao) "
-                                  "values ('01', :V, 'UNI', :N, '02', 'MANIFESTO ENCERRADO', :E)"),
-                   {Param{QStringLiteral("V"), numero}, Param{QStringLiteral("N"), QLatin1String(manifesto)},
-                    Param{QStringLiteral("E"), quando, FieldType::DateTime}});
-        int i = 0;
-        for (const Conhecimento &k : v.conhecimentos) {
-            const QString controle = QLatin1String(k.controle);
-            const bool de02 = QLatin1String(k.filial) == QLatin1String("02");
-            c.exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Empresa, Servico, FilialOrigem, FilialDestino, "
-                                  "SerieDoConhecimento, Conhecimento, DataDeCadastro, DataDeEmissao, CnpjRemetente, CnpjDestinatario, "
-                                  "CnpjResponsavelPeloFrete, CifFob, Peso, PesoCubado, ValorDaNota, FretePeso, FreteTotal, FreteIcmsIss, "
-                                  "Volumes, Usuario, SituacaoDoCalculoDoFrete, SituacaoDaImpressaoDoCtrc) values (:F, :C, '01', '01', :F, "
-                                  ":D, 'UNI', :N, :E, :E, '33.445.566/0001-86', '61.234.567/0001-17', :P, :CF, :Pe, :Cu, :VN, :Fr, :Fr, "
-                                  ":I, :Vo, 'MASTER', 'FRETE CALCULADO', 'DOCUMENTO IMPRESSO')"),
-                   {Param{QStringLiteral("F"), QLatin1String(k.filial)}, Param{QStringLiteral("C"), controle},
-                    Param{QStringLiteral("D"), de02 ? QStringLiteral("01") : QStringLiteral("02")}, Param{QStringLiteral("N"), controle.right(8)},
-                    Param{QStringLiteral("E"), quando, FieldType::DateTime},
-                    Param{QStringLiteral("P"), QLatin1String(QLatin1String(k.cifFob) == QLatin1String("CIF") ? "33.445.566/0001-86" : "61.234.567/0001-17")},
-                    Param{QStringLiteral("CF"), QLatin1String(k.cifFob)}, Param{QStringLiteral("Pe"), k.peso},
-                    Param{QStringLiteral("Cu"), k.cubado}, Param{QStringLiteral("VN"), k.frete * 12},
-                    Param{QStringLiteral("Fr"), k.frete}, Param{QStringLiteral("I"), k.icms}, Param{QStringLiteral("Vo"), k.volumes}});
-            // the first two bills on the first manifest, the third on the second
-            const QString manifesto = QLatin1String(v.manifestos[i++ < 2 ? 0 : 1]);
-            c.exec(QStringLiteral("Insert into VIAGEMMANIFESTOCONHECIMENTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, "
-                                  "Controle, Conhecimento, FilialDestino) values ('01', :V, 'UNI', :M, :F, :C, :N, '02')"),
-                   {Param{QStringLiteral("V"), numero}, Param{QStringLiteral("M"), manifesto}, Param{QStringLiteral("F"), QLatin1String(k.filial)},
-                    Param{QStringLiteral("C"), controle}, Param{QStringLiteral("N"), controle.right(8)}});
-            c.exec(QStringLiteral("Insert into CONHECIMENTOFRETE (FilialLancamento, Controle, Filial, NumeroDaViagem, Serie, Manifesto, "
-                                  "FilialDestino, ValorDoFrete) values (:F, :C, '01', :V, 'UNI', :M, '02', :VF)"),
-                   {Param{QStringLiteral("F"), QLatin1String(k.filial)}, Param{QStringLiteral("C"), controle}, Param{QStringLiteral("V"), numero},
-                    Param{QStringLiteral("M"), manifesto}, Param{QStringLiteral("VF"), k.frete * 0.05}});
-        }
-        const QString contrato = QStringLiteral("00000000") + numero.right(4);
-        c.exec(QStringLiteral("Insert into CONTRATODEFRETE (Filial, Controle, Serie, Contrato, FilialDestino, Emissao, Placa, Motorista, "
-                              "Situacao, FilialViagem, NumeroDaViagem) values ('01', :C, 'UNI', :C, '02', :E, 'DEM9901', :M, 'CONTRATO EMITIDO', "
-                              "'01', :V)"),
-               {Param{QStringLiteral("C"), contrato}, Param{QStringLiteral("E"), quando, FieldType::DateTime},
-                Param{QStringLiteral("M"), motorista}, Param{QStringLiteral("V"), numero}});
-        c.exec(QStringLiteral("Insert into CONTRATODEFRETELANCAMENTO (Filial, Controle, Sequencia, CodigoDoLancamento, Debito, Credito, Historico) "
-                              "values ('01', :C, '001', '001', 0, :Cr, 'FRETE DO CARRETEIRO'), ('01', :C, '002', '002', :Db, 0, 'ADIANTAMENTO')"),
-               {Param{QStringLiteral("C"), contrato}, Param{QStringLiteral("Cr"), v.carreteiro}, Param{QStringLiteral("Db"), v.adiantamento}});
-    }
-    tx.commit();
 }
 
 } // namespace cv::reports::server

@@ -101,7 +101,6 @@ void semeiaDemoDosRelatorios(appserver::Server &, appserver::DbService *database
                         {QStringLiteral("Filial"), QStringLiteral("Cnpj"), QStringLiteral("Vendedor"), QStringLiteral("Comissao")},
                         {filial, pagador, QStringLiteral("901"), 2.5});
     tx.commit();
-    reports::server::semeiaAnalisesDaDemo(*c, QDate::currentDate());
 }
 
 } // namespace

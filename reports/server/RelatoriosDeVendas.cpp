@@ -1,5 +1,5 @@
-// The billing and sales reports' statements: the invoices of a period per day or month, and the
-// client the billing screen checks; their menu rows.
+// The billing and sales reports' statements: the invoices of a period per day or month, each
+// branch's freight month by month, and the client a report's CNPJ field names; their menu rows.
 #include "reports/server/RegistroDeRelatorios.h"
 #include "reports/server/RelatoriosGerenciais.h"
 
@@ -77,8 +77,9 @@ void declaraRelatoriosDeVendas()
                        {QStringLiteral("Agrupar"), T::Marca},
                        {QStringLiteral("Tipo"), T::Texto}},
                       faturamentoPorPeriodo});
-    declaraRelatorio({QStringLiteral("ClienteDoFaturamento"), faturamento, QLatin1String(ProviderAuxiliar), {{QStringLiteral("Cnpj"), T::Texto}},
-                      [](const Valores &v) {
+    // the client a report's CNPJ field names
+    declaraRelatorio({QStringLiteral("ClienteDoRelatorio"), {QLatin1String(TelaFaturamentoPorPeriodo), QLatin1String(TelaClientePorCidade)},
+                      QLatin1String(ProviderAuxiliar), {{QStringLiteral("Cnpj"), T::Texto}}, [](const Valores &v) {
                           Consulta c{QStringLiteral("Select Cnpj, RazaoSocial from CLIENTE where Cnpj=:Cnpj"), {}};
                           c.liga(QStringLiteral("Cnpj"), v.texto(QStringLiteral("Cnpj")));
                           return c;

@@ -2,8 +2,6 @@
 // The management reports each topic declares on the registry (RegistroDeRelatorios.h), and the
 // menu rows of their screens under the "Gerencial" node.
 
-class QDate;
-
 namespace cv::db { class Connection; }
 
 namespace cv::reports::server {
@@ -55,7 +53,5 @@ void semeiaMenuDosRelatorios(db::Connection &c);
 void semeiaMenuDasPlanilhas(db::Connection &c);
 void semeiaMenuDasAnalises(db::Connection &c);
 void semeiaMenuDeVendas(db::Connection &c);
-// The demo's trips of the last two months for the analyses; `hoje` is the server's date.
-void semeiaAnalisesDaDemo(db::Connection &c, const QDate &hoje);
 
 } // namespace cv::reports::server

@@ -441,15 +441,15 @@ TEST_F(Analises, anUnknownClientOpensTheLookUp)
     const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) { previstas << d; });
     TForm_AnaliseDeClientePorCidade tela(&f->broker(remote::identity::Licenca));
     QStringList pedidos;
-    tela.consultaCliente = [&](const QString &texto) {
+    tela.Cliente->consulta = [&](const QString &texto) {
         pedidos << texto;
         return QString::fromLatin1(Alfa);
     };
-    tela.MaskEdit_Pesquisar->setText(QStringLiteral("99.999.999/0001-99"));
-    tela.MaskEdit_PesquisarExit();
+    tela.Cliente->campo->setText(QStringLiteral("99.999.999/0001-99"));
+    tela.Cliente->sai();
     EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("É necessário informar um cliente cadastrado!")});
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("99.999.999/0001-99")});
-    EXPECT_EQ(tela.cliente(), QStringLiteral("11.111.111/0001-11 - ALFA PECAS LTDA"));
+    EXPECT_EQ(tela.Cliente->cliente(), QStringLiteral("11.111.111/0001-11 - ALFA PECAS LTDA"));
     tela.DateEdit_Inicio->setDate(QDate(2026, 3, 1));
     tela.BitBtn_Imprimir->click();
     ASSERT_EQ(previstas.size(), 1) << mensagens.texts().join(u'\n').toStdString();

@@ -169,15 +169,15 @@ TEST_F(FaturamentoPorPeriodo, theScreenChecksTheClientAndReusesItsRows)
     EXPECT_EQ(tela.DateEdit_DataFinal->date(), QDate::currentDate());
     EXPECT_EQ(tela.DateEdit_DataInicial->date(), QDate::currentDate().addDays(-30));
     QStringList pedidos;
-    tela.consultaCliente = [&](const QString &texto) {
+    tela.Cliente->consulta = [&](const QString &texto) {
         pedidos << texto;
         return QString::fromLatin1(Matriz);
     };
-    tela.MaskEdit_Pesquisar->setText(QStringLiteral("99.999.999/0001-99"));
-    tela.MaskEdit_PesquisarExit();
+    tela.Cliente->campo->setText(QStringLiteral("99.999.999/0001-99"));
+    tela.Cliente->sai();
     EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("É necessário informar um cliente cadastrado!")});
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("99.999.999/0001-99")});
-    EXPECT_EQ(tela.MaskEdit_Pesquisar->text(), QLatin1String(Matriz));
+    EXPECT_EQ(tela.Cliente->campo->text(), QLatin1String(Matriz));
     tela.DateEdit_DataInicial->setDate(QDate(2005, 3, 1));
     tela.DateEdit_DataFinal->setDate(QDate(2005, 4, 10));
     tela.BitBtn_Imprimir->click();

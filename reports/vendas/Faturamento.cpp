@@ -4,12 +4,9 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/ui/FieldExit.h"
-#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "reports/FonteDoRelatorio.h"
 #include "reports/server/RelatoriosGerenciais.h"
-#include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 
 #include <QCheckBox>
@@ -161,9 +158,6 @@ TForm_FaturamentoPorPeriodo::TForm_FaturamentoPorPeriodo(remote::ConnectionBroke
     : shell::TelaDeRelatorio(QStringLiteral("Form_FaturamentoPorPeriodo"), QString::fromUtf8("Faturamento por Período"),
                              shell::BarraDoRelatorio::doTopo(QStringLiteral("Imprimir"), false, QString::fromUtf8("Imprimir Relatório"), false),
                              parent),
-      consultaCliente([](const QString &texto) {
-          return shell::ConsultaClienteBasica(QStringLiteral("CNPJ"), texto, QStringLiteral("Selecione o cliente"));
-      }),
       m_licenca(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca),
       m_fonte(std::make_unique<FonteDoRelatorio>(this, m_licenca, "ClientDataSet_Relatorio"))
 {
@@ -173,19 +167,8 @@ TForm_FaturamentoPorPeriodo::TForm_FaturamentoPorPeriodo(remote::ConnectionBroke
     DateEdit_DataInicial->setDate(QDate::currentDate().addDays(-30));
     DateEdit_DataFinal->setDate(QDate::currentDate());
     criterios()->addRow(QString::fromUtf8("Período"), linhaDoPeriodo(this, DateEdit_DataInicial, DateEdit_DataFinal, QString::fromUtf8("até")));
-    MaskEdit_Pesquisar = new ui::MaskEdit(this);
-    MaskEdit_Pesquisar->setObjectName(QStringLiteral("MaskEdit_Pesquisar"));
-    MaskEdit_Pesquisar->setEditMask(QStringLiteral("99.999.999/9999-99;1; "));
-    MaskEdit_Pesquisar->setUpperCase(true);
-    BitBtn_Pesquisar = new QPushButton(QStringLiteral("..."), this);
-    BitBtn_Pesquisar->setObjectName(QStringLiteral("BitBtn_Pesquisar"));
-    BitBtn_Pesquisar->setToolTip(QStringLiteral("Localizar cliente"));
-    auto *linha = new QWidget(this);
-    auto *l = new QHBoxLayout(linha);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(MaskEdit_Pesquisar);
-    l->addWidget(BitBtn_Pesquisar);
-    criterios()->addRow(QStringLiteral("Cliente"), linha);
+    Cliente = new CampoDoCliente(this, m_licenca, false, {BitBtn_Fechar});
+    criterios()->addRow(QStringLiteral("Cliente"), Cliente->linha);
     CheckBox_Agrupar = new QCheckBox(QStringLiteral("Agrupar cliente pela base do C.N.P.J."), this);
     CheckBox_Agrupar->setObjectName(QStringLiteral("CheckBox_Agrupar"));
     CheckBox_Agrupar->setChecked(true);
@@ -195,44 +178,16 @@ TForm_FaturamentoPorPeriodo::TForm_FaturamentoPorPeriodo(remote::ConnectionBroke
     ComboBox_Tipo->setEditable(true);
     ComboBox_Tipo->addItems({QStringLiteral("ANALITICO"), QStringLiteral("SINTETICO")});
     criterios()->addRow(QStringLiteral("Tipo"), ComboBox_Tipo);
-    ui::onFieldExit(MaskEdit_Pesquisar, [this] { MaskEdit_PesquisarExit(); }, {BitBtn_Pesquisar, BitBtn_Fechar});
-    connect(BitBtn_Pesquisar, &QPushButton::clicked, this, [this] { BitBtn_PesquisarClick(); });
 }
 
 TForm_FaturamentoPorPeriodo::~TForm_FaturamentoPorPeriodo() = default;
 
 void TForm_FaturamentoPorPeriodo::keyPressEvent(QKeyEvent *e) { QWidget::keyPressEvent(e); }
 
-bool TForm_FaturamentoPorPeriodo::clienteExiste()
-{
-    try {
-        return !leRelatorioAuxiliar(m_licenca, QStringLiteral("ClienteDoFaturamento"), {{QStringLiteral("Cnpj"), MaskEdit_Pesquisar->text()}})
-                    .rows.isEmpty();
-    } catch (const data::RemoteError &err) {
-        ui::showMessage(err.message());
-        return true;
-    }
-}
-
-void TForm_FaturamentoPorPeriodo::MaskEdit_PesquisarExit()
-{
-    if (!temDigitos(MaskEdit_Pesquisar->text()) || clienteExiste())
-        return;
-    ui::messageBox(QString::fromUtf8("É necessário informar um cliente cadastrado!"), ui::applicationTitle(), ui::MessageButtons::Ok,
-                   ui::MessageIcon::Warning);
-    BitBtn_PesquisarClick();
-}
-
-void TForm_FaturamentoPorPeriodo::BitBtn_PesquisarClick()
-{
-    MaskEdit_Pesquisar->setText(consultaCliente(MaskEdit_Pesquisar->text()).trimmed().left(18));
-    MaskEdit_Pesquisar->setFocus();
-}
-
 void TForm_FaturamentoPorPeriodo::Imprimir()
 {
     EscolhasDoFaturamento e;
-    e.cliente = MaskEdit_Pesquisar->text().trimmed().left(20);
+    e.cliente = Cliente->campo->text().trimmed().left(20);
     e.inicio = DateEdit_DataInicial->date();
     e.fim = DateEdit_DataFinal->date();
     e.agrupar = CheckBox_Agrupar->isChecked();

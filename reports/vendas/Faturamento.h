@@ -26,6 +26,7 @@ namespace cv::ui { class MaskEdit; }
 
 namespace cv::reports {
 
+class CampoDoCliente;
 class FonteDoRelatorio;
 
 struct EscolhasDoFaturamento {
@@ -60,15 +61,10 @@ public:
     ~TForm_FaturamentoPorPeriodo() override;
 
     QDateEdit *DateEdit_DataInicial, *DateEdit_DataFinal;
-    ui::MaskEdit *MaskEdit_Pesquisar;
-    QPushButton *BitBtn_Pesquisar;
+    CampoDoCliente *Cliente;   // MaskEdit_Pesquisar and BitBtn_Pesquisar
     QCheckBox *CheckBox_Agrupar;
     QComboBox *ComboBox_Tipo;
-    // The client look-up ("CNPJ", the field's text, "Selecione o cliente") -> CNPJ; tests replace it.
-    std::function<QString(const QString &)> consultaCliente;
 
-    void MaskEdit_PesquisarExit();
-    void BitBtn_PesquisarClick();
     void Imprimir() override;
     FonteDoRelatorio &fonte() { return *m_fonte; }
     // The last layout previewed.
@@ -78,7 +74,6 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    bool clienteExiste();
     remote::ConnectionBroker *m_licenca;
     std::unique_ptr<FonteDoRelatorio> m_fonte;
     print::PageDocument m_paginas;
