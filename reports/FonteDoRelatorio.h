@@ -7,14 +7,17 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 class QObject;
 
 namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
+namespace cv::ui { class MaskEdit; }
 
 namespace cv::reports {
 
@@ -48,6 +51,11 @@ data::DataPacket leRelatorioAuxiliar(remote::ConnectionBroker *broker, const QSt
 // entry for every branch, offered to the privileged only.
 void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool porDireito, bool comHifen = false,
                      const QString &todas = {});
+// How a branch entry reads: "01 SPO", "01-SPO" or "01 - SPO".
+enum class FormaDaFilial { ComEspaco, ComHifen, ComTravessao };
+// The same in `forma`, leaving out the branches of `exceto`.
+void preencheFiliais(QComboBox *lista, remote::ConnectionBroker *broker, bool porDireito, FormaDaFilial forma, const QString &todas,
+                     const QStringList &exceto = {});
 
 // A column of a row by its name: empty text or zero when the statement has no such column.
 inline QString textoDaLinha(const data::DataPacket &p, const data::Row &r, const char *nome)
@@ -69,5 +77,34 @@ QLineEdit *campoDaSerie(QWidget *tela);
 
 // The server's date and time, as every management report's page head prints it.
 QDateTime dataHoraDoServidor(remote::ConnectionBroker *broker);
+
+// The client field of the reports: a CNPJ in its mask (punctuation kept, 18 characters) with its
+// look-up button ("Localizar cliente"). Leaving it with digits reads the client ("ClienteDoRelatorio");
+// an unknown one is said ("É necessário informar um cliente cadastrado!") and the look-up opens with
+// the typed text; the field takes the look-up's answer (empty when cancelled), the client is read
+// again and the focus returns to the field.
+class CampoDoCliente : public QObject {
+public:
+    // `todosOsDigitos`: every digit required (an incomplete CNPJ cannot be typed); otherwise
+    // blanks stand for missing digits.
+    CampoDoCliente(QWidget *tela, remote::ConnectionBroker *broker, bool todosOsDigitos, QList<QWidget *> semSaida = {});
+
+    ui::MaskEdit *campo;
+    QPushButton *botao;
+    QWidget *linha;   // the field and its button, for the criteria
+    // The look-up ("CNPJ", the field's text, "Selecione o cliente") -> CNPJ; tests replace it.
+    std::function<QString(const QString &)> consulta;
+
+    void sai();
+    void pesquisa();
+    bool temDigitos() const;
+    // "CNPJ - name" of the client last read; empty when none was.
+    QString cliente() const { return m_cliente; }
+
+private:
+    bool le();
+    remote::ConnectionBroker *m_broker;
+    QString m_cliente;
+};
 
 } // namespace cv::reports

@@ -46,6 +46,8 @@
 #include "reports/clientes/FrequenciaDeCarregamento.h"
 #include "reports/planilhas/PlanilhasExcel.h"
 #include "reports/painel/PainelGerencial.h"
+#include "reports/analises/Analises.h"
+#include "reports/vendas/Faturamento.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
@@ -284,6 +286,12 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_ExcelVeiculo"), [] { return new cv::reports::TForm_ExcelVeiculo; });
     cv::ui::registerScreen(QStringLiteral("TForm_ExcelMovCliente"), [] { return new cv::reports::TForm_ExcelMovCliente; });
     cv::ui::registerScreen(QStringLiteral("TForm_PainelGerencial"), [] { return new cv::reports::TForm_PainelGerencial; });
+    cv::ui::registerScreen(QStringLiteral("TForm_AnaliseDesempenhoFilial"), [] { return new cv::reports::TForm_AnaliseDesempenhoFilial; });
+    cv::ui::registerScreen(QStringLiteral("TForm_AnaliseDeClientePorCidade"), [] { return new cv::reports::TForm_AnaliseDeClientePorCidade; });
+    cv::ui::registerScreen(QStringLiteral("TForm_DemonstrativoFinanceiro"), [] { return new cv::reports::TForm_DemonstrativoFinanceiro; });
+    cv::ui::registerScreen(QStringLiteral("TForm_MargemBrutaDesempenho"), [] { return new cv::reports::TForm_MargemBrutaDesempenho; });
+    cv::ui::registerScreen(QStringLiteral("TForm_FaturamentoPorPeriodo"), [] { return new cv::reports::TForm_FaturamentoPorPeriodo; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelFaturamentoMensalAno"), [] { return new cv::reports::TForm_RelFaturamentoMensalAno; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
     cv::exports::contmaster::registraTelasContMaster();

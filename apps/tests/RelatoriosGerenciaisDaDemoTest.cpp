@@ -11,6 +11,13 @@
 #include "reports/conhecimentos/PesoPorDestino.h"
 #include "reports/planilhas/PlanilhasExcel.h"
 #include "reports/painel/PainelGerencial.h"
+#include "platform/ui/MaskEdit.h"
+#include "reports/FonteDoRelatorio.h"
+#include "reports/analises/Analises.h"
+#include "reports/vendas/Faturamento.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/print/PageRender.h"
+#include "platform/print/Report.h"
 #include "platform/ui/GroupingGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -28,6 +35,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QFileDialog>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -312,6 +320,119 @@ TEST_F(RelatoriosGerenciaisDaDemo, aUserWithoutTheReportsRowsGetsNothing)
             EXPECT_EQ(e.code(), QStringLiteral("denied")) << relatorio;
         }
     }
+}
+
+// The four analyses from their rows of the demo menu, printed on the demo's trip of 01 to 02: the
+// branch performance of 01 to PDF with the city its manifests went to, the client by city of the
+// demo payer, the financial statement of the trip's manifests and the gross margin of every branch
+// with bills, one page each.
+TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheFourAnalysesOfTheDemo)
+{
+    QList<print::PageDocument> previstas;
+    const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) { previstas << d; });
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    const QDate hoje = QDate::currentDate();
+
+    auto *desempenho = qobject_cast<reports::TForm_AnaliseDesempenhoFilial *>(test::abrePeloMenu(despacho, *f, "Form_AnaliseDesempenhoFilial"));
+    ASSERT_NE(desempenho, nullptr);
+    desempenho->DateEdit_Inicio->setDate(QDate(hoje.year(), hoje.month(), 1).addMonths(-1));
+    desempenho->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    const QString pdf = QDir(pdfs.path()).filePath(QStringLiteral("desempenho.pdf"));
+    ASSERT_FALSE(print::exportPdf(previstas[0], pdf).isEmpty());
+    const QString desempenhoLido = test::textoDoPdf(pdf);
+    EXPECT_TRUE(desempenhoLido.contains(QStringLiteral("ANALISE DE DESEMPENHO POR FILIAL"))) << desempenhoLido.toStdString();
+    EXPECT_TRUE(desempenhoLido.contains(QStringLiteral("FILIAL: 01 - "))) << desempenhoLido.toStdString();
+    // the demo's trip of 01 to 02: expedited at 02's city, and totalled
+    const auto cidade = f->connection()->query(QStringLiteral("Select Uf, Cidade from FILIAL where Filial='02'"));
+    ASSERT_EQ(cidade.rows.size(), 1);
+    const QString ufCidade = cidade.rows[0].value(0).toString().trimmed() + u'/' + cidade.rows[0].value(1).toString().trimmed();
+    EXPECT_TRUE(desempenhoLido.contains(ufCidade.left(36))) << ufCidade.toStdString() << " missing from: " << desempenhoLido.toStdString();
+    EXPECT_TRUE(desempenhoLido.contains(QStringLiteral("TOTAL")));
+
+    auto *cliente = qobject_cast<reports::TForm_AnaliseDeClientePorCidade *>(test::abrePeloMenu(despacho, *f, "Form_AnaliseDeClientePorCidade"));
+    ASSERT_NE(cliente, nullptr);
+    cliente->Cliente->campo->setText(QStringLiteral("33.445.566/0001-86"));
+    cliente->Cliente->sai();
+    cliente->DateEdit_Inicio->setDate(QDate(hoje.year(), hoje.month(), 1).addMonths(-1));
+    cliente->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 2) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(previstas[1].pages[0].texts().join(u'\n').contains(QStringLiteral("CLIENTE: 33.445.566/0001-86 - ")));
+
+    auto *demonstrativo = qobject_cast<reports::TForm_DemonstrativoFinanceiro *>(test::abrePeloMenu(despacho, *f, "Form_DemonstrativoFinanceiro"));
+    ASSERT_NE(demonstrativo, nullptr);
+    demonstrativo->DateEdit_Inicio->setDate(QDate(hoje.year(), hoje.month(), 1).addMonths(-1));
+    demonstrativo->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 3) << mensagens.texts().join(u'\n').toStdString();
+    const QString texto = QString::fromLatin1(print::plainTextOfPages(previstas[2]));
+    // the demo trip's manifests of one number in two series, each on its line
+    for (const char *manifesto : {"UNI 00009301", "VIA 00009301"})
+        EXPECT_TRUE(texto.contains(QLatin1String(manifesto))) << manifesto << " missing from: " << texto.toStdString();
+
+    auto *margem = qobject_cast<reports::TForm_MargemBrutaDesempenho *>(test::abrePeloMenu(despacho, *f, "Form_MargemBrutaDesempenho"));
+    ASSERT_NE(margem, nullptr);
+    margem->ComboBox_Filial->setCurrentIndex(0);
+    ASSERT_EQ(margem->ComboBox_Filial->currentText(), QStringLiteral("TODAS"));
+    margem->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 4) << mensagens.texts().join(u'\n').toStdString();
+    ASSERT_GE(previstas[3].pages.size(), 2) << "01 expedites and 02 receives the demo's bills: a page each";
+    for (const print::Page &p : previstas[3].pages)
+        EXPECT_TRUE(p.texts().contains(QStringLiteral("MARGEM BRUTA - ANALISE DE DESEMPENHO")));
+    print::setPagePreviewHook(antes);
+}
+
+// The billing per period of the demo invoice's payer, from its menu row, previewed and saved as PDF:
+// the payer's root, the day of its latest invoice and the root's invoices in the totals.
+TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsTheBillingPerPeriodOfTheDemoPayer)
+{
+    QList<print::PageDocument> previstas;
+    const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) { previstas << d; });
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    const auto fatura = f->connection()->query(
+        QStringLiteral("Select Cnpj, Emissao, ValorDaFatura from CONTARECEBER where SituacaoDaFatura<>'CANCELADA' Order by Emissao desc"));
+    ASSERT_GE(fatura.rows.size(), 1) << "the demo's invoices";
+    // the root's invoices of the last 30 days add up in the totals
+    double total = 0;
+    for (const data::Row &r : fatura.rows)
+        if (r.value(0).toString().left(10) == fatura.rows[0].value(0).toString().left(10) &&
+            r.value(1).toDateTime().date() >= QDate::currentDate().addDays(-30))
+            total += r.value(2).toDouble();
+    auto *tela = qobject_cast<reports::TForm_FaturamentoPorPeriodo *>(test::abrePeloMenu(despacho, *f, "Form_FaturamentoPorPeriodo"));
+    ASSERT_NE(tela, nullptr);
+    tela->Cliente->campo->setText(fatura.rows[0].value(0).toString().trimmed());
+    tela->Cliente->sai();
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    const QString pdf = QDir(pdfs.path()).filePath(QStringLiteral("faturamento.pdf"));
+    ASSERT_FALSE(print::exportPdf(previstas[0], pdf).isEmpty());
+    const QString lido = test::textoDoPdf(pdf);
+    const QDate dia = fatura.rows[0].value(1).toDateTime().date();
+    for (const QString &t : {QString::fromUtf8("Relatório de Faturamento por Período"), QStringLiteral("Cliente: ") + fatura.rows[0].value(0).toString().trimmed(),
+                             QStringLiteral("%1/%2/%3").arg(dia.day()).arg(dia.month()).arg(dia.year()),
+                             text::formatFloat(u",#0.00", total)})
+        EXPECT_TRUE(lido.contains(t)) << t.toStdString() << " missing from: " << lido.toStdString();
+    print::setPagePreviewHook(antes);
+}
+
+// The monthly freight of this year from its menu row: a line per demo branch with this year's
+// bills, the months summed.
+TEST_F(RelatoriosGerenciaisDaDemo, aManagerPrintsThisYearsMonthlyFreight)
+{
+    QList<print::PageDocument> previstas;
+    const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) { previstas << d; });
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    auto *tela = qobject_cast<reports::TForm_RelFaturamentoMensalAno *>(test::abrePeloMenu(despacho, *f, "Form_RelFaturamentoMensalAno"));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->SpinEdit_Ano->value(), 2005);
+    tela->SpinEdit_Ano->setValue(QDate::currentDate().year());
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    const QStringList textos = previstas[0].pages[0].texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("FATURAMENTO MENSAL DO ANO DE %1 (Conhecimentos)").arg(QDate::currentDate().year())));
+    const QString sigla = f->connection()->scalar(QStringLiteral("Select Sigla from FILIAL where Filial='01'")).toString().trimmed();
+    EXPECT_TRUE(textos.contains(sigla)) << sigla.toStdString() << " missing from: " << textos.join(u'|').toStdString();
+    print::setPagePreviewHook(antes);
 }
 
 } // namespace

@@ -23,6 +23,7 @@ struct PageSetup {
     QMarginsF marginsMm{10, 10, 10, 10};
     int copies = 1;
     QString title;              // job name and PDF title
+    bool offersPlainText = false;   // the preview saves as plain text beside PDF
 
     static PageSetup a4(bool landscape = false);
     static PageSetup letter(bool landscape = false);

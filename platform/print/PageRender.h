@@ -2,7 +2,9 @@
 // Renderers of laid-out report pages: painting (preview, printer), PDF, and the outputs a
 // report offers (preview window, printer, PDF file).
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPainter;
@@ -21,6 +23,17 @@ void paintPage(QPainter &painter, const QRectF &target, const Page &page, const 
 // exporters did. Returns the path written, or an empty text after the message hook has
 // said why nothing was written.
 QString exportPdf(const PageDocument &doc, const QString &path);
+
+// The pages as plain text: each text item on the cell of a grid of `cpi` characters and `lpi`
+// lines an inch nearest where its visible letters start, rules and pictures left out. Distinct
+// baselines never share a line, and a text that would cover or touch one already on its line
+// follows it after a blank, so nothing is lost where the grid is coarser than the page.
+QList<QStringList> plainTextLines(const PageDocument &doc, double cpi = 10, double lpi = 6);
+// Those lines as Latin-1 text, lines ending "\r\n", a form feed between pages.
+QByteArray plainTextOfPages(const PageDocument &doc, double cpi = 10, double lpi = 6);
+// Written to `path` (".txt" appended to a name without extension); the path written, or an empty
+// text after the message hook has said why nothing was.
+QString exportPlainText(const PageDocument &doc, const QString &path, double cpi = 10, double lpi = 6);
 
 // Printer name empty (or not a printer of this machine): the print set-up's choice, else the
 // default printer; the set-up's PDF file when it chose one. With no printer at all: the preview,

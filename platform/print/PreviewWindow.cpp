@@ -188,9 +188,15 @@ void showPagePreview(const PageDocument &doc, bool fitWidth, bool &printed)
         printed = escolha.pdfFile.isEmpty() ? printPages(doc, escolha.printer) : !exportPdf(doc, escolha.pdfFile).isEmpty();
     };
     src.save = [&doc](QWidget *parent) {
-        const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar como PDF"),
-                                                          cv::os::dialogStartPath(doc.setup.title), QStringLiteral("PDF (*.pdf)"));
-        if (!path.isEmpty())
+        const bool texto = doc.setup.offersPlainText;
+        const QString path = QFileDialog::getSaveFileName(parent, texto ? QStringLiteral("Salvar") : QStringLiteral("Salvar como PDF"),
+                                                          cv::os::dialogStartPath(doc.setup.title),
+                                                          texto ? QStringLiteral("PDF (*.pdf);;Texto (*.txt)") : QStringLiteral("PDF (*.pdf)"));
+        if (path.isEmpty())
+            return;
+        if (texto && path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+            exportPlainText(doc, path);
+        else
             exportPdf(doc, path);
     };
     PreviewWindow w(src, doc.setup.title, fitWidth ? int(PreviewWindow::Zoom::FitWidth) : int(PreviewWindow::Zoom::FitPage),

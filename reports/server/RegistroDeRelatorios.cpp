@@ -230,6 +230,8 @@ void registraRelatorios(appserver::Server &server, appserver::DbService *databas
         rs::declaraRelatoriosDeClientes();
         rs::declaraRelatoriosDePlanilhas();
         rs::declaraRelatoriosDoPainel();
+        rs::declaraRelatoriosDasAnalises();
+        rs::declaraRelatoriosDeVendas();
     });
     // the reports' users: whoever may open one of their screens (each call checks its own)
     const QStringList telas = todasAsTelas();
@@ -247,6 +249,8 @@ void registraRelatorios(appserver::Server &server, appserver::DbService *databas
     db::Transaction tx(*c);
     rs::semeiaMenuDosRelatorios(*c);
     rs::semeiaMenuDasPlanilhas(*c);
+    rs::semeiaMenuDasAnalises(*c);
+    rs::semeiaMenuDeVendas(*c);
     tx.commit();
 }
 

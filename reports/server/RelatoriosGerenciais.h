@@ -18,10 +18,19 @@ inline constexpr auto TelaExcelManifesto = "Form_ExcelManifesto";
 inline constexpr auto TelaExcelVeiculo = "Form_ExcelVeiculo";
 inline constexpr auto TelaExcelMovCliente = "Form_ExcelMovCliente";
 inline constexpr auto TelaPainelGerencial = "Form_PainelGerencial";
+inline constexpr auto TelaDesempenhoFilial = "Form_AnaliseDesempenhoFilial";
+inline constexpr auto TelaClientePorCidade = "Form_AnaliseDeClientePorCidade";
+inline constexpr auto TelaDemonstrativoFinanceiro = "Form_DemonstrativoFinanceiro";
+inline constexpr auto TelaMargemBruta = "Form_MargemBrutaDesempenho";
+inline constexpr auto TelaFaturamentoPorPeriodo = "Form_FaturamentoPorPeriodo";
+inline constexpr auto TelaFaturamentoMensalAno = "Form_RelFaturamentoMensalAno";
 
 // The management panel's five views, in the order of its group bar.
 inline const char *const ViewsDoPainel[] = {"PainelEmitidos", "PainelNaoFaturados", "PainelFaturados", "PainelNaoEmbarcados",
                                             "PainelNaoEntregues"};
+
+// The month columns of the monthly freight per year, January first.
+inline const char *const MesesDoAno[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SEP", "OCT", "NOV", "DEZ"};
 
 // The report types of the bills per origin and destination, in the screen's order.
 inline const char *const TiposDosEmitidosPorFilial[] = {"Quebra por Data de Emissão", "Sem Quebra por Ordem CTRC",
@@ -38,7 +47,11 @@ void declaraRelatoriosDeConhecimentos();
 void declaraRelatoriosDeClientes();
 void declaraRelatoriosDePlanilhas();
 void declaraRelatoriosDoPainel();
+void declaraRelatoriosDasAnalises();
+void declaraRelatoriosDeVendas();
 void semeiaMenuDosRelatorios(db::Connection &c);
 void semeiaMenuDasPlanilhas(db::Connection &c);
+void semeiaMenuDasAnalises(db::Connection &c);
+void semeiaMenuDeVendas(db::Connection &c);
 
 } // namespace cv::reports::server

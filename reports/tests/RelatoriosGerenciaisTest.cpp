@@ -266,6 +266,22 @@ TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
                    {QStringLiteral("Movimento"), QStringLiteral("DESTINATARIO")}, {QStringLiteral("Referencia"), QStringLiteral("Cadastro")},
                    {QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)},
                    {QStringLiteral("Series"), QStringList{QStringLiteral("UNI")}}, {QStringLiteral("Ordem"), QStringLiteral("Cidade")}});
+    const QVariantMap marco{{QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)}};
+    const auto com = [&marco](QVariantMap m) {
+        m.insert(marco);
+        return m;
+    };
+    opcoes.insert(QStringLiteral("AnaliseDesempenhoFilial"), com({{QStringLiteral("Filial"), QStringLiteral("01")}}));
+    opcoes.insert(QStringLiteral("AnaliseDeClientePorCidade"), com({{QStringLiteral("Cnpj"), QStringLiteral("11.111.111/0001-11")}}));
+    opcoes.insert(QStringLiteral("ClienteDoRelatorio"), {{QStringLiteral("Cnpj"), QStringLiteral("11.111.111/0001-11")}});
+    opcoes.insert(QStringLiteral("DemonstrativoFinanceiro"),
+                  com({{QStringLiteral("Filial"), QStringLiteral("01")}, {QStringLiteral("FilialDestino"), QStringLiteral("02")}}));
+    opcoes.insert(QStringLiteral("MargemBrutaDesempenho"),
+                  {{QStringLiteral("PeriodoAnteriorInicio"), QDate(2026, 2, 1)}, {QStringLiteral("PeriodoAnteriorFim"), QDate(2026, 2, 28)},
+                   {QStringLiteral("PeriodoAtualInicio"), QDate(2026, 3, 1)}, {QStringLiteral("PeriodoAtualFim"), QDate(2026, 3, 31)}});
+    opcoes.insert(QStringLiteral("FaturamentoPorPeriodo"), com({{QStringLiteral("Cnpj"), QStringLiteral("11.111.111/0001-11")},
+                                                               {QStringLiteral("Agrupar"), true}, {QStringLiteral("Tipo"), QStringLiteral("ANALITICO")}}));
+    opcoes.insert(QStringLiteral("FaturamentoMensalAno"), {{QStringLiteral("Ano"), 2026}});
     // models 2 and 3 compose other statements than model 4, the one run below
     for (const char *m : {"2", "3"}) {
         SCOPED_TRACE(m);

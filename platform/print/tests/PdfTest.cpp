@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 
 using namespace cv::print;
 
@@ -240,4 +241,32 @@ TEST(Pdf, RichTextLaysOutInItsBox)
                 ++(QRectF(20 * k - 1, 30 * k - 1, 100 * k + 2, 20 * k + 2).contains(x, y) ? dentro : fora);
     EXPECT_GT(dentro, 50);
     EXPECT_EQ(fora, 0);
+}
+
+// The plain-text renderer: a text on the cell nearest its visible start, a text the coarse grid
+// would lay over another after it with a blank, two close baselines on lines of their own, and
+// pages parted by a form feed.
+TEST(PlainTextPages, PlacesTextsOnTheGridWithoutLosingAny)
+{
+    PageDocument doc = drawPages(PageSetup::a4(), [](Canvas &c) {
+        c.setFont(FontSpec{QStringLiteral("Courier New"), 10});
+        c.textAt(25.4, 25.4 / 6 * 2, QStringLiteral("PRIMEIRA"));            // column 11, line 2
+        c.textAt(25.4 + 5, 25.4 / 6 * 2, QStringLiteral("COBERTA"));         // would start inside "PRIMEIRA"
+        c.textAt(2.54 * 30, 25.4 / 6 * 2, QStringLiteral("   TRINTA"));      // its blanks are 10 pt letters wide
+        c.textAt(2.54, 25.4 / 6 * 2 + 1.5, QStringLiteral("PERTO"));         // 1.5 mm below: a line of its own
+        c.newPage();
+        c.textAt(2.54, 25.4 / 6, QStringLiteral("SEGUNDA"));
+    });
+    const QList<QStringList> paginas = plainTextLines(doc);
+    ASSERT_EQ(paginas.size(), 2);
+    ASSERT_EQ(paginas[0].size(), 3);
+    EXPECT_EQ(paginas[0][0], QString());
+    const double blancos = 3 * 10 * 25.4 / 72 * 0.6;   // three letters of 10 pt
+    const int trinta = int(std::lround((2.54 * 30 + blancos) / 2.54)) - 1;
+    EXPECT_EQ(paginas[0][1], QStringLiteral("         PRIMEIRA COBERTA").leftJustified(trinta) + QStringLiteral("TRINTA"));
+    EXPECT_EQ(paginas[0][2], QStringLiteral("PERTO"));
+    EXPECT_EQ(paginas[1], QStringList{QStringLiteral("SEGUNDA")});
+    EXPECT_EQ(plainTextOfPages(doc).count('\f'), 1);
+    QTemporaryDir pasta;
+    EXPECT_EQ(exportPlainText(doc, pasta.filePath(QStringLiteral("paginas"))), pasta.filePath(QStringLiteral("paginas.txt")));
 }

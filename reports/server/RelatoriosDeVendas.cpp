@@ -1,0 +1,97 @@
+// The billing and sales reports' statements: the invoices of a period per day or month, each
+// branch's freight month by month, and the client a report's CNPJ field names; their menu rows.
+#include "reports/server/RegistroDeRelatorios.h"
+#include "reports/server/RelatoriosGerenciais.h"
+
+#include "registers/server/MenuDoModulo.h"
+
+namespace cv::reports::server {
+
+namespace {
+
+using T = TipoDeOpcao;
+using data::FieldType;
+
+// The CNPJ pattern of the billing per period: the root (its first ten characters, eight digits
+// with their dots) or the CNPJ itself, each followed by "%"; the text's own wildcards are not
+// the user's to choose.
+QString padraoDoCnpj(const Valores &v)
+{
+    QString cnpj = v.texto(QStringLiteral("Cnpj")).trimmed();
+    cnpj.remove(u'%').remove(u'_');
+    return (v.marca(QStringLiteral("Agrupar")) ? cnpj.left(10) : cnpj) + u'%';
+}
+
+Consulta faturamentoPorPeriodo(const Valores &v)
+{
+    const bool porDia = v.texto(QStringLiteral("Tipo")) == QLatin1String("ANALITICO");
+    const QString dia = porDia ? QStringLiteral(", day(CR.Emissao)") : QString();
+    Consulta c;
+    c.sql = QStringLiteral("Select Max(CR.Cnpj) as cliente, Max(Cli.RazaoSocial) as nomecliente, day(Max(CR.Emissao)) as dia, "
+                           "month(Max(CR.Emissao)) as mes, year(Max(CR.Emissao)) as ano, Coalesce(Sum(CR.ValorDaFatura), 0) as valorfaturado, "
+                           "Coalesce(Sum(CR.Desconto), 0) as desconto, Coalesce(Sum(CR.Refaturado), 0) as refaturado, "
+                           "Coalesce(Sum(CR.ValorDaFatura), 0) - (Coalesce(Sum(CR.Desconto), 0) + Coalesce(Sum(CR.Refaturado), 0)) as resultado "
+                           "from CONTARECEBER CR inner join CLIENTE Cli on (Cli.Cnpj=CR.Cnpj) where CR.SituacaoDaFatura<>'CANCELADA' "
+                           "and CR.Emissao>=:PeriodoInicio and CR.Emissao<:PeriodoFim");
+    if (v.tem(QStringLiteral("Cnpj"))) {
+        c.sql += QStringLiteral(" and CR.Cnpj like :Cnpj");
+        c.liga(QStringLiteral("Cnpj"), padraoDoCnpj(v));
+    }
+    c.sql += QStringLiteral(" Group by year(CR.Emissao), month(CR.Emissao)%1 Order by year(CR.Emissao), month(CR.Emissao)%1").arg(dia);
+    c.liga(QStringLiteral("PeriodoInicio"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+    c.liga(QStringLiteral("PeriodoFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+    return c;
+}
+
+// Each branch's freight month by month in a year, every bill by the branch that entered it, by its
+// Sigla: one grouped pass of conditional sums, a month without bills null.
+Consulta faturamentoMensalAno(const Valores &v)
+{
+    bool numero = false;
+    const int ano = v.texto(QStringLiteral("Ano")).trimmed().toInt(&numero);
+    if (!numero || ano < 1 || ano > 9998)
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Opção Ano do relatório: ano inválido"));
+    QStringList meses;
+    for (int m = 1; m <= 12; ++m)
+        meses << QStringLiteral("Sum(Case when month(Cnh.DataDeEmissao)=%1 then Cnh.FreteTotal end) as %2").arg(m).arg(QLatin1String(MesesDoAno[m - 1]));
+    Consulta c;
+    c.sql = QStringLiteral("Select Fil.Sigla, %1 from CONHECIMENTO Cnh inner join FILIAL Fil on (Fil.Filial=Cnh.FilialLancamento) "
+                           "where Cnh.DataDeEmissao>=:Inicio and Cnh.DataDeEmissao<:Fim Group by Fil.Sigla Order by Fil.Sigla")
+                .arg(meses.join(QLatin1String(", ")));
+    c.liga(QStringLiteral("Inicio"), QDateTime(QDate(ano, 1, 1), QTime(0, 0)), FieldType::DateTime);
+    c.liga(QStringLiteral("Fim"), QDateTime(QDate(ano + 1, 1, 1), QTime(0, 0)), FieldType::DateTime);
+    return c;
+}
+
+} // namespace
+
+void declaraRelatoriosDeVendas()
+{
+    declaraRelatorio({QStringLiteral("FaturamentoMensalAno"), {QLatin1String(TelaFaturamentoMensalAno)}, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("Ano"), T::Texto}}, faturamentoMensalAno});
+    const QStringList faturamento{QLatin1String(TelaFaturamentoPorPeriodo)};
+    declaraRelatorio({QStringLiteral("FaturamentoPorPeriodo"), faturamento, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("Inicio"), T::Dia},
+                       {QStringLiteral("Fim"), T::UltimoDia},
+                       {QStringLiteral("Cnpj"), T::Texto, false},
+                       {QStringLiteral("Agrupar"), T::Marca},
+                       {QStringLiteral("Tipo"), T::Texto}},
+                      faturamentoPorPeriodo});
+    // the client a report's CNPJ field names
+    declaraRelatorio({QStringLiteral("ClienteDoRelatorio"), {QLatin1String(TelaFaturamentoPorPeriodo), QLatin1String(TelaClientePorCidade)},
+                      QLatin1String(ProviderAuxiliar), {{QStringLiteral("Cnpj"), T::Texto}}, [](const Valores &v) {
+                          Consulta c{QStringLiteral("Select Cnpj, RazaoSocial from CLIENTE where Cnpj=:Cnpj"), {}};
+                          c.liga(QStringLiteral("Cnpj"), v.texto(QStringLiteral("Cnpj")));
+                          return c;
+                      }});
+}
+
+void semeiaMenuDeVendas(db::Connection &c)
+{
+    registers::server::SemeiaMenuDoModulo(c, "Gerencial", {
+        {"2848", "0550", "Faturamento por Período", "001.048", TelaFaturamentoPorPeriodo},
+        {"2849", "0550", "Rel Faturamento Mensal/Ano (Fatura)", "001.049", TelaFaturamentoMensalAno},
+    });
+}
+
+} // namespace cv::reports::server
