@@ -80,8 +80,8 @@ void semeiaClientes(db::Connection &c)
     QStringList comCodigo;
     for (const ClienteDaDemo &k : clientesDaDemo) {
         c.exec(QStringLiteral("Insert into CLIENTE (Cnpj, Filial, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, "
-                              "Bairro, Cidade, Uf, Cep, RegimeDeApuracao) Select :Cnpj, '01', :Inscricao, :Fantasia, :Razao, 'RUA', "
-                              ":Endereco, :Numero, :Bairro, :Cidade, :Uf, :Cep, :Regime where not exists "
+                              "Bairro, Cidade, Uf, Cep, RegimeDeApuracao, TipoDeCadastro) Select :Cnpj, '01', :Inscricao, :Fantasia, :Razao, 'RUA', "
+                              ":Endereco, :Numero, :Bairro, :Cidade, :Uf, :Cep, :Regime, 'CLIENTE' where not exists "
                               "(Select 1 from CLIENTE where Cnpj=:Cnpj)"),
                {textoDaSemente("Cnpj", QLatin1String(k.cnpj)), textoDaSemente("Inscricao", QLatin1String(k.inscricao)),
                 textoDaSemente("Fantasia", QString::fromLatin1(k.razao).left(30)), textoDaSemente("Razao", QLatin1String(k.razao)),

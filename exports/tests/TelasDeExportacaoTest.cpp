@@ -1244,8 +1244,9 @@ TEST(RegistrosDaInstalacao, bothScreensOnTheDemo)
     const int motoristas = db->scalar(QStringLiteral("Select Count(*) from MotoristaProprietario where ProprietarioMotoristaAmbos<>'PROPRIETARIO'")).toInt();
     ASSERT_GT(motoristas, 0);
     EXPECT_EQ(linhas(r.caminho("Edit1")).size(), motoristas) << "owners and rows without the column left out";
-    EXPECT_EQ(linhas(r.caminho("Edit2")).size(),
-              std::min(150, db->scalar(QStringLiteral("Select Count(*) from Cliente where TipoDeCadastro='CLIENTE'")).toInt()));
+    const int clientes = db->scalar(QStringLiteral("Select Count(*) from Cliente where TipoDeCadastro='CLIENTE'")).toInt();
+    ASSERT_GT(clientes, 0) << "the demo's accounting clients are of that kind";
+    EXPECT_EQ(linhas(r.caminho("Edit2")).size(), std::min(150, clientes));
     EXPECT_EQ(linhas(r.caminho("Edit3")).size(), db->scalar(QStringLiteral("Select Count(*) from Veiculo")).toInt());
     EXPECT_TRUE(r.Gerar->isEnabled()) << "the screen runs again";
 
