@@ -130,6 +130,7 @@
 #include "edi/import/TelasEdi.h"
 #include "registers/Telas.h"
 #include "loads/sectors/TelasDeSetores.h"
+#include "loads/reports/TelasDeProducao.h"
 #include "tax/icms/DemonstrativoDoCredito.h"
 #include "tax/icms/RelatorioDeIcmsNovo.h"
 #include "tax/sintegra/GeraArquivoSintegra.h"
@@ -218,6 +219,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelasDeResumoDeRelacoes();
     cv::delivery::registraTelasDeOcorrenciasDoPeriodo();
     cv::loads::sectors::registraTelasDeSetores();
+    cv::loads::reports::registraTelasDeProducao();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::loads::registraTelaDeCargaNova();
     cv::loads::docas::registraTelasDasDocas();

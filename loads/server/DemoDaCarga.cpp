@@ -202,6 +202,8 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2151", "2150", "Montagem de Carga", "215.001", "Form_CargaNova"},
             {"2760", "2150", "Agenda de Docas", "215.002", "Form_Agenda"},
             {"2762", "2150", "Mapa de Carga", "215.003", "Form_MapaDeCarga"},
+            {"2763", "0000", "Relatórios de Produção", "216", ""},
+            {"2764", "2763", "Relatório de produção diária (R.E.)", "216.001", "Form_RelacaoDeProducaoDiariaRE"},
         });
         // the batch labels are the warehouse's, beside its products
         registers::server::SemeiaMenuDoModulo(*c, "Logistica", {

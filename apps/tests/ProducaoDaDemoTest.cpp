@@ -1,0 +1,101 @@
+// The manager's production report on a fresh demo, from its menu row: the demo's printed list
+// of BRA2E19 in the analytic form, its freight against the pay table's daily rate and delivery,
+// the pages in the preview and in a PDF, and the plain-text file.
+#include "appserver/db/Database.h"
+#include "shell/Despacho.h"
+#include "shell/Menu.h"   // before the demo session, which registers its screens
+#include "apps/tests/SessaoDoDemo.h"
+#include "loads/reports/RelacaoDeProducaoDiariaRE.h"
+#include "platform/print/PageRender.h"
+#include "platform/ui/MessageSink.h"
+#include "tests/support/ServerFixture.h"
+#include "tests/support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QMdiArea>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+
+class ProducaoDaDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f = std::make_unique<test::ServerFixture>();
+        test::abreSessaoDoDemo(*f, QDateTime(QDate::currentDate(), QTime(9, 30)));
+        ASSERT_TRUE(shell::CarregaSessao(QStringLiteral("MASTER"), QStringLiteral("01"), f->broker(), shell::Config()))
+            << mensagens.texts().join(u'\n').toStdString();
+    }
+    void TearDown() override
+    {
+        print::setPagePreviewHook({});
+        area.reset();
+        f.reset();
+        shell::Config() = shell::TConfig{};
+    }
+
+    test::TemporaryHome home;
+    std::unique_ptr<test::ServerFixture> f;
+    ui::RecordingMessageSink mensagens;
+    std::unique_ptr<QMdiArea> area = std::make_unique<QMdiArea>();
+};
+
+} // namespace
+
+TEST_F(ProducaoDaDemo, oGerenteImprimeAProducaoDaRelacaoDoCaminhao)
+{
+    using loads::reports::TForm_RelacaoDeProducaoDiariaRE;
+    area->resize(1366, 760);
+    area->show();
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    auto *tela = qobject_cast<TForm_RelacaoDeProducaoDiariaRE *>(test::abrePeloMenu(despacho, *f, "Form_RelacaoDeProducaoDiariaRE"));
+    ASSERT_NE(tela, nullptr) << mensagens.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(tela->windowTitle(), QString::fromUtf8("Relatório de produção diária (R.E.)"));
+    EXPECT_EQ(tela->ComboBox_Filial->currentText().left(2), QStringLiteral("01"));
+
+    // a day without lists says so and prints nothing
+    std::optional<print::PageDocument> previa;
+    print::setPagePreviewHook([&previa](const print::PageDocument &d) { previa = d; });
+    tela->findChild<QDateEdit *>(QStringLiteral("DateEdit_DataInicial"))->setDate(QDate(2020, 1, 1));
+    tela->findChild<QDateEdit *>(QStringLiteral("DateEdit_DataFinal"))->setDate(QDate(2020, 1, 1));
+    tela->BitBtn_Imprimir->click();
+    EXPECT_FALSE(previa.has_value());
+    EXPECT_TRUE(mensagens.texts().contains(QString::fromUtf8("Não há movimento para este período"))) << mensagens.texts().join(u'\n').toStdString();
+
+    // the printed list of yesterday: two bills of one sender to one recipient, one pickup
+    const QString numero = f->connection()->scalar(QStringLiteral(
+        "Select RelacaoDeEntrega From RelacaoDeEntregaConhecimento where FilialLancamento='01' and Controle='000000009101'")).toString().trimmed();
+    ASSERT_FALSE(numero.isEmpty());
+    tela->findChild<QDateEdit *>(QStringLiteral("DateEdit_DataInicial"))->setDate(QDate::currentDate().addDays(-7));
+    tela->findChild<QDateEdit *>(QStringLiteral("DateEdit_DataFinal"))->setDate(QDate::currentDate());
+    tela->BitBtn_Imprimir->click();
+    ASSERT_TRUE(previa.has_value()) << mensagens.texts().join(u'\n').toStdString();
+    const QStringList t = previa->pages.value(0).texts();
+    EXPECT_TRUE(t.contains(numero));
+    EXPECT_TRUE(t.contains(QStringLiteral("*")));          // not written off
+    EXPECT_TRUE(t.contains(QStringLiteral("ANTONIO PEREIRA")));
+    EXPECT_TRUE(t.contains(QStringLiteral("  190,60")));   // 95,30 a bill
+    EXPECT_TRUE(t.contains(QStringLiteral("  192,50")));   // the daily 180,00 and one delivery at 12,50
+    EXPECT_TRUE(t.contains(QStringLiteral("   -1,90")));
+    EXPECT_TRUE(t.contains(QStringLiteral("FILIAL: ") + tela->ComboBox_Filial->currentText()));
+
+    const QString pdf = home.path() + QStringLiteral("/producao.pdf");
+    EXPECT_EQ(print::exportPdf(*previa, pdf), pdf);
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    const QString txt = home.path() + QStringLiteral("/producao.txt");
+    tela->salvaTexto(txt);
+    QFile arquivo(txt);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(arquivo.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELATORIO DE PRODUCAO POR RELACAO DE ENTREGA")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL GERAL:")));
+    tela->close();
+    delete tela;
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The production reports' statements, each by name and in the dialect both engines speak; the
+// screens give every value as a parameter (:Filial a code or "%", the period's whole days).
+
+namespace cv::loads::reports::consulta {
+
+inline constexpr auto Filiais = "Select Filial, Sigla From FILIAL Order By Filial";
+
+// The joins every production statement shares: a list's bills, the branch's share of their
+// freight, the routing group of their sector on the list's branch.
+#define CV_PRODUCAO_JUNCOES(re, rc, c, f, g)                                                                          \
+    " inner join RelacaoDeEntregaConhecimento " rc " on " rc ".Filial=" re ".Filial and " rc ".Serie=" re ".Serie"   \
+    " and " rc ".RelacaoDeEntrega=" re ".RelacaoDeEntrega"                                                            \
+    " inner join Conhecimento " c " on " c ".FilialLancamento=" rc ".FilialLancamento and " c ".Controle=" rc ".Controle" \
+    " left join ConhecimentoFrete " f " on " f ".FilialLancamento=" c ".FilialLancamento and " f ".Controle=" c ".Controle" \
+    " and " f ".FilialDestino=" rc ".Filial"                                                                          \
+    " left join GrupoSetor " g " on " g ".ChaveDoSetor=" c ".ChaveDoSetor and " g ".Filial=" re ".Filial"
+
+// The occurrence posted on a bill through the list; none counts as the client's and payable.
+#define CV_PRODUCAO_OCORRENCIA(re, c, cre, co, oco)                                                                   \
+    " left join ConhecimentoOcorrenciaRE " cre " on " cre ".FilialLancamento=" c ".FilialLancamento and " cre         \
+    ".Controle=" c ".Controle and " cre ".Filial=" re ".Filial and " cre ".Serie=" re ".Serie and " cre                \
+    ".RelacaoDeEntrega=" re ".RelacaoDeEntrega"                                                                       \
+    " left join ConhecimentoOcorrencia " co " on " co ".FilialLancamento=" c ".FilialLancamento and " co              \
+    ".Controle=" c ".Controle and " co ".Filial=" cre ".FilialOcorrencia and " co ".Lancamento=" cre ".Lancamento"    \
+    " left join Ocorrencia " oco " on " oco ".SerieDaOcorrencia=" co ".SerieDaOcorrencia and " oco                    \
+    ".CodigoDaOcorrencia=" co ".CodigoDaOcorrencia"
+
+#define CV_PRODUCAO_PERIODO(re) " " re ".Emissao >= :DataInicial and " re ".Emissao <= :DataFinal and " re ".Filial like :Filial"
+#define CV_PRODUCAO_FRETE(c, f) "coalesce(coalesce(" f ".ValorDoFrete, " c ".FreteTotal), 0.0)"
+
+// Every list not cancelled: its bills (by routing group in the analytic form), its driver's pay
+// table, its totals, the longest distance of its groups and its current-account movements.
+#define CV_PRODUCAO_LISTAS(grupo, agrupamento)                                                                        \
+    "Select re.Motorista, mot.Nome as NomeMotorista, re.Filial, re.Serie, re.RelacaoDeEntrega, max(re.Emissao) as Emissao," \
+    " max(re.Situacao) as Situacao, max(re.Placa) as Placa, max(coalesce(vei.CapacidadeEmKg, 0.0)) as CapacidadeEmKg, " \
+    grupo                                                                                                             \
+    ", max(coalesce(tpa.ValorPorEntrega, 0.0)) as ValorPorEntrega, max(coalesce(tpa.ValorPorColeta, 0.0)) as ValorPorColeta," \
+    " max(coalesce(tpa.ValorPorKm, 0.0)) as ValorPorKm, max(coalesce(tpa.ValorPorKilo, 0.0)) as ValorPorKilo,"        \
+    " max(coalesce(tpa.ValorMinimo, 0.0)) as ValorMinimoPeso, max(coalesce(tpa.Diaria, 0.0)) as Diaria,"              \
+    " count(cnh.Conhecimento) as Notas, max(coalesce(grpsts.ValorAdicional, 0.0)) as Ad_Percurso,"                    \
+    " count(distinct cnh.CnpjRemetente || cnh.CnpjDestinatario) as Entregas,"                                         \
+    " (Select count(col.Controle) From RelacaoDeEntregaColeta rec left join Coleta col on col.FilialLancamento=rec.FilialLancamento" \
+    " and col.Controle=rec.Controle where rec.Filial=re.Filial and rec.Serie=re.Serie and rec.RelacaoDeEntrega=re.RelacaoDeEntrega)" \
+    " as Coletas, sum(coalesce(cnh.Peso, 0.0)) as Peso, sum(coalesce(cnh.ValorDaNota, 0.0)) as ValorDaNota,"         \
+    " sum(" CV_PRODUCAO_FRETE("cnh", "cnhfrt") ") as Frete, max(tot.FreteTotal) as FreteTotal, max(tot.NumGrupos) as NumGrupos," \
+    " max(tot.PesoTotal) as PesoTotal, max(tot.Ad_PercursoEntregue) as Ad_PercursoEntregue,"                          \
+    " (Select coalesce(max(gs.DistanciaEmKm), 0) From RelacaoDeEntregaConhecimento rcd inner join Conhecimento cd on"  \
+    " cd.FilialLancamento=rcd.FilialLancamento and cd.Controle=rcd.Controle inner join GrupoSetor gs on gs.Filial=re.Filial" \
+    " and gs.ChaveDoSetor=cd.ChaveDoSetor where rcd.Filial=re.Filial and rcd.Serie=re.Serie and rcd.RelacaoDeEntrega=re.RelacaoDeEntrega" \
+    " and coalesce(gs.DistanciaEmKm, 0) > 0) as DistanciaPercorrida,"                                                \
+    " (Select coalesce(sum(macc.Debito), 0) From MovimentoDeAutonomo ma left join MovimentoDeAutonomoCC macc on"       \
+    " macc.FilialLancamento=ma.FilialLancamento and macc.Lancamento=ma.Lancamento where ma.Filial=re.Filial and ma.Serie=re.Serie" \
+    " and ma.RelacaoDeEntrega=re.RelacaoDeEntrega) as Debitos,"                                                        \
+    " (Select coalesce(sum(macc.Credito), 0) From MovimentoDeAutonomo ma left join MovimentoDeAutonomoCC macc on"      \
+    " macc.FilialLancamento=ma.FilialLancamento and macc.Lancamento=ma.Lancamento where ma.Filial=re.Filial and ma.Serie=re.Serie" \
+    " and ma.RelacaoDeEntrega=re.RelacaoDeEntrega) as Creditos"                                                        \
+    " From RelacaoDeEntrega re" CV_PRODUCAO_JUNCOES("re", "recnh", "cnh", "cnhfrt", "grpsts")                         \
+    " left join Grupo grp on grp.ChaveDoGrupo=grpsts.ChaveDoGrupo and grp.Filial=grpsts.Filial"                        \
+    " left join MotoristaProprietario mot on mot.CnpjCpf=re.Motorista left join Veiculo vei on vei.Placa=re.Placa"     \
+    " left join TabelaPagamentoAutonomos tpa on tpa.Filial=re.Filial and tpa.Codigo=re.CodigoTabelaPagto"              \
+    " left join (Select re2.Filial, re2.Serie, re2.RelacaoDeEntrega, sum(" CV_PRODUCAO_FRETE("c2", "f2") ") as FreteTotal," \
+    " count(distinct coalesce(g2.ChaveDoGrupo, '@')) as NumGrupos, sum(coalesce(c2.Peso, 0.0)) as PesoTotal,"          \
+    " max(coalesce(g2.ValorAdicional, 0.0)) as Ad_PercursoEntregue From RelacaoDeEntrega re2"                          \
+    CV_PRODUCAO_JUNCOES("re2", "rc2", "c2", "f2", "g2")                                                                \
+    " where re2.Situacao <> 'CANCELADA' and" CV_PRODUCAO_PERIODO("re2")                                                \
+    " group by re2.Filial, re2.Serie, re2.RelacaoDeEntrega) tot on tot.Filial=re.Filial and tot.Serie=re.Serie"         \
+    " and tot.RelacaoDeEntrega=re.RelacaoDeEntrega"                                                                    \
+    " where re.Situacao <> 'CANCELADA' and" CV_PRODUCAO_PERIODO("re")                                                  \
+    " group by re.Motorista, mot.Nome, re.Filial, re.Serie, re.RelacaoDeEntrega, re.Situacao" agrupamento               \
+    " order by re.Motorista, mot.Nome, re.Filial, re.Serie, re.RelacaoDeEntrega"
+
+#define CV_PRODUCAO_GRUPO_ANALITICO                                                                                   \
+    "grpsts.ChaveDoGrupo, grpsts.Filial as FilialGrupo, max(coalesce(grp.NomeDoGrupo, 'GRUPO NAO DEFINIDO')) as NomeDoGrupo"
+#define CV_PRODUCAO_GRUPO_SINTETICO                                                                                   \
+    "cast('' as varchar(10)) as ChaveDoGrupo, cast('' as varchar(2)) as FilialGrupo, cast('' as varchar(60)) as NomeDoGrupo"
+
+inline constexpr auto ProducaoAnalitica = CV_PRODUCAO_LISTAS(CV_PRODUCAO_GRUPO_ANALITICO, ", grpsts.ChaveDoGrupo, grpsts.Filial");
+inline constexpr auto ProducaoSintetica = CV_PRODUCAO_LISTAS(CV_PRODUCAO_GRUPO_SINTETICO, "");
+
+// The written-off lists, only what the driver is paid for: deliveries whose occurrence lets him
+// be paid, pickups likewise; in the analytic form the freight of the row's group that the
+// client pays.
+#define CV_PRODUCAO_PAGAVEL(oco) "coalesce(" oco ".PagarEntrega, 'SIM')='SIM'"
+#define CV_PRODUCAO_BAIXADAS(grupo, frete, agrupamento)                                                               \
+    "Select re.Motorista, re.Filial, re.Serie, re.RelacaoDeEntrega, " grupo                                           \
+    ", count(cnh.Conhecimento) as Notas, max(coalesce(grpsts.ValorAdicional, 0.0)) as Ad_Percurso,"                   \
+    " count(distinct cnh.CnpjRemetente || cnh.CnpjDestinatario) as Entregas,"                                         \
+    " (Select count(distinct col.CnpjRemetente) From RelacaoDeEntregaColeta rec inner join Coleta col on"              \
+    " col.FilialLancamento=rec.FilialLancamento and col.Controle=rec.Controle left join ColetaOcorrencia cocol on"     \
+    " cocol.FilialLancamento=col.FilialLancamento and cocol.Controle=col.Controle and cocol.Filial=re.Filial"          \
+    " left join Ocorrencia ocol on ocol.SerieDaOcorrencia=cocol.SerieDaOcorrencia and ocol.CodigoDaOcorrencia=cocol.CodigoDaOcorrencia" \
+    " where rec.Filial=re.Filial and rec.Serie=re.Serie and rec.RelacaoDeEntrega=re.RelacaoDeEntrega"                 \
+    " and re.Situacao='BAIXADA' and " CV_PRODUCAO_PAGAVEL("ocol") ") as Coletas,"                                     \
+    " sum(coalesce(cnh.Peso, 0.0)) as Peso, sum(coalesce(cnh.ValorDaNota, 0.0)) as ValorDaNota,"                      \
+    " (Select coalesce(max(gs.DistanciaEmKm), 0) From RelacaoDeEntregaConhecimento rcd inner join Conhecimento cd on"  \
+    " cd.FilialLancamento=rcd.FilialLancamento and cd.Controle=rcd.Controle inner join GrupoSetor gs on gs.Filial=re.Filial" \
+    " and gs.ChaveDoSetor=cd.ChaveDoSetor" CV_PRODUCAO_OCORRENCIA("re", "cd", "creD", "coD", "ocoD")                  \
+    " where rcd.Filial=re.Filial and rcd.Serie=re.Serie and rcd.RelacaoDeEntrega=re.RelacaoDeEntrega"                 \
+    " and coalesce(gs.DistanciaEmKm, 0) > 0 and " CV_PRODUCAO_PAGAVEL("ocoD") ") as DistanciaPercorrida, " frete      \
+    " From RelacaoDeEntrega re" CV_PRODUCAO_JUNCOES("re", "recnh", "cnh", "cnhfrt", "grpsts")                         \
+    " left join Grupo grp on grp.ChaveDoGrupo=grpsts.ChaveDoGrupo and grp.Filial=grpsts.Filial"                        \
+    CV_PRODUCAO_OCORRENCIA("re", "cnh", "cre", "co", "oco")                                                            \
+    " where re.Situacao = 'BAIXADA' and" CV_PRODUCAO_PERIODO("re") " and " CV_PRODUCAO_PAGAVEL("oco")                 \
+    " group by re.Motorista, re.Filial, re.Serie, re.RelacaoDeEntrega, re.Situacao" agrupamento                        \
+    " order by re.Motorista, re.Filial, re.Serie, re.RelacaoDeEntrega"
+
+#define CV_PRODUCAO_FRETE_DO_GRUPO                                                                                    \
+    "(Select coalesce(sum(" CV_PRODUCAO_FRETE("cf", "ff") "), 0.0) From RelacaoDeEntregaConhecimento rcf"              \
+    " inner join Conhecimento cf on cf.FilialLancamento=rcf.FilialLancamento and cf.Controle=rcf.Controle"             \
+    " left join ConhecimentoFrete ff on ff.FilialLancamento=cf.FilialLancamento and ff.Controle=cf.Controle"           \
+    " and ff.FilialDestino=rcf.Filial left join GrupoSetor gf on gf.ChaveDoSetor=cf.ChaveDoSetor and gf.Filial=re.Filial" \
+    CV_PRODUCAO_OCORRENCIA("re", "cf", "creF", "coF", "ocoF")                                                          \
+    " where rcf.Filial=re.Filial and rcf.Serie=re.Serie and rcf.RelacaoDeEntrega=re.RelacaoDeEntrega"                 \
+    " and coalesce(gf.ChaveDoGrupo, '@')=coalesce(grpsts.ChaveDoGrupo, '@') and coalesce(gf.Filial, '@')=coalesce(grpsts.Filial, '@')" \
+    " and coalesce(ocoF.Responsavel, 'CLIENTE')='CLIENTE') as Frete"
+
+inline constexpr auto BaixadasAnalitica =
+    CV_PRODUCAO_BAIXADAS(CV_PRODUCAO_GRUPO_ANALITICO, CV_PRODUCAO_FRETE_DO_GRUPO, ", grpsts.ChaveDoGrupo, grpsts.Filial");
+inline constexpr auto BaixadasSintetica = CV_PRODUCAO_BAIXADAS(CV_PRODUCAO_GRUPO_SINTETICO, "sum(0.0) as Frete", "");
+
+// The totals of the written-off lists of the period, one row a list: the freight the client
+// pays, the groups, weight and largest additional value of what the driver is paid for.
+inline constexpr auto TotaisDasBaixadas =
+    "Select re.Filial, re.Serie, re.RelacaoDeEntrega,"
+    " sum(case when coalesce(oco.Responsavel, 'CLIENTE')='CLIENTE' then " CV_PRODUCAO_FRETE("cnh", "cnhfrt") " else 0.0 end) as FreteTotal,"
+    " count(distinct case when " CV_PRODUCAO_PAGAVEL("oco") " then coalesce(grpsts.ChaveDoGrupo, '@') end) as NumGrupos,"
+    " sum(case when " CV_PRODUCAO_PAGAVEL("oco") " then coalesce(cnh.Peso, 0.0) else 0.0 end) as PesoTotal,"
+    " sum(coalesce(cnh.ValorDaNota, 0.0)) as ValorDaNota,"
+    " coalesce(max(case when " CV_PRODUCAO_PAGAVEL("oco") " then grpsts.ValorAdicional end), 0.0) as Ad_PercursoEntregue"
+    " From RelacaoDeEntrega re" CV_PRODUCAO_JUNCOES("re", "recnh", "cnh", "cnhfrt", "grpsts")
+    CV_PRODUCAO_OCORRENCIA("re", "cnh", "cre", "co", "oco")
+    " where re.Situacao = 'BAIXADA' and" CV_PRODUCAO_PERIODO("re")
+    " and (coalesce(oco.Responsavel, 'CLIENTE')='CLIENTE' or " CV_PRODUCAO_PAGAVEL("oco") ")"
+    " group by re.Filial, re.Serie, re.RelacaoDeEntrega";
+
+#undef CV_PRODUCAO_JUNCOES
+#undef CV_PRODUCAO_OCORRENCIA
+#undef CV_PRODUCAO_PERIODO
+#undef CV_PRODUCAO_FRETE
+#undef CV_PRODUCAO_LISTAS
+#undef CV_PRODUCAO_GRUPO_ANALITICO
+#undef CV_PRODUCAO_GRUPO_SINTETICO
+#undef CV_PRODUCAO_PAGAVEL
+#undef CV_PRODUCAO_BAIXADAS
+#undef CV_PRODUCAO_FRETE_DO_GRUPO
+
+} // namespace cv::loads::reports::consulta

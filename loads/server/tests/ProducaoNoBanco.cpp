@@ -1,0 +1,190 @@
+// The daily production statements on each engine over a fixture of lists, bills, occurrences,
+// pickups and movements: the open list by group with its totals, the written-off list's payable
+// part and totals, the last day taken whole, cancelled lists left out; every statement prepared.
+#include "appserver/db/tests/DbFixture.h"
+#include "loads/reports/Consultas.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+using cv::db::test::P;
+namespace consulta = cv::loads::reports::consulta;
+
+namespace {
+
+class ProducaoNoBanco : public db::test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        exec("Insert Into FILIAL (Filial, Empresa, Sigla) Values ('01', '01', 'SPO')");
+        exec("Insert Into Grupo (ChaveDoGrupo, Filial, NomeDoGrupo) Values ('0000000001', '01', 'CENTRO'), ('0000000002', '01', 'ZONA SUL')");
+        exec("Insert Into GrupoSetor (Filial, ChaveDoGrupo, ChaveDoSetor, ValorAdicional, DistanciaEmKM) Values "
+             "('01', '0000000001', 'S1', 5, 12), ('01', '0000000002', 'S2', 8, 20)");
+        exec("Insert Into TabelaPagamentoAutonomos (Filial, Codigo, Diaria, ValorPorEntrega, ValorPorColeta, ValorPorKilo, ValorMinimo, "
+             "ValorPorKm) Values ('01', '002', 180, 12.5, 4, 0.1, 20, 0.5)");
+        exec("Insert Into MotoristaProprietario (CnpjCpf, Nome) Values ('123.456.789-09', 'ANTONIO PEREIRA')");
+        exec("Insert Into Veiculo (Placa, CapacidadeEmKg) Values ('BRA2E19', 8000)");
+        exec("Insert Into Ocorrencia (SerieDaOcorrencia, CodigoDaOcorrencia, Descricao, PagarEntrega, Responsavel) Values "
+             "('001', '30', 'RECUSADA PELO DESTINATARIO', 'NAO', 'CLIENTE'), ('001', '40', 'AVARIA', 'SIM', 'TRANSPORTADOR')");
+        lista("00000001", "DOCUMENTO IMPRESSO", QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
+        // issued in the last day's last second, after 23:59:59.059
+        lista("00000002", "BAIXADA", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 500)));
+        lista("00000003", "CANCELADA", QDateTime(QDate(2026, 12, 11), QTime(10, 0)));
+        lista("00000004", "DOCUMENTO IMPRESSO", QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
+        //    list        bill            sector sender recipient weight goods  freight
+        conhecimento("00000001", "000000000001", "S1", "A", "X", 100, 1000, 50);
+        conhecimento("00000001", "000000000002", "S1", "A", "X", 40, 500, 20);
+        conhecimento("00000001", "000000000003", "S2", "A", "Y", 60, 800, 70);
+        conhecimento("00000002", "000000000004", "S1", "A", "X", 30, 300, 15);
+        conhecimento("00000002", "000000000005", "S2", "B", "Y", 50, 700, 25);
+        conhecimento("00000002", "000000000006", "S2", "B", "Z", 10, 100, 9);
+        conhecimento("00000003", "000000000007", "S1", "A", "X", 10, 100, 10);
+        conhecimento("00000004", "000000000008", "S1", "A", "X", 10, 100, 10);
+        // the branch's share of bill 3's freight
+        exec("Insert Into ConhecimentoFrete (FilialLancamento, Controle, FilialDestino, ValorDoFrete) Values ('01', '000000000003', '01', 30)");
+        // bill 4 refused: not paid to the driver; bill 6 damaged: paid to him, its freight not the client's
+        ocorrencia("00000002", "000000000004", "000000000001", "30");
+        ocorrencia("00000002", "000000000006", "000000000002", "40");
+        for (const char *re : {"00000001", "00000002"})
+            coleta(re, re == QLatin1String("00000001") ? "000000000101" : "000000000102");
+        exec("Insert Into MovimentoDeAutonomo (FilialLancamento, Lancamento, Filial, Serie, RelacaoDeEntrega) Values "
+             "('01', '000000000001', '01', 'REC', '00000001')");
+        exec("Insert Into MovimentoDeAutonomoCC (FilialLancamento, Lancamento, Sequencia, Debito, Credito) Values "
+             "('01', '000000000001', '00001', 10, 0), ('01', '000000000001', '00002', 0, 100)");
+    }
+
+    void exec(const char *sql) { conn->exec(QString::fromUtf8(sql)); }
+
+    void lista(const char *re, const char *situacao, const QDateTime &emissao)
+    {
+        conn->exec(QStringLiteral("Insert Into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Situacao, "
+                                  "CodigoTabelaPagto) Values ('01', 'REC', :R, :E, 'BRA2E19', '123.456.789-09', :S, '002')"),
+                   {P("R", QLatin1String(re)), data::Param{QStringLiteral("E"), emissao, data::FieldType::DateTime},
+                    P("S", QLatin1String(situacao))});
+    }
+
+    void conhecimento(const char *re, const char *controle, const char *setor, const char *remetente, const char *destinatario,
+                      double peso, double valor, double frete)
+    {
+        conn->exec(QStringLiteral("Insert Into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, "
+                                  "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, Peso, ValorDaNota, FreteTotal, "
+                                  "ChaveDoSetor) Values ('01', :C, '01', '01', '01', 'MINUTA', :C, :Rem, :Dest, :Peso, :Valor, :Frete, :Setor)"),
+                   {P("C", QLatin1String(controle)), P("Rem", QLatin1String(remetente)), P("Dest", QLatin1String(destinatario)),
+                    P("Peso", peso), P("Valor", valor), P("Frete", frete), P("Setor", QLatin1String(setor))});
+        conn->exec(QStringLiteral("Insert Into RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) "
+                                  "Values ('01', 'REC', :R, '01', :C)"),
+                   {P("R", QLatin1String(re)), P("C", QLatin1String(controle))});
+    }
+
+    void ocorrencia(const char *re, const char *controle, const char *lancamento, const char *codigo)
+    {
+        conn->exec(QStringLiteral("Insert Into ConhecimentoOcorrencia (Filial, Lancamento, FilialLancamento, Controle, SerieDaOcorrencia, "
+                                  "CodigoDaOcorrencia) Values ('01', :L, '01', :C, '001', :O)"),
+                   {P("L", QLatin1String(lancamento)), P("C", QLatin1String(controle)), P("O", QLatin1String(codigo))});
+        conn->exec(QStringLiteral("Insert Into ConhecimentoOcorrenciaRE (FilialLancamento, Controle, Filial, Serie, RelacaoDeEntrega, "
+                                  "FilialOcorrencia, Lancamento) Values ('01', :C, '01', 'REC', :R, '01', :L)"),
+                   {P("C", QLatin1String(controle)), P("R", QLatin1String(re)), P("L", QLatin1String(lancamento))});
+    }
+
+    void coleta(const char *re, const char *controle)
+    {
+        const data::Param dia{QStringLiteral("D"), QDateTime(QDate(2026, 12, 9), QTime(0, 0)), data::FieldType::DateTime};
+        conn->exec(QStringLiteral("Insert Into Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, DataParaColeta, "
+                                  "CadastroDestinatario, CnpjRemetente) Values ('01', :C, '01', '01', :N, :D, :D, 'CADASTRADO', 'A')"),
+                   {P("C", QLatin1String(controle)), P("N", QLatin1String(controle).right(8)), dia});
+        conn->exec(QStringLiteral("Insert Into RelacaoDeEntregaColeta (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) "
+                                  "Values ('01', 'REC', :R, '01', :C)"),
+                   {P("R", QLatin1String(re)), P("C", QLatin1String(controle))});
+    }
+
+    data::Params periodo() const
+    {
+        return {P("Filial", QStringLiteral("%")),
+                data::Param{QStringLiteral("DataInicial"), QDateTime(QDate(2026, 12, 1), QTime(0, 0)), data::FieldType::DateTime},
+                data::Param{QStringLiteral("DataFinal"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)), data::FieldType::DateTime}};
+    }
+
+    // The rows of `sql` keyed by list and group, each column by its lower-case name.
+    QMap<QString, QVariantMap> linhas(const char *sql)
+    {
+        const data::DataPacket p = conn->query(QString::fromUtf8(sql), periodo());
+        QMap<QString, QVariantMap> out;
+        for (const data::Row &r : p.rows) {
+            QVariantMap m;
+            for (int i = 0; i < p.fields.size(); ++i)
+                m.insert(p.fields[i].name.toLower(), r.value(i));
+            out.insert(m.value(QStringLiteral("relacaodeentrega")).toString().trimmed() + u'/' +
+                           m.value(QStringLiteral("chavedogrupo")).toString().trimmed(),
+                       m);
+        }
+        return out;
+    }
+};
+
+TEST_F(ProducaoNoBanco, ListaAbertaPorGrupoComSeusTotais)
+{
+    CV_REQUIRE_ENGINE();
+    const auto l = linhas(consulta::ProducaoAnalitica);
+    // list 3 cancelled, list 4 issued after the period; list 2's time on the last day counts
+    EXPECT_EQ(l.keys(), (QStringList{QStringLiteral("00000001/0000000001"), QStringLiteral("00000001/0000000002"),
+                                     QStringLiteral("00000002/0000000001"), QStringLiteral("00000002/0000000002")}));
+    const QVariantMap centro = l.value(QStringLiteral("00000001/0000000001"));
+    struct Caso { const char *coluna; double valor; } casos[] = {
+        {"notas", 2}, {"entregas", 1}, {"coletas", 1}, {"peso", 140}, {"valordanota", 1500}, {"frete", 70},
+        // bill 3's freight is the branch's share, 30 of its 70
+        {"fretetotal", 100}, {"numgrupos", 2}, {"pesototal", 200}, {"ad_percurso", 5}, {"ad_percursoentregue", 8},
+        {"distanciapercorrida", 20}, {"debitos", 10}, {"creditos", 100}, {"valorporentrega", 12.5}, {"valorminimopeso", 20},
+        {"diaria", 180}, {"capacidadeemkg", 8000},
+    };
+    for (const Caso &c : casos)
+        EXPECT_DOUBLE_EQ(centro.value(QLatin1String(c.coluna)).toDouble(), c.valor) << c.coluna;
+    EXPECT_EQ(centro.value(QStringLiteral("nomedogrupo")).toString().trimmed(), QStringLiteral("CENTRO"));
+    EXPECT_EQ(centro.value(QStringLiteral("nomemotorista")).toString().trimmed(), QStringLiteral("ANTONIO PEREIRA"));
+    EXPECT_DOUBLE_EQ(l.value(QStringLiteral("00000001/0000000002")).value(QStringLiteral("frete")).toDouble(), 30);
+
+    const auto s = linhas(consulta::ProducaoSintetica);
+    ASSERT_EQ(s.size(), 2);
+    const QVariantMap um = s.value(QStringLiteral("00000001/"));
+    EXPECT_EQ(um.value(QStringLiteral("entregas")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(um.value(QStringLiteral("frete")).toDouble(), 100);
+}
+
+TEST_F(ProducaoNoBanco, ListaBaixadaSoComOQueOMotoristaRecebe)
+{
+    CV_REQUIRE_ENGINE();
+    const auto bx = linhas(consulta::BaixadasAnalitica);
+    // the refused bill 4 was the list's only one in CENTRO
+    ASSERT_EQ(bx.keys(), QStringList{QStringLiteral("00000002/0000000002")});
+    const QVariantMap sul = bx.first();
+    EXPECT_EQ(sul.value(QStringLiteral("entregas")).toInt(), 2);
+    EXPECT_EQ(sul.value(QStringLiteral("coletas")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(sul.value(QStringLiteral("peso")).toDouble(), 60);
+    // bill 6's damage is the carrier's: its freight is not the client's
+    EXPECT_DOUBLE_EQ(sul.value(QStringLiteral("frete")).toDouble(), 25);
+    EXPECT_DOUBLE_EQ(sul.value(QStringLiteral("distanciapercorrida")).toDouble(), 20);
+    EXPECT_DOUBLE_EQ(linhas(consulta::BaixadasSintetica).first().value(QStringLiteral("frete")).toDouble(), 0);
+
+    const data::DataPacket t = conn->query(QString::fromUtf8(consulta::TotaisDasBaixadas), periodo());
+    ASSERT_EQ(t.rows.size(), 1);
+    auto v = [&t](const char *n) { return t.rows.first().value(t.indexOf(QLatin1String(n))).toDouble(); };
+    EXPECT_DOUBLE_EQ(v("FreteTotal"), 40);    // bills 4 and 5, the client's
+    EXPECT_DOUBLE_EQ(v("NumGrupos"), 1);      // payable bills 5 and 6, one group
+    EXPECT_DOUBLE_EQ(v("PesoTotal"), 60);
+    EXPECT_DOUBLE_EQ(v("ValorDaNota"), 1100);
+    EXPECT_DOUBLE_EQ(v("Ad_PercursoEntregue"), 8);
+}
+
+TEST_F(ProducaoNoBanco, ListaDeUmaFilialSo)
+{
+    CV_REQUIRE_ENGINE();
+    data::Params p = periodo();
+    p[0].value = QStringLiteral("02");
+    EXPECT_TRUE(conn->query(QString::fromUtf8(consulta::ProducaoAnalitica), p).rows.isEmpty());
+    EXPECT_EQ(conn->query(QString::fromUtf8(consulta::Filiais)).rows.size(), 1);
+}
+
+} // namespace
