@@ -145,4 +145,85 @@ inline constexpr auto TotaisDasBaixadas =
 #undef CV_PRODUCAO_BAIXADAS
 #undef CV_PRODUCAO_FRETE_DO_GRUPO
 
+// Production by driver: one row a list not cancelled nor awaiting print, then per branch,
+// driver and plate; the rates are the largest of the driver's lists, applied to his summed
+// quantities. Every count is correlated on the list, so no join multiplies another.
+#define CV_MOTORISTA_DA_LISTA(x) " where " x ".Filial=re.Filial and " x ".Serie=re.Serie and " x ".RelacaoDeEntrega=re.RelacaoDeEntrega"
+#define CV_MOTORISTA_NOTAS                                                                                            \
+    " From RelacaoDeEntregaConhecimento rc inner join Conhecimento c on c.FilialLancamento=rc.FilialLancamento"        \
+    " and c.Controle=rc.Controle"
+#define CV_MOTORISTA_NOTAS_PAGAVEIS                                                                                   \
+    CV_MOTORISTA_NOTAS " left join ConhecimentoOcorrenciaRE cre on cre.FilialLancamento=c.FilialLancamento and"        \
+    " cre.Controle=c.Controle and cre.Filial=re.Filial and cre.Serie=re.Serie and cre.RelacaoDeEntrega=re.RelacaoDeEntrega" \
+    " left join ConhecimentoOcorrencia co on co.FilialLancamento=c.FilialLancamento and co.Controle=c.Controle"         \
+    " and co.Filial=cre.FilialOcorrencia and co.Lancamento=cre.Lancamento left join Ocorrencia oco on"                \
+    " oco.SerieDaOcorrencia=co.SerieDaOcorrencia and oco.CodigoDaOcorrencia=co.CodigoDaOcorrencia"
+#define CV_MOTORISTA_PAGAVEL " and coalesce(oco.PagarEntrega, 'SIM')='SIM'"
+#define CV_MOTORISTA_GRUPO " inner join GrupoSetor gs on gs.Filial=re.Filial and gs.ChaveDoSetor=c.ChaveDoSetor"
+#define CV_MOTORISTA_BAIXADA(x) "case when re.Situacao='BAIXADA' then " x " else 0 end"
+#define CV_MOTORISTA_PESO "(Select coalesce(sum(c.Peso), 0)" CV_MOTORISTA_NOTAS CV_MOTORISTA_DA_LISTA("rc") ")"
+#define CV_MOTORISTA_PESO_PAGO                                                                                        \
+    CV_MOTORISTA_BAIXADA("(Select coalesce(sum(c.Peso), 0)" CV_MOTORISTA_NOTAS_PAGAVEIS CV_MOTORISTA_DA_LISTA("rc") CV_MOTORISTA_PAGAVEL ")")
+#define CV_MOTORISTA_KILO "coalesce(tpa.ValorPorKilo, 0)"
+#define CV_MOTORISTA_MINIMO "coalesce(tpa.ValorMinimo, 0)"
+
+inline constexpr auto ProducaoPorMotorista =
+    "Select Filial, Motorista, Nome, Placa, sum(entregas) as Entregas, sum(coletas) as Coletas,"
+    " sum(ad_percurso) + sum(entregas) * max(valorporentrega) + sum(coletas) * max(valorporcoleta)"
+    " + sum(distancia_percorrida) * max(valorporkm) + sum(diaria) + sum(vlrpeso) as VlrPrevisto,"
+    " sum(entregas_efetuadas) as EntregasEfetuadas, sum(coletas_efetuadas) as ColetasEfetuadas,"
+    " sum(ad_percurso_entregue) + sum(entregas_efetuadas) * max(valorporentrega) + sum(coletas_efetuadas) * max(valorporcoleta)"
+    " + sum(distancia_percorrida_entregue) * max(valorporkm) + sum(diariabx) + sum(vlrpeso_entregue) as VlrCalculado,"
+    " sum(debitos) as Debitos, sum(creditos) as Creditos, sum(totre) as QtdRelacaoDeEntrega,"
+    " sum(qtdbaixada) as QtdRelacaoDeEntregaBaixada From ("
+    "Select re.Filial, re.Motorista, mot.Nome, re.Placa, 1 as totre, " CV_MOTORISTA_BAIXADA("1") " as qtdbaixada,"
+    " coalesce(tpa.ValorPorEntrega, 0) as valorporentrega, coalesce(tpa.ValorPorColeta, 0) as valorporcoleta,"
+    " coalesce(tpa.ValorPorKm, 0) as valorporkm, coalesce(tpa.Diaria, 0) as diaria,"
+    " " CV_MOTORISTA_BAIXADA("coalesce(tpa.Diaria, 0)") " as diariabx,"
+    " (Select count(distinct c.CnpjRemetente || c.CnpjDestinatario)" CV_MOTORISTA_NOTAS CV_MOTORISTA_DA_LISTA("rc") ") as entregas,"
+    " (Select count(distinct rcol.Controle) From RelacaoDeEntregaColeta rcol" CV_MOTORISTA_DA_LISTA("rcol") ") as coletas,"
+    " case when " CV_MOTORISTA_KILO " * " CV_MOTORISTA_PESO " > " CV_MOTORISTA_MINIMO " then " CV_MOTORISTA_KILO " * " CV_MOTORISTA_PESO
+    " else " CV_MOTORISTA_MINIMO " end as vlrpeso,"
+    " (Select coalesce(max(gs.DistanciaEmKm), 0)" CV_MOTORISTA_NOTAS CV_MOTORISTA_GRUPO CV_MOTORISTA_DA_LISTA("rc")
+    " and gs.DistanciaEmKm > 0) as distancia_percorrida,"
+    " (Select coalesce(max(gs.ValorAdicional), 0)" CV_MOTORISTA_NOTAS CV_MOTORISTA_GRUPO CV_MOTORISTA_DA_LISTA("rc")
+    " and gs.ValorAdicional > 0) as ad_percurso,"
+    " " CV_MOTORISTA_BAIXADA("(Select count(distinct c.CnpjRemetente || c.CnpjDestinatario)" CV_MOTORISTA_NOTAS_PAGAVEIS
+                             CV_MOTORISTA_DA_LISTA("rc") CV_MOTORISTA_PAGAVEL ")") " as entregas_efetuadas,"
+    " " CV_MOTORISTA_BAIXADA("(Select count(distinct col.CnpjRemetente) From RelacaoDeEntregaColeta rcol inner join Coleta col on"
+                             " col.FilialLancamento=rcol.FilialLancamento and col.Controle=rcol.Controle left join ColetaOcorrencia cocol on"
+                             " cocol.FilialLancamento=col.FilialLancamento and cocol.Controle=col.Controle and cocol.Filial=re.Filial"
+                             " left join Ocorrencia oco on oco.SerieDaOcorrencia=cocol.SerieDaOcorrencia and"
+                             " oco.CodigoDaOcorrencia=cocol.CodigoDaOcorrencia" CV_MOTORISTA_DA_LISTA("rcol") CV_MOTORISTA_PAGAVEL ")")
+    " as coletas_efetuadas,"
+    " case when " CV_MOTORISTA_KILO " * " CV_MOTORISTA_PESO_PAGO " > " CV_MOTORISTA_MINIMO " then " CV_MOTORISTA_KILO " * "
+    CV_MOTORISTA_PESO_PAGO " else " CV_MOTORISTA_MINIMO " end as vlrpeso_entregue,"
+    " " CV_MOTORISTA_BAIXADA("(Select coalesce(max(gs.DistanciaEmKm), 0)" CV_MOTORISTA_NOTAS_PAGAVEIS CV_MOTORISTA_GRUPO
+                             CV_MOTORISTA_DA_LISTA("rc") CV_MOTORISTA_PAGAVEL " and gs.DistanciaEmKm > 0)") " as distancia_percorrida_entregue,"
+    " " CV_MOTORISTA_BAIXADA("(Select coalesce(max(gs.ValorAdicional), 0)" CV_MOTORISTA_NOTAS_PAGAVEIS CV_MOTORISTA_GRUPO
+                             CV_MOTORISTA_DA_LISTA("rc") CV_MOTORISTA_PAGAVEL " and gs.ValorAdicional > 0)") " as ad_percurso_entregue,"
+    " (Select coalesce(sum(macc.Debito), 0) From MovimentoDeAutonomo ma left join MovimentoDeAutonomoCC macc on"
+    " macc.FilialLancamento=ma.FilialLancamento and macc.Lancamento=ma.Lancamento" CV_MOTORISTA_DA_LISTA("ma") ") as debitos,"
+    " (Select coalesce(sum(macc.Credito), 0) From MovimentoDeAutonomo ma left join MovimentoDeAutonomoCC macc on"
+    " macc.FilialLancamento=ma.FilialLancamento and macc.Lancamento=ma.Lancamento" CV_MOTORISTA_DA_LISTA("ma") ") as creditos"
+    " From RelacaoDeEntrega re left join MotoristaProprietario mot on mot.CnpjCpf=re.Motorista"
+    " left join TabelaPagamentoAutonomos tpa on tpa.Filial=re.Filial and tpa.Codigo=re.CodigoTabelaPagto"
+    " where re.Situacao not in ('CANCELADA', 'AGUARDANDO IMPRESSAO') and re.Emissao >= :DataIni and re.Emissao <= :DataFim"
+    " and re.Filial like :Filial and re.Motorista like :Motorista and re.Placa like :Placa"
+    ") relatorio group by Filial, Motorista, Nome, Placa order by Filial, Nome, Placa";
+
+#undef CV_MOTORISTA_DA_LISTA
+#undef CV_MOTORISTA_NOTAS
+#undef CV_MOTORISTA_NOTAS_PAGAVEIS
+#undef CV_MOTORISTA_PAGAVEL
+#undef CV_MOTORISTA_GRUPO
+#undef CV_MOTORISTA_BAIXADA
+#undef CV_MOTORISTA_PESO
+#undef CV_MOTORISTA_PESO_PAGO
+#undef CV_MOTORISTA_KILO
+#undef CV_MOTORISTA_MINIMO
+
+// The branches of the driver report: every one but the freight branch for those who see them all.
+inline constexpr auto FiliaisDoMotorista = "Select Filial, Sigla From FILIAL where Filial <> 'FR' Order By Filial";
+
 } // namespace cv::loads::reports::consulta

@@ -1,6 +1,7 @@
 #include "loads/reports/RelacaoDeProducaoDiariaRE.h"
 
 #include "loads/reports/Consultas.h"
+#include "loads/reports/RelatorioProducaoMotorista.h"
 #include "loads/reports/TelasDeProducao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
@@ -260,6 +261,7 @@ void TForm_RelacaoDeProducaoDiariaRE::salvaTexto(const QString &caminho)
 void registraTelasDeProducao()
 {
     ui::registerScreen(QStringLiteral("TForm_RelacaoDeProducaoDiariaRE"), [] { return new TForm_RelacaoDeProducaoDiariaRE; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioProducaoMotorista"), [] { return new TForm_RelatorioProducaoMotorista; });
 }
 
 } // namespace cv::loads::reports

@@ -59,12 +59,12 @@ protected:
 
     void exec(const char *sql) { conn->exec(QString::fromUtf8(sql)); }
 
-    void lista(const char *re, const char *situacao, const QDateTime &emissao)
+    void lista(const char *re, const char *situacao, const QDateTime &emissao, const char *placa = "BRA2E19", const char *tabela = "002")
     {
         conn->exec(QStringLiteral("Insert Into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Situacao, "
-                                  "CodigoTabelaPagto) Values ('01', 'REC', :R, :E, 'BRA2E19', '123.456.789-09', :S, '002')"),
+                                  "CodigoTabelaPagto) Values ('01', 'REC', :R, :E, :Placa, '123.456.789-09', :S, :T)"),
                    {P("R", QLatin1String(re)), data::Param{QStringLiteral("E"), emissao, data::FieldType::DateTime},
-                    P("S", QLatin1String(situacao))});
+                    P("S", QLatin1String(situacao)), P("Placa", QLatin1String(placa)), P("T", QLatin1String(tabela))});
     }
 
     void conhecimento(const char *re, const char *controle, const char *setor, const char *remetente, const char *destinatario,
@@ -99,6 +99,14 @@ protected:
         conn->exec(QStringLiteral("Insert Into RelacaoDeEntregaColeta (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) "
                                   "Values ('01', 'REC', :R, '01', :C)"),
                    {P("R", QLatin1String(re)), P("C", QLatin1String(controle))});
+    }
+
+    data::Params doMotorista(const char *placa = "%") const
+    {
+        data::Params p = periodo();
+        p[1].name = QStringLiteral("DataIni");
+        p[2].name = QStringLiteral("DataFim");
+        return p + data::Params{P("Motorista", QStringLiteral("%")), P("Placa", QLatin1String(placa))};
     }
 
     data::Params periodo() const
@@ -185,6 +193,41 @@ TEST_F(ProducaoNoBanco, ListaDeUmaFilialSo)
     p[0].value = QStringLiteral("02");
     EXPECT_TRUE(conn->query(QString::fromUtf8(consulta::ProducaoAnalitica), p).rows.isEmpty());
     EXPECT_EQ(conn->query(QString::fromUtf8(consulta::Filiais)).rows.size(), 1);
+}
+
+TEST_F(ProducaoNoBanco, ProducaoPorMotoristaPrevistoRealizadoEConta)
+{
+    CV_REQUIRE_ENGINE();
+    // a list awaiting print does not count; a second plate gets its own line; a list paying more
+    // a delivery raises the rate of all his deliveries on that plate
+    lista("00000005", "AGUARDANDO IMPRESSAO", QDateTime(QDate(2026, 12, 12), QTime(8, 0)));
+    conhecimento("00000005", "000000000009", "S1", "E", "W", 10, 100, 10);
+    lista("00000006", "DOCUMENTO IMPRESSO", QDateTime(QDate(2026, 12, 13), QTime(8, 0)), "ABC1234");
+    conhecimento("00000006", "000000000010", "S1", "D", "V", 10, 100, 10);
+    exec("Insert Into TabelaPagamentoAutonomos (Filial, Codigo, Diaria, ValorPorEntrega) Values ('01', '003', 0, 20)");
+    lista("00000007", "DOCUMENTO IMPRESSO", QDateTime(QDate(2026, 12, 14), QTime(8, 0)), "BRA2E19", "003");
+    conhecimento("00000007", "000000000011", "", "C", "W", 0, 100, 10);
+
+    const data::DataPacket p = conn->query(QString::fromUtf8(consulta::ProducaoPorMotorista), doMotorista());
+    ASSERT_EQ(p.rows.size(), 2);
+    auto v = [&p](int linha, const char *n) { return p.rows[linha].value(p.indexOf(QLatin1String(n))); };
+    EXPECT_EQ(v(0, "Placa").toString().trimmed(), QStringLiteral("ABC1234"));
+    EXPECT_EQ(v(1, "Placa").toString().trimmed(), QStringLiteral("BRA2E19"));
+    EXPECT_EQ(v(1, "Nome").toString().trimmed(), QStringLiteral("ANTONIO PEREIRA"));
+    struct Caso { const char *coluna; double valor; } casos[] = {
+        {"Entregas", 6}, {"Coletas", 2},
+        // additional 8 + 8, 6 deliveries at the largest 20,00, 2 pickups at 4,00, 40 km at 0,50,
+        // daily 180 + 180 + 0, weight at the minimum 20 + 20 + 0
+        {"VlrPrevisto", 564},
+        // the written-off list only: its two paid deliveries, one pickup, 20 km, its daily rate;
+        // the open lists' realised weight is the table's minimum
+        {"EntregasEfetuadas", 2}, {"ColetasEfetuadas", 1}, {"VlrCalculado", 8 + 2 * 20 + 4 + 10 + 180 + 20 + 20 + 0},
+        {"Debitos", 10}, {"Creditos", 100}, {"QtdRelacaoDeEntrega", 3}, {"QtdRelacaoDeEntregaBaixada", 1},
+    };
+    for (const Caso &c : casos)
+        EXPECT_DOUBLE_EQ(v(1, c.coluna).toDouble(), c.valor) << c.coluna;
+    EXPECT_DOUBLE_EQ(v(0, "QtdRelacaoDeEntrega").toDouble(), 1);
+    EXPECT_EQ(conn->query(QString::fromUtf8(consulta::ProducaoPorMotorista), doMotorista("ABC1234")).rows.size(), 1);
 }
 
 } // namespace
