@@ -6,6 +6,9 @@
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
 #include "loads/reports/RelacaoDeProducaoDiariaRE.h"
+#include "loads/reports/RelatorioProducaoMotorista.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
 #include "platform/print/PageRender.h"
 #include "platform/ui/MessageSink.h"
 #include "tests/support/ServerFixture.h"
@@ -35,6 +38,8 @@ protected:
     void TearDown() override
     {
         print::setPagePreviewHook({});
+        print::setTextPreviewHook({});
+        print::setTextSetupHook({});
         area.reset();
         f.reset();
         shell::Config() = shell::TConfig{};
@@ -96,6 +101,40 @@ TEST_F(ProducaoDaDemo, oGerenteImprimeAProducaoDaRelacaoDoCaminhao)
     const QString texto = QString::fromLatin1(arquivo.readAll());
     EXPECT_TRUE(texto.contains(QStringLiteral("RELATORIO DE PRODUCAO POR RELACAO DE ENTREGA")));
     EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL GERAL:")));
+    tela->close();
+    delete tela;
+}
+
+TEST_F(ProducaoDaDemo, oGerenteImprimeAProducaoDoMotoristaDoCaminhao)
+{
+    using loads::reports::TForm_RelatorioProducaoMotorista;
+    area->resize(1366, 760);
+    area->show();
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    auto *tela = qobject_cast<TForm_RelatorioProducaoMotorista *>(test::abrePeloMenu(despacho, *f, "Form_RelatorioProducaoMotorista"));
+    ASSERT_NE(tela, nullptr) << mensagens.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(tela->ComboBox_Filial->itemText(0), QStringLiteral("TODAS"));
+    // the server's day and fifteen before it
+    EXPECT_EQ(tela->findChild<QDateEdit *>(QStringLiteral("DateTimePicker_Fim"))->date(), QDate::currentDate());
+    EXPECT_EQ(tela->findChild<QDateEdit *>(QStringLiteral("DateTimePicker_Inicio"))->date(), QDate::currentDate().addDays(-15));
+    std::optional<print::TextDocument> previa;
+    print::setTextSetupHook([](print::TextSettings &) { return true; });
+    print::setTextPreviewHook([&previa](const print::TextDocument &d) { previa = d; });
+    tela->ComboBox_Filial->setCurrentIndex(tela->ComboBox_Filial->findText(QStringLiteral("01"), Qt::MatchStartsWith));
+    tela->MaskEdit_Titular->setText(QStringLiteral("123.456.789-09"));
+    tela->saiuDoTitular();
+    tela->BitBtn_Imprimir->click();
+    ASSERT_TRUE(previa.has_value()) << mensagens.texts().join(u'\n').toStdString();
+    const QStringList g = print::textGrid(previa->pages.value(0), previa->settings);
+    // the printed list of yesterday and the settled one of three days ago, both on BRA2E19
+    const QStringList linhas = g.filter(QStringLiteral("BRA2E19"));
+    ASSERT_EQ(linhas.size(), 1) << g.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("ANTONIO PEREIRA"))) << linhas[0].toStdString();
+    EXPECT_EQ(linhas[0].mid(87, 10).trimmed(), QStringLiteral("320,00"));     // the receipt's credit
+    EXPECT_EQ(linhas[0].mid(123, 6).trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(linhas[0].mid(130, 6).trimmed(), QStringLiteral("1"));
+    EXPECT_TRUE(g.filter(QStringLiteral("TOTAL GERAL")).isEmpty());
     tela->close();
     delete tela;
 }
