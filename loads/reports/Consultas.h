@@ -226,4 +226,71 @@ inline constexpr auto ProducaoPorMotorista =
 // The branches of the driver report: every one but the freight branch for those who see them all.
 inline constexpr auto FiliaisDoMotorista = "Select Filial, Sigla From FILIAL where Filial <> 'FR' Order By Filial";
 
+// Production by vehicle: the printed bills of the branch (":FilialLancamento" a code or "%") by
+// the vehicle on the bill or by the vehicle and driver of the lists that carry it (once a list);
+// the carrier's freight from the bill's tariff row. The synthetic form sums by vehicle (and
+// driver) in one grouping, which gives what the old per-row subqueries gave.
+#define CV_VEICULO_TARIFA                                                                                             \
+    " left join TabelaDeFreteTarifa TFT on C.Tabela=TFT.Tabela and C.Vigencia=TFT.Vigencia and C.Rota=TFT.Rota"        \
+    " and C.Tarifa=TFT.Tarifa"
+#define CV_VEICULO_IMPRESSOS                                                                                          \
+    " where C.SituacaoDaImpressaoDoCtrc=:SituacaoDaImpressaoDoCtrc and C.FilialLancamento like :FilialLancamento"
+#define CV_VEICULO_COLUNAS(placa)                                                                                     \
+    "Select C.FilialLancamento, C.Controle, C.Conhecimento, C.DataDeEmissao, C.CnpjRemetente, C.Volumes, " placa      \
+    " as PlacaDoVeiculo, C.Peso, C.ValorDaNota, C.FreteTotal, Cli.RazaoSocial, MT.Nome, Des.RazaoSocial as Destinatario," \
+    " TFT.FreteCarreteiro, MT.CnpjCpf"
+#define CV_VEICULO_CLIENTES                                                                                           \
+    " left join CLIENTE Cli on Cli.Cnpj=C.CnpjRemetente left join CLIENTE Des on Des.Cnpj=C.CnpjDestinatario"
+#define CV_VEICULO_PELA_LISTA                                                                                         \
+    " From Conhecimento C inner join RelacaoDeEntregaConhecimento REC on REC.FilialLancamento=C.FilialLancamento"      \
+    " and REC.Controle=C.Controle inner join RelacaoDeEntrega RE on RE.Filial=REC.Filial and RE.Serie=REC.Serie"       \
+    " and RE.RelacaoDeEntrega=REC.RelacaoDeEntrega left join VEICULO V on V.Placa=RE.Placa"                           \
+    " left join MOTORISTAPROPRIETARIO MT on MT.CnpjCpf=RE.Motorista"
+#define CV_VEICULO_PELO_CTE                                                                                           \
+    " From Conhecimento C left join VEICULO V on V.Placa=C.PlacaDoVeiculo"                                            \
+    " left join MOTORISTAPROPRIETARIO MT on MT.CnpjCpf=V.Motorista"
+#define CV_VEICULO_SOMAS                                                                                              \
+    ", sum(C.Volumes) as Volumes, sum(C.Peso) as Peso, sum(C.ValorDaNota) as ValorDaNota, sum(C.FreteTotal) as FreteTotal," \
+    " sum(TFT.FreteCarreteiro) as FreteCarreteiro"
+
+inline constexpr auto VeiculoAnaliticoPeloCte =
+    CV_VEICULO_COLUNAS("C.PlacaDoVeiculo") CV_VEICULO_PELO_CTE CV_VEICULO_CLIENTES CV_VEICULO_TARIFA CV_VEICULO_IMPRESSOS
+    " and C.DataDeEmissao >= :Inicio and C.DataDeEmissao <= :Fim";
+inline constexpr auto VeiculoAnaliticoPelaLista =
+    CV_VEICULO_COLUNAS("RE.Placa") CV_VEICULO_PELA_LISTA CV_VEICULO_CLIENTES CV_VEICULO_TARIFA CV_VEICULO_IMPRESSOS
+    " and RE.Emissao >= :Inicio and RE.Emissao <= :Fim";
+inline constexpr auto VeiculoDoCte = " and C.PlacaDoVeiculo=:PlacaDoVeiculo";
+inline constexpr auto VeiculoDaLista = " and RE.Placa=:PlacaDoVeiculo";
+inline constexpr auto OrdemAnaliticaPeloCte = " Order by coalesce(C.PlacaDoVeiculo, ''), C.FilialLancamento, C.Controle";
+inline constexpr auto OrdemAnaliticaPelaLista =
+    " Order by coalesce(RE.Placa, ''), coalesce(MT.CnpjCpf, ''), RE.Emissao, C.FilialLancamento, C.Controle";
+
+inline constexpr auto VeiculoSinteticoPeloCte =
+    "Select C.PlacaDoVeiculo as PlacaDoVeiculo, MT.Nome" CV_VEICULO_SOMAS CV_VEICULO_PELO_CTE CV_VEICULO_TARIFA CV_VEICULO_IMPRESSOS
+    " and C.DataDeEmissao >= :Inicio and C.DataDeEmissao <= :Fim";
+inline constexpr auto VeiculoSinteticoPelaLista =
+    "Select RE.Placa as PlacaDoVeiculo, MT.Nome" CV_VEICULO_SOMAS CV_VEICULO_PELA_LISTA CV_VEICULO_TARIFA CV_VEICULO_IMPRESSOS
+    " and RE.Emissao >= :Inicio and RE.Emissao <= :Fim";
+inline constexpr auto GrupoSinteticoPeloCte = " Group by C.PlacaDoVeiculo, MT.Nome";
+inline constexpr auto GrupoSinteticoPelaLista = " Group by RE.Placa, RE.Motorista, MT.Nome";
+// The synthetic orders after the plate expression of the source; "Frete Carreteiro" and "Frete"
+// by the row's own sums, the largest first.
+inline constexpr auto PlacaDoCte = "coalesce(C.PlacaDoVeiculo, '')";
+inline constexpr auto PlacaDaLista = "coalesce(RE.Placa, '')";
+inline constexpr auto OrdemPorCarreteiro = " Order by coalesce(sum(TFT.FreteCarreteiro), 0) desc, ";
+inline constexpr auto OrdemPorFrete = " Order by coalesce(sum(C.FreteTotal), 0) desc, ";
+inline constexpr auto OrdemPorMotorista = " Order by coalesce(MT.Nome, ''), ";
+inline constexpr auto OrdemPorPlaca = " Order by ";
+
+#undef CV_VEICULO_TARIFA
+#undef CV_VEICULO_IMPRESSOS
+#undef CV_VEICULO_COLUNAS
+#undef CV_VEICULO_CLIENTES
+#undef CV_VEICULO_PELA_LISTA
+#undef CV_VEICULO_PELO_CTE
+#undef CV_VEICULO_SOMAS
+
+// The branches of the vehicle report for those who see them all.
+inline constexpr auto FiliaisDoVeiculo = "Select Filial, Sigla From FILIAL Order By Filial";
+
 } // namespace cv::loads::reports::consulta

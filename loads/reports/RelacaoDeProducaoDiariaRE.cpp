@@ -2,6 +2,7 @@
 
 #include "loads/reports/Consultas.h"
 #include "loads/reports/RelatorioProducaoMotorista.h"
+#include "loads/reports/RelatorioProducaoVeiculo.h"
 #include "loads/reports/TelasDeProducao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
@@ -262,6 +263,7 @@ void registraTelasDeProducao()
 {
     ui::registerScreen(QStringLiteral("TForm_RelacaoDeProducaoDiariaRE"), [] { return new TForm_RelacaoDeProducaoDiariaRE; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioProducaoMotorista"), [] { return new TForm_RelatorioProducaoMotorista; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioProducaoVeiculo"), [] { return new TForm_RelatorioProducaoVeiculo; });
 }
 
 } // namespace cv::loads::reports

@@ -205,6 +205,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2763", "0000", "Relatórios de Produção", "216", ""},
             {"2764", "2763", "Relatório de produção diária (R.E.)", "216.001", "Form_RelacaoDeProducaoDiariaRE"},
             {"2765", "2763", "Produção por Motorista", "216.002", "Form_RelatorioProducaoMotorista"},
+            {"2766", "2763", "Produção por Veículo", "216.003", "Form_RelatorioProducaoVeiculo"},
         });
         // the batch labels are the warehouse's, beside its products
         registers::server::SemeiaMenuDoModulo(*c, "Logistica", {

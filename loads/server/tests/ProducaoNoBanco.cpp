@@ -59,12 +59,14 @@ protected:
 
     void exec(const char *sql) { conn->exec(QString::fromUtf8(sql)); }
 
-    void lista(const char *re, const char *situacao, const QDateTime &emissao, const char *placa = "BRA2E19", const char *tabela = "002")
+    void lista(const char *re, const char *situacao, const QDateTime &emissao, const char *placa = "BRA2E19", const char *tabela = "002",
+               const char *motorista = "123.456.789-09")
     {
         conn->exec(QStringLiteral("Insert Into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Situacao, "
-                                  "CodigoTabelaPagto) Values ('01', 'REC', :R, :E, :Placa, '123.456.789-09', :S, :T)"),
+                                  "CodigoTabelaPagto) Values ('01', 'REC', :R, :E, :Placa, :M, :S, :T)"),
                    {P("R", QLatin1String(re)), data::Param{QStringLiteral("E"), emissao, data::FieldType::DateTime},
-                    P("S", QLatin1String(situacao)), P("Placa", QLatin1String(placa)), P("T", QLatin1String(tabela))});
+                    P("S", QLatin1String(situacao)), P("Placa", QLatin1String(placa)), P("T", QLatin1String(tabela)),
+                    P("M", QLatin1String(motorista))});
     }
 
     void conhecimento(const char *re, const char *controle, const char *setor, const char *remetente, const char *destinatario,
@@ -228,6 +230,86 @@ TEST_F(ProducaoNoBanco, ProducaoPorMotoristaPrevistoRealizadoEConta)
         EXPECT_DOUBLE_EQ(v(1, c.coluna).toDouble(), c.valor) << c.coluna;
     EXPECT_DOUBLE_EQ(v(0, "QtdRelacaoDeEntrega").toDouble(), 1);
     EXPECT_EQ(conn->query(QString::fromUtf8(consulta::ProducaoPorMotorista), doMotorista("ABC1234")).rows.size(), 1);
+}
+
+TEST_F(ProducaoNoBanco, ProducaoPorVeiculoPeloCteEPelaLista)
+{
+    CV_REQUIRE_ENGINE();
+    const data::Param emissao{QStringLiteral("E"), QDateTime(QDate(2026, 12, 10), QTime(10, 0)), data::FieldType::DateTime};
+    //         bill            print state               plate
+    struct Cnh { const char *controle, *situacao, *placa; } cnhs[] = {
+        {"000000000001", "DOCUMENTO IMPRESSO", "BRA2E19"}, {"000000000002", "DOCUMENTO IMPRESSO", "XYZ9999"},
+        {"000000000003", "DOCUMENTO IMPRESSO", nullptr},   {"000000000004", "AGUARDANDO IMPRESSAO", "BRA2E19"},
+        {"000000000005", "DOCUMENTO IMPRESSO", "BRA2E19"},
+    };
+    for (const Cnh &c : cnhs)
+        conn->exec(QStringLiteral("Update Conhecimento set SituacaoDaImpressaoDoCtrc=:S, PlacaDoVeiculo=:P, DataDeEmissao=:E, "
+                                  "Tabela='T1', Vigencia='001', Rota='R1', Tarifa=:Tarifa where Controle=:C"),
+                   {P("S", QLatin1String(c.situacao)), P("P", c.placa ? QVariant(QLatin1String(c.placa)) : QVariant()), emissao,
+                    P("C", QLatin1String(c.controle)), P("Tarifa", QLatin1String(c.controle).right(1))});
+    // only bill 1's tariff row exists
+    exec("Insert Into TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, FreteCarreteiro) Values ('T1', '001', 'R1', '1', 12.5)");
+    exec("Update Veiculo set Motorista='123.456.789-09' where Placa='BRA2E19'");
+    // the same truck driven by another driver on a list that carries bill 1 again
+    exec("Insert Into MotoristaProprietario (CnpjCpf, Nome) Values ('529.982.247-25', 'BENEDITO SOUZA')");
+    lista("00000008", "DOCUMENTO IMPRESSO", QDateTime(QDate(2026, 12, 11), QTime(8, 0)), "BRA2E19", "002", "529.982.247-25");
+    exec("Insert Into RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) Values "
+         "('01', 'REC', '00000008', '01', '000000000001')");
+    // a printed bill of branch 02 on the truck
+    conn->exec(QStringLiteral("Insert Into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
+                              "Conhecimento, SituacaoDaImpressaoDoCtrc, PlacaDoVeiculo, DataDeEmissao, Peso, FreteTotal) Values ('02', "
+                              "'000000000020', '01', '02', '02', 'MINUTA', '20', 'DOCUMENTO IMPRESSO', 'BRA2E19', :E, 5, 7)"),
+               {emissao});
+
+    auto roda = [this](QString sql, const char *filial, const char *ordem) {
+        sql += QLatin1String(ordem);
+        return conn->query(sql, {P("SituacaoDaImpressaoDoCtrc", QStringLiteral("DOCUMENTO IMPRESSO")), P("FilialLancamento", QLatin1String(filial)),
+                                 data::Param{QStringLiteral("Inicio"), QDateTime(QDate(2026, 12, 1), QTime(0, 0)), data::FieldType::DateTime},
+                                 data::Param{QStringLiteral("Fim"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)), data::FieldType::DateTime}});
+    };
+    auto coluna = [](const data::DataPacket &p, int linha, const char *n) { return p.rows.value(linha).value(p.indexOf(QLatin1String(n))); };
+
+    const data::DataPacket s = roda(QString::fromUtf8(consulta::VeiculoSinteticoPeloCte) + QLatin1String(consulta::GrupoSinteticoPeloCte), "01",
+                                    " Order by coalesce(C.PlacaDoVeiculo, ''), coalesce(MT.Nome, '')");
+    ASSERT_EQ(s.rows.size(), 3);
+    EXPECT_TRUE(coluna(s, 0, "PlacaDoVeiculo").toString().trimmed().isEmpty());
+    EXPECT_DOUBLE_EQ(coluna(s, 0, "Peso").toDouble(), 60);
+    EXPECT_EQ(coluna(s, 1, "PlacaDoVeiculo").toString().trimmed(), QStringLiteral("BRA2E19"));
+    EXPECT_EQ(coluna(s, 1, "Nome").toString().trimmed(), QStringLiteral("ANTONIO PEREIRA"));
+    EXPECT_DOUBLE_EQ(coluna(s, 1, "Peso").toDouble(), 150);          // bills 1 and 5; 4 is not printed
+    EXPECT_DOUBLE_EQ(coluna(s, 1, "FreteTotal").toDouble(), 75);
+    EXPECT_DOUBLE_EQ(coluna(s, 1, "FreteCarreteiro").toDouble(), 12.5);   // bill 5 has no tariff row
+    EXPECT_TRUE(coluna(s, 2, "Nome").isNull());                       // a plate with no vehicle
+    // every branch: branch 02's bill joins the truck's line
+    const data::DataPacket todas = roda(QString::fromUtf8(consulta::VeiculoSinteticoPeloCte) + QLatin1String(consulta::GrupoSinteticoPeloCte),
+                                        "%", " Order by coalesce(C.PlacaDoVeiculo, ''), coalesce(MT.Nome, '')");
+    EXPECT_DOUBLE_EQ(coluna(todas, 1, "Peso").toDouble(), 155);
+    // the freight order by the row's own sums
+    const data::DataPacket porFrete = roda(QString::fromUtf8(consulta::VeiculoSinteticoPeloCte) + QLatin1String(consulta::GrupoSinteticoPeloCte),
+                                           "01", " Order by coalesce(sum(C.FreteTotal), 0) desc, coalesce(C.PlacaDoVeiculo, '')");
+    EXPECT_EQ(coluna(porFrete, 0, "PlacaDoVeiculo").toString().trimmed(), QStringLiteral("BRA2E19"));
+
+    const data::DataPacket a = roda(QString::fromUtf8(consulta::VeiculoAnaliticoPelaLista), "01", consulta::OrdemAnaliticaPelaLista);
+    QStringList grupos;
+    for (int i = 0; i < a.rows.size(); ++i)
+        grupos << coluna(a, i, "PlacaDoVeiculo").toString().trimmed() + u' ' + coluna(a, i, "CnpjCpf").toString().trimmed() + u'/' +
+                      coluna(a, i, "Conhecimento").toString().trimmed();
+    EXPECT_EQ(grupos, (QStringList{QStringLiteral("BRA2E19 123.456.789-09/000000000001"), QStringLiteral("BRA2E19 123.456.789-09/000000000002"),
+                                   QStringLiteral("BRA2E19 123.456.789-09/000000000003"), QStringLiteral("BRA2E19 123.456.789-09/000000000005"),
+                                   QStringLiteral("BRA2E19 529.982.247-25/000000000001")}));
+    const data::DataPacket sl = roda(QString::fromUtf8(consulta::VeiculoSinteticoPelaLista) + QLatin1String(consulta::GrupoSinteticoPelaLista), "01",
+                                     " Order by coalesce(RE.Placa, ''), coalesce(MT.Nome, '')");
+    ASSERT_EQ(sl.rows.size(), 2);
+    EXPECT_DOUBLE_EQ(coluna(sl, 0, "Peso").toDouble(), 250);   // bills 1, 2, 3 and 5 under ANTONIO
+    EXPECT_EQ(coluna(sl, 1, "Nome").toString().trimmed(), QStringLiteral("BENEDITO SOUZA"));
+    const data::DataPacket um = conn->query(
+        QString::fromUtf8(consulta::VeiculoAnaliticoPeloCte) + QLatin1String(consulta::VeiculoDoCte) + QLatin1String(consulta::OrdemAnaliticaPeloCte),
+        {P("SituacaoDaImpressaoDoCtrc", QStringLiteral("DOCUMENTO IMPRESSO")), P("FilialLancamento", QStringLiteral("01")),
+         data::Param{QStringLiteral("Inicio"), QDateTime(QDate(2026, 12, 1), QTime(0, 0)), data::FieldType::DateTime},
+         data::Param{QStringLiteral("Fim"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)), data::FieldType::DateTime},
+         P("PlacaDoVeiculo", QStringLiteral("XYZ9999"))});
+    ASSERT_EQ(um.rows.size(), 1);
+    EXPECT_EQ(coluna(um, 0, "Conhecimento").toString().trimmed(), QStringLiteral("000000000002"));
 }
 
 } // namespace
