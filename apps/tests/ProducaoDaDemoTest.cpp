@@ -7,6 +7,7 @@
 #include "apps/tests/SessaoDoDemo.h"
 #include "loads/reports/RelacaoDeProducaoDiariaRE.h"
 #include "loads/reports/RelatorioProducaoMotorista.h"
+#include "loads/reports/RelatorioProducaoVeiculo.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/print/PageRender.h"
@@ -15,6 +16,8 @@
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -135,6 +138,35 @@ TEST_F(ProducaoDaDemo, oGerenteImprimeAProducaoDoMotoristaDoCaminhao)
     EXPECT_EQ(linhas[0].mid(123, 6).trimmed(), QStringLiteral("2"));
     EXPECT_EQ(linhas[0].mid(130, 6).trimmed(), QStringLiteral("1"));
     EXPECT_TRUE(g.filter(QStringLiteral("TOTAL GERAL")).isEmpty());
+    tela->close();
+    delete tela;
+}
+
+TEST_F(ProducaoDaDemo, oGerenteImprimeAProducaoDoCaminhaoPelaRelacao)
+{
+    using loads::reports::TForm_RelatorioProducaoVeiculo;
+    area->resize(1366, 760);
+    area->show();
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    auto *tela = qobject_cast<TForm_RelatorioProducaoVeiculo *>(test::abrePeloMenu(despacho, *f, "Form_RelatorioProducaoVeiculo"));
+    ASSERT_NE(tela, nullptr) << mensagens.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(tela->findChild<QDateEdit *>(QStringLiteral("DateTimePicker_Inicio"))->date(), QDate::currentDate().addDays(-30));
+    EXPECT_FALSE(tela->RadioButton_Frete->isEnabled());
+    std::optional<print::TextDocument> previa;
+    print::setTextSetupHook([](print::TextSettings &) { return true; });
+    print::setTextPreviewHook([&previa](const print::TextDocument &d) { previa = d; });
+    tela->ComboBox_Filial->setCurrentIndex(0);   // "TODAS"
+    tela->CheckBox_Sintetico->click();
+    tela->RadioButton_RE->setChecked(true);
+    tela->BitBtn_Imprimir->click();
+    ASSERT_TRUE(previa.has_value()) << mensagens.texts().join(u'\n').toStdString();
+    const QStringList g = print::textGrid(previa->pages.value(0), previa->settings);
+    EXPECT_EQ(g.filter(QStringLiteral("FONTE - RELACAO DE ENTREGA")).size(), 1);
+    // the printed list of yesterday: its two bills of 95,30
+    const QStringList caminhao = g.filter(QStringLiteral("BRA2E19 - ANTONIO PEREIRA"));
+    ASSERT_EQ(caminhao.size(), 1) << g.join(u'\n').toStdString();
+    EXPECT_EQ(caminhao[0].mid(117, 12).trimmed(), QStringLiteral("190,60"));
     tela->close();
     delete tela;
 }
