@@ -293,4 +293,38 @@ inline constexpr auto OrdemPorPlaca = " Order by ";
 // The branches of the vehicle report for those who see them all.
 inline constexpr auto FiliaisDoVeiculo = "Select Filial, Sigla From FILIAL Order By Filial";
 
+// The campaign printouts. The materials of one campaign of the session's branch, summed.
+inline constexpr auto ProdutosDaCampanha =
+    "Select CP.CodigoDoProduto, sum(CP.Quantidade) as Quantidade, P.DescricaoDoProduto, C.DescricaoDaCampanha, C.Usuario,"
+    " C.UsuarioImp, C.CampanhaLiberada, C.DataDeEmissao, Cli.RazaoSocial From CampanhaProdutos CP"
+    " left join ProdutoVRK P on (CP.Filial=P.Filial and CP.CodigoDoProduto=P.CodigoDoProduto)"
+    " left join CampanhaVRK C on (CP.Filial=C.Filial and CP.CodigoDaCampanha=C.CodigoDaCampanha)"
+    " left join Cliente Cli on (C.Cnpj=Cli.Cnpj) where CP.Filial=:Filial and CP.CodigoDaCampanha=:CodigoDaCampanha"
+    " group by CP.CodigoDoProduto, P.DescricaoDoProduto, C.DescricaoDaCampanha, C.Usuario, C.UsuarioImp, C.CampanhaLiberada,"
+    " C.DataDeEmissao, Cli.RazaoSocial order by CP.CodigoDoProduto";
+inline constexpr auto EnderecoDaFilial =
+    "Select Emp.RazaoSocial, Fil.Cnpj, Fil.Sigla, Fil.TipoDeEndereco, Fil.Endereco, Fil.Numero, Fil.Bairro, Fil.Cidade, Fil.Uf, Fil.Cep,"
+    " Fil.Fone From EMPRESA Emp, FILIAL Fil where Emp.Empresa=Fil.Empresa and Fil.Filial=:Filial";
+inline constexpr auto Bandeiras = "Select CodigoDaBandeira, Descricao From Bandeira Order By CodigoDaBandeira";
+// The active stores of the chosen flags (":B0", ":B1", ... follow), the empty routes first.
+inline constexpr auto LojasDasBandeiras =
+    "Select C.CodigoDaBandeira, C.NumeroDoRoteiro, C.Fantasia, C.Cidade, C.Uf, B.Descricao, C.NumeroDaLoja, C.Bairro From Cliente C"
+    " inner join Bandeira B on (C.CodigoDaBandeira=B.CodigoDaBandeira) where C.Ativo=:Ativo and C.CodigoDaBandeira in ";
+inline constexpr auto OrdemDasLojas = " order by coalesce(C.NumeroDoRoteiro, ''), C.Cidade, C.Uf, C.NumeroDaLoja";
+// The campaign stores not yet delivered, once a bill that carries their material.
+inline constexpr auto CampanhasSemData =
+    "Select REC.RelacaoDeEntrega, CD.CodigoDaCampanha, C.DescricaoDaCampanha, C.DataDeEmissao, C.Usuario, CD.CnpjDestinatario,"
+    " Cli.NumeroDaLoja, Cli.Fantasia, Cli.Cidade, Cli.Uf From CampanhaDestino CD"
+    " left join CampanhaVRK C on (CD.Filial=C.Filial and CD.CodigoDaCampanha=C.CodigoDaCampanha)"
+    " left join Cliente Cli on (CD.CnpjDestinatario=Cli.Cnpj)"
+    " left join Conhecimento CNH on (C.Filial=CNH.FilialVRK and C.CodigoDaCampanha=CNH.CodigoDaCampanhaVRK"
+    " and CD.CnpjDestinatario=CNH.CnpjDestinatario)"
+    " left join RelacaoDeEntregaConhecimento REC on (CNH.FilialLancamento=REC.FilialLancamento and CNH.Controle=REC.Controle)"
+    " left join RelacaoDeEntrega RE on (REC.Filial=RE.Filial and REC.Serie=RE.Serie and REC.RelacaoDeEntrega=RE.RelacaoDeEntrega)"
+    " where CD.Filial=:Filial and CD.DataDeEntrega is null ";
+inline constexpr auto SemDataDaCampanha = " and CD.CodigoDaCampanha=:CodigoDaCampanha ";
+inline constexpr auto SemDataDoUsuario = " and C.Usuario=:Usuario ";
+inline constexpr auto SemDataDoVeiculo = " and RE.Placa=:Placa ";
+inline constexpr auto OrdemSemData = "order by CD.CodigoDaCampanha, Cli.NumeroDaLoja, CD.CnpjDestinatario, CNH.FilialLancamento, CNH.Controle";
+
 } // namespace cv::loads::reports::consulta

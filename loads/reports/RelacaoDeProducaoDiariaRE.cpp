@@ -1,6 +1,7 @@
 #include "loads/reports/RelacaoDeProducaoDiariaRE.h"
 
 #include "loads/reports/Consultas.h"
+#include "loads/reports/ImpressosDeCampanha.h"
 #include "loads/reports/RelatorioProducaoMotorista.h"
 #include "loads/reports/RelatorioProducaoVeiculo.h"
 #include "loads/reports/TelasDeProducao.h"
@@ -264,6 +265,9 @@ void registraTelasDeProducao()
     ui::registerScreen(QStringLiteral("TForm_RelacaoDeProducaoDiariaRE"), [] { return new TForm_RelacaoDeProducaoDiariaRE; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioProducaoMotorista"), [] { return new TForm_RelatorioProducaoMotorista; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioProducaoVeiculo"), [] { return new TForm_RelatorioProducaoVeiculo; });
+    ui::registerScreen(QStringLiteral("TForm_ProdutosPorCampanha"), [] { return new TForm_ProdutosPorCampanha; });
+    ui::registerScreen(QStringLiteral("TForm_RoteiroPorBandeira"), [] { return new TForm_RoteiroPorBandeira; });
+    ui::registerScreen(QStringLiteral("TForm_CampanhaSemData"), [] { return new TForm_CampanhaSemData; });
 }
 
 } // namespace cv::loads::reports

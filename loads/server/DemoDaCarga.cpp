@@ -202,10 +202,13 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2151", "2150", "Montagem de Carga", "215.001", "Form_CargaNova"},
             {"2760", "2150", "Agenda de Docas", "215.002", "Form_Agenda"},
             {"2762", "2150", "Mapa de Carga", "215.003", "Form_MapaDeCarga"},
-            {"2763", "0000", "Relatórios de Produção", "216", ""},
+            {"2763", "0000", "Relatórios de Produção e Campanhas", "216", ""},
             {"2764", "2763", "Relatório de produção diária (R.E.)", "216.001", "Form_RelacaoDeProducaoDiariaRE"},
             {"2765", "2763", "Produção por Motorista", "216.002", "Form_RelatorioProducaoMotorista"},
             {"2766", "2763", "Produção por Veículo", "216.003", "Form_RelatorioProducaoVeiculo"},
+            {"2767", "2763", "Quantidade de Produtos por Campanha", "216.004", "Form_ProdutosPorCampanha"},
+            {"2768", "2763", "Reteiros por Bandeira", "216.005", "Form_RoteiroPorBandeira"},
+            {"2769", "2763", "Relatório de Campanhas sem Data de Entrega", "216.006", "Form_CampanhaSemData"},
         });
         // the batch labels are the warehouse's, beside its products
         registers::server::SemeiaMenuDoModulo(*c, "Logistica", {

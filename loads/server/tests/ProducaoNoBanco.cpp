@@ -312,4 +312,63 @@ TEST_F(ProducaoNoBanco, ProducaoPorVeiculoPeloCteEPelaLista)
     EXPECT_EQ(coluna(um, 0, "Conhecimento").toString().trimmed(), QStringLiteral("000000000002"));
 }
 
+TEST_F(ProducaoNoBanco, ImpressosDeCampanha)
+{
+    CV_REQUIRE_ENGINE();
+    exec("Insert Into EMPRESA (Empresa, RazaoSocial) Values ('01', 'TRANSPORTADORA DEMONSTRACAO LTDA')");
+    exec("Insert Into Bandeira (CodigoDaBandeira, Descricao) Values ('00001', 'MAGAZINE'), ('00002', 'SUPERBOM')");
+    exec("Insert Into CLIENTE (Cnpj, RazaoSocial, Fantasia, Cidade, Uf, NumeroDaLoja, CodigoDaBandeira, NumeroDoRoteiro, Ativo) Values "
+         "('L1', 'MAGAZINE LTDA', 'LOJA SE', 'SAO PAULO', 'SP', '101', '00001', '002', 'SIM'), "
+         "('L2', 'MAGAZINE LTDA', 'LOJA NORTE', 'SAO PAULO', 'SP', '102', '00001', null, 'SIM'), "
+         "('L3', 'MAGAZINE LTDA', 'LOJA FECHADA', 'SAO PAULO', 'SP', '103', '00001', '001', 'NAO'), "
+         "('L4', 'SUPERBOM LTDA', 'SUPERBOM', 'CAMPINAS', 'SP', '201', '00002', '001', 'SIM')");
+    exec("Insert Into CampanhaVRK (Filial, CodigoDaCampanha, DescricaoDaCampanha, Usuario) Values ('01', '0000000001', 'CAMPANHA DE NATAL', 'MASTER')");
+    exec("Insert Into ProdutoVRK (Filial, CodigoDoProduto, DescricaoDoProduto) Values ('01', '009701', 'CANETA'), ('01', '009702', 'CANECA')");
+    exec("Insert Into CampanhaProdutos (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Sequencia, CodigoDoProduto, Quantidade) "
+         "Values ('01', '0000000001', '00001', 'L1', '0001', '009701', 100), ('01', '0000000001', '00001', 'L2', '0001', '009701', 150), "
+         "('01', '0000000001', '00001', 'L2', '0002', '009702', 12)");
+    exec("Insert Into CampanhaDestino (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, DataDeEntrega) Values "
+         "('01', '0000000001', '00001', 'L1', null), ('01', '0000000001', '00001', 'L2', null), ('01', '0000000001', '00002', 'L4', '2026-12-20')");
+    // L1's material on two bills, one of them on list 1
+    for (const char *c : {"000000000001", "000000000030"}) {
+        if (QLatin1String(c) == QLatin1String("000000000030"))
+            exec("Insert Into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, Conhecimento) "
+                 "Values ('01', '000000000030', '01', '01', '01', 'MINUTA', '30')");
+        conn->exec(QStringLiteral("Update Conhecimento set FilialVRK='01', CodigoDaCampanhaVRK='0000000001', CnpjDestinatario='L1' where Controle=:C"),
+                   {P("C", QLatin1String(c))});
+    }
+    const data::DataPacket produtos = conn->query(QString::fromUtf8(consulta::ProdutosDaCampanha),
+                                                  {P("Filial", QStringLiteral("01")), P("CodigoDaCampanha", QStringLiteral("0000000001"))});
+    ASSERT_EQ(produtos.rows.size(), 2);
+    EXPECT_DOUBLE_EQ(produtos.rows[0].value(produtos.indexOf(QStringLiteral("Quantidade"))).toDouble(), 250);
+    EXPECT_EQ(produtos.rows[1].value(produtos.indexOf(QStringLiteral("DescricaoDoProduto"))).toString().trimmed(), QStringLiteral("CANECA"));
+    EXPECT_EQ(conn->query(QString::fromUtf8(consulta::EnderecoDaFilial), {P("Filial", QStringLiteral("01"))}).rows.size(), 1);
+    EXPECT_EQ(conn->query(QString::fromUtf8(consulta::Bandeiras)).rows.size(), 2);
+
+    const data::DataPacket lojas = conn->query(QString::fromUtf8(consulta::LojasDasBandeiras) + QStringLiteral("(:B0, :B1)") +
+                                                   QLatin1String(consulta::OrdemDasLojas),
+                                               {P("Ativo", QStringLiteral("SIM")), P("B0", QStringLiteral("00001")), P("B1", QStringLiteral("00002"))});
+    QStringList ordem;
+    for (const data::Row &r : lojas.rows)
+        ordem << r.value(lojas.indexOf(QStringLiteral("NumeroDaLoja"))).toString().trimmed();
+    // the empty route first on both engines; the closed store left out
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("102"), QStringLiteral("201"), QStringLiteral("101")}));
+
+    const data::DataPacket semData = conn->query(QString::fromUtf8(consulta::CampanhasSemData) + QLatin1String(consulta::OrdemSemData),
+                                                 {P("Filial", QStringLiteral("01"))});
+    QStringList locais;
+    for (const data::Row &r : semData.rows)
+        locais << r.value(semData.indexOf(QStringLiteral("CnpjDestinatario"))).toString().trimmed() + u'/' +
+                      r.value(semData.indexOf(QStringLiteral("RelacaoDeEntrega"))).toString().trimmed();
+    EXPECT_EQ(locais, (QStringList{QStringLiteral("L1/00000001"), QStringLiteral("L1/"), QStringLiteral("L2/")}));
+    for (const char *filtro : {consulta::SemDataDaCampanha, consulta::SemDataDoUsuario, consulta::SemDataDoVeiculo}) {
+        const QString sql = QString::fromUtf8(consulta::CampanhasSemData) + QLatin1String(filtro) + QLatin1String(consulta::OrdemSemData);
+        data::Params p{P("Filial", QStringLiteral("01")), P("CodigoDaCampanha", QStringLiteral("0000000001")), P("Usuario", QStringLiteral("MASTER")),
+                       P("Placa", QStringLiteral("BRA2E19"))};
+        p.erase(std::remove_if(p.begin(), p.end(), [&](const data::Param &x) { return x.name != QLatin1String("Filial") && !sql.contains(u':' + x.name); }),
+                p.end());
+        EXPECT_FALSE(conn->query(sql, p).rows.isEmpty()) << filtro;
+    }
+}
+
 } // namespace
