@@ -8,6 +8,7 @@
 #include "loads/reports/RelacaoDeProducaoDiariaRE.h"
 #include "loads/reports/RelatorioProducaoMotorista.h"
 #include "loads/reports/RelatorioProducaoVeiculo.h"
+#include "loads/reports/ImpressosDeCampanha.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/print/PageRender.h"
@@ -20,6 +21,8 @@
 #include <QRadioButton>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QFile>
 #include <QMdiArea>
 #include <QPushButton>
@@ -169,4 +172,62 @@ TEST_F(ProducaoDaDemo, oGerenteImprimeAProducaoDoCaminhaoPelaRelacao)
     EXPECT_EQ(caminhao[0].mid(117, 12).trimmed(), QStringLiteral("190,60"));
     tela->close();
     delete tela;
+}
+
+TEST_F(ProducaoDaDemo, oGerenteImprimeOsTresImpressosDaCampanhaDeNatal)
+{
+    using namespace loads::reports;
+    area->resize(1366, 760);
+    area->show();
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    QList<print::TextDocument> previas;
+    print::setTextSetupHook([](print::TextSettings &) { return true; });
+    print::setTextPreviewHook([&previas](const print::TextDocument &d) { previas.append(d); });
+    auto grade = [&previas] { return print::textGrid(previas.last().pages.value(0), previas.last().settings); };
+
+    auto *produtos = qobject_cast<TForm_ProdutosPorCampanha *>(test::abrePeloMenu(despacho, *f, "Form_ProdutosPorCampanha"));
+    ASSERT_NE(produtos, nullptr) << mensagens.texts().join(u'\n').toStdString();
+    produtos->setAttribute(Qt::WA_DeleteOnClose, false);
+    produtos->Edit_Campanha->setText(QStringLiteral("1"));
+    produtos->BitBtn_Imprimir->click();
+    ASSERT_EQ(previas.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(produtos->Edit_Campanha->text(), QStringLiteral("0000000001"));
+    QStringList g = grade();
+    EXPECT_TRUE(g.value(0).startsWith(QStringLiteral("VRK TRANSPORTES DAVU")));
+    // the pens of both stores, 100 and 150
+    EXPECT_EQ(g.filter(QStringLiteral("009701")).value(0).mid(121).trimmed(), QStringLiteral("250"));
+    EXPECT_EQ(g.filter(QStringLiteral("TOTAL GERAL DOS PRODUTOS")).value(0).mid(121).trimmed(), QStringLiteral("282"));
+    produtos->close();
+    delete produtos;
+
+    auto *roteiros = qobject_cast<TForm_RoteiroPorBandeira *>(test::abrePeloMenu(despacho, *f, "Form_RoteiroPorBandeira"));
+    ASSERT_NE(roteiros, nullptr);
+    roteiros->setAttribute(Qt::WA_DeleteOnClose, false);
+    roteiros->BitBtn_Imprimir->click();
+    EXPECT_TRUE(mensagens.texts().contains(QString::fromUtf8("Não há Bandeira Selecionada!")));
+    roteiros->DBGrid_Disponiveis->setCurrentCell(0, 0);   // MAGAZINE
+    roteiros->SpeedButton_Incluir->click();
+    ASSERT_EQ(roteiros->DBGrid_Selecionadas->rowCount(), 1);
+    roteiros->BitBtn_Imprimir->click();
+    ASSERT_EQ(previas.size(), 2) << mensagens.texts().join(u'\n').toStdString();
+    g = grade();
+    EXPECT_EQ(g.value(6), QStringLiteral("ROTEIRO 001"));
+    EXPECT_TRUE(g.value(7).trimmed().startsWith(QStringLiteral("0000000101-LOJA SE"))) << g.value(7).toStdString();
+    EXPECT_EQ(g.value(8), QStringLiteral("ROTEIRO 002"));
+    roteiros->close();
+    delete roteiros;
+
+    auto *semData = qobject_cast<TForm_CampanhaSemData *>(test::abrePeloMenu(despacho, *f, "Form_CampanhaSemData"));
+    ASSERT_NE(semData, nullptr);
+    semData->setAttribute(Qt::WA_DeleteOnClose, false);
+    semData->MaskEdit_Valor->setText(QStringLiteral("1"));
+    semData->BitBtn_Imprimir->click();
+    ASSERT_EQ(previas.size(), 3) << mensagens.texts().join(u'\n').toStdString();
+    g = grade();
+    // the store not yet delivered, its material on a bill waiting at the depot
+    EXPECT_EQ(g.filter(QStringLiteral("LOJA 0000000101")).size(), 1) << g.join(u'\n').toStdString();
+    EXPECT_TRUE(g.filter(QStringLiteral("LOJA 0000000102")).isEmpty());
+    EXPECT_EQ(g.filter(QStringLiteral("LOJA 0000000101")).value(0).mid(139).trimmed(), QStringLiteral("LOCAL VRK"));
+    semData->close();
+    delete semData;
 }

@@ -309,6 +309,7 @@ TForm_RoteiroPorBandeira::TForm_RoteiroPorBandeira(remote::ConnectionBroker *bro
         g->setSelectionMode(QAbstractItemView::SingleSelection);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSortingEnabled(true);
+        g->sortByColumn(0, Qt::AscendingOrder);
         g->horizontalHeader()->setStretchLastSection(true);
         g->verticalHeader()->hide();
         g->setMinimumSize(300, 240);
