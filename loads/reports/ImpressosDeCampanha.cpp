@@ -9,6 +9,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
 #include "registers/RegrasFrota.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -41,11 +42,7 @@ QString titulos(std::initializer_list<std::pair<int, const char *>> t, int largu
 
 data::ClientDataSet *conjuntoDaCampanha(QObject *dono, const char *nome, remote::ConnectionBroker *broker)
 {
-    auto *ds = new data::ClientDataSet(dono);
-    ds->setObjectName(QLatin1String(nome));
-    ds->setRemoteServer(broker);
-    ds->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    return ds;
+    return registers::novoDataSet(dono, nome, broker, QStringLiteral("DataSetProvider_Geral"));
 }
 
 // A campaign code as the tables keep it, ten digits; nullopt when it is not a number.

@@ -13,6 +13,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "registers/Comum.h"
 #include "shell/Conexao.h"
 #include "shell/PainelDePesquisa.h"
 
@@ -39,11 +40,7 @@ QString u8(const char *t) { return QString::fromUtf8(t); }
 
 data::ClientDataSet *conjunto(QObject *dono, const char *nome, remote::ConnectionBroker *broker)
 {
-    auto *ds = new data::ClientDataSet(dono);
-    ds->setObjectName(QLatin1String(nome));
-    ds->setRemoteServer(broker);
-    ds->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-    return ds;
+    return registers::novoDataSet(dono, nome, broker, QStringLiteral("DataSetProvider_Geral"));
 }
 
 QDoubleSpinBox *percentual(QWidget *dono, const char *nome)

@@ -10,6 +10,7 @@
 #include "platform/ui/FieldExit.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
 #include "registers/PesquisasFrota.h"
 #include "registers/RegrasFrota.h"
 #include "shell/Conexao.h"
@@ -169,15 +170,8 @@ TForm_RelatorioProducaoMotorista::TForm_RelatorioProducaoMotorista(remote::Conne
       m_operacional(shell::brokerDaTela(operacional, QStringLiteral("Operacional"))),
       m_licenca(shell::brokerDaTela(licenca, QStringLiteral("Licenca")))
 {
-    auto conjunto = [this](const char *nome) {
-        auto *ds = new data::ClientDataSet(this);
-        ds->setObjectName(QLatin1String(nome));
-        ds->setRemoteServer(m_operacional);
-        ds->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        return ds;
-    };
-    ClientDataSet_Relatorio = conjunto("ClientDataSet_Relatorio");
-    ClientDataSet_Filial = conjunto("ClientDataSet_Filial");
+    ClientDataSet_Relatorio = registers::novoDataSet(this, "ClientDataSet_Relatorio", m_operacional, QStringLiteral("DataSetProvider_Geral"));
+    ClientDataSet_Filial = registers::novoDataSet(this, "ClientDataSet_Filial", m_operacional, QStringLiteral("DataSetProvider_Geral"));
 
     shell::DeclaracaoDaPesquisa d;
     d.filial = "ComboBox_Filial";

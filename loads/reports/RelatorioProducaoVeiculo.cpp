@@ -8,6 +8,7 @@
 #include "platform/text/DateFormat.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
+#include "registers/Comum.h"
 #include "registers/PesquisasFrota.h"
 #include "registers/RegrasFrota.h"
 #include "shell/Conexao.h"
@@ -247,15 +248,8 @@ TForm_RelatorioProducaoVeiculo::TForm_RelatorioProducaoVeiculo(remote::Connectio
       m_operacional(shell::brokerDaTela(operacional, QStringLiteral("Operacional"))),
       m_licenca(shell::brokerDaTela(licenca, QStringLiteral("Licenca")))
 {
-    auto conjunto = [this](const char *nome) {
-        auto *ds = new data::ClientDataSet(this);
-        ds->setObjectName(QLatin1String(nome));
-        ds->setRemoteServer(m_operacional);
-        ds->setProviderName(QStringLiteral("DataSetProvider_Geral"));
-        return ds;
-    };
-    ClientDataSet_Relatorio = conjunto("ClientDataSet_Relatorio");
-    ClientDataSet_Filial = conjunto("ClientDataSet_Filial");
+    ClientDataSet_Relatorio = registers::novoDataSet(this, "ClientDataSet_Relatorio", m_operacional, QStringLiteral("DataSetProvider_Geral"));
+    ClientDataSet_Filial = registers::novoDataSet(this, "ClientDataSet_Filial", m_operacional, QStringLiteral("DataSetProvider_Geral"));
 
     const shell::TConfig &cfg = shell::Config();
     const bool administrador = shell::veTodasAsFiliais(cfg.Login, cfg.Nivel);
