@@ -137,6 +137,7 @@
 #include "registers/Telas.h"
 #include "loads/orders/TelasDePedidos.h"
 #include "loads/sectors/TelasDeSetores.h"
+#include "loads/reports/TelasDeProducao.h"
 #include "tax/icms/DemonstrativoDoCredito.h"
 #include "tax/icms/RelatorioDeIcmsNovo.h"
 #include "tax/sintegra/GeraArquivoSintegra.h"
@@ -227,6 +228,7 @@ void registraTelasDoMenu()
     cv::delivery::registraTelasDeOcorrenciasDoPeriodo();
     cv::loads::sectors::registraTelasDeSetores();
     cv::loads::orders::registraTelasDePedidos();
+    cv::loads::reports::registraTelasDeProducao();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::loads::registraTelaDeCargaNova();
     cv::loads::docas::registraTelasDasDocas();

@@ -190,6 +190,19 @@ void semeiaMapaDaDemo(db::Connection &c, const QDate &hoje)
            {dt("E", emissao), fl("V", 320.0)});
 }
 
+// The campaign printouts' demo: the two stores of the demo campaign on their routes, active, and
+// the second one delivered, so the first is the campaign's store without a delivery date.
+void semeiaCampanhasDaDemo(db::Connection &c, const QDate &hoje)
+{
+    struct Loja { const char *cnpj, *roteiro; };
+    for (const Loja &l : {Loja{"73.444.555/0001-04", "001"}, Loja{"73.444.555/0002-87", "002"}})
+        c.exec(QStringLiteral("Update CLIENTE set NumeroDoRoteiro=:R, Ativo='SIM' where Cnpj=:C and NumeroDoRoteiro is null"),
+               {pd("R", QLatin1String(l.roteiro)), pd("C", QLatin1String(l.cnpj))});
+    c.exec(QStringLiteral("Update CampanhaDestino set DataDeEntrega=:D, HoraDeEntrega='10:30', Recebedor='GERENTE DA LOJA' where Filial='01' "
+                          "and CodigoDaCampanha='0000000001' and CnpjDestinatario='73.444.555/0002-87' and DataDeEntrega is null"),
+           {Param{QStringLiteral("D"), QDateTime(hoje.addDays(-1), QTime(10, 30)), data::FieldType::DateTime}});
+}
+
 void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
 {
     if (!database)
@@ -202,6 +215,13 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2151", "2150", "Montagem de Carga", "215.001", "Form_CargaNova"},
             {"2760", "2150", "Agenda de Docas", "215.002", "Form_Agenda"},
             {"2762", "2150", "Mapa de Carga", "215.003", "Form_MapaDeCarga"},
+            {"2763", "0000", "Relatórios de Produção e Campanhas", "216", ""},
+            {"2764", "2763", "Relatório de produção diária (R.E.)", "216.001", "Form_RelacaoDeProducaoDiariaRE"},
+            {"2765", "2763", "Produção por Motorista", "216.002", "Form_RelatorioProducaoMotorista"},
+            {"2766", "2763", "Produção por Veículo", "216.003", "Form_RelatorioProducaoVeiculo"},
+            {"2767", "2763", "Quantidade de Produtos por Campanha", "216.004", "Form_ProdutosPorCampanha"},
+            {"2768", "2763", "Reteiros por Bandeira", "216.005", "Form_RoteiroPorBandeira"},
+            {"2769", "2763", "Relatório de Campanhas sem Data de Entrega", "216.006", "Form_CampanhaSemData"},
         });
         // the batch labels are the warehouse's, beside its products
         registers::server::SemeiaMenuDoModulo(*c, "Logistica", {
@@ -214,6 +234,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
     db::Transaction tx(*c);
     semeiaCargasDaDemo(*c, QDate::currentDate());
     semeiaMapaDaDemo(*c, QDate::currentDate());
+    semeiaCampanhasDaDemo(*c, QDate::currentDate());
     tx.commit();
 }
 
