@@ -68,8 +68,7 @@ void semeiaFaturaDeDemonstracao(appserver::Server &, appserver::DbService *datab
 }
 
 // The demo EDI shipper's invoice for its collection files: its first two bills of the second
-// branch (seeded by the EDI demo, which runs before) in two instalments on the Bradesco account,
-// the second with a discount. A number of its own in series F02, so the first branch's numbering
+// branch (seeded by the EDI demo, which runs before) in two instalments on the Bradesco account. A number of its own in series F02, so the first branch's numbering
 // and every figure of the first branch stay as they were.
 void semeiaFaturaDoClienteEdi(appserver::Server &, appserver::DbService *database)
 {
@@ -92,7 +91,7 @@ void semeiaFaturaDoClienteEdi(appserver::Server &, appserver::DbService *databas
     double total = 0;
     for (const data::Row &r : bills.rows)
         total += r.value(2).toDouble();
-    const double primeira = std::round(total * 50) / 100.0, segunda = total - primeira, desconto = 10.5;
+    const double primeira = std::round(total * 50) / 100.0, segunda = total - primeira;
     const QDateTime agora(QDate::currentDate(), QTime(9, 0));
     db::Transaction tx(*c);
     c->exec(QStringLiteral("Insert into CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Cadastro, Emissao, ValorDaFatura, Desconto, "
@@ -103,15 +102,15 @@ void semeiaFaturaDoClienteEdi(appserver::Server &, appserver::DbService *databas
     const struct {
         const char *ordem;
         int dias;
-        double valor, desconto;
-    } parcelas[] = {{"001/002", 30, primeira, 0}, {"002/002", 60, segunda, desconto}};
+        double valor;
+    } parcelas[] = {{"001/002", 30, primeira}, {"002/002", 60, segunda}};
     for (const auto &p : parcelas)
         c->exec(QStringLiteral("Insert into CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, Portador, "
                                "SituacaoDaDuplicata, ValorDaDuplicata, Saldo, Desconto, ValorJurosAoDia, Banco) values (:E, :F, :S, :O, :V, '002', "
-                               "'ABERTA', :Valor, :Valor, :Desconto, 0.35, '237')"),
+                               "'ABERTA', :Valor, :Valor, 0, 0.35, '237')"),
                 daChave + Params{Param{QStringLiteral("O"), QLatin1String(p.ordem)},
                                  Param{QStringLiteral("V"), agora.addDays(p.dias), FieldType::DateTime},
-                                 Param{QStringLiteral("Valor"), p.valor}, Param{QStringLiteral("Desconto"), p.desconto}});
+                                 Param{QStringLiteral("Valor"), p.valor}});
     billing::server::RazaoNoBanco repositorio(*c, agora);
     billing::Razao razao(repositorio, QStringLiteral("MASTER"));
     // linked as the generation links them; these bills never wait in the first branch's queue
