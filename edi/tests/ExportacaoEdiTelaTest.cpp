@@ -73,6 +73,26 @@ protected:
             .toString()
             .trimmed();
     }
+    // The export screen from its demo menu row, on the demo's EDI client; null (and the test
+    // failed) when either is missing.
+    edi::TForm_EdiExportar *abreExportacaoNoCliente(shell::Despacho &despacho)
+    {
+        shell::LinhaDoMenu linha;
+        linha.Id = QStringLiteral("2720");
+        linha.Form = db->scalar(QStringLiteral("SELECT Form FROM Menu WHERE Id='2720'")).toString().trimmed();
+        EXPECT_EQ(linha.Form, QStringLiteral("Form_EdiExportar"));
+        auto *tela = qobject_cast<edi::TForm_EdiExportar *>(despacho.despacha(linha));
+        EXPECT_NE(tela, nullptr) << sink.texts().join(u'\n').toStdString();
+        if (!tela)
+            return nullptr;
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        data::ClientDataSet &clientes = *tela->ClientDataSet_Cliente;
+        for (clientes.first(); !clientes.eof(); clientes.next())
+            if (clientes.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed() == QLatin1String(kClienteEdi))
+                return tela;
+        ADD_FAILURE() << "the demo's EDI client is on the list";
+        return nullptr;
+    }
     // "Transferido NumeroDaTransferencia" of the client's queue rows
     QStringList fila()
     {
@@ -152,18 +172,8 @@ TEST_F(TelaDeExportacaoEdi, aDeliveredBillOfTheEdiShipperReachesItsOcoren31FileO
     area.resize(1200, 700);
     area.show();
     shell::Despacho despacho(&area, [&] { return area.viewport()->rect(); }, shell::Config());
-    shell::LinhaDoMenu linha;
-    linha.Id = QStringLiteral("2720");
-    linha.Form = db->scalar(QStringLiteral("SELECT Form FROM Menu WHERE Id='2720'")).toString().trimmed();
-    ASSERT_EQ(linha.Form, QStringLiteral("Form_EdiExportar"));
-    auto *tela = qobject_cast<edi::TForm_EdiExportar *>(despacho.despacha(linha));
-    ASSERT_NE(tela, nullptr) << sink.texts().join(u'\n').toStdString();
-    tela->setAttribute(Qt::WA_DeleteOnClose, false);
-    data::ClientDataSet &clientes = *tela->ClientDataSet_Cliente;
-    for (clientes.first(); !clientes.eof(); clientes.next())
-        if (clientes.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed() == QLatin1String(kClienteEdi))
-            break;
-    ASSERT_FALSE(clientes.eof()) << "the demo's EDI client is on the list";
+    auto *tela = abreExportacaoNoCliente(despacho);
+    ASSERT_NE(tela, nullptr);
 
     QTemporaryDir pasta;
     QString escolhido;
@@ -348,11 +358,32 @@ TEST_F(TelaDeExportacaoEdi, theDemoManifestIsWrittenForThePartnerByItsNumberAsTy
 
 namespace {
 
-// The page's clerk: the demo EDI shipper's invoice located by its number as typed, written once
+// The page's clerk: the demo EDI shipper's invoice (made here) located by its number as typed, written once
 // per run under the client's next DOCCOB number; a located number with no invoice empties the list.
 TEST_F(TelaDeExportacaoEdi, theDemoShippersInvoiceIsLocatedAndWrittenWithItsInstalmentsAndBills)
 {
     shell::Config().Empresa = QStringLiteral("01");
+    // the shipper's first two bills of the second branch invoiced in two instalments on the
+    // demo's Bradesco account, as the generation leaves an invoice
+    const QDateTime emissao(QDate::currentDate(), QTime(9, 0));
+    const double frete = db->scalar(QStringLiteral("SELECT SUM(FreteTotal) FROM CONHECIMENTO WHERE FilialLancamento='02' AND Controle IN "
+                                                   "('000000009410', '000000009411')"))
+                             .toDouble();
+    ASSERT_GT(frete, 0) << "the demo holds the shipper's bills";
+    db->exec(QStringLiteral("INSERT INTO CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Cadastro, Emissao, ValorDaFatura, Desconto, "
+                            "SituacaoImpressao, SituacaoDaFatura) VALUES ('01', '00009430', 'F02', :C, :D, :D, :V, 0, 'DOCUMENTO IMPRESSO', 'ATIVA')"),
+             {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}, data::Param{QStringLiteral("D"), emissao, data::FieldType::DateTime},
+              data::Param{QStringLiteral("V"), frete}});
+    for (const auto &[ordem, dias] : {std::pair{"001/002", 30}, std::pair{"002/002", 60}})
+        db->exec(QStringLiteral("INSERT INTO CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, Portador, SituacaoDaDuplicata, "
+                                "ValorDaDuplicata, Saldo, Desconto, ValorJurosAoDia) VALUES ('01', '00009430', 'F02', :O, :V, '002', 'ABERTA', "
+                                ":Valor, :Valor, 0, 0.35)"),
+                 {data::Param{QStringLiteral("O"), QLatin1String(ordem)},
+                  data::Param{QStringLiteral("V"), emissao.addDays(dias), data::FieldType::DateTime}, data::Param{QStringLiteral("Valor"), frete / 2}});
+    for (const char *controle : {"000000009410", "000000009411"})
+        db->exec(QStringLiteral("INSERT INTO CONTARECEBERCONHECIMENTO (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura, Situacao) "
+                                "VALUES ('02', :K, '01', '00009430', 'F02', 'FATURADO')"),
+                 {data::Param{QStringLiteral("K"), QLatin1String(controle)}});
     const auto doccob = [&] {
         return db->scalar(QStringLiteral("SELECT Doccob FROM OCORRENCIACLIENTE WHERE Cnpj = :C"), {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}})
             .toString()
@@ -368,17 +399,8 @@ TEST_F(TelaDeExportacaoEdi, theDemoShippersInvoiceIsLocatedAndWrittenWithItsInst
     area.resize(1200, 700);
     area.show();
     shell::Despacho despacho(&area, [&] { return area.viewport()->rect(); }, shell::Config());
-    shell::LinhaDoMenu linha;
-    linha.Id = QStringLiteral("2720");
-    linha.Form = db->scalar(QStringLiteral("SELECT Form FROM Menu WHERE Id='2720'")).toString().trimmed();
-    auto *tela = qobject_cast<edi::TForm_EdiExportar *>(despacho.despacha(linha));
-    ASSERT_NE(tela, nullptr) << sink.texts().join(u'\n').toStdString();
-    tela->setAttribute(Qt::WA_DeleteOnClose, false);
-    data::ClientDataSet &clientes = *tela->ClientDataSet_Cliente;
-    for (clientes.first(); !clientes.eof(); clientes.next())
-        if (clientes.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed() == QLatin1String(kClienteEdi))
-            break;
-    ASSERT_FALSE(clientes.eof());
+    auto *tela = abreExportacaoNoCliente(despacho);
+    ASSERT_NE(tela, nullptr);
 
     // the first number typed goes as eight digits into both edits; a non-number stays as typed
     tela->Edit_FaturaInicial->setText(QStringLiteral(" 9430 "));
@@ -424,9 +446,6 @@ TEST_F(TelaDeExportacaoEdi, theDemoShippersInvoiceIsLocatedAndWrittenWithItsInst
     EXPECT_EQ(l[3].mid(177, 14), QStringLiteral("77889900000166"));
     EXPECT_EQ(l[12].mid(35, 8), QDate::currentDate().addDays(60).toString(QStringLiteral("ddMMyyyy"))) << "the second instalment's due date";
     // each instalment row carries the invoice's value, and the running total adds them all
-    const double frete = db->scalar(QStringLiteral("SELECT SUM(FreteTotal) FROM CONHECIMENTO WHERE FilialLancamento='02' AND Controle IN "
-                                                   "('000000009410', '000000009411')"))
-                             .toDouble();
     EXPECT_EQ(l[3].mid(43, 15), shell::ValorSemPonto(15, 2, frete));
     EXPECT_EQ(l.last().mid(3, 19), QStringLiteral("0002") + shell::ValorSemPonto(15, 2, 2 * frete));
 
