@@ -117,4 +117,30 @@ inline constexpr char ConsignatarioDoConhecimento[] =
 // The client's counters as stored at this moment.
 inline constexpr char ContadoresDoCliente[] = "Select Ocoren, Conemb, Doccob from OCORRENCIACLIENTE where Cnpj=:P0";
 
+// DOCCOB and CONCOB: the client's invoices by number range, one row per instalment (:P0, :P1 the
+// first and last number as typed, :P2 the client, :Empresa the session's company), in the order of
+// the invoices and their instalments so that a file reads the same each time ...
+inline constexpr char FaturasDoCliente[] =
+    "select Fat.NumeroDoRoteiro,Fat.NumeroDoProtocolo,Fat.Empresa, Fat.Fatura, Fat.SerieDaFatura, Fat.Cnpj, Fat.Emissao, Fat.ValorDaFatura, "
+    "Fat.NumeroDaPreFatura,Fat.TipoDeFrete,Fat.ModalidadeDoFrete,Fat.TipoDeFreteUrbano,Fat.NomeDoCliente,Fat.CidadeDestino,"
+    "Fat.DataInicioFechamento,Fat.DataFimFechamento,Fat.CodigoDoDeposito,Dup.Vencimento, Dup.Desconto, Dup.Portador, Dup.ValorJurosAoDia, "
+    "Fat.SituacaoDaFatura,Fat.CodigoDaTransportadora From CONTARECEBER Fat, CONTARECEBERDUPLICATA Dup where (Fat.Empresa=Dup.Empresa and "
+    "Fat.Fatura=Dup.Fatura and Fat.SerieDaFatura=Dup.SerieDaFatura) and (Fat.Fatura >= :P0 and Fat.Fatura <= :P1) and (Fat.Cnpj=:P2) and "
+    "(Fat.Empresa=:Empresa) order by Fat.Fatura, Fat.SerieDaFatura, Dup.Ordem";
+// ... each instalment's collecting account (:P0 its Portador) ...
+inline constexpr char ContaDoPortador[] =
+    "Select Por.Banco, Por.DigitoDoBanco, Por.Agencia, Por.DigitoDaAgencia, Por.ContaCorrente, Por.DigitoDaContaCorrente, Bco.Nome From "
+    "CONTABANCARIA Por, BANCO Bco where  Por.CodigoDaConta=:P0 and Por.Banco=Bco.Codigo";
+// ... the invoice's bills with their branch of origin's CNPJ (:P0 company, :P1 invoice, :P2 series) ...
+inline constexpr char ConhecimentosDaFatura[] =
+    "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.SerieDoConhecimento, Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.FreteTotal, "
+    "Cnh.FreteBaseDeCalculo, Cnh.FreteAliquotaIcms, Cnh.FreteIcms, Cnh.CnpjRemetente, Cnh.CnpjDestinatario, Fil.Cnpj as CnpjDaFilial "
+    "From CONHECIMENTO Cnh left join CONTARECEBERCONHECIMENTO CRCnh on (CRCnh.FilialLancamento=Cnh.FilialLancamento and "
+    "CRCnh.Controle=Cnh.Controle) left join FILIAL Fil on (Cnh.FilialOrigem=Fil.Filial) Where ((CRCnh.Empresa=:P0 and CRCnh.Fatura=:P1 and "
+    "CRCnh.SerieDaFatura=:P2)) order by Cnh.FilialLancamento, Cnh.Controle";
+// ... and each bill's shipper invoices.
+inline constexpr char NotasDoConhecimentoDaFatura[] =
+    "Select Cnpj, SerieDaNota, NotaFiscal, Peso, ValorDaNota From CONHECIMENTONOTAFISCAL where FilialLancamento=:P0 and Controle=:P1 "
+    "order by SerieDaNota, NotaFiscal";
+
 }  // namespace cv::edi::consulta

@@ -21,6 +21,8 @@ bool zemba(const QString &nome) { return nomeAparado(nome, "ZEMBA"); }
 bool yruLogistica(const QString &nome) { return nomeAparado(nome, "YRU LOGISTICA"); }
 bool qovRodoviario(const QString &nome) { return nomeAparado(nome, "QOV RODOVIARIO"); }
 bool kzwTransportes(const QString &nome) { return nomeAparado(nome, "KZW TRANSPORTES"); }
+bool yruExpress(const QString &nome) { return nomeAparado(nome, "YRU EXPRESS"); }
+bool rodoviarioKdw(const QString &nome) { return nomeAparado(nome, "RODOVIARIO KDW"); }
 bool conhecimentoComoNotaParaAgrupar(const QString &nomeFantasia) { return zemba(nomeFantasia); }
 bool semImpostoNaBahiaParaARaiz(const QString &nomeFantasia) { return nomeAparado(nomeFantasia, "MARZOLI"); }
 

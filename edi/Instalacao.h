@@ -22,6 +22,8 @@ bool zemba(const QString &nome);
 bool yruLogistica(const QString &nome);
 bool qovRodoviario(const QString &nome);
 bool kzwTransportes(const QString &nome);
+bool yruExpress(const QString &nome);
+bool rodoviarioKdw(const QString &nome);
 
 // Bills from received files made as invoices to group later: series "NF", service by the
 // sender's root (the rule "RAIZ DA GERACAO DE CONHECIMENTOS"'s first root "07", second "06"),

@@ -70,8 +70,17 @@ bool soColunas(const Delta &d, const DeltaRow &r, std::initializer_list<const ch
 
 QString naoAlteravel() { return QString::fromUtf8("Somente faturas lançadas manualmente, sem baixa e não impressas, podem ser alteradas"); }
 
+// The pre-invoice's columns: only the invoicing of an imported pre-invoice writes them, so the
+// collection files can trust them as the logistics firm sent them.
+constexpr const char *kColunasDaPreFatura[] = {"NumeroDoRoteiro",   "NumeroDoProtocolo", "NumeroDaPreFatura",    "TipoDeFrete",
+                                              "ModalidadeDoFrete", "TipoDeFreteUrbano", "NomeDoCliente",        "CidadeDestino",
+                                              "DataInicioFechamento", "DataFimFechamento", "CodigoDoDeposito", "CodigoDaTransportadora"};
+
 void confereNovaFatura(const Delta &delta, const DeltaRow &r, const db::ProviderWriter &writer)
 {
+    for (const char *c : kColunasDaPreFatura)
+        if (const QVariant v = valor(delta, r, c); v.isValid() && !v.isNull() && !v.toString().trimmed().isEmpty())
+            recusa(QString::fromUtf8("A coluna %1 da fatura é gravada somente pela geração da pré-fatura").arg(QLatin1String(c)));
     const QString serie = texto(delta, r, "SerieDaFatura");
     if (!serieManual(serie) || serie.mid(1) != writer.branch.trimmed())
         recusa(QString::fromUtf8("Uma fatura lançada manualmente é da série M ou P da filial %1").arg(writer.branch.trimmed()));

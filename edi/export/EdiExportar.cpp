@@ -2,12 +2,14 @@
 
 #include "edi/Consultas.h"
 #include "edi/export/Conemb.h"
+#include "edi/export/Doccob.h"
 #include "edi/export/Ocoren.h"
 #include "edi/server/FilaDeOcorrenciasEdi.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/SocketConnection.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -36,9 +39,13 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace cv::edi {
 
@@ -409,6 +416,48 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         execucao(c40, "Edit_Conemb40", "BitBtn_Conemb40", "ProgressBar_Conemb40", Edit_Conemb40, BitBtn_Conemb40, ProgressBar_Conemb40);
         connect(BitBtn_Conemb40, &QPushButton::clicked, this, [this] { ExecutaConemb40(); });
     }
+    {
+        // "Doccob 3.0A": the client's invoices by number range, located before they are written
+        QWidget *doc = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_DocCob"));
+        auto *h = new QHBoxLayout;
+        Edit_FaturaInicial = edit(doc, "Edit_FaturaInicial");
+        Edit_FaturaFinal = edit(doc, "Edit_FaturaFinal");
+        BitBtn_LocalizarFatura = new QPushButton(QStringLiteral("Localizar"), doc);
+        BitBtn_LocalizarFatura->setObjectName(QStringLiteral("BitBtn_LocalizarFatura"));
+        h->addWidget(new QLabel(QStringLiteral("Fatura Inicial"), doc));
+        h->addWidget(Edit_FaturaInicial);
+        h->addWidget(new QLabel(QStringLiteral("Fatura Final"), doc));
+        h->addWidget(Edit_FaturaFinal);
+        h->addWidget(BitBtn_LocalizarFatura);
+        h->addStretch(1);
+        static_cast<QVBoxLayout *>(doc->layout())->addLayout(h);
+        // a number goes as the invoices keep it, eight digits; anything else is searched as typed
+        const auto oito = [](QLineEdit *e) {
+            const QString t = e->text().trimmed();
+            try {
+                e->setText(t.isEmpty() ? t : shell::IncrementaComZeros(t, 0, 8));
+            } catch (const shell::ErroDeConversao &) {
+                e->setText(t);
+            }
+        };
+        connect(Edit_FaturaInicial, &QLineEdit::editingFinished, this, [this, oito] {
+            oito(Edit_FaturaInicial);
+            Edit_FaturaFinal->setText(Edit_FaturaInicial->text());
+        });
+        connect(Edit_FaturaFinal, &QLineEdit::editingFinished, this, [this, oito] { oito(Edit_FaturaFinal); });
+        DBGrid_Fatura = new QTableWidget(0, 6, doc);
+        DBGrid_Fatura->setObjectName(QStringLiteral("DBGrid_Fatura"));
+        DBGrid_Fatura->setHorizontalHeaderLabels({QStringLiteral("Empresa"), QStringLiteral("Fatura"), QStringLiteral("SerieDaFatura"),
+                                                  QStringLiteral("Cnpj"), QStringLiteral("Emissao"), QStringLiteral("ValorDaFatura")});
+        DBGrid_Fatura->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        DBGrid_Fatura->setSelectionBehavior(QAbstractItemView::SelectRows);
+        DBGrid_Fatura->horizontalHeader()->setStretchLastSection(true);
+        DBGrid_Fatura->setMinimumHeight(160);
+        static_cast<QVBoxLayout *>(doc->layout())->addWidget(DBGrid_Fatura);
+        connect(BitBtn_LocalizarFatura, &QPushButton::clicked, this, [this] { LocalizaFaturas(); });
+        execucao(doc, "Edit_DocCob", "BitBtn_DocCob", "ProgressBar_DocCob", Edit_DocCob, BitBtn_DocCob, ProgressBar_DocCob);
+        connect(BitBtn_DocCob, &QPushButton::clicked, this, [this] { ExecutaDoccob30(); });
+    }
     QWidget *oco31 = pagina("TabSheet_Ocoren31", QStringLiteral("Ocoren 3.1"));
     execucao(oco31, "Edit_NomeArqOco31", "BitBtn_ExecOco31", "ProgressBar_Oco31", Edit_NomeArqOco31, BitBtn_ExecOco31, ProgressBar_Oco31);
     connect(BitBtn_ExecOco31, &QPushButton::clicked, this, [this] { ExecutaOcoren(true); });
@@ -559,6 +608,147 @@ void TForm_EdiExportar::ExecutaConemb30()
 {
     if (clientePronto(*ClientDataSet_Cliente))
         mostra(exportaConemb30());
+}
+
+void TForm_EdiExportar::LocalizaFaturas()
+{
+    if (!clientePronto(*ClientDataSet_Cliente))
+        return;
+    const QString cnpj = ClientDataSet_Cliente->fieldByName(QStringLiteral("Cnpj"))->asString().trimmed();
+    data::DataPacket sel;
+    try {
+        sel = linhasDaConsulta(m_edi, QLatin1String(consulta::FaturasDoCliente),
+                               {{"P0", Edit_FaturaInicial->text()}, {"P1", Edit_FaturaFinal->text()}, {"P2", cnpj},
+                                {"Empresa", shell::Config().Empresa.trimmed()}});
+    } catch (const data::RemoteError &e) {
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
+        return;
+    }
+    auto faturas = std::make_shared<QList<exporta::DuplicataDoccob>>();
+    const auto coluna = [&](const char *nome) { return sel.indexOf(QLatin1String(nome)); };
+    const int empresa = coluna("Empresa"), fatura = coluna("Fatura"), serie = coluna("SerieDaFatura"), cnpjDaFatura = coluna("Cnpj"),
+              emissao = coluna("Emissao"), valor = coluna("ValorDaFatura"), vencimento = coluna("Vencimento"), desconto = coluna("Desconto"),
+              portador = coluna("Portador"), juros = coluna("ValorJurosAoDia");
+    for (const data::Row &r : sel.rows) {
+        exporta::DuplicataDoccob d;
+        d.empresa = r.value(empresa).toString();
+        d.fatura = r.value(fatura).toString();
+        d.serieDaFatura = r.value(serie).toString();
+        d.cnpj = r.value(cnpjDaFatura).toString();
+        d.emissao = r.value(emissao).toDateTime().date();
+        d.valorDaFatura = r.value(valor).toDouble();
+        d.vencimento = r.value(vencimento).toDateTime().date();
+        d.desconto = r.value(desconto).toDouble();
+        d.portador = r.value(portador).toString();
+        d.valorJurosAoDia = r.value(juros).toDouble();
+        faturas->append(d);
+    }
+    m_faturas = faturas;
+    DBGrid_Fatura->setRowCount(int(faturas->size()));
+    for (int i = 0; i < faturas->size(); ++i) {
+        const exporta::DuplicataDoccob &d = faturas->at(i);
+        const QString celulas[] = {d.empresa, d.fatura, d.serieDaFatura, d.cnpj, d.emissao.toString(QStringLiteral("dd/MM/yyyy")),
+                                   text::formatFloat(u"###,###,##0.00", d.valorDaFatura)};
+        for (int c = 0; c < 6; ++c)
+            DBGrid_Fatura->setItem(i, c, new QTableWidgetItem(celulas[c]));
+    }
+    if (faturas->isEmpty())
+        ui::showMessage(u8("Fatura não Encontrada"));
+}
+
+void TForm_EdiExportar::ExecutaDoccob30()
+{
+    if (clientePronto(*ClientDataSet_Cliente))
+        mostra(exportaDoccob30());
+}
+
+TForm_EdiExportar::Resultado TForm_EdiExportar::exportaDoccob30(const QString &destino)
+{
+    return comRecusas([&]() -> Resultado {
+        if (!m_faturas || m_faturas->isEmpty())
+            return {Resultado::SemMovimento, QStringLiteral("Sem movimento para este Cliente")};
+        const exporta::ClienteEdi cliente = clienteAtual();
+        exporta::ContextoDoccob ctx;
+        leContexto(ctx);
+        ctx.numero = exporta::proximoNumero(cliente.doccob);
+        const data::DataPacket kdw = linhasDaConsulta(m_edi, QStringLiteral("Select Cnpj from CnpjDaRegra where Regra=:P0 order by Sequencia"),
+                                                      {{"P0", QLatin1String(exporta::kRegraCnpjKdw)}});
+        if (!kdw.rows.isEmpty())
+            ctx.cnpjFixoKdw = t(kdw, 0, "Cnpj");
+        // the located list as it stands, each invoice's bills read once for all its instalments
+        QList<exporta::DuplicataDoccob> duplicatas = *m_faturas;
+        QHash<QString, QList<exporta::ConhecimentoDoccob>> conhecimentos;
+        QHash<QString, std::optional<exporta::ContaDoPortador>> contas;
+        ProgressBar_DocCob->setMaximum(qMax(1, int(duplicatas.size())));
+        BitBtn_DocCob->setEnabled(false);
+        const struct Reativa {
+            QPushButton *b;
+            QProgressBar *p;
+            ~Reativa() { b->setEnabled(true); p->setValue(0); }
+        } reativa{BitBtn_DocCob, ProgressBar_DocCob};
+        for (int i = 0; i < duplicatas.size(); ++i) {
+            exporta::DuplicataDoccob &d = duplicatas[i];
+            const QString portador = d.portador.trimmed();
+            if (!contas.contains(portador)) {
+                const data::DataPacket c = linhasDaConsulta(m_edi, QLatin1String(consulta::ContaDoPortador), {{"P0", portador}});
+                std::optional<exporta::ContaDoPortador> conta;
+                if (!c.rows.isEmpty())
+                    conta = exporta::ContaDoPortador{t(c, 0, "Nome"), t(c, 0, "Agencia"), t(c, 0, "DigitoDaAgencia"), t(c, 0, "ContaCorrente"),
+                                                     t(c, 0, "DigitoDaContaCorrente")};
+                contas.insert(portador, conta);
+            }
+            d.conta = contas.value(portador);
+            const QString chave = d.chaveDaFatura();
+            if (!conhecimentos.contains(chave)) {
+                const data::DataPacket k = linhasDaConsulta(m_edi, QLatin1String(consulta::ConhecimentosDaFatura),
+                                                            {{"P0", d.empresa.trimmed()}, {"P1", d.fatura.trimmed()}, {"P2", d.serieDaFatura.trimmed()}});
+                QList<exporta::ConhecimentoDoccob> lista;
+                for (int j = 0; j < k.rows.size(); ++j) {
+                    const auto n = [&](const char *c) { return k.rows[j].value(k.indexOf(QLatin1String(c))).toDouble(); };
+                    exporta::ConhecimentoDoccob c;
+                    c.filialOrigem = t(k, j, "FilialOrigem");
+                    c.serieDoConhecimento = t(k, j, "SerieDoConhecimento");
+                    c.conhecimento = t(k, j, "Conhecimento");
+                    c.cnpjDaFilialDeOrigem = t(k, j, "CnpjDaFilial");
+                    c.cnpjRemetente = t(k, j, "CnpjRemetente");
+                    c.cnpjDestinatario = t(k, j, "CnpjDestinatario");
+                    c.dataDeEmissao = k.rows[j].value(k.indexOf(QStringLiteral("DataDeEmissao"))).toDateTime().date();
+                    c.freteTotal = n("FreteTotal");
+                    c.freteBaseDeCalculo = n("FreteBaseDeCalculo");
+                    c.freteAliquotaIcms = n("FreteAliquotaIcms");
+                    c.freteIcms = n("FreteIcms");
+                    const data::DataPacket notas = linhasDaConsulta(m_edi, QLatin1String(consulta::NotasDoConhecimentoDaFatura),
+                                                                    {{"P0", t(k, j, "FilialLancamento")}, {"P1", t(k, j, "Controle")}});
+                    for (int m = 0; m < notas.rows.size(); ++m)
+                        c.notas.append({t(notas, m, "Cnpj"), t(notas, m, "SerieDaNota"), t(notas, m, "NotaFiscal"),
+                                        notas.rows[m].value(notas.indexOf(QStringLiteral("Peso"))).toDouble(),
+                                        notas.rows[m].value(notas.indexOf(QStringLiteral("ValorDaNota"))).toDouble()});
+                    lista.append(c);
+                }
+                conhecimentos.insert(chave, lista);
+            }
+            d.conhecimentos = conhecimentos.value(chave);
+            ProgressBar_DocCob->setValue(i + 1);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        const QString proposto = exporta::nomePropostoDoccob30(ctx, cliente, duplicatas.first().fatura);
+        // every record is made before a file is asked for: a refusal leaves no file behind
+        const exporta::ArquivoEdi conteudo = exporta::escreveDoccob30(ctx, cliente, proposto, duplicatas);
+        QString caminho = destino;
+        if (caminho.isEmpty()) {
+            QFileDialog d(this);
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.selectFile(os::dialogStartPath(proposto));
+            if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+                return {Resultado::Cancelado, {}};
+            caminho = QDir::toNativeSeparators(exporta::completaNomeDoccob30(d.selectedFiles().first()));
+        }
+        Edit_DocCob->setText(caminho);
+        const QString erro = gravaEConfirma(QStringLiteral("DOCCOB"), caminho, conteudo, cliente.cnpj, ctx.numero, false, ProgressBar_DocCob);
+        if (!erro.isEmpty())
+            return {Resultado::Recusado, erro};
+        return {Resultado::Gravado, QStringLiteral("DOCCOB gerado! (") + caminho + u')'};
+    });
 }
 
 TForm_EdiExportar::Resultado TForm_EdiExportar::exportaOcoren(bool versao31, const QString &destino)

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QCheckBox;
@@ -22,10 +23,11 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
 class QWidget;
 
 namespace cv::data { class ClientDataSet; struct DataPacket; }
-namespace cv::edi::exporta { struct OcorrenciaEdi; struct ConhecimentoConemb; struct ConhecimentoConemb40; struct ContextoOcoren; struct ContextoConemb; struct ClienteEdi; struct ArquivoEdi; }
+namespace cv::edi::exporta { struct OcorrenciaEdi; struct ConhecimentoConemb; struct ConhecimentoConemb40; struct ContextoOcoren; struct ContextoConemb; struct ClienteEdi; struct ArquivoEdi; struct DuplicataDoccob; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::edi {
@@ -95,6 +97,11 @@ public:
     QLineEdit *Edit_FaturaInicial40 = nullptr, *Edit_FaturaFinal40 = nullptr, *Edit_Conemb40 = nullptr;
     QPushButton *BitBtn_Conemb40 = nullptr;
     QProgressBar *ProgressBar_Conemb40 = nullptr;
+    // "Doccob 3.0A": the invoice list as last located
+    QLineEdit *Edit_FaturaInicial = nullptr, *Edit_FaturaFinal = nullptr, *Edit_DocCob = nullptr;
+    QPushButton *BitBtn_LocalizarFatura = nullptr, *BitBtn_DocCob = nullptr;
+    QTableWidget *DBGrid_Fatura = nullptr;
+    QProgressBar *ProgressBar_DocCob = nullptr;
     // "Manemb" (one installation's page)
     QLineEdit *Edit_Manifesto = nullptr, *Edit_ArqManifesto = nullptr;
     QPushButton *BitBtn_Manemb = nullptr;
@@ -109,6 +116,9 @@ public:
     void ExecutaConemb30();
     // "Executar" of "Conemb 4.0".
     void ExecutaConemb40();
+    // "Localizar" and "Executar" of "Doccob 3.0A".
+    void LocalizaFaturas();
+    void ExecutaDoccob30();
     // "Executar" of "Manemb": the session branch's manifest typed, for the current client.
     void ExecutaManemb();
 
@@ -120,6 +130,7 @@ public:
     // The writers for the current client; `destino` empty: the clerk chooses the file.
     Resultado exportaOcoren(bool versao31, const QString &destino = {});
     Resultado exportaConemb30(const QString &destino = {});
+    Resultado exportaDoccob30(const QString &destino = {});
     // Shows the client list's current row on every page.
     void MostraCliente();
 
@@ -159,6 +170,7 @@ private:
     QString gravaEConfirma(const QString &tipo, const QString &caminho, const exporta::ArquivoEdi &conteudo, const QString &cliente,
                         const QString &numero, bool reenvio, QProgressBar *barra);
     remote::ConnectionBroker *m_edi = nullptr;
+    std::shared_ptr<QList<exporta::DuplicataDoccob>> m_faturas;   // one per instalment, as located
     QList<QLineEdit *> m_camposDoCliente;   // per page: Cnpj, Razão Social, the two mailboxes
 };
 

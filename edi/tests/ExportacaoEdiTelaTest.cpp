@@ -6,6 +6,8 @@
 #include "appserver/db/Database.h"
 #include "edi/export/ArquivosParticulares.h"
 #include "edi/export/EdiExportar.h"
+#include "edi/export/Ocoren.h"
+#include "shell/Formatacao.h"
 #include "edi/import/TelasEdi.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
@@ -70,6 +72,26 @@ protected:
         return db->scalar(QStringLiteral("SELECT Ocoren FROM OCORRENCIACLIENTE WHERE Cnpj = :C"), {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}})
             .toString()
             .trimmed();
+    }
+    // The export screen from its demo menu row, on the demo's EDI client; null (and the test
+    // failed) when either is missing.
+    edi::TForm_EdiExportar *abreExportacaoNoCliente(shell::Despacho &despacho)
+    {
+        shell::LinhaDoMenu linha;
+        linha.Id = QStringLiteral("2720");
+        linha.Form = db->scalar(QStringLiteral("SELECT Form FROM Menu WHERE Id='2720'")).toString().trimmed();
+        EXPECT_EQ(linha.Form, QStringLiteral("Form_EdiExportar"));
+        auto *tela = qobject_cast<edi::TForm_EdiExportar *>(despacho.despacha(linha));
+        EXPECT_NE(tela, nullptr) << sink.texts().join(u'\n').toStdString();
+        if (!tela)
+            return nullptr;
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        data::ClientDataSet &clientes = *tela->ClientDataSet_Cliente;
+        for (clientes.first(); !clientes.eof(); clientes.next())
+            if (clientes.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed() == QLatin1String(kClienteEdi))
+                return tela;
+        ADD_FAILURE() << "the demo's EDI client is on the list";
+        return nullptr;
     }
     // "Transferido NumeroDaTransferencia" of the client's queue rows
     QStringList fila()
@@ -150,18 +172,8 @@ TEST_F(TelaDeExportacaoEdi, aDeliveredBillOfTheEdiShipperReachesItsOcoren31FileO
     area.resize(1200, 700);
     area.show();
     shell::Despacho despacho(&area, [&] { return area.viewport()->rect(); }, shell::Config());
-    shell::LinhaDoMenu linha;
-    linha.Id = QStringLiteral("2720");
-    linha.Form = db->scalar(QStringLiteral("SELECT Form FROM Menu WHERE Id='2720'")).toString().trimmed();
-    ASSERT_EQ(linha.Form, QStringLiteral("Form_EdiExportar"));
-    auto *tela = qobject_cast<edi::TForm_EdiExportar *>(despacho.despacha(linha));
-    ASSERT_NE(tela, nullptr) << sink.texts().join(u'\n').toStdString();
-    tela->setAttribute(Qt::WA_DeleteOnClose, false);
-    data::ClientDataSet &clientes = *tela->ClientDataSet_Cliente;
-    for (clientes.first(); !clientes.eof(); clientes.next())
-        if (clientes.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed() == QLatin1String(kClienteEdi))
-            break;
-    ASSERT_FALSE(clientes.eof()) << "the demo's EDI client is on the list";
+    auto *tela = abreExportacaoNoCliente(despacho);
+    ASSERT_NE(tela, nullptr);
 
     QTemporaryDir pasta;
     QString escolhido;
@@ -343,3 +355,120 @@ TEST_F(TelaDeExportacaoEdi, theDemoManifestIsWrittenForThePartnerByItsNumberAsTy
     EXPECT_FALSE(tela->Button_Gerar->isEnabled()) << "one file per opening";
     tela->close();
 }
+
+namespace {
+
+// The page's clerk: the demo EDI shipper's invoice (made here) located by its number as typed, written once
+// per run under the client's next DOCCOB number; a located number with no invoice empties the list.
+TEST_F(TelaDeExportacaoEdi, theDemoShippersInvoiceIsLocatedAndWrittenWithItsInstalmentsAndBills)
+{
+    shell::Config().Empresa = QStringLiteral("01");
+    // the shipper's first two bills of the second branch invoiced in two instalments on the
+    // demo's Bradesco account, as the generation leaves an invoice
+    const QDateTime emissao(QDate::currentDate(), QTime(9, 0));
+    const double frete = db->scalar(QStringLiteral("SELECT SUM(FreteTotal) FROM CONHECIMENTO WHERE FilialLancamento='02' AND Controle IN "
+                                                   "('000000009410', '000000009411')"))
+                             .toDouble();
+    ASSERT_GT(frete, 0) << "the demo holds the shipper's bills";
+    db->exec(QStringLiteral("INSERT INTO CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Cadastro, Emissao, ValorDaFatura, Desconto, "
+                            "SituacaoImpressao, SituacaoDaFatura) VALUES ('01', '00009430', 'F02', :C, :D, :D, :V, 0, 'DOCUMENTO IMPRESSO', 'ATIVA')"),
+             {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}, data::Param{QStringLiteral("D"), emissao, data::FieldType::DateTime},
+              data::Param{QStringLiteral("V"), frete}});
+    for (const auto &[ordem, dias] : {std::pair{"001/002", 30}, std::pair{"002/002", 60}})
+        db->exec(QStringLiteral("INSERT INTO CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, Portador, SituacaoDaDuplicata, "
+                                "ValorDaDuplicata, Saldo, Desconto, ValorJurosAoDia) VALUES ('01', '00009430', 'F02', :O, :V, '002', 'ABERTA', "
+                                ":Valor, :Valor, 0, 0.35)"),
+                 {data::Param{QStringLiteral("O"), QLatin1String(ordem)},
+                  data::Param{QStringLiteral("V"), emissao.addDays(dias), data::FieldType::DateTime}, data::Param{QStringLiteral("Valor"), frete / 2}});
+    for (const char *controle : {"000000009410", "000000009411"})
+        db->exec(QStringLiteral("INSERT INTO CONTARECEBERCONHECIMENTO (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura, Situacao) "
+                                "VALUES ('02', :K, '01', '00009430', 'F02', 'FATURADO')"),
+                 {data::Param{QStringLiteral("K"), QLatin1String(controle)}});
+    const auto doccob = [&] {
+        return db->scalar(QStringLiteral("SELECT Doccob FROM OCORRENCIACLIENTE WHERE Cnpj = :C"), {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}})
+            .toString()
+            .trimmed();
+    };
+    const QString antes = doccob();
+    const QString banco = db->scalar(QStringLiteral("SELECT B.Nome FROM CONTABANCARIA P JOIN BANCO B ON (B.Codigo = P.Banco) WHERE P.CodigoDaConta = '002'"))
+                              .toString()
+                              .trimmed();
+    ASSERT_FALSE(banco.isEmpty()) << "the demo's collecting account has its bank";
+
+    QMdiArea area;
+    area.resize(1200, 700);
+    area.show();
+    shell::Despacho despacho(&area, [&] { return area.viewport()->rect(); }, shell::Config());
+    auto *tela = abreExportacaoNoCliente(despacho);
+    ASSERT_NE(tela, nullptr);
+
+    // the first number typed goes as eight digits into both edits; a non-number stays as typed
+    tela->Edit_FaturaInicial->setText(QStringLiteral(" 9430 "));
+    emit tela->Edit_FaturaInicial->editingFinished();
+    EXPECT_EQ(tela->Edit_FaturaInicial->text(), QStringLiteral("00009430"));
+    EXPECT_EQ(tela->Edit_FaturaFinal->text(), QStringLiteral("00009430"));
+    tela->Edit_FaturaFinal->setText(QStringLiteral("94A"));
+    emit tela->Edit_FaturaFinal->editingFinished();
+    EXPECT_EQ(tela->Edit_FaturaFinal->text(), QStringLiteral("94A"));
+    EXPECT_TRUE(sink.texts().isEmpty()) << "no message for a non-number";
+    tela->Edit_FaturaFinal->setText(QStringLiteral("9430"));
+    emit tela->Edit_FaturaFinal->editingFinished();
+
+    tela->LocalizaFaturas();
+    ASSERT_EQ(tela->DBGrid_Fatura->rowCount(), 2) << "one row per instalment";
+    EXPECT_EQ(tela->DBGrid_Fatura->item(0, 1)->text(), QStringLiteral("00009430"));
+    EXPECT_EQ(tela->DBGrid_Fatura->item(0, 2)->text().trimmed(), QStringLiteral("F02"));
+
+    QTemporaryDir pasta;
+    QString escolhido;
+    ui::ScopedModalRunner dialogo([&](QDialog &d) {
+        auto *fd = qobject_cast<QFileDialog *>(&d);
+        if (!fd)
+            return int(QDialog::Rejected);
+        escolhido = fd->selectedFiles().value(0);
+        fd->selectFile(pasta.filePath(QStringLiteral("COB_DEMO.TXT")));
+        return int(QDialog::Accepted);
+    });
+    sink.clear();
+    tela->ExecutaDoccob30();
+    const QString caminho = QDir::toNativeSeparators(pasta.filePath(QStringLiteral("COB_DEMO.TXT.TXT")));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("DOCCOB gerado! (") + caminho + u')'});
+    EXPECT_TRUE(escolhido.endsWith(QStringLiteral("COBRA15120930") + edi::exporta::proximoNumero(antes))) << escolhido.toStdString();
+    EXPECT_EQ(doccob(), edi::exporta::proximoNumero(antes)) << "the counter advanced once";
+    const QStringList l = linhasDoArquivo(caminho);
+    // per instalment: the instalment, two bills with their two and three invoices, the total
+    ASSERT_EQ(l.size(), 3 + 2 * 9) << l.join(u'\n').toStdString();
+    QString tipos;
+    for (const QString &x : l)
+        tipos += x.left(3) + u' ';
+    EXPECT_EQ(tipos, QStringLiteral("000 350 351 ") + QStringLiteral("352 353 354 354 353 354 354 354 355 ").repeated(2));
+    EXPECT_EQ(l[3].mid(114, 35).trimmed(), banco);
+    EXPECT_EQ(l[3].mid(177, 14), QStringLiteral("77889900000166"));
+    EXPECT_EQ(l[12].mid(35, 8), QDate::currentDate().addDays(60).toString(QStringLiteral("ddMMyyyy"))) << "the second instalment's due date";
+    // each instalment row carries the invoice's value, and the running total adds them all
+    EXPECT_EQ(l[3].mid(43, 15), shell::ValorSemPonto(15, 2, frete));
+    EXPECT_EQ(l.last().mid(3, 19), QStringLiteral("0002") + shell::ValorSemPonto(15, 2, 2 * frete));
+
+    // an agency the bank register holds with a letter: refused, no file, the counter kept
+    db->exec(QStringLiteral("UPDATE CONTABANCARIA SET Agencia = '12A4' WHERE CodigoDaConta = '002'"));
+    QFile::remove(caminho);
+    sink.clear();
+    tela->ExecutaDoccob30();
+    EXPECT_FALSE(QFile::exists(caminho));
+    EXPECT_EQ(doccob(), edi::exporta::proximoNumero(antes));
+    EXPECT_TRUE(sink.texts().join(u'\n').contains(QStringLiteral("Fatura F02 00009430"))) << sink.texts().join(u'\n').toStdString();
+
+    // another range with no invoice: told, and the list is the new one
+    tela->Edit_FaturaInicial->setText(QStringLiteral("9499"));
+    emit tela->Edit_FaturaInicial->editingFinished();
+    sink.clear();
+    tela->LocalizaFaturas();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Fatura não Encontrada")});
+    EXPECT_EQ(tela->DBGrid_Fatura->rowCount(), 0);
+    sink.clear();
+    tela->ExecutaDoccob30();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Sem movimento para este Cliente")});
+    tela->close();
+}
+
+}  // namespace

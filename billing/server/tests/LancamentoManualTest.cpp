@@ -38,6 +38,7 @@ struct Entrada {
     QString codigo = QStringLiteral("001");
     QString portador = QStringLiteral("051");
     QString historico = billing::server::linhaDaFaturaManual(QStringLiteral("OUTRO"));
+    std::pair<const char *, QVariant> daPreFatura{};   // a column only the pre-invoice's invoicing writes
 };
 
 class LancamentoManual : public ::testing::Test {
@@ -92,6 +93,8 @@ protected:
         // what only the server decides, sent wrong on purpose
         ds.fieldByName("SituacaoDaFatura")->setValue(QStringLiteral("BAIXADA"));
         ds.fieldByName("Emissao")->setValue(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        if (e.daPreFatura.first)
+            ds.fieldByName(e.daPreFatura.first)->setValue(e.daPreFatura.second);
         ds.post();
         const auto daFatura = [&](ClientDataSet *d) {
             d->fieldByName("Empresa")->setValue(QStringLiteral("01"));
@@ -227,6 +230,10 @@ TEST_F(LancamentoManual, whatIsNotAHandEnteredInvoiceIsRefusedAndWritesNothing)
         {"bearer not registered", [](Entrada &e) { e.portador = QStringLiteral("999"); }},
         {"no bearer", [](Entrada &e) { e.portador = QString(); }},
         {"value 0", [](Entrada &e) { e.valor = 0; }},
+        {"a pre-invoice number", [](Entrada &e) { e.daPreFatura = {"NumeroDaPreFatura", QStringLiteral("PF123")}; }, "NumeroDaPreFatura"},
+        {"a closing period", [](Entrada &e) { e.daPreFatura = {"DataInicioFechamento", QDateTime(QDate(2026, 1, 1), QTime(0, 0))}; },
+         "DataInicioFechamento"},
+        {"a carrier code", [](Entrada &e) { e.daPreFatura = {"CodigoDaTransportadora", QStringLiteral("77")}; }, "CodigoDaTransportadora"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
