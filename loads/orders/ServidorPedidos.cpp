@@ -153,6 +153,7 @@ void registraPedidos(appserver::Server &server, appserver::DbService *database)
         db::Transaction tx(*c);
         registers::server::SemeiaMenuOperacional(*c, {
             {"2702", "2150", "Digitação de Romaneio/Pedido", "215.004", "Form_DigitarRomaneioPedido"},
+            {"2703", "2150", "Lançamento de Conhecimentos", "215.005", "Form_GerarConhecimento"},
         });
         tx.commit();
     }
