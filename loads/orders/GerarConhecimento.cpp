@@ -1,7 +1,9 @@
 #include "loads/orders/GerarConhecimento.h"
 
 #include "freight/Frete.h"
+#include "freight/LeitorDoPrograma.h"
 #include "freight/LocalizaRota.h"
+#include "freight/NotaEmLancamento.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -56,6 +58,31 @@ double numero(const data::ClientDataSet *ds, const char *nome)
 {
     const auto *f = ds->findField(QLatin1String(nome));
     return f ? f->asFloat() : 0.0;
+}
+
+// The bill the group becomes, as the freight engine asks about it: warehouse goods come with no
+// pickup order, so no pickup fee, and the bill is not split.
+class ConhecimentoDoGrupo : public freight::NotaEmLancamento {
+public:
+    explicit ConhecimentoDoGrupo(QString remetente) : m_remetente(std::move(remetente)) {}
+    int FatorDivisorio() const override { return 1; }
+    QString SerieDoConhecimento() const override { return QStringLiteral("UNI"); }
+    QString CodigoDoProduto() const override { return {}; }
+    QString CnpjRemetente() const override { return m_remetente; }
+    double CalculaTaxaDeColeta(const QString &) override { return 0; }
+    freight::ChaveDaColeta ColetaDoConhecimento() const override { return {}; }
+    freight::ChaveDaColeta ColetaDaTarifaDeColeta() const override { return {}; }
+    double TarifaDeColeta() const override { return 0; }
+
+private:
+    QString m_remetente;
+};
+
+freight::LeitorDeTabelaDeFrete *leitorDoCalculo()
+{
+    if (freight::LeitorDeTabelaDeFrete *l = freight::leitorDoFrete())
+        return l;
+    return &freight::leitorOperacional();
 }
 
 } // namespace
@@ -146,7 +173,22 @@ CalculoDoConhecimento calculaConhecimento(const QList<NotaParaAgrupar> &lista, c
     rota.RegiaoDoCliente = regiaoDoCliente;
     rota.TextoOrigem = rota.UfDe + u' ' + rota.CidadeDe;
     rota.TextoDestino = ufDes + u' ' + cidadeDes;
-    const QString chave = fontes.localizaRota ? fontes.localizaRota(rota) : freight::LocalizaRota(rota);
+    ConhecimentoDoGrupo conhecimento(lider.cnpjRemetente.trimmed());
+    QString chave;
+    if (fontes.localizaRota) {
+        chave = fontes.localizaRota(rota);
+    } else {
+        freight::ContextoDaRota contexto;
+        try {
+            contexto.leitor = leitorDoCalculo();
+        } catch (const std::exception &erro) {
+            r.recusa = QString::fromUtf8(erro.what());
+            return r;
+        }
+        contexto.escolha = freight::escolhaDeRota();
+        contexto.nota = &conhecimento;
+        chave = freight::LocalizaRota(rota, contexto);
+    }
     if (chave.trimmed().isEmpty()) {
         r.recusa = u8g("Rota não definida, cálculo não será processado.");
         return r;
@@ -170,9 +212,15 @@ CalculoDoConhecimento calculaConhecimento(const QList<NotaParaAgrupar> &lista, c
     e.MetragemCubica = g.cubagem;
     e.QuantidadeDeNotas = g.notas.size();
     freight::TFrete f;
-    const bool calculou = fontes.calculaFrete ? fontes.calculaFrete(e, f) : freight::CalculaFrete(e);
-    if (!fontes.calculaFrete)
-        f = freight::ResultadoDoFrete();
+    bool calculou = false;
+    if (fontes.calculaFrete) {
+        calculou = fontes.calculaFrete(e, f);
+    } else {
+        freight::ContextoDoFrete contexto;
+        contexto.leitor = leitorDoCalculo();
+        contexto.nota = &conhecimento;
+        calculou = freight::CalculaFrete(e, contexto, f);
+    }
     if (!calculou) {
         r.recusa = u8g("Rota não definida, cálculo não será processado.");
         return r;

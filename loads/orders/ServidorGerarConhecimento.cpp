@@ -264,7 +264,8 @@ QVariant aplicaFatorDeCubagem(appserver::CallContext &ctx, appserver::CallArgs &
 
 void semeiaNotasDeEntradaDaDemo(db::Connection &c, const QDate &hoje)
 {
-    // the demo depositor's invoices to one store, to apply a factor to, group and bill
+    // the demo depositor's invoices to a Campinas customer (its table routes 01 to 02), to apply a
+    // factor to, group and bill
     for (const auto &[controle, nota, volumes, peso, valor] :
          {std::tuple{"000000008803", "00008803", 4, 200.0, 3180.0}, std::tuple{"000000008804", "00008804", 2, 85.5, 1420.4}}) {
         if (!c.scalar(QStringLiteral("Select 1 from NotaFiscalDeEntrada where FilialLancamento='01' and Controle=:C"),
@@ -274,7 +275,7 @@ void semeiaNotasDeEntradaDaDemo(db::Connection &c, const QDate &hoje)
         c.exec(QStringLiteral("Insert into NotaFiscalDeEntrada (FilialLancamento, Controle, Filial, NotaFiscal, SerieDaNotaFiscal, "
                               "SerieDaNota, Emissao, Cliente, Remetente, Destinatario, FreteCifFob, Situacao, SituacaoTransporte, "
                               "QuantidadeDeVolumes, PesoBruto, PesoCubado, Cubagem, ClasseCFOP, CFOP, TotalDaNota) values ('01', :C, "
-                              "'01', :N, '1', '1', :E, '61.234.567/0001-17', '61.234.567/0001-17', '73.444.555/0001-04', '1', "
+                              "'01', :N, '1', '1', :E, '61.234.567/0001-17', '61.234.567/0001-17', '33.445.566/0001-86', '1', "
                               "'ARMAZENADA', 'LIBERADO', :V, :P, 0, 0, '5', '5949', :T)"),
                {pg("C", QLatin1String(controle)), pg("N", QLatin1String(nota)),
                 Param{QStringLiteral("E"), QDateTime(hoje.addDays(-1), QTime(0, 0)), data::FieldType::DateTime},

@@ -20,7 +20,7 @@ namespace {
 data::Param pgc(const char *n, const QVariant &v) { return data::Param{QLatin1String(n), v}; }
 
 constexpr auto Depositante = "61.234.567/0001-17";
-constexpr auto Loja = "73.444.555/0001-04";
+constexpr auto Loja = "33.445.566/0001-86";
 constexpr auto NotaDe200Kg = "000000008803";
 constexpr auto NotaDe85Kg = "000000008804";
 
