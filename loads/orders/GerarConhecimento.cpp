@@ -326,7 +326,7 @@ TForm_GerarConhecimento::TForm_GerarConhecimento(remote::ConnectionBroker *logis
     Label_Pesos = new QLabel(this);
     painel->addWidget(Label_Pesos, 3, 2, 1, 4);
     raiz->addLayout(painel);
-    resize(1020, 520);
+    setMinimumSize(1020, 520);
 
     connect(Button_LocalizarCliente, &QPushButton::clicked, this, &TForm_GerarConhecimento::LocalizarCliente);
     connect(Button_AplicarFator, &QPushButton::clicked, this, &TForm_GerarConhecimento::AplicarFator);

@@ -265,7 +265,7 @@ QVariant aplicaFatorDeCubagem(appserver::CallContext &ctx, appserver::CallArgs &
 void semeiaNotasDeEntradaDaDemo(db::Connection &c, const QDate &hoje)
 {
     // the demo depositor's invoices to a Campinas customer (its table routes 01 to 02), to apply a
-    // factor to, group and bill
+    // factor to, group and bill; not stored yet, so the load screens do not offer them
     for (const auto &[controle, nota, volumes, peso, valor] :
          {std::tuple{"000000008803", "00008803", 4, 200.0, 3180.0}, std::tuple{"000000008804", "00008804", 2, 85.5, 1420.4}}) {
         if (!c.scalar(QStringLiteral("Select 1 from NotaFiscalDeEntrada where FilialLancamento='01' and Controle=:C"),
@@ -276,7 +276,7 @@ void semeiaNotasDeEntradaDaDemo(db::Connection &c, const QDate &hoje)
                               "SerieDaNota, Emissao, Cliente, Remetente, Destinatario, FreteCifFob, Situacao, SituacaoTransporte, "
                               "QuantidadeDeVolumes, PesoBruto, PesoCubado, Cubagem, ClasseCFOP, CFOP, TotalDaNota) values ('01', :C, "
                               "'01', :N, '1', '1', :E, '61.234.567/0001-17', '61.234.567/0001-17', '33.445.566/0001-86', '1', "
-                              "'ARMAZENADA', 'LIBERADO', :V, :P, 0, 0, '5', '5949', :T)"),
+                              "null, 'LIBERADO', :V, :P, 0, 0, '5', '5949', :T)"),
                {pg("C", QLatin1String(controle)), pg("N", QLatin1String(nota)),
                 Param{QStringLiteral("E"), QDateTime(hoje.addDays(-1), QTime(0, 0)), data::FieldType::DateTime},
                 Param{QStringLiteral("V"), volumes, data::FieldType::Integer}, Param{QStringLiteral("P"), peso, data::FieldType::Float},
