@@ -1,10 +1,14 @@
 // The typed orders' road on a fresh demo, through the menu's row: the clerk finds the demo's
-// order 8801, types a new order with its sector code and saves it, and finds it by its sector.
+// order 8801, types a new order with its sector code and saves it, and finds it by its sector;
+// the depositor's entry invoices get a cubage factor and are billed together once.
 #include "appserver/db/Database.h"
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
 #include "loads/orders/DigitarRomaneioPedido.h"
+#include "loads/orders/GerarConhecimento.h"
+#include "freight/Frete.h"
+#include "freight/LeitorRemoto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MessageSink.h"
@@ -13,6 +17,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -90,4 +97,62 @@ TEST_F(PedidosDaDemo, aClerkFindsTheDemosOrderAndTypesOneWithItsSector)
     tela->MaskEdit_Pesquisa->setText(chave);
     tela->Button_Pesquisar->click();
     EXPECT_EQ(tela->ClientDataSet_Pedido->recordCount(), 2) << "the demo's order 8802 and the new one";
+}
+
+TEST_F(PedidosDaDemo, aClerkBillsTheDepositorsEntryInvoicesWithTheFactorApplied)
+{
+    area->resize(1366, 700);
+    area->show();
+    despacho = std::make_unique<shell::Despacho>(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    auto *tela = qobject_cast<loads::orders::TForm_GerarConhecimento *>(test::abrePeloMenu(*despacho, *f, "Form_GerarConhecimento"));
+    ASSERT_NE(tela, nullptr) << mensagens.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    const qint64 antes = db->scalar(QStringLiteral("Select Count(*) From CONHECIMENTO")).toLongLong();
+    // the program's freight reader is the operational server's, as the running program has it
+    freight::LeitorRemoto leitor(f->broker(remote::identity::Operacional));
+    freight::setLeitorDoFrete(&leitor);
+    struct Desinstala {
+        ~Desinstala() { freight::setLeitorDoFrete(nullptr); }
+    } desinstala;
+
+    tela->MaskEdit_Cnpj->setValue(QStringLiteral("61.234.567/0001-17"));
+    tela->Button_LocalizarCliente->click();
+    data::ClientDataSet *ds = tela->ClientDataSet_NotaFiscal;
+    ASSERT_TRUE(ds->active()) << mensagens.texts().join(u'\n').toStdString();
+    ASSERT_TRUE(ds->locate(QStringLiteral("Controle"), QStringLiteral("000000008803"), {}));
+    EXPECT_EQ(tela->Edit_TotalDeNotas->text(), QString::number(ds->recordCount()));
+
+    // without cubage the first ticked invoice stops the calculation
+    tela->alternaAgrupar();
+    mensagens.answerYes();
+    tela->Calcular();
+    EXPECT_EQ(mensagens.texts().value(mensagens.texts().size() - 1), QString::fromUtf8("Cubagem nao foi lançada"));
+
+    tela->Edit_Fator->setValue(1.5);
+    mensagens.answerYes();
+    tela->AplicarFator();
+    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("Select Cubagem From NotaFiscalDeEntrada where FilialLancamento='01' and "
+                                               "Controle='000000008803'"))
+                         .toDouble(),
+                     1.0);
+    for (const char *controle : {"000000008803", "000000008804"}) {
+        ASSERT_TRUE(ds->locate(QStringLiteral("Controle"), QLatin1String(controle), {}));
+        tela->alternaAgrupar();
+    }
+    mensagens.answerYes();
+    tela->Calcular();
+    ASSERT_EQ(mensagens.texts().value(mensagens.texts().size() - 1), QStringLiteral("Conhecimento incluido com sucesso"))
+        << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Count(*) From CONHECIMENTO")).toLongLong(), antes + 1);
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Count(Distinct CnhControle) From NotaFiscalEntradaConhecimento where "
+                                        "NfeFilialLancamento='01' and NfeControle in ('000000008803', '000000008804')"))
+                  .toLongLong(),
+              1);
+    EXPECT_GT(db->scalar(QStringLiteral("Select FreteTotal From CONHECIMENTO k join NotaFiscalEntradaConhecimento n on "
+                                        "n.CnhFilialLancamento=k.FilialLancamento and n.CnhControle=k.Controle where "
+                                        "n.NfeControle='000000008803'"))
+                  .toDouble(),
+              0);
+    // billed, the invoices leave the reopened list
+    EXPECT_FALSE(ds->locate(QStringLiteral("Controle"), QStringLiteral("000000008803"), {}));
 }

@@ -139,10 +139,12 @@ ConhecimentoGravado gravaConhecimentoRecebido(db::Connection &c, const Conhecime
                 numero("FreteValor", k.freteValor),
                 numero("FreteTaxas", k.freteTaxas),
                 numero("FreteTotal", k.freteTotal)};
-    for (const char *zero : {"FretePercentual", "FretePesoExcedente", "FreteCat", "FreteDespacho", "FretePorNotaFiscal", "FreteGris",
-                             "FretePedagio", "FreteSeguro", "FreteColeta", "FreteEntrega", "FreteOutros", "FreteIcmsIss",
-                             "FreteBaseDeCalculo"})
-        bill.append(numero(zero, 0));
+    const ComponentesDoFrete &o = k.outrosComponentes;
+    bill += Params{numero("FretePercentual", o.percentual), numero("FretePesoExcedente", o.pesoExcedente), numero("FreteCat", o.cat),
+                   numero("FreteDespacho", o.despacho),     numero("FretePorNotaFiscal", o.porNotaFiscal), numero("FreteGris", o.gris),
+                   numero("FretePedagio", o.pedagio),       numero("FreteSeguro", o.seguro),       numero("FreteColeta", o.coleta),
+                   numero("FreteEntrega", o.entrega),       numero("FreteOutros", o.outros),       numero("FreteIcmsIss", o.icmsIss),
+                   numero("FreteBaseDeCalculo", o.baseDeCalculo)};
     bill += Params{numero("FreteAliquotaIcms", k.aliquotaIcms),
                    numero("FreteIcms", icms),
                    numero("FreteAliquotaIss", k.aliquotaIss),

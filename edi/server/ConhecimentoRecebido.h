@@ -27,6 +27,13 @@ struct RedespachoRecebido {
     QString codigo, fantasia, empresa, endereco, bairro, cidade, uf, cep, fone, cnpj;
 };
 
+// The components a calculated freight carries beside weight, value, fees and total; a shipper's
+// file brings none of them, so they stay 0 there.
+struct ComponentesDoFrete {
+    double percentual = 0, pesoExcedente = 0, cat = 0, despacho = 0, porNotaFiscal = 0, gris = 0, pedagio = 0, seguro = 0,
+           coleta = 0, entrega = 0, outros = 0, icmsIss = 0, baseDeCalculo = 0;
+};
+
 struct ConhecimentoRecebido {
     // the session: the bill belongs to its branch and company and is stamped with its login
     QString filial, empresa, usuario;
@@ -37,6 +44,7 @@ struct ConhecimentoRecebido {
     qint64 volumes = 0;
     double peso = 0, valorDaNota = 0, metragemCubica = 0, pesoCubado = 0;
     double fretePeso = 0, freteValor = 0, freteTaxas = 0, freteTotal = 0;
+    ComponentesDoFrete outrosComponentes;
     double aliquotaIcms = 0, aliquotaIss = 0;   // percent; the amounts are FreteTotal times them
     QString cfop, classeCfop;
     QString situacaoDoCalculoDoFrete, situacaoDaImpressaoDoCtrc;

@@ -6,6 +6,7 @@ namespace cv::loads::orders::consulta {
 
 inline constexpr auto ProviderLogisticaPedido = "DataSetProvider_LogisticaPedido";
 inline constexpr auto TelaDigitarRomaneioPedido = "Form_DigitarRomaneioPedido";
+inline constexpr auto TelaGerarConhecimento = "Form_GerarConhecimento";
 // What a new order carries until the server numbers it.
 inline constexpr auto ControleDoPedidoNovo = "NOVO PEDIDO!";
 inline constexpr auto PedidoDigitado = "PEDIDO DIGITADO";

@@ -1,4 +1,5 @@
 #include "loads/orders/DigitarRomaneioPedido.h"
+#include "loads/orders/GerarConhecimento.h"
 
 #include "loads/orders/Consultas.h"
 #include "loads/orders/TelasDePedidos.h"
@@ -378,6 +379,7 @@ bool TForm_DigitarRomaneioPedido::saiuDoSetor()
 void registraTelasDePedidos()
 {
     ui::registerScreen(QStringLiteral("TForm_DigitarRomaneioPedido"), [] { return new TForm_DigitarRomaneioPedido; });
+    registraTelaGerarConhecimento();
 }
 
 } // namespace cv::loads::orders

@@ -18,6 +18,7 @@
 #include "appserver/db/Providers.h"
 #include "appserver/db/SementeDaDemo.h"
 #include "loads/orders/Consultas.h"
+#include "loads/orders/ServidorGerarConhecimento.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 
@@ -140,8 +141,9 @@ void semeiaPedidosDaDemo(db::Connection &c, const QDate &hoje)
     }
 }
 
-void registraPedidos(appserver::Server &, appserver::DbService *database)
+void registraPedidos(appserver::Server &server, appserver::DbService *database)
 {
+    entrada::registraGerarConhecimento(server);
     if (!database)
         return;
     database->providers(QLatin1String(remote::identity::OperacionalCadastro.progId)).add(provedorDosPedidos());
@@ -151,6 +153,7 @@ void registraPedidos(appserver::Server &, appserver::DbService *database)
         db::Transaction tx(*c);
         registers::server::SemeiaMenuOperacional(*c, {
             {"2702", "2150", "Digitação de Romaneio/Pedido", "215.004", "Form_DigitarRomaneioPedido"},
+            {"2703", "2150", "Lançamento de Conhecimentos", "215.005", "Form_GerarConhecimento"},
         });
         tx.commit();
     }
@@ -158,6 +161,7 @@ void registraPedidos(appserver::Server &, appserver::DbService *database)
         return;
     db::Transaction tx(*c);
     semeiaPedidosDaDemo(*c, QDate::currentDate());
+    entrada::semeiaNotasDeEntradaDaDemo(*c, QDate::currentDate());
     tx.commit();
 }
 
