@@ -287,7 +287,7 @@ QWidget *TForm_ConsultaNFEntrada::montaOcorrencias()
     v->addWidget(grade(w, "DBGrid_CtrcOcorrencia", ClientDataSet_CtrcOcorrencia,
                        {col("DataDaOcorrencia", "Data", 120), col("Descricao", "Descrição", 260),
                         col("SituacaoDaOcorrencia", "Situação Ocorrência", 120), col("Solucionada", "Solucionada", 80),
-                        col("Filial", "Responsável", 80)}),
+                        col("Filial", "Filial", 60)}),
                  2);
     v->addWidget(grade(w, "DBGrid_CtrcOcorrenciaHst", ClientDataSet_CtrcOcorrenciaHst, {col("Historico", "Histórico", 500)}), 1);
     return w;
