@@ -147,6 +147,91 @@ inline constexpr auto DivergentesPeloResponsavel = CV_SALDOS_DIVERGENTES
 
 inline constexpr auto PosicoesPorCurvaABC = "select CodigoDeLocalizacao, Descricao, OrdemABC From Localizacao Order By OrdemABC";
 
+// The entry-invoice detail: the order/invoice list by either key, the invoice, its parties,
+// its bill link, receiving list and load, and the bill's waiting-to-embark row.
+#define CV_LISTA_DA_NOTA_DE_ENTRADA                                                                                          \
+    "Select Ped.FilialLancamento, Ped.Controle ControlePedido, Ped.Pedido, Ped.Emissao, Ped.Situacao StatusPedido, "         \
+    "NFE.NotaFiscal, NFE.Emissao EmissaoNF, NFE.Situacao StatusNF, NFE.Controle ControleNF, Ped.Remetente CNPJRemetente, "  \
+    "Rem.RazaoSocial Remetente, Ped.Destinatario CNPJDestinatario, Des.RazaoSocial Destinatario From Pedido Ped "           \
+    "Left Join PedidoNotaFiscalDeEntrada PNF on (PNF.FilialLancamento = Ped.FilialLancamento and PNF.ControlePedido = Ped.Controle) " \
+    "Left Join NotaFiscalDeEntrada NFE on (NFE.FilialLancamento = PNF.FilialLancamento and NFE.Controle = PNF.ControleNotaFiscal) " \
+    "Left Join Cliente Rem on (Rem.Cnpj = Ped.Remetente) Left Join Cliente Des on (Des.Cnpj = Ped.Destinatario) "
+inline constexpr auto NotasDoPedido =
+    CV_LISTA_DA_NOTA_DE_ENTRADA "Where Ped.FilialLancamento = :FilialLancamento and Ped.Controle = :Controle Order by NFE.NotaFiscal";
+// An invoice entered without an order still lists, with its own parties.
+inline constexpr auto PedidoDaNota =
+    "Select NFE.FilialLancamento, Ped.Controle ControlePedido, Ped.Pedido, Ped.Emissao, Ped.Situacao StatusPedido, "
+    "NFE.NotaFiscal, NFE.Emissao EmissaoNF, NFE.Situacao StatusNF, NFE.Controle ControleNF, "
+    "Coalesce(Ped.Remetente, NFE.Remetente) CNPJRemetente, Rem.RazaoSocial Remetente, "
+    "Coalesce(Ped.Destinatario, NFE.Destinatario) CNPJDestinatario, Des.RazaoSocial Destinatario From NotaFiscalDeEntrada NFE "
+    "Left Join PedidoNotaFiscalDeEntrada PNF on (PNF.FilialLancamento = NFE.FilialLancamento and PNF.ControleNotaFiscal = NFE.Controle) "
+    "Left Join Pedido Ped on (Ped.FilialLancamento = PNF.FilialLancamento and Ped.Controle = PNF.ControlePedido) "
+    "Left Join Cliente Rem on (Rem.Cnpj = Coalesce(Ped.Remetente, NFE.Remetente)) "
+    "Left Join Cliente Des on (Des.Cnpj = Coalesce(Ped.Destinatario, NFE.Destinatario)) "
+    "Where NFE.FilialLancamento = :FilialLancamento and NFE.Controle = :Controle Order by Ped.Pedido";
+#undef CV_LISTA_DA_NOTA_DE_ENTRADA
+inline constexpr auto NotaDeEntradaDaFilial =
+    "Select * From NOTAFISCALDEENTRADA Where FilialLancamento = :FilialLancamento and Controle = :Controle";
+inline constexpr auto NomesDasPartes =
+    "Select Cli.RazaoSocial as CliNome, Rem.RazaoSocial as RemNome, Des.RazaoSocial as DesNome, Des.Fantasia as DesFantasia "
+    "From Cliente Cli, Cliente Rem, Cliente Des where Cli.Cnpj = :Cli and Rem.Cnpj = :Rem and Des.Cnpj = :Des";
+inline constexpr auto CtrcDaNotaDeEntrada =
+    "Select CnhFilialLancamento, CnhControle From NotaFiscalEntradaConhecimento "
+    "Where NfeFilialLancamento = :FilialLancamento and NfeControle = :Controle Order by CnhFilialLancamento, CnhControle";
+inline constexpr auto RomaneioDaNotaDeEntrada =
+    "Select ControleRomaneio From RomaneioEntradaItem "
+    "Where FilialLancamento = :FilialLancamento and ControleNotaFiscaldeEntrada = :ControleNotaFiscaldeEntrada";
+inline constexpr auto CargaDaNotaDeEntrada =
+    "Select FilialLancamento, NumeroDaCarga From CargaItem Where FilialLancamento = :FilialLancamento and Controle = :Controle";
+inline constexpr auto SituacaoDoCtrcAEmbarcar =
+    "Select Situacao From ConhecimentoAEmbarcar Where FilialLancamento = :FilialLancamento and Controle = :Controle";
+// What the release and the withdrawal write, the bill's key taken from the link, never the screen.
+inline constexpr auto NotaDeEntradaDaSessao =
+    "Select Controle From NOTAFISCALDEENTRADA Where FilialLancamento = :FilialLancamento and Controle = :Controle";
+inline constexpr auto TiraNotaDaCarga =
+    "Delete From CargaItem Where FilialLancamento = :FilialLancamento and NumeroDaCarga = :NumeroDaCarga and Filial = :Filial "
+    "and Controle = :Controle";
+inline constexpr auto SituacaoTransporteDaNota =
+    "Update NotaFiscalDeEntrada Set SituacaoTransporte = :Situacao Where FilialLancamento = :FilialLancamento and Controle = :Controle";
+inline constexpr auto SituacaoDoCtrcAEmbarcarGrava =
+    "Update ConhecimentoAEmbarcar Set Situacao = :Situacao Where FilialLancamento = :FilialLancamento and Controle = :Controle";
+inline constexpr auto LimpaEntregaDoCtrc =
+    "Update Conhecimento Set DataDeEntrega = Null Where FilialLancamento = :FilialLancamento and Controle = :Controle";
+// The invoice's items as the detail shows them: the product's codes and description, the
+// packaging's factor and measures, the order's number.
+inline constexpr auto ItensDaNotaNoDetalhe =
+    "Select I.FilialLancamento, I.Controle, I.Sequencia, I.ControlePedido, Ped.Pedido, Pro.CodigoDoFornecedor, Pro.CodigoDoProdutoCliente, "
+    "Pro.Descricao Item_Descicao, I.Quantidade, I.Unidade, I.QuantidadeUnidade, PE.Fator, I.QuantidadeCaixa, I.ValorUnitario, "
+    "I.TotalDoItem, PE.Cubagem Metragem, PE.PesoCubadoRodoviario, PE.PesoBruto, PE.Altura, PE.Largura, PE.Comprimento, I.Ean13, I.Dun14 "
+    "From NotaFiscalDeEntradaItem I Left Join PRODUTO Pro on (Pro.CodigoDoProduto = I.CodigoDoProduto) "
+    "Left Join ProdutoEmbalagem PE on (PE.CodigoDoProduto = I.CodigoDoProduto and PE.Unidade = I.Unidade) "
+    "Left Join Pedido Ped on (Ped.FilialLancamento = I.FilialLancamento and Ped.Controle = I.ControlePedido) "
+    "Where I.FilialLancamento = :FilialLancamento and I.Controle = :Controle Order by I.Sequencia";
+// The bill's nested lists the detail shows beside the bill's own invoices, observations,
+// occurrences and history: its invoices with series, volumes and weight, its trips with the
+// manifest, and its delivery lists with their occurrences of this bill.
+inline constexpr auto NotasDoCtrcNaEntrada =
+    "Select FilialLancamento, Controle, NotaFiscal, SerieDaNota, Volumes, Peso, ValorDaNota From ConhecimentoNotaFiscal "
+    "Where FilialLancamento = :FilialLancamento and Controle = :Controle Order by NotaFiscal, SerieDaNota";
+inline constexpr auto ViagensDoCtrc =
+    "Select VMC.Filial Origem, VM.FilialDestino Destino, VMC.NumeroDaViagem Viagem, VMC.Serie, VMC.Manifesto, V.Placa Veiculo, "
+    "VM.Emissao, V.Motorista, V.Situacao SituacaoDaViagem, V.DataSaida, V.HoraSaida, VM.DataPrevisaoChegada, VM.DataHoraChegada, "
+    "V.Proprietario, V.Conferente, V.Arrumador From ViagemManifestoConhecimento VMC "
+    "Join ViagemManifesto VM on (VM.Filial = VMC.Filial and VM.NumeroDaViagem = VMC.NumeroDaViagem and VM.Serie = VMC.Serie "
+    "and VM.Manifesto = VMC.Manifesto) Join Viagem V on (V.Filial = VMC.Filial and V.NumeroDaViagem = VMC.NumeroDaViagem) "
+    "Where VMC.FilialLancamento = :FilialLancamento and VMC.Controle = :Controle Order by VM.Emissao, VMC.NumeroDaViagem";
+inline constexpr auto RelacoesDoCtrc =
+    "Select RE.Filial, RE.Serie, RE.RelacaoDeEntrega, RE.Emissao, RE.Placa Veiculo, RE.Motorista, RE.Situacao, "
+    "RE.UsuarioDaBaixa, REC.FilialLancamento, REC.Controle From RelacaoDeEntregaConhecimento REC "
+    "Join RelacaoDeEntrega RE on (RE.Filial = REC.Filial and RE.Serie = REC.Serie and RE.RelacaoDeEntrega = REC.RelacaoDeEntrega) "
+    "Where REC.FilialLancamento = :FilialLancamento and REC.Controle = :Controle Order by RE.Emissao, RE.RelacaoDeEntrega";
+inline constexpr auto OcorrenciasDaRelacaoDoCtrc =
+    "Select CO.DataDaOcorrencia, CO.SerieDaOcorrencia, CO.CodigoDaOcorrencia, CO.SituacaoDaOcorrencia, O.Descricao, CO.Filial, "
+    "CO.Lancamento From ConhecimentoOcorrencia CO Left Join Ocorrencia O on (O.SerieDaOcorrencia = CO.SerieDaOcorrencia and "
+    "O.CodigoDaOcorrencia = CO.CodigoDaOcorrencia) Where CO.FilialLancamento = :FilialLancamento and CO.Controle = :Controle "
+    "and CO.FilialRE = :Filial and CO.SerieRE = :Serie and CO.RelacaoDeEntregaRE = :RelacaoDeEntrega "
+    "Order by CO.DataDaOcorrencia, CO.Filial, CO.Lancamento";
+
 // Every statement above by its name, for the test that runs each one on both engines.
 inline constexpr std::pair<const char *, const char *> todas[] = {
     {"ProdutoVazio", ProdutoVazio}, {"ProdutoPorNossoCodigo", ProdutoPorNossoCodigo},
@@ -177,6 +262,23 @@ inline constexpr std::pair<const char *, const char *> todas[] = {
     {"DivergentesPeloFator", DivergentesPeloFator}, {"DivergentesPeloResponsavel", DivergentesPeloResponsavel},
     {"PosicoesPorCurvaABC", PosicoesPorCurvaABC},
     {"GravaSenhaDoUsuarioWeb", GravaSenhaDoUsuarioWeb}, {"SenhaDoUsuarioWeb", SenhaDoUsuarioWeb},
+    {"NotasDoPedido", NotasDoPedido}, {"ItensDaNotaNoDetalhe", ItensDaNotaNoDetalhe},
+    {"PedidoDaNota", PedidoDaNota},
+    {"NotaDeEntradaDaFilial", NotaDeEntradaDaFilial},
+    {"NomesDasPartes", NomesDasPartes},
+    {"CtrcDaNotaDeEntrada", CtrcDaNotaDeEntrada},
+    {"RomaneioDaNotaDeEntrada", RomaneioDaNotaDeEntrada},
+    {"CargaDaNotaDeEntrada", CargaDaNotaDeEntrada},
+    {"SituacaoDoCtrcAEmbarcar", SituacaoDoCtrcAEmbarcar},
+    {"NotaDeEntradaDaSessao", NotaDeEntradaDaSessao},
+    {"TiraNotaDaCarga", TiraNotaDaCarga},
+    {"SituacaoTransporteDaNota", SituacaoTransporteDaNota},
+    {"SituacaoDoCtrcAEmbarcarGrava", SituacaoDoCtrcAEmbarcarGrava},
+    {"LimpaEntregaDoCtrc", LimpaEntregaDoCtrc},
+    {"NotasDoCtrcNaEntrada", NotasDoCtrcNaEntrada},
+    {"ViagensDoCtrc", ViagensDoCtrc},
+    {"RelacoesDoCtrc", RelacoesDoCtrc},
+    {"OcorrenciasDaRelacaoDoCtrc", OcorrenciasDaRelacaoDoCtrc},
 };
 
 } // namespace cv::warehouse::sql

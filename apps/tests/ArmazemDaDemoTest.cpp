@@ -17,6 +17,7 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "warehouse/entry/AgendamentoNotaFiscal.h"
+#include "warehouse/entry/ConsultaNFEntrada.h"
 #include "warehouse/entry/ImportarNotaFiscalEntrada.h"
 #include "warehouse/entry/NotaFiscalDeEntrada.h"
 
@@ -25,7 +26,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -132,6 +135,43 @@ TEST(ArmazemDaDemo, importadaAgendadaLiberadaConferidaEntradaNoEstoqueEEspelhoPo
     EXPECT_TRUE(s.first().data.contains("NF009503.PDF"));
     EXPECT_TRUE(s.first().data.contains("JVBER"));
     print::setPagePreviewHook(anterior);
+}
+
+// The detail from its menu row has no key: it says so and closes. Opened for the demo's waiting
+// invoice it follows it to the delivery demo's bill with its occurrences and releases it.
+TEST(ArmazemDaDemo, detalheDaNotaPeloMenuEPelaNotaDaDemoComOConhecimento)
+{
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvarmdet_"};
+    CV_REQUIRE_ENGINE();
+    test::ServerFixture f(banco.opcoes);
+    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(QDate::currentDate(), QTime(9, 30)));
+    ui::RecordingMessageSink sink;
+    QMdiArea area;
+    area.resize(1400, 1000);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    QPointer<QWidget> peloMenu = test::abrePeloMenu(despacho, f, "Form_ConsultaNFEntrada");
+    ASSERT_TRUE(qobject_cast<warehouse::TForm_ConsultaNFEntrada *>(peloMenu.data()));
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Não foi possível localizar o detalhamento da nota fiscal para consulta.")});
+    EXPECT_TRUE(peloMenu.isNull());
+
+    QPointer<warehouse::TForm_ConsultaNFEntrada> t =
+        warehouse::AbreConsultaNFEntrada(QLatin1String(warehouse::OrigemNotaFiscal), QStringLiteral("01"), QStringLiteral("000000009502"));
+    ASSERT_FALSE(t.isNull());
+    t->PageControl->setCurrentIndex(1);
+    ASSERT_EQ(t->ClientDataSet_Ctrc->recordCount(), 1);
+    EXPECT_EQ(t->ClientDataSet_Ctrc->fieldByName(QStringLiteral("Controle"))->asString().trimmed(), QStringLiteral("000000009006"));
+    EXPECT_GE(t->ClientDataSet_CtrcOcorrencia->recordCount(), 2);
+    t->PageControl_Nota->setCurrentIndex(3);
+    t->disponibilizaParaEntrega();
+    EXPECT_EQ(t->Label_NFTransporte->text(), QStringLiteral("LIBERADO"));
+    delete t.data();
 }
 
 } // namespace armazem_da_demo

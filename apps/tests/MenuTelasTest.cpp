@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -58,7 +60,11 @@ TEST(MenuTelas, everyDemoMenuRowOpensItsScreenOrSaysItIsNotConfigured)
         if (construida) {
             EXPECT_NE(tela, nullptr) << onde;
             const QStringList textos = sink.texts();
-            EXPECT_TRUE(textos.isEmpty()) << onde << ": " << textos.join(u'|').toStdString();
+            // a screen opened from other screens with a key has none from the menu: its one
+            // message says so, as its users know it
+            static const QHash<QString, QStringList> semChave{
+                {QStringLiteral("Form_ConsultaNFEntrada"), {QStringLiteral("Não foi possível localizar o detalhamento da nota fiscal para consulta.")}}};
+            EXPECT_EQ(textos, semChave.value(nome)) << onde << ": " << textos.join(u'|').toStdString();
             ++abertas;
             if (tela && !shots.isEmpty())
                 (tela->window() == tela ? tela : area.viewport())->grab().save(shots + u'/' + linha.Id + u'_' + nome + ".png");

@@ -6,6 +6,7 @@
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
 #include "warehouse/entry/AgendamentoNotaFiscal.h"
+#include "warehouse/entry/ConsultaNFEntrada.h"
 #include "warehouse/entry/NotaFiscalDeEntrada.h"
 #include "warehouse/products/CadastroDeProdutos.h"
 #include "warehouse/products/ConsultasDoProduto.h"
@@ -127,6 +128,7 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_CadastroABCLocalizacao"), [] { return new TForm_CadastroABCLocalizacao; });
     ui::registerScreen(QStringLiteral("TForm_NotaFiscaldeEntrada"), [] { return new TForm_NotaFiscaldeEntrada; });
     ui::registerScreen(QStringLiteral("TForm_Agendamento_Nota_Fiscal"), [] { return new TForm_Agendamento_Nota_Fiscal; });
+    ui::registerScreen(QStringLiteral("TForm_ConsultaNFEntrada"), [] { return new TForm_ConsultaNFEntrada; });
 }
 
 } // namespace cv::warehouse

@@ -106,6 +106,20 @@ void registraNotasEletronicas(appserver::Server &server);
 void gravaAmostraDaImportacao();
 
 void registraNotasDeEntrada(appserver::Server &server, appserver::DbService *database);
+
+// The entry-invoice detail screen and the bill of lading it reads through ConsultaCtrcNovo.
+inline constexpr auto FormConsultaNFEntrada = "Form_ConsultaNFEntrada";
+inline constexpr auto ProviderCtrc = "DataSetProvider_Ctrc";
+// The invoice (of `filial`, the session's) leaves its load and goes back to "LIBERADO"; the bill
+// linked to it waits for delivery again, without a delivery date, and takes a history line. An
+// invoice without a bill changes only its own columns. In the caller's transaction, so a failing
+// step leaves nothing done; an invoice of another branch is refused.
+void DisponibilizaParaEntrega(db::Connection &c, const QString &filial, const QString &controle, const QString &usuario,
+                              const QDateTime &agora);
+// The invoice and its bill's waiting-to-embark row "BAIXADO", with the bill's history line.
+void IndisponibilizaEntrega(db::Connection &c, const QString &filial, const QString &controle, const QString &usuario,
+                            const QDateTime &agora);
+void registraDetalheDaNotaDeEntrada(appserver::Server &server, appserver::DbService *database);
 // The demo's open order, its invoice waiting for a receiving list; in the caller's transaction.
 void semeiaNotasDeEntradaDaDemo(db::Connection &c);
 void registraAgendamentoDeNotas(appserver::Server &server);

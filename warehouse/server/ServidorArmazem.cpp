@@ -449,6 +449,7 @@ void semeiaDemo(db::Connection &c)
         {"2210", "2200", "Curva ABC das Posições", "001.022.010", "Form_CadastroABCLocalizacao"},
         {"2740", "2200", "Entrada de Notas Fiscais", "001.022.040", "Form_NotaFiscaldeEntrada"},
         {"2741", "2200", "Agendamento de Notas Fiscais", "001.022.041", "Form_Agendamento_Nota_Fiscal"},
+        {"2742", "2200", "Consulta de Notas Fiscais de Entrada", "001.022.042", "Form_ConsultaNFEntrada"},
     });
     QString perfil = c.scalar(QStringLiteral("Select CodigoDoPerfil From Perfis where Filial = '01' and NomeDoModulo = 'Logistica' and "
                                              "DescricaoDoPerfil = 'ARMAZEM'")).toString().trimmed();
@@ -461,7 +462,7 @@ void semeiaDemo(db::Connection &c)
                 QStringLiteral("CadastraUsuario")},
                {QStringLiteral("01"), perfil, QStringLiteral("Logistica"), QStringLiteral("ARMAZEM"), nao});
     }
-    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206", "2207", "2208", "2209", "2210", "2740", "2741"})
+    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206", "2207", "2208", "2209", "2210", "2740", "2741", "2742"})
         c.exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                               "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
                               "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
@@ -482,6 +483,7 @@ void registraServidorArmazem(appserver::Server &server, appserver::DbService *da
             gravaAmostraDaImportacao();
     }
     registraNotasDeEntrada(server, database);
+    registraDetalheDaNotaDeEntrada(server, database);
     auto &m = server.methods();
     using appserver::MethodRight;
     // The branch is always the session's: the Filial argument the screens send is not trusted.
@@ -643,7 +645,8 @@ QStringList TelasDoArmazem()
     return {QStringLiteral("Form_CadastroDeProdutos"), QStringLiteral("Form_TipoDeGrupo"), QStringLiteral("Form_TipoDeMaterial"),
             QStringLiteral("Form_TipoDeLocalizacao"), QStringLiteral("Form_Localizacao"), QStringLiteral("Form_Usuario"), QStringLiteral("Form_ProdutoGrupo"),
             QStringLiteral("Form_ProdutoResponsavel"), QStringLiteral("Form_ProdutosDivergentes"), QStringLiteral("Form_CadastroABCLocalizacao"),
-            QString::fromLatin1(FormNotaFiscalDeEntrada), QString::fromLatin1(FormAgendamentoNotaFiscal)};
+            QString::fromLatin1(FormNotaFiscalDeEntrada), QString::fromLatin1(FormAgendamentoNotaFiscal),
+            QString::fromLatin1(FormConsultaNFEntrada)};
 }
 
 } // namespace cv::warehouse::server
