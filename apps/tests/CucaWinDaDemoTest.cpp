@@ -49,6 +49,21 @@ QStringList linhasDoArquivo(const QString &caminho)
     return l;
 }
 
+// The demo's last bill day, the day the files are written for.
+QDate diaDosArquivos(test::ServerFixture &f)
+{
+    return f.connection()->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'")).toDateTime().date();
+}
+
+// The branch register from its menu row, its rows read (they are read once the window is on screen).
+ui::RegisterScreen *abreFiliais(shell::Despacho &despacho, test::ServerFixture &f)
+{
+    auto *filiais = qobject_cast<ui::RegisterScreen *>(test::abrePeloMenu(despacho, f, "Form_FilialCadastro"));
+    for (int i = 0; filiais && i < 20 && !filiais->dataSet()->active(); ++i)
+        QCoreApplication::processEvents();
+    return filiais && filiais->dataSet()->active() ? filiais : nullptr;
+}
+
 }  // namespace
 
 TEST(CucaWinDaDemo, aClerkWritesTheFmlFilesAndChecksThemOutOfTheBox)
@@ -65,20 +80,14 @@ TEST(CucaWinDaDemo, aClerkWritesTheFmlFilesAndChecksThemOutOfTheBox)
         return true;
     });
     auto previa = print::setTextPreviewHook([&](const print::TextDocument &d) { EXPECT_TRUE(print::sendTextToPrinter(d)); });
-    const QDate hoje = f.connection()->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'"))
-                           .toDateTime()
-                           .date();
+    const QDate hoje = diaDosArquivos(f);
     QMdiArea area;
     area.resize(1280, 900);
     area.show();
     shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
 
-    auto *filiais = qobject_cast<ui::RegisterScreen *>(test::abrePeloMenu(despacho, f, "Form_FilialCadastro"));
+    auto *filiais = abreFiliais(despacho, f);
     ASSERT_NE(filiais, nullptr);
-    // the rows are read once the window is on screen
-    for (int i = 0; i < 20 && !filiais->dataSet()->active(); ++i)
-        QCoreApplication::processEvents();
-    ASSERT_TRUE(filiais->dataSet()->active());
     int integracoes = -1;
     for (int i = 0; i < filiais->pageControl()->count(); ++i)
         if (filiais->pageControl()->tabText(i) == QString::fromUtf8("Integrações"))
@@ -140,18 +149,14 @@ TEST(CucaWinDaDemo, theSpedAndG5FilesOfTheDemoMonth)
     shell::TConfig &c = test::abreSessaoDoDemo(f);
     ui::ScopedModalRunner modal([](QDialog &) { return 0; });
     ui::RecordingMessageSink sink;
-    const QDate hoje = f.connection()->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'"))
-                           .toDateTime()
-                           .date();
+    const QDate hoje = diaDosArquivos(f);
     QMdiArea area;
     area.resize(1280, 900);
     area.show();
     shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
 
-    auto *filiais = qobject_cast<ui::RegisterScreen *>(test::abrePeloMenu(despacho, f, "Form_FilialCadastro"));
+    auto *filiais = abreFiliais(despacho, f);
     ASSERT_NE(filiais, nullptr);
-    for (int i = 0; i < 20 && !filiais->dataSet()->active(); ++i)
-        QCoreApplication::processEvents();
     auto *contabilista = filiais->findChild<QLineEdit *>(QStringLiteral("DBEdit_NomeDoContabilista"));
     ASSERT_NE(contabilista, nullptr);
     EXPECT_EQ(contabilista->text(), QStringLiteral("ROSANGELA MACHADO CONTABIL"));

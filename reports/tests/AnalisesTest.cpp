@@ -130,7 +130,7 @@ protected:
                                 "('01', '000000000001', '001', 0, 1000), ('01', '000000000001', '002', 200, 0)"));
         db->exec(QStringLiteral("Insert into CONHECIMENTOFRETE (FilialLancamento, Controle, ValorDoFrete) values "
                                 "('01', '000000000001', 10), ('01', '000000000002', 20)"));
-        db->exec(QStringLiteral("Insert into DESCONTO (FilialLancamento, Controle, ValorDoDesconto) values ('01', '000000000002', 15)"));
+        db->exec(QStringLiteral("Insert into DESCONTO (Filial, Lancamento, FilialLancamento, Controle, ValorDoDesconto) values ('01', '000000090001', '01', '000000000002', 15)"));
     }
     void TearDown() override
     {
