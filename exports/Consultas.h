@@ -360,6 +360,36 @@ inline constexpr auto ConhecimentosDeTodas = CV_CONHECIMENTOS_DA_INSTALACAO("");
 #undef CV_PARTES_DA_INSTALACAO
 #undef CV_CONHECIMENTOS_DA_INSTALACAO
 
+// The installation's bills file: the branch's bills of the period by number with the recipient,
+// the sender, the freight's destination city and the first observation line; their invoices and
+// their cubage sums in one read each; the parties with their commercial telephone.
+#define CV_PORVENDIL_DO_PERIODO " Cnh.DataDeEmissao>=:DataInicial and Cnh.DataDeEmissao<=:DataFinal and Cnh.FilialOrigem=:Filial"
+inline constexpr auto ConhecimentosPorvendil =
+    "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.Conhecimento, Cnh.SerieDoConhecimento, Cnh.DataDeEmissao, Cnh.Especie, Cnh.Natureza,"
+    " Cnh.Volumes, Cnh.PesoCubado, Cnh.CnpjRemetente, Cnh.CnpjDestinatario, Cnh.CnpjConsignatario, Cnh.CnpjResponsavelPeloFrete, Cnh.CifFob,"
+    " Cnh.FretePeso, Cnh.FreteValor, Cnh.FreteCat, Cnh.FreteDespacho, Cnh.FreteGris, Cnh.FreteOutros, Cnh.FreteBaseDeCalculo, Cnh.FreteIcms,"
+    " Cnh.FreteAliquotaIcms, Cnh.FretePedagio, Cnh.FreteColeta, Cnh.FreteTotal, Cnh.ClasseCfop, Cnh.Cfop, Cnh.SituacaoDaImpressaoDoCtrc,"
+    " Des.Uf DesUF, Des.Cidade DesCidade, Des.TipoDeEndereco DesTipoDeEndereco, Des.Endereco DesEndereco, Des.Numero DesNumero,"
+    " Des.Cep DesCep, Rem.Uf RemUF, Rem.Cidade RemCidade, Cid.Cidade, Cid.Uf, CnhObs.Observacao from CONHECIMENTO Cnh"
+    " left join CLIENTE Rem on (Rem.Cnpj=Cnh.CnpjRemetente) left join CLIENTE Des on (Des.Cnpj=Cnh.CnpjDestinatario)"
+    " left join CIDADE Cid on (Cid.CodigoDaCidade=Cnh.CalculadoAte) left join CONHECIMENTOOBSERVACAO CnhObs on"
+    " (CnhObs.FilialLancamento=Cnh.FilialOrigem and CnhObs.Controle=Cnh.Controle and CnhObs.Linha='001') where"
+    CV_PORVENDIL_DO_PERIODO " Order by Cnh.Conhecimento, Cnh.FilialLancamento, Cnh.Controle";
+inline constexpr auto NotasPorvendil =
+    "Select N.FilialLancamento, N.Controle, N.NotaFiscal, N.ValorDaNota, N.Peso from ConhecimentoNotaFiscal N join CONHECIMENTO Cnh on"
+    " (Cnh.FilialLancamento=N.FilialLancamento and Cnh.Controle=N.Controle) where" CV_PORVENDIL_DO_PERIODO
+    " Order by N.FilialLancamento, N.Controle, N.NotaFiscal, N.SerieDaNota";
+inline constexpr auto CubagensPorvendil =
+    "Select K.FilialLancamento, K.Controle, Sum(K.Altura) TotalAltura, Sum(K.Largura) TotalLargura, Sum(K.Comprimento) TotalComprimento"
+    " from ConhecimentoCubagem K join CONHECIMENTO Cnh on (Cnh.FilialLancamento=K.FilialLancamento and Cnh.Controle=K.Controle) where"
+    CV_PORVENDIL_DO_PERIODO " Group by K.FilialLancamento, K.Controle";
+inline constexpr auto PartesPorvendil =
+    "Select Cli.Cnpj, Cli.RazaoSocial, Cli.TipoDeEndereco, Cli.Endereco, Cli.Numero, Cli.Bairro, Cli.Cidade, Cli.Uf, Cli.Cep, Cli.Inscricao,"
+    " (Select Min(CC.Contato) from CLIENTECONTATO CC where CC.Cnpj=Cli.Cnpj and CC.TipoDeContato=:TipoDeContato) Contato from CLIENTE Cli"
+    " where exists (Select 1 from CONHECIMENTO Cnh where" CV_PORVENDIL_DO_PERIODO " and (Cli.Cnpj=Cnh.CnpjRemetente or"
+    " Cli.Cnpj=Cnh.CnpjDestinatario or Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete or Cli.Cnpj=Cnh.CnpjConsignatario)) Order by Cli.Cnpj";
+#undef CV_PORVENDIL_DO_PERIODO
+
 #undef CV_FORTES_COLUNAS_DO_CLIENTE
 #undef CV_FORTES82_DOS_CONHECIMENTOS
 #undef CV_FORTES_CONDICOES

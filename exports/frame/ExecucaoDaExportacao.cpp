@@ -68,6 +68,11 @@ ExecucaoDaExportacao::Resultado ExecucaoDaExportacao::executa(const Passos &pass
         progresso(linhas);
         if (passos.escreve)
             passos.escreve(*this);
+        if (passos.cancelado && passos.cancelado()) {
+            m_arquivos.clear();
+            mudaPara(Estado::Ocioso);
+            return Resultado::Cancelado;
+        }
         for (size_t i = 0; i < m_arquivos.size(); ++i)
             if (!m_arquivos[i]->commit())
                 throw ErroDaExportacao(QString::fromUtf8("O arquivo %1 não foi gravado: %2").arg(m_caminhos[int(i)], m_arquivos[i]->error()));

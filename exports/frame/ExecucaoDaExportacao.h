@@ -27,7 +27,7 @@ struct ErroDaExportacao : std::runtime_error {
 class ExecucaoDaExportacao {
 public:
     enum class Estado { Ocioso, Executando, Concluido };
-    enum class Resultado { Gerado, SemMovimento, Falhou };
+    enum class Resultado { Gerado, SemMovimento, Falhou, Cancelado };
 
     struct Passos {
         QString espera;                   // the wait window's words while the selection opens
@@ -35,6 +35,8 @@ public:
         QString semMovimento;             // said when it is empty; nothing is written then
         std::function<void(ExecucaoDaExportacao &)> escreve;   // the files' lines; throws to stop
         std::function<QString()> mensagemFinal;                 // said after the files were written
+        // asked after the writing: true drops every file of the run, nothing said
+        std::function<bool()> cancelado;
     };
 
     // The screen follows the run through these (all optional).

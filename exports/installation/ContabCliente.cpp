@@ -3,12 +3,19 @@
 #include "exports/Consultas.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
 #include "shell/Formatacao.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QFile>
+#include <QHash>
+#include <QPushButton>
+
+#include <tuple>
 
 namespace cv::exports::installation {
 
@@ -212,6 +219,225 @@ void TForm_ContabilCliente::gera()
     passos.mensagemFinal = [] { return QStringLiteral("Arquivo de Cliente gerado com Sucesso!"); };
     if (execucao().executa(passos) == ExecucaoDaExportacao::Resultado::Gerado)
         liberaEntradas();
+}
+
+}  // namespace cv::exports::installation
+
+namespace cv::exports::installation {
+
+namespace {
+
+QString aspas(const QStringList &campos) { return u'"' + campos.join(QStringLiteral("\",\"")) + u'"'; }
+QString quantiaPorvendil(double v) { return text::formatFloat(u"00000000000.00", v, text::kPoint).left(14); }
+QString inteiro(const char16_t *mascara, double v) { return text::formatFloat(mascara, v, text::kPoint); }
+QString enderecoPorvendil(const QString &tipo, const QString &endereco, const QString &numero)
+{
+    return pad((tipo.left(3) + u' ' + endereco.trimmed().left(35) + u' ' + numero.left(5)).trimmed(), 45);
+}
+
+frame::DeclaracaoDaExportacao declaracaoPorvendil(const QDate &hoje)
+{
+    frame::DeclaracaoDaExportacao d;
+    d.nome = QStringLiteral("Form_Contabilidade");
+    d.legenda = QStringLiteral("Integração Contabilidade Porvendil");
+    d.tipo = frame::TipoDeTela::Painel;
+    d.textoDoGerar = QStringLiteral("Gerar Arquivos");
+    d.rotuloDaQuantidade = QStringLiteral("Quantidade de CTRC");
+    d.comFator = false;
+    d.filiais.forma = frame::FormaDaFilial::TracoComEspacos;
+    for (const auto &[edit, botao, prefixo] : {std::tuple{"Edit1", "SpeedButton1", "CNH"}, std::tuple{"Edit2", "SpeedButton2", "CLI"}}) {
+        frame::ArquivoDaTela a = arquivo(edit, botao, QStringLiteral("C:\\") + QLatin1String(prefixo) + QStringLiteral(".TXT"));
+        a.padraoDaData = QStringLiteral("ddMM");
+        a.prefixo = QLatin1String(prefixo);
+        a.extensao = QStringLiteral(".TXT");
+        d.arquivos << a;
+    }
+    d.hoje = hoje;
+    return d;
+}
+
+}  // namespace
+
+QString linhaCnh(const ConhecimentoPorvendil &b)
+{
+    const auto texto = [](const QString &v, int n) { return pad(v.left(n), n); };
+    const QString zero = quantiaPorvendil(0);
+    double totalDaNota = 0, totalDoPeso = 0;
+    QString outras;
+    for (qsizetype i = 0; i < b.notas.size(); ++i) {
+        totalDaNota += b.notas[i].valor;
+        totalDoPeso += b.notas[i].peso;
+        if (i > 0 && outras.size() <= 25)
+            outras = outras.trimmed() + u' ' + b.notas[i].notaFiscal.trimmed();
+    }
+    const bool cif = b.cifFob.trimmed() == QLatin1String("CIF");
+    const QString destino = enderecoPorvendil(b.desTipoDeEndereco, b.desEndereco, b.desNumero);
+    QStringList f{shell::IncrementaComZeros(b.conhecimento.trimmed().mid(2, 6), 0, 6), texto(b.serie, 3), QStringLiteral("  "), QStringLiteral("  "),
+                  b.emissao.toString(QStringLiteral("yyyyMMdd")), QString(8, u' '), texto(b.especie, 20), texto(b.natureza, 20),
+                  shell::IncrementaComZeros(QString::number(b.volumes), 0, 5), inteiro(u"00000000", b.pesoCubado),
+                  texto(b.notas.isEmpty() ? QString() : b.notas.first().notaFiscal.trimmed(), 10), texto(outras, 25),
+                  b.notas.isEmpty() ? QString(12, u'0') : inteiro(u"000000000000", totalDoPeso), b.notas.isEmpty() ? zero : quantiaPorvendil(totalDaNota),
+                  texto(b.cnpjRemetente, 18), texto(b.cnpjDestinatario, 18), QString(18, u' '), texto(b.cnpjConsignatario, 18), texto(b.cnpjPagador, 18),
+                  cif ? QStringLiteral("1") : QStringLiteral("2"), QStringLiteral("D"), texto(b.cidade, 20), texto(b.uf, 2),
+                  quantiaPorvendil(b.fretePeso), quantiaPorvendil(b.freteValor), quantiaPorvendil(b.freteCat), quantiaPorvendil(b.freteDespacho),
+                  quantiaPorvendil(b.freteGris), zero, zero, quantiaPorvendil(b.freteOutros), cif ? zero : quantiaPorvendil(b.base),
+                  quantiaPorvendil(b.icms), inteiro(u"000000", b.aliquota), quantiaPorvendil(b.pedagio), zero, quantiaPorvendil(b.coleta), zero,
+                  quantiaPorvendil(b.freteTotal), texto(b.observacao.mid(0, 30), 30), texto(b.observacao.mid(30, 30), 30)};
+    for (double v : {b.cubagem ? b.cubagem->altura : 0.0, b.cubagem ? b.cubagem->largura : 0.0, b.cubagem ? b.cubagem->comprimento : 0.0})
+        f << inteiro(u"00000", v);
+    for (int vez = 0; vez < 2; ++vez) {
+        f << destino << texto(b.desCidade, 20) << texto(b.desUf, 2) << texto(b.desCep, 9);
+        if (vez == 0)
+            f << pad(b.classeCfop + b.cfop, 4);
+    }
+    f << (b.situacao.trimmed() == QLatin1String("CANCELADO") ? QStringLiteral("C") : QStringLiteral(" ")) << QStringLiteral(" ")
+      << pad(b.remCidade.left(17) + u' ' + b.remUf, 20);
+    return aspas(f);
+}
+
+QString linhaCli(const ParteDoArquivo &p)
+{
+    const auto texto = [](const QString &v, int n) { return pad(v.left(n), n); };
+    return aspas({texto(p.cnpj, 18), texto(p.razaoSocial, 45), enderecoPorvendil(p.tipoDeEndereco, p.endereco, p.numero), texto(p.bairro, 20),
+                  texto(p.cidade, 20), texto(p.uf, 2), texto(p.cep, 9), pad(p.contato, 20), pad(p.contato, 20), pad(p.inscricao, 18), QString(12, u' '),
+                  QStringLiteral(" ")});
+}
+
+TForm_Contabilidade::TForm_Contabilidade(remote::ConnectionBroker *operacional, QWidget *parent, const QDate &hoje)
+    : TelaDeExportacao(declaracaoPorvendil(hoje), shell::brokerDaTela(operacional, QStringLiteral("Operacional")), parent)
+{
+    const auto ds = [this](const char *nome) { return registers::novoDataSet(this, nome, this->operacional(), QStringLiteral("DataSetProvider_Geral")); };
+    ClientDataSet_Arquivo = ds("ClientDataSet_Arquivo");
+    ClientDataSet_ConhecimentoNota = ds("ClientDataSet_ConhecimentoNota");
+    ClientDataSet_ConhecimentoCubagem = ds("ClientDataSet_ConhecimentoCubagem");
+    ClientDataSet_Cliente = ds("ClientDataSet_Cliente");
+    Button_Cancelar = registers::novoBotao(this, "Button_Cancelar", QStringLiteral("Cancelar"));
+    Button_Cancelar->setVisible(false);
+    for (QBoxLayout *l : findChildren<QBoxLayout *>())
+        if (l->indexOf(Gerar) >= 0)
+            l->insertWidget(l->indexOf(Gerar) + 1, Button_Cancelar);
+    connect(Button_Cancelar, &QPushButton::clicked, this, [this] { Button_CancelarClick(); });
+}
+
+void TForm_Contabilidade::Button_CancelarClick()
+{
+    if (ui::askYesNo(QStringLiteral("Deseja realmente cancelar o processamento?")))
+        m_cancelado = true;
+}
+
+void TForm_Contabilidade::gera()
+{
+    data::Params p = parametros(QStringLiteral("Filial"), QStringLiteral("DataInicial"), QStringLiteral("DataFinal"));
+    m_cancelado = false;
+    const auto chave = [](const data::ClientDataSet &d) { return campo(d, "FilialLancamento").trimmed() + u'|' + campo(d, "Controle").trimmed(); };
+    const auto valor = [](const data::ClientDataSet &d, const char *n) { return d.fieldByName(QLatin1String(n))->asFloat(); };
+    const auto rodando = [this](bool sim) {
+        Gerar->setVisible(!sim);
+        Button_Cancelar->setVisible(sim);
+        if (!sim)
+            ProgressBar_Importacao->setValue(0);
+    };
+    const auto cancela = [this](const char *edit) {
+        // the file of this run's name goes with the cancel, as none of it was meant to stay
+        QFile::remove(caminho(edit));
+    };
+    ExecucaoDaExportacao::Passos contas;
+    contas.espera = QStringLiteral("Aguarde! Pesquisando Conhecimentos e Clientes...");
+    contas.semMovimento = QString::fromUtf8("Não há Movimento para o Período Informado! Verifique se a Filial está correta.");
+    contas.seleciona = [&] {
+        frame::abreSelecao(ClientDataSet_Arquivo, consulta::ConhecimentosPorvendil, p);
+        return ClientDataSet_Arquivo->recordCount();
+    };
+    contas.escreve = [&](ExecucaoDaExportacao &run) {
+        rodando(true);
+        QHash<QString, QList<NotaPorvendil>> notas;
+        frame::abreSelecao(ClientDataSet_ConhecimentoNota, consulta::NotasPorvendil, p);
+        for (data::ClientDataSet *n = ClientDataSet_ConhecimentoNota; !n->eof(); n->next())
+            notas[chave(*n)] << NotaPorvendil{campo(*n, "NotaFiscal"), valor(*n, "ValorDaNota"), valor(*n, "Peso")};
+        ClientDataSet_ConhecimentoNota->close();
+        QHash<QString, CubagemPorvendil> cubagens;
+        frame::abreSelecao(ClientDataSet_ConhecimentoCubagem, consulta::CubagensPorvendil, p);
+        for (data::ClientDataSet *k = ClientDataSet_ConhecimentoCubagem; !k->eof(); k->next())
+            cubagens.insert(chave(*k), {valor(*k, "TotalAltura"), valor(*k, "TotalLargura"), valor(*k, "TotalComprimento")});
+        ClientDataSet_ConhecimentoCubagem->close();
+        const int f = run.arquivo(caminho("Edit1"), true);
+        data::ClientDataSet &c = *ClientDataSet_Arquivo;
+        for (c.first(); !c.eof() && !m_cancelado; c.next()) {
+            ConhecimentoPorvendil b;
+            b.conhecimento = campo(c, "Conhecimento");
+            b.serie = campo(c, "SerieDoConhecimento");
+            b.emissao = c.fieldByName(QStringLiteral("DataDeEmissao"))->value().toDate();
+            b.especie = campo(c, "Especie");
+            b.natureza = campo(c, "Natureza");
+            b.volumes = c.fieldByName(QStringLiteral("Volumes"))->value().toLongLong();
+            b.pesoCubado = valor(c, "PesoCubado");
+            b.cnpjRemetente = campo(c, "CnpjRemetente");
+            b.cnpjDestinatario = campo(c, "CnpjDestinatario");
+            b.cnpjConsignatario = campo(c, "CnpjConsignatario");
+            b.cnpjPagador = campo(c, "CnpjResponsavelPeloFrete");
+            b.cifFob = campo(c, "CifFob");
+            b.cidade = campo(c, "Cidade");
+            b.uf = campo(c, "Uf");
+            b.fretePeso = valor(c, "FretePeso");
+            b.freteValor = valor(c, "FreteValor");
+            b.freteCat = valor(c, "FreteCat");
+            b.freteDespacho = valor(c, "FreteDespacho");
+            b.freteGris = valor(c, "FreteGris");
+            b.freteOutros = valor(c, "FreteOutros");
+            b.base = valor(c, "FreteBaseDeCalculo");
+            b.icms = valor(c, "FreteIcms");
+            b.aliquota = valor(c, "FreteAliquotaIcms");
+            b.pedagio = valor(c, "FretePedagio");
+            b.coleta = valor(c, "FreteColeta");
+            b.freteTotal = valor(c, "FreteTotal");
+            b.observacao = campo(c, "Observacao");
+            b.desTipoDeEndereco = campo(c, "DesTipoDeEndereco");
+            b.desEndereco = campo(c, "DesEndereco");
+            b.desNumero = campo(c, "DesNumero");
+            b.desCidade = campo(c, "DesCidade");
+            b.desUf = campo(c, "DesUF");
+            b.desCep = campo(c, "DesCep");
+            b.classeCfop = campo(c, "ClasseCfop");
+            b.cfop = campo(c, "Cfop");
+            b.situacao = campo(c, "SituacaoDaImpressaoDoCtrc");
+            b.remCidade = campo(c, "RemCidade");
+            b.remUf = campo(c, "RemUF");
+            b.notas = notas.value(chave(c));
+            if (cubagens.contains(chave(c)))
+                b.cubagem = cubagens.value(chave(c));
+            run.linha(f, linhaCnh(b));
+            run.passo();
+        }
+    };
+    contas.cancelado = [this] { return m_cancelado; };
+    contas.mensagemFinal = [] { return QStringLiteral("Arquivo de Chn gerado com Sucesso!"); };
+    const ExecucaoDaExportacao::Resultado r = execucao().executa(contas);
+    if (r == ExecucaoDaExportacao::Resultado::Gerado) {
+        ExecucaoDaExportacao::Passos partes;
+        partes.seleciona = [&] {
+            frame::abreSelecao(ClientDataSet_Cliente, consulta::PartesPorvendil,
+                               p + data::Params{textoDoRegistro("TipoDeContato", QStringLiteral("TELEFONE COMERCIAL"))});
+            // the parties of bills always exist: an empty list still writes its (empty) file
+            return std::max(ClientDataSet_Cliente->recordCount(), 1);
+        };
+        partes.escreve = [&](ExecucaoDaExportacao &run) {
+            const int f = run.arquivo(caminho("Edit2"), true);
+            for (data::ClientDataSet *k = ClientDataSet_Cliente; !k->eof() && !m_cancelado; k->next()) {
+                run.linha(f, linhaCli({campo(*k, "Uf"), QString(), campo(*k, "RazaoSocial"), campo(*k, "TipoDeEndereco"), campo(*k, "Endereco"),
+                                       campo(*k, "Numero"), campo(*k, "Cidade"), campo(*k, "Bairro"), campo(*k, "Cep"), campo(*k, "Cnpj"),
+                                       campo(*k, "Inscricao"), campo(*k, "Contato")}));
+                run.passo();
+            }
+        };
+        partes.cancelado = [this] { return m_cancelado; };
+        partes.mensagemFinal = [] { return QStringLiteral("Arquivo de Cliente gerado com Sucesso!"); };
+        if (execucao().executa(partes) == ExecucaoDaExportacao::Resultado::Cancelado)
+            cancela("Edit2");
+    } else if (r == ExecucaoDaExportacao::Resultado::Cancelado) {
+        cancela("Edit1");
+    }
+    rodando(false);
+    liberaEntradas();
 }
 
 }  // namespace cv::exports::installation

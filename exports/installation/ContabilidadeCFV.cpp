@@ -184,6 +184,7 @@ void registraTelasDaInstalacao()
 {
     ui::registerScreen(QStringLiteral("TForm_ContabilidadeCFV"), [] { return new TForm_ContabilidadeCFV; });
     ui::registerScreen(QStringLiteral("TForm_ContabCliente"), [] { return new TForm_ContabCliente; });
+    ui::registerScreen(QStringLiteral("TForm_Contabilidade"), [] { return new TForm_Contabilidade; });
     ui::registerScreen(QStringLiteral("TForm_ContabilCliente"), [] { return new TForm_ContabilCliente; });
 }
 

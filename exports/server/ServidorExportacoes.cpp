@@ -224,8 +224,9 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2834", "0600", "Geração Arquivo Exportação Sped", "001.296", "Form_Sped"},
             {"2835", "0600", "Geração Arquivo Exportação G5", "001.297", "Form_SpedPhoenix"},
             {"2836", "0600", "Integração Contabilidade - Contrato De Frete", "001.298", "Form_ContabilidadeCFV"},
-            {"2837", "0600", "Integração Contabilidade Porvendil", "001.299", "Form_ContabCliente"},
+            {"2837", "0600", "Porvendil - Arquivos de Cadastros", "001.299", "Form_ContabCliente"},
             {"2838", "0600", "Porvendil - Arquivo de Clientes", "001.300", "Form_ContabilCliente"},
+            {"2839", "0600", "Porvendil - Conhecimentos e Clientes", "001.301", "Form_Contabilidade"},
         });
         menu.commit();
     }

@@ -39,6 +39,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -1269,6 +1271,96 @@ TEST(RegistrosDaInstalacao, bothScreensOnTheDemo)
         anteriores = int(partes.size());
         EXPECT_EQ(sink.texts().join(u'\n'), QStringLiteral("Arquivo de Cliente gerado com Sucesso!"));
     }
+}
+
+}  // namespace
+
+// The installation's bills file: the invoice list of field 12, the sums without invoices or
+// cubage, a cancelled bill; and the screen writing both files of the demo month, a cancel during
+// the bills leaving neither file and the screen ready again.
+namespace {
+
+using namespace cv::exports::installation;
+
+TEST(ContabilidadePorvendil, theBillsLine)
+{
+    ConhecimentoPorvendil b;
+    b.conhecimento = QStringLiteral("00205001");
+    b.serie = QStringLiteral("UNI");
+    b.emissao = QDate(2026, 12, 9);
+    b.cifFob = QStringLiteral("CIF");
+    b.freteTotal = 1500.5;
+    b.situacao = QStringLiteral("CANCELADO");
+    b.classeCfop = QStringLiteral("5");
+    b.cfop = QStringLiteral("353");
+    const auto campos = [](const QString &l) { return l.mid(1, l.size() - 2).split(QStringLiteral("\",\"")); };
+    QStringList f = campos(linhaCnh(b));
+    ASSERT_EQ(f.size(), 56);
+    EXPECT_EQ(f[0], QStringLiteral("205001"));
+    EXPECT_EQ(f[4], QStringLiteral("20261209"));
+    EXPECT_EQ(f[10] + u'|' + f[11], QString(10, u' ') + u'|' + QString(25, u' ')) << "no invoices";
+    EXPECT_EQ(f[12] + u'|' + f[13], QStringLiteral("000000000000|00000000000.00"));
+    EXPECT_EQ(f[41] + f[42] + f[43], QStringLiteral("000000000000000")) << "no cubage";
+    EXPECT_EQ(f[31], QStringLiteral("00000000000.00")) << "a CIF bill's base";
+    EXPECT_EQ(f[38], QStringLiteral("00000001500.50"));
+    EXPECT_EQ(f[48], QStringLiteral("5353"));
+    EXPECT_EQ(f[53], QStringLiteral("C"));
+    const struct {
+        int notas;
+        const char *lista;
+    } casos[] = {{1, ""}, {2, " 4502"}, {3, "4502 4503"}, {9, "4502 4503 4504 4505 4506 4507"}};  // stops past 25, cut to 25
+    for (const auto &c : casos) {
+        b.notas.clear();
+        for (int i = 1; i <= c.notas; ++i)
+            b.notas << NotaPorvendil{QStringLiteral("450%1").arg(i), 100, 10.4};
+        f = campos(linhaCnh(b));
+        EXPECT_EQ(f[10], QStringLiteral("4501      "));
+        EXPECT_EQ(f[11], QString::fromLatin1(c.lista).left(25).leftJustified(25)) << c.notas;
+    }
+    EXPECT_EQ(f[12], QStringLiteral("000000000094")) << "the invoices' weight as a whole number";
+    b.cubagem = CubagemPorvendil{1.5, 2, 10};
+    EXPECT_EQ(campos(linhaCnh(b)).mid(41, 3).join(u'|'), QStringLiteral("00002|00002|00010"));
+}
+
+TEST(ContabilidadePorvendil, theScreenWritesBothFilesAndACancelLeavesNone)
+{
+    CV_REQUIRE_ENGINE();
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvporv_"};
+    test::ServerFixture f(banco.opcoes);
+    ui::RecordingMessageSink sink;
+    const QDate hoje = f.connection()->scalar(QStringLiteral("Select Max(DataDeEmissao) from CONHECIMENTO where Conhecimento like '002050%'")).toDateTime().date();
+    TForm_Contabilidade t(&f.broker(remote::identity::Operacional), nullptr, hoje);
+    t.setAttribute(Qt::WA_DeleteOnClose, false);
+    t.Gerar->click();
+    const auto linhas = [](const QString &caminho) {
+        QFile a(caminho);
+        return a.open(QIODevice::ReadOnly) ? QString::fromLatin1(a.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts) : QStringList();
+    };
+    EXPECT_EQ(sink.texts().mid(sink.texts().size() - 2),
+              (QStringList{QStringLiteral("Arquivo de Chn gerado com Sucesso!"), QStringLiteral("Arquivo de Cliente gerado com Sucesso!")}));
+    const QStringList cnh = linhas(t.caminho("Edit1")), cli = linhas(t.caminho("Edit2"));
+    ASSERT_FALSE(cnh.isEmpty());
+    ASSERT_FALSE(cli.isEmpty());
+    QStringList cnpjs;
+    for (const QString &l : cli)
+        cnpjs << l.mid(1, 18);
+    QStringList ordenados = cnpjs;
+    ordenados.sort();
+    EXPECT_EQ(cnpjs, ordenados) << "the parties once each, in CNPJ order";
+    EXPECT_EQ(QSet<QString>(cnpjs.begin(), cnpjs.end()).size(), cnpjs.size());
+    EXPECT_TRUE(t.Gerar->isVisible() || !t.Button_Cancelar->isVisible());
+
+    // a cancel during the bills: the bills file gone, no clients file written, the screen ready again
+    sink.answer(ui::MessageResult::Yes);
+    sink.clear();
+    QTimer::singleShot(0, &t, [&t] { t.Button_CancelarClick(); });
+    t.Gerar->click();
+    EXPECT_FALSE(QFile::exists(t.caminho("Edit1")));
+    EXPECT_EQ(linhas(t.caminho("Edit2")), cli) << "the clients file of the earlier run is not written again";
+    EXPECT_FALSE(sink.texts().contains(QStringLiteral("Arquivo de Cliente gerado com Sucesso!")));
+    EXPECT_TRUE(t.Gerar->isEnabled());
+    EXPECT_FALSE(t.Button_Cancelar->isVisibleTo(&t));
 }
 
 }  // namespace
