@@ -181,10 +181,10 @@ QWidget *TForm_ConsultaNFEntrada::montaNota()
                         {{"SerieDaNotaFiscal", "Série"}, {"NotaFiscal", "Nota Fiscal"}, {"Emissao", "Emissão"}, {"Entrada", "Entrada"},
                          {"Remetente", "Remetente"}, {"Destinatario", "Destinatário"}, {"Cliente", "Cliente"},
                          {"BaseDeCalculoDoIcms", "Base ICMS"}, {"ValorDoIcms", "Valor ICMS"}, {"ValorDoIpi", "Valor IPI"},
-                         {"ValorDoFrete", "Frete"}, {"ValorDoSeguro", "Seguro"}, {"FreteCifFob", "FreteCifFob"}, {"Volumes", "Volumes"},
+                         {"ValorDoFrete", "Frete"}, {"Seguro", "Seguro"}, {"FreteCifFob", "FreteCifFob"}, {"QuantidadeDeVolumes", "Volumes"},
                          {"PesoBruto", "Peso Bruto"}, {"PesoLiquido", "Peso Líquido"}, {"Cfop", "C.F.O.P"},
-                         {"ValorDosProdutos", "Valor dos Produtos"}, {"TotalDaNotaFiscal", "Total Nota Fiscal"}, {"Situacao", "Situação"},
-                         {"Origem", "Origem"}},
+                         {"ValorTotalDosProdutos", "Valor dos Produtos"}, {"TotalDaNota", "Total Nota Fiscal"}, {"Situacao", "Situação"},
+                         {"OrigemDaNota", "Origem"}},
                         6));
     auto *nomes = new QHBoxLayout;
     Label_NomeRemetente = new QLabel(w);

@@ -122,6 +122,10 @@ TEST_F(ConsultaNF, aNotaMostraItensOConhecimentoESuasOcorrenciasSoNaFilialDaSess
     t->PageControl->setCurrentIndex(1);
     EXPECT_EQ(t->ClientDataSet_Itens->recordCount(), 2);
     EXPECT_EQ(rotulo("NF_NotaFiscal"), QStringLiteral("00009502"));
+    // every header box reads a column of the invoice (the table keeps no net weight)
+    for (QLabel *l : t->findChildren<QLabel *>())
+        if (l->objectName().startsWith(QStringLiteral("NF_")) && l->objectName() != QStringLiteral("NF_PesoLiquido"))
+            EXPECT_NE(t->ClientDataSet_Nota->findField(l->property("campo").toString()), nullptr) << l->objectName().toStdString();
     EXPECT_EQ(t->Label_NomeRemetente->text(), QStringLiteral("TECIDOS CAMPINAS INDUSTRIA LTDA"));
     ASSERT_EQ(t->ClientDataSet_Ctrc->recordCount(), 1);
     EXPECT_FALSE(rotulo("Cnh_Conhecimento").isEmpty());
