@@ -5,6 +5,7 @@
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
+#include "apps/tests/CaminhoNaDemo.h"
 #include "loads/docks/MapaDeCarga.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -26,32 +27,9 @@ namespace {
 
 QString doMapa(const cv::loads::mapa::LinhaDoMapa &l, const char *c) { return l.value(QString::fromLatin1(c).toLower()).toString().trimmed(); }
 
-class MapaDaDemo : public ::testing::Test {
+class MapaDaDemo : public test::CaminhoNaDemo {
 protected:
-    void SetUp() override
-    {
-        f = std::make_unique<test::ServerFixture>();
-        db = f->connection();
-        test::abreSessaoDoDemo(*f, QDateTime(QDate(2026, 12, 10), QTime(9, 30)));
-        ASSERT_TRUE(shell::CarregaSessao(QStringLiteral("MASTER"), QStringLiteral("01"), f->broker(), shell::Config()))
-            << mensagens.texts().join(u'\n').toStdString();
-    }
-    void TearDown() override
-    {
-        ui::setModalRunner({});
-        area.reset();
-        db = {};
-        f.reset();
-        shell::Config() = shell::TConfig{};
-    }
-    QString texto(const QString &sql) { return db->scalar(sql).toString().trimmed(); }
-
-    test::TemporaryHome home;
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
-    ui::RecordingMessageSink mensagens;
-    std::unique_ptr<QMdiArea> area = std::make_unique<QMdiArea>();
-    std::unique_ptr<shell::Despacho> despacho;
+    MapaDaDemo() : CaminhoNaDemo(QDateTime(QDate(2026, 12, 10), QTime(9, 30))) {}
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
+#include "apps/tests/CaminhoNaDemo.h"
 #include "loads/orders/DigitarRomaneioPedido.h"
 #include "loads/orders/GerarConhecimento.h"
 #include "freight/Frete.h"
@@ -29,33 +30,7 @@ using namespace cv;
 
 namespace {
 
-class PedidosDaDemo : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        f = std::make_unique<test::ServerFixture>();
-        db = f->connection();
-        test::abreSessaoDoDemo(*f);
-        ASSERT_TRUE(shell::CarregaSessao(QStringLiteral("MASTER"), QStringLiteral("01"), f->broker(), shell::Config()))
-            << mensagens.texts().join(u'\n').toStdString();
-    }
-    void TearDown() override
-    {
-        ui::setModalRunner({});
-        area.reset();
-        db = {};
-        f.reset();
-        shell::Config() = shell::TConfig{};
-    }
-    QString texto(const QString &sql) { return db->scalar(sql).toString().trimmed(); }
-
-    test::TemporaryHome home;
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
-    ui::RecordingMessageSink mensagens;
-    std::unique_ptr<QMdiArea> area = std::make_unique<QMdiArea>();
-    std::unique_ptr<shell::Despacho> despacho;
-};
+class PedidosDaDemo : public test::CaminhoNaDemo {};
 
 } // namespace
 
