@@ -115,7 +115,7 @@ inline constexpr char ConsignatarioDoConhecimento[] =
     "Cli.Uf, CC.Contato From Cliente Cli Left Join ClienteContato CC on (Cli.Cnpj=CC.Cnpj and CC.TipoDeContato=:Tipo) Where "
     "Cli.Cnpj=:Cnpj order by CC.Contato";
 // The client's counters as stored at this moment.
-inline constexpr char ContadoresDoCliente[] = "Select Ocoren, Conemb, Doccob from OCORRENCIACLIENTE where Cnpj=:P0";
+inline constexpr char ContadoresDoCliente[] = "Select Ocoren, Conemb, Doccob, Concob from OCORRENCIACLIENTE where Cnpj=:P0";
 
 // DOCCOB and CONCOB: the client's invoices by number range, one row per instalment (:P0, :P1 the
 // first and last number as typed, :P2 the client, :Empresa the session's company), in the order of
@@ -134,7 +134,9 @@ inline constexpr char ContaDoPortador[] =
 // ... the invoice's bills with their branch of origin's CNPJ (:P0 company, :P1 invoice, :P2 series) ...
 inline constexpr char ConhecimentosDaFatura[] =
     "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.SerieDoConhecimento, Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.FreteTotal, "
-    "Cnh.FreteBaseDeCalculo, Cnh.FreteAliquotaIcms, Cnh.FreteIcms, Cnh.CnpjRemetente, Cnh.CnpjDestinatario, Fil.Cnpj as CnpjDaFilial "
+    "Cnh.FreteBaseDeCalculo, Cnh.FreteAliquotaIcms, Cnh.FreteIcms, Cnh.CnpjRemetente, Cnh.CnpjDestinatario, Fil.Cnpj as CnpjDaFilial, "
+    "Cnh.CifFob, Cnh.Peso, Cnh.FreteAliquotaIss, Cnh.FretePeso, Cnh.FreteValor, Cnh.FreteCat, Cnh.FretePedagio, Cnh.FreteGris, "
+    "Cnh.ValorDaNota, Cnh.ClasseCfop, Cnh.Cfop, Cnh.Servico "
     "From CONHECIMENTO Cnh left join CONTARECEBERCONHECIMENTO CRCnh on (CRCnh.FilialLancamento=Cnh.FilialLancamento and "
     "CRCnh.Controle=Cnh.Controle) left join FILIAL Fil on (Cnh.FilialOrigem=Fil.Filial) Where ((CRCnh.Empresa=:P0 and CRCnh.Fatura=:P1 and "
     "CRCnh.SerieDaFatura=:P2)) order by Cnh.FilialLancamento, Cnh.Controle";
@@ -142,5 +144,16 @@ inline constexpr char ConhecimentosDaFatura[] =
 inline constexpr char NotasDoConhecimentoDaFatura[] =
     "Select Cnpj, SerieDaNota, NotaFiscal, Peso, ValorDaNota From CONHECIMENTONOTAFISCAL where FilialLancamento=:P0 and Controle=:P1 "
     "order by SerieDaNota, NotaFiscal";
+// Under the special regime: a grouping bill's former bills in the order of their number, and each
+// former bill with what the collection files read of it.
+inline constexpr char ConhecimentosDoGrupo[] =
+    "Select FilialLancamentoAntigo, ControleAntigo From CONHECIMENTOGRUPO Where FilialLancamento=:FilialLancamento and Controle=:Controle "
+    "Order By ControleAntigo, FilialLancamentoAntigo";
+inline constexpr char ConhecimentoAntigoDoGrupo[] =
+    "Select Cnh.FilialOrigem, Cnh.SerieDoConhecimento, Cnh.Conhecimento, Cnh.DataDeEmissao, Fil.Cnpj as CnpjDaFilial, Cnh.CifFob, Cnh.Peso, "
+    "Cnh.FreteTotal, Cnh.FreteBaseDeCalculo, Cnh.FreteAliquotaIcms, Cnh.FreteAliquotaIss, Cnh.FreteIcms, Cnh.FretePeso, Cnh.FreteValor, "
+    "Cnh.FreteCat, Cnh.ValorDaNota, Cnh.FretePedagio, Cnh.FreteGris, Cnh.CnpjRemetente, Cnh.Servico, Cnh.ClasseCfop, Cnh.Cfop "
+    "From CONHECIMENTO Cnh left join FILIAL Fil on (Cnh.FilialOrigem=Fil.Filial) Where Cnh.FilialLancamento=:FilialLancamento and "
+    "Cnh.Controle=:Controle";
 
 }  // namespace cv::edi::consulta

@@ -417,20 +417,8 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
         connect(BitBtn_Conemb40, &QPushButton::clicked, this, [this] { ExecutaConemb40(); });
     }
     {
-        // "Doccob 3.0A": the client's invoices by number range, located before they are written
-        QWidget *doc = PageControl->findChild<QWidget *>(QStringLiteral("TabSheet_DocCob"));
-        auto *h = new QHBoxLayout;
-        Edit_FaturaInicial = edit(doc, "Edit_FaturaInicial");
-        Edit_FaturaFinal = edit(doc, "Edit_FaturaFinal");
-        BitBtn_LocalizarFatura = new QPushButton(QStringLiteral("Localizar"), doc);
-        BitBtn_LocalizarFatura->setObjectName(QStringLiteral("BitBtn_LocalizarFatura"));
-        h->addWidget(new QLabel(QStringLiteral("Fatura Inicial"), doc));
-        h->addWidget(Edit_FaturaInicial);
-        h->addWidget(new QLabel(QStringLiteral("Fatura Final"), doc));
-        h->addWidget(Edit_FaturaFinal);
-        h->addWidget(BitBtn_LocalizarFatura);
-        h->addStretch(1);
-        static_cast<QVBoxLayout *>(doc->layout())->addLayout(h);
+        // The four collection pages: the client's invoices by number range, located before they
+        // are written, on one list whichever page located it last.
         // a number goes as the invoices keep it, eight digits; anything else is searched as typed
         const auto oito = [](QLineEdit *e) {
             const QString t = e->text().trimmed();
@@ -440,23 +428,67 @@ TForm_EdiExportar::TForm_EdiExportar(remote::ConnectionBroker *edi, QWidget *par
                 e->setText(t);
             }
         };
-        connect(Edit_FaturaInicial, &QLineEdit::editingFinished, this, [this, oito] {
-            oito(Edit_FaturaInicial);
-            Edit_FaturaFinal->setText(Edit_FaturaInicial->text());
-        });
-        connect(Edit_FaturaFinal, &QLineEdit::editingFinished, this, [this, oito] { oito(Edit_FaturaFinal); });
-        DBGrid_Fatura = new QTableWidget(0, 6, doc);
-        DBGrid_Fatura->setObjectName(QStringLiteral("DBGrid_Fatura"));
-        DBGrid_Fatura->setHorizontalHeaderLabels({QStringLiteral("Empresa"), QStringLiteral("Fatura"), QStringLiteral("SerieDaFatura"),
-                                                  QStringLiteral("Cnpj"), QStringLiteral("Emissao"), QStringLiteral("ValorDaFatura")});
-        DBGrid_Fatura->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        DBGrid_Fatura->setSelectionBehavior(QAbstractItemView::SelectRows);
-        DBGrid_Fatura->horizontalHeader()->setStretchLastSection(true);
-        DBGrid_Fatura->setMinimumHeight(160);
-        static_cast<QVBoxLayout *>(doc->layout())->addWidget(DBGrid_Fatura);
-        connect(BitBtn_LocalizarFatura, &QPushButton::clicked, this, [this] { LocalizaFaturas(); });
-        execucao(doc, "Edit_DocCob", "BitBtn_DocCob", "ProgressBar_DocCob", Edit_DocCob, BitBtn_DocCob, ProgressBar_DocCob);
-        connect(BitBtn_DocCob, &QPushButton::clicked, this, [this] { ExecutaDoccob30(); });
+        const struct {
+            Cobranca tipo;
+            const char *pagina, *inicial, *final, *localizar, *grade, *arquivo, *executar, *barra, *barraDosConhecimentos;
+            QLineEdit **eInicial, **eFinal, **eArquivo;
+            QPushButton **bLocalizar, **bExecutar;
+            QTableWidget **tGrade;
+            QProgressBar **pBarra, **pBarraDosConhecimentos;
+        } paginas[] = {
+            {Cobranca::Doccob30, "TabSheet_DocCob", "Edit_FaturaInicial", "Edit_FaturaFinal", "BitBtn_LocalizarFatura", "DBGrid_Fatura", "Edit_DocCob",
+             "BitBtn_DocCob", "ProgressBar_DocCob", nullptr, &Edit_FaturaInicial, &Edit_FaturaFinal, &Edit_DocCob, &BitBtn_LocalizarFatura,
+             &BitBtn_DocCob, &DBGrid_Fatura, &ProgressBar_DocCob, nullptr},
+            {Cobranca::Concob10, "TabSheet_Concob", "Edit_Ini", "Edit_Fim", "BitBtn_LocalizaConcob10", "DBGrid_Concob", "Edit_Concob", "BitBtn_ConCob",
+             "ProgressBar_Concob", "ProgressBar_ConcobConhecimentos", &Edit_Ini, &Edit_Fim, &Edit_Concob, &BitBtn_LocalizaConcob10, &BitBtn_ConCob,
+             &DBGrid_Concob, &ProgressBar_Concob, &ProgressBar_ConcobConhecimentos},
+            {Cobranca::DoccobRegimeEspecial, "TabSheet_DocCobRegEsp", "Edit_FatInicial", "Edit_FatFinal", "BitBtn_LocalizaRegEsp", "DBGrid_FaturaRegEsp",
+             "Edit_DocCobRegEsp", "BitBtn_DocCobRegEspecial", "ProgressBar_DocCobRegEsp", nullptr, &Edit_FatInicial, &Edit_FatFinal, &Edit_DocCobRegEsp,
+             &BitBtn_LocalizaRegEsp, &BitBtn_DocCobRegEspecial, &DBGrid_FaturaRegEsp, &ProgressBar_DocCobRegEsp, nullptr},
+            {Cobranca::ConcobRegimeEspecial, "TabSheet_ConCobReg", "Edit_ConcobIni", "Edit_ConcobFim", "BitBtn_ConcobEsp", "DBGrid_ConcobEsp",
+             "Edit_ConCobRegEsp", "BitBtn_ConCobRegEsp", "ProgressBar_ConCobRegEsp", "ProgressBar_ConCobRegEspConhecimentos", &Edit_ConcobIni,
+             &Edit_ConcobFim, &Edit_ConCobRegEsp, &BitBtn_ConcobEsp, &BitBtn_ConCobRegEsp, &DBGrid_ConcobEsp, &ProgressBar_ConCobRegEsp,
+             &ProgressBar_ConCobRegEspConhecimentos},
+        };
+        for (const auto &p : paginas) {
+            QWidget *doc = PageControl->findChild<QWidget *>(QLatin1String(p.pagina));
+            auto *h = new QHBoxLayout;
+            QLineEdit *de = *p.eInicial = edit(doc, p.inicial);
+            QLineEdit *ate = *p.eFinal = edit(doc, p.final);
+            auto *localizar = *p.bLocalizar = new QPushButton(QStringLiteral("Localizar"), doc);
+            localizar->setObjectName(QLatin1String(p.localizar));
+            h->addWidget(new QLabel(QStringLiteral("Fatura Inicial"), doc));
+            h->addWidget(de);
+            h->addWidget(new QLabel(QStringLiteral("Fatura Final"), doc));
+            h->addWidget(ate);
+            h->addWidget(localizar);
+            h->addStretch(1);
+            static_cast<QVBoxLayout *>(doc->layout())->addLayout(h);
+            connect(de, &QLineEdit::editingFinished, this, [de, ate, oito] {
+                oito(de);
+                ate->setText(de->text());
+            });
+            connect(ate, &QLineEdit::editingFinished, this, [ate, oito] { oito(ate); });
+            auto *grade = *p.tGrade = new QTableWidget(0, 6, doc);
+            grade->setObjectName(QLatin1String(p.grade));
+            grade->setHorizontalHeaderLabels({QStringLiteral("Empresa"), QStringLiteral("Fatura"), QStringLiteral("SerieDaFatura"),
+                                              QStringLiteral("Cnpj"), QStringLiteral("Emissao"), QStringLiteral("ValorDaFatura")});
+            grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+            grade->horizontalHeader()->setStretchLastSection(true);
+            grade->setMinimumHeight(160);
+            static_cast<QVBoxLayout *>(doc->layout())->addWidget(grade);
+            const Cobranca tipo = p.tipo;
+            connect(localizar, &QPushButton::clicked, this, [this, tipo] { LocalizaFaturas(tipo); });
+            execucao(doc, p.arquivo, p.executar, p.barra, *p.eArquivo, *p.bExecutar, *p.pBarra);
+            if (p.barraDosConhecimentos) {
+                auto *b = *p.pBarraDosConhecimentos = new QProgressBar(doc);
+                b->setObjectName(QLatin1String(p.barraDosConhecimentos));
+                b->setValue(0);
+                static_cast<QVBoxLayout *>(doc->layout())->addWidget(b);
+            }
+            connect(*p.bExecutar, &QPushButton::clicked, this, [this, tipo] { ExecutaCobranca(tipo); });
+        }
     }
     QWidget *oco31 = pagina("TabSheet_Ocoren31", QStringLiteral("Ocoren 3.1"));
     execucao(oco31, "Edit_NomeArqOco31", "BitBtn_ExecOco31", "ProgressBar_Oco31", Edit_NomeArqOco31, BitBtn_ExecOco31, ProgressBar_Oco31);
@@ -610,16 +642,35 @@ void TForm_EdiExportar::ExecutaConemb30()
         mostra(exportaConemb30());
 }
 
-void TForm_EdiExportar::LocalizaFaturas()
+TForm_EdiExportar::PaginaDeCobranca TForm_EdiExportar::paginaDeCobranca(Cobranca pagina) const
+{
+    switch (pagina) {
+    case Cobranca::Concob10:
+        return {Edit_Ini, Edit_Fim, Edit_Concob, BitBtn_ConCob, DBGrid_Concob, ProgressBar_Concob, ProgressBar_ConcobConhecimentos,
+                "Fatura não encontrada", "CONCOB", "CONCOB gerado! ("};
+    case Cobranca::DoccobRegimeEspecial:
+        return {Edit_FatInicial, Edit_FatFinal, Edit_DocCobRegEsp, BitBtn_DocCobRegEspecial, DBGrid_FaturaRegEsp, ProgressBar_DocCobRegEsp, nullptr,
+                "Fatura não Encontrada", "DOCCOB", "DOCCOB Regime Especial gerado! ("};
+    case Cobranca::ConcobRegimeEspecial:
+        return {Edit_ConcobIni, Edit_ConcobFim, Edit_ConCobRegEsp, BitBtn_ConCobRegEsp, DBGrid_ConcobEsp, ProgressBar_ConCobRegEsp,
+                ProgressBar_ConCobRegEspConhecimentos, "Fatura não encontrada", "CONCOB", "CONCOB Regime Especial gerado! ("};
+    case Cobranca::Doccob30:
+        break;
+    }
+    return {Edit_FaturaInicial, Edit_FaturaFinal, Edit_DocCob, BitBtn_DocCob, DBGrid_Fatura, ProgressBar_DocCob, nullptr, "Fatura não Encontrada",
+            "DOCCOB", "DOCCOB gerado! ("};
+}
+
+void TForm_EdiExportar::LocalizaFaturas(Cobranca pagina)
 {
     if (!clientePronto(*ClientDataSet_Cliente))
         return;
+    const PaginaDeCobranca p = paginaDeCobranca(pagina);
     const QString cnpj = ClientDataSet_Cliente->fieldByName(QStringLiteral("Cnpj"))->asString().trimmed();
     data::DataPacket sel;
     try {
         sel = linhasDaConsulta(m_edi, QLatin1String(consulta::FaturasDoCliente),
-                               {{"P0", Edit_FaturaInicial->text()}, {"P1", Edit_FaturaFinal->text()}, {"P2", cnpj},
-                                {"Empresa", shell::Config().Empresa.trimmed()}});
+                               {{"P0", p.inicial->text()}, {"P1", p.final->text()}, {"P2", cnpj}, {"Empresa", shell::Config().Empresa.trimmed()}});
     } catch (const data::RemoteError &e) {
         ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
         return;
@@ -628,7 +679,7 @@ void TForm_EdiExportar::LocalizaFaturas()
     const auto coluna = [&](const char *nome) { return sel.indexOf(QLatin1String(nome)); };
     const int empresa = coluna("Empresa"), fatura = coluna("Fatura"), serie = coluna("SerieDaFatura"), cnpjDaFatura = coluna("Cnpj"),
               emissao = coluna("Emissao"), valor = coluna("ValorDaFatura"), vencimento = coluna("Vencimento"), desconto = coluna("Desconto"),
-              portador = coluna("Portador"), juros = coluna("ValorJurosAoDia");
+              portador = coluna("Portador"), juros = coluna("ValorJurosAoDia"), situacao = coluna("SituacaoDaFatura");
     for (const data::Row &r : sel.rows) {
         exporta::DuplicataDoccob d;
         d.empresa = r.value(empresa).toString();
@@ -641,99 +692,180 @@ void TForm_EdiExportar::LocalizaFaturas()
         d.desconto = r.value(desconto).toDouble();
         d.portador = r.value(portador).toString();
         d.valorJurosAoDia = r.value(juros).toDouble();
+        d.situacaoDaFatura = r.value(situacao).toString();
         faturas->append(d);
     }
     m_faturas = faturas;
-    DBGrid_Fatura->setRowCount(int(faturas->size()));
-    for (int i = 0; i < faturas->size(); ++i) {
-        const exporta::DuplicataDoccob &d = faturas->at(i);
-        const QString celulas[] = {d.empresa, d.fatura, d.serieDaFatura, d.cnpj, d.emissao.toString(QStringLiteral("dd/MM/yyyy")),
-                                   text::formatFloat(u"###,###,##0.00", d.valorDaFatura)};
-        for (int c = 0; c < 6; ++c)
-            DBGrid_Fatura->setItem(i, c, new QTableWidgetItem(celulas[c]));
+    // the list is one: every page shows it as now located
+    for (QTableWidget *grade : {DBGrid_Fatura, DBGrid_Concob, DBGrid_FaturaRegEsp, DBGrid_ConcobEsp}) {
+        grade->setRowCount(int(faturas->size()));
+        for (int i = 0; i < faturas->size(); ++i) {
+            const exporta::DuplicataDoccob &d = faturas->at(i);
+            const QString celulas[] = {d.empresa, d.fatura, d.serieDaFatura, d.cnpj, d.emissao.toString(QStringLiteral("dd/MM/yyyy")),
+                                       text::formatFloat(u"###,###,##0.00", d.valorDaFatura)};
+            for (int c = 0; c < 6; ++c)
+                grade->setItem(i, c, new QTableWidgetItem(celulas[c]));
+        }
     }
     if (faturas->isEmpty())
-        ui::showMessage(u8("Fatura não Encontrada"));
+        ui::showMessage(QString::fromUtf8(p.naoEncontrada));
 }
 
-void TForm_EdiExportar::ExecutaDoccob30()
+void TForm_EdiExportar::ExecutaCobranca(Cobranca pagina)
 {
     if (clientePronto(*ClientDataSet_Cliente))
-        mostra(exportaDoccob30());
+        mostra(exportaCobranca(pagina));
 }
 
-TForm_EdiExportar::Resultado TForm_EdiExportar::exportaDoccob30(const QString &destino)
+namespace {
+
+exporta::ConhecimentoDoccob conhecimentoDaCobranca(const data::DataPacket &k, int j)
 {
+    const auto n = [&](const char *c) { return k.rows[j].value(k.indexOf(QLatin1String(c))).toDouble(); };
+    exporta::ConhecimentoDoccob c;
+    c.filialOrigem = t(k, j, "FilialOrigem");
+    c.serieDoConhecimento = t(k, j, "SerieDoConhecimento");
+    c.conhecimento = t(k, j, "Conhecimento");
+    c.cnpjDaFilialDeOrigem = t(k, j, "CnpjDaFilial");
+    c.cnpjRemetente = t(k, j, "CnpjRemetente");
+    c.cnpjDestinatario = t(k, j, "CnpjDestinatario");
+    c.dataDeEmissao = k.rows[j].value(k.indexOf(QStringLiteral("DataDeEmissao"))).toDateTime().date();
+    c.freteTotal = n("FreteTotal");
+    c.freteBaseDeCalculo = n("FreteBaseDeCalculo");
+    c.freteAliquotaIcms = n("FreteAliquotaIcms");
+    c.freteIcms = n("FreteIcms");
+    c.cifFob = t(k, j, "CifFob");
+    c.servico = t(k, j, "Servico");
+    c.classeCfop = t(k, j, "ClasseCfop");
+    c.cfop = t(k, j, "Cfop");
+    c.peso = n("Peso");
+    c.freteAliquotaIss = n("FreteAliquotaIss");
+    c.fretePeso = n("FretePeso");
+    c.freteValor = n("FreteValor");
+    c.freteCat = n("FreteCat");
+    c.fretePedagio = n("FretePedagio");
+    c.freteGris = n("FreteGris");
+    c.valorDaNota = n("ValorDaNota");
+    return c;
+}
+
+QList<exporta::NotaDoccob> notasDaCobranca(remote::ConnectionBroker *edi, const QString &filialLancamento, const QString &controle)
+{
+    const data::DataPacket notas = linhasDaConsulta(edi, QLatin1String(consulta::NotasDoConhecimentoDaFatura), {{"P0", filialLancamento}, {"P1", controle}});
+    QList<exporta::NotaDoccob> lista;
+    for (int m = 0; m < notas.rows.size(); ++m)
+        lista.append({t(notas, m, "Cnpj"), t(notas, m, "SerieDaNota"), t(notas, m, "NotaFiscal"),
+                      notas.rows[m].value(notas.indexOf(QStringLiteral("Peso"))).toDouble(),
+                      notas.rows[m].value(notas.indexOf(QStringLiteral("ValorDaNota"))).toDouble()});
+    return lista;
+}
+
+}  // namespace
+
+QList<exporta::DuplicataDoccob> TForm_EdiExportar::leDuplicatas(bool regimeEspecial, const PaginaDeCobranca &p)
+{
+    QList<exporta::DuplicataDoccob> duplicatas = *m_faturas;
+    QHash<QString, QList<exporta::ConhecimentoDoccob>> conhecimentos;
+    QHash<QString, std::optional<exporta::ContaDoPortador>> contas;
+    p.barra->setMaximum(qMax(1, int(duplicatas.size())));
+    for (int i = 0; i < duplicatas.size(); ++i) {
+        exporta::DuplicataDoccob &d = duplicatas[i];
+        const QString portador = d.portador.trimmed();
+        if (!contas.contains(portador)) {
+            const data::DataPacket c = linhasDaConsulta(m_edi, QLatin1String(consulta::ContaDoPortador), {{"P0", portador}});
+            std::optional<exporta::ContaDoPortador> conta;
+            if (!c.rows.isEmpty())
+                conta = exporta::ContaDoPortador{t(c, 0, "Nome"), t(c, 0, "Agencia"), t(c, 0, "DigitoDaAgencia"), t(c, 0, "ContaCorrente"),
+                                                 t(c, 0, "DigitoDaContaCorrente")};
+            contas.insert(portador, conta);
+        }
+        d.conta = contas.value(portador);
+        const QString chave = d.chaveDaFatura();
+        if (!conhecimentos.contains(chave)) {
+            const data::DataPacket k = linhasDaConsulta(m_edi, QLatin1String(consulta::ConhecimentosDaFatura),
+                                                        {{"P0", d.empresa.trimmed()}, {"P1", d.fatura.trimmed()}, {"P2", d.serieDaFatura.trimmed()}});
+            QList<exporta::ConhecimentoDoccob> lista;
+            if (p.barraDosConhecimentos)
+                p.barraDosConhecimentos->setMaximum(qMax(1, int(k.rows.size())));
+            for (int j = 0; j < k.rows.size(); ++j) {
+                exporta::ConhecimentoDoccob c = conhecimentoDaCobranca(k, j);
+                if (regimeEspecial) {
+                    const data::DataPacket grupo = linhasDaConsulta(m_edi, QLatin1String(consulta::ConhecimentosDoGrupo),
+                                                                    {{"FilialLancamento", t(k, j, "FilialLancamento")}, {"Controle", t(k, j, "Controle")}});
+                    for (int g = 0; g < grupo.rows.size(); ++g) {
+                        const QString filialAntiga = t(grupo, g, "FilialLancamentoAntigo"), controleAntigo = t(grupo, g, "ControleAntigo");
+                        const data::DataPacket antigo = linhasDaConsulta(m_edi, QLatin1String(consulta::ConhecimentoAntigoDoGrupo),
+                                                                         {{"FilialLancamento", filialAntiga}, {"Controle", controleAntigo}});
+                        // a former bill no longer found is written as blanks and zeros
+                        exporta::ConhecimentoDoccob a = antigo.rows.isEmpty() ? exporta::ConhecimentoDoccob{} : conhecimentoDaCobranca(antigo, 0);
+                        if (!antigo.rows.isEmpty())
+                            a.notas = notasDaCobranca(m_edi, filialAntiga, controleAntigo);
+                        c.antigos.append(a);
+                    }
+                } else {
+                    c.notas = notasDaCobranca(m_edi, t(k, j, "FilialLancamento"), t(k, j, "Controle"));
+                }
+                lista.append(c);
+                if (p.barraDosConhecimentos) {
+                    p.barraDosConhecimentos->setValue(j + 1);
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                }
+            }
+            conhecimentos.insert(chave, lista);
+        }
+        d.conhecimentos = conhecimentos.value(chave);
+        p.barra->setValue(i + 1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (p.barraDosConhecimentos)
+        p.barraDosConhecimentos->setValue(0);
+    return duplicatas;
+}
+
+TForm_EdiExportar::Resultado TForm_EdiExportar::exportaCobranca(Cobranca pagina, const QString &destino)
+{
+    const PaginaDeCobranca p = paginaDeCobranca(pagina);
     return comRecusas([&]() -> Resultado {
         if (!m_faturas || m_faturas->isEmpty())
             return {Resultado::SemMovimento, QStringLiteral("Sem movimento para este Cliente")};
         const exporta::ClienteEdi cliente = clienteAtual();
+        const bool concob = pagina == Cobranca::Concob10 || pagina == Cobranca::ConcobRegimeEspecial;
+        const bool regimeEspecial = pagina == Cobranca::DoccobRegimeEspecial || pagina == Cobranca::ConcobRegimeEspecial;
         exporta::ContextoDoccob ctx;
         leContexto(ctx);
-        ctx.numero = exporta::proximoNumero(cliente.doccob);
-        const data::DataPacket kdw = linhasDaConsulta(m_edi, QStringLiteral("Select Cnpj from CnpjDaRegra where Regra=:P0 order by Sequencia"),
-                                                      {{"P0", QLatin1String(exporta::kRegraCnpjKdw)}});
-        if (!kdw.rows.isEmpty())
-            ctx.cnpjFixoKdw = t(kdw, 0, "Cnpj");
-        // the located list as it stands, each invoice's bills read once for all its instalments
-        QList<exporta::DuplicataDoccob> duplicatas = *m_faturas;
-        QHash<QString, QList<exporta::ConhecimentoDoccob>> conhecimentos;
-        QHash<QString, std::optional<exporta::ContaDoPortador>> contas;
-        ProgressBar_DocCob->setMaximum(qMax(1, int(duplicatas.size())));
-        BitBtn_DocCob->setEnabled(false);
+        ctx.numero = exporta::proximoNumero(concob ? cliente.concob : cliente.doccob);
+        if (pagina == Cobranca::Doccob30) {
+            const data::DataPacket kdw = linhasDaConsulta(m_edi, QStringLiteral("Select Cnpj from CnpjDaRegra where Regra=:P0 order by Sequencia"),
+                                                          {{"P0", QLatin1String(exporta::kRegraCnpjKdw)}});
+            if (!kdw.rows.isEmpty())
+                ctx.cnpjFixoKdw = t(kdw, 0, "Cnpj");
+        }
+        p.executar->setEnabled(false);
         const struct Reativa {
             QPushButton *b;
             QProgressBar *p;
             ~Reativa() { b->setEnabled(true); p->setValue(0); }
-        } reativa{BitBtn_DocCob, ProgressBar_DocCob};
-        for (int i = 0; i < duplicatas.size(); ++i) {
-            exporta::DuplicataDoccob &d = duplicatas[i];
-            const QString portador = d.portador.trimmed();
-            if (!contas.contains(portador)) {
-                const data::DataPacket c = linhasDaConsulta(m_edi, QLatin1String(consulta::ContaDoPortador), {{"P0", portador}});
-                std::optional<exporta::ContaDoPortador> conta;
-                if (!c.rows.isEmpty())
-                    conta = exporta::ContaDoPortador{t(c, 0, "Nome"), t(c, 0, "Agencia"), t(c, 0, "DigitoDaAgencia"), t(c, 0, "ContaCorrente"),
-                                                     t(c, 0, "DigitoDaContaCorrente")};
-                contas.insert(portador, conta);
-            }
-            d.conta = contas.value(portador);
-            const QString chave = d.chaveDaFatura();
-            if (!conhecimentos.contains(chave)) {
-                const data::DataPacket k = linhasDaConsulta(m_edi, QLatin1String(consulta::ConhecimentosDaFatura),
-                                                            {{"P0", d.empresa.trimmed()}, {"P1", d.fatura.trimmed()}, {"P2", d.serieDaFatura.trimmed()}});
-                QList<exporta::ConhecimentoDoccob> lista;
-                for (int j = 0; j < k.rows.size(); ++j) {
-                    const auto n = [&](const char *c) { return k.rows[j].value(k.indexOf(QLatin1String(c))).toDouble(); };
-                    exporta::ConhecimentoDoccob c;
-                    c.filialOrigem = t(k, j, "FilialOrigem");
-                    c.serieDoConhecimento = t(k, j, "SerieDoConhecimento");
-                    c.conhecimento = t(k, j, "Conhecimento");
-                    c.cnpjDaFilialDeOrigem = t(k, j, "CnpjDaFilial");
-                    c.cnpjRemetente = t(k, j, "CnpjRemetente");
-                    c.cnpjDestinatario = t(k, j, "CnpjDestinatario");
-                    c.dataDeEmissao = k.rows[j].value(k.indexOf(QStringLiteral("DataDeEmissao"))).toDateTime().date();
-                    c.freteTotal = n("FreteTotal");
-                    c.freteBaseDeCalculo = n("FreteBaseDeCalculo");
-                    c.freteAliquotaIcms = n("FreteAliquotaIcms");
-                    c.freteIcms = n("FreteIcms");
-                    const data::DataPacket notas = linhasDaConsulta(m_edi, QLatin1String(consulta::NotasDoConhecimentoDaFatura),
-                                                                    {{"P0", t(k, j, "FilialLancamento")}, {"P1", t(k, j, "Controle")}});
-                    for (int m = 0; m < notas.rows.size(); ++m)
-                        c.notas.append({t(notas, m, "Cnpj"), t(notas, m, "SerieDaNota"), t(notas, m, "NotaFiscal"),
-                                        notas.rows[m].value(notas.indexOf(QStringLiteral("Peso"))).toDouble(),
-                                        notas.rows[m].value(notas.indexOf(QStringLiteral("ValorDaNota"))).toDouble()});
-                    lista.append(c);
-                }
-                conhecimentos.insert(chave, lista);
-            }
-            d.conhecimentos = conhecimentos.value(chave);
-            ProgressBar_DocCob->setValue(i + 1);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        const QString proposto = exporta::nomePropostoDoccob30(ctx, cliente, duplicatas.first().fatura);
+        } reativa{p.executar, p.barra};
+        // the located list as it stands, each invoice's bills read once for all its instalments
+        const QList<exporta::DuplicataDoccob> duplicatas = leDuplicatas(regimeEspecial, p);
+        QString proposto;
+        exporta::ArquivoEdi conteudo;
         // every record is made before a file is asked for: a refusal leaves no file behind
-        const exporta::ArquivoEdi conteudo = exporta::escreveDoccob30(ctx, cliente, proposto, duplicatas);
+        switch (pagina) {
+        case Cobranca::Doccob30:
+            proposto = exporta::nomePropostoDoccob30(ctx, cliente, duplicatas.first().fatura);
+            conteudo = exporta::escreveDoccob30(ctx, cliente, proposto, duplicatas);
+            break;
+        case Cobranca::DoccobRegimeEspecial:
+            proposto = exporta::nomePropostoDoccobRegimeEspecial(ctx, cliente);
+            conteudo = exporta::escreveDoccobRegimeEspecial(ctx, cliente, proposto, duplicatas);
+            break;
+        case Cobranca::Concob10:
+        case Cobranca::ConcobRegimeEspecial:
+            proposto = exporta::nomePropostoConcob10(ctx, cliente);
+            conteudo = exporta::escreveConcob10(ctx, cliente, proposto, duplicatas, regimeEspecial);
+            break;
+        }
         QString caminho = destino;
         if (caminho.isEmpty()) {
             QFileDialog d(this);
@@ -741,13 +873,14 @@ TForm_EdiExportar::Resultado TForm_EdiExportar::exportaDoccob30(const QString &d
             d.selectFile(os::dialogStartPath(proposto));
             if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
                 return {Resultado::Cancelado, {}};
+            // the chosen name always gets ".TXT", as the shippers' systems expect it
             caminho = QDir::toNativeSeparators(exporta::completaNomeDoccob30(d.selectedFiles().first()));
         }
-        Edit_DocCob->setText(caminho);
-        const QString erro = gravaEConfirma(QStringLiteral("DOCCOB"), caminho, conteudo, cliente.cnpj, ctx.numero, false, ProgressBar_DocCob);
+        p.arquivo->setText(caminho);
+        const QString erro = gravaEConfirma(QLatin1String(p.tipo), caminho, conteudo, cliente.cnpj, ctx.numero, false, p.barra);
         if (!erro.isEmpty())
             return {Resultado::Recusado, erro};
-        return {Resultado::Gravado, QStringLiteral("DOCCOB gerado! (") + caminho + u')'};
+        return {Resultado::Gravado, QString::fromUtf8(p.gerado) + caminho + u')'};
     });
 }
 
@@ -885,6 +1018,7 @@ exporta::ClienteEdi TForm_EdiExportar::clienteAtual()
         cliente.ocoren = t(contador, 0, "Ocoren");
         cliente.conemb = t(contador, 0, "Conemb");
         cliente.doccob = t(contador, 0, "Doccob");
+        cliente.concob = t(contador, 0, "Concob");
     }
     return cliente;
 }

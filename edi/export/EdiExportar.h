@@ -102,6 +102,19 @@ public:
     QPushButton *BitBtn_LocalizarFatura = nullptr, *BitBtn_DocCob = nullptr;
     QTableWidget *DBGrid_Fatura = nullptr;
     QProgressBar *ProgressBar_DocCob = nullptr;
+    // "Concob 1.0", "Doccob Reg. Especial", "Concob Reg. Especial": the same list, their own edits
+    QLineEdit *Edit_Ini = nullptr, *Edit_Fim = nullptr, *Edit_Concob = nullptr;
+    QPushButton *BitBtn_LocalizaConcob10 = nullptr, *BitBtn_ConCob = nullptr;
+    QTableWidget *DBGrid_Concob = nullptr;
+    QProgressBar *ProgressBar_Concob = nullptr, *ProgressBar_ConcobConhecimentos = nullptr;
+    QLineEdit *Edit_FatInicial = nullptr, *Edit_FatFinal = nullptr, *Edit_DocCobRegEsp = nullptr;
+    QPushButton *BitBtn_LocalizaRegEsp = nullptr, *BitBtn_DocCobRegEspecial = nullptr;
+    QTableWidget *DBGrid_FaturaRegEsp = nullptr;
+    QProgressBar *ProgressBar_DocCobRegEsp = nullptr;
+    QLineEdit *Edit_ConcobIni = nullptr, *Edit_ConcobFim = nullptr, *Edit_ConCobRegEsp = nullptr;
+    QPushButton *BitBtn_ConcobEsp = nullptr, *BitBtn_ConCobRegEsp = nullptr;
+    QTableWidget *DBGrid_ConcobEsp = nullptr;
+    QProgressBar *ProgressBar_ConCobRegEsp = nullptr, *ProgressBar_ConCobRegEspConhecimentos = nullptr;
     // "Manemb" (one installation's page)
     QLineEdit *Edit_Manifesto = nullptr, *Edit_ArqManifesto = nullptr;
     QPushButton *BitBtn_Manemb = nullptr;
@@ -116,9 +129,14 @@ public:
     void ExecutaConemb30();
     // "Executar" of "Conemb 4.0".
     void ExecutaConemb40();
+    // The four pages that write a client's invoices from the one list located on any of them.
+    enum class Cobranca { Doccob30, Concob10, DoccobRegimeEspecial, ConcobRegimeEspecial };
     // "Localizar" and "Executar" of "Doccob 3.0A".
-    void LocalizaFaturas();
-    void ExecutaDoccob30();
+    void LocalizaFaturas() { LocalizaFaturas(Cobranca::Doccob30); }
+    void ExecutaDoccob30() { ExecutaCobranca(Cobranca::Doccob30); }
+    // "Localizar" and "Executar" of any of the four.
+    void LocalizaFaturas(Cobranca pagina);
+    void ExecutaCobranca(Cobranca pagina);
     // "Executar" of "Manemb": the session branch's manifest typed, for the current client.
     void ExecutaManemb();
 
@@ -130,7 +148,8 @@ public:
     // The writers for the current client; `destino` empty: the clerk chooses the file.
     Resultado exportaOcoren(bool versao31, const QString &destino = {});
     Resultado exportaConemb30(const QString &destino = {});
-    Resultado exportaDoccob30(const QString &destino = {});
+    Resultado exportaDoccob30(const QString &destino = {}) { return exportaCobranca(Cobranca::Doccob30, destino); }
+    Resultado exportaCobranca(Cobranca pagina, const QString &destino = {});
     // Shows the client list's current row on every page.
     void MostraCliente();
 
@@ -169,6 +188,17 @@ private:
     // failed (the file then removed).
     QString gravaEConfirma(const QString &tipo, const QString &caminho, const exporta::ArquivoEdi &conteudo, const QString &cliente,
                         const QString &numero, bool reenvio, QProgressBar *barra);
+    struct PaginaDeCobranca {
+        QLineEdit *inicial, *final, *arquivo;
+        QPushButton *executar;
+        QTableWidget *grade;
+        QProgressBar *barra, *barraDosConhecimentos;   // the second: the bills of the instalment
+        const char *naoEncontrada, *tipo, *gerado;
+    };
+    PaginaDeCobranca paginaDeCobranca(Cobranca pagina) const;
+    // The located instalments with their collecting accounts, bills (and, under the special
+    // regime, each grouping bill's former bills) and shipper invoices, each read once per run.
+    QList<exporta::DuplicataDoccob> leDuplicatas(bool regimeEspecial, const PaginaDeCobranca &p);
     remote::ConnectionBroker *m_edi = nullptr;
     std::shared_ptr<QList<exporta::DuplicataDoccob>> m_faturas;   // one per instalment, as located
     QList<QLineEdit *> m_camposDoCliente;   // per page: Cnpj, Razão Social, the two mailboxes

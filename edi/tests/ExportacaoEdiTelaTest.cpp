@@ -20,6 +20,7 @@
 #include "shell/Despacho.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/PrintQString.h"
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
@@ -92,6 +93,32 @@ protected:
                 return tela;
         ADD_FAILURE() << "the demo's EDI client is on the list";
         return nullptr;
+    }
+    // The shipper's first two bills of the second branch invoiced (00009430 F02) in two
+    // instalments on the demo's Bradesco account, as the generation leaves an invoice; the
+    // invoice's value.
+    double faturaDoEmbarcadorDaDemo()
+    {
+        shell::Config().Empresa = QStringLiteral("01");
+        const QDateTime emissao(QDate::currentDate(), QTime(9, 0));
+        const double frete = db->scalar(QStringLiteral("SELECT SUM(FreteTotal) FROM CONHECIMENTO WHERE FilialLancamento='02' AND Controle IN "
+                                                       "('000000009410', '000000009411')"))
+                                 .toDouble();
+        db->exec(QStringLiteral("INSERT INTO CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Cadastro, Emissao, ValorDaFatura, Desconto, "
+                                "SituacaoImpressao, SituacaoDaFatura) VALUES ('01', '00009430', 'F02', :C, :D, :D, :V, 0, 'DOCUMENTO IMPRESSO', 'ATIVA')"),
+                 {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}, data::Param{QStringLiteral("D"), emissao, data::FieldType::DateTime},
+                  data::Param{QStringLiteral("V"), frete}});
+        for (const auto &[ordem, dias] : {std::pair{"001/002", 30}, std::pair{"002/002", 60}})
+            db->exec(QStringLiteral("INSERT INTO CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, Portador, SituacaoDaDuplicata, "
+                                    "ValorDaDuplicata, Saldo, Desconto, ValorJurosAoDia) VALUES ('01', '00009430', 'F02', :O, :V, '002', 'ABERTA', "
+                                    ":Valor, :Valor, 0, 0.35)"),
+                     {data::Param{QStringLiteral("O"), QLatin1String(ordem)},
+                      data::Param{QStringLiteral("V"), emissao.addDays(dias), data::FieldType::DateTime}, data::Param{QStringLiteral("Valor"), frete / 2}});
+        for (const char *controle : {"000000009410", "000000009411"})
+            db->exec(QStringLiteral("INSERT INTO CONTARECEBERCONHECIMENTO (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura, Situacao) "
+                                    "VALUES ('02', :K, '01', '00009430', 'F02', 'FATURADO')"),
+                     {data::Param{QStringLiteral("K"), QLatin1String(controle)}});
+        return frete;
     }
     // "Transferido NumeroDaTransferencia" of the client's queue rows
     QStringList fila()
@@ -362,28 +389,8 @@ namespace {
 // per run under the client's next DOCCOB number; a located number with no invoice empties the list.
 TEST_F(TelaDeExportacaoEdi, theDemoShippersInvoiceIsLocatedAndWrittenWithItsInstalmentsAndBills)
 {
-    shell::Config().Empresa = QStringLiteral("01");
-    // the shipper's first two bills of the second branch invoiced in two instalments on the
-    // demo's Bradesco account, as the generation leaves an invoice
-    const QDateTime emissao(QDate::currentDate(), QTime(9, 0));
-    const double frete = db->scalar(QStringLiteral("SELECT SUM(FreteTotal) FROM CONHECIMENTO WHERE FilialLancamento='02' AND Controle IN "
-                                                   "('000000009410', '000000009411')"))
-                             .toDouble();
+    const double frete = faturaDoEmbarcadorDaDemo();
     ASSERT_GT(frete, 0) << "the demo holds the shipper's bills";
-    db->exec(QStringLiteral("INSERT INTO CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Cadastro, Emissao, ValorDaFatura, Desconto, "
-                            "SituacaoImpressao, SituacaoDaFatura) VALUES ('01', '00009430', 'F02', :C, :D, :D, :V, 0, 'DOCUMENTO IMPRESSO', 'ATIVA')"),
-             {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}, data::Param{QStringLiteral("D"), emissao, data::FieldType::DateTime},
-              data::Param{QStringLiteral("V"), frete}});
-    for (const auto &[ordem, dias] : {std::pair{"001/002", 30}, std::pair{"002/002", 60}})
-        db->exec(QStringLiteral("INSERT INTO CONTARECEBERDUPLICATA (Empresa, Fatura, SerieDaFatura, Ordem, Vencimento, Portador, SituacaoDaDuplicata, "
-                                "ValorDaDuplicata, Saldo, Desconto, ValorJurosAoDia) VALUES ('01', '00009430', 'F02', :O, :V, '002', 'ABERTA', "
-                                ":Valor, :Valor, 0, 0.35)"),
-                 {data::Param{QStringLiteral("O"), QLatin1String(ordem)},
-                  data::Param{QStringLiteral("V"), emissao.addDays(dias), data::FieldType::DateTime}, data::Param{QStringLiteral("Valor"), frete / 2}});
-    for (const char *controle : {"000000009410", "000000009411"})
-        db->exec(QStringLiteral("INSERT INTO CONTARECEBERCONHECIMENTO (FilialLancamento, Controle, Empresa, Fatura, SerieDaFatura, Situacao) "
-                                "VALUES ('02', :K, '01', '00009430', 'F02', 'FATURADO')"),
-                 {data::Param{QStringLiteral("K"), QLatin1String(controle)}});
     const auto doccob = [&] {
         return db->scalar(QStringLiteral("SELECT Doccob FROM OCORRENCIACLIENTE WHERE Cnpj = :C"), {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}})
             .toString()
@@ -467,6 +474,114 @@ TEST_F(TelaDeExportacaoEdi, theDemoShippersInvoiceIsLocatedAndWrittenWithItsInst
     EXPECT_EQ(tela->DBGrid_Fatura->rowCount(), 0);
     sink.clear();
     tela->ExecutaDoccob30();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Sem movimento para este Cliente")});
+    tela->close();
+}
+
+// The other three collection pages on the one list: CONCOB of the demo shipper's invoice under
+// its own counter, then, with the first bill grouping two former bills (and one no longer
+// found), both special-regime files, each counter advancing once per file.
+TEST_F(TelaDeExportacaoEdi, theConcobAndSpecialRegimePagesWriteTheLocatedInvoice)
+{
+    const double frete = faturaDoEmbarcadorDaDemo();
+    ASSERT_GT(frete, 0);
+    const auto contadorDe = [&](const char *coluna) {
+        return db->scalar(QStringLiteral("SELECT %1 FROM OCORRENCIACLIENTE WHERE Cnpj = :C").arg(QLatin1String(coluna)),
+                          {data::Param{QStringLiteral("C"), QLatin1String(kClienteEdi)}})
+            .toString()
+            .trimmed();
+    };
+    const auto notasDe = [&](const char *controle) {
+        return db->scalar(QStringLiteral("SELECT COUNT(*) FROM CONHECIMENTONOTAFISCAL WHERE FilialLancamento = '02' AND Controle = :K"),
+                          {data::Param{QStringLiteral("K"), QLatin1String(controle)}})
+            .toInt();
+    };
+    const QString concob = contadorDe("Concob"), doccob = contadorDe("Doccob");
+
+    QMdiArea area;
+    area.resize(1200, 700);
+    area.show();
+    shell::Despacho despacho(&area, [&] { return area.viewport()->rect(); }, shell::Config());
+    auto *tela = abreExportacaoNoCliente(despacho);
+    ASSERT_NE(tela, nullptr);
+    using C = edi::TForm_EdiExportar::Cobranca;
+
+    tela->Edit_Ini->setText(QStringLiteral("9430"));
+    emit tela->Edit_Ini->editingFinished();
+    EXPECT_EQ(tela->Edit_Fim->text(), QStringLiteral("00009430"));
+    tela->LocalizaFaturas(C::Concob10);
+    EXPECT_EQ(tela->DBGrid_Concob->rowCount(), 2);
+    EXPECT_EQ(tela->DBGrid_ConcobEsp->rowCount(), 2) << "every page shows the one list";
+
+    QTemporaryDir pasta;
+    QString nome = QStringLiteral("CONCOB_DEMO");
+    ui::ScopedModalRunner dialogo([&](QDialog &d) {
+        auto *fd = qobject_cast<QFileDialog *>(&d);
+        if (!fd)
+            return int(QDialog::Rejected);
+        fd->selectFile(pasta.filePath(nome));
+        return int(QDialog::Accepted);
+    });
+    const auto escreve = [&](C pagina, const QString &arquivo) {
+        nome = arquivo;
+        sink.clear();
+        tela->ExecutaCobranca(pagina);
+        return QDir::toNativeSeparators(pasta.filePath(arquivo + QStringLiteral(".TXT")));
+    };
+    const auto tipos = [](const QStringList &l) {
+        QString t;
+        for (const QString &x : l)
+            t += x.left(3) + u' ';
+        return t.trimmed();
+    };
+
+    QString caminho = escreve(C::Concob10, QStringLiteral("CONCOB_DEMO"));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("CONCOB gerado! (") + caminho + u')'});
+    EXPECT_EQ(tela->Edit_Concob->text(), caminho);
+    EXPECT_EQ(contadorDe("Concob"), edi::exporta::proximoNumero(concob));
+    EXPECT_EQ(contadorDe("Doccob"), doccob) << "CONCOB keeps the DOCCOB counter";
+    QStringList l = linhasDoArquivo(caminho);
+    const QString umaParcela = QStringLiteral("152 153") + QStringLiteral(" 154").repeated(notasDe("000000009410")) + QStringLiteral(" 153") +
+                               QStringLiteral(" 154").repeated(notasDe("000000009411")) + QStringLiteral(" 159");
+    EXPECT_EQ(tipos(l), QStringLiteral("000 150 151 ") + umaParcela + u' ' + umaParcela);
+    for (const QString &x : l)
+        EXPECT_EQ(x.size(), x.startsWith(QLatin1String("150")) ? 340 : x.startsWith(QLatin1String("153")) ? 331 : 350) << x.left(3).toStdString();
+    EXPECT_EQ(l.last().mid(3, 20), QStringLiteral("00002") + shell::ValorSemPonto(15, 2, 2 * frete)) << "each instalment row adds its invoice's value";
+
+    // the first bill groups the third and the second bills, and one that is gone
+    for (const char *antigo : {"000000009412", "000000009411", "000000009999"})
+        db->exec(QStringLiteral("INSERT INTO CONHECIMENTOGRUPO (FilialLancamento, Controle, FilialLancamentoAntigo, ControleAntigo) "
+                                "VALUES ('02', '000000009410', '02', :A)"),
+                 {data::Param{QStringLiteral("A"), QLatin1String(antigo)}});
+    caminho = escreve(C::DoccobRegimeEspecial, QStringLiteral("DOCCOB_ESPECIAL"));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("DOCCOB Regime Especial gerado! (") + caminho + u')'});
+    EXPECT_EQ(contadorDe("Doccob"), edi::exporta::proximoNumero(doccob));
+    l = linhasDoArquivo(caminho);
+    const QString especial = QStringLiteral("353") + QStringLiteral(" 354").repeated(notasDe("000000009411")) + QStringLiteral(" 353") +
+                             QStringLiteral(" 354").repeated(notasDe("000000009412")) + QStringLiteral(" 353");
+    EXPECT_EQ(tipos(l), QStringLiteral("000 350 351 352 ") + especial + QStringLiteral(" 355 352 ") + especial + QStringLiteral(" 355"));
+    ASSERT_GE(l.size(), 5);
+    EXPECT_EQ(l[4].mid(18, 12), QStringLiteral("000000009411")) << "the former bills by their number";
+
+    tela->Edit_ConcobIni->setText(QStringLiteral("9430"));   // the clerk locates again on this page: the same list
+    emit tela->Edit_ConcobIni->editingFinished();
+    tela->LocalizaFaturas(C::ConcobRegimeEspecial);
+    caminho = escreve(C::ConcobRegimeEspecial, QStringLiteral("CONCOB_ESPECIAL"));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("CONCOB Regime Especial gerado! (") + caminho + u')'});
+    EXPECT_EQ(contadorDe("Concob"), edi::exporta::proximoNumero(edi::exporta::proximoNumero(concob)));
+    l = linhasDoArquivo(caminho);
+    EXPECT_EQ(tipos(l), QStringLiteral("000 150 151 152 ") + QString(especial).replace(QStringLiteral("35"), QStringLiteral("15")) + QStringLiteral(" 159 152 ") +
+                            QString(especial).replace(QStringLiteral("35"), QStringLiteral("15")) + QStringLiteral(" 159"));
+
+    // a range without invoices: told in this page's words, and nothing to write
+    tela->Edit_ConcobIni->setText(QStringLiteral("9499"));
+    emit tela->Edit_ConcobIni->editingFinished();
+    sink.clear();
+    tela->LocalizaFaturas(C::ConcobRegimeEspecial);
+    EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Fatura não encontrada")});
+    EXPECT_EQ(tela->DBGrid_Fatura->rowCount(), 0);
+    sink.clear();
+    tela->ExecutaCobranca(C::Concob10);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Sem movimento para este Cliente")});
     tela->close();
 }
