@@ -144,6 +144,11 @@ inline constexpr char ConhecimentosDaFatura[] =
 inline constexpr char NotasDoConhecimentoDaFatura[] =
     "Select Cnpj, SerieDaNota, NotaFiscal, Peso, ValorDaNota From CONHECIMENTONOTAFISCAL where FilialLancamento=:P0 and Controle=:P1 "
     "order by SerieDaNota, NotaFiscal";
+// ... or the invoices of all the invoice's bills at once (:P0 company, :P1 invoice, :P2 series), by bill.
+inline constexpr char NotasDosConhecimentosDaFatura[] =
+    "Select Nf.FilialLancamento, Nf.Controle, Nf.Cnpj, Nf.SerieDaNota, Nf.NotaFiscal, Nf.Peso, Nf.ValorDaNota From CONHECIMENTONOTAFISCAL Nf "
+    "join CONTARECEBERCONHECIMENTO CRCnh on (CRCnh.FilialLancamento=Nf.FilialLancamento and CRCnh.Controle=Nf.Controle) Where "
+    "CRCnh.Empresa=:P0 and CRCnh.Fatura=:P1 and CRCnh.SerieDaFatura=:P2 order by Nf.FilialLancamento, Nf.Controle, Nf.SerieDaNota, Nf.NotaFiscal";
 // Under the special regime: a grouping bill's former bills in the order of their number, and each
 // former bill with what the collection files read of it.
 inline constexpr char ConhecimentosDoGrupo[] =

@@ -749,30 +749,24 @@ exporta::ConhecimentoDoccob conhecimentoDaCobranca(const data::DataPacket &k, in
     return c;
 }
 
-QList<exporta::NotaDoccob> notasDaCobranca(remote::ConnectionBroker *edi, const QString &filialLancamento, const QString &controle)
+exporta::NotaDoccob notaDaCobranca(const data::DataPacket &n, int m)
 {
-    const data::DataPacket notas = linhasDaConsulta(edi, QLatin1String(consulta::NotasDoConhecimentoDaFatura), {{"P0", filialLancamento}, {"P1", controle}});
-    QList<exporta::NotaDoccob> lista;
-    for (int m = 0; m < notas.rows.size(); ++m)
-        lista.append({t(notas, m, "Cnpj"), t(notas, m, "SerieDaNota"), t(notas, m, "NotaFiscal"),
-                      notas.rows[m].value(notas.indexOf(QStringLiteral("Peso"))).toDouble(),
-                      notas.rows[m].value(notas.indexOf(QStringLiteral("ValorDaNota"))).toDouble()});
-    return lista;
+    return {t(n, m, "Cnpj"), t(n, m, "SerieDaNota"), t(n, m, "NotaFiscal"), n.rows[m].value(n.indexOf(QStringLiteral("Peso"))).toDouble(),
+            n.rows[m].value(n.indexOf(QStringLiteral("ValorDaNota"))).toDouble()};
 }
 
 }  // namespace
 
-QList<exporta::DuplicataDoccob> TForm_EdiExportar::leDuplicatas(bool regimeEspecial, const PaginaDeCobranca &p)
+QList<exporta::DuplicataDoccob> leDuplicatasDaCobranca(remote::ConnectionBroker *broker, QList<exporta::DuplicataDoccob> duplicatas,
+                                                       bool regimeEspecial, const PassosDaCobranca &passos)
 {
-    QList<exporta::DuplicataDoccob> duplicatas = *m_faturas;
     QHash<QString, QList<exporta::ConhecimentoDoccob>> conhecimentos;
     QHash<QString, std::optional<exporta::ContaDoPortador>> contas;
-    p.barra->setMaximum(qMax(1, int(duplicatas.size())));
     for (int i = 0; i < duplicatas.size(); ++i) {
         exporta::DuplicataDoccob &d = duplicatas[i];
         const QString portador = d.portador.trimmed();
         if (!contas.contains(portador)) {
-            const data::DataPacket c = linhasDaConsulta(m_edi, QLatin1String(consulta::ContaDoPortador), {{"P0", portador}});
+            const data::DataPacket c = linhasDaConsulta(broker, QLatin1String(consulta::ContaDoPortador), {{"P0", portador}});
             std::optional<exporta::ContaDoPortador> conta;
             if (!c.rows.isEmpty())
                 conta = exporta::ContaDoPortador{t(c, 0, "Nome"), t(c, 0, "Agencia"), t(c, 0, "DigitoDaAgencia"), t(c, 0, "ContaCorrente"),
@@ -782,43 +776,48 @@ QList<exporta::DuplicataDoccob> TForm_EdiExportar::leDuplicatas(bool regimeEspec
         d.conta = contas.value(portador);
         const QString chave = d.chaveDaFatura();
         if (!conhecimentos.contains(chave)) {
-            const data::DataPacket k = linhasDaConsulta(m_edi, QLatin1String(consulta::ConhecimentosDaFatura),
-                                                        {{"P0", d.empresa.trimmed()}, {"P1", d.fatura.trimmed()}, {"P2", d.serieDaFatura.trimmed()}});
+            const QList<std::pair<const char *, QVariant>> daFatura{{"P0", d.empresa.trimmed()}, {"P1", d.fatura.trimmed()}, {"P2", d.serieDaFatura.trimmed()}};
+            const data::DataPacket k = linhasDaConsulta(broker, QLatin1String(consulta::ConhecimentosDaFatura), daFatura);
+            QHash<QString, QList<exporta::NotaDoccob>> notasDaFatura;
+            if (!regimeEspecial) {
+                const data::DataPacket n = linhasDaConsulta(broker, QLatin1String(consulta::NotasDosConhecimentosDaFatura), daFatura);
+                for (int m = 0; m < n.rows.size(); ++m)
+                    notasDaFatura[t(n, m, "FilialLancamento").trimmed() + u';' + t(n, m, "Controle").trimmed()].append(notaDaCobranca(n, m));
+            }
             QList<exporta::ConhecimentoDoccob> lista;
-            if (p.barraDosConhecimentos)
-                p.barraDosConhecimentos->setMaximum(qMax(1, int(k.rows.size())));
             for (int j = 0; j < k.rows.size(); ++j) {
                 exporta::ConhecimentoDoccob c = conhecimentoDaCobranca(k, j);
                 if (regimeEspecial) {
-                    const data::DataPacket grupo = linhasDaConsulta(m_edi, QLatin1String(consulta::ConhecimentosDoGrupo),
+                    const data::DataPacket grupo = linhasDaConsulta(broker, QLatin1String(consulta::ConhecimentosDoGrupo),
                                                                     {{"FilialLancamento", t(k, j, "FilialLancamento")}, {"Controle", t(k, j, "Controle")}});
                     for (int g = 0; g < grupo.rows.size(); ++g) {
                         const QString filialAntiga = t(grupo, g, "FilialLancamentoAntigo"), controleAntigo = t(grupo, g, "ControleAntigo");
-                        const data::DataPacket antigo = linhasDaConsulta(m_edi, QLatin1String(consulta::ConhecimentoAntigoDoGrupo),
+                        const data::DataPacket antigo = linhasDaConsulta(broker, QLatin1String(consulta::ConhecimentoAntigoDoGrupo),
                                                                          {{"FilialLancamento", filialAntiga}, {"Controle", controleAntigo}});
                         // a former bill no longer found is written as blanks and zeros
-                        exporta::ConhecimentoDoccob a = antigo.rows.isEmpty() ? exporta::ConhecimentoDoccob{} : conhecimentoDaCobranca(antigo, 0);
-                        if (!antigo.rows.isEmpty())
-                            a.notas = notasDaCobranca(m_edi, filialAntiga, controleAntigo);
+                        exporta::ConhecimentoDoccob a;
+                        if (!antigo.rows.isEmpty()) {
+                            a = conhecimentoDaCobranca(antigo, 0);
+                            const data::DataPacket n = linhasDaConsulta(broker, QLatin1String(consulta::NotasDoConhecimentoDaFatura),
+                                                                        {{"P0", filialAntiga}, {"P1", controleAntigo}});
+                            for (int m = 0; m < n.rows.size(); ++m)
+                                a.notas.append(notaDaCobranca(n, m));
+                        }
                         c.antigos.append(a);
                     }
                 } else {
-                    c.notas = notasDaCobranca(m_edi, t(k, j, "FilialLancamento"), t(k, j, "Controle"));
+                    c.notas = notasDaFatura.value(t(k, j, "FilialLancamento").trimmed() + u';' + t(k, j, "Controle").trimmed());
                 }
                 lista.append(c);
-                if (p.barraDosConhecimentos) {
-                    p.barraDosConhecimentos->setValue(j + 1);
-                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                }
+                if (passos.conhecimentos)
+                    passos.conhecimentos(j + 1, int(k.rows.size()));
             }
             conhecimentos.insert(chave, lista);
         }
         d.conhecimentos = conhecimentos.value(chave);
-        p.barra->setValue(i + 1);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (passos.duplicatas)
+            passos.duplicatas(i + 1);
     }
-    if (p.barraDosConhecimentos)
-        p.barraDosConhecimentos->setValue(0);
     return duplicatas;
 }
 
@@ -847,7 +846,19 @@ TForm_EdiExportar::Resultado TForm_EdiExportar::exportaCobranca(Cobranca pagina,
             ~Reativa() { b->setEnabled(true); p->setValue(0); }
         } reativa{p.executar, p.barra};
         // the located list as it stands, each invoice's bills read once for all its instalments
-        const QList<exporta::DuplicataDoccob> duplicatas = leDuplicatas(regimeEspecial, p);
+        p.barra->setMaximum(qMax(1, int(m_faturas->size())));
+        PassosDaCobranca passos;
+        passos.duplicatas = [&p](int feitas) {
+            p.barra->setValue(feitas);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        if (p.barraDosConhecimentos)
+            passos.conhecimentos = [&p](int feitos, int de) {
+                p.barraDosConhecimentos->setMaximum(qMax(1, de));
+                p.barraDosConhecimentos->setValue(feitos == de ? 0 : feitos);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            };
+        const QList<exporta::DuplicataDoccob> duplicatas = leDuplicatasDaCobranca(m_edi, *m_faturas, regimeEspecial, passos);
         QString proposto;
         exporta::ArquivoEdi conteudo;
         // every record is made before a file is asked for: a refusal leaves no file behind

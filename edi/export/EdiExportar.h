@@ -57,6 +57,17 @@ QList<exporta::ConhecimentoConemb40> leConhecimentosDoConemb40(remote::Connectio
                                                                const QList<exporta::ConhecimentoConemb> &conhecimentos,
                                                                const std::function<void(int)> &passo = {});
 
+// The located instalments of a collection file with their collecting accounts, bills (and, under
+// the special regime, each grouping bill's former bills) and shipper invoices: each account and
+// each invoice's bills read once per run, an invoice's shipper invoices in one reading.
+// `duplicatas` hears the instalments done, `conhecimentos` the bills of the current one (done, of).
+struct PassosDaCobranca {
+    std::function<void(int)> duplicatas;
+    std::function<void(int, int)> conhecimentos;
+};
+QList<exporta::DuplicataDoccob> leDuplicatasDaCobranca(remote::ConnectionBroker *broker, QList<exporta::DuplicataDoccob> duplicatas,
+                                                       bool regimeEspecial, const PassosDaCobranca &passos = {});
+
 class TForm_EdiExportar : public QWidget {
     Q_OBJECT
 public:
@@ -196,9 +207,6 @@ private:
         const char *naoEncontrada, *tipo, *gerado;
     };
     PaginaDeCobranca paginaDeCobranca(Cobranca pagina) const;
-    // The located instalments with their collecting accounts, bills (and, under the special
-    // regime, each grouping bill's former bills) and shipper invoices, each read once per run.
-    QList<exporta::DuplicataDoccob> leDuplicatas(bool regimeEspecial, const PaginaDeCobranca &p);
     remote::ConnectionBroker *m_edi = nullptr;
     std::shared_ptr<QList<exporta::DuplicataDoccob>> m_faturas;   // one per instalment, as located
     QList<QLineEdit *> m_camposDoCliente;   // per page: Cnpj, Razão Social, the two mailboxes
