@@ -62,13 +62,21 @@ constexpr char kClientes[] =
 
 data::DataPacket linhasDaConsulta(remote::ConnectionBroker *b, const QString &sql, const QList<std::pair<const char *, QVariant>> &params)
 {
+    data::Params ps;
+    for (const auto &[n, v] : params)
+        ps.append(data::Param{QLatin1String(n), v});
+    return linhasDaConsultaPorParametros(b, sql, ps);
+}
+
+data::DataPacket linhasDaConsultaPorParametros(remote::ConnectionBroker *b, const QString &sql, const data::Params &params)
+{
     data::ClientDataSet ds;
     ds.setRemoteServer(b);
     ds.setProviderName(QStringLiteral("DataSetProvider_Geral"));
     ds.setPacketRecords(-1);
     ds.setCommandText(sql);
-    for (const auto &[n, v] : params)
-        ds.setParam(QLatin1String(n), v);
+    for (const data::Param &p : params)
+        ds.setParam(p.name, p.value);
     ds.open();
     data::DataPacket p;
     for (int i = 0; i < ds.fieldCount(); ++i)

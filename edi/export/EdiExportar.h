@@ -14,6 +14,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/data/Provider.h"
+
 class QCheckBox;
 class QComboBox;
 class QDate;
@@ -35,6 +37,7 @@ namespace cv::edi {
 // Every row of a query on the generic provider of `broker`, its parameters by name.
 data::DataPacket linhasDaConsulta(remote::ConnectionBroker *broker, const QString &sql,
                                   const QList<std::pair<const char *, QVariant>> &params);
+data::DataPacket linhasDaConsultaPorParametros(remote::ConnectionBroker *broker, const QString &sql, const data::Params &params);
 // The rows of an OCOREN selection (exporta::selecaoOcoren) as the writers take them.
 QList<exporta::OcorrenciaEdi> ocorrenciasDaSelecao(const data::DataPacket &selecao);
 // The bills of a CONEMB selection as the writers take them (their invoices not yet read).

@@ -114,14 +114,15 @@ QStringList relcon()
     return l;
 }
 
-// The logistics firm's own pre-invoice: amounts as whole and decimal parts.
+// The logistics firm's own pre-invoice: amounts as whole and decimal parts. It pays the demo EDI
+// shipper's printed bill 02/000000009420 for its invoice 00012001, so the conference agrees.
 QStringList preFaturaDhl()
 {
     QStringList l;
     l << Linha(157).em(1, "000").em(4, "DHL LOGISTICS").em(39, "CARROVELOX").em(74, "15062026").em(82, "1400").em(86, "DHL1506000001").texto();
     l << Linha(157).em(1, "001").em(4, "DP001").em(9, "CEM POR CENTO").em(23, "001").em(26, "12345678000195").em(40, "0000123").em(47, "F")
-             .em(48, "R").em(49, "U").em(50, "30062026").em(58, "0000000450").em(68, "00").em(70, "01062026").em(78, "15062026")
-             .em(86, "12345678000195").em(100, "000000000").em(109, ",").em(110, "00").em(112, "000000000").em(121, "00").texto();
+             .em(48, "R").em(49, "U").em(50, "30062026").em(58, "0000000098").em(68, "40").em(70, "01062026").em(78, "15062026")
+             .em(86, "77889900000166").em(100, "000000000").em(109, ",").em(110, "00").em(112, "000000000").em(121, "00").texto();
     l << Linha(157).em(1, "002").em(4, "0000123").em(11, "000001").em(17, "ABC1234").em(24, "14062026").em(32, "SP001").em(37, "0001")
              .em(41, "5000").em(45, "001205").em(51, "00").em(53, "0000004500").em(63, "00").em(65, "00000400").em(73, "00")
              .em(75, "00000350").em(83, "00").em(85, "00000010").em(93, "00").em(95, "00000000").em(103, "00").em(105, "00000015")

@@ -1,7 +1,9 @@
 #include "edi/import/Edi.h"
 
 #include "edi/Consultas.h"
+#include "edi/export/EdiExportar.h"
 #include "edi/import/GradeEdi.h"
+#include "edi/import/RelatorioPreFatura.h"
 #include "edi/import/LeituraEdi.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -14,7 +16,9 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RegisterScreen.h"
+#include "shell/Config.h"
 #include "shell/Conexao.h"
+#include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
 #include "shell/Processa.h"
 
@@ -410,6 +414,75 @@ void TForm_Edi::montaPaginaDhl()
     connect(ClientDataSet_DHL, &data::ClientDataSet::stateChanged, this, habilita);
     connect(ClientDataSet_DHL, &data::ClientDataSet::dataSetChanged, this, habilita);
     connect(Button_ImportarDHL, &QPushButton::clicked, this, &TForm_Edi::ImportarPreFatura);
+    connect(Button_GerarFatura, &QPushButton::clicked, this, &TForm_Edi::GerarFaturaDaPreFatura);
+}
+
+void TForm_Edi::GerarFaturaDaPreFatura()
+{
+    if (!ClientDataSet_DHL->active() || ClientDataSet_DHL->isEmpty())
+        return;
+    m_figurasDaPreFatura = {};
+    ClientDataSet_DHL->first();
+    const QString chave = ClientDataSet_DHL->fieldByName(QStringLiteral("Chave"))->asString().trimmed();
+    try {
+        const ConferenciaDaPreFatura conferencia(
+            [this](const QString &sql, const data::Params &ps) { return linhasDaConsultaPorParametros(m_edi, sql, ps); });
+        const QList<PreFaturaDhl> preFaturas = conferencia.preFaturas(chave);
+        if (preFaturas.isEmpty())
+            return;
+        const PreFaturaDhl &p = preFaturas.first();
+        m_figurasDaPreFatura.valorDaPreFatura = p.valorDoFrete;
+        RelatorioDaPreFatura r;
+        r.linhas = conferencia.linhas(p);
+        if (!r.linhas.isEmpty()) {
+            shell::MostraProcessa(QStringLiteral("Aguarde...Gerando Relatório para Conferência!"));
+            r.razaoSocial = shell::Config().RazaoSocial;
+            r.impressoEm = m_edi->appServer().call(QStringLiteral("DataDoServidor")).toDate();
+            r.fornecedor = conferencia.fornecedor(p);
+            r.figuras = m_figurasDaPreFatura = conferencia.figuras(p);
+            if (r.figuras.notasNoArquivo != r.figuras.notasEncontradas()) {
+                r.faltantes = conferencia.notasFaltantes(p);
+                if (!r.faltantes.isEmpty())
+                    shell::MostraProcessa(QStringLiteral("Aguarde...Listando Notas Faltantes!"));
+            }
+            shell::FechaProcessa();
+            // the set-up first: cancelled, nothing is printed, and the conference stands
+            print::TextJob job(configuracaoDaConferencia());
+            if (shell::ConfiguraImpressora(this, QStringLiteral("ConfiguraImpressora_PreFatura"))) {
+                job.open();
+                imprimeConferenciaDaPreFatura(job, r);
+                job.close();
+            }
+        }
+    } catch (const data::RemoteError &e) {
+        shell::FechaProcessa();
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Error);
+        return;
+    }
+    if (!preFaturaConfere(m_figurasDaPreFatura)) {
+        Button_GerarFatura->setEnabled(false);
+        return;
+    }
+    if (!ui::askYesNo(QStringLiteral("Confirma a Geração das Faturas Apartir da Pre-Fatura Importada?")))
+        return;
+    const shell::TConfig &cfg = shell::Config();
+    QString feitas;
+    try {
+        feitas = m_edi->appServer()
+                     .call(QStringLiteral("GerarFaturaApartirDaPreFatura"), {cfg.Empresa.trimmed(), cfg.Filial.trimmed(), cfg.Login.trimmed(), chave})
+                     .toString()
+                     .trimmed();
+    } catch (const data::RemoteError &e) {
+        // the server confers again and says why it would not invoice
+        ui::messageBox(e.message(), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        return;
+    }
+    if (feitas.isEmpty())
+        return;
+    ui::showMessage(QStringLiteral("Ok - Fatura Gerada com Sucesso! ") + feitas);
+    Edit_ArquivoDHL->setEnabled(false);
+    Button_ImportarDHL->setEnabled(false);
+    Button_GerarFatura->setEnabled(false);
 }
 
 void TForm_Edi::ImportarPreFatura()

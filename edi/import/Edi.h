@@ -22,6 +22,8 @@ namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
 namespace cv::ui { class DateEdit; class DBEdit; }
 
+#include "edi/import/ConferenciaPreFatura.h"
+
 namespace cv::edi {
 
 class TForm_Edi : public QWidget {
@@ -76,6 +78,10 @@ public:
     void Consultar();
     void Deletar();
     void ImportarPreFatura();
+    // "Gerar Fatura": the conference of the file's first pre-invoice printed, then, when it
+    // agrees, the server's invoicing of the file (which confers again).
+    void GerarFaturaDaPreFatura();
+    FigurasDaConferencia m_figurasDaPreFatura;   // the last conference's
     // Reads the tree of the consult list's current file again (every page change does).
     void LeArquivoAtual();
     // The dataset of a record code under the current file, or null.

@@ -334,7 +334,7 @@ TEST_F(EdiNoBanco, aDhlPreInvoiceIsStoredWholeOrRefusedNamingItsLine)
     const data::DataPacket f = db->query(QStringLiteral("SELECT C10DataDeVencimento, C11ValorDoFrete FROM EdiDHLReg001 WHERE Sequencia001 = '00001'"));
     ASSERT_EQ(f.rows.size(), 1);
     EXPECT_EQ(f.rows[0].value(0).toString().trimmed(), QStringLiteral("30/06/2026"));
-    EXPECT_DOUBLE_EQ(f.rows[0].value(1).toDouble(), 450.0);
+    EXPECT_DOUBLE_EQ(f.rows[0].value(1).toDouble(), 98.40);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT C05Hora FROM EdiDHLReg000")).toString().trimmed(), QStringLiteral("14:00"));
 
     // the tree through its provider, read-only

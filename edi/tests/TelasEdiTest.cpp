@@ -8,17 +8,22 @@
 #include "edi/import/Edi.h"
 #include "edi/import/OcorrenciaCliente.h"
 #include "edi/import/Pendencias.h"
+#include "edi/import/RelatorioPreFatura.h"
 #include "edi/import/TelasEdi.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/print/TextRender.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/Despacho.h"
 #include "tests/support/BancoDoTeste.h"
+#include "tests/support/GoldenGrid.h"
+#include "tests/support/PrintQString.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -159,6 +164,95 @@ TEST_F(TelasEdi, theClerkImportsEachDemoFileBrowsesItFindsTheDayAndDeletesOne)
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIRELPENREG372 WHERE Chave = :C"), {data::Param{QStringLiteral("C"), relpen}}).toInt(), 0);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM EDIARQUIVO")).toInt(), doDemo + 4);
     delete tela;
+}
+
+// The clerk confers the demo's pre-invoice on the printed report and has it invoiced once: the
+// demo shipper's printed bill it pays made ready for billing here as the day's work leaves it.
+TEST_F(TelasEdi, theDemoPreInvoiceIsConferredOnItsReportAndInvoicedOnce)
+{
+    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET Empresa = '01' WHERE FilialLancamento = '02' AND Controle = '000000009420'"));
+    db->exec(QStringLiteral("INSERT INTO CONHECIMENTOAFATURAR (FilialLancamento, Controle, CodigoDeBloqueio) VALUES ('02', '000000009420', '001')"));
+    db->exec(QStringLiteral("UPDATE CLIENTE SET Portador = '002' WHERE Cnpj = '77.889.900/0001-66'"));
+    shell::Config().Empresa = QStringLiteral("01");
+    shell::dmConexao().ConnectionBroker_Edi->setConnection(&f->socket(remote::identity::Edi));
+    QList<print::TextDocument> impressos;
+    const print::TextOutputHook antes = print::setTextOutputHook([&](const print::TextDocument &d) {
+        impressos.append(d);
+        return true;
+    });
+    ui::ScopedModalRunner configuracao([](QDialog &d) {
+        return d.objectName() == QLatin1String("ConfiguraImpressora_PreFatura") ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    const QString arquivo = QDir(os::installSubFolder(QStringLiteral("EDI"))).filePath(edi::amostrasDaDemo().at(5).arquivo);
+    const auto abreEImporta = [&] {
+        auto tela = std::make_unique<edi::TForm_Edi>(&f->broker(remote::identity::Edi));
+        tela->Edit_ArquivoDHL->setText(arquivo);
+        tela->Button_ImportarDHL->click();
+        return tela;
+    };
+    auto tela = abreEImporta();
+    ASSERT_TRUE(tela->Button_GerarFatura->isEnabled()) << mensagens().toStdString();
+    sink.clear();
+    sink.answerYes();
+    tela->Button_GerarFatura->click();
+    ASSERT_EQ(impressos.size(), 1) << mensagens().toStdString();
+    const QStringList paginas = print::documentGrid(impressos[0]);
+    const QString tudo = paginas.join(u'\n');
+    EXPECT_TRUE(tudo.contains(QStringLiteral("RELATORIO DE CONFERENCIA DE PRE-FATURA")));
+    EXPECT_TRUE(tudo.contains(QStringLiteral("VALOR TOTAL DESTA PRE-FATURA                ->         98,40"))) << tudo.toStdString();
+    EXPECT_TRUE(tudo.contains(QStringLiteral("VALOR TOTAL DE FRETE APURADO NO Carrovelox  ->         98,40")));
+    EXPECT_TRUE(tudo.contains(QStringLiteral("CONHECIMENTOS A FATURAR NO Carrovelox       -> 1")));
+    const QString feitas = db->scalar(QStringLiteral("SELECT Faturas FROM EdiDHLReg001")).toString().trimmed();
+    ASSERT_FALSE(feitas.isEmpty()) << mensagens().toStdString();
+    EXPECT_EQ(sink.texts().last(), QStringLiteral("Ok - Fatura Gerada com Sucesso! ") + feitas);
+    EXPECT_FALSE(tela->Button_GerarFatura->isEnabled());
+    EXPECT_FALSE(tela->Button_ImportarDHL->isEnabled());
+    EXPECT_FALSE(tela->Edit_ArquivoDHL->isEnabled());
+
+    // the same file imported again on a reopened screen: its bill is invoiced now, so the freight
+    // to invoice no longer agrees and the button goes off without asking
+    f->setClock(QDateTime(QDate(2026, 6, 15), QTime(9, 31)));
+    tela = abreEImporta();
+    ASSERT_TRUE(tela->Button_GerarFatura->isEnabled());
+    sink.clear();
+    tela->Button_GerarFatura->click();
+    EXPECT_FALSE(tela->Button_GerarFatura->isEnabled());
+    ASSERT_EQ(impressos.size(), 2);
+    EXPECT_TRUE(print::documentGrid(impressos[1]).join(u'\n').contains(QString::fromUtf8("CONHECIMENTOS JÁ FATURADO NO Carrovelox     -> 1")));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CONTARECEBERCONHECIMENTO WHERE FilialLancamento = '02' AND Controle = '000000009420'")).toInt(), 1);
+    print::setTextOutputHook(antes);
+}
+
+// The report of 50 bills: two pages of detail with the whole head on each, the summary on a page
+// of its own, and a negative count of missing invoices next to its remark.
+TEST(RelatorioDaPreFatura, moreBillsThanAPageContinueAndTheSummaryStandsAlone)
+{
+    edi::RelatorioDaPreFatura r;
+    r.razaoSocial = QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA");
+    r.impressoEm = QDate(2026, 6, 15);
+    r.fornecedor = {QStringLiteral("CEM POR CENTO ALGODAO CONFECCOES LTDA"), QStringLiteral("RUA"), QStringLiteral("DAS FIANDEIRAS"), QStringLiteral("120"),
+                    QStringLiteral("BRAS"), QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QStringLiteral("03010-000")};
+    for (int i = 0; i < 50; ++i)
+        r.linhas.append({QStringLiteral("01"), QString::number(7000 + i), QString::number(9000 + i).rightJustified(8, u'0'),
+                         QStringLiteral("DISTRIBUIDORA CENTRO OESTE DE TECIDOS E AVIAMENTOS LTDA"), QString::number(12000 + i).rightJustified(8, u'0'),
+                         QStringLiteral("0000123"), i == 0 ? QStringLiteral("01") : QString(), QStringLiteral("F01"), QStringLiteral("00000042"),
+                         QDate(2026, 6, 10)});
+    r.figuras.notasNoArquivo = 49;
+    r.figuras.notasAFaturar = 49;
+    r.figuras.notasFaturadas = 1;
+    r.figuras.conhecimentosAFaturar = 49;
+    r.figuras.conhecimentosFaturados = 1;
+    r.figuras.valorDaPreFatura = 4321.5;
+    r.figuras.freteAFaturar = 4321.5;
+    r.faltantes = {{QStringLiteral("00099999"), QStringLiteral("1")}};
+    print::TextJob job(edi::configuracaoDaConferencia());
+    job.open();
+    edi::imprimeConferenciaDaPreFatura(job, r);
+    const print::TextDocument &d = job.document();
+    ASSERT_EQ(d.pages.size(), 3) << "49 lines on the first page, one on the second, the summary alone";
+    EXPECT_EQ(d.settings.columns, 132);
+    EXPECT_EQ(d.settings.pitch, print::Pitch::S17cpp);
+    EXPECT_TRUE(test::matchesGolden(print::documentGrid(d), QStringLiteral("edi/tests/golden/conferencia-prefatura.txt")));
 }
 
 TEST_F(TelasEdi, theRegisterListsOnlyJoinedClientsAndPositionsOnTheConsultRow)
