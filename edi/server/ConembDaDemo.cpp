@@ -71,6 +71,18 @@ void semeiaConembDaDemo(appserver::Server &, appserver::DbService *database)
                                   "Volumes, Peso, ValorDaNota) VALUES (:FilialLancamento, :Controle, :Cliente, :Nota, '1', '01', 1, 10, 500)"),
                    chave + Params{Param{QStringLiteral("Cliente"), cliente}, Param{QStringLiteral("Nota"), QLatin1String(n)}});
     }
+    // the bill the demo's DHL pre-invoice pays awaits its invoice, collected on the demo's
+    // Bradesco account, so the clerk confers the pre-invoice and has it invoiced
+    const Params doDhl{Param{QStringLiteral("FilialLancamento"), QStringLiteral("02")}, Param{QStringLiteral("Controle"), QStringLiteral("000000009420")}};
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM CONTARECEBERCONHECIMENTO WHERE FilialLancamento = :FilialLancamento AND Controle = :Controle"), doDhl)
+            .toLongLong() == 0) {
+        c.exec(QStringLiteral("UPDATE CONHECIMENTO SET Empresa = '01' WHERE FilialLancamento = :FilialLancamento AND Controle = :Controle AND Empresa IS NULL"),
+               doDhl);
+        db::insertIfMissing(c, QStringLiteral("CONHECIMENTOAFATURAR"), {QStringLiteral("FilialLancamento"), QStringLiteral("Controle")},
+                            {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("CodigoDeBloqueio")},
+                            {QStringLiteral("02"), QStringLiteral("000000009420"), QStringLiteral("001")});
+    }
+    c.exec(QStringLiteral("UPDATE CLIENTE SET Portador = '002' WHERE Cnpj = :Cliente AND Portador IS NULL"), {Param{QStringLiteral("Cliente"), cliente}});
     // the shipper's NOTFIS sample as the import stores it, once
     const AmostraEdi notfis = amostrasDaDemo().at(0);
     const QString nome = QStringLiteral("C:\\Carrovelox 3.0\\EDI\\") + notfis.arquivo;

@@ -166,13 +166,10 @@ TEST_F(TelasEdi, theClerkImportsEachDemoFileBrowsesItFindsTheDayAndDeletesOne)
     delete tela;
 }
 
-// The clerk confers the demo's pre-invoice on the printed report and has it invoiced once: the
-// demo shipper's printed bill it pays made ready for billing here as the day's work leaves it.
+// The clerk confers the demo's pre-invoice on the printed report and has it invoiced once: it
+// pays the demo shipper's printed bill awaiting its invoice.
 TEST_F(TelasEdi, theDemoPreInvoiceIsConferredOnItsReportAndInvoicedOnce)
 {
-    db->exec(QStringLiteral("UPDATE CONHECIMENTO SET Empresa = '01' WHERE FilialLancamento = '02' AND Controle = '000000009420'"));
-    db->exec(QStringLiteral("INSERT INTO CONHECIMENTOAFATURAR (FilialLancamento, Controle, CodigoDeBloqueio) VALUES ('02', '000000009420', '001')"));
-    db->exec(QStringLiteral("UPDATE CLIENTE SET Portador = '002' WHERE Cnpj = '77.889.900/0001-66'"));
     shell::Config().Empresa = QStringLiteral("01");
     shell::dmConexao().ConnectionBroker_Edi->setConnection(&f->socket(remote::identity::Edi));
     QList<print::TextDocument> impressos;

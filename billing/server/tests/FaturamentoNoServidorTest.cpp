@@ -521,10 +521,11 @@ TEST_F(FaturamentoNoServidor, theFinanceServerAnswersItsDateAndTheDemoWaitsForBi
               QStringLiteral("1"));
     EXPECT_GE(scalar(QStringLiteral("Select Count(*) from CONHECIMENTOAFATURAR Q join CONHECIMENTO C on (C.FilialLancamento=Q.FilialLancamento "
                                     "and C.Controle=Q.Controle) where Q.FilialLancamento='01' and Q.CodigoDeBloqueio='001'")).toInt(), 2);
-    // three payers (one on the demo trip) and the accounting files' four, one bill already delivered
+    // three payers (one on the demo trip), the accounting files' four and the EDI shipper whose
+    // bill the demo's DHL pre-invoice pays, one bill already delivered
     EXPECT_EQ(texto(QStringLiteral("Select Count(Distinct C.CnpjResponsavelPeloFrete) from CONHECIMENTOAFATURAR Q join CONHECIMENTO C on "
                                    "(C.FilialLancamento=Q.FilialLancamento and C.Controle=Q.Controle)")),
-              QStringLiteral("7"));
+              QStringLiteral("8"));
     EXPECT_GE(scalar(QStringLiteral("Select Count(*) from CONHECIMENTOAFATURAR Q join CONHECIMENTO C on (C.FilialLancamento=Q.FilialLancamento "
                                     "and C.Controle=Q.Controle) where C.DataDeEntrega is not null")).toInt(), 1);
     EXPECT_EQ(texto(QStringLiteral("Select CobCidade from CLIENTE where Cnpj=:P"), {p("P", QLatin1String(Metalurgica))}),
