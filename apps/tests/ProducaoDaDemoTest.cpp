@@ -1,6 +1,7 @@
 // The manager's production report on a fresh demo, from its menu row: the demo's printed list
 // of BRA2E19 in the analytic form, its freight against the pay table's daily rate and delivery,
-// the pages in the preview and in a PDF, and the plain-text file.
+// the pages in the preview and in a PDF, and the plain-text file; by driver, by vehicle and the
+// campaign printouts; from the load screen the separation map and the loading forecast.
 #include "appserver/db/Database.h"
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
@@ -9,6 +10,8 @@
 #include "loads/reports/RelatorioProducaoMotorista.h"
 #include "loads/reports/RelatorioProducaoVeiculo.h"
 #include "loads/reports/ImpressosDeCampanha.h"
+#include "loads/assembly/CargaNova.h"
+#include "tests/support/TextoDoPdf.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/print/PageRender.h"
@@ -17,6 +20,8 @@
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTreeWidget>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QComboBox>
@@ -230,4 +235,54 @@ TEST_F(ProducaoDaDemo, oGerenteImprimeOsTresImpressosDaCampanhaDeNatal)
     EXPECT_EQ(g.filter(QStringLiteral("LOJA 0000000101")).value(0).mid(139).trimmed(), QStringLiteral("LOCAL VRK"));
     semData->close();
     delete semData;
+}
+
+TEST_F(ProducaoDaDemo, oExpedidorImprimeOMapaDeSeparacaoEAPrevisaoDaCarga)
+{
+    using loads::TForm_CargaNova;
+    mensagens.defaultAnswer = ui::MessageResult::Yes;
+    area->resize(1366, 760);
+    area->show();
+    shell::Despacho despacho(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    auto *tela = qobject_cast<TForm_CargaNova *>(test::abrePeloMenu(despacho, *f, "Form_CargaNova"));
+    ASSERT_NE(tela, nullptr) << mensagens.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    QList<print::PageDocument> previas;
+    print::setPagePreviewHook([&previas](const print::PageDocument &d) { previas << d; });
+
+    // both campaign stores' invoices in a new load of BRA2E19
+    tela->Nova();
+    tela->ClientDataSet_Carga->fieldByName(QStringLiteral("PlacaDoVeiculo"))->setValue(QStringLiteral("BRA2E19"));
+    tela->Salvar();
+    const QString numero = tela->ClientDataSet_Carga->fieldByName(QStringLiteral("NumeroDaCarga"))->asString().trimmed();
+    tela->PesquisarDocumentos();
+    ASSERT_GT(tela->TreeView_Disponiveis->topLevelItemCount(), 0) << mensagens.texts().join(u'\n').toStdString();
+    tela->TreeView_Disponiveis->setCurrentItem(tela->TreeView_Disponiveis->topLevelItem(0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(tela->TreeView_Disponiveis, &enter);
+    ASSERT_EQ(tela->ClientDataSet_CargaItem->recordCount(), 2);
+    tela->Salvar();
+
+    tela->BitBtn_MapaSeparacao->click();
+    ASSERT_EQ(previas.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    const QString mapa = home.path() + QStringLiteral("/mapa.pdf");
+    ASSERT_EQ(print::exportPdf(previas[0], mapa), mapa);
+    const QString textoDoMapa = test::textoDoPdf(mapa);
+    for (const QString &t : {QStringLiteral("ROMANEIO DE SEPARACAO DE PRODUTOS"), QStringLiteral("CARGA: ") + numero,
+                             QStringLiteral("NF: 00007301"), QStringLiteral("NF: 00007302"), QStringLiteral("PARAFUSO SEXTAVADO 10MM"),
+                             QStringLiteral("17891234567892"), QStringLiteral("7891234567895")})
+        EXPECT_TRUE(textoDoMapa.contains(t)) << t.toStdString() << "\n" << textoDoMapa.toStdString();
+
+    tela->BitBtn_CargaDisponivel->click();
+    ASSERT_EQ(previas.size(), 2) << mensagens.texts().join(u'\n').toStdString();
+    const QString previsao = home.path() + QStringLiteral("/previsao.pdf");
+    ASSERT_EQ(print::exportPdf(previas[1], previsao), previsao);
+    const QString textoDaPrevisao = test::textoDoPdf(previsao);
+    EXPECT_TRUE(textoDaPrevisao.contains(QStringLiteral("RELATORIO DE PREVISAO DE CARREGAMENTO")));
+    // two invoices of 1.250,00, three volumes each
+    const QStringList total = textoDaPrevisao.split(u'\n').filter(QStringLiteral("TOTAL GERAL"));
+    ASSERT_EQ(total.size(), 1) << textoDaPrevisao.toStdString();
+    EXPECT_EQ(total[0].simplified(), QStringLiteral("TOTAL GERAL 6 71,00 116,90 ,70 2500,00"));
+    tela->close();
+    delete tela;
 }

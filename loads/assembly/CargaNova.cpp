@@ -6,9 +6,11 @@
 #include "loads/assembly/CaminhoNaArvore.h"
 #include "loads/assembly/Consultas.h"
 #include "loads/assembly/DetalhesCarga.h"
+#include "loads/assembly/MapaDeSeparacao.h"
 #include "loads/assembly/RegrasDaCarga.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/text/DateFormat.h"
@@ -171,6 +173,12 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
     BitBtn_Cancelar = botao("BitBtn_Cancelar", QStringLiteral("Cancelar"), barra);
     BitBtn_Deletar = botao("BitBtn_Deletar", QStringLiteral("Deletar"), barra);
     BitBtn_GerarRE = botao("BitBtn_GerarRE", t8("Gerar Relação de Entrega"), barra);
+    BitBtn_MapaSeparacao = botao("BitBtn_MapaSeparacao", t8("Mapa de separação"), barra);
+    barra->addWidget(new QLabel(QStringLiteral("Tipo"), this));
+    ComboBox_TipoMapa = nomeado(new QComboBox(this), "ComboBox_TipoMapa");
+    ComboBox_TipoMapa->addItems({QStringLiteral("ANALITICO"), QStringLiteral("SINTETICO")});
+    barra->addWidget(ComboBox_TipoMapa);
+    BitBtn_CargaDisponivel = botao("BitBtn_CargaDisponivel", QStringLiteral("Carga disponivel por loja"), barra);
     BitBtn_ReenviarEmail = botao("BitBtn_ReenviarEmail", QStringLiteral("Reenviar e-mail"), barra);
     BitBtn_Fechar = botao("BitBtn_Fechar", QStringLiteral("Fechar"), barra);
     barra->addStretch();
@@ -416,6 +424,8 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
     connect(BitBtn_Cancelar, &QToolButton::clicked, this, &TForm_CargaNova::Cancelar);
     connect(BitBtn_Deletar, &QToolButton::clicked, this, &TForm_CargaNova::Deletar);
     connect(BitBtn_GerarRE, &QToolButton::clicked, this, &TForm_CargaNova::GerarRelacaoDeEntrega);
+    connect(BitBtn_MapaSeparacao, &QToolButton::clicked, this, &TForm_CargaNova::MapaDeSeparacao);
+    connect(BitBtn_CargaDisponivel, &QToolButton::clicked, this, &TForm_CargaNova::CargaDisponivelPorLoja);
     connect(BitBtn_ReenviarEmail, &QToolButton::clicked, this, &TForm_CargaNova::ReenviarEmail);
     connect(BitBtn_Fechar, &QToolButton::clicked, this, &QWidget::close);
     connect(BitBtn_Pesquisar, &QToolButton::clicked, this, &TForm_CargaNova::Pesquisar);
@@ -1452,6 +1462,72 @@ void TForm_CargaNova::ReenviarEmail()
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }
+}
+
+namespace {
+void avisa(const char *texto)
+{
+    ui::messageBox(QString::fromUtf8(texto), ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+}
+} // namespace
+
+void TForm_CargaNova::MapaDeSeparacao()
+{
+    const ClientDataSet &c = *ClientDataSet_Carga;
+    if (!c.active() || c.isEmpty()) {
+        avisa("Nada para imprimir!");
+        return;
+    }
+    if (!ClientDataSet_CargaItem || ClientDataSet_CargaItem->isEmpty()) {
+        avisa("Não há itens nessa carga!");
+        return;
+    }
+    const bool analitico = ComboBox_TipoMapa->currentText() != QLatin1String("SINTETICO");
+    const QString numero = campo(&c, "NumeroDaCarga");
+    print::PageDocument paginas;
+    try {
+        data::DataPacket linhas;
+        {
+            Espera espera(QStringLiteral("Selecionando registros. Por Favor, Aguarde..."));
+            linhas = registers::consulta(
+                m_logistica, QString::fromUtf8(analitico ? consulta::MapaDeSeparacaoAnalitico : consulta::MapaDeSeparacaoSintetico),
+                {data::Param{QStringLiteral("Filial"), shell::Config().Filial.trimmed()}, data::Param{QStringLiteral("CargaIni"), numero},
+                 data::Param{QStringLiteral("CargaFim"), numero}});
+        }
+        if (linhas.rows.isEmpty()) {
+            avisa("Nenhum registro encontrado!");
+            return;
+        }
+        const QDateTime agora = m_licenca->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
+        paginas = mapaDeSeparacao(linhasDoMapa(linhas), analitico, text::dateTimeToStr(agora));
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    print::previewPages(paginas);
+}
+
+void TForm_CargaNova::CargaDisponivelPorLoja()
+{
+    print::PageDocument paginas;
+    try {
+        data::DataPacket notas;
+        {
+            Espera espera(QStringLiteral("Selecionando registros. Por Favor, Aguarde..."));
+            notas = registers::consulta(m_logistica, QString::fromUtf8(consulta::PrevisaoDeCarregamento),
+                                        {data::Param{QStringLiteral("FilialLancamento"), shell::Config().Filial.trimmed()}});
+        }
+        if (notas.rows.isEmpty()) {
+            avisa("Nenhum registro encontrado!");
+            return;
+        }
+        const QDate hoje = m_licenca->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime().date();
+        paginas = previsaoDeCarregamento(notasDaPrevisao(notas), shell::Config().RazaoSocial.trimmed(), hoje);
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    print::previewPages(paginas);
 }
 
 void registraTelaDeCargaNova()

@@ -37,8 +37,9 @@ public:
                              QWidget *parent = nullptr);
 
     data::ClientDataSet *ClientDataSet_Carga, *ClientDataSet_CargaItem, *ClientDataSet_Disponiveis;
-    QToolButton *BitBtn_Nova, *BitBtn_Salvar, *BitBtn_Cancelar, *BitBtn_Deletar, *BitBtn_GerarRE, *BitBtn_ReenviarEmail,
-        *BitBtn_Fechar;
+    QToolButton *BitBtn_Nova, *BitBtn_Salvar, *BitBtn_Cancelar, *BitBtn_Deletar, *BitBtn_GerarRE, *BitBtn_MapaSeparacao,
+        *BitBtn_CargaDisponivel, *BitBtn_ReenviarEmail, *BitBtn_Fechar;
+    QComboBox *ComboBox_TipoMapa;   // "ANALITICO" or "SINTETICO" for the separation map
     QTabWidget *PageControl, *PageControl_Carga;
     QWidget *TabSheet_Pesquisa, *TabSheet_Manutencao, *TabSheet_Documentos, *TabSheet_Conteudo;
     // search
@@ -77,6 +78,9 @@ public:
     void Cancelar();
     void Deletar();
     void GerarRelacaoDeEntrega();
+    // The current load's separation map and the branch's loading forecast, in the preview.
+    void MapaDeSeparacao();
+    void CargaDisponivelPorLoja();
     void EnviarAvisoDeEmbarque();
     void ReenviarEmail();
     void CargaIniExit();

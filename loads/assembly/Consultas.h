@@ -94,4 +94,53 @@ inline constexpr auto ParceiroPorRazao = "Select Cnpj, Fantasia, RazaoSocial Fro
 inline constexpr auto ParceiroPorCnpj = "Select Cnpj, Fantasia, RazaoSocial From CLIENTE where Cnpj = :Cnpj";
 inline constexpr auto EnderecoDoCliente = "Select Endereco, Bairro, Cidade, UF from Cliente where Cnpj=:Cnpj";
 
+// The separation map of a load: the warehouse invoices of its items (inner: an item without
+// invoice lines has nothing to pick) with the packaging's highest factor and the invoice's
+// highest order number, each read apart so that neither multiplies the summed quantities.
+// The analytic kind adds the product line to the grouping.
+#define CV_MAPA_DE_SEPARACAO(PRODUTO, GRUPO_DO_PRODUTO, ORDEM_DO_PRODUTO)                                                                            \
+    "select ci.FilialLancamento, ci.NumeroDaCarga, COALESCE(NULLIF(des.Fantasia, ''), des.RazaoSocial, '') NomeDoDestinatario, "  \
+    "Max(ped.Pedido) Pedido, nfe.NotaFiscal, nfe.SerieDaNotaFiscal NotaFiscalSerie, nfe.Controle, carga.PlacaDoVeiculo, "          \
+    "vei.Motorista, mot.Nome NomeDoMotorista, carga.CnpjParceiro, par.RazaoSocial NomeParceiroTransporte, "                        \
+    "COALESCE(rem.RazaoSocial, '') NomeDoRemetente, Max(prod.CodigoDoProdutoCliente) CodigoDoProdutoCliente, "                     \
+    "Max(ci.TipoDeDocumento) TipoDeDocumento, Max(nfe.PesoBruto) NotaFiscalPeso, Max(nfe.TotalDaNota) NotaFiscalValor, "           \
+    "Max(nfe.Emissao) NotaFiscalEmissao, " PRODUTO " CodigoDoProduto, Max(prod.Descricao) Descricao, "                             \
+    "Sum(COALESCE(nfei.Quantidade, 0)) Quantidade, Sum(COALESCE(nfei.QuantidadeUnidade, 0)) QuantidadeUnidade, "                   \
+    "Sum(COALESCE(nfei.QuantidadeCaixa, 0)) QuantidadeCaixa, Max(nfei.Validade) Validade, Max(nfei.LoteDeOrigem) LoteDeOrigem, "   \
+    "Max(nfei.Ean13) EAN13, Max(nfei.Dun14) Dun14, COALESCE(Max(emb.Fator), 1) Fator, '' SituacaoEmbarque "                        \
+    "from CargaItem ci inner join Carga carga on (carga.FilialLancamento=ci.FilialLancamento and "                                 \
+    "carga.NumeroDaCarga=ci.NumeroDaCarga) inner join NotaFiscalDeEntrada nfe on (nfe.FilialLancamento=ci.Filial and "             \
+    "nfe.Controle=ci.Controle) inner join NotaFiscalDeEntradaItem nfei on (nfei.FilialLancamento=nfe.FilialLancamento and "        \
+    "nfei.Controle=nfe.Controle) inner join Produto prod on (prod.CodigoDoProduto=nfei.CodigoDoProduto) "                          \
+    "left join Cliente rem on (rem.Cnpj=nfe.Remetente) left join Cliente des on (des.Cnpj=nfe.Destinatario) "                      \
+    "left join (Select CodigoDeBarras, Max(Fator) Fator from ProdutoEmbalagem group by CodigoDeBarras) emb on "                    \
+    "(emb.CodigoDeBarras=COALESCE(NULLIF(nfei.Dun14, ''), nfei.Ean13)) "                                                           \
+    "left join Veiculo vei on (vei.Placa=carga.PlacaDoVeiculo) left join MotoristaProprietario mot on (mot.CnpjCpf=vei.Motorista) " \
+    "left join Cliente par on (par.Cnpj=carga.CnpjParceiro) "                                                                      \
+    "left join (Select pnf.FilialLancamento, pnf.ControleNotaFiscal, Max(pd.Pedido) Pedido from PedidoNotaFiscalDeEntrada pnf "    \
+    "inner join Pedido pd on (pd.FilialLancamento=pnf.FilialLancamento and pd.Controle=pnf.ControlePedido) "                        \
+    "group by pnf.FilialLancamento, pnf.ControleNotaFiscal) ped on (ped.FilialLancamento=nfe.FilialLancamento and "                \
+    "ped.ControleNotaFiscal=nfe.Controle) "                                                                                         \
+    "where (ci.FilialLancamento = :Filial) and (ci.NumeroDaCarga between :CargaIni and :CargaFim) "                                \
+    "group by ci.FilialLancamento, ci.NumeroDaCarga, des.Fantasia, des.RazaoSocial, nfe.NotaFiscal, nfe.SerieDaNotaFiscal, "       \
+    "nfe.Controle, carga.PlacaDoVeiculo, vei.Motorista, mot.Nome, carga.CnpjParceiro, par.RazaoSocial, rem.RazaoSocial"            \
+    GRUPO_DO_PRODUTO " order by ci.FilialLancamento, ci.NumeroDaCarga, NomeDoDestinatario, nfe.NotaFiscal, "                       \
+    "nfe.SerieDaNotaFiscal, nfe.Controle, CodigoDoProdutoCliente" ORDEM_DO_PRODUTO
+
+inline constexpr auto MapaDeSeparacaoAnalitico =
+    CV_MAPA_DE_SEPARACAO("nfei.CodigoDoProduto", ", nfei.CodigoDoProduto, nfei.Sequencia", ", nfei.Sequencia");
+inline constexpr auto MapaDeSeparacaoSintetico = CV_MAPA_DE_SEPARACAO("Max(nfei.CodigoDoProduto)", "", "");
+#undef CV_MAPA_DE_SEPARACAO
+
+// The branch's released invoices whose bills wait for delivery, by store, whatever the load.
+inline constexpr auto PrevisaoDeCarregamento =
+    "select nfe.FilialLancamento, nfe.NotaFiscal, nfe.Controle, nfe.QuantidadeDeVolumes, nfe.Cubagem, nfe.PesoBruto, nfe.PesoCubado, "
+    "nfe.TotalDaNota, cnh.Conhecimento, COALESCE(rem.Fantasia, '') RemeFantasia, COALESCE(des.Fantasia, '') DestFantasia "
+    "from NotaFiscalDeEntrada nfe left join Cliente rem on (rem.Cnpj=nfe.Remetente) left join Cliente des on (des.Cnpj=nfe.Destinatario) "
+    "left join NotaFiscalEntradaConhecimento nec on (nec.NfeFilialLancamento=nfe.FilialLancamento and nec.NfeControle=nfe.Controle) "
+    "inner join Conhecimento cnh on (cnh.FilialLancamento=nec.CnhFilialLancamento and cnh.Controle=nec.CnhControle) "
+    "inner join ConhecimentoAEmbarcar caemb on (caemb.FilialLancamento=cnh.FilialLancamento and caemb.Controle=cnh.Controle and "
+    "caemb.Situacao='AGUARDANDO ENTREGA') where (nfe.FilialLancamento=:FilialLancamento) and (nfe.SituacaoTransporte='LIBERADO') "
+    "order by DestFantasia, nfe.NotaFiscal, nfe.Controle";
+
 } // namespace cv::loads::consulta

@@ -2,9 +2,10 @@
 // the box: the campaign stores' warehouse invoices with the chain's orders and their waiting
 // bills, the stores' e-mail contacts, a partner carrier, a local bill to add by number, the
 // branch's shipment-notice account on the demo mail server, a free list slot for BRA2E19, and the
-// branch's two docks with the first day's slots; for the load map, one fleet vehicle free and
-// BRA2E19 busy with a load at dock 1 today, an open load without vehicle, and a settled list of
-// BRA2E19 whose current-account movement is in an RPA receipt.
+// branch's two docks with the first day's slots, the invoices' product lines for the separation
+// map; for the load map, one fleet vehicle free and BRA2E19 busy with a load at dock 1 today, an
+// open load without vehicle, and a settled list of BRA2E19 whose current-account movement is in
+// an RPA receipt.
 
 #include "appserver/DbService.h"
 #include "appserver/Modules.h"
@@ -74,6 +75,19 @@ void semeiaCargasDaDemo(db::Connection &c, const QDate &hoje)
                               "CnhControle) values ('01', :C, '02', :K)"),
                {pd("C", QLatin1String(n.controle)), pd("K", QLatin1String(n.conhecimento))});
     }
+    // what the warehouse picks for them: the screws by the box's DUN-14 and by the piece's EAN-13,
+    // the kit by its EAN-13; their volume for the loading forecast
+    struct ItemDaNota { const char *controle, *sequencia, *produto, *unidade, *ean, *dun; double quantidade, unidades, caixas; };
+    for (const ItemDaNota &i : {ItemDaNota{"000000009301", "001", "0000000001", "CX", nullptr, "17891234567892", 2, 200, 2},
+                                ItemDaNota{"000000009301", "002", "0000000002", "UN", "7891234567901", nullptr, 10, 10, 0},
+                                ItemDaNota{"000000009302", "001", "0000000001", "PC", "7891234567895", nullptr, 50, 50, 0}})
+        db::insertIfMissing(c, s("NotaFiscalDeEntradaItem"), {s("FilialLancamento"), s("Controle"), s("Sequencia")},
+                            {s("FilialLancamento"), s("Controle"), s("Sequencia"), s("CodigoDoProduto"), s("Unidade"), s("Quantidade"),
+                             s("QuantidadeUnidade"), s("QuantidadeCaixa"), s("Ean13"), s("Dun14")},
+                            {l("01"), l(i.controle), l(i.sequencia), l(i.produto), l(i.unidade), i.quantidade, i.unidades, i.caixas,
+                             i.ean ? QVariant(QLatin1String(i.ean)) : QVariant(), i.dun ? QVariant(QLatin1String(i.dun)) : QVariant()});
+    c.exec(QStringLiteral("Update NotaFiscalDeEntrada set Cubagem=0.35, PesoCubado=58.45 where FilialLancamento='01' and "
+                          "Controle in ('000000009301', '000000009302') and Cubagem is null"));
     // a local bill waiting for delivery, to add by its number
     if (c.scalar(QStringLiteral("Select 1 from CONHECIMENTO where FilialLancamento='01' and Controle='000000009401'")).isNull()) {
         const Params chave{pd("FilialLancamento", QStringLiteral("01")), pd("Controle", QStringLiteral("000000009401"))};

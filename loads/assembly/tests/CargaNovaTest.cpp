@@ -1,15 +1,18 @@
 // The load assembly screen on the in-process server with the demo database, on both engines:
 // the search's number corrections, the transport's fields on save, the resend right, the two
 // document trees with their moves and items, the delivery date per store, a bill typed by
-// number, and the delivery list made from the load.
+// number, the delivery list made from the load, and the separation map and loading forecast.
 #include "appserver/db/Database.h"
 #include "freight/server/ContaDeEmail.h"
 #include "platform/net/tests/FakeSmtpServer.h"
 #include "loads/assembly/CargaNova.h"
+#include "loads/assembly/Consultas.h"
 #include "loads/assembly/DetalhesCarga.h"
 #include "loads/assembly/FiltrarCarga.h"
 #include "loads/assembly/MontagemCargaManifestoParametros.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/print/PageModel.h"
+#include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MaskEdit.h"
@@ -20,6 +23,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -414,4 +418,102 @@ TEST_F(CargaNova, localizaUmaNotaNaArvore)
     t->localiza(t->TreeView_Disponiveis, QStringLiteral("99999"));
     ASSERT_FALSE(sink.messages.isEmpty());
     EXPECT_EQ(sink.messages.last().text, u8("Pedido/NF não encontrada!"));
+}
+
+TEST_F(CargaNova, mapaDeSeparacaoEPrevisaoDaCarga)
+{
+    ui::RecordingMessageSink sink;
+    sink.defaultAnswer = ui::MessageResult::Yes;
+    QList<print::PageDocument> previas;
+    print::setPagePreviewHook([&previas](const print::PageDocument &d) { previas << d; });
+    const auto semHook = qScopeGuard([] { print::setPagePreviewHook({}); });
+    auto t = tela();
+    const auto porIntervalo = [&](const QString &numero) {
+        t->ComboBox_TipoDePesquisa->setCurrentText(QStringLiteral("POR INTERVALO DE CARGA"));
+        t->Edit_CargaIni->setText(numero);
+        t->Edit_CargaFim->setText(numero);
+        t->Pesquisar();
+    };
+    const auto ultima = [&] { return sink.messages.isEmpty() ? QString() : sink.messages.last().text; };
+
+    // no load, then the demo's load without items
+    porIntervalo(QStringLiteral("999999999990"));
+    t->BitBtn_MapaSeparacao->click();
+    EXPECT_EQ(ultima(), QStringLiteral("Nada para imprimir!"));
+    porIntervalo(QStringLiteral("000000009611"));
+    ASSERT_EQ(t->ClientDataSet_Carga->recordCount(), 1);
+    t->BitBtn_MapaSeparacao->click();
+    EXPECT_EQ(ultima(), u8("Não há itens nessa carga!"));
+    EXPECT_TRUE(previas.isEmpty());
+
+    // both demo invoices in a new load
+    const QString numero = novaCargaSalva(*t);
+    t->PesquisarDocumentos();
+    enter(t->TreeView_Disponiveis, t->TreeView_Disponiveis->topLevelItem(0));
+    ASSERT_EQ(t->ClientDataSet_CargaItem->recordCount(), 2);
+    t->Salvar();
+
+    // the statements' figures: a row per product line, or per invoice with its sums
+    const data::Params daCarga{Param{QStringLiteral("Filial"), QStringLiteral("01")}, Param{QStringLiteral("CargaIni"), numero},
+                               Param{QStringLiteral("CargaFim"), numero}};
+    const data::DataPacket analitico = (*db)->query(QString::fromUtf8(cv::loads::consulta::MapaDeSeparacaoAnalitico), daCarga);
+    ASSERT_EQ(analitico.rows.size(), 3);
+    // the row of an invoice (and product) wherever the store names put it
+    const auto v = [](const data::DataPacket &p, const char *nota, const char *produto, const char *campo) {
+        for (const data::Row &r : p.rows)
+            if (r.value(p.indexOf(QStringLiteral("NotaFiscal"))).toString().trimmed() == QLatin1String(nota)
+                && (!produto || r.value(p.indexOf(QStringLiteral("CodigoDoProdutoCliente"))).toString().trimmed() == QLatin1String(produto)))
+                return r.value(p.indexOf(QLatin1String(campo)));
+        return QVariant();
+    };
+    EXPECT_DOUBLE_EQ(v(analitico, "00007301", "PAR-10", "Fator").toDouble(), 100);   // the box's DUN-14
+    EXPECT_DOUBLE_EQ(v(analitico, "00007301", "PAR-10", "QuantidadeCaixa").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(v(analitico, "00007301", "KIT-FIX", "Fator").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(v(analitico, "00007302", "PAR-10", "Fator").toDouble(), 1);      // the piece's EAN-13
+    EXPECT_EQ(v(analitico, "00007301", "PAR-10", "Pedido").toString().trimmed(), QStringLiteral("000001"));
+    EXPECT_EQ(v(analitico, "00007302", "PAR-10", "Pedido").toString().trimmed(), QStringLiteral("000002"));
+    // within an invoice the products by the client's code
+    EXPECT_EQ(analitico.rows[1].value(analitico.indexOf(QStringLiteral("NotaFiscal"))).toString(),
+              analitico.rows[2].value(analitico.indexOf(QStringLiteral("NotaFiscal"))).toString());
+    EXPECT_EQ(analitico.rows[1].value(analitico.indexOf(QStringLiteral("CodigoDoProdutoCliente"))).toString().trimmed(), QStringLiteral("KIT-FIX"));
+    const data::DataPacket sintetico = (*db)->query(QString::fromUtf8(cv::loads::consulta::MapaDeSeparacaoSintetico), daCarga);
+    ASSERT_EQ(sintetico.rows.size(), 2);
+    EXPECT_DOUBLE_EQ(v(sintetico, "00007301", nullptr, "QuantidadeUnidade").toDouble(), 210);
+    EXPECT_DOUBLE_EQ(v(sintetico, "00007301", nullptr, "QuantidadeCaixa").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(v(sintetico, "00007302", nullptr, "QuantidadeUnidade").toDouble(), 50);
+
+    // the screen's map of the saved load, in both kinds
+    t->BitBtn_MapaSeparacao->click();
+    t->ComboBox_TipoMapa->setCurrentText(QStringLiteral("SINTETICO"));
+    t->BitBtn_MapaSeparacao->click();
+    ASSERT_EQ(previas.size(), 2) << ultima().toStdString();
+    const QStringList a = previas[0].pages.value(0).texts(), s = previas[1].pages.value(0).texts();
+    EXPECT_TRUE(previas[0].setup.landscape);
+    for (const QString &texto : {QStringLiteral("CARGA: ") + numero, QStringLiteral("NF: 00007301"), QStringLiteral("NF: 00007302"),
+                                 QStringLiteral("17891234567892"), QStringLiteral("7891234567901"), QStringLiteral("PRODUTO")})
+        EXPECT_TRUE(a.contains(texto)) << texto.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("   210")));
+    EXPECT_FALSE(s.contains(QStringLiteral("PRODUTO")));
+
+    // the branch's forecast: both invoices wait for delivery, one store each
+    t->BitBtn_CargaDisponivel->click();
+    ASSERT_EQ(previas.size(), 3);
+    EXPECT_FALSE(previas[2].setup.landscape);
+    const QStringList p = previas[2].pages.value(0).texts();
+    EXPECT_EQ(p.count(QStringLiteral("SUB TOTAL")), 2);
+    EXPECT_TRUE(p.contains(QStringLiteral("   2500,00"))) << p.join(u'|').toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("      6")));
+
+    // a load whose only item is a typed bill has no invoice lines to pick
+    auto outra = tela();
+    const QString soConhecimento = novaCargaSalva(*outra);
+    (*db)->exec(QStringLiteral("Insert into CargaItem (FilialLancamento, NumeroDaCarga, TipoDeDocumento, Filial, Controle, Numero, Serie, "
+                               "ControleCNH) values ('01', :N, 'NF/CNH', '01', '000000000000', '00007401', '1', '000000009401')"),
+                {Param{QStringLiteral("N"), soConhecimento}});
+    t = std::move(outra);
+    porIntervalo(soConhecimento);
+    ASSERT_EQ(t->ClientDataSet_CargaItem->recordCount(), 1);
+    t->BitBtn_MapaSeparacao->click();
+    EXPECT_EQ(ultima(), QStringLiteral("Nenhum registro encontrado!"));
+    EXPECT_EQ(previas.size(), 3);
 }
