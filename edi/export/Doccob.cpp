@@ -324,13 +324,21 @@ ArquivoEdi escreveDoccob30(const ContextoDoccob &ctx, const ClienteEdi &cliente,
     return a;
 }
 
-QString nomePropostoConcob10(const ContextoDoccob &ctx, const ClienteEdi &cliente)
+namespace {
+
+// Every collection file's name but DOCCOB 3.0A's: the prefix, the moment and the file's number;
+// ZANQUESA's on the next DOCCOB number, whichever counter the file advances.
+QString nomeDaCobranca(const char *prefixo, const ContextoDoccob &ctx, const ClienteEdi &cliente)
 {
     if (instalacao::zanquesa(ctx.instalacao))
         return QStringLiteral("FATZANQ") + ctx.agora.toString(QStringLiteral("dd")) +
                QString::number(proximoNumero(cliente.doccob).toLongLong()).rightJustified(3, u'0');
-    return QStringLiteral("CCB") + ctx.agora.toString(QStringLiteral("ddMMhhmm")) + ctx.numero;
+    return QLatin1String(prefixo) + ctx.agora.toString(QStringLiteral("ddMMhhmm")) + ctx.numero;
 }
+
+}  // namespace
+
+QString nomePropostoConcob10(const ContextoDoccob &ctx, const ClienteEdi &cliente) { return nomeDaCobranca("CCB", ctx, cliente); }
 
 ArquivoEdi escreveConcob10(const ContextoDoccob &ctx, const ClienteEdi &cliente, const QString &nomeProposto,
                            const QList<DuplicataDoccob> &duplicatas, bool regimeEspecial)
@@ -405,13 +413,7 @@ ArquivoEdi escreveConcob10(const ContextoDoccob &ctx, const ClienteEdi &cliente,
     return a;
 }
 
-QString nomePropostoDoccobRegimeEspecial(const ContextoDoccob &ctx, const ClienteEdi &cliente)
-{
-    if (instalacao::zanquesa(ctx.instalacao))
-        return QStringLiteral("FATZANQ") + ctx.agora.toString(QStringLiteral("dd")) +
-               QString::number(proximoNumero(cliente.doccob).toLongLong()).rightJustified(3, u'0');
-    return QStringLiteral("COBRA") + ctx.agora.toString(QStringLiteral("ddMMhhmm")) + ctx.numero;
-}
+QString nomePropostoDoccobRegimeEspecial(const ContextoDoccob &ctx, const ClienteEdi &cliente) { return nomeDaCobranca("COBRA", ctx, cliente); }
 
 ArquivoEdi escreveDoccobRegimeEspecial(const ContextoDoccob &ctx, const ClienteEdi &cliente, const QString &nomeProposto,
                                        const QList<DuplicataDoccob> &duplicatas)
