@@ -106,16 +106,15 @@ inline constexpr auto SenhaDoUsuarioWeb = "Select Senha From ClienteUsuario wher
 
 // The basic product look-up of the loads and entry invoices: by the client's code, a packaging
 // bar code or a part of the description, with the client's name.
-inline constexpr auto ProdutoBasicoPorCodigo =
-    "Select P.CodigoDoProduto, P.CodigoDoProdutoCliente, P.Descricao, P.ValorUnitario, C.RazaoSocial From PRODUTO P "
-    "Left Join CLIENTE C on (C.Cnpj = P.Cliente) where P.CodigoDoProdutoCliente Like :P0 ESCAPE '\\' Order By P.Descricao";
-inline constexpr auto ProdutoBasicoPorBarras =
-    "Select P.CodigoDoProduto, P.CodigoDoProdutoCliente, P.Descricao, P.ValorUnitario, C.RazaoSocial From PRODUTO P "
-    "Left Join CLIENTE C on (C.Cnpj = P.Cliente) where P.CodigoDoProduto in "
-    "(Select E.CodigoDoProduto From ProdutoEmbalagem E where E.CodigoDeBarras = :P0) Order By P.Descricao";
-inline constexpr auto ProdutoBasicoPorDescricao =
-    "Select P.CodigoDoProduto, P.CodigoDoProdutoCliente, P.Descricao, P.ValorUnitario, C.RazaoSocial From PRODUTO P "
-    "Left Join CLIENTE C on (C.Cnpj = P.Cliente) where P.Descricao Like :P0 ESCAPE '\\' Order By P.Descricao";
+// The basic product look-up: one row per product and packaging with its owner's name, each kind
+// of search binding its own parameter and the others "%". A product without packaging, or a
+// packaging without a bar code, passes any bar code typed.
+inline constexpr auto ProdutoBasico =
+    "Select Pro.CodigoDoProduto, Pro.Cliente, Pro.CodigoDoProdutoCliente, Pro.Filial, Pro.Descricao, Pro.Cadastro, Pro.ValorUnitario, "
+    "Pro.UltimaAtualizacao, Cli.RazaoSocial From PRODUTO Pro left join PRODUTOEMBALAGEM ProEmb on (ProEmb.CodigoDoProduto = "
+    "Pro.CodigoDoProduto) inner join CLIENTE Cli on (Cli.CNPJ = Pro.Cliente) where (Pro.CodigoDoProdutoCliente like :CodigoDoProdutoCliente) "
+    "and (Pro.Descricao like :Descricao) and (ProEmb.CodigoDeBarras is null or ProEmb.CodigoDeBarras like :CodigoDeBarras) "
+    "Order By Pro.Descricao, Pro.CodigoDoProduto, ProEmb.Unidade";
 
 // The balances of a product per responsible person, in its stock unit.
 inline constexpr auto SaldoPorResponsavel =
@@ -257,8 +256,7 @@ inline constexpr std::pair<const char *, const char *> todas[] = {
     {"PosicaoComItens", PosicaoComItens}, {"ItensDaPosicao", ItensDaPosicao}, {"UsuariosDoCliente", UsuariosDoCliente},
     {"AcessosDoUsuario", AcessosDoUsuario}, {"GruposDoUsuario", GruposDoUsuario},
     {"LoginDoUsuarioWeb", LoginDoUsuarioWeb},
-    {"ProdutoBasicoPorCodigo", ProdutoBasicoPorCodigo}, {"ProdutoBasicoPorBarras", ProdutoBasicoPorBarras},
-    {"ProdutoBasicoPorDescricao", ProdutoBasicoPorDescricao}, {"SaldoPorResponsavel", SaldoPorResponsavel},
+    {"ProdutoBasico", ProdutoBasico}, {"SaldoPorResponsavel", SaldoPorResponsavel},
     {"DivergentesPeloFator", DivergentesPeloFator}, {"DivergentesPeloResponsavel", DivergentesPeloResponsavel},
     {"PosicoesPorCurvaABC", PosicoesPorCurvaABC},
     {"GravaSenhaDoUsuarioWeb", GravaSenhaDoUsuarioWeb}, {"SenhaDoUsuarioWeb", SenhaDoUsuarioWeb},

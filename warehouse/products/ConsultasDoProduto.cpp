@@ -4,6 +4,9 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/PictureField.h"
+#include "shell/DiversosTela.h"
 #include "registers/Comum.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
@@ -15,6 +18,9 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -47,8 +53,9 @@ ConsultaDeProdutos::ConsultaDeProdutos(remote::ConnectionBroker *logistica, cons
 {
     ClientDataSet_Produto = registers::novoDataSet(this, "ClientDataSet_Produto", m_logistica, QStringLiteral("DataSetProvider_Geral"));
     auto *l = new QVBoxLayout(this);
-    auto *linha = new QHBoxLayout;
-    linha->addWidget(new QLabel(QStringLiteral("Consultar Por"), this));
+    auto *linha = m_linhaDaConsulta = new QHBoxLayout;
+    m_rotuloDaConsulta = new QLabel(QStringLiteral("Consultar Por"), this);
+    linha->addWidget(m_rotuloDaConsulta);
     ComboBox_ConsultarPor = new QComboBox(this);
     ComboBox_ConsultarPor->setObjectName(QStringLiteral("ComboBox_ConsultarPor"));
     ComboBox_ConsultarPor->addItems(porOnde);
@@ -80,7 +87,12 @@ ConsultaDeProdutos::ConsultaDeProdutos(remote::ConnectionBroker *logistica, cons
 
 void ConsultaDeProdutos::abre(const QString &sql, const QList<QVariant> &valores, const QString &semLinhas)
 {
-    if (!shell::AbreConsulta(*ClientDataSet_Produto, sql, parametros(valores), QStringLiteral("Aguarde! Pesquisando Produtos")))
+    abre(sql, parametros(valores), semLinhas);
+}
+
+void ConsultaDeProdutos::abre(const QString &sql, const QList<data::Param> &params, const QString &semLinhas)
+{
+    if (!shell::AbreConsulta(*ClientDataSet_Produto, sql, params, QStringLiteral("Aguarde! Pesquisando Produtos")))
         return;
     BitBtn_Ok->setEnabled(!ClientDataSet_Produto->isEmpty());
     if (ClientDataSet_Produto->isEmpty()) {
@@ -134,22 +146,146 @@ void SelecionaProdutoDoKit(QString &Descricao, const QString &, QString &CodigoD
 }
 
 TForm_ProdutoBasicoConsulta::TForm_ProdutoBasicoConsulta(remote::ConnectionBroker *logistica, QWidget *parent)
-    : ConsultaDeProdutos(logistica, {QStringLiteral("CODIGO"), QStringLiteral("CODIGO DE BARRAS"), textoDaConsulta("DESCRIÇÃO")}, parent)
+    : ConsultaDeProdutos(logistica, {QStringLiteral("CODIGO DO CLIENTE"), QStringLiteral("CODIGO DE BARRAS"), QStringLiteral("DESCRICAO")}, parent)
 {
     setObjectName(QStringLiteral("Form_ProdutoBasicoConsulta"));
+    m_rotuloDaConsulta->setText(QStringLiteral("Consultar"));
+    BitBtn_Pesquisar = new QPushButton(QStringLiteral("Pesquisar"), this);
+    BitBtn_Pesquisar->setObjectName(QStringLiteral("BitBtn_Pesquisar"));
+    connect(BitBtn_Pesquisar, &QPushButton::clicked, this, [this] { pesquisar(); });
+    m_linhaDaConsulta->addWidget(BitBtn_Pesquisar);
+    Label_Encontrado = new QLabel(this);
+    Label_Encontrado->setObjectName(QStringLiteral("Label_Encontrado"));
+    m_linhaDaConsulta->addWidget(Label_Encontrado);
+    ClientDataSet_Embalagem = registers::novoDataSet(this, "ClientDataSet_Embalagem", m_logistica, QStringLiteral("DataSetProvider_Geral"));
+    ClientDataSet_Foto = registers::novoDataSet(this, "ClientDataSet_Foto", m_logistica, QStringLiteral("DataSetProvider_Geral"));
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    auto *produto = new QWidget(PageControl);
+    auto *campos = new QFormLayout(produto);
+    const auto campo = [&](const char *nome, const char *rotulo) {
+        auto *e = new QLineEdit(produto);
+        e->setObjectName(QLatin1String(nome));
+        e->setReadOnly(true);
+        campos->addRow(QLatin1String(rotulo), e);
+        return e;
+    };
+    DBEdit_Codigo = campo("DBEdit_Codigo", "Codigo");
+    DBEdit_Descricao = campo("DBEdit_Descricao", "Descricao");
+    DBEdit_Cliente = campo("DBEdit_Cliente", "Cliente");
+    DBEdit_Valor = campo("DBEdit_Valor", "Valor");
+    DBEdit_CodigoDoCliente = campo("DBEdit_CodigoDoCliente", "Codigo do Cliente");
+    PageControl->addTab(produto, QStringLiteral("Produto"));
+    PageControl->addTab(shell::CriaGradeConsulta(PageControl, ClientDataSet_Embalagem, {}, QStringLiteral("DBGrid_Embalagem")),
+                        QStringLiteral("Embalagem"));
+    auto *fotos = new QWidget(PageControl);
+    auto *vf = new QVBoxLayout(fotos);
+    Image_Foto = new QLabel(fotos);
+    Image_Foto->setObjectName(QStringLiteral("Image_Foto"));
+    Image_Foto->setMinimumSize(240, 160);
+    Image_Foto->setAlignment(Qt::AlignCenter);
+    vf->addWidget(Image_Foto, 1);
+    auto *nav = new QHBoxLayout;
+    for (const auto &[nome, texto, passo] : {std::tuple{"BitBtn_FotoAnterior", "<", -1}, std::tuple{"BitBtn_FotoProxima", ">", 1}}) {
+        auto *b = new QPushButton(QLatin1String(texto), fotos);
+        b->setObjectName(QLatin1String(nome));
+        const int p = passo;
+        connect(b, &QPushButton::clicked, this, [this, p] {
+            data::ClientDataSet &f = *ClientDataSet_Foto;
+            if (!f.active() || f.isEmpty())
+                return;
+            p < 0 ? f.prior() : f.next();
+            ui::showPicture(Image_Foto, f.fieldByName(QStringLiteral("Foto"))->asBytes());
+        });
+        nav->addWidget(b);
+    }
+    vf->addLayout(nav);
+    PageControl->addTab(fotos, QStringLiteral("Foto"));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(2, PageControl);
+    connect(ClientDataSet_Produto, &data::ClientDataSet::scrolled, this, [this] { mostraProduto(); });
+    resize(760, 560);
+    limpa();
+}
+
+void TForm_ProdutoBasicoConsulta::limpa()
+{
     setWindowTitle(QStringLiteral("Consulta de Produtos"));
+    ComboBox_ConsultarPor->setCurrentIndex(0);
+    Edit_Consulta->clear();
+    ClientDataSet_Produto->close();
+    BitBtn_Ok->setEnabled(false);
+    Label_Encontrado->setText(QStringLiteral("Encontrado 0 Produtos"));
+    ValorUnitario = 0;
+    mostraProduto();
 }
 
 void TForm_ProdutoBasicoConsulta::pesquisar()
 {
     const QString texto = Edit_Consulta->text().trimmed();
-    const int por = ComboBox_ConsultarPor->currentIndex();
-    if (por == 0)
-        abre(textoDaConsulta(sql::ProdutoBasicoPorCodigo), {shell::EscapaLike(texto) + u'%'}, textoDaConsulta("Produto não encontrado"));
-    else if (por == 1)
-        abre(textoDaConsulta(sql::ProdutoBasicoPorBarras), {texto}, textoDaConsulta("Produto não encontrado"));
-    else
-        abre(textoDaConsulta(sql::ProdutoBasicoPorDescricao), {u'%' + shell::EscapaLike(texto) + u'%'}, textoDaConsulta("Produto não encontrado"));
+    if (texto.isEmpty())
+        return;
+    // the kind chosen binds the text; the others match anything
+    QString cliente = QStringLiteral("%"), barras = QStringLiteral("%"), descricao = QStringLiteral("%");
+    switch (ComboBox_ConsultarPor->currentIndex()) {
+    case 0:
+        cliente = Edit_Consulta->text();
+        break;
+    case 1:
+        barras = Edit_Consulta->text();
+        break;
+    default:
+        descricao = u'%' + Edit_Consulta->text() + u'%';
+        break;
+    }
+    abre(textoDaConsulta(sql::ProdutoBasico),
+         QList<data::Param>{data::Param{QStringLiteral("CodigoDoProdutoCliente"), cliente}, data::Param{QStringLiteral("Descricao"), descricao},
+                            data::Param{QStringLiteral("CodigoDeBarras"), barras}},
+         textoDaConsulta("Produto não encontrado"));
+    Label_Encontrado->setText(QStringLiteral("Encontrado %1 Produtos").arg(ClientDataSet_Produto->active() ? ClientDataSet_Produto->recordCount() : 0));
+    mostraProduto();
+}
+
+void TForm_ProdutoBasicoConsulta::mostraProduto()
+{
+    data::ClientDataSet &p = *ClientDataSet_Produto;
+    const bool tem = p.active() && !p.isEmpty();
+    const auto valor = [&](const char *c) { return tem ? p.fieldByName(QLatin1String(c))->asString().trimmed() : QString(); };
+    DBEdit_Codigo->setText(valor("CodigoDoProduto"));
+    DBEdit_Descricao->setText(valor("Descricao"));
+    DBEdit_Cliente->setText(valor("RazaoSocial"));
+    DBEdit_Valor->setText(tem ? text::formatFloat(u"###,###,##0.00", p.fieldByName(QStringLiteral("ValorUnitario"))->asFloat()) : QString());
+    DBEdit_CodigoDoCliente->setText(valor("CodigoDoProdutoCliente"));
+    ClientDataSet_Embalagem->close();
+    ClientDataSet_Foto->close();
+    Image_Foto->clear();
+    if (!tem)
+        return;
+    const QList<data::Param> doProduto{data::Param{QStringLiteral("CodigoDoProduto"), valor("CodigoDoProduto")}};
+    shell::AbreConsulta(*ClientDataSet_Embalagem, textoDaConsulta(sql::EmbalagensDoProduto), doProduto);
+    if (shell::AbreConsulta(*ClientDataSet_Foto, textoDaConsulta(sql::FotosDoProduto), doProduto) && !ClientDataSet_Foto->isEmpty())
+        ui::showPicture(Image_Foto, ClientDataSet_Foto->fieldByName(QStringLiteral("Foto"))->asBytes());
+}
+
+void TForm_ProdutoBasicoConsulta::keyPressEvent(QKeyEvent *e)
+{
+    data::ClientDataSet &p = *ClientDataSet_Produto;
+    if (e->key() == Qt::Key_F9 || e->key() == Qt::Key_F10) {
+        if (p.active())
+            e->key() == Qt::Key_F9 ? p.prior() : p.next();
+        return;
+    }
+    if (e->key() == Qt::Key_K && (e->modifiers() & Qt::ControlModifier)) {
+        shell::CapturaTela(this);
+        return;
+    }
+    ConsultaDeProdutos::keyPressEvent(e);
+}
+
+void TForm_ProdutoBasicoConsulta::showEvent(QShowEvent *e)
+{
+    ConsultaDeProdutos::showEvent(e);
+    Edit_Consulta->setFocus();
 }
 
 void DefineBrokerDaConsultaDeProdutos(remote::ConnectionBroker *logistica)
@@ -167,19 +303,11 @@ TForm_ProdutoBasicoConsulta &Form_ProdutoBasicoConsulta()
     return *g_produtoBasico;
 }
 
-QString SelecionaProdutoBasico(const QString &TipoDePesquisa, const QString &TextoInicial, const QString &Titulo)
+QString SelecionaProdutoBasico(const QString &, const QString &, const QString &)
 {
     TForm_ProdutoBasicoConsulta &d = Form_ProdutoBasicoConsulta();
-    d.ValorUnitario = 0;
-    d.setWindowTitle(Titulo.isEmpty() ? QStringLiteral("Consulta de Produtos") : Titulo);
-    const int por = d.ComboBox_ConsultarPor->findText(TipoDePesquisa.isEmpty() ? QStringLiteral("CODIGO") : TipoDePesquisa);
-    d.ComboBox_ConsultarPor->setCurrentIndex(por >= 0 ? por : 0);
-    d.Edit_Consulta->setText(TextoInicial);
-    d.ClientDataSet_Produto->close();
-    d.BitBtn_Ok->setEnabled(false);
-    if (!TextoInicial.trimmed().isEmpty())
-        d.pesquisar();
-    if (ui::runModal(d) != QDialog::Accepted || d.ClientDataSet_Produto->isEmpty())
+    d.limpa();
+    if (ui::runModal(d) != QDialog::Accepted || !d.ClientDataSet_Produto->active() || d.ClientDataSet_Produto->isEmpty())
         return {};
     ClientDataSet *p = d.ClientDataSet_Produto;
     d.ValorUnitario = p->fieldByName(QStringLiteral("ValorUnitario"))->asFloat();

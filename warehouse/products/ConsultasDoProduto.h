@@ -10,12 +10,17 @@
 #include <functional>
 
 class QCheckBox;
+class QHBoxLayout;
+class QKeyEvent;
+class QLabel;
+class QShowEvent;
+class QTabWidget;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
 
-namespace cv::data { class ClientDataSet; }
+namespace cv::data { class ClientDataSet; struct Param; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::warehouse {
@@ -34,7 +39,10 @@ public:
 protected:
     // Opens the rows; says `semLinhas` when there is none and sends the focus where it belongs.
     void abre(const QString &sql, const QList<QVariant> &valores, const QString &semLinhas);
+    void abre(const QString &sql, const QList<data::Param> &params, const QString &semLinhas);
     remote::ConnectionBroker *m_logistica;
+    QHBoxLayout *m_linhaDaConsulta = nullptr;   // the choices and the search box
+    QLabel *m_rotuloDaConsulta = nullptr;
 };
 
 class TForm_ConsultaProdutoKit : public ConsultaDeProdutos {
@@ -47,15 +55,36 @@ public:
 // Descricao and CodigoDoProduto of the chosen row, both empty unless OK.
 void SelecionaProdutoDoKit(QString &Descricao, const QString &Flag, QString &CodigoDoProduto, remote::ConnectionBroker *logistica = nullptr);
 
+// "Consulta de Produtos": by the client's code or the bar code as typed, or by a part of the
+// description; a product listed once per packaging, with its packagings and pictures beside.
 class TForm_ProdutoBasicoConsulta : public ConsultaDeProdutos {
     Q_OBJECT
 public:
     explicit TForm_ProdutoBasicoConsulta(remote::ConnectionBroker *logistica = nullptr, QWidget *parent = nullptr);
+    // "Pesquisar": nothing with an empty box.
     void pesquisar() override;
+    // Its own state, as every opening finds it: title, the first kind, an empty box and list.
+    void limpa();
     double ValorUnitario = 0;   // the chosen product's, for the caller
+    QPushButton *BitBtn_Pesquisar = nullptr;
+    QLabel *Label_Encontrado = nullptr;
+    QTabWidget *PageControl = nullptr;
+    QLineEdit *DBEdit_Codigo = nullptr, *DBEdit_Descricao = nullptr, *DBEdit_Cliente = nullptr, *DBEdit_Valor = nullptr,
+              *DBEdit_CodigoDoCliente = nullptr;
+    data::ClientDataSet *ClientDataSet_Embalagem = nullptr, *ClientDataSet_Foto = nullptr;
+    QLabel *Image_Foto = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    // The current row's fields, packagings and pictures.
+    void mostraProduto();
 };
 
-// The chosen product's CodigoDoProduto (10 characters) followed by its Descricao, or empty.
+// The chosen product's CodigoDoProduto (10 characters) followed by its Descricao, or empty. The
+// dialog opens in its own state whatever is passed (the callers pass nothing).
 QString SelecionaProdutoBasico(const QString &TipoDePesquisa = {}, const QString &TextoInicial = {}, const QString &Titulo = {});
 // The dialog SelecionaProdutoBasico keeps after its first use (ValorUnitario of the last choice).
 TForm_ProdutoBasicoConsulta &Form_ProdutoBasicoConsulta();

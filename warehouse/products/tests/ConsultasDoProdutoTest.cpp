@@ -1,7 +1,8 @@
 // The product look-ups and views on the demo, on each engine: the kit look-up by code filled to
-// ten digits, the basic look-up by bar code answering code + description and leaving the unit
-// value, "Produto não encontrado" and an empty answer; the balances per person, the divergent
-// products in both forms with "Sem Movimento" as a plain message.
+// ten digits; the basic look-up in its own state at every opening, by each kind, answering code +
+// description and leaving the unit value, "Produto não encontrado" and an empty answer; the
+// balances per person, the divergent products in both forms with "Sem Movimento" as a plain
+// message.
 #include "warehouse/products/ConsultasDoProduto.h"
 
 #include "platform/data/ClientDataSet.h"
@@ -38,7 +39,7 @@ struct Consultas : ::testing::Test {
     ui::RecordingMessageSink sink;
 };
 
-TEST_F(Consultas, kitEBasicaRespondemCodigoEDescricao)
+TEST_F(Consultas, kitRespondeCodigoEDescricao)
 {
     CV_REQUIRE_ENGINE();
     // the kit look-up: "1" by product code becomes 0000000001; one row per packaging unit
@@ -56,13 +57,64 @@ TEST_F(Consultas, kitEBasicaRespondemCodigoEDescricao)
     EXPECT_EQ(codigo, QStringLiteral("0000000001"));
     EXPECT_EQ(descricao, QStringLiteral("PARAFUSO SEXTAVADO 10MM"));
 
-    ui::ScopedModalRunner aceita([](QDialog &) { return int(QDialog::Accepted); });
-    EXPECT_EQ(warehouse::SelecionaProdutoBasico(QStringLiteral("CODIGO DE BARRAS"), QStringLiteral("7891234567901")),
-              QStringLiteral("0000000002KIT DE FIXACAO 50 PECAS"));
-    EXPECT_DOUBLE_EQ(warehouse::Form_ProdutoBasicoConsulta().ValorUnitario, 19.9);
-    EXPECT_EQ(warehouse::SelecionaProdutoBasico(QString(), QStringLiteral("NAO-EXISTE")), QString());
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Produto não encontrado")});
-    EXPECT_DOUBLE_EQ(warehouse::Form_ProdutoBasicoConsulta().ValorUnitario, 0);
+}
+
+// The basic look-up as the clerk uses it: every opening in its own state, a search of each kind
+// with its text bound, a product listed once per packaging answering the same code, and any close
+// but OK answering nothing and 0.
+TEST_F(Consultas, aBasicaAbreSempreLimpaEProcuraPorCadaTipo)
+{
+    CV_REQUIRE_ENGINE();
+    struct Passo {
+        int tipo;
+        QString texto;
+        int linhas;
+        int linhaEscolhida;
+        bool aceita;
+    };
+    Passo passo;
+    QStringList estados;
+    ui::ScopedModalRunner dialogo([&](QDialog &d) {
+        auto &c = static_cast<warehouse::TForm_ProdutoBasicoConsulta &>(d);
+        estados << c.windowTitle() + u'|' + c.ComboBox_ConsultarPor->currentText() + u'|' + c.Edit_Consulta->text() + u'|' +
+                       c.Label_Encontrado->text();
+        c.ComboBox_ConsultarPor->setCurrentIndex(passo.tipo);
+        c.Edit_Consulta->setText(passo.texto);
+        c.BitBtn_Pesquisar->click();
+        EXPECT_EQ(c.ClientDataSet_Produto->active() ? c.ClientDataSet_Produto->recordCount() : 0, passo.linhas) << passo.texto.toStdString();
+        if (passo.linhas > 0) {
+            EXPECT_EQ(c.Label_Encontrado->text(), QStringLiteral("Encontrado %1 Produtos").arg(passo.linhas));
+            c.ClientDataSet_Produto->setRecNo(passo.linhaEscolhida);
+            EXPECT_FALSE(c.DBEdit_Descricao->text().isEmpty());
+            EXPECT_GT(c.ClientDataSet_Embalagem->recordCount(), 0) << "the packagings of the current product";
+        }
+        return passo.aceita ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    const QString parafuso = QStringLiteral("0000000001PARAFUSO SEXTAVADO 10MM");
+    const struct {
+        Passo passo;
+        QString resposta;
+        double valor;
+    } casos[] = {
+        // two packagings: listed twice, either row the same answer
+        {{2, QStringLiteral("SEXTAVADO"), 2, 1, true}, parafuso, 0.35},
+        {{2, QStringLiteral("SEXTAVADO"), 2, 2, true}, parafuso, 0.35},
+        {{1, QStringLiteral("7891234567901"), 1, 1, true}, QStringLiteral("0000000002KIT DE FIXACAO 50 PECAS"), 19.9},
+        {{0, QStringLiteral("KIT-FIX"), 1, 1, true}, QStringLiteral("0000000002KIT DE FIXACAO 50 PECAS"), 19.9},
+        // the client's code as typed, not a part of it
+        {{0, QStringLiteral("KIT"), 0, 0, true}, QString(), 0},
+        {{2, QStringLiteral("SEXTAVADO"), 2, 1, false}, QString(), 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.passo.texto.toStdString());
+        passo = c.passo;
+        sink.clear();
+        EXPECT_EQ(warehouse::SelecionaProdutoBasico(QStringLiteral("DESCRICAO"), QStringLiteral("NAO-EXISTE"), QStringLiteral("Outro")), c.resposta);
+        EXPECT_DOUBLE_EQ(warehouse::Form_ProdutoBasicoConsulta().ValorUnitario, c.valor);
+        EXPECT_EQ(sink.texts(), c.passo.linhas == 0 ? QStringList{QStringLiteral("Produto não encontrado")} : QStringList{});
+    }
+    for (const QString &e : estados)
+        EXPECT_EQ(e, QStringLiteral("Consulta de Produtos|CODIGO DO CLIENTE||Encontrado 0 Produtos")) << "each opening finds its own state";
 }
 
 TEST_F(Consultas, saldoPorResponsavelEDivergentesNasDuasFormas)
