@@ -231,6 +231,37 @@ inline constexpr auto OcorrenciasDaRelacaoDoCtrc =
     "and CO.FilialRE = :Filial and CO.SerieRE = :Serie and CO.RelacaoDeEntregaRE = :RelacaoDeEntrega "
     "Order by CO.DataDaOcorrencia, CO.Filial, CO.Lancamento";
 
+// The order view and print: the order, its items (the view's packaging by the DUN-14, the
+// print's by the EAN-13), its history (the view's with the EDI file it came from), a party,
+// the sector's name and the order's entry invoices.
+inline constexpr auto PedidoDaConsulta = "Select * From Pedido where FilialLancamento=:FilialLancamento and Controle=:Controle";
+inline constexpr auto ItensDaConsultaDePedido =
+    "Select Pedi.Unidade, Pedi.ValorUnitario, Pedi.TotalDoItem, Pedi.QuantidadeLiberada As QuantidadeOriginal, Pedi.QuantidadePedida, "
+    "Pedi.QuantidadeRecebida, Pedi.QuantidadePedida - Pedi.QuantidadeRecebida As Saldo, Pedi.UM As UnidadeTulvo, Pedi.UF As "
+    "UnidadeFornecedor, Pedi.Ean13, Pedi.Dun14, Prod.CodigoDoFornecedor, Prod.CodigoDoProdutoCliente, Prod.Descricao, Emb.CodigoDeBarras, "
+    "Emb.Altura, Emb.Largura, Emb.Comprimento, Emb.Fator From PedidoItem Pedi Left Join Produto Prod on (Prod.CodigoDoProduto=PedI.CodigoDoProduto) "
+    "Left Join ProdutoEmbalagem Emb on (PedI.CodigoDoProduto=Emb.CodigoDoProduto and PedI.Dun14=Emb.CodigoDeBarras) Where "
+    "PedI.FilialLancamento=:FilialLancamento and PedI.Controle=:Controle Order by PedI.CodigoDoProduto";
+inline constexpr auto ItensDaImpressaoDePedido =
+    "Select PedI.CodigoDoProduto, PedI.Unidade, PedI.QuantidadePedida, PedI.ValorUnitario, PedI.TotalDoItem, PedI.Ean13, PedI.Dun14, "
+    "Pro.CodigoDoFornecedor, Pro.CodigoDoProdutoCliente, Pro.Descricao, Emb.Fator From PedidoItem PedI Left Join Produto Pro on "
+    "(Pro.CodigoDoProduto=PedI.CodigoDoProduto) Left Join ProdutoEmbalagem Emb on (PedI.CodigoDoProduto=Emb.CodigoDoProduto and "
+    "PedI.Ean13=Emb.CodigoDeBarras) where PedI.FilialLancamento=:FilialLancamento and PedI.Controle=:Controle Order by PedI.CodigoDoProduto";
+inline constexpr auto HistoricoDaConsultaDePedido =
+    "SELECT PHi.Sequencia, PHi.DataHoraLancamento, PHi.Usuario, PHi.Linha, ARe.Arquivo FROM PedidoHistorico PHi LEFT JOIN ArquivoClienteEdi "
+    "ARe ON (ARe.ChaveRegistro=PHi.ChaveRegistro) WHERE PHi.FilialLancamento=:FilialLancamento AND PHi.Controle=:Controle ORDER BY PHi.Sequencia";
+inline constexpr auto HistoricoDaImpressaoDePedido =
+    "Select Sequencia, DataHoraLancamento, Usuario, Linha from PedidoHistorico where FilialLancamento=:FilialLancamento and "
+    "Controle=:Controle and Sequencia is not null ORDER BY Sequencia";
+inline constexpr auto ParteDoPedido =
+    "Select Cnpj, Inscricao, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep From Cliente where Cnpj=:Cnpj";
+inline constexpr auto SetorDoPedido = "Select Bairro From Setor where ChaveDoSetor=:ChaveDoSetor";
+inline constexpr auto NotasDaImpressaoDePedido =
+    "Select Nfe.NotaFiscal From Pedido Ped Left Join PedidoNotaFiscalDeEntrada PNF On (Ped.FilialLancamento=Pnf.FilialLancamento and "
+    "Ped.Controle=Pnf.ControlePedido) Left Join NotaFiscalDeEntrada Nfe On (Nfe.FilialLancamento=Pnf.FilialLancamento and "
+    "Nfe.Controle=Pnf.ControleNotaFiscal) where Ped.FilialLancamento=:FilialLancamento and Ped.Controle=:Controle and Nfe.NotaFiscal is not null "
+    "Order by Nfe.NotaFiscal";
+
 // Every statement above by its name, for the test that runs each one on both engines.
 inline constexpr std::pair<const char *, const char *> todas[] = {
     {"ProdutoVazio", ProdutoVazio}, {"ProdutoPorNossoCodigo", ProdutoPorNossoCodigo},
@@ -257,6 +288,10 @@ inline constexpr std::pair<const char *, const char *> todas[] = {
     {"AcessosDoUsuario", AcessosDoUsuario}, {"GruposDoUsuario", GruposDoUsuario},
     {"LoginDoUsuarioWeb", LoginDoUsuarioWeb},
     {"ProdutoBasico", ProdutoBasico}, {"SaldoPorResponsavel", SaldoPorResponsavel},
+    {"PedidoDaConsulta", PedidoDaConsulta}, {"ItensDaConsultaDePedido", ItensDaConsultaDePedido},
+    {"ItensDaImpressaoDePedido", ItensDaImpressaoDePedido}, {"HistoricoDaConsultaDePedido", HistoricoDaConsultaDePedido},
+    {"HistoricoDaImpressaoDePedido", HistoricoDaImpressaoDePedido}, {"ParteDoPedido", ParteDoPedido}, {"SetorDoPedido", SetorDoPedido},
+    {"NotasDaImpressaoDePedido", NotasDaImpressaoDePedido},
     {"DivergentesPeloFator", DivergentesPeloFator}, {"DivergentesPeloResponsavel", DivergentesPeloResponsavel},
     {"PosicoesPorCurvaABC", PosicoesPorCurvaABC},
     {"GravaSenhaDoUsuarioWeb", GravaSenhaDoUsuarioWeb}, {"SenhaDoUsuarioWeb", SenhaDoUsuarioWeb},

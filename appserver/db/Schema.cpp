@@ -260,8 +260,9 @@ QStringList clientReadOnlyTables()
             QStringLiteral("NossoNumeroEmitido"), QStringLiteral("SementeDaDemo"), QStringLiteral("DadoDaInstalacao"),
             // the link from an entry invoice to its bill, and the orders' reprogrammings the load's list records
             QStringLiteral("NotaFiscalEntradaConhecimento"), QStringLiteral("PedidoHistorico"),
-            // the order's items, whose received quantities only the stock entry moves
-            QStringLiteral("PedidoItem")}
+            // the order's items, whose received quantities only the stock entry moves; the EDI
+            // file each order history line came from, which only the order files write
+            QStringLiteral("PedidoItem"), QStringLiteral("ArquivoClienteEdi")}
            + ruledTableNames();
 }
 

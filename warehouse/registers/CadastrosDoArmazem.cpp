@@ -6,6 +6,7 @@
 #include "registers/Comum.h"
 #include "shell/Conexao.h"
 #include "warehouse/entry/AgendamentoNotaFiscal.h"
+#include "warehouse/entry/ConsultaDePedidos.h"
 #include "warehouse/entry/ConsultaNFEntrada.h"
 #include "warehouse/entry/NotaFiscalDeEntrada.h"
 #include "warehouse/products/CadastroDeProdutos.h"
@@ -13,6 +14,8 @@
 #include "warehouse/products/Localizacao.h"
 #include "warehouse/products/ProdutoGrupo.h"
 #include "warehouse/registers/Usuario.h"
+
+#include <QTimer>
 
 namespace cv::warehouse {
 
@@ -114,8 +117,41 @@ TForm_TipoDeLocalizacao::TForm_TipoDeLocalizacao(remote::ConnectionBroker *logis
         setFirstEdit(w);
 }
 
+namespace {
+
+// What the menu's dispatch opens for "AbreConsultaNFEntrada" (the bills from entry invoices ask
+// for it by that name with the kind and the key as its settings): the detail itself, modal as
+// always, once the settings are in; the stand-in closes at once.
+class AberturaDaConsultaNFEntrada : public QWidget {
+public:
+    AberturaDaConsultaNFEntrada()
+    {
+        setObjectName(QStringLiteral("AbreConsultaNFEntrada"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        resize(1, 1);
+    }
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QWidget::showEvent(e);
+        QTimer::singleShot(0, this, [this] {
+            const QString tipo = property("Tipo").toString(), filial = property("FilialLancamento").toString(),
+                          controle = property("Controle").toString();
+            if (QWidget *janela = parentWidget(); janela && janela->inherits("QMdiSubWindow"))
+                janela->close();
+            else
+                close();
+            AbreConsultaNFEntrada(tipo, filial, controle);
+        });
+    }
+};
+
+}  // namespace
+
 void registraTelasDoArmazem()
 {
+    ui::registerScreen(QStringLiteral("AbreConsultaNFEntrada"), [] { return new AberturaDaConsultaNFEntrada; });
     ui::registerScreen(QStringLiteral("TForm_CadastroDeProdutos"), [] { return new TForm_CadastroDeProdutos; });
     ui::registerScreen(QStringLiteral("TForm_TipoDeGrupo"), [] { return new TForm_TipoDeGrupo; });
     ui::registerScreen(QStringLiteral("TForm_TipoDeMaterial"), [] { return new TForm_TipoDeMaterial; });
@@ -129,6 +165,8 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_NotaFiscaldeEntrada"), [] { return new TForm_NotaFiscaldeEntrada; });
     ui::registerScreen(QStringLiteral("TForm_Agendamento_Nota_Fiscal"), [] { return new TForm_Agendamento_Nota_Fiscal; });
     ui::registerScreen(QStringLiteral("TForm_ConsultaNFEntrada"), [] { return new TForm_ConsultaNFEntrada; });
+    // the entry-invoice detail opens the order its invoice came from (the view has no menu row)
+    TForm_ConsultaNFEntrada::abreConsultaDePedidos() = [](const QString &filial, const QString &controle) { AbreConsultaDePedidos(filial, controle); };
 }
 
 } // namespace cv::warehouse
