@@ -184,11 +184,13 @@ void semeiaDaeDaDemonstracao(db::Connection &c)
                                   Param{QStringLiteral("P"), d.pago ? QVariant(hoje.addDays(-1)) : QVariant(), data::FieldType::DateTime},
                                   Param{QStringLiteral("S"), QLatin1String(d.situacao)}});
     }
+    // branch 02 under the Simples Nacional regime, for the reduced-ICMS report's own rate: on the
+    // seed's first run only, so a user's later choice stays
+    c.exec(QStringLiteral("Update FILIAL set OptanteSimplesNacional='SIM' where Filial='02'"));
     tx.commit();
 }
 
-// The Paraná file's fixed values of the demo installation, and branch 02 under the Simples
-// Nacional regime for the reduced-ICMS report's rate; neither replaces what a user keeps.
+// The Paraná file's fixed values of the demo installation; none replaces what a user keeps.
 void semeiaFiscalDaDemonstracao(db::Connection &c)
 {
     namespace chave = tax::validapr::chave;
@@ -197,7 +199,6 @@ void semeiaFiscalDaDemonstracao(db::Connection &c)
                                std::pair{chave::FoneDoContato, "004133334444"}, std::pair{chave::InscricaoDoRemetente, "111111111111"},
                                std::pair{chave::InscricaoDoDestinatario, "1111111111"}})
         db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(k), QLatin1String(v));
-    c.exec(QStringLiteral("Update FILIAL set OptanteSimplesNacional='SIM' where Filial='02' and OptanteSimplesNacional is Null"));
 }
 
 void registraTax(appserver::Server &server, appserver::DbService *database)
