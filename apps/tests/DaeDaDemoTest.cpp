@@ -16,6 +16,11 @@
 #include "tax/dae/TelasDoDae.h"
 #include "tax/icms/ListaCnpj.h"
 #include "tax/icms/TelaDoResumoDeIcms.h"
+#include "tax/sintegra/MovimentoSintegra.h"
+#include "tax/sintegra/ValidaPR.h"
+#include "platform/os/InstallFolder.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
 #include "platform/ui/MaskEdit.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
@@ -24,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -117,4 +123,59 @@ TEST(DaeDaDemo, aRevenueCodeKeptTheDemoCTesDaePaidAndListedAndTheIcmsSummaryPrin
     excluidos->Incluir();
     EXPECT_EQ(db->scalar(QStringLiteral("Select Count(*) from CNPJQueNaoDeveReduzir where Cnpj='123.456.789-09'")).toInt(), 1);
     excluidos->close();
+}
+
+TEST(DaeDaDemo, theReducedIcmsReportToPdfAndTheParanaFileWrittenAndCheckedFromTheirMenuRows)
+{
+    test::TemporaryHome home;
+    test::ServerFixture f;
+    const QDate hoje = QDate::currentDate();
+    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(hoje, QTime(9, 30)));
+    ui::ScopedModalRunner modal([](QDialog &) { return 0; });
+    ui::RecordingMessageSink sink;
+    QTemporaryDir pasta;
+
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    // the demo CT-e entered at its 60 % share: listed with what the reduction left unpaid
+    auto *reduzido = qobject_cast<tax::icms::TForm_ICMSReduzidoKDW *>(test::abrePeloMenu(despacho, f, "Form_ICMSReduzidoKDW"));
+    ASSERT_NE(reduzido, nullptr);
+    reduzido->painel->inicio->setDate(hoje.addDays(-31));
+    reduzido->painel->fim->setDate(hoje);
+    QString pdf;
+    auto ajuste = print::setTextSetupHook([](print::TextSettings &) { return true; });
+    auto saida = print::setTextOutputHook([&](const print::TextDocument &d) {
+        pdf = pasta.filePath(QStringLiteral("reduzido.pdf"));
+        return print::writeTextPdf(d, pdf);
+    });
+    reduzido->Imprimir();
+    print::setTextSetupHook(ajuste);
+    print::setTextOutputHook(saida);
+    ASSERT_FALSE(pdf.isEmpty()) << sink.texts().join(u'|').toStdString();
+    const QString texto = test::textoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELATÓRIO APURAÇÃO DE ICMS"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("00000100")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral")));
+    // branch 02 keeps its books under Simples Nacional: its own rate shows
+    reduzido->ComboBox_Filial->setCurrentIndex(reduzido->ComboBox_Filial->findText(QStringLiteral("02"), Qt::MatchStartsWith));
+    EXPECT_TRUE(reduzido->Panel_Simples->isVisibleTo(reduzido));
+    reduzido->close();
+
+    // the Paraná file of branch 01's printed CT-e, with the demo installation's values
+    auto *parana = qobject_cast<tax::sintegra::TForm_ValidaPR *>(test::abrePeloMenu(despacho, f, "Form_ValidaPR"));
+    ASSERT_NE(parana, nullptr);
+    parana->DateTimePicker_Inicio->setDate(hoje.addDays(-40));
+    sink.clear();
+    parana->gera();
+    EXPECT_EQ(sink.texts().value(0), QStringLiteral("Arquivo Gerado com Sucesso!")) << sink.texts().join(u'|').toStdString();
+    QFile arquivo(os::installFolder() + QStringLiteral("/Carrovelox/TESTE.TXT"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = arquivo.readAll();
+    EXPECT_EQ(tax::validapr::verificaArquivoValidaPR(conteudo), QString());
+    EXPECT_TRUE(conteudo.startsWith("10")) << conteudo.left(200).toStdString();
+    EXPECT_GT(parana->Edit_QtdeRegistros->text().toInt(), 0);
+    parana->close();
 }
