@@ -236,6 +236,8 @@ void registraTax(appserver::Server &server, appserver::DbService *database)
         {"2863", "0600", "Lista de CNPJ que não deve reduzir ICMS", "001.290", "Form_ListaCNPJ"},
         {"2910", "0600", "Relatorio De ICMS (Reduzido)", "001.310", "Form_ICMSReduzidoKDW"},
         {"2911", "0600", "ValidaPR - Validador de Arquivo Governo Paraná", "001.311", "Form_ValidaPR"},
+        {"2912", "0600", "Relatório de INSS Carreteiro Geral", "001.312", "Form_Relatorio_Carreteiro_Inss"},
+        {"2913", "0600", "Relatório de IRRF para Carreteiro", "001.313", "Form_RelCarreteiroIrrf"},
     });
     menu.commit();
     if (!db::isDemoDatabase(c))
