@@ -15,6 +15,7 @@
 #include "tax/dae/RelatorioDae.h"
 #include "tax/dae/TelasDoDae.h"
 #include "tax/icms/ListaCnpj.h"
+#include "tax/carriers/TelasDosCarreteiros.h"
 #include "tax/icms/TelaDoResumoDeIcms.h"
 #include "tax/sintegra/MovimentoSintegra.h"
 #include "tax/sintegra/ValidaPR.h"
@@ -31,6 +32,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QTemporaryDir>
 
@@ -178,4 +180,61 @@ TEST(DaeDaDemo, theReducedIcmsReportToPdfAndTheParanaFileWrittenAndCheckedFromTh
     EXPECT_TRUE(conteudo.startsWith("10")) << conteudo.left(200).toStdString();
     EXPECT_GT(parana->Edit_QtdeRegistros->text().toInt(), 0);
     parana->close();
+}
+
+TEST(DaeDaDemo, theCarriersInssAndIrrfReportsToPdfFromTheirMenuRows)
+{
+    test::TemporaryHome home;
+    test::ServerFixture f;
+    const QDate hoje = QDate::currentDate();
+    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(hoje, QTime(9, 30)));
+    ui::ScopedModalRunner modal([](QDialog &) { return 0; });
+    ui::RecordingMessageSink sink;
+    QTemporaryDir pasta;
+    auto db = f.connection();
+    // a trip of the demo's owner-driver with its contract's freight, INSS and IRRF: the test's own
+    // rows, since the demo keeps no contract the manifests' counts do not expect
+    const data::Params viagem{data::Param{QStringLiteral("E"), QDateTime(hoje, QTime(8, 0)), data::FieldType::DateTime}};
+    db->exec(QStringLiteral("Insert into Viagem (Filial, NumeroDaViagem, Proprietario, Emissao, Situacao) values ('01', '00007190', "
+                            "'111.444.777-35', :E, 'ENCERRADA')"),
+             viagem);
+    db->exec(QStringLiteral("Insert into ContratoDeFrete (Filial, Controle, Emissao, Motorista, Proprietario, FilialViagem, NumeroDaViagem) values "
+                            "('01', '000000007190', :E, '111.444.777-35', '111.444.777-35', '01', '00007190')"),
+             viagem);
+    db->exec(QStringLiteral("Insert into ContratoDeFreteLancamento (Filial, Controle, Sequencia, CodigoDoLancamento, Debito, Credito) values "
+                            "('01', '000000007190', '001', '001', 0, 1000), ('01', '000000007190', '002', '006', 110, 0), "
+                            "('01', '000000007190', '003', '004', 15.5, 0)"));
+
+    QMdiArea area;
+    area.resize(1280, 900);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    auto *inss = qobject_cast<tax::carreteiros::TForm_Relatorio_Carreteiro_Inss *>(test::abrePeloMenu(despacho, f, "Form_Relatorio_Carreteiro_Inss"));
+    ASSERT_NE(inss, nullptr);
+    QString pdf;
+    auto ajuste = print::setTextSetupHook([](print::TextSettings &) { return true; });
+    auto saida = print::setTextOutputHook([&](const print::TextDocument &d) {
+        pdf = pasta.filePath(QStringLiteral("inss.pdf"));
+        return print::writeTextPdf(d, pdf);
+    });
+    inss->Imprimir();
+    print::setTextSetupHook(ajuste);
+    print::setTextOutputHook(saida);
+    ASSERT_FALSE(pdf.isEmpty()) << sink.texts().join(u'|').toStdString();
+    const QString texto = test::textoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("JOSE DA SILVA"))) << texto.toStdString();
+    for (const char *valor : {"1.000,00", "200,00", "40,00", "110,00", "5,00"})
+        EXPECT_TRUE(texto.contains(QLatin1String(valor))) << valor;
+    inss->close();
+
+    auto *irrf = qobject_cast<tax::carreteiros::TForm_RelCarreteiroIrrf *>(test::abrePeloMenu(despacho, f, "Form_RelCarreteiroIrrf"));
+    ASSERT_NE(irrf, nullptr);
+    irrf->CheckBox_Todos->setChecked(true);
+    const std::optional<print::PageDocument> paginas = irrf->MontaRelatorio();
+    ASSERT_TRUE(paginas.has_value()) << sink.texts().join(u'|').toStdString();
+    const QString textoDoIrrf = test::textoDoPdf(print::exportPdf(*paginas, pasta.filePath(QStringLiteral("irrf.pdf"))));
+    EXPECT_TRUE(textoDoIrrf.contains(QStringLiteral("JOSE DA SILVA"))) << textoDoIrrf.toStdString();
+    EXPECT_TRUE(textoDoIrrf.contains(QStringLiteral("15,50")));
+    irrf->close();
 }
