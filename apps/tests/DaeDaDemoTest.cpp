@@ -2,7 +2,8 @@
 // menu rows a clerk keeps a revenue code typed short, reopens the demo CT-e's open DAE instead
 // of recording a second one and pays it, and the DAE list of the day's payments, written to
 // PDF, holds it with the CT-e's invoice under it; the daily ICMS summary goes to PDF from its
-// preview, and the demo's CPF client joins the payers never reduced.
+// preview, and the demo's CPF client joins the payers never reduced. Then the reduced-ICMS report
+// and the carriers' INSS and IRRF reports go to PDF, and the Paraná file is written and checked.
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
@@ -23,6 +24,7 @@
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/ui/MaskEdit.h"
+#include "tests/support/ImpressosDeTexto.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/TextoDoPdf.h"
@@ -127,38 +129,56 @@ TEST(DaeDaDemo, aRevenueCodeKeptTheDemoCTesDaePaidAndListedAndTheIcmsSummaryPrin
     excluidos->close();
 }
 
-TEST(DaeDaDemo, theReducedIcmsReportToPdfAndTheParanaFileWrittenAndCheckedFromTheirMenuRows)
-{
+namespace {
+
+// A fresh demo's session with the main window's screens area, every box answered, the text
+// job's prints kept.
+class TelasFiscaisDaDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(hoje, QTime(9, 30)));
+        area.resize(1280, 900);
+        area.show();
+        despacho = std::make_unique<shell::Despacho>(&area, [this] { return area.viewport()->rect(); }, c);
+    }
+    template <class Tela>
+    Tela *abre(const char *menu)
+    {
+        return qobject_cast<Tela *>(test::abrePeloMenu(*despacho, f, menu));
+    }
+    // The last text job printed, written to PDF and read back.
+    QString textoDoUltimo(const char *nome)
+    {
+        if (impressos.documentos.isEmpty())
+            return {};
+        const QString pdf = pasta.filePath(QLatin1String(nome));
+        return print::writeTextPdf(impressos.documentos.last(), pdf) ? test::textoDoPdf(pdf) : QString();
+    }
+
+    const QDate hoje = QDate::currentDate();
     test::TemporaryHome home;
     test::ServerFixture f;
-    const QDate hoje = QDate::currentDate();
-    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(hoje, QTime(9, 30)));
-    ui::ScopedModalRunner modal([](QDialog &) { return 0; });
+    ui::ScopedModalRunner modal{[](QDialog &) { return 0; }};
     ui::RecordingMessageSink sink;
+    test::ImpressosDeTexto impressos;
     QTemporaryDir pasta;
-
     QMdiArea area;
-    area.resize(1280, 900);
-    area.show();
-    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+    std::unique_ptr<shell::Despacho> despacho;
+};
 
+}  // namespace
+
+TEST_F(TelasFiscaisDaDemo, theReducedIcmsReportToPdfAndTheParanaFileWrittenAndChecked)
+{
     // the demo CT-e entered at its 60 % share: listed with what the reduction left unpaid
-    auto *reduzido = qobject_cast<tax::icms::TForm_ICMSReduzidoKDW *>(test::abrePeloMenu(despacho, f, "Form_ICMSReduzidoKDW"));
+    auto *reduzido = abre<tax::icms::TForm_ICMSReduzidoKDW>("Form_ICMSReduzidoKDW");
     ASSERT_NE(reduzido, nullptr);
     reduzido->painel->inicio->setDate(hoje.addDays(-31));
     reduzido->painel->fim->setDate(hoje);
-    QString pdf;
-    auto ajuste = print::setTextSetupHook([](print::TextSettings &) { return true; });
-    auto saida = print::setTextOutputHook([&](const print::TextDocument &d) {
-        pdf = pasta.filePath(QStringLiteral("reduzido.pdf"));
-        return print::writeTextPdf(d, pdf);
-    });
     reduzido->Imprimir();
-    print::setTextSetupHook(ajuste);
-    print::setTextOutputHook(saida);
-    ASSERT_FALSE(pdf.isEmpty()) << sink.texts().join(u'|').toStdString();
-    const QString texto = test::textoDoPdf(pdf);
-    EXPECT_TRUE(texto.contains(QStringLiteral("RELATÓRIO APURAÇÃO DE ICMS"))) << texto.toStdString();
+    const QString texto = textoDoUltimo("reduzido.pdf");
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELATÓRIO APURAÇÃO DE ICMS"))) << texto.toStdString() << sink.texts().join(u'|').toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("00000100")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral")));
     // branch 02 keeps its books under Simples Nacional: its own rate shows
@@ -167,7 +187,7 @@ TEST(DaeDaDemo, theReducedIcmsReportToPdfAndTheParanaFileWrittenAndCheckedFromTh
     reduzido->close();
 
     // the Paraná file of branch 01's printed CT-e, with the demo installation's values
-    auto *parana = qobject_cast<tax::sintegra::TForm_ValidaPR *>(test::abrePeloMenu(despacho, f, "Form_ValidaPR"));
+    auto *parana = abre<tax::sintegra::TForm_ValidaPR>("Form_ValidaPR");
     ASSERT_NE(parana, nullptr);
     parana->DateTimePicker_Inicio->setDate(hoje.addDays(-40));
     sink.clear();
@@ -182,18 +202,11 @@ TEST(DaeDaDemo, theReducedIcmsReportToPdfAndTheParanaFileWrittenAndCheckedFromTh
     parana->close();
 }
 
-TEST(DaeDaDemo, theCarriersInssAndIrrfReportsToPdfFromTheirMenuRows)
+TEST_F(TelasFiscaisDaDemo, theCarriersInssAndIrrfReportsToPdf)
 {
-    test::TemporaryHome home;
-    test::ServerFixture f;
-    const QDate hoje = QDate::currentDate();
-    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(hoje, QTime(9, 30)));
-    ui::ScopedModalRunner modal([](QDialog &) { return 0; });
-    ui::RecordingMessageSink sink;
-    QTemporaryDir pasta;
-    auto db = f.connection();
     // a trip of the demo's owner-driver with its contract's freight, INSS and IRRF: the test's own
     // rows, since the demo keeps no contract the manifests' counts do not expect
+    auto db = f.connection();
     const data::Params viagem{data::Param{QStringLiteral("E"), QDateTime(hoje, QTime(8, 0)), data::FieldType::DateTime}};
     db->exec(QStringLiteral("Insert into Viagem (Filial, NumeroDaViagem, Proprietario, Emissao, Situacao) values ('01', '00007190', "
                             "'111.444.777-35', :E, 'ENCERRADA')"),
@@ -205,30 +218,16 @@ TEST(DaeDaDemo, theCarriersInssAndIrrfReportsToPdfFromTheirMenuRows)
                             "('01', '000000007190', '001', '001', 0, 1000), ('01', '000000007190', '002', '006', 110, 0), "
                             "('01', '000000007190', '003', '004', 15.5, 0)"));
 
-    QMdiArea area;
-    area.resize(1280, 900);
-    area.show();
-    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
-
-    auto *inss = qobject_cast<tax::carreteiros::TForm_Relatorio_Carreteiro_Inss *>(test::abrePeloMenu(despacho, f, "Form_Relatorio_Carreteiro_Inss"));
+    auto *inss = abre<tax::carreteiros::TForm_Relatorio_Carreteiro_Inss>("Form_Relatorio_Carreteiro_Inss");
     ASSERT_NE(inss, nullptr);
-    QString pdf;
-    auto ajuste = print::setTextSetupHook([](print::TextSettings &) { return true; });
-    auto saida = print::setTextOutputHook([&](const print::TextDocument &d) {
-        pdf = pasta.filePath(QStringLiteral("inss.pdf"));
-        return print::writeTextPdf(d, pdf);
-    });
     inss->Imprimir();
-    print::setTextSetupHook(ajuste);
-    print::setTextOutputHook(saida);
-    ASSERT_FALSE(pdf.isEmpty()) << sink.texts().join(u'|').toStdString();
-    const QString texto = test::textoDoPdf(pdf);
-    EXPECT_TRUE(texto.contains(QStringLiteral("JOSE DA SILVA"))) << texto.toStdString();
+    const QString texto = textoDoUltimo("inss.pdf");
+    EXPECT_TRUE(texto.contains(QStringLiteral("JOSE DA SILVA"))) << texto.toStdString() << sink.texts().join(u'|').toStdString();
     for (const char *valor : {"1.000,00", "200,00", "40,00", "110,00", "5,00"})
         EXPECT_TRUE(texto.contains(QLatin1String(valor))) << valor;
     inss->close();
 
-    auto *irrf = qobject_cast<tax::carreteiros::TForm_RelCarreteiroIrrf *>(test::abrePeloMenu(despacho, f, "Form_RelCarreteiroIrrf"));
+    auto *irrf = abre<tax::carreteiros::TForm_RelCarreteiroIrrf>("Form_RelCarreteiroIrrf");
     ASSERT_NE(irrf, nullptr);
     irrf->CheckBox_Todos->setChecked(true);
     const std::optional<print::PageDocument> paginas = irrf->MontaRelatorio();

@@ -16,6 +16,7 @@
 #include "shell/Config.h"
 #include "shell/PainelDePesquisa.h"
 #include "tests/support/BancoDoTeste.h"
+#include "tests/support/ImpressosDeTexto.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -80,15 +81,9 @@ protected:
     }
     QStringList inss(TForm_Relatorio_Carreteiro_Inss &t)
     {
-        QList<print::TextDocument> impressos;
-        auto ajuste = print::setTextSetupHook([](print::TextSettings &) { return true; });
-        auto saida = print::setTextOutputHook([&](const print::TextDocument &d) {
-            impressos << d;
-            return true;
-        });
+        test::ImpressosDeTexto texto;
         t.Imprimir();
-        print::setTextSetupHook(ajuste);
-        print::setTextOutputHook(saida);
+        const QList<print::TextDocument> &impressos = texto.documentos;
         return impressos.isEmpty() ? QStringList() : print::textGrid(impressos[0].pages.value(0), impressos[0].settings);
     }
 

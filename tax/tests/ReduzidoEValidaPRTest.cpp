@@ -18,6 +18,7 @@
 #include "shell/DadoDaInstalacao.h"
 #include "shell/PainelDePesquisa.h"
 #include "tests/support/BancoDoTeste.h"
+#include "tests/support/ImpressosDeTexto.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -90,12 +91,8 @@ TEST_F(FiscalNoServidor, theReducedReportListsOnlyTheAuthorisedChangedBillsOfRed
     }
     t.painel->inicio->setDate(dia);
     t.painel->fim->setDate(dia);
-    QList<print::TextDocument> impressos;
-    auto ajuste = print::setTextSetupHook([](print::TextSettings &) { return true; });
-    auto saida = print::setTextOutputHook([&](const print::TextDocument &d) {
-        impressos << d;
-        return true;
-    });
+    test::ImpressosDeTexto texto;
+    QList<print::TextDocument> &impressos = texto.documentos;
     t.Imprimir();
     ASSERT_EQ(impressos.size(), 1) << sink.texts().join(u'|').toStdString();
     const QStringList g = print::textGrid(impressos[0].pages.value(0), impressos[0].settings);
@@ -116,8 +113,6 @@ TEST_F(FiscalNoServidor, theReducedReportListsOnlyTheAuthorisedChangedBillsOfRed
     t.painel->inicio->setDate(dia);
     t.Imprimir();
     EXPECT_TRUE(impressos.isEmpty());
-    print::setTextSetupHook(ajuste);
-    print::setTextOutputHook(saida);
 }
 
 TEST_F(FiscalNoServidor, theParanaFileIsWrittenCheckedAndNeverHalfReplaced)
