@@ -19,6 +19,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QToolButton>
@@ -82,6 +83,13 @@ void pesquisaCarreteiro(QWidget *tela, registers::TForm_ConsultaMotoristaProprie
     }
 }
 
+// Both reports keep the title alone on their frame: they close from "Fechar" or Escape.
+void semBotoesNaBorda(QWidget *tela)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget()))
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
 data::DataPacket le(remote::ConnectionBroker *b, const QString &sql, const data::Params &params)
 {
     data::OpenRequest r;
@@ -98,8 +106,6 @@ TForm_Relatorio_Carreteiro_Inss::TForm_Relatorio_Carreteiro_Inss(remote::Connect
     : TelaDeRelatorio(QLatin1String(TelaInss), tc("Relatório de INSS Carreteiro Geral"), parent, {tc("Ajuda")}),
       m_licenca(shell::brokerDaTela(licenca, tc("Licenca"))), m_operacional(shell::brokerDaTela(operacional, tc("Operacional")))
 {
-    // a report screen without the window's border buttons
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint));
     painel = new shell::PainelDePesquisa(this);
     criterios()->addRow(tc("Inicial"), painel->criaPeriodo("Panel_Periodo", "cxDateEdit_Inicial", "cxDateEdit_Final", tc("Final")));
     cxComboBox_Filiais = new QComboBox(this);
@@ -136,6 +142,12 @@ TForm_Relatorio_Carreteiro_Inss::TForm_Relatorio_Carreteiro_Inss(remote::Connect
     criterios()->addRow(QString(), RzProgressBar);
     connect(CheckBox_PorCarreteiro, &QCheckBox::toggled, carreteiro.painel, &QWidget::setVisible);
     connect(carreteiro.botao, &QToolButton::clicked, this, [this] { PesquisaCarreteiro(); });
+}
+
+void TForm_Relatorio_Carreteiro_Inss::showEvent(QShowEvent *e)
+{
+    semBotoesNaBorda(this);
+    TelaDeRelatorio::showEvent(e);
 }
 
 void TForm_Relatorio_Carreteiro_Inss::PesquisaCarreteiro()
@@ -195,7 +207,6 @@ TForm_RelCarreteiroIrrf::TForm_RelCarreteiroIrrf(remote::ConnectionBroker *opera
     : TelaDeRelatorio(QLatin1String(TelaIrrf), tc("Relatório de IRRF para Carreteiro"), parent, {tc("Ajuda")}),
       m_operacional(shell::brokerDaTela(operacional, tc("Operacional")))
 {
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint));
     BitBtn_Imprimir->setToolTip(tc("Imprimir Relatório"));
     CheckBox_Todos = new QCheckBox(tc("Todos Carreteiros"), this);
     CheckBox_Todos->setObjectName(tc("CheckBox_Todos"));
@@ -210,10 +221,17 @@ TForm_RelCarreteiroIrrf::TForm_RelCarreteiroIrrf(remote::ConnectionBroker *opera
     criterios()->addRow(tc("Data Inicial"), painel->criaPeriodo("Panel_Periodo", "DateTimePicker_DataInicial", "DateTimePicker_DataFinal",
                                                                 tc("Data Final")));
     connect(CheckBox_Todos, &QCheckBox::toggled, this, [this](bool todos) {
-        carreteiro.painel->setVisible(!todos);
+        // the panel's row goes with its label
+        criterios()->setRowVisible(carreteiro.painel, !todos);
         CheckBox_UmPorPagina->setVisible(todos);
     });
     connect(carreteiro.botao, &QToolButton::clicked, this, [this] { PesquisaCarreteiro(); });
+}
+
+void TForm_RelCarreteiroIrrf::showEvent(QShowEvent *e)
+{
+    semBotoesNaBorda(this);
+    TelaDeRelatorio::showEvent(e);
 }
 
 void TForm_RelCarreteiroIrrf::PesquisaCarreteiro()

@@ -42,6 +42,9 @@ public:
     // The look-up: the chosen owner's document and name, or nothing when cancelled.
     void PesquisaCarreteiro();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     cv::remote::ConnectionBroker *m_licenca, *m_operacional;
     cv::registers::TForm_ConsultaMotoristaProprietario *m_consulta = nullptr;
@@ -57,6 +60,9 @@ public:
 
     std::optional<cv::print::PageDocument> MontaRelatorio() override;
     void PesquisaCarreteiro();
+
+protected:
+    void showEvent(QShowEvent *e) override;
 
 private:
     cv::remote::ConnectionBroker *m_operacional;
