@@ -58,6 +58,11 @@ QString trocaONome(const QString &caminhoAtual, const QString &nome)
 
 QString comExtensaoTxt(const QString &escolhido) { return escolhido + QStringLiteral(".TXT"); }
 
+QString comExtensaoTxtSeFaltar(const QString &escolhido)
+{
+    return escolhido.endsWith(QStringLiteral(".TXT"), Qt::CaseInsensitive) ? escolhido : comExtensaoTxt(escolhido);
+}
+
 std::optional<QString> caminhoDoArquivo(const QString &comoNaTela)
 {
     return os::installationPath(comoNaTela.trimmed());

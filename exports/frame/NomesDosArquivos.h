@@ -42,6 +42,8 @@ QString nomeComData(const QString &prefixo, const QDate &inicio, const QString &
 QString trocaONome(const QString &caminhoAtual, const QString &nome);
 // The insurers' read-only edit: ".TXT" after the name the user confirmed.
 QString comExtensaoTxt(const QString &escolhido);
+// The same unless the name already ends in ".TXT", in any case.
+QString comExtensaoTxtSeFaltar(const QString &escolhido);
 
 // Where a file named as the screens name it ("C:\Carrovelox 3.0\SAIDA.FS", a bare "SAIDA.FS")
 // lies here; nullopt for a path outside the installation folder.

@@ -291,7 +291,7 @@ void TelaDeExportacao::browse(const char *nome)
     QString escolhido = QDir::toNativeSeparators(d.selectedFiles().first());
     for (const ArquivoDaTela &a : m_d.arquivos)
         if (QLatin1String(a.edit) == QLatin1String(nome) && a.somenteLeitura)
-            escolhido = comExtensaoTxt(escolhido);
+            escolhido = a.txtSoSeFaltar ? comExtensaoTxtSeFaltar(escolhido) : comExtensaoTxt(escolhido);
     e->setText(escolhido);
 }
 

@@ -44,6 +44,7 @@ struct ArquivoDaTela {
     QString padrao;             // the default as the screens name it ("C:\Carrovelox 3.0\SAIDA.FS")
     bool visivel = true;
     bool somenteLeitura = false;   // the insurers' edit: the browse button only, ".TXT" appended
+    bool txtSoSeFaltar = false;    // with it: ".TXT" only after a name that does not end so already
     // The start date's part of the name ("MM", "ddMM") and the name around it; empty: fixed.
     QString padraoDaData, prefixo, extensao;
 };

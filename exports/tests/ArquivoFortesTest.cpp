@@ -286,6 +286,10 @@ TEST(NomesDosArquivos, pathsNamesAndBranchEntries)
     EXPECT_EQ(trocaONome(QStringLiteral("D:\\MEUS\\CTRC.S05"), nomeComData(QStringLiteral("CTRC.S"), QDate(2026, 7, 3), QStringLiteral("MM"), {})),
               QStringLiteral("D:\\MEUS\\CTRC.S07"));
     EXPECT_EQ(comExtensaoTxt(QStringLiteral("C:\\X\\ALLIANZ")), QStringLiteral("C:\\X\\ALLIANZ.TXT"));
+    // the extension only where the name lacks it, in any case
+    for (const auto &[escolhido, esperado] : {std::pair{"C:\\X\\PR", "C:\\X\\PR.TXT"}, std::pair{"C:\\X\\PR.TXT", "C:\\X\\PR.TXT"},
+                                              std::pair{"C:\\X\\pr.txt", "C:\\X\\pr.txt"}, std::pair{"C:\\X\\PR.TXT.BAK", "C:\\X\\PR.TXT.BAK.TXT"}})
+        EXPECT_EQ(comExtensaoTxtSeFaltar(QLatin1String(escolhido)), QLatin1String(esperado)) << escolhido;
     const QList<QStringList> filiais{{"01", "MTZ  "}, {"FR", "FRETE"}, {"02", "CAMPINAS SUL", "0042"}};
     const struct {
         ListaDeFiliais lista;

@@ -15,6 +15,7 @@
 #include "shell/PainelDePesquisa.h"
 #include "shell/Processa.h"
 #include "tax/dae/ConsultasDoDae.h"
+#include "tax/carriers/TelasDosCarreteiros.h"
 #include "tax/dae/RelatorioDae.h"
 #include "tax/icms/ListaCnpj.h"
 #include "tax/icms/TelaDoResumoDeIcms.h"
@@ -630,6 +631,7 @@ void registraTelasDoDae()
     registraListaDeDae();
     icms::registraResumoDeIcms();
     icms::registraListaCnpj();
+    carreteiros::registraTelasDosCarreteiros();
 }
 
 }  // namespace cv::tax::dae

@@ -2,6 +2,8 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageRender.h"
+#include "platform/print/TextJob.h"
+#include "platform/text/DateFormat.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/ui/MessageSink.h"
@@ -11,6 +13,7 @@
 #include "shell/PainelDePesquisa.h"
 #include "shell/Processa.h"
 #include "tax/dae/ConsultasDoDae.h"
+#include "tax/icms/IcmsReduzido.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,8 +179,129 @@ void TForm_ResumoDeIcms::Imprimir()
     }
 }
 
+TForm_ICMSReduzidoKDW::TForm_ICMSReduzidoKDW(remote::ConnectionBroker *licenca, QWidget *parent)
+    : TelaDeRelatorio(ts("Form_ICMSReduzidoKDW"), ts("Relatorio De ICMS (Reduzido)"), parent, {ts("Ajuda")}),
+      m_licenca(shell::brokerDaTela(licenca, ts("Licenca")))
+{
+    ComboBox_Filial = new QComboBox(this);
+    ComboBox_Filial->setObjectName(ts("ComboBox_Filial"));
+    try {
+        for (const data::Row &row : leResumo(m_licenca, QLatin1String(ProviderIcmsReduzido), QLatin1String(dae::FiliaisDoDae),
+                                             {Param{ts("Filial"), ts("FR")}})
+                                        .rows)
+            ComboBox_Filial->addItem(row.value(0).toString().trimmed() + u'-' + row.value(1).toString().trimmed());
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+    }
+    criterios()->addRow(ts("Filial"), ComboBox_Filial);
+    painel = new shell::PainelDePesquisa(this);
+    criterios()->addRow(ts("Período"), painel->criaPeriodo("Panel_Periodo", "DateTimePicker_Inicial", "DateTimePicker_Final", ts("até")));
+    const auto percentual = [](QWidget *pai, const char *nome, double padrao) {
+        auto *e = new QDoubleSpinBox(pai);
+        e->setObjectName(QLatin1String(nome));
+        e->setDecimals(0);
+        e->setRange(0, 100);
+        e->setValue(padrao);
+        return e;
+    };
+    CurrencyEdit_PercentuaVantorel = percentual(this, "CurrencyEdit_PercentuaVantorel", 20);
+    criterios()->addRow(ts("%"), CurrencyEdit_PercentuaVantorel);
+    Panel_Simples = new QWidget(this);
+    Panel_Simples->setObjectName(ts("Panel_Simples"));
+    auto *h = new QHBoxLayout(Panel_Simples);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(ts("Unidade Optante pelo Simples Nacional"), Panel_Simples));
+    h->addWidget(new QLabel(ts("%"), Panel_Simples));
+    CurrencyEdit_AliquotaSimples = percentual(Panel_Simples, "CurrencyEdit_AliquotaSimples", 10);
+    h->addWidget(CurrencyEdit_AliquotaSimples);
+    h->addStretch();
+    criterios()->addRow(QString(), Panel_Simples);
+    connect(ComboBox_Filial, &QComboBox::currentIndexChanged, this, [this] { FilialChange(); });
+    FilialChange();
+}
+
+// The regime is the chosen branch's, read again at each change.
+void TForm_ICMSReduzidoKDW::FilialChange()
+{
+    m_simples = false;
+    try {
+        const data::DataPacket p = leResumo(m_licenca, QLatin1String(ProviderIcmsReduzido), QLatin1String(RegimeDaFilial),
+                                            {Param{ts("Filial"), ComboBox_Filial->currentText().left(2)}});
+        m_simples = !p.rows.isEmpty() && p.rows.first().value(0).toString().trimmed() == QLatin1String("SIM");
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+    }
+    Panel_Simples->setVisible(m_simples);
+}
+
+void TForm_ICMSReduzidoKDW::Imprimir()
+{
+    const QString filial = ComboBox_Filial->currentText().left(2);
+    RegraDoReduzido regra{m_simples, CurrencyEdit_AliquotaSimples->value(), CurrencyEdit_PercentuaVantorel->value()};
+    QList<ConhecimentoReduzido> linhas;
+    shell::MostraProcessa(ts("Aguarde a Impressão Relatório na Tela"));
+    try {
+        data::Params p{Param{ts("FilialLancamento"), filial}};
+        p << shell::parametrosDoPeriodo(painel->inicio->date(), painel->fim->date(), ts("Inicio"), ts("Fim"));
+        p << Param{ts("CTEAlterado"), ts("SIM")} << Param{ts("CodigoDoErroCte"), ts("100")}
+          << Param{ts("Percentual"), 100.0, data::FieldType::Float};
+        const data::DataPacket pacote = leResumo(m_licenca, QLatin1String(ProviderIcmsReduzido), QLatin1String(ConhecimentosReduzidos), p);
+        const auto coluna = [&pacote](const char *nome) { return pacote.indexOf(QLatin1String(nome)); };
+        const int numero = coluna("Conhecimento"), pagador = coluna("RazaoSocial"), emissao = coluna("DataDeEmissao"), frete = coluna("FreteTotal"),
+                  icms = coluna("FreteIcms"), aliquota = coluna("FreteAliquotaIcms"), percentual = coluna("Percentual");
+        QList<int> componentes;
+        for (const char *c : ComponentesDoFrete)
+            componentes << coluna(c);
+        for (const data::Row &row : pacote.rows) {
+            ConhecimentoReduzido c;
+            c.conhecimento = row.value(numero).toString();
+            c.pagador = row.value(pagador).toString();
+            c.emissao = row.value(emissao).toDateTime().date();
+            c.frete = row.value(frete).toDouble();
+            c.icms = row.value(icms).toDouble();
+            c.aliquota = row.value(aliquota).toDouble();
+            c.percentual = row.value(percentual).toDouble();
+            for (int k : componentes)
+                c.componentes += row.value(k).toDouble();
+            linhas << c;
+        }
+    } catch (const std::exception &e) {
+        shell::FechaProcessa();
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (linhas.isEmpty()) {
+        shell::FechaProcessa();
+        ui::showMessage(ts("Nao ha registro para o periodo informado!"));
+        return;
+    }
+    print::TextJob job(configuracaoDoReduzido());
+    job.open();
+    if (!job.setup()) {
+        job.abandon();
+        shell::FechaProcessa();
+        return;
+    }
+    const shell::TConfig &s = shell::Config();
+    const CabecalhoDoReduzido h{s.RazaoSocial, s.TipoDeEndereco, s.Endereco, s.Numero, s.Bairro, s.Cidade, s.Uf, s.Cep, s.CnpjFilial, s.Inscricao,
+                                ComboBox_Filial->currentText(), painel->inicio->date(), painel->fim->date()};
+    try {
+        imprimeIcmsReduzido(job, h, regra, linhas, [this] {
+            return text::dateTimeToStr(m_licenca->appServer().call(ts("DataHoraDoServidor")).toDateTime());
+        });
+    } catch (const std::exception &e) {
+        job.abandon();
+        shell::FechaProcessa();
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    shell::FechaProcessa();
+    job.close();
+}
+
 void registraResumoDeIcms()
 {
+    ui::registerScreen(QStringLiteral("TForm_ICMSReduzidoKDW"), [] { return new TForm_ICMSReduzidoKDW; });
     ui::registerScreen(QStringLiteral("TForm_ResumoDeIcms"), [] { return new TForm_ResumoDeIcms; });
 }
 

@@ -34,6 +34,27 @@ private:
     cv::remote::ConnectionBroker *m_licenca;
 };
 
+// "Relatorio De ICMS (Reduzido)": a branch's authorised CT-e of reduced share in a period, with the
+// ICMS left unpaid and the share of it still due ("%"), on the text job through its preview; the
+// Simples Nacional rate only for a branch under that regime. Menu row Form_ICMSReduzidoKDW.
+class TForm_ICMSReduzidoKDW : public cv::shell::TelaDeRelatorio {
+    Q_OBJECT
+public:
+    explicit TForm_ICMSReduzidoKDW(cv::remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);
+    QComboBox *ComboBox_Filial;
+    cv::shell::PainelDePesquisa *painel;
+    QDoubleSpinBox *CurrencyEdit_PercentuaVantorel, *CurrencyEdit_AliquotaSimples;
+    QWidget *Panel_Simples;
+
+    void Imprimir() override;
+    bool simplesNacional() const { return m_simples; }
+
+private:
+    void FilialChange();
+    cv::remote::ConnectionBroker *m_licenca;
+    bool m_simples = false;
+};
+
 void registraResumoDeIcms();
 
 }  // namespace cv::tax::icms

@@ -6,12 +6,15 @@
 #include "appserver/DbService.h"
 #include "appserver/MethodRegistry.h"
 #include "appserver/Session.h"
+#include "appserver/db/DadoDaInstalacao.h"
 #include "appserver/db/Numbering.h"
 #include "platform/remote/ServerIdentities.h"
 #include "tax/dae/ConsultasDoDae.h"
 #include "tax/server/Dae.h"
+#include "tax/icms/IcmsReduzido.h"
 #include "tax/icms/ListaCnpj.h"
 #include "tax/icms/ResumoDeIcms.h"
+#include "tax/sintegra/ValidaPR.h"
 #include "appserver/db/Providers.h"
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
@@ -132,6 +135,12 @@ void registraResumoDeIcms(appserver::Server &server, appserver::DbService *datab
     digitado.readOnly = true;
     digitado.computedFields = camposDoResumo();
     database->providers(licenca).add(digitado);
+    db::ProviderDef reduzido;
+    reduzido.name = QLatin1String(icms::ProviderIcmsReduzido);
+    reduzido.sql = QLatin1String(daeSql::FiliaisDoDae);
+    reduzido.statements = {QLatin1String(icms::RegimeDaFilial), QLatin1String(icms::ConhecimentosReduzidos)};
+    reduzido.readOnly = true;
+    database->providers(licenca).add(reduzido);
 }
 
 // The demo's revenue codes and, on its authorised CT-e 9005 of branch 01, one open and one paid
@@ -149,9 +158,10 @@ void semeiaDaeDaDemonstracao(db::Connection &c)
         tx.commit();
         return;
     }
-    // the ICMS summaries: the demo CT-e enters at its share
-    c.exec(QStringLiteral("Update CONHECIMENTO set Percentual=60 where FilialLancamento=:FilialLancamento and Controle=:Controle and "
-                          "Percentual is Null"),
+    // the ICMS summaries: the demo CT-e enters at its share, which the invoice entry marks as a
+    // changed bill, so the reduced-ICMS report lists it
+    c.exec(QStringLiteral("Update CONHECIMENTO set Percentual=60, CTEAlterado='SIM' where FilialLancamento=:FilialLancamento and "
+                          "Controle=:Controle and Percentual is Null"),
            cte);
     const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
     struct Dae {
@@ -174,7 +184,21 @@ void semeiaDaeDaDemonstracao(db::Connection &c)
                                   Param{QStringLiteral("P"), d.pago ? QVariant(hoje.addDays(-1)) : QVariant(), data::FieldType::DateTime},
                                   Param{QStringLiteral("S"), QLatin1String(d.situacao)}});
     }
+    // branch 02 under the Simples Nacional regime, for the reduced-ICMS report's own rate: on the
+    // seed's first run only, so a user's later choice stays
+    c.exec(QStringLiteral("Update FILIAL set OptanteSimplesNacional='SIM' where Filial='02'"));
     tx.commit();
+}
+
+// The Paraná file's fixed values of the demo installation; none replaces what a user keeps.
+void semeiaFiscalDaDemonstracao(db::Connection &c)
+{
+    namespace chave = tax::validapr::chave;
+    for (const auto &[k, v] : {std::pair{chave::Inscricao, "9012345678"}, std::pair{chave::Fax, "4133334444"},
+                               std::pair{chave::Cep, "80010000"}, std::pair{chave::Contato, "SETOR FISCAL DA DEMONSTRACAO"},
+                               std::pair{chave::FoneDoContato, "004133334444"}, std::pair{chave::InscricaoDoRemetente, "111111111111"},
+                               std::pair{chave::InscricaoDoDestinatario, "1111111111"}})
+        db::gravaDadoDaInstalacaoSeVazio(c, QLatin1String(k), QLatin1String(v));
 }
 
 void registraTax(appserver::Server &server, appserver::DbService *database)
@@ -210,6 +234,10 @@ void registraTax(appserver::Server &server, appserver::DbService *database)
         {"2861", "0600", "Inclusão e Manutenção de DAE", "001.288", "Form_InclusaoDae"},
         {"2862", "0600", "Relatório de Resumo Diário de ICMS", "001.289", "Form_ResumoDeIcms"},
         {"2863", "0600", "Lista de CNPJ que não deve reduzir ICMS", "001.290", "Form_ListaCNPJ"},
+        {"2910", "0600", "Relatorio De ICMS (Reduzido)", "001.310", "Form_ICMSReduzidoKDW"},
+        {"2911", "0600", "ValidaPR - Validador de Arquivo Governo Paraná", "001.311", "Form_ValidaPR"},
+        {"2912", "0600", "Relatório de INSS Carreteiro Geral", "001.312", "Form_Relatorio_Carreteiro_Inss"},
+        {"2913", "0600", "Relatório de IRRF para Carreteiro", "001.313", "Form_RelCarreteiroIrrf"},
     });
     menu.commit();
     if (!db::isDemoDatabase(c))
@@ -220,6 +248,7 @@ void registraTax(appserver::Server &server, appserver::DbService *database)
                               "('002', 500.01, 99999.99, 1000)"));
     faixas.commit();
     semeiaDaeDaDemonstracao(c);
+    semeiaFiscalDaDemonstracao(c);
 }
 
 }  // namespace

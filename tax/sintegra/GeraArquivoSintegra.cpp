@@ -439,6 +439,7 @@ void registraTelasSintegra()
 {
     ui::registerScreen(QStringLiteral("TForm_GeraArquivoSintegra"), [] { return new TForm_GeraArquivoSintegra; });
     ui::registerScreen(QStringLiteral("TForm_MovimentoSintegra"), [] { return new TForm_MovimentoSintegra; });
+    ui::registerScreen(QStringLiteral("TForm_ValidaPR"), [] { return new TForm_ValidaPR; });
     dae::registraTelasDoDae();
 }
 

@@ -3,8 +3,13 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/text/NumberFormat.h"
 #include "registers/Comum.h"
+#include "shell/Config.h"
+#include "shell/DadoDaInstalacao.h"
 #include "shell/Formatacao.h"
 #include "tax/Consultas.h"
+#include "tax/sintegra/ValidaPR.h"
+
+#include <QFile>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,6 +58,28 @@ exports::frame::DeclaracaoDaExportacao declaracaoDoMovimento(const QDate &hoje)
     a.padraoDaData = QStringLiteral("ddMM");
     a.prefixo = QStringLiteral("CNH");
     a.extensao = QStringLiteral(".TXT");
+    d.arquivos = {a};
+    d.hoje = hoje;
+    return d;
+}
+
+exports::frame::DeclaracaoDaExportacao declaracaoDoValidaPR(const QDate &hoje)
+{
+    exports::frame::DeclaracaoDaExportacao d;
+    d.nome = QLatin1String(validapr::TelaValidaPR);
+    d.legenda = QString::fromUtf8("ValidaPR - Validador de Arquivo Governo Paraná");
+    d.tipo = exports::frame::TipoDeTela::Painel;
+    d.textoDoGerar = QStringLiteral("Gerar Arquivo");
+    d.rotuloDaQuantidade = QStringLiteral("Qtde de NF");
+    d.comFator = false;
+    d.filiais.forma = exports::frame::FormaDaFilial::Traco;
+    exports::frame::ArquivoDaTela a;
+    a.edit = "Edit_Arquivo";
+    a.botao = "SpeedButton_Arquivo";
+    a.rotulo = QStringLiteral("Arquivo");
+    a.padrao = QStringLiteral("C:\\CARROVELOX\\TESTE.TXT");
+    a.somenteLeitura = true;
+    a.txtSoSeFaltar = true;
     d.arquivos = {a};
     d.hoje = hoje;
     return d;
@@ -173,6 +200,77 @@ void TForm_MovimentoSintegra::gera()
     };
     p.mensagemFinal = [] { return QStringLiteral("Arquivo Gerado com Sucesso!"); };
     execucao().executa(p);
+}
+
+TForm_ValidaPR::TForm_ValidaPR(remote::ConnectionBroker *operacional, QWidget *parent, const QDate &hoje)
+    : TelaDeExportacao(declaracaoDoValidaPR(hoje), operacional, parent)
+{
+    ClientDataSet_Conhecimentos =
+        registers::novoDataSet(this, "ClientDataSet_Conhecimentos", this->operacional(), QStringLiteral("DataSetProvider_Geral"));
+    ClientDataSet_Notas = registers::novoDataSet(this, "ClientDataSet_Notas", this->operacional(), QStringLiteral("DataSetProvider_Geral"));
+}
+
+void TForm_ValidaPR::gera()
+{
+    using namespace validapr;
+    DadosDoValidaPR dados;
+    QList<CTeDoValidaPR> ctes;
+    QList<NotaDoValidaPR> notas;
+    const QString caminhoDoArquivo = caminho("Edit_Arquivo");
+    const auto abre = [this](data::ClientDataSet &ds, const char *sql) {
+        data::Params p = parametros(QStringLiteral("FilialLancamento"), QStringLiteral("DataDeEmissaoInicial"), QStringLiteral("DataDeEmissaoFinal"));
+        p << data::Param{QStringLiteral("SerieDoConhecimento"), QStringLiteral("UNI")}
+          << data::Param{QStringLiteral("SituacaoDaImpressaoDoCtrc1"), QStringLiteral("DOCUMENTO IMPRESSO")};
+        exports::frame::abreSelecao(&ds, sql, p);
+    };
+    ExecucaoDaExportacao::Passos p;
+    p.espera = QStringLiteral("Aguarde! Pesquisando Conhecimentos...");
+    p.semMovimento = QString::fromUtf8("Não há Movimento para o Período Informado");
+    p.seleciona = [&] {
+        const QString falta = leDadosDoValidaPR([](const char *chave) { return shell::dadoDaInstalacao(chave); }, dados);
+        if (!falta.isEmpty())
+            throw exports::frame::ErroDaExportacao(falta);
+        data::ClientDataSet &ds = *ClientDataSet_Conhecimentos;
+        abre(ds, ConhecimentosDoValidaPR);
+        const auto t = [&ds](const char *n) { return ds.fieldByName(QLatin1String(n))->asString(); };
+        const auto v = [&ds](const char *n) { return ds.fieldByName(QLatin1String(n))->asFloat(); };
+        for (ds.first(); !ds.eof(); ds.next())
+            ctes << CTeDoValidaPR{t("CnpjRemetente"), t("UfRem"), t("InscricaoRem"), t("Conhecimento"), t("ClasseCfop"), t("Cfop"), t("CifFob"),
+                                  t("SituacaoDaImpressaoDoCtrc"), ds.fieldByName(QStringLiteral("DataDeEmissao"))->value().toDateTime().date(),
+                                  v("FreteTotal"), v("FreteBaseDeCalculo"), v("FreteIcms")};
+        ds.close();
+        return int(ctes.size());
+    };
+    p.escreve = [&](ExecucaoDaExportacao &run) {
+        run.seleciona(QStringLiteral("Aguarde! Gerando o Arquivo..."), [&] {
+            data::ClientDataSet &ds = *ClientDataSet_Notas;
+            abre(ds, NotasDoValidaPR);
+            const auto t = [&ds](const char *n) { return ds.fieldByName(QLatin1String(n))->asString(); };
+            for (ds.first(); !ds.eof(); ds.next())
+                notas << NotaDoValidaPR{t("CnpjRemetente"), t("UfRemetente"), t("InscricaoRem"), t("CnpjDestinatario"), t("UfDestinatario"),
+                                        t("InscricaoDes"), t("Conhecimento"), t("NotaFiscal"),
+                                        ds.fieldByName(QStringLiteral("DataDeEmissao"))->value().toDateTime().date(),
+                                        ds.fieldByName(QStringLiteral("ValorDaNotaCNF"))->asFloat()};
+            ds.close();
+        });
+        const shell::TConfig &s = shell::Config();
+        const DeclaranteDoValidaPR declarante{s.CnpjEmpresa, s.RazaoSocial, s.Cidade, s.Uf, s.TipoDeEndereco, s.Endereco, s.Numero, s.Bairro};
+        const QStringList linhas = linhasDoValidaPR(declarante, dados, inicio(), fim(), ctes, notas);
+        const int f = run.arquivo(caminhoDoArquivo, true);
+        for (const QString &l : linhas) {
+            run.linha(f, l);
+            if (l.startsWith(QLatin1String("70")))
+                run.passo();
+        }
+    };
+    p.mensagemFinal = [&] {
+        QFile escrito(caminhoDoArquivo);
+        const QString falha = escrito.open(QIODevice::ReadOnly) ? verificaArquivoValidaPR(escrito.readAll()) : escrito.errorString();
+        return falha.isEmpty() ? QStringLiteral("Arquivo Gerado com Sucesso!")
+                               : QString::fromUtf8("O arquivo gravado não passou na verificação: %1").arg(falha);
+    };
+    execucao().executa(p);
+    liberaEntradas();
 }
 
 }  // namespace cv::tax::sintegra

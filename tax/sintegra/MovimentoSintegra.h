@@ -35,4 +35,17 @@ public:
     void gera() override;
 };
 
+// "ValidaPR - Validador de Arquivo Governo Paraná": the file of a branch's printed CT-e of a period
+// for the Paraná validator, checked after it is written. Opened by the menu right Form_ValidaPR;
+// it only reads, and writes nothing without the installation's seven values.
+class TForm_ValidaPR : public exports::frame::TelaDeExportacao {
+    Q_OBJECT
+public:
+    explicit TForm_ValidaPR(remote::ConnectionBroker *operacional = nullptr, QWidget *parent = nullptr, const QDate &hoje = {});
+
+    data::ClientDataSet *ClientDataSet_Conhecimentos = nullptr, *ClientDataSet_Notas = nullptr;
+
+    void gera() override;
+};
+
 }  // namespace cv::tax::sintegra
