@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +30,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cv::warehouse {
 
@@ -140,13 +144,23 @@ print::PageDocument paginasDoPedido(const PedidoImpresso &p)
         imp.DefineCorDaFonte(QColor(Qt::blue));
         imp.Negrito(true);
         imp.Italico(true);
-        imp.Imprime(QStringLiteral("PEDIDO : ") + p.pedido, 2, 7);
-        if (!p.notasFiscais.isEmpty()) {
-            imp.Imprime(QStringLiteral("NF : "), 2, 50);
-            for (int i = 0; i < p.notasFiscais.size(); ++i)
-                imp.Imprime(p.notasFiscais[i], 2, 55 + 20 * i);
-        }
+        const QString titulo = QStringLiteral("PEDIDO : ") + p.pedido;
+        imp.Imprime(titulo, 2, 7);
         imp.Imprime(utfDoPedido("EMISSÃO: ") + dataEHora(p.emissao), 2, 221);
+        if (!p.notasFiscais.isEmpty()) {
+            // the invoices in the line's colour at the standard size, 20 columns apart from column
+            // 55; the title at 14 points reaches past column 50, so the list starts after it
+            QFont grande(QStringLiteral("Verdana"));
+            grande.setPointSizeF(14);
+            grande.setBold(true);
+            grande.setItalic(true);
+            const double fimDoTitulo = 7 + QFontMetricsF(grande).horizontalAdvance(titulo) * 25.4 / 96.0;
+            const double desvio = std::max(0.0, fimDoTitulo + 3 - 50);
+            imp.DefineTamanhoDaFonte(8);
+            imp.Imprime(QStringLiteral("NF : "), 2, 50 + desvio);
+            for (int i = 0; i < p.notasFiscais.size(); ++i)
+                imp.Imprime(p.notasFiscais[i], 2, 55 + desvio + 20 * i);
+        }
         imp.RestauraPadrao();
         imp.DefineTamanhoDaFonte(8);
         imp.LinhaHorizontal(true, 3, 5, 288);
