@@ -36,6 +36,7 @@
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
 #include "exports/contmaster/ContMaster.h"
+#include "exports/insurers/Seguradoras.h"
 #include "exports/contmatic/Contmatic.h"
 #include "exports/cucawin/TelasCucaWin.h"
 #include "exports/sped/TelasSped.h"
@@ -302,6 +303,8 @@ void registraTelasDoMenu()
     cv::exports::cucawin::registraTelasCucaWin();
     cv::exports::sped::registraTelasSped();
     cv::exports::installation::registraTelasDaInstalacao();
+    // the cargo insurers' declarations
+    cv::exports::seguradoras::registraTelasDasSeguradoras();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     cv::tax::icms::registraTelaDoCredito();

@@ -198,6 +198,73 @@ void semeiaNotasDeSaida(db::Connection &c, const QDateTime &agora)
     }
 }
 
+// The insurers' demo: a trip of branch 01 five days ago with two manifests of series "VIA"; on the
+// first, two printed bills of a sender with its own insurance (one invoice above SulAmérica's
+// limit, one equal to it among three invoices, the recipients in the branch's city and in another),
+// on the second a bill of a sender without it. Numbered apart from the other demo documents; no
+// bill waits for its invoice.
+void semeiaSeguroDaDemo(db::Connection &c, const QDateTime &agora)
+{
+    if (!c.scalar(QStringLiteral("Select 1 from VIAGEM where Filial='01' and NumeroDaViagem='00007601'")).isNull())
+        return;
+    const QString segurado = QLatin1String(clientesDaDemo[0].cnpj);
+    c.exec(QStringLiteral("Update CLIENTE set SeguroProprio='SIM', TipoDeProduto='GRAOS', Embalagem='SACARIA' where Cnpj=:C and "
+                          "Coalesce(SeguroProprio, '')=''"),
+           {textoDaSemente("C", segurado)});
+    // a recipient in the branch's own city for the capital's sum
+    QString daCapital = c.scalar(QStringLiteral("Select Min(Cnpj) from CLIENTE where Cidade=(Select Cidade from FILIAL where Filial='01') "
+                                                "and Cnpj<>:C"),
+                                 {textoDaSemente("C", segurado)})
+                            .toString();
+    if (daCapital.isEmpty())
+        daCapital = segurado;
+    const QDateTime emissao(agora.date().addDays(-5), QTime(9, 0));
+    c.exec(QStringLiteral("Insert into VIAGEM (Filial, NumeroDaViagem, Placa, Emissao, DataSaida, Situacao) values "
+                          "('01', '00007601', 'DEM-7601', :E, :E, 'VIAGEM LIBERADA')"),
+           {Param{QStringLiteral("E"), emissao, FieldType::DateTime}});
+    for (const char *m : {"00007601", "00007602"})
+        c.exec(QStringLiteral("Insert into VIAGEMMANIFESTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, UfDestino, Situacao, "
+                              "Emissao) values ('01', '00007601', 'VIA', :M, '02', 'SP', 'MANIFESTO LIBERADO', :E)"),
+               {textoDaSemente("M", QLatin1String(m)), Param{QStringLiteral("E"), emissao, FieldType::DateTime}});
+    struct Segurado {
+        const char *numero, *manifesto;
+        QString remetente, destinatario;
+        const char *entrega;
+        QList<double> notas;
+    };
+    const Segurado conhecimentos[] = {
+        {"00007601", "00007601", segurado, QLatin1String(clientesDaDemo[1].cnpj), "000002", {40000, 150000}},
+        {"00007602", "00007601", segurado, daCapital, "000001", {100000, 2500, 1200.5}},
+        {"00007603", "00007602", QLatin1String(clientesDaDemo[1].cnpj), QLatin1String(clientesDaDemo[2].cnpj), "000003", {8000}},
+    };
+    for (const Segurado &b : conhecimentos) {
+        const QString controle = QStringLiteral("0000") + QLatin1String(b.numero);
+        double valor = 0;
+        for (double v : b.notas)
+            valor += v;
+        c.exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Empresa, Servico, FilialOrigem, FilialDestino, "
+                              "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, CifFob, Volumes, "
+                              "Peso, ValorDaNota, FreteTotal, FreteBaseDeCalculo, FreteAliquotaIcms, FreteIcms, ClasseCfop, Cfop, LocalDeColeta, "
+                              "LocalDeEntrega, PlacaDoVeiculo, DataDeEmissao, DataDeCadastro, SituacaoDaImpressaoDoCtrc, AIDF) values ('01', :K, "
+                              "'01', '01', '01', '02', 'UNI', :N, :Rem, :Des, :Rem, 'CIF', 4, 500, :V, 800, 800, 12, 96, '5', '353', '000001', "
+                              ":Entrega, 'DEM-7601', :D, :D, 'DOCUMENTO IMPRESSO', '')"),
+               {textoDaSemente("K", controle), textoDaSemente("N", QLatin1String(b.numero)), textoDaSemente("Rem", b.remetente),
+                textoDaSemente("Des", b.destinatario), Param{QStringLiteral("V"), valor}, textoDaSemente("Entrega", QLatin1String(b.entrega)),
+                Param{QStringLiteral("D"), emissao, FieldType::DateTime}});
+        int i = 0;
+        for (double v : b.notas)
+            c.exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
+                                  "Volumes, Peso, ValorDaNota) values ('01', :K, :Rem, :Nf, '1', '01', 1, 100, :V)"),
+                   {textoDaSemente("K", controle), textoDaSemente("Rem", b.remetente),
+                    textoDaSemente("Nf", QStringLiteral("00%1%2").arg(QLatin1String(b.numero).right(4)).arg(++i, 2, 10, QLatin1Char('0'))),
+                    Param{QStringLiteral("V"), v}});
+        c.exec(QStringLiteral("Insert into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle, "
+                              "Conhecimento, FilialDestino, ValorDaNota) values ('01', '00007601', 'VIA', :M, '01', :K, :N, '02', :V)"),
+               {textoDaSemente("M", QLatin1String(b.manifesto)), textoDaSemente("K", controle), textoDaSemente("N", QLatin1String(b.numero)),
+                Param{QStringLiteral("V"), valor}});
+    }
+}
+
 void registraExportacoes(appserver::Server &server, appserver::DbService *database)
 {
     if (!database)
@@ -227,6 +294,12 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2837", "0600", "Porvendil - Arquivos de Cadastros", "001.299", "Form_ContabCliente"},
             {"2838", "0600", "Porvendil - Arquivo de Clientes", "001.300", "Form_ContabilCliente"},
             {"2839", "0600", "Porvendil - Conhecimentos e Clientes", "001.301", "Form_Contabilidade"},
+            // the cargo insurers' declarations
+            {"2960", "0600", "Arquivo para Seguro (SulAmérica Seguros)", "001.360", "Form_SeguroSulamerica"},
+            {"2961", "0600", "Arquivo para Seguradora Allianz", "001.361", "Form_SeguroAllianz"},
+            {"2962", "0600", "Arquivo para Seguradora Mapfre", "001.362", "Form_SeguroMapfre"},
+            {"2963", "0600", "Arquivo para Seguradora Porto Seguro", "001.363", "Form_PortoSeguro"},
+            {"2964", "0600", "Arquivo para Seguradora Porto Seguro (Novo)", "001.364", "Form_PortoSeguroNovo"},
         });
         menu.commit();
     }
@@ -273,6 +346,7 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
     }
     if (c.scalar(QStringLiteral("Select Count(*) from NOTAFISCALDESAIDA where FilialLancamento='01' and Controle='000000870101'")).toInt() == 0)
         semeiaNotasDeSaida(c, server.clock().now());
+    semeiaSeguroDaDemo(c, server.clock().now());
     tx.commit();
 }
 
