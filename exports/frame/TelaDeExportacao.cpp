@@ -280,18 +280,23 @@ void TelaDeExportacao::renomeia(const ArquivoDaTela &a)
 void TelaDeExportacao::browse(const char *nome)
 {
     QLineEdit *e = edit(nome);
+    bool comTxt = false;
+    for (const ArquivoDaTela &a : m_d.arquivos)
+        if (QLatin1String(a.edit) == QLatin1String(nome) && a.somenteLeitura)
+            comTxt = true;
     QFileDialog d(this);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setNameFilter(QStringLiteral("Arquivos de texto (*.txt)"));
-    d.setDefaultSuffix(QStringLiteral("TXT"));
+    // the read-only edit appends ".TXT" itself: the dialog's suffix on top gave "NOME.TXT.TXT"
+    if (!comTxt)
+        d.setDefaultSuffix(QStringLiteral("TXT"));
     const std::optional<QString> atual = caminhoDoArquivo(e->text());
     d.selectFile(os::dialogStartPath(atual.value_or(QString())));
     if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
     QString escolhido = QDir::toNativeSeparators(d.selectedFiles().first());
-    for (const ArquivoDaTela &a : m_d.arquivos)
-        if (QLatin1String(a.edit) == QLatin1String(nome) && a.somenteLeitura)
-            escolhido = comExtensaoTxt(escolhido);
+    if (comTxt)
+        escolhido = comExtensaoTxt(escolhido);
     e->setText(escolhido);
 }
 
