@@ -36,6 +36,7 @@
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
 #include "exports/contmaster/ContMaster.h"
+#include "exports/insurers/AverbacaoATM.h"
 #include "exports/insurers/Seguradoras.h"
 #include "exports/contmatic/Contmatic.h"
 #include "exports/cucawin/TelasCucaWin.h"
@@ -305,6 +306,7 @@ void registraTelasDoMenu()
     cv::exports::installation::registraTelasDaInstalacao();
     // the cargo insurers' declarations
     cv::exports::seguradoras::registraTelasDasSeguradoras();
+    cv::exports::seguradoras::registraTelaDaAverbacaoAtm();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     cv::tax::icms::registraTelaDoCredito();

@@ -56,6 +56,46 @@ inline constexpr auto ConhecimentosPortoSeguroNovo =
 
 inline constexpr auto CnpjDaFilial = "Select Cnpj from Filial where Filial=:Filial";
 
+// AT&M: the manifests of a number range (text comparison of eight digits, any branch, date or
+// status) with their trip, driver and the goods of their bills; no bill gives 0.
+inline constexpr auto ManifestosAtm =
+    "Select V.Filial, V.NumeroDaViagem, V.Placa, V.Motorista, V.Emissao, M.Serie, M.Manifesto, M.UfDestino, P.Rg,"
+    " Coalesce((Select Sum(K.ValorDaNota) from ViagemManifestoConhecimento X join Conhecimento K on"
+    " (K.FilialLancamento=X.FilialLancamento and K.Controle=X.Controle) where X.Filial=M.Filial and X.NumeroDaViagem=M.NumeroDaViagem"
+    " and X.Serie=M.Serie and X.Manifesto=M.Manifesto), 0) Valor"
+    " from Viagem V join ViagemManifesto M on (M.Filial=V.Filial and M.NumeroDaViagem=V.NumeroDaViagem)"
+    " left join MotoristaProprietario P on (P.CnpjCpf=V.Motorista)"
+    " where M.Manifesto>=:ManifestoDe and M.Manifesto<=:ManifestoAte order by M.Manifesto, V.Filial, V.NumeroDaViagem, M.Serie";
+
+#define CV_ATM_CONHECIMENTOS                                                                                                  \
+    " where C.FilialLancamento=:FilialLancamento and C.DataDeEmissao>=:Inicio and C.DataDeEmissao<=:Fim"                     \
+    " and C.SituacaoDaImpressaoDoCtrc<>:Situacao"
+
+// AT&M: the session branch's bills of the period, printed and cancelled, with their parties' places.
+inline constexpr auto ConhecimentosAtm =
+    "Select C.FilialLancamento, C.Controle, C.SerieDoConhecimento, C.Conhecimento, C.Servico, C.DataDeEmissao,"
+    " C.SituacaoDaImpressaoDoCtrc, C.FreteTotal, C.Peso, C.PesoCubado, C.Volumes, C.ValorDaNota, Des.RazaoSocial NomeDestinatario,"
+    " Des.Cidade CidadeDestinatario, Des.Uf UfDestinatario, Pag.SeguroProprio, Rem.RazaoSocial NomeRemetente, Red.Cidade CidadeRedespacho,"
+    " Red.Uf UfRedespacho, Col.Cidade CidadeColeta, Col.Uf UfColeta from Conhecimento C"
+    " left join Cliente Des on (Des.Cnpj=C.CnpjDestinatario) left join Cliente Pag on (Pag.Cnpj=C.CnpjResponsavelPeloFrete)"
+    " left join Cliente Rem on (Rem.Cnpj=C.CnpjRemetente)"
+    " left join ConhecimentoRedespacho Red on (Red.FilialLancamento=C.FilialLancamento and Red.Controle=C.Controle)"
+    " left join Cidade Col on (Col.CodigoDaCidade=C.LocalDeColeta)" CV_ATM_CONHECIMENTOS " order by C.Conhecimento, C.Controle";
+
+// The conference report's goods by service of the same bills.
+inline constexpr auto ServicosAtm =
+    "Select C.Servico, S.Descricao, Sum(C.ValorDaNota) Valor from Conhecimento C left join ConhecimentoServico S on (S.Servico=C.Servico)"
+    CV_ATM_CONHECIMENTOS " group by C.Servico, S.Descricao order by C.Servico";
+
+// The branch as its own client row names it; the branch's columns where it has none.
+inline constexpr auto FilialDaConferenciaAtm =
+    "Select F.Cnpj, F.Inscricao, Coalesce(Cli.RazaoSocial, E.RazaoSocial) RazaoSocial, Coalesce(Cli.TipoDeEndereco, F.TipoDeEndereco) TipoDeEndereco,"
+    " Coalesce(Cli.Endereco, F.Endereco) Endereco, Coalesce(Cli.Numero, F.Numero) Numero, Coalesce(Cli.Bairro, F.Bairro) Bairro,"
+    " Coalesce(Cli.Cidade, F.Cidade) Cidade, Coalesce(Cli.Uf, F.Uf) Uf, Coalesce(Cli.Cep, F.Cep) Cep from Filial F"
+    " left join Cliente Cli on (Cli.Cnpj=F.Cnpj) left join Empresa E on (E.Empresa=F.Empresa) where F.Filial=:Filial";
+
+#undef CV_ATM_CONHECIMENTOS
+#undef CV_SULAMERICA_CONDICOES
 #undef CV_SULAMERICA_COLUNAS
 #undef CV_SEGURO_COLUNAS
 

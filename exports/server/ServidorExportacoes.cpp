@@ -201,8 +201,7 @@ void semeiaNotasDeSaida(db::Connection &c, const QDateTime &agora)
 // The insurers' demo: a trip of branch 01 five days ago with two manifests of series "VIA"; on the
 // first, two printed bills of a sender with its own insurance (one invoice above SulAmérica's
 // limit, one equal to it among three invoices, the recipients in the branch's city and in another),
-// on the second a bill of a sender without it. Numbered apart from the other demo documents; no
-// bill waits for its invoice.
+// on the second a bill of a sender without it. Numbered apart from the other demo documents.
 void semeiaSeguroDaDemo(db::Connection &c, const QDateTime &agora)
 {
     if (!c.scalar(QStringLiteral("Select 1 from VIAGEM where Filial='01' and NumeroDaViagem='00007601'")).isNull())
@@ -258,6 +257,8 @@ void semeiaSeguroDaDemo(db::Connection &c, const QDateTime &agora)
                    {textoDaSemente("K", controle), textoDaSemente("Rem", b.remetente),
                     textoDaSemente("Nf", QStringLiteral("00%1%2").arg(QLatin1String(b.numero).right(4)).arg(++i, 2, 10, QLatin1Char('0'))),
                     Param{QStringLiteral("V"), v}});
+        // waiting for their invoice, as the entry stores every bill (billing's seed gives it to a later start otherwise)
+        c.exec(QStringLiteral("Insert into ConhecimentoAFaturar (FilialLancamento, Controle) values ('01', :K)"), {textoDaSemente("K", controle)});
         c.exec(QStringLiteral("Insert into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle, "
                               "Conhecimento, FilialDestino, ValorDaNota) values ('01', '00007601', 'VIA', :M, '01', :K, :N, '02', :V)"),
                {textoDaSemente("M", QLatin1String(b.manifesto)), textoDaSemente("K", controle), textoDaSemente("N", QLatin1String(b.numero)),
@@ -300,6 +301,8 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2962", "0600", "Arquivo para Seguradora Mapfre", "001.362", "Form_SeguroMapfre"},
             {"2963", "0600", "Arquivo para Seguradora Porto Seguro", "001.363", "Form_PortoSeguro"},
             {"2964", "0600", "Arquivo para Seguradora Porto Seguro (Novo)", "001.364", "Form_PortoSeguroNovo"},
+            // the menu's description holds 50 characters: the caption is the screen's
+            {"2965", "0600", "Averbação Eletrônica AT&M", "001.365", "Form_AverbacaoATM"},
         });
         menu.commit();
     }
