@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -291,7 +292,12 @@ void TelaDeExportacao::browse(const char *nome)
     if (!comTxt)
         d.setDefaultSuffix(QStringLiteral("TXT"));
     const std::optional<QString> atual = caminhoDoArquivo(e->text());
-    d.selectFile(os::dialogStartPath(atual.value_or(QString())));
+    // an empty edit opens in the folder, not on the folder's name as the file to write
+    const QString inicio = os::dialogStartPath(atual.value_or(QString()));
+    if (QFileInfo(inicio).isDir())
+        d.setDirectory(inicio);
+    else
+        d.selectFile(inicio);
     if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
     QString escolhido = QDir::toNativeSeparators(d.selectedFiles().first());

@@ -230,9 +230,12 @@ void imprimeConferenciaAtm(print::TextJob &job, const CabecalhoAtm &c, const QLi
     }
     job.print(linha, 1, regua);
     job.print(linha + 1, 1, QStringLiteral("Total Geral"));
-    job.printNumber(linha + 1, 102, QStringLiteral("######0"), volumes);
-    job.printNumber(linha + 1, 106, QStringLiteral("######0"), peso);
-    job.printNumber(linha + 1, 116, QStringLiteral("######0"), cubado);
+    // under the detail's columns, right-aligned to their ends: seven-wide sums from 102, 106 and 116
+    // would print the volumes and the weight over each other
+    const auto total = [&](int fim, double v) { job.printRight(linha + 1, fim, text::formatFloat(u"0", v), print::RightEdge::EndsAt); };
+    total(105, volumes);
+    total(112, peso);
+    total(122, cubado);
     job.printNumber(linha + 1, 122, QStringLiteral("#,###,##0.00"), valor);
     job.print(linha + 2, 1, regua);
     const struct {
@@ -301,6 +304,11 @@ TForm_AverbacaoATM::TForm_AverbacaoATM(remote::ConnectionBroker *operacional, QW
     dxBarButton_Impressao->setVisible(true);
     dxBarButton_Impressao->setEnabled(false);
     connect(dxBarButton_Impressao, &QPushButton::clicked, this, &TForm_AverbacaoATM::dxBarButton_ImpressaoClick);
+    // the frame frees the report buttons after any run; this one prints only the bill file just written
+    execucao().aoMudarDeEstado = [this, doFrame = execucao().aoMudarDeEstado](ExecucaoDaExportacao::Estado e) {
+        doFrame(e);
+        dxBarButton_Impressao->setEnabled(m_comConferencia && e != ExecucaoDaExportacao::Estado::Executando);
+    };
 
     auto *config = new QGroupBox(QString::fromUtf8("Configuração"), this);
     config->setObjectName(QStringLiteral("GroupBox_Configuracao"));
@@ -510,19 +518,23 @@ void TForm_AverbacaoATM::gera()
             run.passo();
         }
     };
-    p.mensagemFinal = [&] { return QStringLiteral("O Arquivo ") + edit("Edit_Arquivo")->text() + QStringLiteral(" foi Gerados com Sucesso..."); };
+    p.mensagemFinal = [&] {
+        if (!manifestos) {
+            m_conhecimentos = bills;
+            m_inicio = inicio();
+            m_fim = fim();
+            m_comConferencia = true;
+            dxBarButton_Impressao->setEnabled(true);
+        }
+        return QStringLiteral("O Arquivo ") + edit("Edit_Arquivo")->text() + QStringLiteral(" foi Gerados com Sucesso...");
+    };
+    m_comConferencia = false;
     const auto r = execucao().executa(p);
     if (r == ExecucaoDaExportacao::Resultado::SemMovimento)
         (manifestos ? static_cast<QWidget *>(Edit_ManifestoDe) : DateTimePicker_Inicio)->setFocus();
     // unlike the other toolbar screens, this one writes again from the same opening
     liberaEntradas();
-    const bool comConferencia = r == ExecucaoDaExportacao::Resultado::Gerado && !manifestos;
-    if (comConferencia) {
-        m_conhecimentos = bills;
-        m_inicio = inicio();
-        m_fim = fim();
-    }
-    dxBarButton_Impressao->setEnabled(comConferencia);
+    dxBarButton_Impressao->setEnabled(m_comConferencia);
 }
 
 void TForm_AverbacaoATM::dxBarButton_ImpressaoClick()
@@ -567,6 +579,7 @@ void TForm_AverbacaoATM::dxBarButton_ImpressaoClick()
     }
     imprimeConferenciaAtm(job, c, m_conhecimentos, servicos);
     job.close();
+    m_comConferencia = false;
     dxBarButton_Impressao->setEnabled(false);
 }
 

@@ -82,6 +82,7 @@ private:
     QList<ConhecimentoAtm> m_conhecimentos;   // the last bill file's, for the report
     QDate m_inicio, m_fim;
     QLabel *m_rotuloDoPeriodo = nullptr;
+    bool m_comConferencia = false;
 };
 
 void registraTelaDaAverbacaoAtm();

@@ -155,7 +155,17 @@ TEST(AverbacaoAtmRegistros, theConferenceReportsSecondPageStartsAtThe48thBill)
     // the totals after it: 48 bills, one cancelled, 47 insured, the goods and the weights
     EXPECT_EQ(em(pages[1], 13, 1), QStringLiteral("Total Geral"));
     EXPECT_EQ(em(pages[1], 13, 122).trimmed(), QStringLiteral("4.800,00"));
-    EXPECT_EQ(em(pages[1], 13, 106).trimmed(), QStringLiteral("480"));
+    // the sums end where their detail columns end, none over another
+    const auto terminaEm = [](const print::TextPage &p, int linha, int fim) {
+        for (const print::TextCell &k : p.cells)
+            if (k.line == linha && k.column + k.text.size() - 1 == fim)
+                return k.text.trimmed();
+        return QString();
+    };
+    EXPECT_EQ(terminaEm(pages[1], 13, 105), QStringLiteral("96")) << "the volumes";
+    EXPECT_EQ(terminaEm(pages[1], 13, 112), QStringLiteral("480")) << "the weights";
+    EXPECT_EQ(terminaEm(pages[1], 13, 122), QStringLiteral("480")) << "the cubed weights, the weight where none";
+    EXPECT_EQ(terminaEm(pages[0], 11, 105), QStringLiteral("2")) << "a bill's volumes end there too";
     EXPECT_EQ(em(pages[1], 15, 26).trimmed(), QStringLiteral("1"));
     EXPECT_EQ(em(pages[1], 17, 26).trimmed(), QStringLiteral("47"));
     EXPECT_EQ(em(pages[1], 19, 1), QStringLiteral("Total Conhecimento.:"));
