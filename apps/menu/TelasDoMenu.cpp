@@ -37,6 +37,7 @@
 #include "collection/screens/RemessaBanco.h"
 #include "exports/contmaster/ContMaster.h"
 #include "exports/insurers/AverbacaoATM.h"
+#include "exports/insurers/RelacaoPortoSeguro.h"
 #include "exports/insurers/Seguradoras.h"
 #include "exports/contmatic/Contmatic.h"
 #include "exports/cucawin/TelasCucaWin.h"
@@ -307,6 +308,7 @@ void registraTelasDoMenu()
     // the cargo insurers' declarations
     cv::exports::seguradoras::registraTelasDasSeguradoras();
     cv::exports::seguradoras::registraTelaDaAverbacaoAtm();
+    cv::exports::seguradoras::registraTelaDaRelacaoPortoSeguro();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     cv::tax::icms::registraTelaDoCredito();

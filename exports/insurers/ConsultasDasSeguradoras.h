@@ -94,6 +94,19 @@ inline constexpr auto FilialDaConferenciaAtm =
     " Coalesce(Cli.Cidade, F.Cidade) Cidade, Coalesce(Cli.Uf, F.Uf) Uf, Coalesce(Cli.Cep, F.Cep) Cep from Filial F"
     " left join Cliente Cli on (Cli.Cnpj=F.Cnpj) left join Empresa E on (E.Empresa=F.Empresa) where F.Filial=:Filial";
 
+// Delivery lists to Porto Seguro: the branches but the route pseudo-branch, the client chosen, the
+// branch's lists of the period each with the goods and the count of the client's bills on it (a
+// list with none is left out of the file), and the branch's CNPJ and state.
+inline constexpr auto FiliaisDaRelacaoPortoSeguro = "Select Sigla, Filial from Filial where Sigla<>:Sigla order by Filial";
+inline constexpr auto ClienteDaRelacaoPortoSeguro = "Select Cnpj, RazaoSocial from Cliente where Cnpj=:Cnpj";
+inline constexpr auto RelacoesPortoSeguro =
+    "Select L.Filial, L.Serie, L.RelacaoDeEntrega, L.Emissao, L.Placa, Coalesce(Sum(C.ValorDaNota), 0) Valor, Count(C.Controle) Conhecimentos"
+    " from RelacaoDeEntrega L left join RelacaoDeEntregaConhecimento R on (R.Filial=L.Filial and R.Serie=L.Serie and"
+    " R.RelacaoDeEntrega=L.RelacaoDeEntrega) left join Conhecimento C on (C.FilialLancamento=R.FilialLancamento and C.Controle=R.Controle"
+    " and C.CnpjRemetente=:Cnpj) where L.Filial=:Filial and L.Emissao>=:Inicio and L.Emissao<=:Fim"
+    " group by L.Filial, L.Serie, L.RelacaoDeEntrega, L.Emissao, L.Placa order by L.Filial, L.Serie, L.RelacaoDeEntrega";
+inline constexpr auto CnpjEUfDaFilial = "Select Cnpj, Uf from Filial where Filial=:Filial";
+
 #undef CV_ATM_CONHECIMENTOS
 #undef CV_SULAMERICA_CONDICOES
 #undef CV_SULAMERICA_COLUNAS

@@ -303,6 +303,7 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2964", "0600", "Arquivo para Seguradora Porto Seguro (Novo)", "001.364", "Form_PortoSeguroNovo"},
             // the menu's description holds 50 characters: the caption is the screen's
             {"2965", "0600", "Averbação Eletrônica AT&M", "001.365", "Form_AverbacaoATM"},
+            {"2966", "0600", "Transferência de (RE) para Porto Seguro", "001.366", "Form_VastrelPortoSeguro"},
         });
         menu.commit();
     }
