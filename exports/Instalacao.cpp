@@ -16,6 +16,7 @@ bool g5ComModoPercentual(const QString &nome)
 }
 bool portoSeguroComCodigoPorSerie(const QString &nome) { return nome.trimmed() == QLatin1String("ZANQUESA"); }
 bool portoSeguroComCodigoUnico(const QString &nome) { return nome.trimmed() == QLatin1String("GORTESCA"); }
+bool citnetSemPagadoresDaInstalacao(const QString &nome) { return nome.trimmed() == QLatin1String("FELQUIRO"); }
 
 QString faltaDadoDaInstalacao(const char *chave)
 {

@@ -26,6 +26,8 @@ bool g5ComModoPercentual(const QString &nome);
 // series ("UNI", "NFST"), GORTESCA one for every bill, whose listed shippers declare one centavo.
 bool portoSeguroComCodigoPorSerie(const QString &nome);
 bool portoSeguroComCodigoUnico(const QString &nome);
+// FELQUIRO leaves the bills of three payers out of the Itaú CITNET file.
+bool citnetSemPagadoresDaInstalacao(const QString &nome);
 
 namespace chave {
 // The firm's four-digit code in the accounting system, in the header of the Fortes 82 file.
@@ -50,6 +52,8 @@ inline constexpr auto RemetentesDeUmCentavoPortoSeguro = "PortoSeguro.Remetentes
 // The insurer's upload sites the two Porto Seguro screens link to; hidden while not set.
 inline constexpr auto SitePortoSeguro = "PortoSeguro.Site";
 inline constexpr auto SitePortoSeguroNovo = "PortoSeguro.SiteNovo";
+// Those payers' CNPJs, separated by ";".
+inline constexpr auto PagadoresForaDoCitnet = "Itau.PagadoresForaDoCitnet";
 } // namespace chave
 
 // "É necessário informar <chave> nos Dados da Instalação": the message of a run stopped for it.

@@ -37,6 +37,7 @@
 #include "collection/screens/RemessaBanco.h"
 #include "exports/contmaster/ContMaster.h"
 #include "exports/insurers/AverbacaoATM.h"
+#include "exports/insurers/ItauSeguros.h"
 #include "exports/insurers/RelacaoPortoSeguro.h"
 #include "exports/insurers/Seguradoras.h"
 #include "exports/contmatic/Contmatic.h"
@@ -309,6 +310,7 @@ void registraTelasDoMenu()
     cv::exports::seguradoras::registraTelasDasSeguradoras();
     cv::exports::seguradoras::registraTelaDaAverbacaoAtm();
     cv::exports::seguradoras::registraTelaDaRelacaoPortoSeguro();
+    cv::exports::seguradoras::registraTelasDaItau();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     cv::tax::icms::registraTelaDoCredito();

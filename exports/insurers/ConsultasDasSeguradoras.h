@@ -107,6 +107,20 @@ inline constexpr auto RelacoesPortoSeguro =
     " group by L.Filial, L.Serie, L.RelacaoDeEntrega, L.Emissao, L.Placa order by L.Filial, L.Serie, L.RelacaoDeEntrega";
 inline constexpr auto CnpjEUfDaFilial = "Select Cnpj, Uf from Filial where Filial=:Filial";
 
+#define CV_ITAU_CONHECIMENTOS                                                                                                  \
+    "Select C.DataDeEmissao, C.Conhecimento, C.Natureza, Ori.Cidade CidadeOrigem, Ori.Uf UfOrigem, Des.Cidade CidadeDes,"       \
+    " Des.Uf UfDestino, C.ValorDaNota, C.CnpjResponsavelPeloFrete from Conhecimento C"                                        \
+    " left join Cidade Ori on (Ori.CodigoDaCidade=C.LocalDeColeta) left join Cidade Des on (Des.CodigoDaCidade=C.LocalDeEntrega)" \
+    " where C.FilialLancamento=:FilialLancamento and C.SituacaoDaImpressaoDoCtrc=:Situacao and C.DataDeEmissao>=:Inicio"      \
+    " and C.DataDeEmissao<=:Fim"
+
+// Itaú Seguros: the branch's printed bills of the period; the CITNET file's of one service.
+inline constexpr auto ConhecimentosItau = CV_ITAU_CONHECIMENTOS " order by C.Conhecimento, C.Controle";
+inline constexpr auto ConhecimentosCitnet = CV_ITAU_CONHECIMENTOS " and C.Servico=:Servico order by C.Conhecimento, C.Controle";
+inline constexpr auto ApoliceItauDaFilial =
+    "Select CiaSeguradoraItau, RamoDaApoliceItau, NumeroDaApoliceItau, SubGrupoDaApolice from Filial where Filial=:Filial";
+
+#undef CV_ITAU_CONHECIMENTOS
 #undef CV_ATM_CONHECIMENTOS
 #undef CV_SULAMERICA_CONDICOES
 #undef CV_SULAMERICA_COLUNAS

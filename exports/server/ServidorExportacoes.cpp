@@ -304,6 +304,8 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             // the menu's description holds 50 characters: the caption is the screen's
             {"2965", "0600", "Averbação Eletrônica AT&M", "001.365", "Form_AverbacaoATM"},
             {"2966", "0600", "Transferência de (RE) para Porto Seguro", "001.366", "Form_VastrelPortoSeguro"},
+            {"2967", "0600", "Planilha Excel -> Seguradora Itaú Seguros", "001.367", "Form_ItauSeguros"},
+            {"2968", "0600", "Seguradora Itaú Seguros (CITNET)", "001.368", "Form_ItauCITNET"},
         });
         menu.commit();
     }
@@ -351,6 +353,9 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
     if (c.scalar(QStringLiteral("Select Count(*) from NOTAFISCALDESAIDA where FilialLancamento='01' and Controle='000000870101'")).toInt() == 0)
         semeiaNotasDeSaida(c, server.clock().now());
     semeiaSeguroDaDemo(c, server.clock().now());
+    // branch 01's policy with Itaú Seguros for the CITNET file
+    c.exec(QStringLiteral("Update FILIAL set CiaSeguradoraItau='01', RamoDaApoliceItau='54', NumeroDaApoliceItau='7600123', "
+                          "SubGrupoDaApolice='001' where Filial='01' and Coalesce(CiaSeguradoraItau, '')=''"));
     tx.commit();
 }
 
