@@ -39,6 +39,7 @@
 #include "exports/insurers/AverbacaoATM.h"
 #include "exports/insurers/ItauSeguros.h"
 #include "exports/insurers/RelacaoPortoSeguro.h"
+#include "exports/insurers/RelatorioDeSeguro.h"
 #include "exports/insurers/Seguradoras.h"
 #include "exports/contmatic/Contmatic.h"
 #include "exports/cucawin/TelasCucaWin.h"
@@ -311,6 +312,7 @@ void registraTelasDoMenu()
     cv::exports::seguradoras::registraTelaDaAverbacaoAtm();
     cv::exports::seguradoras::registraTelaDaRelacaoPortoSeguro();
     cv::exports::seguradoras::registraTelasDaItau();
+    cv::exports::seguradoras::registraTelaDoRelatorioDeSeguro();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     cv::tax::icms::registraTelaDoCredito();

@@ -120,6 +120,32 @@ inline constexpr auto ConhecimentosCitnet = CV_ITAU_CONHECIMENTOS " and C.Servic
 inline constexpr auto ApoliceItauDaFilial =
     "Select CiaSeguradoraItau, RamoDaApoliceItau, NumeroDaApoliceItau, SubGrupoDaApolice from Filial where Filial=:Filial";
 
+#define CV_SEGURO_DOS_CONHECIMENTOS                                                                                            \
+    " from ViagemManifestoConhecimento X join Conhecimento K on (K.FilialLancamento=X.FilialLancamento and K.Controle=X.Controle)" \
+    " where X.Filial=M.Filial and X.NumeroDaViagem=M.NumeroDaViagem and X.Serie=M.Serie and X.Manifesto=M.Manifesto"
+
+// The insurance report of manifests: the trips of the period, one row per manifest not awaiting
+// print, with its bills' goods, the part of the senders with their own insurance and the highest
+// accident and theft rates of the route (the manifest branch's state to the manifest's). The
+// chosen origin, destination and series add their conditions before the order.
+inline constexpr auto ManifestosDoSeguro =
+    "Select M.Filial, F.Sigla, M.Serie, M.Manifesto, M.FilialDestino, V.Emissao, M.CidadeDestino, M.NumeroDaViagem, V.Placa,"
+    " Coalesce((Select Sum(K.ValorDaNota)" CV_SEGURO_DOS_CONHECIMENTOS "), 0) ValorNota,"
+    " Coalesce((Select Sum(K.ValorDaNota)" CV_SEGURO_DOS_CONHECIMENTOS " and exists (Select 1 from Cliente R where R.Cnpj=K.CnpjRemetente"
+    " and R.SeguroProprio=:SeguroProprio)), 0) SeguroProprio,"
+    " Coalesce((Select Max(I.AliquotaAcidente) from ICMS I where I.UFOrigem=F.Uf and I.UFDestino=M.UfDestino), 0) AliquotaAcidente,"
+    " Coalesce((Select Max(I.AliquotaRoubo) from ICMS I where I.UFOrigem=F.Uf and I.UFDestino=M.UfDestino), 0) AliquotaRoubo"
+    " from ViagemManifesto M join Viagem V on (V.Filial=M.Filial and V.NumeroDaViagem=M.NumeroDaViagem) left join Filial F on (F.Filial=M.Filial)"
+    " where V.Emissao>=:Inicio and V.Emissao<=:Fim and Coalesce(M.Situacao, '')<>:Situacao";
+inline constexpr auto CondicaoDaOrigemDoSeguro = " and M.Filial=:Origem";
+inline constexpr auto CondicaoDoDestinoDoSeguro = " and M.FilialDestino=:Destino";
+inline constexpr auto CondicaoDaSerieDoSeguro = " and M.Serie=:Serie";
+inline constexpr auto OrdemDoSeguro = " order by M.Filial, M.NumeroDaViagem, M.Manifesto, M.Serie";
+inline constexpr auto FiliaisDoSeguro = "Select Filial, Sigla from Filial order by Filial";
+inline constexpr auto SeriesDosManifestos =
+    "Select distinct Serie from FormularioSerieFilial where TipoDeFormulario=:TipoDeFormulario order by Serie";
+
+#undef CV_SEGURO_DOS_CONHECIMENTOS
 #undef CV_ITAU_CONHECIMENTOS
 #undef CV_ATM_CONHECIMENTOS
 #undef CV_SULAMERICA_CONDICOES

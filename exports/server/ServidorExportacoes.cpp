@@ -17,6 +17,7 @@
 #include "registers/server/ServidorClientes.h"
 
 #include <QRegularExpression>
+#include <tuple>
 #include "exports/Instalacao.h"
 
 namespace {
@@ -221,10 +222,20 @@ void semeiaSeguroDaDemo(db::Connection &c, const QDateTime &agora)
     c.exec(QStringLiteral("Insert into VIAGEM (Filial, NumeroDaViagem, Placa, Emissao, DataSaida, Situacao) values "
                           "('01', '00007601', 'DEM-7601', :E, :E, 'VIAGEM LIBERADA')"),
            {Param{QStringLiteral("E"), emissao, FieldType::DateTime}});
-    for (const char *m : {"00007601", "00007602"})
-        c.exec(QStringLiteral("Insert into VIAGEMMANIFESTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, UfDestino, Situacao, "
-                              "Emissao) values ('01', '00007601', 'VIA', :M, '02', 'SP', 'MANIFESTO LIBERADO', :E)"),
-               {textoDaSemente("M", QLatin1String(m)), Param{QStringLiteral("E"), emissao, FieldType::DateTime}});
+    for (const auto &[m, cidade, uf] : {std::tuple{"00007601", "CAMPINAS", "SP"}, std::tuple{"00007602", "RIO DE JANEIRO", "RJ"}})
+        c.exec(QStringLiteral("Insert into VIAGEMMANIFESTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, CidadeDestino, UfDestino, "
+                              "Situacao, Emissao) values ('01', '00007601', 'VIA', :M, '02', :Cidade, :Uf, 'MANIFESTO LIBERADO', :E)"),
+               {textoDaSemente("M", QLatin1String(m)), textoDaSemente("Cidade", QLatin1String(cidade)), textoDaSemente("Uf", QLatin1String(uf)),
+                Param{QStringLiteral("E"), emissao, FieldType::DateTime}});
+    // the insurance report's rates of both routes
+    for (const auto &[uf, acidente, roubo] : {std::tuple{"SP", 0.03, 0.05}, std::tuple{"RJ", 0.04, 0.12}}) {
+        c.exec(QStringLiteral("Insert into ICMS (UFOrigem, UFDestino, AliquotaContribuinte, AliquotaNaoContribuinte) Select 'SP', :U, 12, 12 "
+                              "where not exists (Select 1 from ICMS where UFOrigem='SP' and UFDestino=:U)"),
+               {textoDaSemente("U", QLatin1String(uf))});
+        c.exec(QStringLiteral("Update ICMS set AliquotaAcidente=:A, AliquotaRoubo=:R where UFOrigem='SP' and UFDestino=:U and "
+                              "AliquotaAcidente is null and AliquotaRoubo is null"),
+               {Param{QStringLiteral("A"), acidente}, Param{QStringLiteral("R"), roubo}, textoDaSemente("U", QLatin1String(uf))});
+    }
     struct Segurado {
         const char *numero, *manifesto;
         QString remetente, destinatario;
@@ -306,6 +317,7 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2966", "0600", "Transferência de (RE) para Porto Seguro", "001.366", "Form_VastrelPortoSeguro"},
             {"2967", "0600", "Planilha Excel -> Seguradora Itaú Seguros", "001.367", "Form_ItauSeguros"},
             {"2968", "0600", "Seguradora Itaú Seguros (CITNET)", "001.368", "Form_ItauCITNET"},
+            {"2969", "0600", "Relatório de Manifestos para Seguro", "001.369", "Form_RelatorioDeSeguro"},
         });
         menu.commit();
     }
