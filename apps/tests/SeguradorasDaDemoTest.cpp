@@ -1,17 +1,30 @@
 // The cargo insurers' declarations on a fresh demo, from their menu rows: SulAmérica's file of
 // branch 01's insured trip, named with the browse button, leaves out the invoice above the limit;
 // Allianz writes the trip's bills once each; Porto Seguro (Novo) names its file by the branch's
-// CNPJ, its site link hidden while the installation has none.
+// CNPJ, its site link hidden while the installation has none; the AT&M file of the trip's
+// manifest range; the insurance report of the trip reduced by 10 % and printed to a PDF; the Itaú
+// workbook read back.
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
+#include "exports/insurers/AverbacaoATM.h"
+#include "exports/insurers/ItauSeguros.h"
+#include "exports/insurers/RelatorioDeSeguro.h"
 #include "exports/insurers/Seguradoras.h"
+#include "exports/frame/NomesDosArquivos.h"
+#include "platform/office/Spreadsheet.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/PlanilhaLida.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/TextoDoPdf.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QTemporaryDir>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
@@ -96,4 +109,62 @@ TEST(SeguradorasDaDemo, aClerkDeclaresTheInsuredTripOutOfTheBox)
     EXPECT_EQ(linhasDoSeguro(porto->caminho("Edit_Arquivo")).filter(QRegularExpression(QStringLiteral("^A.*0000760[123]"))).size(), 3)
         << sink.texts().join(u'\n').toStdString();
     porto->close();
+
+    auto *atm = qobject_cast<exports::seguradoras::TForm_AverbacaoATM *>(test::abrePeloMenu(despacho, f, "Form_AverbacaoATM"));
+    ASSERT_NE(atm, nullptr);
+    atm->ComboBox_TipodeDocumento->setCurrentIndex(0);
+    atm->Edit_ManifestoDe->setText(QStringLiteral("7601"));
+    emit atm->Edit_ManifestoDe->editingFinished();
+    atm->Edit_ManifestoAte->setText(QStringLiteral("7602"));
+    emit atm->Edit_ManifestoAte->editingFinished();
+    atm->Gerar->click();
+    const QStringList m = linhasDoSeguro(atm->caminho("Edit_Arquivo"));
+    ASSERT_EQ(m.size(), 2) << sink.texts().join(u'\n').toStdString();
+    EXPECT_EQ(m[0].mid(14, 6) + m[1].mid(14, 6), QStringLiteral("007601007602"));
+    EXPECT_EQ(m[0].size(), 441);
+    atm->close();
+
+    auto *relatorio = qobject_cast<exports::seguradoras::TForm_RelatorioDeSeguro *>(test::abrePeloMenu(despacho, f, "Form_RelatorioDeSeguro"));
+    ASSERT_NE(relatorio, nullptr);
+    relatorio->DateTimePicker_Inicio->setDate(dia);
+    relatorio->DateTimePicker_Fim->setDate(dia);
+    relatorio->Button_PesquisarClick();
+    ASSERT_EQ(relatorio->linhas().size(), 2);
+    relatorio->RxCalcEdit_Percentual->setValue(10);
+    relatorio->Button_CalcularClick();
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("seguro.pdf"));
+    auto previa = print::setTextPreviewHook([&](const print::TextDocument &d) {
+        print::TextDocument noPdf = d;
+        noPdf.settings.pdfFile = pdf;
+        EXPECT_TRUE(print::sendTextToPrinter(noPdf));
+    });
+    relatorio->dxBarButton_Preview->click();
+    print::setTextPreviewHook(previa);
+    const QString texto = test::textoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Relacao de manifestos emitidos"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("7.200,00"))) << "the second manifest's 8.000,00 less 10 %";
+    EXPECT_TRUE(texto.contains(QStringLiteral("Subtotal filial 01")));
+    relatorio->close();
+
+    QStringList abertos;
+    auto abre = office::setFileOpener([&](const QString &p) {
+        abertos << p;
+        return true;
+    });
+    auto *itau = qobject_cast<exports::seguradoras::TForm_ItauSeguros *>(test::abrePeloMenu(despacho, f, "Form_ItauSeguros"));
+    ASSERT_NE(itau, nullptr);
+    itau->DateTimePicker_Inicio->setDate(dia);
+    itau->Gerar->click();
+    office::setFileOpener(abre);
+    ASSERT_EQ(abertos.size(), 1) << sink.texts().join(u'\n').toStdString();
+    const test::PlanilhaLida p = test::lePlanilha(abertos[0]);
+    ASSERT_GT(p.linhas.size(), 3);
+    EXPECT_EQ(p.celula(0, 7), QStringLiteral("Valor da Mercadoria"));
+    QStringList numeros;
+    for (const QStringList &l : p.linhas)
+        numeros << l.value(1);
+    for (const char *n : {"00007601", "00007602", "00007603"})
+        EXPECT_TRUE(numeros.contains(QLatin1String(n))) << n;
+    itau->close();
 }
