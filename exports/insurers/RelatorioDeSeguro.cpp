@@ -103,7 +103,8 @@ void imprimeRelatorioDeSeguro(print::TextJob &job, const CabecalhoDoSeguro &c, c
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         const ManifestoSeguro &m = linhas[i];
         job.print(linha, 1, m.manifesto.trimmed());
-        job.print(linha, 11, text::dateTimeToStr(m.emissao));
+        // the date alone: with its time it ran over the destination at column 23
+        job.print(linha, 11, text::dateToStr(m.emissao.date()));
         job.print(linha, 23, m.cidadeDestino.trimmed());
         job.print(linha, 55, m.placa.trimmed());
         job.printNumber(linha, 65, QStringLiteral("###,###,##0.00"), m.valorNotaImprimir);
@@ -205,6 +206,7 @@ TForm_RelatorioDeSeguro::TForm_RelatorioDeSeguro(remote::ConnectionBroker *licen
         m_modelo->setHeaderData(i, Qt::Horizontal, QLatin1String(Titulos[i]));
     DBGrid_Viagem->setModel(m_modelo);
     DBGrid_Viagem->verticalHeader()->setVisible(false);
+    DBGrid_Viagem->setMinimumSize(900, 260);
     raiz()->addWidget(DBGrid_Viagem, 1);
     Label_TotalDocumentos = new QLabel(QStringLiteral("Total de 0 documentos"), this);
     Label_TotalDocumentos->setObjectName(QStringLiteral("Label_TotalDocumentos"));

@@ -34,7 +34,7 @@ ManifestoSeguro manifestoSeguro(const char *filial, const char *numero, double v
     m.manifesto = QLatin1String(numero);
     m.cidadeDestino = QStringLiteral("CAMPINAS");
     m.placa = QStringLiteral("DEM-7601");
-    m.emissao = QDateTime(QDate(2026, 12, 26), QTime(0, 0));
+    m.emissao = QDateTime(QDate(2026, 12, 26), QTime(9, 0));
     m.valorNota = m.valorNotaImprimir = valor;
     m.baseCalculo = m.baseCalculoImprimir = valor;
     m.aliquotaAcidente = 0.05;
@@ -94,6 +94,7 @@ TEST(RelatorioDeSeguroImpressao, aSubtotalPerOriginBranchEachOnItsPagesThenTheTo
     EXPECT_TRUE(dois.contains(QStringLiteral("Totais ->")));
     EXPECT_TRUE(dois.contains(QStringLiteral("Cancelado"))) << "the manifest without goods";
     EXPECT_TRUE(um.contains(QStringLiteral("Pagina: 001")));
+    EXPECT_TRUE(um.contains(QStringLiteral("26/12/2026"))) << "the emission's date, within its ten columns";
     EXPECT_TRUE(dois.contains(QStringLiteral("Pagina: 002")));
     // the sums where the subtotals and totals stand: 1.500,00 of branch 01, 1.750,00 in all
     QStringList somas;
