@@ -4,6 +4,7 @@
 // CNPJ, its site link hidden while the installation has none; the AT&M file of the trip's
 // manifest range; the insurance report of the trip reduced by 10 % and printed to a PDF; the Itaú
 // workbook read back.
+#include "exports/tests/LinhasDoArquivo.h"
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
 #include "apps/tests/SessaoDoDemo.h"
@@ -37,27 +38,13 @@
 
 using namespace cv;
 
-namespace {
-
-QStringList linhasDoSeguro(const QString &caminho)
-{
-    QFile a(caminho);
-    if (!a.open(QIODevice::ReadOnly))
-        return {};
-    QStringList l = QString::fromLatin1(a.readAll()).split(QStringLiteral("\r\n"));
-    l.removeLast();
-    return l;
-}
-
-}  // namespace
-
 TEST(SeguradorasDaDemo, aClerkDeclaresTheInsuredTripOutOfTheBox)
 {
     test::TemporaryHome home;
     test::ServerFixture f;
     shell::TConfig &c = test::abreSessaoDoDemo(f);
     ui::RecordingMessageSink sink;
-    const QDate dia = f.connection()->scalar(QStringLiteral("Select Emissao from VIAGEM where Filial='01' and NumeroDaViagem='00007601'")).toDateTime().date();
+    const QDate dia = exports::teste::diaDaViagemSegurada(*f.connection());
     ASSERT_TRUE(dia.isValid());
     QMdiArea area;
     area.resize(1280, 900);
@@ -77,7 +64,7 @@ TEST(SeguradorasDaDemo, aClerkDeclaresTheInsuredTripOutOfTheBox)
     }
     ASSERT_TRUE(sul->edit("Edit_Arquivo")->text().endsWith(QStringLiteral("SULAMERICA.TXT"))) << sul->edit("Edit_Arquivo")->text().toStdString();
     sul->Gerar->click();
-    const QStringList l = linhasDoSeguro(sul->caminho("Edit_Arquivo"));
+    const QStringList l = exports::teste::linhasDoArquivo(sul->caminho("Edit_Arquivo"));
     ASSERT_GT(l.size(), 8) << sink.texts().join(u'\n').toStdString();
     const QString todas = l.join(u'\n');
     EXPECT_TRUE(todas.contains(QStringLiteral("\n00760101  "))) << todas.toStdString();
@@ -93,7 +80,7 @@ TEST(SeguradorasDaDemo, aClerkDeclaresTheInsuredTripOutOfTheBox)
     allianz->DateTimePicker_Inicio->setDate(dia);
     allianz->DateTimePicker_Fim->setDate(dia);
     allianz->Gerar->click();
-    const QStringList a = linhasDoSeguro(allianz->caminho("Edit_Arquivo"));
+    const QStringList a = exports::teste::linhasDoArquivo(allianz->caminho("Edit_Arquivo"));
     for (const char *n : {"UNI  00007601", "UNI  00007602", "UNI  00007603"})
         EXPECT_EQ(a.filter(QLatin1String(n)).size(), 1) << n;
     allianz->close();
@@ -106,7 +93,7 @@ TEST(SeguradorasDaDemo, aClerkDeclaresTheInsuredTripOutOfTheBox)
     porto->ComboBox_Filial->setCurrentIndex(porto->ComboBox_Filial->findText(QStringLiteral("01-"), Qt::MatchStartsWith));
     porto->Gerar->click();
     EXPECT_TRUE(porto->edit("Edit_Arquivo")->text().startsWith(QStringLiteral("C:\\CARROVELOX 3.0\\PORTOSEGURO_")));
-    EXPECT_EQ(linhasDoSeguro(porto->caminho("Edit_Arquivo")).filter(QRegularExpression(QStringLiteral("^A.*0000760[123]"))).size(), 3)
+    EXPECT_EQ(exports::teste::linhasDoArquivo(porto->caminho("Edit_Arquivo")).filter(QRegularExpression(QStringLiteral("^A.*0000760[123]"))).size(), 3)
         << sink.texts().join(u'\n').toStdString();
     porto->close();
 
@@ -118,7 +105,7 @@ TEST(SeguradorasDaDemo, aClerkDeclaresTheInsuredTripOutOfTheBox)
     atm->Edit_ManifestoAte->setText(QStringLiteral("7602"));
     emit atm->Edit_ManifestoAte->editingFinished();
     atm->Gerar->click();
-    const QStringList m = linhasDoSeguro(atm->caminho("Edit_Arquivo"));
+    const QStringList m = exports::teste::linhasDoArquivo(atm->caminho("Edit_Arquivo"));
     ASSERT_EQ(m.size(), 2) << sink.texts().join(u'\n').toStdString();
     EXPECT_EQ(m[0].mid(14, 6) + m[1].mid(14, 6), QStringLiteral("007601007602"));
     EXPECT_EQ(m[0].size(), 441);

@@ -30,7 +30,6 @@ using frame::ErroDaExportacao;
 using frame::ExecucaoDaExportacao;
 
 QString pedaco(const QString &v, int largura) { return shell::EspacosADireita(v.left(largura), largura); }
-data::Param textoAtm(const char *nome, const QString &v) { return data::Param{QLatin1String(nome), v, data::FieldType::String}; }
 
 // What a record carries, the manifest's or the bill's, for the one table of positions below.
 struct DadosAtm {
@@ -474,10 +473,10 @@ void TForm_AverbacaoATM::gera()
         if (manifestos) {
             // the range as typed, formatted to eight digits, compared as text
             frame::abreSelecao(ds, consulta::ManifestosAtm,
-                               {textoAtm("ManifestoDe", Edit_ManifestoDe->text().trimmed()), textoAtm("ManifestoAte", Edit_ManifestoAte->text().trimmed())});
+                               {consulta::texto("ManifestoDe", Edit_ManifestoDe->text().trimmed()), consulta::texto("ManifestoAte", Edit_ManifestoAte->text().trimmed())});
         } else {
             data::Params x = parametros(QString(), QStringLiteral("Inicio"), QStringLiteral("Fim"));
-            x << textoAtm("FilialLancamento", k.Filial) << textoAtm("Situacao", QStringLiteral("AGUARDANDO IMPRESSAO"));
+            x << consulta::texto("FilialLancamento", k.Filial) << consulta::texto("Situacao", QStringLiteral("AGUARDANDO IMPRESSAO"));
             frame::abreSelecao(ds, consulta::ConhecimentosAtm, x);
         }
         return ds->recordCount();
@@ -548,7 +547,7 @@ void TForm_AverbacaoATM::dxBarButton_ImpressaoClick()
         c.inicio = m_inicio;
         c.fim = m_fim;
         data::ClientDataSet *g = ClientDataSet_Geral;
-        frame::abreSelecao(g, consulta::FilialDaConferenciaAtm, {textoAtm("Filial", k.Filial)});
+        frame::abreSelecao(g, consulta::FilialDaConferenciaAtm, {consulta::texto("Filial", k.Filial)});
         const auto t = [g](const char *n) { return g->isEmpty() ? QString() : g->fieldByName(QLatin1String(n))->asString(); };
         c.nome = t("RazaoSocial");
         c.tipoDeEndereco = t("TipoDeEndereco");
@@ -561,7 +560,7 @@ void TForm_AverbacaoATM::dxBarButton_ImpressaoClick()
         c.cnpj = t("Cnpj");
         c.inscricao = t("Inscricao");
         data::Params x = shell::parametrosDoPeriodo(m_inicio, m_fim, QStringLiteral("Inicio"), QStringLiteral("Fim"));
-        x << textoAtm("FilialLancamento", k.Filial) << textoAtm("Situacao", QStringLiteral("AGUARDANDO IMPRESSAO"));
+        x << consulta::texto("FilialLancamento", k.Filial) << consulta::texto("Situacao", QStringLiteral("AGUARDANDO IMPRESSAO"));
         frame::abreSelecao(g, consulta::ServicosAtm, x);
         for (g->first(); !g->eof(); g->next())
             servicos << ServicoAtm{g->fieldByName(QStringLiteral("Servico"))->asString(), g->fieldByName(QStringLiteral("Descricao"))->asString(),

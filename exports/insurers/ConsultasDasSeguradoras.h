@@ -3,7 +3,12 @@
 // situations and the SulAmérica limit are parameters (a test prepares each on SQLite and
 // PostgreSQL).
 
+#include "platform/data/Provider.h"
+
 namespace cv::exports::consulta {
+
+// A text parameter of these statements.
+inline data::Param texto(const char *nome, const QString &valor) { return data::Param{QLatin1String(nome), valor, data::FieldType::String}; }
 
 #define CV_SULAMERICA_COLUNAS                                                                                                 \
     "Select N.NotaFiscal, N.ValorDaNota, Rem.TipoDeProduto, Rem.Embalagem, Des.Cidade CidadeDestino, Des.Uf UfDestino, "      \

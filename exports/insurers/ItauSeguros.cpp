@@ -29,7 +29,6 @@ namespace {
 using frame::ErroDaExportacao;
 using frame::ExecucaoDaExportacao;
 
-data::Param textoItau(const char *nome, const QString &v) { return data::Param{QLatin1String(nome), v, data::FieldType::String}; }
 const QString SemRegistros = QString::fromUtf8("Não há registros para os dados informado!");
 const QString Pesquisando = QStringLiteral("Aguarde! Pesquisando base de dados de CT-e");
 
@@ -49,7 +48,7 @@ frame::DeclaracaoDaExportacao declaracaoItau(const char *nome, const char *legen
 data::Params selecaoItau(const frame::TelaDeExportacao &t)
 {
     data::Params x = t.parametros(QStringLiteral("FilialLancamento"), QStringLiteral("Inicio"), QStringLiteral("Fim"));
-    x << textoItau("Situacao", QStringLiteral("DOCUMENTO IMPRESSO"));
+    x << consulta::texto("Situacao", QStringLiteral("DOCUMENTO IMPRESSO"));
     return x;
 }
 
@@ -199,7 +198,7 @@ void TForm_ItauCITNET::gera()
                     excluidos << shell::SoNumeros(c);
         }
         data::Params x = selecaoItau(*this);
-        x << textoItau("Servico", QStringLiteral("01"));
+        x << consulta::texto("Servico", QStringLiteral("01"));
         frame::abreSelecao(ClientDataSet_Conhecimento, consulta::ConhecimentosCitnet, x);
         data::ClientDataSet *c = ClientDataSet_Conhecimento;
         for (c->first(); !c->eof(); c->next())
@@ -211,7 +210,7 @@ void TForm_ItauCITNET::gera()
     p.escreve = [&](ExecucaoDaExportacao &run) {
         ApoliceItau a;
         run.seleciona(QStringLiteral("Aguarde! Gerando o Arquivo para a Seguradora."), [&] {
-            frame::abreSelecao(ClientDataSet_Geral, consulta::ApoliceItauDaFilial, {textoItau("Filial", filial())});
+            frame::abreSelecao(ClientDataSet_Geral, consulta::ApoliceItauDaFilial, {consulta::texto("Filial", filial())});
             if (!ClientDataSet_Geral->isEmpty()) {
                 const auto t = [this](const char *n) { return ClientDataSet_Geral->fieldByName(QLatin1String(n))->asString(); };
                 a = ApoliceItau{t("CiaSeguradoraItau"), t("RamoDaApoliceItau"), t("NumeroDaApoliceItau"), t("SubGrupoDaApolice")};

@@ -35,7 +35,6 @@ using frame::ErroDaExportacao;
 using frame::ExecucaoDaExportacao;
 
 QString campo(const QString &v, int largura) { return shell::EspacosADireita(v.left(largura), largura); }
-data::Param textoRe(const char *nome, const QString &v) { return data::Param{QLatin1String(nome), v, data::FieldType::String}; }
 
 frame::DeclaracaoDaExportacao declaracaoRe(const QDate &hoje)
 {
@@ -162,7 +161,7 @@ TForm_VastrelPortoSeguro::TForm_VastrelPortoSeguro(remote::ConnectionBroker *ope
 
     // the branches as code, two blanks and sigla, on the session's branch
     try {
-        frame::abreSelecao(ClientDataSet_Geral, consulta::FiliaisDaRelacaoPortoSeguro, {textoRe("Sigla", QStringLiteral("F/ROTA"))});
+        frame::abreSelecao(ClientDataSet_Geral, consulta::FiliaisDaRelacaoPortoSeguro, {consulta::texto("Sigla", QStringLiteral("F/ROTA"))});
         for (ClientDataSet_Geral->first(); !ClientDataSet_Geral->eof(); ClientDataSet_Geral->next())
             ComboBox_Filial->addItem(ClientDataSet_Geral->fieldByName(QStringLiteral("Filial"))->asString().trimmed() + QStringLiteral("  ") +
                                      ClientDataSet_Geral->fieldByName(QStringLiteral("Sigla"))->asString().trimmed());
@@ -189,7 +188,7 @@ void TForm_VastrelPortoSeguro::Button_LocalizarClick()
     if (cnpj.trimmed().isEmpty())
         return;
     try {
-        frame::abreSelecao(ClientDataSet_Geral, consulta::ClienteDaRelacaoPortoSeguro, {textoRe("Cnpj", cnpj)});
+        frame::abreSelecao(ClientDataSet_Geral, consulta::ClienteDaRelacaoPortoSeguro, {consulta::texto("Cnpj", cnpj)});
         if (!ClientDataSet_Geral->isEmpty()) {
             DBEdit_RazaoSocial->setText(ClientDataSet_Geral->fieldByName(QStringLiteral("RazaoSocial"))->asString().trimmed());
             DBEdit_Cnpj->setText(ClientDataSet_Geral->fieldByName(QStringLiteral("Cnpj"))->asString().trimmed());
@@ -222,7 +221,7 @@ void TForm_VastrelPortoSeguro::BitBtn_okClick()
     p.seleciona = [&] {
         caminho = this->caminho("Edit_Arquivo");
         data::Params x = parametros(QString(), QStringLiteral("Inicio"), QStringLiteral("Fim"));
-        x << textoRe("Filial", filial()) << textoRe("Cnpj", cliente);
+        x << consulta::texto("Filial", filial()) << consulta::texto("Cnpj", cliente);
         frame::abreSelecao(ClientDataSet_Relacao, consulta::RelacoesPortoSeguro, x);
         data::ClientDataSet *r = ClientDataSet_Relacao;
         if (r->isEmpty()) {
@@ -240,7 +239,7 @@ void TForm_VastrelPortoSeguro::BitBtn_okClick()
         return int(relacoes.size());
     };
     p.escreve = [&](ExecucaoDaExportacao &run) {
-        frame::abreSelecao(ClientDataSet_Geral, consulta::CnpjEUfDaFilial, {textoRe("Filial", filial())});
+        frame::abreSelecao(ClientDataSet_Geral, consulta::CnpjEUfDaFilial, {consulta::texto("Filial", filial())});
         if (!ClientDataSet_Geral->isEmpty()) {
             cnpj = ClientDataSet_Geral->fieldByName(QStringLiteral("Cnpj"))->asString();
             uf = ClientDataSet_Geral->fieldByName(QStringLiteral("Uf"))->asString();

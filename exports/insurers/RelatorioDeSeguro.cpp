@@ -30,7 +30,6 @@ namespace cv::exports::seguradoras {
 
 namespace {
 
-data::Param textoSeg(const char *nome, const QString &v) { return data::Param{QLatin1String(nome), v, data::FieldType::String}; }
 QString valor(double v) { return text::formatFloat(u",#0.00", v); }
 const QString TodasAsOrigens = QStringLiteral("TODAS AS ORIGENS");
 const QString TodosOsDestinos = QStringLiteral("TODOS OS DESTINOS");
@@ -230,7 +229,7 @@ TForm_RelatorioDeSeguro::TForm_RelatorioDeSeguro(remote::ConnectionBroker *licen
             ComboBox_Destino->addItem(e);
         }
         ComboBox_Serie->addItem(TodasAsSeries);
-        frame::abreSelecao(ClientDataSet_Viagem, consulta::SeriesDosManifestos, {textoSeg("TipoDeFormulario", QStringLiteral("MANIFESTO DE VIAGEM"))});
+        frame::abreSelecao(ClientDataSet_Viagem, consulta::SeriesDosManifestos, {consulta::texto("TipoDeFormulario", QStringLiteral("MANIFESTO DE VIAGEM"))});
         for (ClientDataSet_Viagem->first(); !ClientDataSet_Viagem->eof(); ClientDataSet_Viagem->next())
             ComboBox_Serie->addItem(ClientDataSet_Viagem->fieldByName(QStringLiteral("Serie"))->asString().trimmed());
         ClientDataSet_Viagem->close();
@@ -263,18 +262,18 @@ void TForm_RelatorioDeSeguro::Button_PesquisarClick()
     QString sql = QString::fromUtf8(consulta::ManifestosDoSeguro);
     data::Params x = shell::parametrosDoPeriodo(DateTimePicker_Inicio->date(), DateTimePicker_Fim->date(), QStringLiteral("Inicio"),
                                                 QStringLiteral("Fim"));
-    x << textoSeg("Situacao", QStringLiteral("AGUARDANDO IMPRESSAO")) << textoSeg("SeguroProprio", QStringLiteral("SIM"));
+    x << consulta::texto("Situacao", QStringLiteral("AGUARDANDO IMPRESSAO")) << consulta::texto("SeguroProprio", QStringLiteral("SIM"));
     if (ComboBox_Origem->currentIndex() > 0) {
         sql += QLatin1String(consulta::CondicaoDaOrigemDoSeguro);
-        x << textoSeg("Origem", ComboBox_Origem->currentText().left(2));
+        x << consulta::texto("Origem", ComboBox_Origem->currentText().left(2));
     }
     if (ComboBox_Destino->currentIndex() > 0) {
         sql += QLatin1String(consulta::CondicaoDoDestinoDoSeguro);
-        x << textoSeg("Destino", ComboBox_Destino->currentText().left(2));
+        x << consulta::texto("Destino", ComboBox_Destino->currentText().left(2));
     }
     if (ComboBox_Serie->currentIndex() > 0) {
         sql += QLatin1String(consulta::CondicaoDaSerieDoSeguro);
-        x << textoSeg("Serie", ComboBox_Serie->currentText());
+        x << consulta::texto("Serie", ComboBox_Serie->currentText());
     }
     sql += QLatin1String(consulta::OrdemDoSeguro);
     if (!abre(ClientDataSet_Viagem, sql, x, QStringLiteral("Aguarde! Pesquisando Manifesto de Viagem")))

@@ -31,10 +31,6 @@ QString texto(const QString &v, int largura) { return shell::EspacosADireita(v.l
 QString dia(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 const QString Regua = QString(168, u'-');
 const QString Impresso = QStringLiteral("DOCUMENTO IMPRESSO");
-data::Param parametro(const char *nome, const QVariant &v, data::FieldType t = data::FieldType::String)
-{
-    return data::Param{QLatin1String(nome), v, t};
-}
 
 // Plate "ABC-1234": its letters and its digits without the dash.
 QString letrasDaPlaca(const QString &placa) { return placa.left(3); }
@@ -298,8 +294,8 @@ void TForm_SeguroSulamerica::gera()
             throw ErroDaExportacao(QString::fromUtf8("Escolha o arquivo a ser gerado"));
         caminho = this->caminho("Edit_Arquivo");
         data::Params x = parametros(QStringLiteral("FilialLancamento"), QStringLiteral("Inicio"), QStringLiteral("Fim"));
-        x << parametro("SeguroProprio", QStringLiteral("SIM"))
-          << parametro("Limite", CurrencyEdit_NaoAverbarMaior->value(), data::FieldType::Float);
+        x << consulta::texto("SeguroProprio", QStringLiteral("SIM"))
+          << data::Param{QStringLiteral("Limite"), CurrencyEdit_NaoAverbarMaior->value(), data::FieldType::Float};
         frame::abreSelecao(ClientDataSet_Conhecimento, consulta::NotasSulamerica, x);
         return ClientDataSet_Conhecimento->recordCount();
     };
@@ -341,7 +337,7 @@ namespace {
 data::Params dosImpressos(const frame::TelaDeExportacao &t, const char *serie)
 {
     data::Params x = t.parametros(QString(), QStringLiteral("Inicio"), QStringLiteral("Fim"));
-    x << parametro("Situacao", Impresso) << parametro("Serie", QLatin1String(serie));
+    x << consulta::texto("Situacao", Impresso) << consulta::texto("Serie", QLatin1String(serie));
     return x;
 }
 
@@ -385,7 +381,7 @@ TForm_PortoSeguro::TForm_PortoSeguro(remote::ConnectionBroker *operacional, QWid
 void TForm_PortoSeguro::gera()
 {
     data::Params x = parametros(QStringLiteral("FilialLancamento"), QStringLiteral("Inicio"), QStringLiteral("Fim"));
-    x << parametro("Situacao", Impresso) << parametro("Serie1", QStringLiteral("UNI")) << parametro("Serie2", QStringLiteral("NFST"));
+    x << consulta::texto("Situacao", Impresso) << consulta::texto("Serie1", QStringLiteral("UNI")) << consulta::texto("Serie2", QStringLiteral("NFST"));
     const QString empresa = shell::Config().CnpjEmpresa;
     geraPorConhecimento(consulta::ConhecimentosPortoSeguro, x, [this] { return caminho("Edit_Arquivo"); },
                         [&empresa](const ConhecimentoSegurado &b) { return QStringList{registroPortoSeguro(b, empresa)}; });
@@ -411,14 +407,14 @@ void TForm_PortoSeguroNovo::gera()
     OrigemPortoSeguro o;
     const shell::TConfig &k = shell::Config();
     data::Params x = parametros(QStringLiteral("FilialLancamento"), QStringLiteral("Inicio"), QStringLiteral("Fim"));
-    x << parametro("Situacao", QStringLiteral("AGUARDANDO IMPRESSAO")) << parametro("Serie1", QStringLiteral("UNI"))
-      << parametro("Serie2", QStringLiteral("NFST")) << parametro("Serie3", QStringLiteral("NF"));
+    x << consulta::texto("Situacao", QStringLiteral("AGUARDANDO IMPRESSAO")) << consulta::texto("Serie1", QStringLiteral("UNI"))
+      << consulta::texto("Serie2", QStringLiteral("NFST")) << consulta::texto("Serie3", QStringLiteral("NF"));
     const auto arquivo = [&] {
         o = codigosDaInstalacao(instalacao::nome(k), [](const char *chave) { return shell::dadoDaInstalacao(chave); });
         o.ufDaSessao = k.Uf;
         o.cnpjDaSessao = k.CnpjFilial;
         const QString escolhida = filial();
-        frame::abreSelecao(ClientDataSet_Geral, consulta::CnpjDaFilial, {parametro("Filial", escolhida)});
+        frame::abreSelecao(ClientDataSet_Geral, consulta::CnpjDaFilial, {consulta::texto("Filial", escolhida)});
         const QString cnpj = ClientDataSet_Geral->isEmpty() ? QString() : ClientDataSet_Geral->fieldByName(QStringLiteral("Cnpj"))->asString();
         ClientDataSet_Geral->close();
         o.cnpjDaFilialEscolhida = shell::DesformataDocumento(cnpj).trimmed();

@@ -2,6 +2,7 @@
 // codes as a table, the conference report's pages; and the screen on the demo database on both
 // engines: the range edits, the manifest file of the demo trip's range (a manifest without bills at
 // zero), the bill file with a cancelled bill and without an awaiting one, the report after it.
+#include "exports/tests/LinhasDoArquivo.h"
 #include "exports/insurers/AverbacaoATM.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/print/TextJob.h"
@@ -183,7 +184,7 @@ protected:
         CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
-        dia = db->scalar(QStringLiteral("Select Emissao from VIAGEM where Filial='01' and NumeroDaViagem='00007601'")).toDateTime().date();
+        dia = exports::teste::diaDaViagemSegurada(*db);
         ASSERT_TRUE(dia.isValid());
         salvo = shell::Config();
         shell::Config().Filial = QStringLiteral("01");
@@ -193,15 +194,7 @@ protected:
         t->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     void TearDown() override { shell::Config() = salvo; }
-    QStringList linhas() const
-    {
-        QFile a(t->caminho("Edit_Arquivo"));
-        if (!a.open(QIODevice::ReadOnly))
-            return {};
-        QStringList l = QString::fromLatin1(a.readAll()).split(QStringLiteral("\r\n"));
-        l.removeLast();
-        return l;
-    }
+    QStringList linhas() const { return exports::teste::linhasDoArquivo(t->caminho("Edit_Arquivo")); }
     QString ultima() const { return sink.messages.empty() ? QString() : sink.messages.back().text; }
 
     test::TemporaryHome home;

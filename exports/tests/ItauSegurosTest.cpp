@@ -2,6 +2,7 @@
 // demo database on SQLite and PostgreSQL: the workbook read back (titles, order, the goods as a
 // number), a workbook held open left as it was and not opened, the CITNET file of branch 01 with
 // its policy, FELQUIRO's payers left out and their key asked for.
+#include "exports/tests/LinhasDoArquivo.h"
 #include "exports/Instalacao.h"
 #include "exports/insurers/ItauSeguros.h"
 #include "platform/office/Spreadsheet.h"
@@ -62,7 +63,7 @@ protected:
         CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
-        dia = db->scalar(QStringLiteral("Select Emissao from VIAGEM where Filial='01' and NumeroDaViagem='00007601'")).toDateTime().date();
+        dia = exports::teste::diaDaViagemSegurada(*db);
         ASSERT_TRUE(dia.isValid());
         salvo = shell::Config();
         anterior = office::setFileOpener([this](const QString &p) {
@@ -162,10 +163,8 @@ TEST_F(TelasDaItau, theCitnetFileOfBranch01AndFelquirosPayers)
     EXPECT_EQ(t->CurrencyEdit_Percentual->value(), 0);
     t->CurrencyEdit_Percentual->setValue(100);
     t->Gerar->click();
-    QFile a(t->caminho("Edit_Arquivo"));
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << ultima().toStdString();
-    QStringList l = QString::fromLatin1(a.readAll()).split(QStringLiteral("\r\n"));
-    l.removeLast();
+    const QStringList l = exports::teste::linhasDoArquivo(t->caminho("Edit_Arquivo"));
+    ASSERT_FALSE(l.isEmpty()) << ultima().toStdString();
     EXPECT_EQ(l.size(), impressosDoDia(" and Servico='01'"));
     const QStringList b = l.filter(QStringLiteral("UC00007602"));
     ASSERT_EQ(b.size(), 1);
@@ -196,10 +195,8 @@ TEST_F(TelasDaItau, theCitnetFileOfBranch01AndFelquirosPayers)
     ASSERT_GT(doPagador, 0);
     auto felquiro = tela<TForm_ItauCITNET>();
     felquiro->Gerar->click();
-    QFile x(felquiro->caminho("Edit_Arquivo"));
-    ASSERT_TRUE(x.open(QIODevice::ReadOnly)) << ultima().toStdString();
-    QStringList lx = QString::fromLatin1(x.readAll()).split(QStringLiteral("\r\n"));
-    lx.removeLast();
+    const QStringList lx = exports::teste::linhasDoArquivo(felquiro->caminho("Edit_Arquivo"));
+    ASSERT_FALSE(lx.isEmpty()) << ultima().toStdString();
     EXPECT_EQ(lx.size(), l.size() - doPagador);
     EXPECT_TRUE(lx.filter(QStringLiteral("UC00007602")).isEmpty());
 }

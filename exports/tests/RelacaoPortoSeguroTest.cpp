@@ -2,6 +2,7 @@
 // on two pages with its total, and the screen on the demo database on both engines: the demo's
 // list 00000005 of branch 01 declared with the chosen shipper's bills only, a list of the period
 // without them left out, and the run's three refusals.
+#include "exports/tests/LinhasDoArquivo.h"
 #include "exports/insurers/RelacaoPortoSeguro.h"
 #include "platform/os/InstallFolder.h"
 #include "platform/print/TextJob.h"
@@ -99,15 +100,7 @@ protected:
         });
         t->BitBtn_ok->click();
     }
-    QStringList linhas(const QString &nome) const
-    {
-        QFile a(home.path() + u'/' + nome);
-        if (!a.open(QIODevice::ReadOnly))
-            return {};
-        QStringList l = QString::fromLatin1(a.readAll()).split(QStringLiteral("\r\n"));
-        l.removeLast();
-        return l;
-    }
+    QStringList linhas(const QString &nome) const { return exports::teste::linhasDoArquivo(home.path() + u'/' + nome); }
     QString ultima() const { return sink.messages.empty() ? QString() : sink.messages.back().text; }
 
     test::TemporaryHome home;

@@ -3,6 +3,7 @@
 // per origin branch or none for one branch; and the screen on the demo database on both engines:
 // the insured trip's two manifests, own insurance off the base, the route's highest rates, a
 // route without rates at zero, "Pesquisar" waiting for a filter change.
+#include "exports/tests/LinhasDoArquivo.h"
 #include "exports/insurers/RelatorioDeSeguro.h"
 #include "platform/print/TextJob.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -146,7 +147,7 @@ TEST(RelatorioDeSeguroNaDemo, theInsuredTripsManifests)
     test::BancoDoTeste banco{"cvrelseg_"};
     test::ServerFixture f(banco.opcoes);
     auto db = f.connection();
-    const QDate dia = db->scalar(QStringLiteral("Select Emissao from VIAGEM where Filial='01' and NumeroDaViagem='00007601'")).toDateTime().date();
+    const QDate dia = exports::teste::diaDaViagemSegurada(*db);
     ASSERT_TRUE(dia.isValid());
     ui::RecordingMessageSink sink;
     TForm_RelatorioDeSeguro t(&f.broker(remote::identity::Licenca), nullptr, dia);

@@ -3,6 +3,7 @@
 // the five screens on the demo database on SQLite and PostgreSQL: SulAmérica's limit and its
 // capital/interior sums, a bill with three invoices declared once, Porto Seguro (Novo) declaring a
 // cancelled bill and not an awaiting one, and a branch without a formatted CNPJ stopping the run.
+#include "exports/tests/LinhasDoArquivo.h"
 #include "exports/insurers/Seguradoras.h"
 #include "exports/Instalacao.h"
 #include "platform/os/InstallFolder.h"
@@ -185,7 +186,7 @@ protected:
         CV_REQUIRE_ENGINE();
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         db = f->connection();
-        dia = db->scalar(QStringLiteral("Select Emissao from VIAGEM where Filial='01' and NumeroDaViagem='00007601'")).toDateTime().date();
+        dia = exports::teste::diaDaViagemSegurada(*db);
         ASSERT_TRUE(dia.isValid()) << "the demo's insured trip";
         cidade = db->scalar(QStringLiteral("Select Cidade from FILIAL where Filial='01'")).toString();
         shell::TConfig &k = shell::Config();
@@ -207,15 +208,7 @@ protected:
         t->DateTimePicker_Fim->setDate(dia);
         return t;
     }
-    static QStringList linhas(const QString &comoNaTela)
-    {
-        QFile a(*os::installationPath(comoNaTela));
-        if (!a.open(QIODevice::ReadOnly))
-            return {};
-        QStringList l = QString::fromLatin1(a.readAll()).split(QStringLiteral("\r\n"));
-        l.removeLast();
-        return l;
-    }
+    static QStringList linhas(const QString &comoNaTela) { return exports::teste::linhasDoArquivo(*os::installationPath(comoNaTela)); }
     QString ultimaMensagem() const { return sink.messages.empty() ? QString() : sink.messages.back().text; }
 
     test::TemporaryHome home;
