@@ -18,6 +18,8 @@
 #include "platform/print/TextRender.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/RegisterScreen.h"
+#include "platform/data/ClientDataSet.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/PlanilhaLida.h"
 #include "tests/support/TestEnv.h"
@@ -133,6 +135,17 @@ TEST(SeguradorasDaDemo, aClerkDeclaresTheInsuredTripOutOfTheBox)
     EXPECT_TRUE(texto.contains(QStringLiteral("7.200,00"))) << "the second manifest's 8.000,00 less 10 %";
     EXPECT_TRUE(texto.contains(QStringLiteral("Subtotal filial 01")));
     relatorio->close();
+
+    // branch 01's policy on the branch register's page of integrations
+    auto *filiais = qobject_cast<ui::RegisterScreen *>(test::abrePeloMenu(despacho, f, "Form_FilialCadastro"));
+    ASSERT_NE(filiais, nullptr);
+    for (int i = 0; i < 20 && !filiais->dataSet()->active(); ++i)
+        QCoreApplication::processEvents();
+    auto *apolice = filiais->findChild<QLineEdit *>(QStringLiteral("DBEdit_NumeroDaApoliceItau"));
+    ASSERT_NE(apolice, nullptr);
+    EXPECT_EQ(filiais->dataSet()->fieldByName(QStringLiteral("Filial"))->asString(), QStringLiteral("01"));
+    EXPECT_EQ(apolice->text(), QStringLiteral("7600123"));
+    filiais->close();
 
     QStringList abertos;
     auto abre = office::setFileOpener([&](const QString &p) {

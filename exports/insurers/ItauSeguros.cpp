@@ -100,7 +100,11 @@ TForm_ItauSeguros::TForm_ItauSeguros(remote::ConnectionBroker *licenca, QWidget 
                        shell::brokerDaTela(licenca, QStringLiteral("Licenca")), parent)
 {
     ClientDataSet_Conhecimento = registers::novoDataSet(this, "ClientDataSet_Conhecimento", operacional(), QStringLiteral("DataSetProvider_Geral"));
+    // no count on this screen: its label goes with the edit
     Edit_QtdeRegistros->setVisible(false);
+    for (QLabel *l : findChildren<QLabel *>())
+        if (l->text() == declaracao().rotuloDaQuantidade)
+            l->setVisible(false);
 }
 
 QString TForm_ItauSeguros::planilha() { return QStringLiteral("C:\\Carrovelox 3.0\\ItauSeguros.xlsx"); }
