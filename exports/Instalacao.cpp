@@ -14,6 +14,9 @@ bool g5ComModoPercentual(const QString &nome)
     const QString n = nome.trimmed();
     return n == QLatin1String("CALVENTO") || n == QLatin1String("TRANSCABRUNEL") || n == QLatin1String("FELQUIRO");
 }
+bool portoSeguroComCodigoPorSerie(const QString &nome) { return nome.trimmed() == QLatin1String("ZANQUESA"); }
+bool portoSeguroComCodigoUnico(const QString &nome) { return nome.trimmed() == QLatin1String("GORTESCA"); }
+bool citnetSemPagadoresDaInstalacao(const QString &nome) { return nome.trimmed() == QLatin1String("FELQUIRO"); }
 
 QString faltaDadoDaInstalacao(const char *chave)
 {

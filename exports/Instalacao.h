@@ -22,6 +22,12 @@ bool daJlm(const QString &nome);
 bool arquivosContabeisEm042(const QString &nome);
 // The G5 screen's percentage mode (Ctrl+P in the grid): the freight share at its ICMS rate.
 bool g5ComModoPercentual(const QString &nome);
+// The newer Porto Seguro file's line "A" carries the firm's code with the insurer: ZANQUESA one per
+// series ("UNI", "NFST"), GORTESCA one for every bill, whose listed shippers declare one centavo.
+bool portoSeguroComCodigoPorSerie(const QString &nome);
+bool portoSeguroComCodigoUnico(const QString &nome);
+// FELQUIRO leaves the bills of three payers out of the Itaú CITNET file.
+bool citnetSemPagadoresDaInstalacao(const QString &nome);
 
 namespace chave {
 // The firm's four-digit code in the accounting system, in the header of the Fortes 82 file.
@@ -38,6 +44,16 @@ inline constexpr auto UfDoEstabelecimentoSped = "Sped.UfDoEstabelecimento";
 inline constexpr auto InscricaoDoEstabelecimentoSped = "Sped.InscricaoDoEstabelecimento";
 inline constexpr auto MunicipioDoEstabelecimentoSped = "Sped.MunicipioDoEstabelecimento";
 inline constexpr auto InscricaoMunicipalDoEstabelecimentoSped = "Sped.InscricaoMunicipalDoEstabelecimento";
+// The Porto Seguro codes above (nine characters each) and the shippers' CNPJs, separated by ";".
+inline constexpr auto CodigoPortoSeguroUni = "PortoSeguro.CodigoSerieUNI";
+inline constexpr auto CodigoPortoSeguroNfst = "PortoSeguro.CodigoSerieNFST";
+inline constexpr auto CodigoPortoSeguroUnico = "PortoSeguro.CodigoDaEmpresa";
+inline constexpr auto RemetentesDeUmCentavoPortoSeguro = "PortoSeguro.RemetentesDeUmCentavo";
+// The insurer's upload sites the two Porto Seguro screens link to; hidden while not set.
+inline constexpr auto SitePortoSeguro = "PortoSeguro.Site";
+inline constexpr auto SitePortoSeguroNovo = "PortoSeguro.SiteNovo";
+// Those payers' CNPJs, separated by ";".
+inline constexpr auto PagadoresForaDoCitnet = "Itau.PagadoresForaDoCitnet";
 } // namespace chave
 
 // "É necessário informar <chave> nos Dados da Instalação": the message of a run stopped for it.

@@ -180,6 +180,16 @@ TForm_FilialCadastro::TForm_FilialCadastro(remote::ConnectionBroker *comercial, 
         fc.texto(QStringLiteral("FaxContabilista"), QStringLiteral("Fax"));
         f.quebra();
         f.poe(QString(), contabilista, 2);
+        // the policy the CITNET file of the insurer Itaú Seguros carries on each line
+        auto *itau = new QGroupBox(QString::fromUtf8("Seguradora Itaú Seguros (CITNET)"), p);
+        itau->setObjectName(QStringLiteral("GroupBox_Itau"));
+        FormularioDeCampos fi(itau, dataSet(), 2, nullptr);
+        const std::pair<const char *, const char *> apolice[] = {{"CiaSeguradoraItau", "Cia Seguradora"}, {"RamoDaApoliceItau", "Ramo"},
+                                                                 {"NumeroDaApoliceItau", "Nº da Apólice"}, {"SubGrupoDaApolice", "Sub-Grupo"}};
+        for (const auto &[campo, rotulo] : apolice)
+            fi.texto(QLatin1String(campo), QString::fromUtf8(rotulo));
+        f.quebra();
+        f.poe(QString(), itau, 2);
         f.grade()->setRowStretch(f.grade()->rowCount(), 1);
         pageControl()->addTab(p, QString::fromUtf8("Integrações"));
     }

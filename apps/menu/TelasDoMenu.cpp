@@ -36,6 +36,11 @@
 #include "collection/screens/RetornoBanco.h"
 #include "collection/screens/RemessaBanco.h"
 #include "exports/contmaster/ContMaster.h"
+#include "exports/insurers/AverbacaoATM.h"
+#include "exports/insurers/ItauSeguros.h"
+#include "exports/insurers/RelacaoPortoSeguro.h"
+#include "exports/insurers/RelatorioDeSeguro.h"
+#include "exports/insurers/Seguradoras.h"
 #include "exports/contmatic/Contmatic.h"
 #include "exports/cucawin/TelasCucaWin.h"
 #include "exports/sped/TelasSped.h"
@@ -302,6 +307,12 @@ void registraTelasDoMenu()
     cv::exports::cucawin::registraTelasCucaWin();
     cv::exports::sped::registraTelasSped();
     cv::exports::installation::registraTelasDaInstalacao();
+    // the cargo insurers' declarations
+    cv::exports::seguradoras::registraTelasDasSeguradoras();
+    cv::exports::seguradoras::registraTelaDaAverbacaoAtm();
+    cv::exports::seguradoras::registraTelaDaRelacaoPortoSeguro();
+    cv::exports::seguradoras::registraTelasDaItau();
+    cv::exports::seguradoras::registraTelaDoRelatorioDeSeguro();
     cv::tax::sintegra::registraTelasSintegra();
     cv::tax::icms::registraTelasDoIcms();
     cv::tax::icms::registraTelaDoCredito();

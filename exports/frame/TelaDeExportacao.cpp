@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -280,18 +281,29 @@ void TelaDeExportacao::renomeia(const ArquivoDaTela &a)
 void TelaDeExportacao::browse(const char *nome)
 {
     QLineEdit *e = edit(nome);
+    const ArquivoDaTela *somenteLeitura = nullptr;
+    for (const ArquivoDaTela &a : m_d.arquivos)
+        if (QLatin1String(a.edit) == QLatin1String(nome) && a.somenteLeitura)
+            somenteLeitura = &a;
+    const bool comTxt = somenteLeitura != nullptr;
     QFileDialog d(this);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setNameFilter(QStringLiteral("Arquivos de texto (*.txt)"));
-    d.setDefaultSuffix(QStringLiteral("TXT"));
+    // the read-only edit appends ".TXT" itself: the dialog's suffix on top gave "NOME.TXT.TXT"
+    if (!comTxt)
+        d.setDefaultSuffix(QStringLiteral("TXT"));
     const std::optional<QString> atual = caminhoDoArquivo(e->text());
-    d.selectFile(os::dialogStartPath(atual.value_or(QString())));
+    // an empty edit opens in the folder, not on the folder's name as the file to write
+    const QString inicio = os::dialogStartPath(atual.value_or(QString()));
+    if (QFileInfo(inicio).isDir())
+        d.setDirectory(inicio);
+    else
+        d.selectFile(inicio);
     if (ui::runModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
     QString escolhido = QDir::toNativeSeparators(d.selectedFiles().first());
-    for (const ArquivoDaTela &a : m_d.arquivos)
-        if (QLatin1String(a.edit) == QLatin1String(nome) && a.somenteLeitura)
-            escolhido = a.txtSoSeFaltar ? comExtensaoTxtSeFaltar(escolhido) : comExtensaoTxt(escolhido);
+    if (somenteLeitura)
+        escolhido = somenteLeitura->txtSoSeFaltar ? comExtensaoTxtSeFaltar(escolhido) : comExtensaoTxt(escolhido);
     e->setText(escolhido);
 }
 

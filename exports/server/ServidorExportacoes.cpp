@@ -17,6 +17,7 @@
 #include "registers/server/ServidorClientes.h"
 
 #include <QRegularExpression>
+#include <tuple>
 #include "exports/Instalacao.h"
 
 namespace {
@@ -198,6 +199,84 @@ void semeiaNotasDeSaida(db::Connection &c, const QDateTime &agora)
     }
 }
 
+// The insurers' demo: a trip of branch 01 five days ago with two manifests of series "VIA"; on the
+// first, two printed bills of a sender with its own insurance (one invoice above SulAmérica's
+// limit, one equal to it among three invoices, the recipients in the branch's city and in another),
+// on the second a bill of a sender without it. Numbered apart from the other demo documents.
+void semeiaSeguroDaDemo(db::Connection &c, const QDateTime &agora)
+{
+    if (!c.scalar(QStringLiteral("Select 1 from VIAGEM where Filial='01' and NumeroDaViagem='00007601'")).isNull())
+        return;
+    const QString segurado = QLatin1String(clientesDaDemo[0].cnpj);
+    c.exec(QStringLiteral("Update CLIENTE set SeguroProprio='SIM', TipoDeProduto='GRAOS', Embalagem='SACARIA' where Cnpj=:C and "
+                          "Coalesce(SeguroProprio, '')=''"),
+           {textoDaSemente("C", segurado)});
+    // a recipient in the branch's own city for the capital's sum
+    QString daCapital = c.scalar(QStringLiteral("Select Min(Cnpj) from CLIENTE where Cidade=(Select Cidade from FILIAL where Filial='01') "
+                                                "and Cnpj<>:C"),
+                                 {textoDaSemente("C", segurado)})
+                            .toString();
+    if (daCapital.isEmpty())
+        daCapital = segurado;
+    const QDateTime emissao(agora.date().addDays(-5), QTime(9, 0));
+    c.exec(QStringLiteral("Insert into VIAGEM (Filial, NumeroDaViagem, Placa, Emissao, DataSaida, Situacao) values "
+                          "('01', '00007601', 'DEM-7601', :E, :E, 'VIAGEM LIBERADA')"),
+           {Param{QStringLiteral("E"), emissao, FieldType::DateTime}});
+    for (const auto &[m, cidade, uf] : {std::tuple{"00007601", "CAMPINAS", "SP"}, std::tuple{"00007602", "RIO DE JANEIRO", "RJ"}})
+        c.exec(QStringLiteral("Insert into VIAGEMMANIFESTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialDestino, CidadeDestino, UfDestino, "
+                              "Situacao, Emissao) values ('01', '00007601', 'VIA', :M, '02', :Cidade, :Uf, 'MANIFESTO LIBERADO', :E)"),
+               {textoDaSemente("M", QLatin1String(m)), textoDaSemente("Cidade", QLatin1String(cidade)), textoDaSemente("Uf", QLatin1String(uf)),
+                Param{QStringLiteral("E"), emissao, FieldType::DateTime}});
+    // the insurance report's rates of both routes
+    for (const auto &[uf, acidente, roubo] : {std::tuple{"SP", 0.03, 0.05}, std::tuple{"RJ", 0.04, 0.12}}) {
+        c.exec(QStringLiteral("Insert into ICMS (UFOrigem, UFDestino, AliquotaContribuinte, AliquotaNaoContribuinte) Select 'SP', :U, 12, 12 "
+                              "where not exists (Select 1 from ICMS where UFOrigem='SP' and UFDestino=:U)"),
+               {textoDaSemente("U", QLatin1String(uf))});
+        c.exec(QStringLiteral("Update ICMS set AliquotaAcidente=:A, AliquotaRoubo=:R where UFOrigem='SP' and UFDestino=:U and "
+                              "AliquotaAcidente is null and AliquotaRoubo is null"),
+               {Param{QStringLiteral("A"), acidente}, Param{QStringLiteral("R"), roubo}, textoDaSemente("U", QLatin1String(uf))});
+    }
+    struct Segurado {
+        const char *numero, *manifesto;
+        QString remetente, destinatario;
+        const char *entrega;
+        QList<double> notas;
+    };
+    const Segurado conhecimentos[] = {
+        {"00007601", "00007601", segurado, QLatin1String(clientesDaDemo[1].cnpj), "000002", {40000, 150000}},
+        {"00007602", "00007601", segurado, daCapital, "000001", {100000, 2500, 1200.5}},
+        {"00007603", "00007602", QLatin1String(clientesDaDemo[1].cnpj), QLatin1String(clientesDaDemo[2].cnpj), "000003", {8000}},
+    };
+    for (const Segurado &b : conhecimentos) {
+        const QString controle = QStringLiteral("0000") + QLatin1String(b.numero);
+        double valor = 0;
+        for (double v : b.notas)
+            valor += v;
+        c.exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Empresa, Servico, FilialOrigem, FilialDestino, "
+                              "SerieDoConhecimento, Conhecimento, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, CifFob, Volumes, "
+                              "Peso, ValorDaNota, FreteTotal, FreteBaseDeCalculo, FreteAliquotaIcms, FreteIcms, ClasseCfop, Cfop, LocalDeColeta, "
+                              "LocalDeEntrega, PlacaDoVeiculo, DataDeEmissao, DataDeCadastro, SituacaoDaImpressaoDoCtrc, AIDF) values ('01', :K, "
+                              "'01', '01', '01', '02', 'UNI', :N, :Rem, :Des, :Rem, 'CIF', 4, 500, :V, 800, 800, 12, 96, '5', '353', '000001', "
+                              ":Entrega, 'DEM-7601', :D, :D, 'DOCUMENTO IMPRESSO', '')"),
+               {textoDaSemente("K", controle), textoDaSemente("N", QLatin1String(b.numero)), textoDaSemente("Rem", b.remetente),
+                textoDaSemente("Des", b.destinatario), Param{QStringLiteral("V"), valor}, textoDaSemente("Entrega", QLatin1String(b.entrega)),
+                Param{QStringLiteral("D"), emissao, FieldType::DateTime}});
+        int i = 0;
+        for (double v : b.notas)
+            c.exec(QStringLiteral("Insert into ConhecimentoNotaFiscal (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, "
+                                  "Volumes, Peso, ValorDaNota) values ('01', :K, :Rem, :Nf, '1', '01', 1, 100, :V)"),
+                   {textoDaSemente("K", controle), textoDaSemente("Rem", b.remetente),
+                    textoDaSemente("Nf", QStringLiteral("00%1%2").arg(QLatin1String(b.numero).right(4)).arg(++i, 2, 10, QLatin1Char('0'))),
+                    Param{QStringLiteral("V"), v}});
+        // waiting for their invoice, as the entry stores every bill (billing's seed gives it to a later start otherwise)
+        c.exec(QStringLiteral("Insert into ConhecimentoAFaturar (FilialLancamento, Controle) values ('01', :K)"), {textoDaSemente("K", controle)});
+        c.exec(QStringLiteral("Insert into ViagemManifestoConhecimento (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle, "
+                              "Conhecimento, FilialDestino, ValorDaNota) values ('01', '00007601', 'VIA', :M, '01', :K, :N, '02', :V)"),
+               {textoDaSemente("M", QLatin1String(b.manifesto)), textoDaSemente("K", controle), textoDaSemente("N", QLatin1String(b.numero)),
+                Param{QStringLiteral("V"), valor}});
+    }
+}
+
 void registraExportacoes(appserver::Server &server, appserver::DbService *database)
 {
     if (!database)
@@ -227,6 +306,18 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
             {"2837", "0600", "Porvendil - Arquivos de Cadastros", "001.299", "Form_ContabCliente"},
             {"2838", "0600", "Porvendil - Arquivo de Clientes", "001.300", "Form_ContabilCliente"},
             {"2839", "0600", "Porvendil - Conhecimentos e Clientes", "001.301", "Form_Contabilidade"},
+            // the cargo insurers' declarations
+            {"2960", "0600", "Arquivo para Seguro (SulAmérica Seguros)", "001.360", "Form_SeguroSulamerica"},
+            {"2961", "0600", "Arquivo para Seguradora Allianz", "001.361", "Form_SeguroAllianz"},
+            {"2962", "0600", "Arquivo para Seguradora Mapfre", "001.362", "Form_SeguroMapfre"},
+            {"2963", "0600", "Arquivo para Seguradora Porto Seguro", "001.363", "Form_PortoSeguro"},
+            {"2964", "0600", "Arquivo para Seguradora Porto Seguro (Novo)", "001.364", "Form_PortoSeguroNovo"},
+            // the menu's description holds 50 characters: the caption is the screen's
+            {"2965", "0600", "Averbação Eletrônica AT&M", "001.365", "Form_AverbacaoATM"},
+            {"2966", "0600", "Transferência de (RE) para Porto Seguro", "001.366", "Form_VastrelPortoSeguro"},
+            {"2967", "0600", "Planilha Excel -> Seguradora Itaú Seguros", "001.367", "Form_ItauSeguros"},
+            {"2968", "0600", "Seguradora Itaú Seguros (CITNET)", "001.368", "Form_ItauCITNET"},
+            {"2969", "0600", "Relatório de Manifestos para Seguro", "001.369", "Form_RelatorioDeSeguro"},
         });
         menu.commit();
     }
@@ -273,6 +364,10 @@ void registraExportacoes(appserver::Server &server, appserver::DbService *databa
     }
     if (c.scalar(QStringLiteral("Select Count(*) from NOTAFISCALDESAIDA where FilialLancamento='01' and Controle='000000870101'")).toInt() == 0)
         semeiaNotasDeSaida(c, server.clock().now());
+    semeiaSeguroDaDemo(c, server.clock().now());
+    // branch 01's policy with Itaú Seguros for the CITNET file
+    c.exec(QStringLiteral("Update FILIAL set CiaSeguradoraItau='01', RamoDaApoliceItau='54', NumeroDaApoliceItau='7600123', "
+                          "SubGrupoDaApolice='001' where Filial='01' and Coalesce(CiaSeguradoraItau, '')=''"));
     tx.commit();
 }
 

@@ -215,6 +215,7 @@ TEST_F(TelasDeExportacao, browseAppendsTxtOnTheReadOnlyEditAndACancelKeepsTheNam
         t->browse("Edit_Arquivo");
     }
     EXPECT_TRUE(t->edit("Edit_Arquivo")->text().endsWith(QStringLiteral(".TXT"))) << t->edit("Edit_Arquivo")->text().toStdString();
+    EXPECT_EQ(QFileInfo(t->edit("Edit_Arquivo")->text()).fileName(), QStringLiteral("ALLIANZ.TXT")) << "one extension, not the dialog's and the edit's";
 }
 
 TEST_F(TelasDeExportacao, theStatesOfARun)
