@@ -3,6 +3,7 @@
 #include "platform/print/Report.h"
 #include "platform/text/DateFormat.h"
 #include "service/ConsultasDoSAC.h"
+#include "service/Textos.h"
 #include "shell/Formatacao.h"
 #include "shell/Impressao.h"
 
@@ -11,9 +12,7 @@
 
 namespace cv::service {
 
-namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
+namespace regras_do_sac {
 QString dia(const QDateTime &d) { return text::dateToStr(d.date()); }
 
 bool soDigitos(const QString &t) { return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); }); }
@@ -32,7 +31,8 @@ ValidacaoDoSAC numero(const QString &texto, int largura, const char *vazio)
     }
 }
 
-} // namespace
+} // namespace regras_do_sac
+
 
 const char *nomeDoModo(ModoDoSAC modo)
 {
@@ -65,9 +65,9 @@ ValidacaoDoSAC validaPesquisaDoSAC(ModoDoSAC modo, const QString &digitado)
     case ModoDoSAC::NFe:
     case ModoDoSAC::Fatura:
     case ModoDoSAC::Coleta:
-        return numero(texto, 8, "Você precisa digitar um número de Documento para a pesquisa!");
+        return regras_do_sac::numero(texto, 8, "Você precisa digitar um número de Documento para a pesquisa!");
     case ModoDoSAC::Controle:
-        return numero(texto, 12, "Você precisa digitar um número de Controle para a pesquisa!");
+        return regras_do_sac::numero(texto, 12, "Você precisa digitar um número de Controle para a pesquisa!");
     case ModoDoSAC::Cnpj:
         break;
     }
@@ -85,18 +85,18 @@ QString mostraLocalFisico(const std::optional<LocalFisico> &linha)
         return u8("CT-e CANCELADO");
     if (situacao == QLatin1String("INUTILIZADO"))
         return u8("CT-e INUTILIZADO");
-    const QString entrou = u8("Mercadoria entrou em ") + dia(l.cadastro);
+    const QString entrou = u8("Mercadoria entrou em ") + regras_do_sac::dia(l.cadastro);
     if (l.entrega.isValid())
-        return entrou + u8(" e foi entregue no cliente em ") + dia(l.entrega);
+        return entrou + u8(" e foi entregue no cliente em ") + regras_do_sac::dia(l.entrega);
     if (l.conhecimento.trimmed().isEmpty() || !l.temViagem)
         return entrou + u8(" e se encontra no depósito ") + l.siglaOri.trimmed() + u' ' + l.cidadeOri.trimmed() + u'/' + l.ufOri.trimmed();
-    const QString viajou = entrou + u8(" e Viajou em ") + dia(l.emissaoViagem);
+    const QString viajou = entrou + u8(" e Viajou em ") + regras_do_sac::dia(l.emissaoViagem);
     if (l.temRelacao)
-        return viajou + u8(" e esta sendo entregue em ") + dia(l.emissaoRelacao);
+        return viajou + u8(" e esta sendo entregue em ") + regras_do_sac::dia(l.emissaoRelacao);
     if (l.situacaoViagem.trimmed() == QLatin1String("VIAGEM RECEBIDA") && l.chegada.isValid())
-        return viajou + u8(" e foi confirmado a chegada no destino do Manifesto ") + dia(l.chegada) +
+        return viajou + u8(" e foi confirmado a chegada no destino do Manifesto ") + regras_do_sac::dia(l.chegada) +
                u8(" - Mercadoria Aguardando Entrega na Filial ");
-    return viajou + u8(" com previsão de chegada para o dia ") + dia(l.previsao);
+    return viajou + u8(" com previsão de chegada para o dia ") + regras_do_sac::dia(l.previsao);
 }
 
 QString textoDaTabela(const QString &tabela, const QString &filialCotacao, const QString &controleCotacao)

@@ -22,6 +22,7 @@
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
 #include "service/ConsultasDoSAC.h"
+#include "service/Textos.h"
 #include "service/ReciboAvaria.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -58,9 +59,7 @@ namespace cv::service {
 
 using data::ClientDataSet;
 
-namespace {
-
-QString u8(const char *t) { return QString::fromUtf8(t); }
+namespace tela_do_sac {
 
 const QColor kDestaque(206, 231, 255);
 const char *const kMascaraCnpj = "99.999.999/9999-99;1;_";
@@ -238,7 +237,8 @@ QWidget *telaPorNome(QWidget *daqui, const QString &classe)
     return aberta;
 }
 
-} // namespace
+} // namespace tela_do_sac
+
 
 TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker *operacional, remote::ConnectionBroker *faturamento,
                      QWidget *parent)
@@ -260,7 +260,7 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     };
     imprimeAvaria = [this](const QString &f, const QString &l) { ImprimeReciboAvaria(f, l, m_operacional); };
     mostraEspelho = [](const print::PageDocument &doc) { print::previewPages(doc); };
-    pedeHistorico = [this] { return historicoDigitado(this); };
+    pedeHistorico = [this] { return tela_do_sac::historicoDigitado(this); };
 
     const QString sacProvider = QLatin1String(sac::ProviderSAC);
     ClientDataSet_SAC = registers::novoDataSet(this, "ClientDataSet_SAC", m_licenca, sacProvider);
@@ -302,8 +302,8 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     ClientDataSet_SAC->afterOpen = [this](ClientDataSet &) { aposAbrir(); };
     ClientDataSet_SAC->afterScroll = [this](ClientDataSet &) { aposRolar(); };
     ClientDataSet_SACColeta->afterScroll = [this](ClientDataSet &) { aposRolarColeta(); };
-    HistoricoNovo->afterScroll = [this](ClientDataSet &d) { Panel_Historico->setText(valorDe(&d, "Historico")); };
-    NFe->afterScroll = [this](ClientDataSet &d) { RzBitBtn_CopiaDaNFe->setEnabled(!vazio(&d)); };
+    HistoricoNovo->afterScroll = [this](ClientDataSet &d) { Panel_Historico->setText(tela_do_sac::valorDe(&d, "Historico")); };
+    NFe->afterScroll = [this](ClientDataSet &d) { RzBitBtn_CopiaDaNFe->setEnabled(!tela_do_sac::vazio(&d)); };
 
     auto *v = new QVBoxLayout(this);
     auto *barra = new QToolBar(this);
@@ -342,12 +342,12 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     lt->addWidget(new QLabel(u8("Consultar por"), gTipo));
     lt->addLayout(consultar);
     auto *grupoCTe = new QButtonGroup(this);
-    RzRadioButton_Razao = opcao(gTipo, grupoCTe, "RzRadioButton_Razao", "Razão Social", consultar);
-    RzRadioButton_CTe = opcao(gTipo, grupoCTe, "RzRadioButton_CTe", "CT-e", consultar);
-    RzRadioButton_NFe = opcao(gTipo, grupoCTe, "RzRadioButton_NFe", "NF-e", consultar);
-    RzRadioButton_Controle = opcao(gTipo, grupoCTe, "RzRadioButton_Controle", "Controle", consultar);
-    RzRadioButton_Cnpj = opcao(gTipo, grupoCTe, "RzRadioButton_Cnpj", "Cnpj/Cpf", consultar);
-    RzRadioButton_Fatura = opcao(gTipo, grupoCTe, "RzRadioButton_Fatura", "Fatura", consultar);
+    RzRadioButton_Razao = tela_do_sac::opcao(gTipo, grupoCTe, "RzRadioButton_Razao", "Razão Social", consultar);
+    RzRadioButton_CTe = tela_do_sac::opcao(gTipo, grupoCTe, "RzRadioButton_CTe", "CT-e", consultar);
+    RzRadioButton_NFe = tela_do_sac::opcao(gTipo, grupoCTe, "RzRadioButton_NFe", "NF-e", consultar);
+    RzRadioButton_Controle = tela_do_sac::opcao(gTipo, grupoCTe, "RzRadioButton_Controle", "Controle", consultar);
+    RzRadioButton_Cnpj = tela_do_sac::opcao(gTipo, grupoCTe, "RzRadioButton_Cnpj", "Cnpj/Cpf", consultar);
+    RzRadioButton_Fatura = tela_do_sac::opcao(gTipo, grupoCTe, "RzRadioButton_Fatura", "Fatura", consultar);
     RzRadioButton_Razao->setChecked(true);
     lt->addWidget(new QLabel(u8("Dados da Consulta"), gTipo));
     RzMaskEdit_Dados = new ui::MaskEdit(gTipo);
@@ -386,7 +386,7 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
         }
         lp->addLayout(dias, 1, 1, 1, 3);
         l->addWidget(periodo, 0, 0);
-        envia = botao(g, enviar, "Enviar");
+        envia = tela_do_sac::botao(g, enviar, "Enviar");
         l->addWidget(envia, 0, 1);
         return g;
     };
@@ -397,7 +397,7 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
                     2);
     m_periodoCTe = periodoCTe;
 
-    RzDBGrid_CTe = grade(abaCTe, "RzDBGrid_CTe", ClientDataSet_SAC,
+    RzDBGrid_CTe = tela_do_sac::grade(abaCTe, "RzDBGrid_CTe", ClientDataSet_SAC,
                          {{u8("SiglaOri"), u8("ORI"), 40, {}}, {u8("SiglaDes"), u8("DES"), 40, {}}, {u8("Controle"), u8("Controle"), 95, {}},
                           {u8("Conhecimento"), u8("CT-e"), 70, {}}, {u8("SerieDoConhecimento"), u8("Série"), 40, {}},
                           {u8("NotaFiscal"), u8("NF-e"), 70, {}}, {u8("DataDeCadastro"), u8("Entrada"), 75, u8("dd/mm/yyyy")},
@@ -429,17 +429,17 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
             auto *f = new QFormLayout(gr);
             const QString s = QLatin1String(suf);
             const auto campo = [&](const char *c) { return (QLatin1String(c) + s).toLatin1(); };
-            caixaCnpj = caixa(gr, S, cnpj);
+            caixaCnpj = tela_do_sac::caixa(gr, S, cnpj);
             auto *lc = new QHBoxLayout;
             lc->addWidget(caixaCnpj);
-            mapa = botao(gr, nomeMapa, "G");
+            mapa = tela_do_sac::botao(gr, nomeMapa, "G");
             mapa->setMaximumWidth(28);
             lc->addWidget(mapa);
             f->addRow(u8("CNPJ/CPF"), lc);
             const auto linha = [&](const char *rotulo, std::initializer_list<QByteArray> campos) {
                 auto *h = new QHBoxLayout;
                 for (const QByteArray &c : campos)
-                    h->addWidget(caixa(gr, S, c.constData()));
+                    h->addWidget(tela_do_sac::caixa(gr, S, c.constData()));
                 f->addRow(u8(rotulo), h);
             };
             linha("Razão Social", {campo("RazaoSocial")});
@@ -470,11 +470,11 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     {
         auto *p = new QWidget(RzPageControl_Geral);
         auto *h = new QHBoxLayout(p);
-        h->addWidget(emGrupo(p, "Histórico do CT-e", grade(p, "RzDBGrid_Historico", Historico, {{u8("Historico"), u8("Histórico"), 420, {}}})));
-        h->addWidget(emGrupo(p, "Observações", grade(p, "RzDBGrid_Observacao", Observacao, {{u8("Observacao"), u8("Observação"), 420, {}}})));
+        h->addWidget(tela_do_sac::emGrupo(p, "Histórico do CT-e", tela_do_sac::grade(p, "RzDBGrid_Historico", Historico, {{u8("Historico"), u8("Histórico"), 420, {}}})));
+        h->addWidget(tela_do_sac::emGrupo(p, "Observações", tela_do_sac::grade(p, "RzDBGrid_Observacao", Observacao, {{u8("Observacao"), u8("Observação"), 420, {}}})));
         RzPageControl_Geral->addTab(p, u8("Observações CT-e"));
     }
-    const QList<Col> colunasCubagem{{u8("Ordem"), u8("Ordem"), 45, {}},        {u8("NotaFiscal"), u8("NF-e"), 80, {}},
+    const QList<tela_do_sac::Col> colunasCubagem{{u8("Ordem"), u8("Ordem"), 45, {}},        {u8("NotaFiscal"), u8("NF-e"), 80, {}},
                                     {u8("Altura"), u8("Altura"), 60, {}},       {u8("Largura"), u8("Largura"), 60, {}},
                                     {u8("Comprimento"), u8("Comprimento"), 80, {}}, {u8("Quantidade"), u8("Qtde"), 50, {}},
                                     {u8("MetragemCubica"), u8("M3"), 70, u8("0.000")}};
@@ -482,21 +482,21 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     {
         auto *p = new QWidget(RzPageControl_Geral);
         auto *h = new QHBoxLayout(p);
-        h->addWidget(grupo(p, "Dados da Carga", S,
+        h->addWidget(tela_do_sac::grupo(p, "Dados da Carga", S,
                            {{"Frete", {"CifFob"}}, {"Natureza", {"Natureza"}}, {"Espécie", {"Especie"}}, {"Peso", {"Peso"}},
                             {"Peso Cubado", {"PesoCubado"}}, {"M3", {"MetragemCubica"}}, {"Modal", {"Modal"}}}));
         auto *meio = new QVBoxLayout;
-        DBGrid_NFe = grade(p, "DBGrid_NFe", NFe,
+        DBGrid_NFe = tela_do_sac::grade(p, "DBGrid_NFe", NFe,
                            {{u8("NotaFiscal"), u8("NF-e"), 80, {}}, {u8("SerieDaNota"), u8("Série"), 40, {}},
                             {u8("DANFE"), u8("DANFE"), 300, {}}, {u8("Volumes"), u8("Volumes"), 60, {}},
                             {u8("Peso"), u8("Peso"), 70, u8("###,##0.000")}, {u8("ValorDaNota"), u8("Valor da NF-e"), 90, u8("###,##0.00")}});
         connect(DBGrid_NFe, &QTableView::doubleClicked, this, [this] { CopiaDaNFe(); });
         meio->addWidget(DBGrid_NFe, 1);
-        meio->addWidget(grupo(p, "Totais da NF-e", S, {{"Volumes / Peso / Valor", {"Volumes", "Peso", "ValorDaNota"}}}));
-        RzBitBtn_CopiaDaNFe = botao(p, "RzBitBtn_CopiaDaNFe", "Cópia da NF-e");
+        meio->addWidget(tela_do_sac::grupo(p, "Totais da NF-e", S, {{"Volumes / Peso / Valor", {"Volumes", "Peso", "ValorDaNota"}}}));
+        RzBitBtn_CopiaDaNFe = tela_do_sac::botao(p, "RzBitBtn_CopiaDaNFe", "Cópia da NF-e");
         meio->addWidget(RzBitBtn_CopiaDaNFe);
         h->addLayout(meio, 2);
-        GroupBox_Cubagem = emGrupo(p, "Cubagem", grade(p, "RzDBGrid_Cubagem", Cubagem, colunasCubagem));
+        GroupBox_Cubagem = tela_do_sac::emGrupo(p, "Cubagem", tela_do_sac::grade(p, "RzDBGrid_Cubagem", Cubagem, colunasCubagem));
         h->addWidget(GroupBox_Cubagem, 1);
         RzPageControl_Geral->addTab(p, u8("NF-e - Dados da Carga"));
     }
@@ -505,7 +505,7 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
         auto *p = new QWidget(RzPageControl_Geral);
         auto *h = new QHBoxLayout(p);
         auto *esq = new QVBoxLayout;
-        esq->addWidget(grupo(p, "Carga", S,
+        esq->addWidget(tela_do_sac::grupo(p, "Carga", S,
                              {{"Frete", {"CifFob"}}, {"Natureza / Espécie", {"Natureza", "Especie"}}, {"Peso / Cubado", {"Peso", "PesoCubado"}},
                               {"M3 / Volumes", {"MetragemCubica", "Volumes"}}, {"Serviço Prestado", {"DescricaoDoServico"}}}));
         auto *tab = new QHBoxLayout;
@@ -514,16 +514,16 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
         RzEdit_Tabela->setObjectName(u8("RzEdit_Tabela"));
         tab->addWidget(RzEdit_Tabela, 1);
         esq->addLayout(tab);
-        GroupBox_CubagemFrete = emGrupo(p, "Cubagem", grade(p, "RzDBGrid_CubagemFrete", Cubagem, colunasCubagem));
+        GroupBox_CubagemFrete = tela_do_sac::emGrupo(p, "Cubagem", tela_do_sac::grade(p, "RzDBGrid_CubagemFrete", Cubagem, colunasCubagem));
         esq->addWidget(GroupBox_CubagemFrete);
         h->addLayout(esq, 1);
-        h->addWidget(grupo(p, "Composição do Frete", S,
+        h->addWidget(tela_do_sac::grupo(p, "Composição do Frete", S,
                            {{"Frete Peso", {"FretePeso"}}, {"Frete Valor", {"FreteValor"}}, {"Frete Percentual", {"FretePercentual"}},
                             {"Peso Excedente", {"FretePesoExcedente"}}, {"Cat", {"FreteCat"}}, {"Despacho", {"FreteDespacho"}},
                             {"Frete por NF", {"FretePorNotaFiscal"}}, {"Taxas", {"FreteTaxas"}}, {"Gris", {"FreteGris"}},
                             {"Pedágio", {"FretePedagio"}}, {"Seguro", {"FreteSeguro"}}, {"Coleta", {"FreteColeta"}},
                             {"Entrega", {"FreteEntrega"}}, {"Outros", {"FreteOutros"}}, {"Frete Ademe", {"FreteAdeme"}}}));
-        h->addWidget(grupo(p, "Valor do Frete e Impostos", S,
+        h->addWidget(tela_do_sac::grupo(p, "Valor do Frete e Impostos", S,
                            {{"Alíquota ICMS (%)", {"FreteAliquotaIcms"}}, {"Frete ICMS", {"FreteIcms"}}, {"Frete ISS", {"FreteIss"}},
                             {"Frete Total", {"FreteTotal"}}}));
         RzPageControl_Geral->addTab(p, u8("Composição do Frete"));
@@ -532,12 +532,12 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     {
         auto *p = new QWidget(RzPageControl_Geral);
         auto *h = new QHBoxLayout(p);
-        h->addWidget(grupo(p, "Viagem", Viagem,
+        h->addWidget(tela_do_sac::grupo(p, "Viagem", Viagem,
                            {{"Filial / Viagem", {"Filial", "NumeroDaViagem"}}, {"Manifesto", {"Serie", "Manifesto"}},
                             {"Situação", {"Situacao"}}, {"Emissão", {"Emissao"}}, {"Saída", {"DataHoraSaida"}},
                             {"Previsão de Chegada", {"DataPrevisaoChegada", "HoraPrevisaoChegada"}}, {"Chegada", {"DataHoraChegada"}},
                             {"Origem / Destino", {"SiglaOrigem", "SiglaDestino"}}}));
-        h->addWidget(grupo(p, "Veículo e Motorista", Viagem,
+        h->addWidget(tela_do_sac::grupo(p, "Veículo e Motorista", Viagem,
                            {{"Placa", {"Placa", "SegundaPlaca"}}, {"Tipo / Marca / Cor", {"DescricaoTipo", "DescricaoMarca", "Cor"}},
                             {"Motorista", {"NomeMotorista"}}, {"Telefone / Celular", {"Telefone", "Celular"}},
                             {"Proprietário", {"NomeProprietario"}}, {"Conferente / Arrumador", {"Conferente", "Arrumador"}},
@@ -548,20 +548,20 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     {
         auto *p = new QWidget(RzPageControl_Geral);
         auto *l = new QVBoxLayout(p);
-        l->addWidget(grade(p, "RzDBGrid_RE", RE,
+        l->addWidget(tela_do_sac::grade(p, "RzDBGrid_RE", RE,
                            {{u8("Filial"), u8("Filial"), 40, {}}, {u8("Serie"), u8("Série"), 60, {}},
                             {u8("RelacaoDeEntrega"), u8("R.E"), 70, {}}, {u8("Emissao"), u8("Emissão"), 80, u8("dd/mm/yyyy")},
                             {u8("Placa"), u8("Placa"), 70, {}}, {u8("TitularRPA"), u8("C.P.F"), 100, {}},
                             {u8("NomeMotorista"), u8("Motorista"), 180, {}}, {u8("Telefone"), u8("Telefône"), 100, {}},
                             {u8("Celular"), u8("Celular"), 100, {}}, {u8("Situacao"), u8("Situação da RE"), 160, {}}}),
                      1);
-        l->addWidget(grade(p, "RzDBGrid_REOcorrencia", REOco,
+        l->addWidget(tela_do_sac::grade(p, "RzDBGrid_REOcorrencia", REOco,
                            {{u8("DataDaOcorrencia"), u8("Data da Ocorrência"), 110, u8("dd/mm/yyyy")},
                             {u8("Descricao"), u8("Descrição da Ocorrência"), 300, {}},
                             {u8("SituacaoDaOcorrencia"), u8("Situação da Ocorrência"), 160, {}}}),
                      1);
         auto *h = new QHBoxLayout;
-        RzBitBtn_CopiaDaRE = botao(p, "RzBitBtn_CopiaDaRE", "Cópia da RE");
+        RzBitBtn_CopiaDaRE = tela_do_sac::botao(p, "RzBitBtn_CopiaDaRE", "Cópia da RE");
         CheckBox_ComFrete = new QCheckBox(u8("Cópia com Valor de Frete"), p);
         CheckBox_ComFrete->setObjectName(u8("CheckBox_ComFrete"));
         h->addWidget(RzBitBtn_CopiaDaRE);
@@ -574,18 +574,18 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     {
         auto *p = new QWidget(RzPageControl_Geral);
         auto *h = new QHBoxLayout(p);
-        h->addWidget(grupo(p, "Fatura", S,
+        h->addWidget(tela_do_sac::grupo(p, "Fatura", S,
                            {{"Empresa/Fatura", {"Empresa", "Fatura", "SerieDaFatura"}}, {"Emissão", {"EmissaoCR"}},
                             {"Sacado", {"RazaoSocialCob"}}, {"Endereço", {"TipoDeEnderecoCob", "EnderecoCob", "NumeroCob"}},
                             {"Cidade", {"CidadeCob", "UfCob"}}, {"Telefone", {"TelefoneCob"}}, {"Lote de Faturamento", {"NumeroDoLoteCR"}},
                             {"Vencimento", {"Vencimento"}}, {"Situação da Fatura", {"SituacaoDaFaturaCR"}}}));
         auto *d = new QVBoxLayout;
-        d->addWidget(emGrupo(p, "Lançaamentos na Fatura",
-                             grade(p, "RzDBGrid_Lancamentos", Lancamentos,
+        d->addWidget(tela_do_sac::emGrupo(p, "Lançaamentos na Fatura",
+                             tela_do_sac::grade(p, "RzDBGrid_Lancamentos", Lancamentos,
                                    {{u8("CodigoDeLancamento"), u8("Código"), 50, {}}, {u8("Descricao"), u8("Descrição do Lançamento"), 220, {}},
                                     {u8("DataDoLancamento"), u8("Data"), 80, u8("dd/mm/yyyy")},
                                     {u8("Debito"), u8("Débito"), 80, u8("###,##0.00")}, {u8("Credito"), u8("Crédito"), 80, u8("###,##0.00")}})));
-        RzBitBtn_CopiaDeFatura = botao(p, "RzBitBtn_CopiaDeFatura", "Cópia da Fatura");
+        RzBitBtn_CopiaDeFatura = tela_do_sac::botao(p, "RzBitBtn_CopiaDeFatura", "Cópia da Fatura");
         d->addWidget(RzBitBtn_CopiaDeFatura);
         h->addLayout(d, 1);
         RzPageControl_Geral->addTab(p, u8("Fatura/Duplicata"));
@@ -595,16 +595,16 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
         auto *p = new QWidget(RzPageControl_Geral);
         auto *h = new QHBoxLayout(p);
         auto *e = new QVBoxLayout;
-        e->addWidget(grupo(p, "CT-e", S,
+        e->addWidget(tela_do_sac::grupo(p, "CT-e", S,
                            {{"DACTE", {"DACTE"}}, {"CT-e", {"SiglaOri", "Conhecimento"}}, {"Nº do Lote", {"NumeroDoLote"}},
                             {"Nº do Recibo", {"NumeroDoRecibo"}}, {"Nº do Protocolo", {"NumeroDoProtocolo"}},
                             {"Situação CT-e", {"SituacaoDaImpressaoDoCtrc"}}, {"Status SEFAZ", {"DescricaoDoErro"}}}));
         auto *gf = new QGroupBox(u8("Funções (DACTE e XML do CTe) "), p);
         auto *lf = new QHBoxLayout(gf);
-        RzBitBtn_OutrasFuncoesCTe = botao(gf, "RzBitBtn_OutrasFuncoesCTe", "Outras Funcoes com CT-e");
+        RzBitBtn_OutrasFuncoesCTe = tela_do_sac::botao(gf, "RzBitBtn_OutrasFuncoesCTe", "Outras Funcoes com CT-e");
         lf->addWidget(RzBitBtn_OutrasFuncoesCTe);
         // no action, as on the original screen
-        lf->addWidget(botao(gf, "RzBitBtn_EnviarPDF", "Enviar PDF do CT-e e-mail"));
+        lf->addWidget(tela_do_sac::botao(gf, "RzBitBtn_EnviarPDF", "Enviar PDF do CT-e e-mail"));
         auto *todos = new QCheckBox(u8("Todos os CT-e's"), gf);
         todos->setObjectName(u8("CheckBox_TodosCTe"));
         lf->addWidget(todos);
@@ -616,21 +616,21 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
         Memo_XMLCanelado = new QPlainTextEdit(p);
         Memo_XMLCanelado->setObjectName(u8("Memo_XMLCanelado"));
         Memo_XMLCanelado->setReadOnly(true);
-        h->addWidget(emGrupo(p, "XML do CT-e", RzMemo_XMLCTe), 1);
-        h->addWidget(emGrupo(p, "XML de Cancelamento", Memo_XMLCanelado), 1);
+        h->addWidget(tela_do_sac::emGrupo(p, "XML do CT-e", RzMemo_XMLCTe), 1);
+        h->addWidget(tela_do_sac::emGrupo(p, "XML de Cancelamento", Memo_XMLCanelado), 1);
         RzPageControl_Geral->addTab(p, u8("XML do CT-e"));
     }
     // 8 occurrences
     {
         auto *p = new QWidget(RzPageControl_Geral);
         auto *h = new QHBoxLayout(p);
-        h->addWidget(grade(p, "RzDBGrid_Ocorrencias", Ocorrencias,
+        h->addWidget(tela_do_sac::grade(p, "RzDBGrid_Ocorrencias", Ocorrencias,
                            {{u8("DataDaOcorrencia"), u8("Data da Ocorrência"), 110, u8("dd/mm/yyyy")},
                             {u8("Descricao"), u8("Descrição da Ocorrência"), 260, {}},
                             {u8("SituacaoDaOcorrencia"), u8("Situação da Ocorrência"), 150, {}}}),
                      2);
-        h->addWidget(emGrupo(p, "Histórico de Cada Ocorrência",
-                             grade(p, "RzDBGrid_OcorrenciaHst", OcorrenciaHst, {{u8("Historico"), u8("Histórico"), 380, {}}})),
+        h->addWidget(tela_do_sac::emGrupo(p, "Histórico de Cada Ocorrência",
+                             tela_do_sac::grade(p, "RzDBGrid_OcorrenciaHst", OcorrenciaHst, {{u8("Historico"), u8("Histórico"), 380, {}}})),
                      1);
         RzPageControl_Geral->addTab(p, u8("Ocorrência com CT-e"));
     }
@@ -638,19 +638,19 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     {
         auto *p = new QWidget(RzPageControl_Geral);
         auto *h = new QHBoxLayout(p);
-        h->addWidget(grupo(p, "DAE", DAE,
+        h->addWidget(tela_do_sac::grupo(p, "DAE", DAE,
                            {{"Código Receita", {"CodigoDaReceita", "Descricao"}}, {"Emissão", {"Emissao"}},
                             {"Complemento", {"InformacaoComplementar"}}, {"Identificação", {"IdentificacaoDaDAE"}},
                             {"Banco", {"InstituicaoDepagamento"}}, {"Valor", {"ValorDaDAE"}}, {"Situação", {"Situacao"}},
                             {"Pago em ", {"DataDepagto"}}}));
         auto *d = new QVBoxLayout;
-        d->addWidget(grupo(p, "Destinatário", S, {{"Razão Social", {"RazaoSocialDes"}}, {"Cidade", {"CidadeDes", "UfDes"}}}));
+        d->addWidget(tela_do_sac::grupo(p, "Destinatário", S, {{"Razão Social", {"RazaoSocialDes"}}, {"Cidade", {"CidadeDes", "UfDes"}}}));
         auto *pg = new QHBoxLayout;
         pg->addWidget(new QLabel(u8("Data de Pagamento"), p));
         DateTimePicker_DataPagto = new ui::DateEdit(p);
         DateTimePicker_DataPagto->setObjectName(u8("DateTimePicker_DataPagto"));
         pg->addWidget(DateTimePicker_DataPagto);
-        BitBtn_Pagar = botao(p, "BitBtn_Pagar", "Pagar");
+        BitBtn_Pagar = tela_do_sac::botao(p, "BitBtn_Pagar", "Pagar");
         pg->addWidget(BitBtn_Pagar);
         pg->addStretch();
         d->addLayout(pg);
@@ -663,21 +663,21 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
         auto *p = new QWidget(RzPageControl_Geral);
         auto *h = new QHBoxLayout(p);
         auto *e = new QVBoxLayout;
-        e->addWidget(grupo(p, "CT-e", S,
+        e->addWidget(tela_do_sac::grupo(p, "CT-e", S,
                            {{"CT-e", {"Conhecimento"}}, {"Remetente", {"RazaoSocialRem"}}, {"Destinatário", {"RazaoSocialDes"}},
                             {"Emissão", {"DataDeEmissao"}}}));
-        e->addWidget(grupo(p, "Processo de Avaria", Avaria,
+        e->addWidget(tela_do_sac::grupo(p, "Processo de Avaria", Avaria,
                            {{"Filial/Processo", {"Filial", "Lancamento"}}, {"Emissão", {"Emissao"}}, {"Situação", {"Situacao"}},
                             {"CNPJ Indenizado", {"CnpjIndenizado"}}, {"Razão", {"RazaoSocial"}},
                             {"Valor Indenização", {"ValorDaIndenizacao"}}, {"Pagto", {"Pagamento"}}, {"Observações", {"Observacao"}}}));
         h->addLayout(e, 1);
         auto *d = new QVBoxLayout;
-        d->addWidget(emGrupo(p, "NF-e(s) com Avaria(s)",
-                             grade(p, "RzDBGrid_AvariaNFe", AvariaNFe,
+        d->addWidget(tela_do_sac::emGrupo(p, "NF-e(s) com Avaria(s)",
+                             tela_do_sac::grade(p, "RzDBGrid_AvariaNFe", AvariaNFe,
                                    {{u8("NotaFiscal"), u8("NF-e"), 80, {}}, {u8("TipoDeAvaria"), u8("Tipo Avaria"), 80, {}},
                                     {u8("VolumesAvariados"), u8("Vls Avariados"), 80, {}}, {u8("Valor"), u8("Valor"), 80, u8("###,##0.00")},
                                     {u8("DescricaoMercadoriaIndenizada"), u8("Descrição das Marcadorias Avariadas"), 240, {}}})));
-        BitBtn_ImpAvaria = botao(p, "BitBtn_ImpAvaria", "Imprimir Processo de Avaria");
+        BitBtn_ImpAvaria = tela_do_sac::botao(p, "BitBtn_ImpAvaria", "Imprimir Processo de Avaria");
         d->addWidget(BitBtn_ImpAvaria);
         h->addLayout(d, 1);
         RzPageControl_Geral->addTab(p, u8("Avaria"));
@@ -691,7 +691,7 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
         rotulo->setWordWrap(true);
         rotulo->setTextInteractionFlags(Qt::TextSelectableByMouse);
         l->addWidget(rotulo);
-        abrir = botao(p, nomeBotao, "Abrir o mapa no navegador");
+        abrir = tela_do_sac::botao(p, nomeBotao, "Abrir o mapa no navegador");
         abrir->setEnabled(false);
         l->addWidget(abrir, 0, Qt::AlignLeft);
         l->addStretch();
@@ -706,7 +706,7 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     {
         auto *p = new QWidget(RzPageControl_Geral);
         auto *l = new QVBoxLayout(p);
-        l->addWidget(grade(p, "RzDBGrid_HistoricoNovo", HistoricoNovo,
+        l->addWidget(tela_do_sac::grade(p, "RzDBGrid_HistoricoNovo", HistoricoNovo,
                            {{u8("Usuario"), u8("Usuário"), 100, {}}, {u8("Filial"), u8("Filial"), 40, {}}, {u8("Sigla"), u8("Sigla"), 50, {}},
                             {u8("Data"), u8("Data"), 120, u8("dd/mm/yyyy hh:nn")}, {u8("Historico"), u8("Histórico do CT-e"), 520, {}}}),
                      1);
@@ -721,9 +721,9 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     {
         auto *p = new QWidget(RzPageControl_Geral);
         auto *l = new QVBoxLayout(p);
-        l->addWidget(grade(p, "RzDBGrid_CCe", CCe, {{u8("Descricao"), u8("Descrição"), 260, {}}, {u8("NovoValor"), u8("Novo Valor"), 420, {}}}),
+        l->addWidget(tela_do_sac::grade(p, "RzDBGrid_CCe", CCe, {{u8("Descricao"), u8("Descrição"), 260, {}}, {u8("NovoValor"), u8("Novo Valor"), 420, {}}}),
                      1);
-        RzBitBtn_CopiaDaCCe = botao(p, "RzBitBtn_CopiaDaCCe", "Imprimir CC-e");
+        RzBitBtn_CopiaDaCCe = tela_do_sac::botao(p, "RzBitBtn_CopiaDaCCe", "Imprimir CC-e");
         l->addWidget(RzBitBtn_CopiaDaCCe, 0, Qt::AlignLeft);
         RzPageControl_Geral->addTab(p, u8("CC-e Carta de Correção"));
     }
@@ -739,10 +739,10 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     auto *consultarK = new QHBoxLayout;
     ltk->addLayout(consultarK);
     auto *grupoColeta = new QButtonGroup(this);
-    RzRadioButton_RazaoColeta = opcao(gTipoK, grupoColeta, "RzRadioButton_RazaoColeta", "Razão Social", consultarK);
-    RzRadioButton_Coleta = opcao(gTipoK, grupoColeta, "RzRadioButton_Coleta", "Coleta", consultarK);
-    RzRadioButton_ColetaCNPJ = opcao(gTipoK, grupoColeta, "RzRadioButton_ColetaCNPJ", "Cnpj/Cpf", consultarK);
-    RzRadioButton_NFeColeta = opcao(gTipoK, grupoColeta, "RzRadioButton_NFeColeta", "NF-e", consultarK);
+    RzRadioButton_RazaoColeta = tela_do_sac::opcao(gTipoK, grupoColeta, "RzRadioButton_RazaoColeta", "Razão Social", consultarK);
+    RzRadioButton_Coleta = tela_do_sac::opcao(gTipoK, grupoColeta, "RzRadioButton_Coleta", "Coleta", consultarK);
+    RzRadioButton_ColetaCNPJ = tela_do_sac::opcao(gTipoK, grupoColeta, "RzRadioButton_ColetaCNPJ", "Cnpj/Cpf", consultarK);
+    RzRadioButton_NFeColeta = tela_do_sac::opcao(gTipoK, grupoColeta, "RzRadioButton_NFeColeta", "NF-e", consultarK);
     RzRadioButton_RazaoColeta->setChecked(true);
     RzMaskEdit_DadosColeta = new ui::MaskEdit(gTipoK);
     RzMaskEdit_DadosColeta->setObjectName(u8("RzMaskEdit_DadosColeta"));
@@ -754,7 +754,7 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
                             periodoColeta),
                      2);
     m_periodoColeta = periodoColeta;
-    RzDBGrid_SACColeta = grade(abaColeta, "RzDBGrid_SACColeta", ClientDataSet_SACColeta,
+    RzDBGrid_SACColeta = tela_do_sac::grade(abaColeta, "RzDBGrid_SACColeta", ClientDataSet_SACColeta,
                                {{u8("SiglaOrigem"), u8("Filial"), 50, {}}, {u8("Coleta"), u8("Coleta"), 70, {}},
                                 {u8("PedidoDataHora"), u8("Data e Hora Pedido"), 120, u8("dd/mm/yyyy hh:nn")},
                                 {u8("Pessoa"), u8("Solicitante da Coleta"), 150, {}}, {u8("TelefoneColetaRem"), u8("Telefône"), 110, {}},
@@ -776,22 +776,22 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     {
         auto *p = new QWidget(RzPageControl_Participantes);
         auto *g = new QGridLayout(p);
-        QGroupBox *rem = grupo(p, "Remetente", K,
+        QGroupBox *rem = tela_do_sac::grupo(p, "Remetente", K,
                                {{"CNPJ/CPF", {"CnpjRemetente"}}, {"Razão Social", {"RazaoSocialRem"}},
                                 {"Endereço de Coleta", {"TipoDeEnderecoRemetente", "EnderecoRemetente", "NumeroRemetente"}},
                                 {"Cidade", {"CidadeRemetente", "UfRemetente"}}, {"Telefone", {"TelefoneColetaRem"}},
                                 {"e-mail", {"EmailRemetenteCte"}}});
-        RzBitBtn_MapaRemColeta = botao(rem, "RzBitBtn_MapaRemColeta", "G");
+        RzBitBtn_MapaRemColeta = tela_do_sac::botao(rem, "RzBitBtn_MapaRemColeta", "G");
         static_cast<QFormLayout *>(rem->layout())->addRow(QString(), RzBitBtn_MapaRemColeta);
-        QGroupBox *des = grupo(p, "Destinatário", K,
+        QGroupBox *des = tela_do_sac::grupo(p, "Destinatário", K,
                                {{"CNPJ/CPF", {"CnpjDestinatario"}}, {"Razão Social", {"RazaoSocialDes"}},
                                 {"Endereço", {"TipoDeEnderecoDes", "EnderecoDes", "NumeroDes"}}, {"Cidade", {"CidadeDes", "UfDes"}},
                                 {"Telefone", {"TelefoneComercialDes"}}, {"e-mail", {"EmailDestinatarioCte"}}});
-        RzBitBtn_GoogleColetaDes = botao(des, "RzBitBtn_GoogleColetaDes", "G");
+        RzBitBtn_GoogleColetaDes = tela_do_sac::botao(des, "RzBitBtn_GoogleColetaDes", "G");
         static_cast<QFormLayout *>(des->layout())->addRow(QString(), RzBitBtn_GoogleColetaDes);
         g->addWidget(rem, 0, 0);
         g->addWidget(des, 0, 1);
-        g->addWidget(grupo(p, "Dados da Coleta", K,
+        g->addWidget(tela_do_sac::grupo(p, "Dados da Coleta", K,
                            {{"NF-e", {"NotaFiscal"}}, {"Volumes / Peso", {"Volumes", "Peso"}}, {"Natureza / Espécie", {"Natureza", "Especie"}},
                             {"CIF/FOB", {"CifFob"}}, {"Filial Destino", {"FilialDestino"}}, {"Observações", {"Observacao_Coleta"}}}),
                      1, 0, 1, 2);
@@ -800,24 +800,24 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     {
         auto *p = new QWidget(RzPageControl_Participantes);
         auto *h = new QHBoxLayout(p);
-        h->addWidget(grupo(p, "Veículo", K,
+        h->addWidget(tela_do_sac::grupo(p, "Veículo", K,
                            {{"Placa", {"Placa", "SegundaPlaca"}}, {"Motorista", {"Motorista"}}, {"RG / CNH", {"RG", "CNH"}},
                             {"Telefone", {"Telefone"}}, {"Tipo de Veículo", {"TipoDeVeiculo"}}}));
         auto *meio = new QVBoxLayout;
-        meio->addWidget(emGrupo(p, "Ocorrências",
-                                grade(p, "RzDBGrid_ColetaOco", ColetaOco,
+        meio->addWidget(tela_do_sac::emGrupo(p, "Ocorrências",
+                                tela_do_sac::grade(p, "RzDBGrid_ColetaOco", ColetaOco,
                                       {{u8("DataDaOcorrencia"), u8("Data"), 90, u8("dd/mm/yyyy")}, {u8("Descricao"), u8("Descrição"), 220, {}},
                                        {u8("SituacaoDaOcorrencia"), u8("Situação"), 120, {}}})));
-        meio->addWidget(grade(p, "RzDBGrid_ColetaOcoHst", ColetaOcoHst, {{u8("Historico"), u8("Histórico"), 380, {}}}));
+        meio->addWidget(tela_do_sac::grade(p, "RzDBGrid_ColetaOcoHst", ColetaOcoHst, {{u8("Historico"), u8("Histórico"), 380, {}}}));
         h->addLayout(meio, 1);
         auto *re = new QVBoxLayout;
-        re->addWidget(emGrupo(p, "Relação de Entrega (Romaneio)",
-                              grade(p, "RzDBGrid_ColetaRE", ColetaRE,
+        re->addWidget(tela_do_sac::emGrupo(p, "Relação de Entrega (Romaneio)",
+                              tela_do_sac::grade(p, "RzDBGrid_ColetaRE", ColetaRE,
                                     {{u8("Filial"), u8("Filial"), 40, {}}, {u8("Serie"), u8("Série"), 60, {}},
                                      {u8("RelacaoDeEntrega"), u8("R.E"), 70, {}}, {u8("Emissao"), u8("Emissão"), 80, u8("dd/mm/yyyy")},
                                      {u8("NomeMotorista"), u8("Motorista"), 160, {}}, {u8("Situacao"), u8("Situação da RE"), 140, {}}})));
         auto *hb = new QHBoxLayout;
-        RzBitBtn_ImpRECol = botao(p, "RzBitBtn_ImpRECol", "Cópia da RE");
+        RzBitBtn_ImpRECol = tela_do_sac::botao(p, "RzBitBtn_ImpRECol", "Cópia da RE");
         CheckBox_ComFreteColeta = new QCheckBox(u8("Cópia com Valor de Frete"), p);
         CheckBox_ComFreteColeta->setObjectName(u8("CheckBox_ComFreteColeta"));
         hb->addWidget(RzBitBtn_ImpRECol);
@@ -830,8 +830,8 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     {
         auto *p = new QWidget(RzPageControl_Participantes);
         auto *h = new QHBoxLayout(p);
-        h->addWidget(grade(p, "RzDBGrid_ColetaHst", ColetaHst, {{u8("Usuario"), u8("Usuário"), 100, {}}, {u8("Historico"), u8("Histórico"), 480, {}}}), 2);
-        h->addWidget(emGrupo(p, "Observações", grade(p, "RzDBGrid_ColetaObs", ColetaObs, {{u8("Observacao"), u8("Observação"), 360, {}}})), 1);
+        h->addWidget(tela_do_sac::grade(p, "RzDBGrid_ColetaHst", ColetaHst, {{u8("Usuario"), u8("Usuário"), 100, {}}, {u8("Historico"), u8("Histórico"), 480, {}}}), 2);
+        h->addWidget(tela_do_sac::emGrupo(p, "Observações", tela_do_sac::grade(p, "RzDBGrid_ColetaObs", ColetaObs, {{u8("Observacao"), u8("Observação"), 360, {}}})), 1);
         RzPageControl_Participantes->addTab(p, u8("Histórioco da Coleta"));
     }
     RzPageControl_CTeOuColeta->addTab(abaColeta, u8("Coleta"));
@@ -870,11 +870,11 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     connect(Button_Fechar, &QToolButton::clicked, this, &QWidget::close);
     const auto navegado = [this] { return RzPageControl_CTeOuColeta->currentIndex() == 0 ? ClientDataSet_SAC : ClientDataSet_SACColeta; };
     connect(Button_Anterior, &QToolButton::clicked, this, [navegado] {
-        if (ClientDataSet *d = navegado(); !vazio(d))
+        if (ClientDataSet *d = navegado(); !tela_do_sac::vazio(d))
             d->prior();
     });
     connect(Button_Proximo, &QToolButton::clicked, this, [navegado] {
-        if (ClientDataSet *d = navegado(); !vazio(d))
+        if (ClientDataSet *d = navegado(); !tela_do_sac::vazio(d))
             d->next();
     });
     connect(RzPageControl_CTeOuColeta, &QTabWidget::currentChanged, this, [this](int i) {
@@ -943,7 +943,7 @@ void TForm_SAC::modoMudou()
     RzMaskEdit_Dados->setEditMask({});
     RzMaskEdit_Dados->clear();
     if (m == ModoDoSAC::Cnpj) {
-        RzMaskEdit_Dados->setEditMask(QLatin1String(kMascaraCnpj));
+        RzMaskEdit_Dados->setEditMask(QLatin1String(tela_do_sac::kMascaraCnpj));
         RzMaskEdit_Dados->setCnpjCpf(true);
     }
     m_periodoCTe->setEnabled(modoComPeriodo(m));
@@ -957,7 +957,7 @@ void TForm_SAC::modoColetaMudou()
     RzMaskEdit_DadosColeta->setEditMask({});
     RzMaskEdit_DadosColeta->clear();
     if (m == ModoDoSAC::Cnpj) {
-        RzMaskEdit_DadosColeta->setEditMask(QLatin1String(kMascaraCnpj));
+        RzMaskEdit_DadosColeta->setEditMask(QLatin1String(tela_do_sac::kMascaraCnpj));
         RzMaskEdit_DadosColeta->setCnpjCpf(true);
     }
     m_periodoColeta->setEnabled(m == ModoDoSAC::Razao);
@@ -990,10 +990,10 @@ bool TForm_SAC::pesquisa(bool coleta, ModoDoSAC modo, const QString &texto, QDat
 void TForm_SAC::Enviar()
 {
     RzLabel_LocalFisico->clear();
-    limpaDestaques(RzDBGrid_CTe);
+    tela_do_sac::limpaDestaques(RzDBGrid_CTe);
     for (QWidget *w : {static_cast<QWidget *>(DBEdit_CnpjRem), static_cast<QWidget *>(DBEdit_CnpjDes),
                        static_cast<QWidget *>(DBEdit_CnpjTom), static_cast<QWidget *>(DBEdit_CnpjRed)})
-        pintaCaixa(w, false);
+        tela_do_sac::pintaCaixa(w, false);
     const ModoDoSAC modo = modoCTe();
     RzMaskEdit_Dados->finishTyping();
     const ValidacaoDoSAC v = validaPesquisaDoSAC(modo, RzMaskEdit_Dados->text());
@@ -1015,7 +1015,7 @@ void TForm_SAC::Enviar()
 
 void TForm_SAC::EnviarColeta()
 {
-    limpaDestaques(RzDBGrid_SACColeta);
+    tela_do_sac::limpaDestaques(RzDBGrid_SACColeta);
     const ModoDoSAC modo = modoColeta();
     RzMaskEdit_DadosColeta->finishTyping();
     const ValidacaoDoSAC v = validaPesquisaDoSAC(modo, RzMaskEdit_DadosColeta->text());
@@ -1041,16 +1041,16 @@ void TForm_SAC::destaca(bool coleta, ModoDoSAC modo, const QString &texto)
     m_cnpjDestacado.clear();
     switch (modo) {
     case ModoDoSAC::Razao:
-        destacaColuna(g, u8("RazaoSocialRem"));
-        destacaColuna(g, u8("RazaoSocialDes"));
+        tela_do_sac::destacaColuna(g, u8("RazaoSocialRem"));
+        tela_do_sac::destacaColuna(g, u8("RazaoSocialDes"));
         break;
-    case ModoDoSAC::CTe: destacaColuna(g, u8("Conhecimento")); break;
+    case ModoDoSAC::CTe: tela_do_sac::destacaColuna(g, u8("Conhecimento")); break;
     case ModoDoSAC::NFe:
         if (!coleta)
-            destacaColuna(g, u8("NotaFiscal"));
+            tela_do_sac::destacaColuna(g, u8("NotaFiscal"));
         break;
-    case ModoDoSAC::Controle: destacaColuna(g, u8("Controle")); break;
-    case ModoDoSAC::Coleta: destacaColuna(g, u8("Coleta")); break;
+    case ModoDoSAC::Controle: tela_do_sac::destacaColuna(g, u8("Controle")); break;
+    case ModoDoSAC::Coleta: tela_do_sac::destacaColuna(g, u8("Coleta")); break;
     case ModoDoSAC::Cnpj:
         if (!coleta) {
             m_cnpjDestacado = texto.trimmed();
@@ -1071,8 +1071,8 @@ void TForm_SAC::aposAbrir()
     d->disableControls();
     d->first();
     while (!d->eof()) {
-        if (valorDe(d, "Conhecimento").size() > 8)
-            gravaNaCopia(d, {{"Conhecimento", QString()}});
+        if (tela_do_sac::valorDe(d, "Conhecimento").size() > 8)
+            tela_do_sac::gravaNaCopia(d, {{"Conhecimento", QString()}});
         d->next();
     }
     d->first();
@@ -1086,67 +1086,67 @@ void TForm_SAC::aposRolar()
     if (m_abrindo)
         return;
     ClientDataSet *d = ClientDataSet_SAC;
-    RzMemo_XMLCTe->setPlainText(valorDe(d, "XML_CTe"));
-    Memo_XMLCanelado->setPlainText(valorDe(d, "XML_CTeCancelada"));
-    RzBitBtn_CopiaDeFatura->setEnabled(!bruto(d, "Fatura").isNull() && !valorDe(d, "Fatura").isEmpty());
-    RzBitBtn_OutrasFuncoesCTe->setEnabled(!valorDe(d, "XML_CTe").isEmpty());
-    BitBtn_ImpAvaria->setEnabled(!vazio(Avaria));
-    RzBitBtn_CopiaDaRE->setEnabled(!vazio(RE));
-    RzBitBtn_CopiaDaCCe->setEnabled(!vazio(CCe));
-    RzBitBtn_CopiaDaNFe->setEnabled(!vazio(NFe));
-    GroupBox_Cubagem->setVisible(!vazio(Cubagem));
-    GroupBox_CubagemFrete->setVisible(!vazio(Cubagem));
+    RzMemo_XMLCTe->setPlainText(tela_do_sac::valorDe(d, "XML_CTe"));
+    Memo_XMLCanelado->setPlainText(tela_do_sac::valorDe(d, "XML_CTeCancelada"));
+    RzBitBtn_CopiaDeFatura->setEnabled(!tela_do_sac::bruto(d, "Fatura").isNull() && !tela_do_sac::valorDe(d, "Fatura").isEmpty());
+    RzBitBtn_OutrasFuncoesCTe->setEnabled(!tela_do_sac::valorDe(d, "XML_CTe").isEmpty());
+    BitBtn_ImpAvaria->setEnabled(!tela_do_sac::vazio(Avaria));
+    RzBitBtn_CopiaDaRE->setEnabled(!tela_do_sac::vazio(RE));
+    RzBitBtn_CopiaDaCCe->setEnabled(!tela_do_sac::vazio(CCe));
+    RzBitBtn_CopiaDaNFe->setEnabled(!tela_do_sac::vazio(NFe));
+    GroupBox_Cubagem->setVisible(!tela_do_sac::vazio(Cubagem));
+    GroupBox_CubagemFrete->setVisible(!tela_do_sac::vazio(Cubagem));
     if (!m_cnpjDestacado.isEmpty()) {
         const std::pair<ui::DBEdit *, const char *> caixas[] = {
             {DBEdit_CnpjRem, "CnpjRemetente"}, {DBEdit_CnpjDes, "CnpjDestinatario"},
             {DBEdit_CnpjTom, "CnpjResponsavelPeloFrete"}, {DBEdit_CnpjRed, "CnpjRedespacho"}};
         for (const auto &[caixaCnpj, campo] : caixas)
-            if (valorDe(d, campo) == m_cnpjDestacado)
-                pintaCaixa(caixaCnpj, true);
+            if (tela_do_sac::valorDe(d, campo) == m_cnpjDestacado)
+                tela_do_sac::pintaCaixa(caixaCnpj, true);
     }
     std::optional<LocalFisico> l;
-    if (!vazio(d)) {
+    if (!tela_do_sac::vazio(d)) {
         l = LocalFisico{};
-        l->situacao = valorDe(d, "SituacaoDaImpressaoDoCtrc");
-        l->conhecimento = valorDe(d, "Conhecimento");
-        l->cadastro = bruto(d, "DataDeCadastro").toDateTime();
-        l->entrega = bruto(d, "DataDeEntrega").toDateTime();
-        l->siglaOri = valorDe(d, "SiglaOri");
-        l->cidadeOri = valorDe(d, "CidadeFilialOrigem");
-        l->ufOri = valorDe(d, "UfFilialOrigem");
-        if (!vazio(Viagem)) {
+        l->situacao = tela_do_sac::valorDe(d, "SituacaoDaImpressaoDoCtrc");
+        l->conhecimento = tela_do_sac::valorDe(d, "Conhecimento");
+        l->cadastro = tela_do_sac::bruto(d, "DataDeCadastro").toDateTime();
+        l->entrega = tela_do_sac::bruto(d, "DataDeEntrega").toDateTime();
+        l->siglaOri = tela_do_sac::valorDe(d, "SiglaOri");
+        l->cidadeOri = tela_do_sac::valorDe(d, "CidadeFilialOrigem");
+        l->ufOri = tela_do_sac::valorDe(d, "UfFilialOrigem");
+        if (!tela_do_sac::vazio(Viagem)) {
             Viagem->first();
-            l->temViagem = !bruto(Viagem, "NumeroDaViagem").isNull();
-            l->emissaoViagem = bruto(Viagem, "Emissao").toDateTime();
-            l->situacaoViagem = valorDe(Viagem, "Situacao");
-            l->chegada = bruto(Viagem, "DataHoraChegada").toDateTime();
-            l->previsao = bruto(Viagem, "DataPrevisaoChegada").toDateTime();
+            l->temViagem = !tela_do_sac::bruto(Viagem, "NumeroDaViagem").isNull();
+            l->emissaoViagem = tela_do_sac::bruto(Viagem, "Emissao").toDateTime();
+            l->situacaoViagem = tela_do_sac::valorDe(Viagem, "Situacao");
+            l->chegada = tela_do_sac::bruto(Viagem, "DataHoraChegada").toDateTime();
+            l->previsao = tela_do_sac::bruto(Viagem, "DataPrevisaoChegada").toDateTime();
         }
-        if (!vazio(RE)) {
+        if (!tela_do_sac::vazio(RE)) {
             RE->first();
-            l->temRelacao = !bruto(RE, "RelacaoDeEntrega").isNull();
-            l->emissaoRelacao = bruto(RE, "Emissao").toDateTime();
+            l->temRelacao = !tela_do_sac::bruto(RE, "RelacaoDeEntrega").isNull();
+            l->emissaoRelacao = tela_do_sac::bruto(RE, "Emissao").toDateTime();
         }
     }
     RzLabel_LocalFisico->setText(mostraLocalFisico(l));
     const bool naAbaCTe = RzPageControl_CTeOuColeta->currentIndex() == 0;
     dxBarButton_Carta->setEnabled(naAbaCTe);
     dxBarButton_Hst->setEnabled(naAbaCTe);
-    RzEdit_Tabela->setText(vazio(d) ? QString()
-                                    : textoDaTabela(valorDe(d, "Tabela"), valorDe(d, "FilialCotacao"), valorDe(d, "ControleCotacao")));
-    if (!vazio(HistoricoNovo))
-        Panel_Historico->setText(valorDe(HistoricoNovo, "Historico"));
+    RzEdit_Tabela->setText(tela_do_sac::vazio(d) ? QString()
+                                    : textoDaTabela(tela_do_sac::valorDe(d, "Tabela"), tela_do_sac::valorDe(d, "FilialCotacao"), tela_do_sac::valorDe(d, "ControleCotacao")));
+    if (!tela_do_sac::vazio(HistoricoNovo))
+        Panel_Historico->setText(tela_do_sac::valorDe(HistoricoNovo, "Historico"));
     else
         Panel_Historico->clear();
 }
 
 void TForm_SAC::aposRolarColeta()
 {
-    RzLabel_SituacaoDaColeta->setText(valorDe(ClientDataSet_SACColeta, "SituacaoDaColeta"));
-    RzBitBtn_ImpRECol->setEnabled(!vazio(ColetaRE));
+    RzLabel_SituacaoDaColeta->setText(tela_do_sac::valorDe(ClientDataSet_SACColeta, "SituacaoDaColeta"));
+    RzBitBtn_ImpRECol->setEnabled(!tela_do_sac::vazio(ColetaRE));
 }
 
-bool TForm_SAC::temLinha() const { return !vazio(ClientDataSet_SAC); }
+bool TForm_SAC::temLinha() const { return !tela_do_sac::vazio(ClientDataSet_SAC); }
 
 std::optional<cte::DadosDoAtendimento> TForm_SAC::linhaAtual() const
 {
@@ -1154,41 +1154,41 @@ std::optional<cte::DadosDoAtendimento> TForm_SAC::linhaAtual() const
         return std::nullopt;
     const ClientDataSet *d = ClientDataSet_SAC;
     cte::DadosDoAtendimento r;
-    r.FilialLancamento = valorDe(d, "FilialLancamento");
-    r.Controle = valorDe(d, "Controle");
-    r.Conhecimento = valorDe(d, "Conhecimento");
-    r.DataDeEmissao = bruto(d, "DataDeEmissao").toDateTime().date();
-    r.DACTE = valorDe(d, "DACTE");
-    r.VersaoManualCTe = valorDe(d, "VersaoManualCTe");
-    r.CodigoDoErroCte = valorDe(d, "CodigoDoErroCte");
-    r.SituacaoDaImpressaoDoCtrc = valorDe(d, "SituacaoDaImpressaoDoCtrc");
-    r.XML_CTe = bruto(d, "XML_CTe").toString();
-    r.XML_CTeCancelada = bruto(d, "XML_CTeCancelada").toString();
-    r.CnpjResponsavelPeloFrete = valorDe(d, "CnpjResponsavelPeloFrete");
+    r.FilialLancamento = tela_do_sac::valorDe(d, "FilialLancamento");
+    r.Controle = tela_do_sac::valorDe(d, "Controle");
+    r.Conhecimento = tela_do_sac::valorDe(d, "Conhecimento");
+    r.DataDeEmissao = tela_do_sac::bruto(d, "DataDeEmissao").toDateTime().date();
+    r.DACTE = tela_do_sac::valorDe(d, "DACTE");
+    r.VersaoManualCTe = tela_do_sac::valorDe(d, "VersaoManualCTe");
+    r.CodigoDoErroCte = tela_do_sac::valorDe(d, "CodigoDoErroCte");
+    r.SituacaoDaImpressaoDoCtrc = tela_do_sac::valorDe(d, "SituacaoDaImpressaoDoCtrc");
+    r.XML_CTe = tela_do_sac::bruto(d, "XML_CTe").toString();
+    r.XML_CTeCancelada = tela_do_sac::bruto(d, "XML_CTeCancelada").toString();
+    r.CnpjResponsavelPeloFrete = tela_do_sac::valorDe(d, "CnpjResponsavelPeloFrete");
     // the payer's billing address once read for this payer, else the row's own
     const ClientDataSet *resp = ClientDataSet_DadosResponsavel;
-    if (!vazio(resp) && valorDe(resp, "Cnpj") == r.CnpjResponsavelPeloFrete) {
-        r.RazaoSocialTom = valorDe(resp, "RazaoSocial");
-        r.TipoDeEnderecoTom = valorDe(resp, "CobTipoDeEndereco");
-        r.EnderecoTom = valorDe(resp, "CobEndereco");
-        r.NumeroTom = valorDe(resp, "CobNumero");
-        r.BairroTom = valorDe(resp, "CobBairro");
-        r.CidadeTom = valorDe(resp, "CobCidade");
-        r.UfTom = valorDe(resp, "CobUf");
-        r.InscricaoTom = valorDe(resp, "Inscricao");
-        r.NomeContatoTom = valorDe(resp, "Nome");
-        r.TelefoneTom = valorDe(resp, "Contato");
+    if (!tela_do_sac::vazio(resp) && tela_do_sac::valorDe(resp, "Cnpj") == r.CnpjResponsavelPeloFrete) {
+        r.RazaoSocialTom = tela_do_sac::valorDe(resp, "RazaoSocial");
+        r.TipoDeEnderecoTom = tela_do_sac::valorDe(resp, "CobTipoDeEndereco");
+        r.EnderecoTom = tela_do_sac::valorDe(resp, "CobEndereco");
+        r.NumeroTom = tela_do_sac::valorDe(resp, "CobNumero");
+        r.BairroTom = tela_do_sac::valorDe(resp, "CobBairro");
+        r.CidadeTom = tela_do_sac::valorDe(resp, "CobCidade");
+        r.UfTom = tela_do_sac::valorDe(resp, "CobUf");
+        r.InscricaoTom = tela_do_sac::valorDe(resp, "Inscricao");
+        r.NomeContatoTom = tela_do_sac::valorDe(resp, "Nome");
+        r.TelefoneTom = tela_do_sac::valorDe(resp, "Contato");
     } else {
-        r.RazaoSocialTom = valorDe(d, "RazaoSocialTom");
-        r.TipoDeEnderecoTom = valorDe(d, "TipoDeEnderecoTom");
-        r.EnderecoTom = valorDe(d, "EnderecoTom");
-        r.NumeroTom = valorDe(d, "NumeroTom");
-        r.BairroTom = valorDe(d, "BairroTom");
-        r.CidadeTom = valorDe(d, "CidadeTom");
-        r.UfTom = valorDe(d, "UfTom");
-        r.InscricaoTom = valorDe(d, "InscricaoTom");
-        r.NomeContatoTom = valorDe(d, "NomeContatoTom");
-        r.TelefoneTom = valorDe(d, "TelefoneTom");
+        r.RazaoSocialTom = tela_do_sac::valorDe(d, "RazaoSocialTom");
+        r.TipoDeEnderecoTom = tela_do_sac::valorDe(d, "TipoDeEnderecoTom");
+        r.EnderecoTom = tela_do_sac::valorDe(d, "EnderecoTom");
+        r.NumeroTom = tela_do_sac::valorDe(d, "NumeroTom");
+        r.BairroTom = tela_do_sac::valorDe(d, "BairroTom");
+        r.CidadeTom = tela_do_sac::valorDe(d, "CidadeTom");
+        r.UfTom = tela_do_sac::valorDe(d, "UfTom");
+        r.InscricaoTom = tela_do_sac::valorDe(d, "InscricaoTom");
+        r.NomeContatoTom = tela_do_sac::valorDe(d, "NomeContatoTom");
+        r.TelefoneTom = tela_do_sac::valorDe(d, "TelefoneTom");
     }
     return r;
 }
@@ -1215,57 +1215,57 @@ void TForm_SAC::mostraMapa(bool coleta, const QString &cidade, const QString &uf
 void TForm_SAC::MapaRemetente()
 {
     const ClientDataSet *d = ClientDataSet_SAC;
-    if (!vazio(d))
-        mostraMapa(false, valorDe(d, "CidadeRem"), valorDe(d, "UfRem"), valorDe(d, "TipoDeEnderecoRem"), valorDe(d, "EnderecoRem"),
-                   valorDe(d, "NumeroRem"), valorDe(d, "CepRem"));
+    if (!tela_do_sac::vazio(d))
+        mostraMapa(false, tela_do_sac::valorDe(d, "CidadeRem"), tela_do_sac::valorDe(d, "UfRem"), tela_do_sac::valorDe(d, "TipoDeEnderecoRem"), tela_do_sac::valorDe(d, "EnderecoRem"),
+                   tela_do_sac::valorDe(d, "NumeroRem"), tela_do_sac::valorDe(d, "CepRem"));
 }
 
 void TForm_SAC::MapaTomador()
 {
     const ClientDataSet *d = ClientDataSet_SAC;
-    if (!vazio(d))
-        mostraMapa(false, valorDe(d, "CidadeTom"), valorDe(d, "UfTom"), valorDe(d, "TipoDeEnderecoTom"), valorDe(d, "EnderecoTom"),
-                   valorDe(d, "NumeroTom"), valorDe(d, "CepTom"));
+    if (!tela_do_sac::vazio(d))
+        mostraMapa(false, tela_do_sac::valorDe(d, "CidadeTom"), tela_do_sac::valorDe(d, "UfTom"), tela_do_sac::valorDe(d, "TipoDeEnderecoTom"), tela_do_sac::valorDe(d, "EnderecoTom"),
+                   tela_do_sac::valorDe(d, "NumeroTom"), tela_do_sac::valorDe(d, "CepTom"));
 }
 
 void TForm_SAC::MapaDestinatario()
 {
     const ClientDataSet *d = ClientDataSet_SAC;
-    if (!vazio(d))
-        mostraMapa(false, valorDe(d, "CidadeDes"), valorDe(d, "UfDes"), valorDe(d, "TipoDeEnderecoDes"), valorDe(d, "EnderecoDes"),
-                   valorDe(d, "NumeroDes"), valorDe(d, "CepDes"));
+    if (!tela_do_sac::vazio(d))
+        mostraMapa(false, tela_do_sac::valorDe(d, "CidadeDes"), tela_do_sac::valorDe(d, "UfDes"), tela_do_sac::valorDe(d, "TipoDeEnderecoDes"), tela_do_sac::valorDe(d, "EnderecoDes"),
+                   tela_do_sac::valorDe(d, "NumeroDes"), tela_do_sac::valorDe(d, "CepDes"));
 }
 
 void TForm_SAC::MapaRemetenteColeta()
 {
     const ClientDataSet *d = ClientDataSet_SACColeta;
-    if (!vazio(d))
-        mostraMapa(true, valorDe(d, "CidadeRemetente"), valorDe(d, "UfRemetente"), valorDe(d, "TipoDeEnderecoRemetente"),
-                   valorDe(d, "EnderecoRemetente"), valorDe(d, "NumeroRemetente"), valorDe(d, "CepRem"));
+    if (!tela_do_sac::vazio(d))
+        mostraMapa(true, tela_do_sac::valorDe(d, "CidadeRemetente"), tela_do_sac::valorDe(d, "UfRemetente"), tela_do_sac::valorDe(d, "TipoDeEnderecoRemetente"),
+                   tela_do_sac::valorDe(d, "EnderecoRemetente"), tela_do_sac::valorDe(d, "NumeroRemetente"), tela_do_sac::valorDe(d, "CepRem"));
 }
 
 void TForm_SAC::MapaDestinatarioColeta()
 {
     const ClientDataSet *d = ClientDataSet_SACColeta;
-    if (!vazio(d))
-        mostraMapa(true, valorDe(d, "CidadeDes"), valorDe(d, "UfDes"), valorDe(d, "TipoDeEnderecoDes"), valorDe(d, "EnderecoDes"),
-                   valorDe(d, "NumeroDes"), valorDe(d, "CepDes"));
+    if (!tela_do_sac::vazio(d))
+        mostraMapa(true, tela_do_sac::valorDe(d, "CidadeDes"), tela_do_sac::valorDe(d, "UfDes"), tela_do_sac::valorDe(d, "TipoDeEnderecoDes"), tela_do_sac::valorDe(d, "EnderecoDes"),
+                   tela_do_sac::valorDe(d, "NumeroDes"), tela_do_sac::valorDe(d, "CepDes"));
 }
 
 void TForm_SAC::CopiaDaFatura()
 {
     const ClientDataSet *d = ClientDataSet_SAC;
-    if (vazio(d) || valorDe(d, "Fatura").isEmpty())
+    if (tela_do_sac::vazio(d) || tela_do_sac::valorDe(d, "Fatura").isEmpty())
         return;
-    imprimeFatura(valorDe(d, "Empresa"), valorDe(d, "SerieDaFatura"), valorDe(d, "Fatura"));
+    imprimeFatura(tela_do_sac::valorDe(d, "Empresa"), tela_do_sac::valorDe(d, "SerieDaFatura"), tela_do_sac::valorDe(d, "Fatura"));
 }
 
 void TForm_SAC::CopiaDaRE(bool daColeta)
 {
     ClientDataSet *lista = daColeta ? ColetaRE : RE;
-    if (vazio(lista))
+    if (tela_do_sac::vazio(lista))
         return;
-    const QString situacao = valorDe(lista, "Situacao");
+    const QString situacao = tela_do_sac::valorDe(lista, "Situacao");
     if (situacao == QLatin1String("CANCELADA")) {
         ui::showMessage(u8("Esta RE esta cancelada e não pode ser impressa!"));
         return;
@@ -1281,12 +1281,12 @@ void TForm_SAC::CopiaDaRE(bool daColeta)
             ClientDataSet_Formulario->setRemoteServer(m_operacional);
             ClientDataSet_Formulario->setParam(u8("Filial"), shell::Config().Filial.trimmed());
             ClientDataSet_Formulario->open();
-            const QString codigo = valorDe(ClientDataSet_Formulario, "CodigoDoFormulario");
+            const QString codigo = tela_do_sac::valorDe(ClientDataSet_Formulario, "CodigoDoFormulario");
             m_layoutRE = codigo.isEmpty() ? u8("0001") : codigo;
             m_layoutLido = true;
         }
         const bool frete = (daColeta ? CheckBox_ComFreteColeta : CheckBox_ComFrete)->isChecked();
-        imprimeRE(valorDe(lista, "Filial"), valorDe(lista, "Serie"), valorDe(lista, "RelacaoDeEntrega"), frete, m_layoutRE.trimmed());
+        imprimeRE(tela_do_sac::valorDe(lista, "Filial"), tela_do_sac::valorDe(lista, "Serie"), tela_do_sac::valorDe(lista, "RelacaoDeEntrega"), frete, m_layoutRE.trimmed());
     } catch (...) {
         shell::FechaProcessa();
         throw;
@@ -1296,9 +1296,9 @@ void TForm_SAC::CopiaDaRE(bool daColeta)
 
 void TForm_SAC::CopiaDaNFe()
 {
-    if (vazio(NFe))
+    if (tela_do_sac::vazio(NFe))
         return;
-    const QString chave = valorDe(NFe, "DANFE");
+    const QString chave = tela_do_sac::valorDe(NFe, "DANFE");
     QApplication::clipboard()->setText(chave);
     const bool aberta = [this] {
         for (QWidget *w : QApplication::allWidgets())
@@ -1306,7 +1306,7 @@ void TForm_SAC::CopiaDaNFe()
                 return true;
         return false;
     }();
-    QWidget *tela = telaPorNome(this, u8("TForm_ChaveDeAcessoNFeAVulsa"));
+    QWidget *tela = tela_do_sac::telaPorNome(this, u8("TForm_ChaveDeAcessoNFeAVulsa"));
     if (!tela || aberta)
         return;
     if (auto *edit = tela->findChild<ui::MaskEdit *>(u8("RzEdit_Chave"))) {
@@ -1317,16 +1317,16 @@ void TForm_SAC::CopiaDaNFe()
 
 void TForm_SAC::CopiaDaCCe()
 {
-    if (vazio(CCe) || !temLinha())
+    if (tela_do_sac::vazio(CCe) || !temLinha())
         return;
     const ClientDataSet *d = ClientDataSet_SAC;
-    imprimeCCe(valorDe(d, "DACTE"), valorDe(d, "FilialLancamento"), valorDe(d, "Controle"));
+    imprimeCCe(tela_do_sac::valorDe(d, "DACTE"), tela_do_sac::valorDe(d, "FilialLancamento"), tela_do_sac::valorDe(d, "Controle"));
 }
 
 void TForm_SAC::ImprimeAvaria()
 {
-    if (!vazio(Avaria))
-        imprimeAvaria(valorDe(Avaria, "Filial"), valorDe(Avaria, "Lancamento"));
+    if (!tela_do_sac::vazio(Avaria))
+        imprimeAvaria(tela_do_sac::valorDe(Avaria, "Filial"), tela_do_sac::valorDe(Avaria, "Lancamento"));
 }
 
 void TForm_SAC::OutrasFuncoes()
@@ -1342,9 +1342,9 @@ void TForm_SAC::OutrasFuncoes()
 
 void TForm_SAC::Pagar()
 {
-    if (vazio(DAE))
+    if (tela_do_sac::vazio(DAE))
         return;
-    if (valorDe(DAE, "Situacao") == QLatin1String("PAGO")) {
+    if (tela_do_sac::valorDe(DAE, "Situacao") == QLatin1String("PAGO")) {
         ui::showMessage(u8("Este DAE já foi paga..."));
         return;
     }
@@ -1355,13 +1355,13 @@ void TForm_SAC::Pagar()
         m_faturamento = shell::brokerDaTela(m_faturamento, u8("Faturamento"));
         QString recusa;
         const bool pago = m_faturamento->appServer()
-                              .call(u8("PagarDAE"), {valorDe(DAE, "Filial"), valorDe(DAE, "Lancamento"), data, remote::Arg::ref(recusa)})
+                              .call(u8("PagarDAE"), {tela_do_sac::valorDe(DAE, "Filial"), tela_do_sac::valorDe(DAE, "Lancamento"), data, remote::Arg::ref(recusa)})
                               .toBool();
         if (!pago) {
             ui::showMessage(recusa.isEmpty() ? u8("houve um problema ao tentar pagar este DAE!") : recusa);
             return;
         }
-        gravaNaCopia(DAE, {{"Situacao", u8("PAGO")}, {"DataDepagto", data}});
+        tela_do_sac::gravaNaCopia(DAE, {{"Situacao", u8("PAGO")}, {"DataDepagto", data}});
     } catch (const std::exception &) {
         ui::showMessage(u8("houve um problema ao tentar pagar este DAE!"));
         return;
@@ -1376,7 +1376,7 @@ void TForm_SAC::EmitirCarta()
         return;
     }
     ClientDataSet_DadosResponsavel->close();
-    ClientDataSet_DadosResponsavel->setParam(u8("Cnpj"), valorDe(ClientDataSet_SAC, "CnpjResponsavelPeloFrete"));
+    ClientDataSet_DadosResponsavel->setParam(u8("Cnpj"), tela_do_sac::valorDe(ClientDataSet_SAC, "CnpjResponsavelPeloFrete"));
     ClientDataSet_DadosResponsavel->setParam(u8("TipoDeContato"), u8("TELEFONE DE COBRANCA"));
     ClientDataSet_DadosResponsavel->open();
     cte::AbreCartaCorrecao(*this, m_operacional);
@@ -1395,11 +1395,11 @@ void TForm_SAC::IncluirHistorico()
     m_operacional = shell::brokerDaTela(m_operacional, u8("Operacional"));
     const QVariant r = m_operacional->appServer().call(
         QLatin1String(sac::MetodoHistoricoNovo),
-        {valorDe(ClientDataSet_SAC, "FilialLancamento"), valorDe(ClientDataSet_SAC, "Controle"), texto, u8("SIM"),
+        {tela_do_sac::valorDe(ClientDataSet_SAC, "FilialLancamento"), tela_do_sac::valorDe(ClientDataSet_SAC, "Controle"), texto, u8("SIM"),
          shell::Config().Login.trimmed()});
     if (!r.toBool())
         return;
-    gravaNaCopia(HistoricoNovo, {{"Historico", texto}}, true);
+    tela_do_sac::gravaNaCopia(HistoricoNovo, {{"Historico", texto}}, true);
     ui::showMessage(u8("Histórico Incluido com Sucesso..."));
 }
 
@@ -1414,9 +1414,9 @@ void TForm_SAC::Espelho()
         e.impressao = registers::DataDoServidor(m_licenca);
     } catch (const std::exception &) {
     }
-    const auto t = [d](const char *c) { return valorDe(d, c); };
-    const auto n = [d](const char *c) { return bruto(d, c).toDouble(); };
-    const auto dt = [d](const char *c) { return bruto(d, c).toDateTime().date(); };
+    const auto t = [d](const char *c) { return tela_do_sac::valorDe(d, c); };
+    const auto n = [d](const char *c) { return tela_do_sac::bruto(d, c).toDouble(); };
+    const auto dt = [d](const char *c) { return tela_do_sac::bruto(d, c).toDateTime().date(); };
     e.conhecimento = t("Conhecimento");
     e.filialLancamento = t("FilialLancamento");
     e.cifFob = t("CifFob");
@@ -1464,16 +1464,16 @@ void TForm_SAC::Espelho()
     e.entrega = n("FreteEntrega");
     e.icmsIss = n("FreteIcmsIss");
     e.total = n("FreteTotal");
-    if (!vazio(NFe)) {
+    if (!tela_do_sac::vazio(NFe)) {
         const data::Bookmark b = NFe->getBookmark();
         for (NFe->first(); !NFe->eof(); NFe->next())
-            e.notas.append({valorDe(NFe, "NotaFiscal"), bruto(NFe, "Volumes").toDouble(), bruto(NFe, "Peso").toDouble(),
-                            bruto(NFe, "ValorDaNota").toDouble()});
+            e.notas.append({tela_do_sac::valorDe(NFe, "NotaFiscal"), tela_do_sac::bruto(NFe, "Volumes").toDouble(), tela_do_sac::bruto(NFe, "Peso").toDouble(),
+                            tela_do_sac::bruto(NFe, "ValorDaNota").toDouble()});
         NFe->gotoBookmark(b);
     }
-    if (!vazio(Observacao))
+    if (!tela_do_sac::vazio(Observacao))
         for (Observacao->first(); !Observacao->eof(); Observacao->next())
-            e.observacoes.append(valorDe(Observacao, "Observacao"));
+            e.observacoes.append(tela_do_sac::valorDe(Observacao, "Observacao"));
     mostraEspelho(espelhoDoCTe(e));
 }
 
