@@ -119,6 +119,10 @@ void semeiaDemonstracao(db::Connection &c)
                  "('01', :C, '61.234.567/0001-17', 'COLETA', 'RECLAMACAO', '001', 'CLIENTE INFORMA QUE A COLETA NAO FOI REALIZADA NO DIA')"),
                {Param{s("C"), controle}});
     }
+    // the payer of the demo bills answers at a phone the customer-service desk shows
+    if (!c.scalar(s("Select 1 from CLIENTE where Cnpj='61.234.567/0001-17'")).isNull())
+        db::insertIfMissing(c, s("CLIENTECONTATO"), {s("Cnpj"), s("TipoDeContato")}, {s("Cnpj"), s("TipoDeContato"), s("Contato"), s("Nome")},
+                            {s("61.234.567/0001-17"), s("TELEFONE COMERCIAL"), s("(11) 3333-4444"), s("MARIA")});
     // the branch's "AVARIA" posting rule comes with the finance demo
     if (c.scalar(s("Select 1 from CONHECIMENTO where FilialLancamento='02' and Controle='000000009101'")).isNull() == false
         && c.scalar(s("Select 1 from Avaria where FilialLancamento='02' and Controle='000000009101'")).isNull()) {

@@ -41,6 +41,9 @@ public:
         f = std::make_unique<test::ServerFixture>(banco.opcoes);
         f->setClock(kAgora);
         c = f->connection();
+        // one session: the search's statement lives in it until its provider opens
+        licenca = &f->socket(remote::identity::Licenca);
+        broker.setConnection(licenca);
         semeia();
     }
     void TearDown() override
@@ -73,20 +76,18 @@ public:
         conhecimento("000000007403", kMilECinco, kMilECinco, kJoao, 0);   // entered this morning: the last day counts whole
         conhecimento("000000007404", kMilECinco, kMilECinco, kJoao, 30);
         for (const char *nf : {"00007401", "00007402", "00007403"})
-            c->exec(s("Insert into CONHECIMENTONOTAFISCAL (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Volumes, DANFE) "
-                      "values ('01', '000000007401', :R, :N, '1', 2, :K)"),
+            c->exec(s("Insert into CONHECIMENTONOTAFISCAL (FilialLancamento, Controle, Cnpj, NotaFiscal, SerieDaNota, Servico, Volumes, DANFE) "
+                      "values ('01', '000000007401', :R, :N, '1', '01', 2, :K)"),
                     {Param{s("R"), s(kJoao)}, Param{s("N"), s(nf)}, Param{s("K"), s("4126 1274 ") + s(nf)}});
     }
 
     // The search as the screen sends it, then the tab's provider opened.
     std::unique_ptr<ClientDataSet> pesquisa(const char *aba, const char *modo, const QString &texto, int diasAtras = 10)
     {
-        f->socket(remote::identity::Licenca)
-            .appServer()
-            .call(QLatin1String(sac::MetodoPesquisa), {QString::fromLatin1(aba), QString::fromLatin1(modo), texto,
+        licenca->appServer().call(QLatin1String(sac::MetodoPesquisa), {QString::fromLatin1(aba), QString::fromLatin1(modo), texto,
                                                         kAgora.date().addDays(-diasAtras), kAgora.date()});
         auto ds = std::make_unique<ClientDataSet>();
-        ds->setRemoteServer(&f->broker(remote::identity::Licenca));
+        ds->setRemoteServer(&broker);
         ds->setProviderName(QLatin1String(QByteArray(aba) == sac::AbaColeta ? sac::ProviderSACColeta : sac::ProviderSAC));
         ds->open();
         return ds;
@@ -102,6 +103,8 @@ public:
     test::BancoDoTeste banco{"cvsacpesq_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle c;
+    remote::SocketConnection *licenca = nullptr;
+    remote::ConnectionBroker broker;
 };
 
 TEST_F(SacNoServidor, aBillIsListedOncePerShipperInvoice)
@@ -162,8 +165,8 @@ TEST_F(SacNoServidor, unknownModesAndEmptyTextsAreRefused)
 TEST_F(SacNoServidor, cancelledPickupsAreNeverFound)
 {
     for (const auto &[controle, situacao] : {std::pair{"000000007411", "AGUARDANDO IMPRESSAO"}, std::pair{"000000007412", "CANCELADA"}})
-        c->exec(s("Insert into COLETA (FilialLancamento, Controle, Coleta, SerieDaColeta, Pedido, PedidoDataHora, CnpjRemetente, "
-                  "CnpjDestinatario, SituacaoImpressao, SituacaoDaColeta, CidadeRemetente, UfRemetente) values ('01', :C, :N, 'UNI', :P, :P, "
+        c->exec(s("Insert into COLETA (FilialLancamento, Controle, Empresa, FilialOrigem, DataParaColeta, CadastroDestinatario, Coleta, SerieDaColeta, Pedido, PedidoDataHora, CnpjRemetente, "
+                  "CnpjDestinatario, SituacaoImpressao, SituacaoDaColeta, CidadeRemetente, UfRemetente) values ('01', :C, '01', '01', :P, 'CADASTRADO', :N, 'UNI', :P, :P, "
                   ":R, :D, :S, 'AGUARDANDO COLETA', 'CURITIBA', 'PR')"),
                 {Param{s("C"), s(controle)}, Param{s("N"), s(controle).right(8)},
                  Param{s("P"), kAgora.addDays(-1), data::FieldType::DateTime}, Param{s("R"), s(kJoao)}, Param{s("D"), s(kCemPorCento)},
@@ -254,6 +257,8 @@ TEST_F(SacNoServidor, theProvidersTakeNoDeltaAndNoSql)
     ASSERT_EQ(ds->recordCount(), 1);
     data::Field *frete = ds->fieldByName("FreteTotal");
     frete->setReadOnly(false);
+    for (int i = 0; i < ds->fieldCount(); ++i)
+        ds->field(i)->setRequired(false);
     ds->edit();
     frete->setValue(1.0);
     ds->post();
@@ -267,7 +272,7 @@ TEST_F(SacNoServidor, theProvidersTakeNoDeltaAndNoSql)
     EXPECT_DOUBLE_EQ(c->scalar(s("Select FreteTotal from CONHECIMENTO where Controle='000000007402'")).toDouble(), 100.0);
     for (const char *provider : {sac::ProviderSAC, sac::ProviderSACColeta}) {
         ClientDataSet sql;
-        sql.setRemoteServer(&f->broker(remote::identity::Licenca));
+        sql.setRemoteServer(&broker);
         sql.setProviderName(QLatin1String(provider));
         sql.setCommandText(s("Select Login, Senha from USUARIO"));
         EXPECT_THROW(sql.open(), data::RemoteError) << provider;
