@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -91,6 +92,27 @@ void gravaNaCopia(ClientDataSet *ds, std::initializer_list<std::pair<const char 
         ds->field(i)->setRequired(false);
     ds->post();
     ds->mergeChangeLog();
+}
+
+// Amounts with cents, weights with grams, as the desk reads them, in the dataset and its levels.
+void formataNumeros(ClientDataSet *ds)
+{
+    for (int i = 0; i < ds->fieldCount(); ++i) {
+        data::Field *f = ds->field(i);
+        if (f->dataType() == data::FieldType::Nested) {
+            if (ClientDataSet *n = f->nestedDataSet())
+                formataNumeros(n);
+            continue;
+        }
+        if (f->dataType() != data::FieldType::Float || !f->displayFormat().isEmpty())
+            continue;
+        const QString nome = f->fieldName();
+        if (nome.startsWith(u"Peso") || nome == QLatin1String("MetragemCubica") || nome == QLatin1String("Altura") ||
+            nome == QLatin1String("Largura") || nome == QLatin1String("Comprimento"))
+            f->setDisplayFormat(u8("###,##0.000"));
+        else
+            f->setDisplayFormat(u8("###,##0.00"));
+    }
 }
 
 // Paints a grid column in the highlight colour.
@@ -299,7 +321,11 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     ColetaObs = aninhado(ClientDataSet_SACColeta, "SQLDataSet_SACColetaOBS");
     ColetaHst = aninhado(ClientDataSet_SACColeta, "SQLDataSet_SACColetaHST");
 
-    ClientDataSet_SAC->afterOpen = [this](ClientDataSet &) { aposAbrir(); };
+    ClientDataSet_SAC->afterOpen = [this](ClientDataSet &d) {
+        tela_do_sac::formataNumeros(&d);
+        aposAbrir();
+    };
+    ClientDataSet_SACColeta->afterOpen = [](ClientDataSet &d) { tela_do_sac::formataNumeros(&d); };
     ClientDataSet_SAC->afterScroll = [this](ClientDataSet &) { aposRolar(); };
     ClientDataSet_SACColeta->afterScroll = [this](ClientDataSet &) { aposRolarColeta(); };
     HistoricoNovo->afterScroll = [this](ClientDataSet &d) { Panel_Historico->setText(tela_do_sac::valorDe(&d, "Historico")); };
@@ -398,25 +424,35 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
     m_periodoCTe = periodoCTe;
 
     RzDBGrid_CTe = tela_do_sac::grade(abaCTe, "RzDBGrid_CTe", ClientDataSet_SAC,
-                         {{u8("SiglaOri"), u8("ORI"), 40, {}}, {u8("SiglaDes"), u8("DES"), 40, {}}, {u8("Controle"), u8("Controle"), 95, {}},
+                         {{u8("SiglaOri"), u8("ORI"), 40, {}}, {u8("SiglaDes"), u8("DES"), 40, {}}, {u8("Controle"), u8("Controle"), 105, {}},
                           {u8("Conhecimento"), u8("CT-e"), 70, {}}, {u8("SerieDoConhecimento"), u8("Série"), 40, {}},
-                          {u8("NotaFiscal"), u8("NF-e"), 70, {}}, {u8("DataDeCadastro"), u8("Entrada"), 75, u8("dd/mm/yyyy")},
-                          {u8("DataDeEntrega"), u8("Entrega"), 75, u8("dd/mm/yyyy")}, {u8("CifFob"), u8("C/F"), 35, {}},
+                          {u8("NotaFiscal"), u8("NF-e"), 70, {}}, {u8("DataDeCadastro"), u8("Entrada"), 85, u8("dd/mm/yyyy")},
+                          {u8("DataDeEntrega"), u8("Entrega"), 85, u8("dd/mm/yyyy")}, {u8("CifFob"), u8("C/F"), 35, {}},
                           {u8("RazaoSocialRem"), u8("Remetente"), 180, {}}, {u8("RazaoSocialDes"), u8("Destinatário"), 180, {}},
                           {u8("CidadeDes"), u8("Cidade de Destino"), 120, {}}, {u8("UfDes"), u8("UF"), 30, {}},
                           {u8("FreteTotal"), u8("R$ Frete"), 75, u8("###,##0.00")}});
-    vc->addWidget(RzDBGrid_CTe, 2);
+    // the list and the tabs share the height; the desk drags the line between them
+    auto *divisaoCTe = new QSplitter(Qt::Vertical, abaCTe);
+    divisaoCTe->setObjectName(u8("Splitter_CTe"));
+    auto *listaCTe = new QWidget(divisaoCTe);
+    auto *lc = new QVBoxLayout(listaCTe);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(RzDBGrid_CTe, 1);
     auto *local = new QHBoxLayout;
     local->addWidget(new QLabel(u8("Local Físico da Mercadoria"), abaCTe));
     RzLabel_LocalFisico = new QLabel(abaCTe);
     RzLabel_LocalFisico->setObjectName(u8("RzLabel_LocalFisico"));
     RzLabel_LocalFisico->setStyleSheet(u8("color: #000080; font-weight: bold"));
     local->addWidget(RzLabel_LocalFisico, 1);
-    vc->addLayout(local);
+    lc->addLayout(local);
+    divisaoCTe->addWidget(listaCTe);
+    vc->addWidget(divisaoCTe, 1);
 
-    RzPageControl_Geral = new QTabWidget(abaCTe);
+    RzPageControl_Geral = new QTabWidget(divisaoCTe);
     RzPageControl_Geral->setObjectName(u8("RzPageControl_Geral"));
-    vc->addWidget(RzPageControl_Geral, 3);
+    divisaoCTe->addWidget(RzPageControl_Geral);
+    divisaoCTe->setStretchFactor(0, 2);
+    divisaoCTe->setStretchFactor(1, 3);
     ClientDataSet *S = ClientDataSet_SAC;
 
     // 0 the parties
@@ -761,17 +797,26 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
                                 {u8("DataDaColeta"), u8("Coletado em:"), 90, u8("dd/mm/yyyy")},
                                 {u8("RazaoSocialRem"), u8("Remetente"), 200, {}},
                                 {u8("RazaoSocialDes"), u8("Destinatário da Mercadoria"), 200, {}}});
-    vk->addWidget(RzDBGrid_SACColeta, 2);
+    auto *divisaoColeta = new QSplitter(Qt::Vertical, abaColeta);
+    divisaoColeta->setObjectName(u8("Splitter_Coleta"));
+    auto *listaColeta = new QWidget(divisaoColeta);
+    auto *lk = new QVBoxLayout(listaColeta);
+    lk->setContentsMargins(0, 0, 0, 0);
+    lk->addWidget(RzDBGrid_SACColeta, 1);
     auto *sit = new QHBoxLayout;
     sit->addWidget(new QLabel(u8("Situação da Coleta"), abaColeta));
     RzLabel_SituacaoDaColeta = new QLabel(abaColeta);
     RzLabel_SituacaoDaColeta->setObjectName(u8("RzLabel_SituacaoDaColeta"));
     RzLabel_SituacaoDaColeta->setStyleSheet(u8("color: #000080; font-weight: bold"));
     sit->addWidget(RzLabel_SituacaoDaColeta, 1);
-    vk->addLayout(sit);
-    RzPageControl_Participantes = new QTabWidget(abaColeta);
+    lk->addLayout(sit);
+    divisaoColeta->addWidget(listaColeta);
+    vk->addWidget(divisaoColeta, 1);
+    RzPageControl_Participantes = new QTabWidget(divisaoColeta);
     RzPageControl_Participantes->setObjectName(u8("RzPageControl_Participantes"));
-    vk->addWidget(RzPageControl_Participantes, 3);
+    divisaoColeta->addWidget(RzPageControl_Participantes);
+    divisaoColeta->setStretchFactor(0, 2);
+    divisaoColeta->setStretchFactor(1, 3);
     ClientDataSet *K = ClientDataSet_SACColeta;
     {
         auto *p = new QWidget(RzPageControl_Participantes);

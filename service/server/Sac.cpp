@@ -137,9 +137,12 @@ QString contem(const QString &texto)
     return u'%' + e + u'%';
 }
 
-QString nome(const char *alias)
+// The party's CNPJ among the clients so named: the names are matched once, and a bill is kept or
+// dropped before its other joins are read.
+QString nome(const char *cnpj)
 {
-    return QStringLiteral("semacento(%1.RazaoSocial) like semacento(:Texto) escape '\\'").arg(QLatin1String(alias));
+    return QStringLiteral("%1 in (Select N.Cnpj from Cliente N where semacento(N.RazaoSocial) like semacento(:Texto) escape '\\')")
+        .arg(QLatin1String(cnpj));
 }
 
 } // namespace
@@ -164,8 +167,9 @@ ConsultaMontada montaPesquisaDoSAC(const PesquisaDoSAC &p)
     }
     QString valor = texto;
     if (modo == QLatin1String(sac::ModoRazao)) {
-        m.sql += coleta ? QStringLiteral(" and ((%1) or (%2)) ").arg(nome("Rem"), nome("Des"))
-                        : QStringLiteral(" and ((%1) or (%2) or (%3)) ").arg(nome("Rem"), nome("Des"), nome("Tom"));
+        m.sql += coleta ? QStringLiteral(" and ((%1) or (%2)) ").arg(nome("C.CnpjRemetente"), nome("C.CnpjDestinatario"))
+                        : QStringLiteral(" and ((%1) or (%2) or (%3)) ")
+                              .arg(nome("C.CnpjRemetente"), nome("C.CnpjDestinatario"), nome("C.CnpjResponsavelPeloFrete"));
         valor = contem(texto);
     } else if (modo == QLatin1String(sac::ModoCnpj)) {
         m.sql += coleta ? s(" and (C.CnpjRemetente=:Texto or C.CnpjDestinatario=:Texto) ")

@@ -119,10 +119,6 @@ void semeiaDemonstracao(db::Connection &c)
                  "('01', :C, '61.234.567/0001-17', 'COLETA', 'RECLAMACAO', '001', 'CLIENTE INFORMA QUE A COLETA NAO FOI REALIZADA NO DIA')"),
                {Param{s("C"), controle}});
     }
-    // the payer of the demo bills answers at a phone the customer-service desk shows
-    if (!c.scalar(s("Select 1 from CLIENTE where Cnpj='61.234.567/0001-17'")).isNull())
-        db::insertIfMissing(c, s("CLIENTECONTATO"), {s("Cnpj"), s("TipoDeContato")}, {s("Cnpj"), s("TipoDeContato"), s("Contato"), s("Nome")},
-                            {s("61.234.567/0001-17"), s("TELEFONE COMERCIAL"), s("(11) 3333-4444"), s("MARIA")});
     // the branch's "AVARIA" posting rule comes with the finance demo
     if (c.scalar(s("Select 1 from CONHECIMENTO where FilialLancamento='02' and Controle='000000009101'")).isNull() == false
         && c.scalar(s("Select 1 from Avaria where FilialLancamento='02' and Controle='000000009101'")).isNull()) {
@@ -175,6 +171,20 @@ void registraServidorAtendimento(appserver::Server &server, appserver::DbService
              {"2940", "0810", "SAC - Serviço de Atendimento ao Cliente", "081.006", "Form_SAC"}});
 }
 
+// After the registers' demo, whose clients it completes: the payer of the demo bills answers at
+// a business phone the customer-service desk shows.
+void semeiaContatoDaDemonstracao(appserver::Server &, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    if (!db::isDemoDatabase(*c) || c->scalar(s("Select 1 from CLIENTE where Cnpj='61.234.567/0001-17'")).isNull())
+        return;
+    db::insertIfMissing(*c, s("CLIENTECONTATO"), {s("Cnpj"), s("TipoDeContato")}, {s("Cnpj"), s("TipoDeContato"), s("Contato"), s("Nome")},
+                        {s("61.234.567/0001-17"), s("TELEFONE COMERCIAL"), s("(11) 3333-4444"), s("MARIA")});
+}
+
 } // namespace
 
 CV_SERVER_MODULE(sac_atendimento, registraServidorAtendimento)
+CV_SERVER_MODULE(zz_sac_contato_demo, semeiaContatoDaDemonstracao)
