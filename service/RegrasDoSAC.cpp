@@ -223,6 +223,9 @@ print::PageDocument espelhoDoCTe(const EspelhoDoCTe &e)
         imp.Imprime(b19 + o, linha, 3);
         ++linha;
     }
+    // the rule closes below the last line written, the label's own when there is no observation
+    if (e.observacoes.isEmpty())
+        ++linha;
     imp.Imprime(sep, linha, 3);
     canvas.reset();
     return doc;

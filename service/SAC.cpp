@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -107,11 +108,28 @@ void formataNumeros(ClientDataSet *ds)
         if (f->dataType() != data::FieldType::Float || !f->displayFormat().isEmpty())
             continue;
         const QString nome = f->fieldName();
-        if (nome.startsWith(u"Peso") || nome == QLatin1String("MetragemCubica") || nome == QLatin1String("Altura") ||
+        if (nome.startsWith(u"Volumes") || nome == QLatin1String("Quantidade"))
+            f->setDisplayFormat(u8("###,##0"));
+        else if (nome.startsWith(u"Peso") || nome == QLatin1String("MetragemCubica") || nome == QLatin1String("Altura") ||
             nome == QLatin1String("Largura") || nome == QLatin1String("Comprimento"))
             f->setDisplayFormat(u8("###,##0.000"));
         else
             f->setDisplayFormat(u8("###,##0.00"));
+    }
+}
+
+// Each page scrolls, so the line between the list and the tabs can give the list its room.
+void paginasRolaveis(QTabWidget *abas)
+{
+    for (int i = 0; i < abas->count(); ++i) {
+        QWidget *pagina = abas->widget(i);
+        const QString titulo = abas->tabText(i);
+        abas->removeTab(i);
+        auto *rola = new QScrollArea(abas);
+        rola->setWidgetResizable(true);
+        rola->setFrameShape(QFrame::NoFrame);
+        rola->setWidget(pagina);
+        abas->insertTab(i, rola, titulo);
     }
 }
 
@@ -763,6 +781,7 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
         l->addWidget(RzBitBtn_CopiaDaCCe, 0, Qt::AlignLeft);
         RzPageControl_Geral->addTab(p, u8("CC-e Carta de Correção"));
     }
+    tela_do_sac::paginasRolaveis(RzPageControl_Geral);
     RzPageControl_CTeOuColeta->addTab(abaCTe, u8("CT-e"));
 
     // ---- the "Coleta" tab
@@ -827,12 +846,14 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
                                 {"Cidade", {"CidadeRemetente", "UfRemetente"}}, {"Telefone", {"TelefoneColetaRem"}},
                                 {"e-mail", {"EmailRemetenteCte"}}});
         RzBitBtn_MapaRemColeta = tela_do_sac::botao(rem, "RzBitBtn_MapaRemColeta", "G");
+        RzBitBtn_MapaRemColeta->setMaximumWidth(28);
         static_cast<QFormLayout *>(rem->layout())->addRow(QString(), RzBitBtn_MapaRemColeta);
         QGroupBox *des = tela_do_sac::grupo(p, "Destinatário", K,
                                {{"CNPJ/CPF", {"CnpjDestinatario"}}, {"Razão Social", {"RazaoSocialDes"}},
                                 {"Endereço", {"TipoDeEnderecoDes", "EnderecoDes", "NumeroDes"}}, {"Cidade", {"CidadeDes", "UfDes"}},
                                 {"Telefone", {"TelefoneComercialDes"}}, {"e-mail", {"EmailDestinatarioCte"}}});
         RzBitBtn_GoogleColetaDes = tela_do_sac::botao(des, "RzBitBtn_GoogleColetaDes", "G");
+        RzBitBtn_GoogleColetaDes->setMaximumWidth(28);
         static_cast<QFormLayout *>(des->layout())->addRow(QString(), RzBitBtn_GoogleColetaDes);
         g->addWidget(rem, 0, 0);
         g->addWidget(des, 0, 1);
@@ -879,6 +900,7 @@ TForm_SAC::TForm_SAC(remote::ConnectionBroker *licenca, remote::ConnectionBroker
         h->addWidget(tela_do_sac::emGrupo(p, "Observações", tela_do_sac::grade(p, "RzDBGrid_ColetaObs", ColetaObs, {{u8("Observacao"), u8("Observação"), 360, {}}})), 1);
         RzPageControl_Participantes->addTab(p, u8("Histórioco da Coleta"));
     }
+    tela_do_sac::paginasRolaveis(RzPageControl_Participantes);
     RzPageControl_CTeOuColeta->addTab(abaColeta, u8("Coleta"));
 
     // ---- wiring
