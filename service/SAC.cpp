@@ -255,28 +255,6 @@ QString historicoDigitado(QWidget *pai)
     return edit->text().trimmed();
 }
 
-// Another screen of the program by its class name: the open one brought forward, else a new one.
-QWidget *telaPorNome(QWidget *daqui, const QString &classe)
-{
-    QMdiArea *area = nullptr;
-    for (QWidget *w = daqui; w && !area; w = w->parentWidget())
-        area = qobject_cast<QMdiArea *>(w);
-    QWidget *aberta = area ? ui::findOpenScreen(area, classe) : nullptr;
-    if (!aberta && !area)
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && ui::screenIsA(w, classe))
-                aberta = w;
-    if (aberta) {
-        ui::bringToFront(aberta);
-        aberta->showNormal();
-        return aberta;
-    }
-    aberta = area ? ui::openScreen(area, classe) : ui::createScreen(classe);
-    if (aberta && !area)
-        aberta->show();
-    return aberta;
-}
-
 } // namespace tela_do_sac
 
 
@@ -1373,7 +1351,7 @@ void TForm_SAC::CopiaDaNFe()
                 return true;
         return false;
     }();
-    QWidget *tela = tela_do_sac::telaPorNome(this, u8("TForm_ChaveDeAcessoNFeAVulsa"));
+    QWidget *tela = ui::openScreenBeside(this, u8("TForm_ChaveDeAcessoNFeAVulsa"));
     if (!tela || aberta)
         return;
     if (auto *edit = tela->findChild<ui::MaskEdit *>(u8("RzEdit_Chave"))) {
