@@ -171,20 +171,6 @@ void registraServidorAtendimento(appserver::Server &server, appserver::DbService
              {"2940", "0810", "SAC - Serviço de Atendimento ao Cliente", "081.006", "Form_SAC"}});
 }
 
-// After the registers' demo, whose clients it completes: the payer of the demo bills answers at
-// a business phone the customer-service desk shows.
-void semeiaContatoDaDemonstracao(appserver::Server &, appserver::DbService *database)
-{
-    if (!database)
-        return;
-    auto c = database->database().acquire();
-    if (!db::isDemoDatabase(*c) || c->scalar(s("Select 1 from CLIENTE where Cnpj='61.234.567/0001-17'")).isNull())
-        return;
-    db::insertIfMissing(*c, s("CLIENTECONTATO"), {s("Cnpj"), s("TipoDeContato")}, {s("Cnpj"), s("TipoDeContato"), s("Contato"), s("Nome")},
-                        {s("61.234.567/0001-17"), s("TELEFONE COMERCIAL"), s("(11) 3333-4444"), s("MARIA")});
-}
-
 } // namespace
 
 CV_SERVER_MODULE(sac_atendimento, registraServidorAtendimento)
-CV_SERVER_MODULE(zz_sac_contato_demo, semeiaContatoDaDemonstracao)
