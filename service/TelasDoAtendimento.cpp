@@ -6,6 +6,7 @@
 #include "service/RelRecCliente.h"
 #include "service/ClienteTipoReclamacao.h"
 #include "service/RelatorioReclamacoesClientes.h"
+#include "service/SAC.h"
 
 namespace cv::service {
 
@@ -17,6 +18,7 @@ void registraTelasDoAtendimento()
     registerScreen(QStringLiteral("TForm_Avaria"), [] { return new TForm_Avaria; });
     registerScreen(QStringLiteral("TForm_AvariaRelatorio"), [] { return new TForm_AvariaRelatorio; });
     registerScreen(QStringLiteral("TForm_RelRecCliente"), [] { return new TForm_RelRecCliente; });
+    registraTelaDoSAC();
 }
 
 } // namespace cv::service

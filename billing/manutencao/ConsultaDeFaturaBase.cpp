@@ -98,35 +98,6 @@ protected:
     }
 };
 
-QMdiArea *areaDe(QWidget *tela)
-{
-    for (QWidget *w = tela; w; w = w->parentWidget())
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
-            return sub->mdiArea();
-    return nullptr;
-}
-
-// Another screen of the program by its class name: the open one brought to the front and
-// restored, else a new one (in the main window when this screen is in it).
-QWidget *outraTela(QWidget *tela, const QString &classe)
-{
-    QMdiArea *area = areaDe(tela);
-    QWidget *aberta = area ? ui::findOpenScreen(area, classe) : nullptr;
-    if (!aberta && !area)
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && ui::screenIsA(w, classe))
-                aberta = w;
-    if (aberta) {
-        ui::bringToFront(aberta);
-        aberta->showNormal();
-        return aberta;
-    }
-    aberta = area ? ui::openScreen(area, classe) : ui::createScreen(classe);
-    if (aberta && !area)
-        aberta->show();
-    return aberta;
-}
-
 } // namespace
 
 ConsultaDeFaturaBase::ConsultaDeFaturaBase(const char *nome, const QString &titulo, ConfiguracaoDaConsulta config,
@@ -742,7 +713,7 @@ void ConsultaDeFaturaBase::AbreConhecimentoNoSAC()
     const QString controle = campoDe(ClientDataSet_Conhecimento, "Controle");
     if (controle.isEmpty())
         return;
-    QWidget *sac = outraTela(this, QStringLiteral("TForm_SAC"));
+    QWidget *sac = ui::openScreenBeside(this, QStringLiteral("TForm_SAC"));
     if (!sac)
         return;
     if (auto *opcao = sac->findChild<QAbstractButton *>(QStringLiteral("RzRadioButton_Controle")))

@@ -4,6 +4,7 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ScreenRegistry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -143,6 +144,28 @@ QWidget *openScreen(QMdiArea *area, const QString &className, const QRect &pictu
         return nullptr;
     openInMdi(area, screen, picture);
     return screen;
+}
+
+QWidget *openScreenBeside(QWidget *from, const QString &className)
+{
+    QMdiArea *area = nullptr;
+    for (QWidget *w = from; w && !area; w = w->parentWidget())
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+            area = sub->mdiArea();
+    QWidget *open = area ? findOpenScreen(area, className) : nullptr;
+    if (!open && !area)
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && screenIsA(w, className))
+                open = w;
+    if (open) {
+        bringToFront(open);
+        open->showNormal();
+        return open;
+    }
+    open = area ? openScreen(area, className) : createScreen(className);
+    if (open && !area)
+        open->show();
+    return open;
 }
 
 } // namespace cv::ui

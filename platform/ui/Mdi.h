@@ -38,4 +38,8 @@ void bringToFront(QWidget *screen);
 // registry and opens it. Returns the screen, or nullptr when the class is unknown.
 QWidget *openScreen(QMdiArea *area, const QString &className, const QRect &picture = {});
 
+// The same asked from the screen `from`: in the main window `from` lives in, else among the
+// top-level windows (the open one restored to normal size and brought forward, else a new one shown).
+QWidget *openScreenBeside(QWidget *from, const QString &className);
+
 } // namespace cv::ui

@@ -11,10 +11,13 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Schema.h"
+#include "cte/server/CartaDeCorrecaoNoServidor.h"
 #include "finance/server/ContasAPagar.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
 #include "service/Consultas.h"
+#include "service/ConsultasDoSAC.h"
+#include "service/server/Sac.h"
 #include "service/server/Avarias.h"
 #include "service/server/Reclamacoes.h"
 
@@ -63,6 +66,33 @@ QVariant gerarPagamentoDeAvaria(appserver::CallContext &ctx, appserver::CallArgs
 QVariant deletarCadastroDeAvaria(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     return sv::deletarCadastroDeAvaria(ctx.db(), a.text(0), a.text(1), ctx.session().user().branch);
+}
+
+// PesquisaSAC(Aba, Modo, Texto, Inicio, Fim): the statement of the tab's provider is built
+// here from the options, the typed text bound, so the screen never sends SQL.
+QVariant pesquisaSAC(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const sv::ConsultaMontada m =
+        sv::montaPesquisaDoSAC({a.text(0), a.text(1), a.text(2), a.value(3).toDate(), a.value(4).toDate()});
+    ctx.providers().setQuery(m.provider, m.sql, m.params);
+    return true;
+}
+
+// CnhHistoricoNovo(FilialLancamento, Controle, Texto, Interno, Login) -> Boolean: the line is the
+// session's user's, stamped with the server's clock, whatever login the screen sends; the
+// history has no column for "Interno", so it is accepted and kept nowhere.
+QVariant cnhHistoricoNovo(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const QString texto = a.text(2).trimmed();
+    if (texto.isEmpty())
+        return false;
+    const appserver::UserIdentity u = ctx.session().user();
+    db::Connection &c = ctx.db();
+    db::Transaction tx(c);
+    cte::server::gravaHistoricoDoCnh(c, a.text(0).trimmed(), a.text(1).trimmed(), texto,
+                                     {u.login.trimmed(), u.branch.trimmed(), ctx.clock().now()});
+    tx.commit();
+    return true;
 }
 
 void semeiaDemonstracao(db::Connection &c)
@@ -114,6 +144,9 @@ void registraServidorAtendimento(appserver::Server &server, appserver::DbService
     const MethodRight avaria = MethodRight::menu({QLatin1String(sql::TelaAvaria)});
     server.methods().add(operacional, QLatin1String(sql::MetodoGerarPagamento), avaria, gerarPagamentoDeAvaria);
     server.methods().add(operacional, QLatin1String(sql::MetodoDeletarAvaria), avaria, deletarCadastroDeAvaria);
+    const MethodRight sacDireito = MethodRight::menu({QLatin1String(service::sac::TelaSAC)});
+    server.methods().add(licenca, QLatin1String(service::sac::MetodoPesquisa), sacDireito, pesquisaSAC);
+    server.methods().add(operacional, QLatin1String(service::sac::MetodoHistoricoNovo), sacDireito, cnhHistoricoNovo);
     appserver::RegistraAvisoDeContaQuitada(s("Avaria"), sv::avariaPaga);
     if (!database)
         return;
@@ -121,6 +154,8 @@ void registraServidorAtendimento(appserver::Server &server, appserver::DbService
     database->providers(licenca).add(sv::provedorReclamacao());
     database->providers(operacional).add(sv::provedorAvaria());
     database->providers(operacional).add(sv::provedorConsultaCTe());
+    database->providers(licenca).add(sv::provedorSAC());
+    database->providers(licenca).add(sv::provedorSACColeta());
     database->addTableRule(sv::regraDosTipos());
     database->addTableRule(sv::regraDasReclamacoes());
     database->addTableRule(sv::regraDasAvarias());
@@ -132,7 +167,8 @@ void registraServidorAtendimento(appserver::Server &server, appserver::DbService
              {"0812", "0810", "Atendimento e Reclamação de Cliente", "081.002", "Form_RelatorioReclamacoesClientes"},
              {"0813", "0810", "Relatório de Reclamação de Cliente", "081.003", "Form_RelRecCliente"},
              {"0814", "0810", "Controle de Avarias e Indenizações", "081.004", "Form_Avaria"},
-             {"0815", "0810", "Relatório de Avarias", "081.005", "Form_AvariaRelatorio"}});
+             {"0815", "0810", "Relatório de Avarias", "081.005", "Form_AvariaRelatorio"},
+             {"2940", "0810", "SAC - Serviço de Atendimento ao Cliente", "081.006", "Form_SAC"}});
 }
 
 } // namespace
