@@ -2,6 +2,8 @@
 // The management reports each topic declares on the registry (RegistroDeRelatorios.h), and the
 // menu rows of their screens under the "Gerencial" node.
 
+#include <QStringList>
+
 namespace cv::db { class Connection; }
 
 namespace cv::reports::server {
@@ -17,6 +19,9 @@ inline constexpr auto TelaExcelCTe = "Form_ExcelCTe";
 inline constexpr auto TelaExcelManifesto = "Form_ExcelManifesto";
 inline constexpr auto TelaExcelVeiculo = "Form_ExcelVeiculo";
 inline constexpr auto TelaExcelMovCliente = "Form_ExcelMovCliente";
+inline constexpr auto TelaMovimentoDeCliente = "Form_RelatorioMovimentoDeCliente";
+inline constexpr auto TelaMovimentoDeClienteGestrova = "Form_RelatorioMovimentoDeClienteGestrova";
+inline constexpr auto TelaMovimentoDeClienteNovo = "Form_RelatorioMovimentoDeClienteNovo";
 inline constexpr auto TelaPainelGerencial = "Form_PainelGerencial";
 inline constexpr auto TelaDesempenhoFilial = "Form_AnaliseDesempenhoFilial";
 inline constexpr auto TelaClientePorCidade = "Form_AnaliseDeClientePorCidade";
@@ -49,9 +54,13 @@ void declaraRelatoriosDePlanilhas();
 void declaraRelatoriosDoPainel();
 void declaraRelatoriosDasAnalises();
 void declaraRelatoriosDeVendas();
+void declaraRelatoriosDeMovimento();
+// The screens that number their reports with ProximoNumeroDeRelatorio and mail them.
+QStringList telasDoMovimentoDoCliente();
 void semeiaMenuDosRelatorios(db::Connection &c);
 void semeiaMenuDasPlanilhas(db::Connection &c);
 void semeiaMenuDasAnalises(db::Connection &c);
 void semeiaMenuDeVendas(db::Connection &c);
+void semeiaMenuDoMovimento(db::Connection &c);
 
 } // namespace cv::reports::server

@@ -266,6 +266,7 @@ TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
                    {QStringLiteral("Movimento"), QStringLiteral("DESTINATARIO")}, {QStringLiteral("Referencia"), QStringLiteral("Cadastro")},
                    {QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)},
                    {QStringLiteral("Series"), QStringList{QStringLiteral("UNI")}}, {QStringLiteral("Ordem"), QStringLiteral("Cidade")}});
+    opcoes.insert(QStringLiteral("NotasDoMovimento"), opcoes.value(QStringLiteral("MovimentoDoCliente")));
     const QVariantMap marco{{QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)}};
     const auto com = [&marco](QVariantMap m) {
         m.insert(marco);

@@ -1,0 +1,453 @@
+#include "reports/movimento/MovimentoDeCliente.h"
+
+#include "invoices/PaineisDoRelatorio.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
+#include "platform/text/DateFormat.h"
+#include "platform/ui/MessageSink.h"
+#include "reports/FonteDoRelatorio.h"
+#include "reports/Instalacao.h"
+#include "reports/Pagina.h"
+#include "shell/ClienteBasicoConsulta.h"
+#include "shell/Conexao.h"
+#include "shell/Config.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace cv::reports {
+
+namespace {
+
+constexpr int LarguraDoMovimento = 160;
+constexpr int UltimaLinhaDoMovimento = 60;
+// the subtotal of a branch whose invoice lines ran past this line goes to the next page
+constexpr int UltimaLinhaDoSubtotal = 63;
+
+struct SomasDoMovimento {
+    double conhecimentos = 0, volumes = 0, peso = 0, cubado = 0, valor = 0, frete = 0;
+    void soma(double vol, double p, double c, double v, double f)
+    {
+        conhecimentos += 1;
+        volumes += vol;
+        peso += p;
+        cubado += c;
+        valor += v;
+        frete += f;
+    }
+};
+
+QString chaveDaNotaDoMovimento(const QString &filial, const QString &controle) { return filial.trimmed() + u'|' + controle.trimmed(); }
+
+QString dataDoMovimento(const QVariant &v)
+{
+    const QDateTime d = v.toDateTime();
+    return v.isNull() || !d.isValid() ? QString() : text::dateTimeToStr(d);
+}
+
+} // namespace
+
+ClienteDoMovimento clienteDoMovimento(const data::DataPacket &p)
+{
+    ClienteDoMovimento c;
+    if (p.rows.isEmpty())
+        return c;
+    const data::Row &r = p.rows.first();
+    const auto t = [&](const char *n) { return textoDaLinha(p, r, n); };
+    c.cnpj = t("Cnpj");
+    c.razaoSocial = t("RazaoSocial");
+    c.tipoDeEndereco = t("TipoDeEndereco");
+    c.endereco = t("Endereco");
+    c.numero = t("Numero");
+    c.cidade = t("Cidade");
+    c.uf = t("Uf");
+    return c;
+}
+
+NotasDoMovimento agrupaNotasDoMovimento(const data::DataPacket &notas)
+{
+    NotasDoMovimento r;
+    const int f = notas.indexOf(QLatin1String("FilialLancamento")), c = notas.indexOf(QLatin1String("Controle")),
+              n = notas.indexOf(QLatin1String("NotaFiscal"));
+    if (f < 0 || c < 0 || n < 0)
+        return r;
+    for (const data::Row &row : notas.rows)
+        r[chaveDaNotaDoMovimento(row.value(f).toString(), row.value(c).toString())] << row.value(n).toString().trimmed();
+    return r;
+}
+
+print::TextSettings folhaDoMovimentoDeCliente(bool email)
+{
+    print::TextSettings s = folhaGerencial(print::Pitch::S20cpp, LarguraDoMovimento, QString::fromUtf8("Relatório de Movimento de Cliente"),
+                                           print::PrinterModel::Grafico);
+    // a mailed report is saved, never shown
+    s.preview.enabled = !email;
+    return s;
+}
+
+QString arquivoDoMovimentoDeCliente(const QString &cnpj)
+{
+    QString digitos = cnpj.trimmed();
+    for (const QChar ch : {u'.', u'-', u'/'})
+        digitos.remove(ch);
+    return QStringLiteral("MovimentoDoClienteCNPJ_") + digitos + QStringLiteral(".TXT");
+}
+
+void imprimeMovimentoDeCliente(print::TextJob &job, const data::DataPacket &linhas, const NotasDoMovimento &notas,
+                               const ClienteDoMovimento &cli, const EscolhasDoMovimento &e, const std::function<QDateTime()> &dataHora,
+                               const std::function<void()> &passo)
+{
+    const auto i = [&](const char *n) { return linhas.indexOf(QLatin1String(n)); };
+    const int iFilial = i("FilialLancamento"), iControle = i("Controle"), iDestino = i("FilialDestino"), iNumero = i("Conhecimento"),
+              iEmissao = i("DataDeEmissao"), iPrevisao = i("PrevisaoDeEntrega"), iEntrega = i("DataDeEntrega"), iVolumes = i("Volumes"),
+              iPeso = i("Peso"), iCubado = i("PesoCubado"), iValor = i("ValorDaNota"), iFrete = i("FreteTotal"), iCifFob = i("CifFob"),
+              iCnpjResp = i("CnpjResponsavelPeloFrete"), iCnpjRem = i("CnpjRemetente"), iOcorrencia = i("CodigoDaOcorrencia");
+    const auto t = [](const data::Row &r, int c) { return c < 0 ? QString() : r.value(c).toString(); };
+    const auto n = [](const data::Row &r, int c) { return c < 0 ? 0.0 : r.value(c).toDouble(); };
+    const QString regua(LarguraDoMovimento, u'-');
+    int pagina = 0, linha = 0;
+    const auto cabecalho = [&] {
+        if (pagina > 0)
+            job.newPage();
+        ++pagina;
+        job.print(1, 1, text::dateTimeToStr(dataHora()));
+        centraNaColuna(job, 1, 83, QStringLiteral("RELATORIO DE MOVIMENTO DE CLIENTES"));
+        job.printRight(1, LarguraDoMovimento, QStringLiteral("Pagina : ") + QString::number(pagina), print::RightEdge::EndsAt);
+        centraNaColuna(job, 3, 83, QStringLiteral("PERIODO DE: ") + text::dateToStr(e.inicio) + QStringLiteral(" A ") + text::dateToStr(e.fim));
+        job.print(4, 1, cli.razaoSocial);
+        job.print(5, 1, (cli.tipoDeEndereco.trimmed() + u' ' + cli.endereco.trimmed() + u' ' + cli.numero.trimmed()).simplified());
+        job.print(6, 1, cli.cidade.trimmed() + u' ' + cli.uf);
+        job.print(7, 1, cli.cnpj);
+        job.print(8, 1, regua);
+        job.print(9, 1, QStringLiteral("REMETENTE/DESTINATARIO       CIDADE           CTRC     VOL(S)      PESO  P.CUBADO     VLR NOTA  VLR FRETE  "
+                                       "N.FISCAL  EMISSAO     PREVISAO    ENTREGA     OC  C/F"));
+        job.print(10, 1, regua);
+        linha = 11;
+    };
+    const auto abreFilial = [&](const QString &filial) {
+        job.print(linha, 1, QStringLiteral("FILIAL: ") + filial);
+        linha += 2;
+    };
+    // the counterpart of the client's role: for the payer, whoever of the other two is not the payer himself
+    const auto contraparte = [&](const data::Row &r) -> const char * {
+        if (e.movimento == QLatin1String("DESTINATARIO"))
+            return "Remetente";
+        if (e.movimento == QLatin1String("RESPONSAVEL PELO FRETE") && t(r, iCnpjResp).trimmed() != t(r, iCnpjRem).trimmed())
+            return "Remetente";
+        return "Destinatario";
+    };
+    const auto somas = [&](int l, const SomasDoMovimento &s, const char *mascaraPeso, bool freteImpresso) {
+        // the value's field starts on the cubed weight's last column: laid first, its leading
+        // blank does not wipe that digit
+        job.printNumber(l, 82, QStringLiteral("##,###,##0.00"), s.valor);
+        job.printNumber(l, 48, QStringLiteral("#######"), s.conhecimentos);
+        job.printNumber(l, 55, QStringLiteral("#######"), s.volumes);
+        job.printNumber(l, 63, QLatin1String(mascaraPeso), s.peso);
+        job.printNumber(l, 74, QLatin1String(mascaraPeso), s.cubado);
+        if (freteImpresso)
+            job.printNumber(l, 96, QStringLiteral("###,##0.00"), s.frete);
+    };
+
+    SomasDoMovimento filial, geral;
+    cabecalho();
+    if (!linhas.rows.isEmpty())
+        abreFilial(t(linhas.rows.first(), iDestino));
+    for (qsizetype k = 0; k < linhas.rows.size(); ++k) {
+        const data::Row &r = linhas.rows[k];
+        const QString destino = t(r, iDestino);
+        for (SomasDoMovimento *s : {&filial, &geral})
+            s->soma(n(r, iVolumes), n(r, iPeso), n(r, iCubado), n(r, iValor), n(r, iFrete));
+        if (!e.sintetico) {
+            const char *parte = contraparte(r);
+            const int iNome = linhas.indexOf(QLatin1String(parte)), iUf = linhas.indexOf(QLatin1String(parte) + QStringLiteral("UF")),
+                      iCidade = linhas.indexOf(QLatin1String(parte) + QStringLiteral("Cidade"));
+            job.print(linha, 1, t(r, iNome).left(25));
+            job.print(linha, 30, t(r, iUf) + u' ' + t(r, iCidade).left(10));
+            job.print(linha, 47, t(r, iNumero));
+            job.printNumber(linha, 55, QStringLiteral("#######"), n(r, iVolumes));
+            job.printNumber(linha, 64, QStringLiteral("###0.000"), n(r, iPeso));
+            job.printNumber(linha, 74, QStringLiteral("###0.000"), n(r, iCubado));
+            job.printNumber(linha, 85, QStringLiteral("###,##0.00"), n(r, iValor));
+            if (!e.semFrete)
+                job.printNumber(linha, 96, QStringLiteral("###,##0.00"), n(r, iFrete));
+            job.print(linha, 118, dataDoMovimento(iEmissao < 0 ? QVariant() : r.value(iEmissao)));
+            job.print(linha, 130, dataDoMovimento(iPrevisao < 0 ? QVariant() : r.value(iPrevisao)));
+            job.print(linha, 142, dataDoMovimento(iEntrega < 0 ? QVariant() : r.value(iEntrega)));
+            const QString ocorrencia = t(r, iOcorrencia).trimmed();
+            if (!ocorrencia.isEmpty() && ocorrencia != QLatin1String("0000000001"))
+                job.print(linha, 154, QStringLiteral("OC"));
+            job.print(linha, 158, t(r, iCifFob));
+            const QStringList nfs = notas.value(chaveDaNotaDoMovimento(t(r, iFilial), t(r, iControle)));
+            for (const QString &nf : nfs)
+                job.print(linha++, 108, nf);
+            if (nfs.isEmpty())
+                ++linha;
+        }
+        if (passo)
+            passo();
+        const bool ultima = k + 1 == linhas.rows.size();
+        const QString proxima = ultima ? QString() : t(linhas.rows[k + 1], iDestino);
+        if (ultima || proxima != destino) {
+            if (linha > UltimaLinhaDoSubtotal)
+                cabecalho();
+            job.print(linha, 1, regua);
+            job.print(linha + 1, 1, QStringLiteral("SUB TOTAL FILIAL: ") + destino);
+            somas(linha + 1, filial, "####0.000", !e.semFrete);
+            linha += 4;
+            filial = {};
+            if (!ultima) {
+                if (linha > UltimaLinhaDoMovimento)
+                    cabecalho();
+                abreFilial(proxima);
+            }
+        } else if (linha > UltimaLinhaDoMovimento) {
+            cabecalho();
+            abreFilial(destino);
+        }
+    }
+    // the totals with their indicators stay on one page
+    const int altura = e.email ? 2 : 8;
+    if (linha + altura - 1 > job.settings().lines)
+        cabecalho();
+    job.print(linha, 1, regua);
+    const int total = linha + 1;
+    job.print(total, 1, QStringLiteral("TOTAL"));
+    somas(total, geral, "###0.000", !e.semFrete);
+    int ultimaEscrita = total;
+    if (!e.email) {
+        const auto indicador = [&](int l, const char *rotulo, int coluna, const char *mascara, double a, double b, double fator = 1) {
+            job.print(l, 1, QLatin1String(rotulo));
+            if (b != 0)
+                job.printNumber(l, coluna, QLatin1String(mascara), a / b * fator);
+        };
+        indicador(total + 2, "FRETE KILO", 25, "#####0.000", geral.frete, geral.peso);
+        indicador(total + 3, "FRETE POR ENTREGA", 26, "#####0.00", geral.frete, geral.conhecimentos);
+        indicador(total + 4, "PESO POR ENTREGA", 25, "#####0.000", geral.peso, geral.conhecimentos);
+        indicador(total + 5, "VALOR AGREGADO", 26, "#####0.00", geral.valor, geral.peso);
+        indicador(total + 6, "FRETE PERCENTUAL", 25, "#####0.000", geral.frete, geral.valor, 100);
+        ultimaEscrita = total + 6;
+    }
+    job.print(ultimaEscrita, 120, QStringLiteral("LEGENDA COLUNA OC -> NOTA COM OCORRENCIA."));
+}
+
+// --- the screen -----------------------------------------------------------------------------------
+
+TForm_RelatorioMovimentoDeCliente::TForm_RelatorioMovimentoDeCliente(remote::ConnectionBroker *licenca, QWidget *parent)
+    : shell::TelaDeRelatorio(QStringLiteral("Form_RelatorioMovimentoDeCliente"), QString::fromUtf8("Relatório de Movimento de Cliente"), parent,
+                             {QStringLiteral("Ajuda")}),
+      consultaCliente([] { return shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta de Clientes")); }),
+      m_broker(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca),
+      m_fonte(std::make_unique<FonteDoRelatorio>(this, m_broker, "ClientDataSet_Mov"))
+{
+    BitBtn_Imprimir->setToolTip(QString::fromUtf8("Imprimir Relatório"));
+    DateEdit_Inicial = novaData("DateEdit_Inicial");
+    DateEdit_Final = novaData("DateEdit_Final");
+    RadioButton_Emissao = new QRadioButton(QString::fromUtf8("Emissão"), this);
+    RadioButton_Emissao->setObjectName(QStringLiteral("RadioButton_Emissao"));
+    RadioButton_Emissao->setChecked(true);
+    RadioButton_Cadastro = new QRadioButton(QStringLiteral("Cadastro"), this);
+    RadioButton_Cadastro->setObjectName(QStringLiteral("RadioButton_Cadastro"));
+    auto *datas = new QWidget(this);
+    auto *hDatas = new QHBoxLayout(datas);
+    hDatas->setContentsMargins(0, 0, 0, 0);
+    hDatas->addWidget(linhaDoPeriodo(this, DateEdit_Inicial, DateEdit_Final, QString::fromUtf8("até")));
+    hDatas->addWidget(RadioButton_Emissao);
+    hDatas->addWidget(RadioButton_Cadastro);
+    hDatas->addStretch();
+
+    auto *cliente = new QWidget(this);
+    auto *hCliente = new QHBoxLayout(cliente);
+    hCliente->setContentsMargins(0, 0, 0, 0);
+    Edit_Cnpj = new QLineEdit(cliente);
+    Edit_Cnpj->setObjectName(QStringLiteral("Edit_Cnpj"));
+    Edit_Cnpj->setReadOnly(true);
+    Edit_Cnpj->setMinimumWidth(Edit_Cnpj->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000/0000-000")));
+    Edit_RazaoSocial = new QLineEdit(cliente);
+    Edit_RazaoSocial->setObjectName(QStringLiteral("Edit_RazaoSocial"));
+    Edit_RazaoSocial->setReadOnly(true);
+    SpeedButton1 = new QPushButton(QStringLiteral("..."), cliente);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setToolTip(QStringLiteral("Clique aqui para localizar o Cliente"));
+    hCliente->addWidget(Edit_Cnpj);
+    hCliente->addWidget(SpeedButton1);
+    hCliente->addWidget(Edit_RazaoSocial, 1);
+
+    ComboBox_Tipo = new QComboBox(this);
+    ComboBox_Tipo->setObjectName(QStringLiteral("ComboBox_Tipo"));
+    ComboBox_Tipo->addItems({QStringLiteral("REMETENTE"), QStringLiteral("DESTINATARIO"), QStringLiteral("RESPONSAVEL PELO FRETE")});
+    CheckListBox_Serie = new QListWidget(this);
+    CheckListBox_Serie->setObjectName(QStringLiteral("CheckListBox_Serie"));
+    CheckListBox_Serie->setMaximumHeight(80);
+    ComboBox_Ordem = new QComboBox(this);
+    ComboBox_Ordem->setObjectName(QStringLiteral("ComboBox_Ordem"));
+    ComboBox_Ordem->addItems({QStringLiteral("NOTA FISCAL"), QStringLiteral("CIDADE")});
+    CheckBox_Sintetico = new QCheckBox(QString::fromUtf8("Sintético"), this);
+    CheckBox_Sintetico->setObjectName(QStringLiteral("CheckBox_Sintetico"));
+    CheckBox_SemFrete = new QCheckBox(QStringLiteral("Sem Frete"), this);
+    CheckBox_SemFrete->setObjectName(QStringLiteral("CheckBox_SemFrete"));
+    CheckBox_BaseCnpj = new QCheckBox(QStringLiteral("Usar base do Cnpj"), this);
+    CheckBox_BaseCnpj->setObjectName(QStringLiteral("CheckBox_BaseCnpj"));
+    auto *marcas = new QWidget(this);
+    auto *hMarcas = new QHBoxLayout(marcas);
+    hMarcas->setContentsMargins(0, 0, 0, 0);
+    for (QCheckBox *c : {CheckBox_Sintetico, CheckBox_SemFrete, CheckBox_BaseCnpj})
+        hMarcas->addWidget(c);
+    hMarcas->addStretch();
+
+    criterios()->addRow(QString::fromUtf8("Período"), datas);
+    criterios()->addRow(QStringLiteral("Cliente"), cliente);
+    criterios()->addRow(QStringLiteral("Tipo"), ComboBox_Tipo);
+    criterios()->addRow(QStringLiteral("Movimento"), CheckListBox_Serie);
+    criterios()->addRow(QStringLiteral("Ordenar por:"), ComboBox_Ordem);
+    criterios()->addRow(QString(), marcas);
+
+    Email = new invoices::PainelDeEmail(*m_broker, this);
+    Email->setTitle(QString::fromUtf8("E-Mails pré Cadastrados"));
+    Email->cnpjDosContatos = [this] { return m_cliente.cnpj; };
+    // the contact grid's titles as this report names them
+    if (QAbstractItemModel *m = Email->DBGrid_Contato->model()) {
+        const QStringList titulos{QStringLiteral("Enviar?"), QStringLiteral("Destino"), QStringLiteral("email")};
+        for (int c = 0; c < titulos.size() && c < m->columnCount(); ++c)
+            m->setHeaderData(c, Qt::Horizontal, titulos[c]);
+    }
+    raiz()->addWidget(Email, 1);
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setValue(0);
+    raiz()->addWidget(ProgressBar);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm_RelatorioMovimentoDeCliente::SpeedButton1Click);
+    connect(ComboBox_Tipo, &QComboBox::currentIndexChanged, this, [this] { atualizaSeries(); });
+    if (instalacao::movimentoComSerieUni(shell::Config())) {
+        auto *uni = new QListWidgetItem(QStringLiteral("UNI"), CheckListBox_Serie);
+        uni->setFlags(uni->flags() | Qt::ItemIsUserCheckable);
+        uni->setCheckState(Qt::Unchecked);
+    }
+}
+
+TForm_RelatorioMovimentoDeCliente::~TForm_RelatorioMovimentoDeCliente() = default;
+
+void TForm_RelatorioMovimentoDeCliente::SpeedButton1Click()
+{
+    Email->CheckBox_Email->setChecked(false);
+    const QString cnpj = consultaCliente().left(20).trimmed();
+    if (cnpj.isEmpty())
+        return;
+    carregaCliente(cnpj);
+}
+
+void TForm_RelatorioMovimentoDeCliente::carregaCliente(const QString &cnpj)
+{
+    try {
+        m_cliente = clienteDoMovimento(leRelatorioAuxiliar(m_broker, QStringLiteral("ClienteDoMovimento"), {{QStringLiteral("Cnpj"), cnpj}}));
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    Edit_Cnpj->setText(m_cliente.cnpj.trimmed());
+    Edit_RazaoSocial->setText(m_cliente.razaoSocial.trimmed());
+    Edit_RazaoSocial->setCursorPosition(0);
+    atualizaSeries();
+}
+
+void TForm_RelatorioMovimentoDeCliente::atualizaSeries()
+{
+    CheckListBox_Serie->clear();
+    try {
+        const data::DataPacket p = leRelatorioAuxiliar(m_broker, QStringLiteral("SeriesDoMovimento"));
+        for (const data::Row &r : p.rows) {
+            auto *item = new QListWidgetItem(textoDaLinha(p, r, "SerieDoConhecimento").trimmed(), CheckListBox_Serie);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+    }
+}
+
+QStringList TForm_RelatorioMovimentoDeCliente::series() const
+{
+    QStringList l;
+    for (int i = 0; i < CheckListBox_Serie->count(); ++i)
+        if (CheckListBox_Serie->item(i)->checkState() == Qt::Checked)
+            l << CheckListBox_Serie->item(i)->text();
+    return l;
+}
+
+void TForm_RelatorioMovimentoDeCliente::Imprimir()
+{
+    const QStringList s = series();
+    if (s.isEmpty()) {
+        ui::showMessage(QString::fromUtf8("É necessário escolher pelo menos uma serie"));
+        return;
+    }
+    EscolhasDoMovimento e;
+    e.movimento = ComboBox_Tipo->currentText();
+    e.inicio = DateEdit_Inicial->date();
+    e.fim = DateEdit_Final->date();
+    e.sintetico = CheckBox_Sintetico->isChecked();
+    e.semFrete = CheckBox_SemFrete->isChecked();
+    e.email = Email->enviar();
+    const QVariantMap opcoes{{QStringLiteral("Cnpj"), m_cliente.cnpj.trimmed()},
+                             {QStringLiteral("Raiz"), CheckBox_BaseCnpj->isChecked()},
+                             {QStringLiteral("Movimento"), e.movimento},
+                             {QStringLiteral("Referencia"), RadioButton_Cadastro->isChecked() ? QStringLiteral("Cadastro") : QString::fromUtf8("Emissão")},
+                             {QStringLiteral("Inicio"), e.inicio},
+                             {QStringLiteral("Fim"), e.fim},
+                             {QStringLiteral("Series"), s},
+                             {QStringLiteral("Ordem"), ComboBox_Ordem->currentIndex() == 1 ? QStringLiteral("Cidade") : QStringLiteral("CT-e")},
+                             {QStringLiteral("SemConsignatarioAnonimo"), instalacao::movimentoSemConsignatarioAnonimo(shell::Config())}};
+    try {
+        const data::DataPacket linhas =
+            m_fonte->abre(QStringLiteral("MovimentoDoCliente"), opcoes, QStringLiteral("Pesquisando Registros. Aguarde...")).data();
+        if (linhas.rows.isEmpty()) {
+            semResultado(QString::fromUtf8("Não há Movimento"));
+            return;
+        }
+        // the invoices go with the rows they were read for
+        if (m_preparacoesDasNotas != m_fonte->preparacoes()) {
+            m_notas = agrupaNotasDoMovimento(leRelatorioAuxiliar(m_broker, QStringLiteral("NotasDoMovimento"), opcoes));
+            m_preparacoesDasNotas = m_fonte->preparacoes();
+        }
+        m_numero = m_broker->appServer().call(QStringLiteral("ProximoNumeroDeRelatorio")).toString();
+        const auto passo = shell::passosDoProgresso(ProgressBar, int(linhas.rows.size()));
+        print::TextJob job(folhaDoMovimentoDeCliente(e.email));
+        job.open();
+        if (!e.email && !job.setup()) {
+            job.abandon();
+            return;
+        }
+        imprimeMovimentoDeCliente(job, linhas, m_notas, m_cliente, e, [this] { return dataHoraDoServidor(m_broker); }, passo);
+        if (e.email) {
+            // the pages are saved and mailed, never printed
+            try {
+                m_arquivo = Email->Envia(job.document(), arquivoDoMovimentoDeCliente(m_cliente.cnpj),
+                                         QString::fromUtf8("Segue Anexo a Cópia do Relatório de Movimento do Cliente "));
+            } catch (const std::exception &x) {
+                job.abandon();
+                ProgressBar->setValue(0);
+                ui::messageBox(QString::fromStdString(x.what()), ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Error);
+                return;
+            }
+            job.abandon();
+        } else {
+            job.close();
+        }
+        ProgressBar->setValue(0);
+    } catch (const data::RemoteError &err) {
+        ui::showMessage(err.message());
+    }
+}
+
+} // namespace cv::reports

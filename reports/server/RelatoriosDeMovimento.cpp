@@ -1,0 +1,225 @@
+// A client's movement: the bills where the client is sender, consignee or payer in a period,
+// with the invoice numbers of those bills in one second statement (never one query per bill),
+// the report counter the client-movement screens number their reports with, and the demo's
+// "RELATORIO" account and contacts the mailing goes to.
+#include "reports/server/RegistroDeRelatorios.h"
+#include "reports/server/RelatoriosGerenciais.h"
+
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
+#include "freight/server/ContaDeEmail.h"
+#include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
+
+namespace cv::reports::server {
+
+namespace {
+
+using T = TipoDeOpcao;
+using data::FieldType;
+
+QStringList itensDe(std::initializer_list<const char *> itens)
+{
+    QStringList l;
+    for (const char *i : itens)
+        l << QString::fromUtf8(i);
+    return l;
+}
+
+// The last occurrence of a bill aliased Cnh: of its lowest registering branch, the latest entry.
+constexpr auto UltimaOcorrencia =
+    "(Select O.CodigoDaOcorrencia from CONHECIMENTOOCORRENCIA O where O.FilialLancamento=Cnh.FilialLancamento and "
+    "O.Controle=Cnh.Controle and O.Filial=(Select Min(O2.Filial) from CONHECIMENTOOCORRENCIA O2 where "
+    "O2.FilialLancamento=Cnh.FilialLancamento and O2.Controle=Cnh.Controle) and O.Lancamento=(Select Max(O3.Lancamento) from "
+    "CONHECIMENTOOCORRENCIA O3 where O3.FilialLancamento=Cnh.FilialLancamento and O3.Controle=Cnh.Controle and "
+    "O3.Filial=O.Filial)) as CodigoDaOcorrencia";
+
+constexpr auto ColunasDoMovimento =
+    "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.FilialDestino, Cnh.SerieDoConhecimento, Cnh.Conhecimento, "
+    "Cnh.DataDeEmissao, Cnh.PrevisaoDeEntrega, Cnh.DataDeEntrega, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, "
+    "Cnh.FreteTotal, Cnh.SituacaoDaImpressaoDoCtrc, Cnh.CifFob, Cnh.CnpjRemetente, Cnh.CnpjDestinatario, "
+    "Cnh.CnpjResponsavelPeloFrete, CliResp.RazaoSocial as Responsavel, CliResp.Uf as ResponsavelUF, "
+    "CliResp.Cidade as ResponsavelCidade, CliRem.RazaoSocial as Remetente, CliRem.Uf as RemetenteUF, "
+    "CliRem.Cidade as RemetenteCidade, CliDest.RazaoSocial as Destinatario, CliDest.Uf as DestinatarioUF, "
+    "CliDest.Cidade as DestinatarioCidade, ";
+
+// The conditions and the joins both statements share, from " From" to the end of the where.
+// The payer is inner-joined: a bill whose payer is not registered is no client's movement.
+void condicoesDoMovimento(Consulta &c, const Valores &v)
+{
+    static const QMap<QString, QString> partes{{QStringLiteral("REMETENTE"), QStringLiteral("CnpjRemetente")},
+                                               {QStringLiteral("DESTINATARIO"), QStringLiteral("CnpjDestinatario")},
+                                               {QStringLiteral("RESPONSAVEL PELO FRETE"), QStringLiteral("CnpjResponsavelPeloFrete")}};
+    const QString data = v.texto(QStringLiteral("Referencia")) == QLatin1String("Cadastro") ? QStringLiteral("DataDeCadastro")
+                                                                                             : QStringLiteral("DataDeEmissao");
+    c.sql += QStringLiteral(" From CONHECIMENTO Cnh inner join CLIENTE CliResp on (CliResp.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
+                            "left join CLIENTE CliRem on (CliRem.Cnpj=Cnh.CnpjRemetente) "
+                            "left join CLIENTE CliDest on (CliDest.Cnpj=Cnh.CnpjDestinatario) ");
+    if (v.marca(QStringLiteral("ComNotas")))
+        c.sql += QStringLiteral("inner join CONHECIMENTONOTAFISCAL CNF on (CNF.FilialLancamento=Cnh.FilialLancamento and "
+                                "CNF.Controle=Cnh.Controle) ");
+    c.sql += QStringLiteral("where (Cnh.%1 like :Cnpj) and (Cnh.%2>=:DataIni and Cnh.%2<:DataFim) "
+                            "and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO') and (Cnh.SerieDoConhecimento in ")
+                 .arg(partes.value(v.texto(QStringLiteral("Movimento"))), data);
+    c.sql += c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("S")) + u')';
+    const QString cnpj = v.texto(QStringLiteral("Cnpj")).trimmed();
+    // the root: every CNPJ of the same company; an empty client finds nothing, as the screen did
+    c.liga(QStringLiteral("Cnpj"), v.marca(QStringLiteral("Raiz")) && !cnpj.isEmpty() ? cnpj.left(11) + u'%' : cnpj);
+    c.liga(QStringLiteral("DataIni"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+    c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+    // the installation whose anonymous consignee stands for counter sales leaves those bills out
+    if (v.marca(QStringLiteral("SemConsignatarioAnonimo"))) {
+        c.sql += QStringLiteral(" and (Cnh.CnpjDestinatario<>:Anonimo)");
+        c.liga(QStringLiteral("Anonimo"), QStringLiteral("00.000.000/0000-00"));
+    }
+}
+
+QString ordemDoMovimento(const Valores &v)
+{
+    if (v.texto(QStringLiteral("Ordem")) == QLatin1String("Cidade"))
+        return v.texto(QStringLiteral("Movimento")) == QLatin1String("DESTINATARIO")
+                   ? QStringLiteral(" Order by Cnh.FilialDestino, CliRem.Cidade, Cnh.Conhecimento")
+                   : QStringLiteral(" Order by Cnh.FilialDestino, CliDest.Cidade, Cnh.Conhecimento");
+    return QStringLiteral(" Order by Cnh.FilialDestino, Cnh.Conhecimento");
+}
+
+Consulta movimentoDoCliente(const Valores &v)
+{
+    Consulta c;
+    c.sql = QLatin1String(ColunasDoMovimento) + QLatin1String(UltimaOcorrencia);
+    condicoesDoMovimento(c, v);
+    c.sql += ordemDoMovimento(v);
+    return c;
+}
+
+// The invoice numbers of the same bills, by bill and number: the screen nests them under its rows.
+Consulta notasDoMovimento(const Valores &v)
+{
+    Valores comNotas = v;
+    comNotas.mapa().insert(QStringLiteral("ComNotas"), true);
+    Consulta c;
+    c.sql = QStringLiteral("Select CNF.FilialLancamento, CNF.Controle, CNF.NotaFiscal");
+    condicoesDoMovimento(c, comNotas);
+    c.sql += QStringLiteral(" Order by CNF.FilialLancamento, CNF.Controle, CNF.NotaFiscal");
+    return c;
+}
+
+QList<Opcao> opcoesDoMovimento()
+{
+    QStringList movimentos;
+    for (const char *m : MovimentosDoCliente)
+        movimentos << QString::fromUtf8(m);
+    return {{QStringLiteral("Cnpj"), T::Texto, false},
+            {QStringLiteral("Raiz"), T::Marca, false},
+            {QStringLiteral("Movimento"), T::Escolha, true, movimentos},
+            {QStringLiteral("Referencia"), T::Escolha, true, itensDe({"Emissão", "Cadastro"})},
+            {QStringLiteral("Inicio"), T::Dia},
+            {QStringLiteral("Fim"), T::UltimoDia},
+            {QStringLiteral("Series"), T::Lista},
+            {QStringLiteral("Ordem"), T::Escolha, true, itensDe({"CT-e", "Cidade"})},
+            {QStringLiteral("SemConsignatarioAnonimo"), T::Marca, false}};
+}
+
+} // namespace
+
+QStringList telasDoMovimentoDoCliente()
+{
+    return {QLatin1String(TelaMovimentoDeCliente), QLatin1String(TelaMovimentoDeClienteGestrova),
+            QLatin1String(TelaMovimentoDeClienteNovo)};
+}
+
+void declaraRelatoriosDeMovimento()
+{
+    const QString texto = QLatin1String(TelaMovimentoDeCliente);
+    const QStringList movimento{QLatin1String(TelaExcelMovCliente), texto};
+    declaraRelatorio({QStringLiteral("SeriesDoMovimento"), movimento, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
+                          return Consulta{QStringLiteral("Select Distinct SerieDoConhecimento from CONHECIMENTO where SerieDoConhecimento "
+                                                         "is not null Order By SerieDoConhecimento"),
+                                          {}};
+                      }});
+    declaraRelatorio({QStringLiteral("ClienteDoMovimento"), movimento, QLatin1String(ProviderAuxiliar),
+                      {{QStringLiteral("Cnpj"), T::Texto}}, [](const Valores &v) {
+                          Consulta c{QStringLiteral("Select Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep "
+                                                    "From CLIENTE where Cnpj=:Cnpj"),
+                                     {}};
+                          c.liga(QStringLiteral("Cnpj"), v.texto(QStringLiteral("Cnpj")).trimmed());
+                          return c;
+                      }});
+    declaraRelatorio({QStringLiteral("MovimentoDoCliente"), movimento, QLatin1String(ProviderDasLinhas), opcoesDoMovimento(),
+                      movimentoDoCliente});
+    declaraRelatorio({QStringLiteral("NotasDoMovimento"), {texto}, QLatin1String(ProviderAuxiliar), opcoesDoMovimento(), notasDoMovimento});
+}
+
+void semeiaMenuDoMovimento(db::Connection &c)
+{
+    registers::server::SemeiaMenuDoModulo(c, "Gerencial", {
+        {"2950", "0550", "Relatório de Movimento de Cliente", "001.050", TelaMovimentoDeCliente},
+    });
+}
+
+} // namespace cv::reports::server
+
+namespace {
+
+using namespace cv;
+namespace rs = cv::reports::server;
+
+// ProximoNumeroDeRelatorio() -> "000001", "000002", ...: the number of the next client-movement
+// report, handed out by the database inside the call's transaction, so two workstations printing
+// at once never print the same number.
+QVariant proximoNumeroDeRelatorio(appserver::CallContext &ctx, appserver::CallArgs &)
+{
+    return QStringLiteral("%1").arg(db::nextNumber(ctx.db(), QStringLiteral("RELATORIO")), 6, 10, QLatin1Char('0'));
+}
+
+// The demo mails its movement reports through branch 01's account to a local mail host (no
+// password: nothing leaves the machine) and to two contacts of the demo payer.
+void semeiaDemoDoMovimento(db::Connection &c)
+{
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    if (!freight::server::leContaDeEmail(c, QStringLiteral("01"), QStringLiteral("RELATORIO"))) {
+        freight::server::ContaDeEmail conta;
+        conta.EmailDeEnvio = QStringLiteral("relatorios@demonstracao.com.br");
+        conta.Nome = QStringLiteral("RELATORIOS DEMONSTRACAO");
+        conta.ServidorSmtp = QStringLiteral("localhost");
+        conta.Porta = 25;
+        conta.Assunto = QString::fromUtf8("Relatório de Movimento do Cliente");
+        conta.ExigeConexaoSegura = QStringLiteral("NAO");
+        freight::server::gravaContaDeEmail(c, QStringLiteral("01"), QStringLiteral("RELATORIO"), conta);
+    }
+    const QString pagador = QStringLiteral("33.445.566/0001-86");
+    db::insertIfMissing(c, QStringLiteral("CLIENTECONTATOTIPODECONTATO"), {QStringLiteral("TipoDeContato")}, {QStringLiteral("TipoDeContato")},
+                        {QStringLiteral("E-MAIL")});
+    for (const auto &[email, nome] : {std::pair{"logistica@tecidoscampinas.com.br", "ANA LOGISTICA"},
+                                      std::pair{"financeiro@tecidoscampinas.com.br", "PAULO FINANCEIRO"}})
+        db::insertIfMissing(c, QStringLiteral("CLIENTECONTATO"), {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato")},
+                            {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato"), QStringLiteral("Nome")},
+                            {pagador, QStringLiteral("E-MAIL"), QLatin1String(email), QLatin1String(nome)});
+    tx.commit();
+}
+
+void registraMovimento(appserver::Server &server, appserver::DbService *database)
+{
+    server.methods().add(QLatin1String(remote::identity::Licenca.progId), QStringLiteral("ProximoNumeroDeRelatorio"),
+                         appserver::MethodRight::menu(rs::telasDoMovimentoDoCliente()), proximoNumeroDeRelatorio);
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    {
+        db::Transaction tx(*c);
+        rs::semeiaMenuDoMovimento(*c);
+        tx.commit();
+    }
+    semeiaDemoDoMovimento(*c);
+}
+
+} // namespace
+
+CV_SERVER_MODULE(zz_reports_movimento, registraMovimento)
