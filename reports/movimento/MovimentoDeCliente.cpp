@@ -2,6 +2,7 @@
 
 #include "invoices/PaineisDoRelatorio.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/text/DateFormat.h"
@@ -13,7 +14,6 @@
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 
-#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -50,10 +50,11 @@ struct SomasDoMovimento {
 
 QString chaveDaNotaDoMovimento(const QString &filial, const QString &controle) { return filial.trimmed() + u'|' + controle.trimmed(); }
 
+// The date alone: a time of day would run into the next date's column, twelve columns on.
 QString dataDoMovimento(const QVariant &v)
 {
     const QDateTime d = v.toDateTime();
-    return v.isNull() || !d.isValid() ? QString() : text::dateTimeToStr(d);
+    return v.isNull() || !d.isValid() ? QString() : text::dateToStr(d.date());
 }
 
 } // namespace
@@ -316,12 +317,14 @@ TForm_RelatorioMovimentoDeCliente::TForm_RelatorioMovimentoDeCliente(remote::Con
     Email->setTitle(QString::fromUtf8("E-Mails pré Cadastrados"));
     Email->cnpjDosContatos = [this] { return m_cliente.cnpj; };
     // the contact grid's titles as this report names them
-    if (QAbstractItemModel *m = Email->DBGrid_Contato->model()) {
+    if (auto *m = qobject_cast<data::DataSetModel *>(Email->DBGrid_Contato->model())) {
+        QList<data::DataSetModel::Column> colunas = m->columns();
         const QStringList titulos{QStringLiteral("Enviar?"), QStringLiteral("Destino"), QStringLiteral("email")};
-        for (int c = 0; c < titulos.size() && c < m->columnCount(); ++c)
-            m->setHeaderData(c, Qt::Horizontal, titulos[c]);
+        for (int c = 0; c < titulos.size() && c < colunas.size(); ++c)
+            colunas[c].caption = titulos[c];
+        m->setColumns(colunas);
     }
-    raiz()->addWidget(Email, 1);
+    criterios()->addRow(Email);
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setValue(0);
