@@ -297,6 +297,8 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_RelFaturamentoMensalAno"), [] { return new cv::reports::TForm_RelFaturamentoMensalAno; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeCliente"),
                            [] { return new cv::reports::TForm_RelatorioMovimentoDeCliente; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeClienteGestrova"),
+                           [] { return new cv::reports::TForm_RelatorioMovimentoDeClienteGestrova; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
     cv::exports::contmaster::registraTelasContMaster();

@@ -97,6 +97,11 @@ print::TextSettings folhaDoMovimentoDeCliente(bool email)
     return s;
 }
 
+QString arquivoDoMovimentoDeClienteGestrova(const QString &razaoSocial)
+{
+    return QStringLiteral("Movimento do Cliente - ") + razaoSocial.trimmed() + QStringLiteral(".txt");
+}
+
 QString arquivoDoMovimentoDeCliente(const QString &cnpj)
 {
     QString digitos = cnpj.trimmed();
@@ -105,9 +110,41 @@ QString arquivoDoMovimentoDeCliente(const QString &cnpj)
     return QStringLiteral("MovimentoDoClienteCNPJ_") + digitos + QStringLiteral(".TXT");
 }
 
+const FormaDoMovimento &formaDoMovimento()
+{
+    static const FormaDoMovimento f{};
+    return f;
+}
+
+const FormaDoMovimento &formaDoMovimentoGestrova()
+{
+    static const FormaDoMovimento f = [] {
+        FormaDoMovimento g;
+        g.titulos = "REMETENTE/DESTINATARIO       DESTINO          CTRC     VOL(S)         PESO  PESO CUBADO     VLR DA NOTA  VLR DO FRETE    "
+                    "N.FISCAL EMISSAO    ENTREGA     OC  C/F";
+        g.paginaAte = 161;
+        g.peso = {63, "#######0.000"};
+        g.cubado = {76, "#######0.000"};
+        g.valor = {94, "###,##0.00"};
+        g.frete = {108, "###,##0.00"};
+        g.notas = 122;
+        g.emissao = 131;
+        g.previsao = 0;
+        g.entrega = 142;
+        g.somaPeso = g.totalPeso = {63, "#######0.000"};
+        g.somaCubado = g.totalCubado = {76, "#######0.000"};
+        g.somaValor = {91, "##,###,##0.00"};
+        g.somaFrete = {108, "###,##0.00"};
+        g.ocorrenciaQualquer = true;
+        g.indicadoresSempre = true;
+        return g;
+    }();
+    return f;
+}
+
 void imprimeMovimentoDeCliente(print::TextJob &job, const data::DataPacket &linhas, const NotasDoMovimento &notas,
                                const ClienteDoMovimento &cli, const EscolhasDoMovimento &e, const std::function<QDateTime()> &dataHora,
-                               const std::function<void()> &passo)
+                               const std::function<void()> &passo, const FormaDoMovimento &forma)
 {
     const auto i = [&](const char *n) { return linhas.indexOf(QLatin1String(n)); };
     const int iFilial = i("FilialLancamento"), iControle = i("Controle"), iDestino = i("FilialDestino"), iNumero = i("Conhecimento"),
@@ -124,15 +161,14 @@ void imprimeMovimentoDeCliente(print::TextJob &job, const data::DataPacket &linh
         ++pagina;
         job.print(1, 1, text::dateTimeToStr(dataHora()));
         centraNaColuna(job, 1, 83, QStringLiteral("RELATORIO DE MOVIMENTO DE CLIENTES"));
-        job.printRight(1, LarguraDoMovimento, QStringLiteral("Pagina : ") + QString::number(pagina), print::RightEdge::EndsAt);
+        job.printRight(1, forma.paginaAte, QStringLiteral("Pagina : ") + QString::number(pagina), print::RightEdge::EndsAt);
         centraNaColuna(job, 3, 83, QStringLiteral("PERIODO DE: ") + text::dateToStr(e.inicio) + QStringLiteral(" A ") + text::dateToStr(e.fim));
         job.print(4, 1, cli.razaoSocial);
         job.print(5, 1, (cli.tipoDeEndereco.trimmed() + u' ' + cli.endereco.trimmed() + u' ' + cli.numero.trimmed()).simplified());
         job.print(6, 1, cli.cidade.trimmed() + u' ' + cli.uf);
         job.print(7, 1, cli.cnpj);
         job.print(8, 1, regua);
-        job.print(9, 1, QStringLiteral("REMETENTE/DESTINATARIO       CIDADE           CTRC     VOL(S)      PESO  P.CUBADO     VLR NOTA  VLR FRETE  "
-                                       "N.FISCAL  EMISSAO     PREVISAO    ENTREGA     OC  C/F"));
+        job.print(9, 1, QLatin1String(forma.titulos));
         job.print(10, 1, regua);
         linha = 11;
     };
@@ -148,16 +184,17 @@ void imprimeMovimentoDeCliente(print::TextJob &job, const data::DataPacket &linh
             return "Remetente";
         return "Destinatario";
     };
-    const auto somas = [&](int l, const SomasDoMovimento &s, const char *mascaraPeso, bool freteImpresso) {
-        // the value's field starts on the cubed weight's last column: laid first, its leading
+    const auto numero = [&](int l, const FormaDoMovimento::Campo &c, double v) { job.printNumber(l, c.coluna, QLatin1String(c.mascara), v); };
+    const auto somas = [&](int l, const SomasDoMovimento &s, bool total) {
+        // the value's field may start on the cubed weight's last column: laid first, its leading
         // blank does not wipe that digit
-        job.printNumber(l, 82, QStringLiteral("##,###,##0.00"), s.valor);
+        numero(l, forma.somaValor, s.valor);
         job.printNumber(l, 48, QStringLiteral("#######"), s.conhecimentos);
         job.printNumber(l, 55, QStringLiteral("#######"), s.volumes);
-        job.printNumber(l, 63, QLatin1String(mascaraPeso), s.peso);
-        job.printNumber(l, 74, QLatin1String(mascaraPeso), s.cubado);
-        if (freteImpresso)
-            job.printNumber(l, 96, QStringLiteral("###,##0.00"), s.frete);
+        numero(l, total ? forma.totalPeso : forma.somaPeso, s.peso);
+        numero(l, total ? forma.totalCubado : forma.somaCubado, s.cubado);
+        if (!e.semFrete)
+            numero(l, forma.somaFrete, s.frete);
     };
 
     SomasDoMovimento filial, geral;
@@ -173,25 +210,27 @@ void imprimeMovimentoDeCliente(print::TextJob &job, const data::DataPacket &linh
             const char *parte = contraparte(r);
             const int iNome = linhas.indexOf(QLatin1String(parte)), iUf = linhas.indexOf(QLatin1String(parte) + QStringLiteral("UF")),
                       iCidade = linhas.indexOf(QLatin1String(parte) + QStringLiteral("Cidade"));
-            job.print(linha, 1, t(r, iNome).left(25));
+            job.print(linha, 1, (e.nomeDaContraparte.isEmpty() ? t(r, iNome) : e.nomeDaContraparte).left(25));
             job.print(linha, 30, t(r, iUf) + u' ' + t(r, iCidade).left(10));
             job.print(linha, 47, t(r, iNumero));
             job.printNumber(linha, 55, QStringLiteral("#######"), n(r, iVolumes));
-            job.printNumber(linha, 64, QStringLiteral("###0.000"), n(r, iPeso));
-            job.printNumber(linha, 74, QStringLiteral("###0.000"), n(r, iCubado));
-            job.printNumber(linha, 85, QStringLiteral("###,##0.00"), n(r, iValor));
+            numero(linha, forma.peso, n(r, iPeso));
+            numero(linha, forma.cubado, n(r, iCubado));
+            numero(linha, forma.valor, n(r, iValor));
             if (!e.semFrete)
-                job.printNumber(linha, 96, QStringLiteral("###,##0.00"), n(r, iFrete));
-            job.print(linha, 118, dataDoMovimento(iEmissao < 0 ? QVariant() : r.value(iEmissao)));
-            job.print(linha, 130, dataDoMovimento(iPrevisao < 0 ? QVariant() : r.value(iPrevisao)));
-            job.print(linha, 142, dataDoMovimento(iEntrega < 0 ? QVariant() : r.value(iEntrega)));
+                numero(linha, forma.frete, n(r, iFrete));
+            job.print(linha, forma.emissao, dataDoMovimento(iEmissao < 0 ? QVariant() : r.value(iEmissao)));
+            if (forma.previsao > 0)
+                job.print(linha, forma.previsao, dataDoMovimento(iPrevisao < 0 ? QVariant() : r.value(iPrevisao)));
+            job.print(linha, forma.entrega, dataDoMovimento(iEntrega < 0 ? QVariant() : r.value(iEntrega)));
             const QString ocorrencia = t(r, iOcorrencia).trimmed();
-            if (!ocorrencia.isEmpty() && ocorrencia != QLatin1String("0000000001"))
+            const bool temOcorrencia = iOcorrencia >= 0 && !r.value(iOcorrencia).isNull();
+            if (forma.ocorrenciaQualquer ? temOcorrencia : !ocorrencia.isEmpty() && ocorrencia != QLatin1String("0000000001"))
                 job.print(linha, 154, QStringLiteral("OC"));
             job.print(linha, 158, t(r, iCifFob));
             const QStringList nfs = notas.value(chaveDaNotaDoMovimento(t(r, iFilial), t(r, iControle)));
             for (const QString &nf : nfs)
-                job.print(linha++, 108, nf);
+                job.print(linha++, forma.notas, nf);
             if (nfs.isEmpty())
                 ++linha;
         }
@@ -204,7 +243,7 @@ void imprimeMovimentoDeCliente(print::TextJob &job, const data::DataPacket &linh
                 cabecalho();
             job.print(linha, 1, regua);
             job.print(linha + 1, 1, QStringLiteral("SUB TOTAL FILIAL: ") + destino);
-            somas(linha + 1, filial, "####0.000", !e.semFrete);
+            somas(linha + 1, filial, false);
             linha += 4;
             filial = {};
             if (!ultima) {
@@ -218,15 +257,16 @@ void imprimeMovimentoDeCliente(print::TextJob &job, const data::DataPacket &linh
         }
     }
     // the totals with their indicators stay on one page
-    const int altura = e.email ? 2 : 8;
+    const bool indicadores = forma.indicadoresSempre || !e.email;
+    const int altura = indicadores ? 8 : 2;
     if (linha + altura - 1 > job.settings().lines)
         cabecalho();
     job.print(linha, 1, regua);
     const int total = linha + 1;
     job.print(total, 1, QStringLiteral("TOTAL"));
-    somas(total, geral, "###0.000", !e.semFrete);
+    somas(total, geral, true);
     int ultimaEscrita = total;
-    if (!e.email) {
+    if (indicadores) {
         const auto indicador = [&](int l, const char *rotulo, int coluna, const char *mascara, double a, double b, double fator = 1) {
             job.print(l, 1, QLatin1String(rotulo));
             if (b != 0)
@@ -245,11 +285,22 @@ void imprimeMovimentoDeCliente(print::TextJob &job, const data::DataPacket &linh
 // --- the screen -----------------------------------------------------------------------------------
 
 TForm_RelatorioMovimentoDeCliente::TForm_RelatorioMovimentoDeCliente(remote::ConnectionBroker *licenca, QWidget *parent)
-    : shell::TelaDeRelatorio(QStringLiteral("Form_RelatorioMovimentoDeCliente"), QString::fromUtf8("Relatório de Movimento de Cliente"), parent,
-                             {QStringLiteral("Ajuda")}),
+    : TForm_RelatorioMovimentoDeCliente(QStringLiteral("Form_RelatorioMovimentoDeCliente"), false, licenca, parent)
+{
+}
+
+TForm_RelatorioMovimentoDeClienteGestrova::TForm_RelatorioMovimentoDeClienteGestrova(remote::ConnectionBroker *licenca, QWidget *parent)
+    : TForm_RelatorioMovimentoDeCliente(QStringLiteral("Form_RelatorioMovimentoDeClienteGestrova"), true, licenca, parent)
+{
+}
+
+TForm_RelatorioMovimentoDeCliente::TForm_RelatorioMovimentoDeCliente(const QString &form, bool gestrova, remote::ConnectionBroker *licenca,
+                                                                     QWidget *parent)
+    : shell::TelaDeRelatorio(form, QString::fromUtf8("Relatório de Movimento de Cliente"), parent, {QStringLiteral("Ajuda")}),
       consultaCliente([] { return shell::ConsultaClienteBasica(QStringLiteral("FANTASIA"), QString(), QStringLiteral("Consulta de Clientes")); }),
       m_broker(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca),
-      m_fonte(std::make_unique<FonteDoRelatorio>(this, m_broker, "ClientDataSet_Mov"))
+      m_fonte(std::make_unique<FonteDoRelatorio>(this, m_broker, "ClientDataSet_Mov")),
+      m_gestrova(gestrova)
 {
     BitBtn_Imprimir->setToolTip(QString::fromUtf8("Imprimir Relatório"));
     DateEdit_Inicial = novaData("DateEdit_Inicial");
@@ -313,6 +364,49 @@ TForm_RelatorioMovimentoDeCliente::TForm_RelatorioMovimentoDeCliente(remote::Con
     criterios()->addRow(QStringLiteral("Ordenar por:"), ComboBox_Ordem);
     criterios()->addRow(QString(), marcas);
 
+    // the variant's recipient, chosen with the same look-up
+    auto *destinatario = new QWidget(this);
+    auto *hDestinatario = new QHBoxLayout(destinatario);
+    hDestinatario->setContentsMargins(0, 0, 0, 0);
+    CheckBox_Destinatario = new QCheckBox(QStringLiteral("Destinatario"), destinatario);
+    CheckBox_Destinatario->setObjectName(QStringLiteral("CheckBox_Destinatario"));
+    Edit_CnpjDestinatario = new QLineEdit(destinatario);
+    Edit_CnpjDestinatario->setObjectName(QStringLiteral("Edit_CnpjDestinatario"));
+    Edit_CnpjDestinatario->setReadOnly(true);
+    Edit_CnpjDestinatario->setMinimumWidth(Edit_Cnpj->minimumWidth());
+    SpeedButton_Destinatario = new QPushButton(QStringLiteral("..."), destinatario);
+    SpeedButton_Destinatario->setObjectName(QStringLiteral("SpeedButton_Destinatario"));
+    SpeedButton_Destinatario->setToolTip(QStringLiteral("Clique aqui para localizar o Destinatario"));
+    Edit_RazaoSocialDestinatario = new QLineEdit(destinatario);
+    Edit_RazaoSocialDestinatario->setObjectName(QStringLiteral("Edit_RazaoSocialDestinatario"));
+    Edit_RazaoSocialDestinatario->setReadOnly(true);
+    hDestinatario->addWidget(CheckBox_Destinatario);
+    hDestinatario->addWidget(Edit_CnpjDestinatario);
+    hDestinatario->addWidget(SpeedButton_Destinatario);
+    hDestinatario->addWidget(Edit_RazaoSocialDestinatario, 1);
+    for (QWidget *w : {static_cast<QWidget *>(Edit_CnpjDestinatario), static_cast<QWidget *>(SpeedButton_Destinatario),
+                       static_cast<QWidget *>(Edit_RazaoSocialDestinatario)})
+        w->setEnabled(false);
+    connect(CheckBox_Destinatario, &QCheckBox::toggled, this, [this](bool on) {
+        for (QWidget *w : {static_cast<QWidget *>(Edit_CnpjDestinatario), static_cast<QWidget *>(SpeedButton_Destinatario),
+                           static_cast<QWidget *>(Edit_RazaoSocialDestinatario)})
+            w->setEnabled(on);
+    });
+    connect(SpeedButton_Destinatario, &QPushButton::clicked, this, [this] {
+        Email->CheckBox_Email->setChecked(false);
+        const QString cnpj = consultaCliente().left(20).trimmed();
+        if (!cnpj.isEmpty())
+            carregaDestinatario(cnpj);
+    });
+    if (m_gestrova) {
+        criterios()->addRow(QString(), destinatario);
+        // the variant reads the emission date only
+        RadioButton_Emissao->setVisible(false);
+        RadioButton_Cadastro->setVisible(false);
+    } else {
+        destinatario->setVisible(false);
+    }
+
     Email = new invoices::PainelDeEmail(*m_broker, this);
     Email->setTitle(QString::fromUtf8("E-Mails pré Cadastrados"));
     Email->cnpjDosContatos = [this] { return m_cliente.cnpj; };
@@ -364,6 +458,21 @@ void TForm_RelatorioMovimentoDeCliente::carregaCliente(const QString &cnpj)
     atualizaSeries();
 }
 
+void TForm_RelatorioMovimentoDeCliente::carregaDestinatario(const QString &cnpj)
+{
+    try {
+        m_destinatario =
+            clienteDoMovimento(leRelatorioAuxiliar(m_broker, QStringLiteral("ClienteDoMovimento"), {{QStringLiteral("Cnpj"), cnpj}}));
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    Edit_CnpjDestinatario->setText(m_destinatario.cnpj.trimmed());
+    Edit_RazaoSocialDestinatario->setText(m_destinatario.razaoSocial.trimmed());
+    Edit_RazaoSocialDestinatario->setCursorPosition(0);
+    atualizaSeries();
+}
+
 void TForm_RelatorioMovimentoDeCliente::atualizaSeries()
 {
     CheckListBox_Serie->clear();
@@ -402,15 +511,21 @@ void TForm_RelatorioMovimentoDeCliente::Imprimir()
     e.sintetico = CheckBox_Sintetico->isChecked();
     e.semFrete = CheckBox_SemFrete->isChecked();
     e.email = Email->enviar();
-    const QVariantMap opcoes{{QStringLiteral("Cnpj"), m_cliente.cnpj.trimmed()},
-                             {QStringLiteral("Raiz"), CheckBox_BaseCnpj->isChecked()},
-                             {QStringLiteral("Movimento"), e.movimento},
-                             {QStringLiteral("Referencia"), RadioButton_Cadastro->isChecked() ? QStringLiteral("Cadastro") : QString::fromUtf8("Emissão")},
-                             {QStringLiteral("Inicio"), e.inicio},
-                             {QStringLiteral("Fim"), e.fim},
-                             {QStringLiteral("Series"), s},
-                             {QStringLiteral("Ordem"), ComboBox_Ordem->currentIndex() == 1 ? QStringLiteral("Cidade") : QStringLiteral("CT-e")},
-                             {QStringLiteral("SemConsignatarioAnonimo"), instalacao::movimentoSemConsignatarioAnonimo(shell::Config())}};
+    const bool porDestinatario = m_gestrova && CheckBox_Destinatario->isChecked();
+    if (porDestinatario)
+        e.nomeDaContraparte = m_destinatario.razaoSocial;
+    QVariantMap opcoes{{QStringLiteral("Cnpj"), m_cliente.cnpj.trimmed()},
+                       {QStringLiteral("Raiz"), CheckBox_BaseCnpj->isChecked()},
+                       {QStringLiteral("Movimento"), e.movimento},
+                       {QStringLiteral("Referencia"), !m_gestrova && RadioButton_Cadastro->isChecked() ? QStringLiteral("Cadastro")
+                                                                                                        : QString::fromUtf8("Emissão")},
+                       {QStringLiteral("Inicio"), e.inicio},
+                       {QStringLiteral("Fim"), e.fim},
+                       {QStringLiteral("Series"), s},
+                       {QStringLiteral("Ordem"), ComboBox_Ordem->currentIndex() == 1 ? QStringLiteral("Cidade") : QStringLiteral("CT-e")},
+                       {QStringLiteral("SemConsignatarioAnonimo"), instalacao::movimentoSemConsignatarioAnonimo(shell::Config())}};
+    if (porDestinatario)
+        opcoes.insert(QStringLiteral("Destino"), m_destinatario.cnpj.trimmed());
     try {
         const data::DataPacket linhas =
             m_fonte->abre(QStringLiteral("MovimentoDoCliente"), opcoes, QStringLiteral("Pesquisando Registros. Aguarde...")).data();
@@ -425,28 +540,34 @@ void TForm_RelatorioMovimentoDeCliente::Imprimir()
         }
         m_numero = m_broker->appServer().call(QStringLiteral("ProximoNumeroDeRelatorio")).toString();
         const auto passo = shell::passosDoProgresso(ProgressBar, int(linhas.rows.size()));
-        print::TextJob job(folhaDoMovimentoDeCliente(e.email));
+        // the text report mails instead of printing; the variant prints and then mails
+        const bool soEnvia = e.email && !m_gestrova;
+        print::TextJob job(folhaDoMovimentoDeCliente(soEnvia));
         job.open();
-        if (!e.email && !job.setup()) {
+        if (!soEnvia && !job.setup()) {
             job.abandon();
             return;
         }
-        imprimeMovimentoDeCliente(job, linhas, m_notas, m_cliente, e, [this] { return dataHoraDoServidor(m_broker); }, passo);
+        imprimeMovimentoDeCliente(job, linhas, m_notas, m_cliente, e, [this] { return dataHoraDoServidor(m_broker); }, passo,
+                                  m_gestrova ? formaDoMovimentoGestrova() : formaDoMovimento());
         if (e.email) {
-            // the pages are saved and mailed, never printed
             try {
-                m_arquivo = Email->Envia(job.document(), arquivoDoMovimentoDeCliente(m_cliente.cnpj),
+                m_arquivo = Email->Envia(job.document(),
+                                         m_gestrova ? arquivoDoMovimentoDeClienteGestrova(m_cliente.razaoSocial)
+                                                    : arquivoDoMovimentoDeCliente(m_cliente.cnpj),
                                          QString::fromUtf8("Segue Anexo a Cópia do Relatório de Movimento do Cliente "));
             } catch (const std::exception &x) {
+                // a refused mail ends the report: nothing printed, the wait window already closed
                 job.abandon();
                 ProgressBar->setValue(0);
                 ui::messageBox(QString::fromStdString(x.what()), ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::Error);
                 return;
             }
-            job.abandon();
-        } else {
-            job.close();
         }
+        if (soEnvia)
+            job.abandon();
+        else
+            job.close();
         ProgressBar->setValue(0);
     } catch (const data::RemoteError &err) {
         ui::showMessage(err.message());

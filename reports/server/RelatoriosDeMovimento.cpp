@@ -72,6 +72,10 @@ void condicoesDoMovimento(Consulta &c, const Valores &v)
     c.liga(QStringLiteral("Cnpj"), v.marca(QStringLiteral("Raiz")) && !cnpj.isEmpty() ? cnpj.left(11) + u'%' : cnpj);
     c.liga(QStringLiteral("DataIni"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
     c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+    if (v.tem(QStringLiteral("Destino"))) {
+        c.sql += QStringLiteral(" and (Cnh.CnpjDestinatario=:Destino)");
+        c.liga(QStringLiteral("Destino"), v.texto(QStringLiteral("Destino")).trimmed());
+    }
     // the installation whose anonymous consignee stands for counter sales leaves those bills out
     if (v.marca(QStringLiteral("SemConsignatarioAnonimo"))) {
         c.sql += QStringLiteral(" and (Cnh.CnpjDestinatario<>:Anonimo)");
@@ -122,7 +126,8 @@ QList<Opcao> opcoesDoMovimento()
             {QStringLiteral("Fim"), T::UltimoDia},
             {QStringLiteral("Series"), T::Lista},
             {QStringLiteral("Ordem"), T::Escolha, true, itensDe({"CT-e", "Cidade"})},
-            {QStringLiteral("SemConsignatarioAnonimo"), T::Marca, false}};
+            {QStringLiteral("SemConsignatarioAnonimo"), T::Marca, false},
+            {QStringLiteral("Destino"), T::Texto, false}};
 }
 
 } // namespace
@@ -135,8 +140,8 @@ QStringList telasDoMovimentoDoCliente()
 
 void declaraRelatoriosDeMovimento()
 {
-    const QString texto = QLatin1String(TelaMovimentoDeCliente);
-    const QStringList movimento{QLatin1String(TelaExcelMovCliente), texto};
+    const QStringList texto{QLatin1String(TelaMovimentoDeCliente), QLatin1String(TelaMovimentoDeClienteGestrova)};
+    const QStringList movimento = QStringList{QLatin1String(TelaExcelMovCliente)} + texto;
     declaraRelatorio({QStringLiteral("SeriesDoMovimento"), movimento, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
                           return Consulta{QStringLiteral("Select Distinct SerieDoConhecimento from CONHECIMENTO where SerieDoConhecimento "
                                                          "is not null Order By SerieDoConhecimento"),
@@ -152,13 +157,14 @@ void declaraRelatoriosDeMovimento()
                       }});
     declaraRelatorio({QStringLiteral("MovimentoDoCliente"), movimento, QLatin1String(ProviderDasLinhas), opcoesDoMovimento(),
                       movimentoDoCliente});
-    declaraRelatorio({QStringLiteral("NotasDoMovimento"), {texto}, QLatin1String(ProviderAuxiliar), opcoesDoMovimento(), notasDoMovimento});
+    declaraRelatorio({QStringLiteral("NotasDoMovimento"), texto, QLatin1String(ProviderAuxiliar), opcoesDoMovimento(), notasDoMovimento});
 }
 
 void semeiaMenuDoMovimento(db::Connection &c)
 {
     registers::server::SemeiaMenuDoModulo(c, "Gerencial", {
         {"2950", "0550", "Relatório de Movimento de Cliente", "001.050", TelaMovimentoDeCliente},
+        {"2951", "0550", "Relatório de Movimento de Cliente (Gestrova)", "001.051", TelaMovimentoDeClienteGestrova},
     });
 }
 

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 using namespace cv;
@@ -371,6 +372,52 @@ TEST_F(MovimentoDeClienteTeste, aRefusedMailShowsTheServersText)
     EXPECT_FALSE(mensagens.messages.last().text.isEmpty());
     EXPECT_EQ(shell::Form_Processa(), nullptr);
     EXPECT_TRUE(texto.documentos.isEmpty());
+}
+
+// The installation's variant: one recipient kept to and named on every row, "OC" for any
+// occurrence, the wider columns; printed with the indicators and then mailed as the named file.
+TEST_F(MovimentoDeClienteTeste, theVariantKeepsToOneRecipientPrintsAndThenMails)
+{
+    net::test::FakeSmtpServer smtp;
+    contaDeEmail(smtp.port());
+    auto *t = new TForm_RelatorioMovimentoDeClienteGestrova(&f->broker(remote::identity::Licenca));
+    telas.emplace_back(t);
+    EXPECT_FALSE(t->RadioButton_Cadastro->isVisibleTo(t));
+    EXPECT_FALSE(t->SpeedButton_Destinatario->isEnabled());
+    t->carregaCliente(MovAlfa);
+    for (int i = 0; i < t->CheckListBox_Serie->count(); ++i)
+        if (t->CheckListBox_Serie->item(i)->text() == QLatin1String("UNI"))
+            t->CheckListBox_Serie->item(i)->setCheckState(Qt::Checked);
+    t->DateEdit_Inicial->setDate(QDate(2026, 3, 1));
+    t->DateEdit_Final->setDate(QDate(2026, 3, 31));
+    t->CheckBox_SemFrete->setChecked(true);
+    t->Imprimir();
+    ASSERT_EQ(texto.documentos.size(), 1) << mensagens.texts().join(u'|').toStdString();
+    EXPECT_TRUE(test::matchesGolden(grade(texto.documentos.last()), QStringLiteral("reports/tests/golden/MovimentoDeClienteGestrova.txt")));
+
+    t->CheckBox_SemFrete->setChecked(false);
+    t->CheckBox_Destinatario->setChecked(true);
+    EXPECT_TRUE(t->SpeedButton_Destinatario->isEnabled());
+    t->carregaDestinatario(MovGama);
+    // the look-up read the series again, none checked
+    ASSERT_GT(t->CheckListBox_Serie->count(), 0);
+    for (int i = 0; i < t->CheckListBox_Serie->count(); ++i) {
+        EXPECT_EQ(t->CheckListBox_Serie->item(i)->checkState(), Qt::Unchecked);
+        if (t->CheckListBox_Serie->item(i)->text() == QLatin1String("UNI"))
+            t->CheckListBox_Serie->item(i)->setCheckState(Qt::Checked);
+    }
+    t->Email->CheckBox_Email->setChecked(true);
+    t->Email->Button_Marcar->click();
+    t->Imprimir();
+    ASSERT_EQ(texto.documentos.size(), 2) << "printed as well as mailed " << mensagens.texts().join(u'|').toStdString();
+    const QStringList g = grade(texto.documentos.last());
+    const QStringList linhas = g.filter(QStringLiteral("00001"));
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("GAMA TECIDOS LTDA"))) << linhas[0].toStdString();
+    EXPECT_EQ(g.filter(QStringLiteral("FRETE KILO")).size(), 1) << "the indicators also when mailed";
+    ASSERT_EQ(smtp.sessions(1).size(), 1);
+    EXPECT_EQ(QFileInfo(t->arquivoEnviado()).fileName(), QStringLiteral("Movimento do Cliente - ALFA PECAS E ACESSORIOS LTDA.txt"));
+    EXPECT_EQ(smtp.sessions(1)[0].recipients, (QStringList{"compras@alfa.com.br", "fiscal@alfa.com.br"}));
 }
 
 // Without a checked series nothing is asked; without rows the empty message.
