@@ -48,6 +48,7 @@
 #include "reports/painel/PainelGerencial.h"
 #include "reports/analises/Analises.h"
 #include "reports/vendas/Faturamento.h"
+#include "reports/movimento/MovimentoDaFilial.h"
 #include "reports/movimento/MovimentoDeCliente.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
@@ -297,6 +298,7 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_RelFaturamentoMensalAno"), [] { return new cv::reports::TForm_RelFaturamentoMensalAno; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeCliente"),
                            [] { return new cv::reports::TForm_RelatorioMovimentoDeCliente; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeClientes"), [] { return new cv::reports::TForm_RelatorioMovimentoDeClientes; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeClienteGestrova"),
                            [] { return new cv::reports::TForm_RelatorioMovimentoDeClienteGestrova; });
     // the accounting system's import files

@@ -130,6 +130,105 @@ QList<Opcao> opcoesDoMovimento()
             {QStringLiteral("Destino"), T::Texto, false}};
 }
 
+// The branch movement's conditions: the bills leaving the origin branch (every branch when none is
+// given) in the period of the date column, of the checked series, not cancelled.
+void condicoesDaFilial(Consulta &c, const Valores &v, bool comFilial = true, bool porEmissao = false)
+{
+    const QString data = !porEmissao && v.texto(QStringLiteral("Referencia")) == QLatin1String("Cadastro") ? QStringLiteral("DataDeCadastro")
+                                                                                                          : QStringLiteral("DataDeEmissao");
+    c.sql += QStringLiteral(" where (Cnh.%1>=:DataIni and Cnh.%1<:DataFim) and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO') "
+                            "and (Cnh.SerieDoConhecimento in ")
+                 .arg(data);
+    c.sql += c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("S")) + u')';
+    if (comFilial && v.tem(QStringLiteral("Origem"))) {
+        c.sql += QStringLiteral(" and (Cnh.FilialOrigem=:Origem)");
+        c.liga(QStringLiteral("Origem"), v.texto(QStringLiteral("Origem")));
+    }
+    c.liga(QStringLiteral("DataIni"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+    c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+}
+
+// Every sum of the branch movement; an empty one counts 1 in the totals (the shares then divide by
+// it, as the report always did) and 0 on a client's row.
+QString somasDaFilial(const char *vazia, bool comPrefixo)
+{
+    QStringList l;
+    for (const char *coluna : {"Volumes", "Peso", "ValorDaNota", "FreteTotal", "MetragemCubica"}) {
+        const QString nome = QLatin1String(coluna);
+        const QString alias = comPrefixo && nome != QLatin1String("MetragemCubica") ? QStringLiteral("Total") + nome : nome;
+        l << QStringLiteral("Coalesce(Sum(Cnh.%1),%2) as %3").arg(nome, QLatin1String(vazia), alias);
+    }
+    return l.join(QLatin1String(", "));
+}
+
+QList<Opcao> opcoesDaFilial()
+{
+    QStringList agrupamentos, ordens;
+    for (const char *a : AgrupamentosDaFilial)
+        agrupamentos << QString::fromUtf8(a);
+    for (const char *o : OrdensDaFilial)
+        ordens << QString::fromUtf8(o);
+    return {{QStringLiteral("Origem"), T::Filial, false, {}, true},
+            {QStringLiteral("Inicio"), T::Dia},
+            {QStringLiteral("Fim"), T::UltimoDia},
+            {QStringLiteral("Referencia"), T::Escolha, true, itensDe({"Emissão", "Cadastro"})},
+            {QStringLiteral("Series"), T::Lista},
+            {QStringLiteral("Agrupar"), T::Escolha, true, agrupamentos},
+            // the order is the screen's, on the rows it holds; here only checked
+            {QStringLiteral("Ordem"), T::Escolha, false, ordens}};
+}
+
+void declaraRelatoriosDaFilial()
+{
+    const QStringList tela{QLatin1String(TelaMovimentoDaFilial)};
+    // The invoices of the period's bills entered at the branch whose series starts "UNI": one figure
+    // for the whole selection, as every branch subtotal prints it.
+    declaraRelatorio({QStringLiteral("NotasDaFilial"), tela, QLatin1String(ProviderAuxiliar), opcoesDaFilial(), [](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Count(Nf.Controle) as Nfs From CONHECIMENTONOTAFISCAL Nf inner join CONHECIMENTO Cnh on "
+                                                 "(Cnh.FilialLancamento=Nf.FilialLancamento and Cnh.Controle=Nf.Controle)");
+                          condicoesDaFilial(c, v, false, true);
+                          c.sql += QStringLiteral(" and (Cnh.SerieDoConhecimento like :SerieDasNotas)");
+                          c.liga(QStringLiteral("SerieDasNotas"), QStringLiteral("UNI%"));
+                          if (v.tem(QStringLiteral("Origem"))) {
+                              c.sql += QStringLiteral(" and (Cnh.FilialLancamento=:Lancamento)");
+                              c.liga(QStringLiteral("Lancamento"), v.texto(QStringLiteral("Origem")));
+                          }
+                          return c;
+                      }});
+    declaraRelatorio({QStringLiteral("TotaisDaFilial"), tela, QLatin1String(ProviderAuxiliar), opcoesDaFilial(), [](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialOrigem, Count(Cnh.Controle) as TotalDespacho, ") + somasDaFilial("1", true) +
+                                  QStringLiteral(" From CONHECIMENTO Cnh");
+                          condicoesDaFilial(c, v);
+                          c.sql += QStringLiteral(" Group by Cnh.FilialOrigem Order by Cnh.FilialOrigem");
+                          return c;
+                      }});
+    // every branch's sums, on the emission date whatever the screen's date column
+    declaraRelatorio({QStringLiteral("TotaisGeraisDaFilial"), tela, QLatin1String(ProviderAuxiliar), opcoesDaFilial(), [](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select ") + somasDaFilial("1", true) + QStringLiteral(" From CONHECIMENTO Cnh");
+                          condicoesDaFilial(c, v, false, true);
+                          return c;
+                      }});
+    declaraRelatorio({QStringLiteral("MovimentoDaFilial"), tela, QLatin1String(ProviderDasLinhas), opcoesDaFilial(), [](const Valores &v) {
+                          static const QMap<QString, QString> partes{{QStringLiteral("PAGADOR DO FRETE"), QStringLiteral("CnpjResponsavelPeloFrete")},
+                                                                     {QStringLiteral("REMETENTE"), QStringLiteral("CnpjRemetente")},
+                                                                     {QStringLiteral("DESTINATARIO"), QStringLiteral("CnpjDestinatario")}};
+                          const QString parte = QStringLiteral("Cnh.") + partes.value(v.texto(QStringLiteral("Agrupar")));
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialOrigem, %1 as Cnpj, Cli.Cidade, Cli.Uf, Max(Cli.RazaoSocial) as RazaoSocial, "
+                                                 "Count(Cnh.Controle) as Despacho, ")
+                                      .arg(parte) +
+                                  somasDaFilial("0", false) +
+                                  QStringLiteral(" From CONHECIMENTO Cnh left join CLIENTE Cli on (Cli.Cnpj=%1)").arg(parte);
+                          condicoesDaFilial(c, v);
+                          c.sql += QStringLiteral(" Group by Cnh.FilialOrigem, %1, Cli.Cidade, Cli.Uf Order by Cnh.FilialOrigem, %1, Cli.Cidade, Cli.Uf")
+                                       .arg(parte);
+                          return c;
+                      }});
+}
+
 } // namespace
 
 QStringList telasDoMovimentoDoCliente()
@@ -142,7 +241,9 @@ void declaraRelatoriosDeMovimento()
 {
     const QStringList texto{QLatin1String(TelaMovimentoDeCliente), QLatin1String(TelaMovimentoDeClienteGestrova)};
     const QStringList movimento = QStringList{QLatin1String(TelaExcelMovCliente)} + texto;
-    declaraRelatorio({QStringLiteral("SeriesDoMovimento"), movimento, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
+    // the series list serves the branch movement as well
+    const QStringList series = movimento + QStringList{QLatin1String(TelaMovimentoDaFilial)};
+    declaraRelatorio({QStringLiteral("SeriesDoMovimento"), series, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
                           return Consulta{QStringLiteral("Select Distinct SerieDoConhecimento from CONHECIMENTO where SerieDoConhecimento "
                                                          "is not null Order By SerieDoConhecimento"),
                                           {}};
@@ -157,6 +258,7 @@ void declaraRelatoriosDeMovimento()
                       }});
     declaraRelatorio({QStringLiteral("MovimentoDoCliente"), movimento, QLatin1String(ProviderDasLinhas), opcoesDoMovimento(),
                       movimentoDoCliente});
+    declaraRelatoriosDaFilial();
     declaraRelatorio({QStringLiteral("NotasDoMovimento"), texto, QLatin1String(ProviderAuxiliar), opcoesDoMovimento(), notasDoMovimento});
 }
 
@@ -165,6 +267,7 @@ void semeiaMenuDoMovimento(db::Connection &c)
     registers::server::SemeiaMenuDoModulo(c, "Gerencial", {
         {"2950", "0550", "Relatório de Movimento de Cliente", "001.050", TelaMovimentoDeCliente},
         {"2951", "0550", "Relatório de Movimento de Cliente (Gestrova)", "001.051", TelaMovimentoDeClienteGestrova},
+        {"2952", "0550", "Relatório de Movimento da Filial", "001.052", TelaMovimentoDaFilial},
     });
 }
 

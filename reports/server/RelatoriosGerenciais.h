@@ -22,6 +22,7 @@ inline constexpr auto TelaExcelMovCliente = "Form_ExcelMovCliente";
 inline constexpr auto TelaMovimentoDeCliente = "Form_RelatorioMovimentoDeCliente";
 inline constexpr auto TelaMovimentoDeClienteGestrova = "Form_RelatorioMovimentoDeClienteGestrova";
 inline constexpr auto TelaMovimentoDeClienteNovo = "Form_RelatorioMovimentoDeClienteNovo";
+inline constexpr auto TelaMovimentoDaFilial = "Form_RelatorioMovimentoDeClientes";
 inline constexpr auto TelaPainelGerencial = "Form_PainelGerencial";
 inline constexpr auto TelaDesempenhoFilial = "Form_AnaliseDesempenhoFilial";
 inline constexpr auto TelaClientePorCidade = "Form_AnaliseDeClientePorCidade";
@@ -47,6 +48,9 @@ inline const char *const OrdensDaFrequencia[] = {"CNPJ", "Frete", "Nome do Vende
 inline const char *const OrdensDoManifesto[] = {"Razão Socail Remetente", "Razão Socail Destinatário", "Número do CT-e"};
 inline const char *const OrdensDoVeiculo[] = {"Nome do Motorista", "Tipo de Veículo", "Marca de Veículo", "Cadastro"};
 inline const char *const MovimentosDoCliente[] = {"REMETENTE", "DESTINATARIO", "RESPONSAVEL PELO FRETE"};
+// The branch movement's groupings and orders, as its screen lists them.
+inline const char *const AgrupamentosDaFilial[] = {"PAGADOR DO FRETE", "REMETENTE", "DESTINATARIO"};
+inline const char *const OrdensDaFilial[] = {"CLIENTE", "FRETE", "VOLUMES", "PESO", "VALOR DA NOTA"};
 
 void declaraRelatoriosDeConhecimentos();
 void declaraRelatoriosDeClientes();

@@ -9,6 +9,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "reports/FonteDoRelatorio.h"
+#include "reports/movimento/MovimentoDaFilial.h"
 #include "reports/movimento/MovimentoDeCliente.h"
 #include "shell/Processa.h"
 #include "tests/support/GoldenGrid.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 using namespace cv;
@@ -78,6 +80,7 @@ protected:
     void TearDown() override
     {
         telas.clear();
+        filiais.clear();
         db = {};
         f.reset();
         shell::Config() = shell::TConfig{};
@@ -122,6 +125,24 @@ protected:
                                 "CodigoDaOcorrencia, Solucionada) values (:F, :L, '01', :C, '001', :O, 'NAO')"),
                  {Param{QStringLiteral("F"), QLatin1String(filial)}, Param{QStringLiteral("L"), QLatin1String(lancamento)},
                   Param{QStringLiteral("C"), QLatin1String(controle)}, Param{QStringLiteral("O"), QLatin1String(codigo)}});
+    }
+    // A bill leaving `origem` paid by `pagador`, emitted in March.
+    void saida(const char *controle, const char *origem, const QString &pagador, double frete, double peso, int volumes, double m3 = 0)
+    {
+        conhecimento(controle, controle + 4, "02", MovAlfa, MovBeta, pagador, 12, peso, 0, 1000, frete, volumes);
+        db->exec(QStringLiteral("Update CONHECIMENTO set FilialOrigem=:O, MetragemCubica=:M where Controle=:C"),
+                 {Param{QStringLiteral("O"), QLatin1String(origem)}, Param{QStringLiteral("M"), m3}, Param{QStringLiteral("C"), QLatin1String(controle)}});
+    }
+    TForm_RelatorioMovimentoDeClientes *telaDaFilial()
+    {
+        auto *t = new TForm_RelatorioMovimentoDeClientes(&f->broker(remote::identity::Licenca));
+        filiais.emplace_back(t);
+        for (int i = 0; i < t->CheckListBox_Serie->count(); ++i)
+            if (t->CheckListBox_Serie->item(i)->text() == QLatin1String("UNI"))
+                t->CheckListBox_Serie->item(i)->setCheckState(Qt::Checked);
+        t->DateEdit_Inicial->setDate(QDate(2026, 3, 1));
+        t->DateEdit_Final->setDate(QDate(2026, 3, 31));
+        return t;
     }
     QVariantMap opcoes(const QString &movimento = QStringLiteral("REMETENTE"), bool raiz = false, const QString &ordem = QStringLiteral("CT-e"),
                        bool semAnonimo = false) const
@@ -183,6 +204,7 @@ protected:
     test::ImpressosDeTexto texto;
     QObject dono;
     std::vector<std::unique_ptr<TForm_RelatorioMovimentoDeCliente>> telas;
+    std::vector<std::unique_ptr<TForm_RelatorioMovimentoDeClientes>> filiais;
 };
 
 // Each role names its own column; the root gathers the company's establishments; the order by
@@ -418,6 +440,80 @@ TEST_F(MovimentoDeClienteTeste, theVariantKeepsToOneRecipientPrintsAndThenMails)
     ASSERT_EQ(smtp.sessions(1).size(), 1);
     EXPECT_EQ(QFileInfo(t->arquivoEnviado()).fileName(), QStringLiteral("Movimento do Cliente - ALFA PECAS E ACESSORIOS LTDA.txt"));
     EXPECT_EQ(smtp.sessions(1)[0].recipients, (QStringList{"compras@alfa.com.br", "fiscal@alfa.com.br"}));
+}
+
+// Every branch: a page per origin branch under its name, the clients by freight from the smallest,
+// a payer without a register line with an empty name, the shares of the branch, the same invoice
+// count on every branch subtotal and the grand total in tonnes.
+TEST_F(MovimentoDeClienteTeste, theBranchMovementPagesMatchTheirGoldenGrid)
+{
+    saida("000000000021", "02", MovBeta, 300, 2500, 10, 1.5);
+    saida("000000000022", "02", QStringLiteral("44.444.444/0001-44"), 100, 500, 2);
+    auto *t = telaDaFilial();
+    ASSERT_EQ(t->ComboBox_Filial->itemText(0), QStringLiteral("TODAS FILIAIS"));
+    t->ComboBox_Filial->setCurrentIndex(0);
+    t->ComboBox_Ordem->setCurrentText(QStringLiteral("FRETE"));
+    t->Imprimir();
+    ASSERT_EQ(texto.documentos.size(), 1) << mensagens.texts().join(u'|').toStdString();
+    const print::TextDocument &d = texto.documentos.last();
+    EXPECT_EQ(d.settings.columns, 240);
+    EXPECT_EQ(d.settings.pitch, print::Pitch::S17cpp);
+    ASSERT_EQ(d.pages.size(), 2) << "one page per origin branch";
+    const QStringList g = grade(d);
+    EXPECT_TRUE(test::matchesGolden(g, QStringLiteral("reports/tests/golden/MovimentoDaFilial.txt")));
+    const QStringList subtotais = g.filter(QStringLiteral("TOTAL FILIAL"));
+    ASSERT_EQ(subtotais.size(), 2);
+    EXPECT_EQ(subtotais[0].mid(17, 10), subtotais[1].mid(17, 10)) << "the invoice count is the selection's";
+    // branch 02 by freight: the unregistered payer's 100 before BETA's 300
+    const QStringList p2 = print::textGrid(d.pages[1], d.settings);
+    const int semCadastro = int(p2.indexOf(QRegularExpression(QStringLiteral("^44\\.444.*"))));
+    const int beta = int(p2.indexOf(QRegularExpression(QStringLiteral("^22\\.222.*BETA.*"))));
+    ASSERT_GE(semCadastro, 0);
+    ASSERT_GE(beta, 0);
+    EXPECT_LT(semCadastro, beta);
+    EXPECT_TRUE(p2[semCadastro].mid(24, 40).trimmed().isEmpty()) << "no name for a payer without its register line";
+    EXPECT_EQ(g.filter(QStringLiteral("TOTAL GERAL")).size(), 1);
+
+    // another grouping reads the rows again
+    const int antes = t->fonte().preparacoes();
+    t->ComboBox_Agrupar->setCurrentText(QStringLiteral("REMETENTE"));
+    t->Imprimir();
+    EXPECT_EQ(t->fonte().preparacoes(), antes + 1);
+    EXPECT_EQ(texto.documentos.last().pages.size(), 2);
+}
+
+// A user below level "3" has his own branch only, and the server keeps him to it even when the
+// workstation asks for every branch.
+TEST_F(MovimentoDeClienteTeste, aLevelOneUserSeesHisOwnBranchOnly)
+{
+    saida("000000000021", "02", MovBeta, 300, 2500, 10);
+    shell::Config().Login = QStringLiteral("JOAO");
+    shell::Config().Nivel = QStringLiteral("1");
+    shell::Config().Filial = QStringLiteral("02");
+    auto *t = telaDaFilial();
+    ASSERT_EQ(t->ComboBox_Filial->count(), 1);
+    EXPECT_TRUE(t->ComboBox_Filial->itemText(0).startsWith(QStringLiteral("02 ")));
+
+    TearDown();
+    test::ServerFixtureOptions o = banco.opcoes;
+    o.user = appserver::UserIdentity{QStringLiteral("JOAO"), QStringLiteral("1"), QStringLiteral("02")};
+    f = std::make_unique<test::ServerFixture>(o);
+    db = f->connection();
+    db->exec(QStringLiteral("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Form) "
+                            "Select '02', 'RELM', M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Form from Menu M "
+                            "where M.Form='Form_RelatorioMovimentoDeClientes'"));
+    db->exec(QStringLiteral("Insert into UsuariosAcessos (UserId, Filial, CodigoDoPerfil) Select U.UserId, '02', 'RELM' from USUARIO U "
+                            "where U.Login='JOAO'"));
+    db->exec(QStringLiteral("Delete from CONHECIMENTO"));
+    saida("000000000031", "01", MovAlfa, 100, 10, 1);
+    saida("000000000032", "02", MovBeta, 200, 20, 2);
+    FonteDoRelatorio fonte(&dono, &f->broker(remote::identity::Licenca), "ClientDataSet_Rel");
+    const QVariantMap todas{{QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)},
+                            {QStringLiteral("Referencia"), QString::fromUtf8("Emissão")}, {QStringLiteral("Series"), QStringList{"UNI"}},
+                            {QStringLiteral("Agrupar"), QStringLiteral("PAGADOR DO FRETE")}};
+    const data::DataPacket p = fonte.abre(QStringLiteral("MovimentoDaFilial"), todas, QStringLiteral("Aguarde")).data();
+    ASSERT_EQ(p.rows.size(), 1);
+    EXPECT_EQ(p.rows[0].value(p.indexOf(QLatin1String("FilialOrigem"))).toString().trimmed(), QStringLiteral("02"));
 }
 
 // Without a checked series nothing is asked; without rows the empty message.
