@@ -17,4 +17,7 @@ inline bool movimentoComSerieUni(const shell::TConfig &c) { return c.NomeFantasi
 // A client's movement is offered as a spreadsheet after it is printed or mailed.
 inline bool movimentoEmPlanilha(const shell::TConfig &c) { return c.NomeFantasia.trimmed() == QLatin1String("ZANQUESA"); }
 
+// The origin and destination report by registration date names each payer with its sender's city.
+inline bool origemComCidadeDoRemetente(const shell::TConfig &c) { return c.NomeFantasia.trimmed() == QLatin1String("ZEMBA"); }
+
 } // namespace cv::reports::instalacao

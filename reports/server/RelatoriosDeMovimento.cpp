@@ -229,6 +229,105 @@ void declaraRelatoriosDaFilial()
                       }});
 }
 
+// The origin and destination reports' choices: the dispatching branch (the session's for a user
+// who may not see every branch), the destination or all, the period, a series or all.
+QList<Opcao> opcoesDaOrigem()
+{
+    return {{QStringLiteral("Origem"), T::Filial, true, {}, true},
+            {QStringLiteral("Destino"), T::Filial, false},
+            {QStringLiteral("Inicio"), T::Dia},
+            {QStringLiteral("Fim"), T::UltimoDia},
+            {QStringLiteral("Serie"), T::Texto, false},
+            {QStringLiteral("SemConsignatarioAnonimo"), T::Marca, false}};
+}
+
+void condicoesDaOrigem(Consulta &c, const Valores &v, const char *data)
+{
+    c.sql += QStringLiteral(" where (Cnh.FilialOrigem=:Origem) and (Cnh.%1>=:DataIni and Cnh.%1<:DataFim) "
+                            "and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO')")
+                 .arg(QLatin1String(data));
+    c.liga(QStringLiteral("Origem"), v.texto(QStringLiteral("Origem")));
+    c.liga(QStringLiteral("DataIni"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+    c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+    if (v.tem(QStringLiteral("Destino"))) {
+        c.sql += QStringLiteral(" and (Cnh.FilialDestino=:Destino)");
+        c.liga(QStringLiteral("Destino"), v.texto(QStringLiteral("Destino")));
+    }
+    // a series is matched as typed, no wildcard added
+    if (v.tem(QStringLiteral("Serie"))) {
+        c.sql += QStringLiteral(" and (Cnh.SerieDoConhecimento like :Serie)");
+        c.liga(QStringLiteral("Serie"), v.texto(QStringLiteral("Serie")).trimmed().left(12));
+    }
+    if (v.marca(QStringLiteral("SemConsignatarioAnonimo"))) {
+        c.sql += QStringLiteral(" and (Cnh.CnpjDestinatario<>:Anonimo)");
+        c.liga(QStringLiteral("Anonimo"), QStringLiteral("00.000.000/0000-00"));
+    }
+}
+
+constexpr auto SomasDaOrigem = "Count(Cnh.Controle) as %1Despacho, Coalesce(Sum(Cnh.Volumes),0) as %1Volumes, "
+                               "Coalesce(Sum(Cnh.Peso),0) as %1Peso, Coalesce(Sum(Cnh.ValorDaNota),0) as %1ValorDaNota, "
+                               "Coalesce(Sum(Cnh.FreteTotal),0) as %1FreteTotal";
+
+void declaraRelatoriosDaOrigem()
+{
+    const QStringList primeira{QLatin1String(TelaOrigemDestino)};
+    // the first screen: a bill without a service counts as "01", the transfer service "98" is left out
+    constexpr auto foraDoServico = " and (Coalesce(Cnh.Servico,'01')<>'98')";
+    declaraRelatorio({QStringLiteral("TotaisOrigemDestino"), primeira, QLatin1String(ProviderAuxiliar), opcoesDaOrigem(), [=](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialOrigem, ") + QLatin1String(SomasDaOrigem).arg(QStringLiteral("Total")) +
+                                  QStringLiteral(" From CONHECIMENTO Cnh inner join CLIENTE Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete)");
+                          condicoesDaOrigem(c, v, "DataDeEmissao");
+                          c.sql += QLatin1String(foraDoServico) + QStringLiteral(" Group by Cnh.FilialOrigem");
+                          return c;
+                      }});
+    declaraRelatorio({QStringLiteral("OrigemDestino"), primeira, QLatin1String(ProviderDasLinhas), opcoesDaOrigem(), [=](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialOrigem, Cnh.FilialDestino, Cnh.CnpjResponsavelPeloFrete, "
+                                                 "Max(Cli.RazaoSocial) as RazaoSocial, ") +
+                                  QLatin1String(SomasDaOrigem).arg(QString()) +
+                                  QStringLiteral(" From CONHECIMENTO Cnh inner join CLIENTE Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete)");
+                          condicoesDaOrigem(c, v, "DataDeEmissao");
+                          c.sql += QLatin1String(foraDoServico) +
+                                   QStringLiteral(" Group by Cnh.FilialOrigem, Cnh.FilialDestino, Cnh.CnpjResponsavelPeloFrete");
+                          return c;
+                      }});
+    // The second: the bills leaving or arriving at the branch, each once, with the payer's name.
+    declaraRelatorio({QStringLiteral("OrigemDestino02"), {QLatin1String(TelaOrigemDestino02)}, QLatin1String(ProviderDasLinhas),
+                      opcoesDaOrigem(), [](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.CnpjResponsavelPeloFrete, "
+                                                 "Cli.RazaoSocial, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, Cnh.FreteTotal "
+                                                 "From CONHECIMENTO Cnh left join CLIENTE Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
+                                                 "where (Cnh.FilialOrigem=:Filial or Cnh.FilialDestino=:Filial) and (Cnh.DataDeEmissao>=:DataIni "
+                                                 "and Cnh.DataDeEmissao<:DataFim) and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO')");
+                          c.liga(QStringLiteral("Filial"), v.texto(QStringLiteral("Origem")));
+                          c.liga(QStringLiteral("DataIni"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+                          c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+                          if (v.tem(QStringLiteral("Serie"))) {
+                              c.sql += QStringLiteral(" and (Cnh.SerieDoConhecimento like :Serie)");
+                              c.liga(QStringLiteral("Serie"), v.texto(QStringLiteral("Serie")).trimmed().left(12));
+                          }
+                          c.sql += QStringLiteral(" Order by Cnh.CnpjResponsavelPeloFrete, Cnh.FilialLancamento, Cnh.Controle");
+                          return c;
+                      }});
+    // The third: by registration date, never the anonymous consignee nor the transfer service (a bill
+    // without a service is left out too), with the city of each bill's sender.
+    declaraRelatorio({QStringLiteral("OrigemDestinoZemba"), {QLatin1String(TelaOrigemDestinoZemba)}, QLatin1String(ProviderDasLinhas),
+                      opcoesDaOrigem(), [](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.CnpjResponsavelPeloFrete, "
+                                                 "Cli.RazaoSocial, Rem.Cidade as CidadeRemetente, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, "
+                                                 "Cnh.ValorDaNota, Cnh.FreteTotal, Cnh.CnpjRemetente From CONHECIMENTO Cnh left join CLIENTE Cli on "
+                                                 "(Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete) left join CLIENTE Rem on (Rem.Cnpj=Cnh.CnpjRemetente)");
+                          Valores semAnonimo = v;
+                          semAnonimo.mapa().insert(QStringLiteral("SemConsignatarioAnonimo"), true);
+                          condicoesDaOrigem(c, semAnonimo, "DataDeCadastro");
+                          c.sql += QStringLiteral(" and (Cnh.Servico<>'98') Order by Cnh.CnpjResponsavelPeloFrete, Cnh.FilialLancamento, Cnh.Controle");
+                          return c;
+                      }});
+}
+
 } // namespace
 
 QStringList telasDoMovimentoDoCliente()
@@ -259,6 +358,7 @@ void declaraRelatoriosDeMovimento()
     declaraRelatorio({QStringLiteral("MovimentoDoCliente"), movimento, QLatin1String(ProviderDasLinhas), opcoesDoMovimento(),
                       movimentoDoCliente});
     declaraRelatoriosDaFilial();
+    declaraRelatoriosDaOrigem();
     declaraRelatorio({QStringLiteral("NotasDoMovimento"), texto, QLatin1String(ProviderAuxiliar), opcoesDoMovimento(), notasDoMovimento});
 }
 
@@ -268,6 +368,9 @@ void semeiaMenuDoMovimento(db::Connection &c)
         {"2950", "0550", "Relatório de Movimento de Cliente", "001.050", TelaMovimentoDeCliente},
         {"2951", "0550", "Relatório de Movimento de Cliente (Gestrova)", "001.051", TelaMovimentoDeClienteGestrova},
         {"2952", "0550", "Relatório de Movimento da Filial", "001.052", TelaMovimentoDaFilial},
+        {"2953", "0550", "Relatório de Movimento da Filial Origem/Destino", "001.053", TelaOrigemDestino},
+        {"2954", "0550", "Relatório de Movimento da Filial Origem mais movimento da Filial Destino", "001.054", TelaOrigemDestino02},
+        {"2955", "0550", "Relatório de Movimento da Filial Origem/Destino (Zemba)", "001.055", TelaOrigemDestinoZemba},
     });
 }
 

@@ -11,6 +11,7 @@
 #include "reports/FonteDoRelatorio.h"
 #include "reports/movimento/MovimentoDaFilial.h"
 #include "reports/movimento/MovimentoDeCliente.h"
+#include "reports/movimento/OrigemDestino.h"
 #include "shell/Processa.h"
 #include "tests/support/GoldenGrid.h"
 
@@ -514,6 +515,112 @@ TEST_F(MovimentoDeClienteTeste, aLevelOneUserSeesHisOwnBranchOnly)
     const data::DataPacket p = fonte.abre(QStringLiteral("MovimentoDaFilial"), todas, QStringLiteral("Aguarde")).data();
     ASSERT_EQ(p.rows.size(), 1);
     EXPECT_EQ(p.rows[0].value(p.indexOf(QLatin1String("FilialOrigem"))).toString().trimmed(), QStringLiteral("02"));
+}
+
+// The origin and destination statements: the first leaves the transfer service out, matches a
+// series exactly and leaves the anonymous consignee out when asked; the second takes a bill from
+// the branch to itself once and filters by series too; the third reads the registration date.
+TEST_F(MovimentoDeClienteTeste, theOriginAndDestinationStatementsKeepToTheirRules)
+{
+    db->exec(QStringLiteral("Update CONHECIMENTO set Servico='98' where Controle='000000000004'"));
+    db->exec(QStringLiteral("Update CONHECIMENTO set FilialOrigem='02', FilialDestino='02' where Controle='000000000003'"));
+    const auto soma = [&](const QString &relatorio, QVariantMap o) {
+        FonteDoRelatorio fonte(&dono, &f->broker(remote::identity::Licenca), "ClientDataSet_Rel");
+        const data::DataPacket p = fonte.abre(relatorio, o, QStringLiteral("Aguarde")).data();
+        double n = 0;
+        const int i = p.indexOf(QLatin1String("Despacho"));
+        for (const data::Row &r : p.rows)
+            n += i < 0 ? 1 : r.value(i).toDouble();
+        return n;
+    };
+    const QVariantMap marco{{QStringLiteral("Origem"), QStringLiteral("01")}, {QStringLiteral("Inicio"), QDate(2026, 3, 1)},
+                            {QStringLiteral("Fim"), QDate(2026, 3, 31)}};
+    const auto com = [&marco](const QVariantMap &extra) {
+        QVariantMap m = marco;
+        m.insert(extra);
+        return m;
+    };
+    struct Caso {
+        const char *nome, *relatorio;
+        QVariantMap opcoes;
+        double bills;
+    };
+    const QList<Caso> casos{
+        // 1001, 1002 and 1006 (NF) leave 01; 1004 is a transfer, 1003 left from 02, 1005 was cancelled
+        {"todas as series", "OrigemDestino", marco, 3},
+        {"serie exata", "OrigemDestino", com({{QStringLiteral("Serie"), QStringLiteral("UN")}}), 0},
+        {"destino", "OrigemDestino", com({{QStringLiteral("Destino"), QStringLiteral("02")}}), 3},
+        {"origem 02", "OrigemDestino", com({{QStringLiteral("Origem"), QStringLiteral("02")}}), 1},
+        {"origem 02 sem anonimo", "OrigemDestino",
+         com({{QStringLiteral("Origem"), QStringLiteral("02")}, {QStringLiteral("SemConsignatarioAnonimo"), true}}), 0},
+        // arriving 1001, 1002, 1006 and 1003, which goes from 02 to 02: once
+        {"filial 02 nos dois sentidos", "OrigemDestino02", com({{QStringLiteral("Origem"), QStringLiteral("02")}}), 4},
+        {"filial 02 serie NF", "OrigemDestino02", com({{QStringLiteral("Origem"), QStringLiteral("02")}, {QStringLiteral("Serie"), QStringLiteral("NF")}}), 1},
+        {"cadastro em marco", "OrigemDestinoZemba", marco, 0},
+        // registered in February: 1001, 1002 and 1006 (1004 is a transfer)
+        {"cadastro em fevereiro", "OrigemDestinoZemba",
+         com({{QStringLiteral("Inicio"), QDate(2026, 2, 1)}, {QStringLiteral("Fim"), QDate(2026, 2, 28)}}), 3},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(soma(QLatin1String(c.relatorio), c.opcoes), c.bills);
+    }
+}
+
+// The three pages: the first by destination with the "%7.3f" shares and the origin's totals; the
+// second by payer, the largest freight first; the third with the sender's city on the installation.
+TEST_F(MovimentoDeClienteTeste, theOriginAndDestinationPagesMatchTheirGoldenGrids)
+{
+    const auto prepara = [&](TelaDaOrigem *t) {
+        t->DateEdit_Inicial->setDate(QDate(2026, 2, 1));
+        t->DateEdit_Final->setDate(QDate(2026, 3, 31));
+        t->ComboBox_Filial->setCurrentIndex(t->ComboBox_Filial->findText(QStringLiteral("01"), Qt::MatchStartsWith));
+        if (t->ComboBox_FilialDestino)
+            t->ComboBox_FilialDestino->setCurrentText(QStringLiteral("TODAS"));
+        t->ComboBox_Ordem->setCurrentText(QStringLiteral("FRETE"));
+        t->Imprimir();
+        return texto.documentos.size();
+    };
+    shell::Config().NomeFantasia = QStringLiteral("ZEMBA");
+    TForm_RelatorioMovimentoOrigemDestino primeira(&f->broker(remote::identity::Licenca));
+    ASSERT_EQ(prepara(&primeira), 1) << mensagens.texts().join(u'|').toStdString();
+    EXPECT_EQ(texto.documentos.last().settings.columns, 136);
+    EXPECT_TRUE(test::matchesGolden(grade(texto.documentos.last()), QStringLiteral("reports/tests/golden/OrigemDestino.txt")));
+    TForm_RelatorioMovimentoOrigemDestino02 segunda(&f->broker(remote::identity::Licenca));
+    ASSERT_EQ(prepara(&segunda), 2) << mensagens.texts().join(u'|').toStdString();
+    EXPECT_TRUE(test::matchesGolden(grade(texto.documentos.last()), QStringLiteral("reports/tests/golden/OrigemDestino02.txt")));
+    TForm_RelatorioMovimentoOrigemDestinoZemba terceira(&f->broker(remote::identity::Licenca));
+    ASSERT_EQ(prepara(&terceira), 3) << mensagens.texts().join(u'|').toStdString();
+    const QStringList g = grade(texto.documentos.last());
+    EXPECT_TRUE(test::matchesGolden(g, QStringLiteral("reports/tests/golden/OrigemDestinoZemba.txt")));
+    EXPECT_EQ(g.filter(QStringLiteral("ALFA PECAS E ACES - SAO PAULO")).size(), 1);
+}
+
+// A level "1" user: the first report lists every other branch as destination but not his own;
+// the third only his own; "TODAS" last in both.
+TEST_F(MovimentoDeClienteTeste, aLevelOneUsersDestinationLists)
+{
+    shell::Config().Login = QStringLiteral("JOAO");
+    shell::Config().Nivel = QStringLiteral("1");
+    shell::Config().Filial = QStringLiteral("01");
+    const auto itens = [](QComboBox *c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i).left(5);
+        return l;
+    };
+    TForm_RelatorioMovimentoOrigemDestino primeira(&f->broker(remote::identity::Licenca));
+    const QStringList destinos = itens(primeira.ComboBox_FilialDestino);
+    EXPECT_FALSE(destinos.contains(QStringLiteral("01 ") + destinos.value(0).mid(3))) << destinos.join(u',').toStdString();
+    for (const QString &d : destinos)
+        EXPECT_FALSE(d.startsWith(QStringLiteral("01 ")));
+    EXPECT_EQ(destinos.last(), QStringLiteral("TODAS"));
+    EXPECT_GE(destinos.size(), 2);
+    TForm_RelatorioMovimentoOrigemDestinoZemba terceira(&f->broker(remote::identity::Licenca));
+    const QStringList proprios = itens(terceira.ComboBox_FilialDestino);
+    ASSERT_EQ(proprios.size(), 2);
+    EXPECT_TRUE(proprios[0].startsWith(QStringLiteral("01 ")));
+    EXPECT_EQ(proprios[1], QStringLiteral("TODAS"));
 }
 
 // Without a checked series nothing is asked; without rows the empty message.
