@@ -369,8 +369,8 @@ void semeiaMenuDoMovimento(db::Connection &c)
         {"2951", "0550", "Relatório de Movimento de Cliente (Gestrova)", "001.051", TelaMovimentoDeClienteGestrova},
         {"2952", "0550", "Relatório de Movimento da Filial", "001.052", TelaMovimentoDaFilial},
         {"2953", "0550", "Relatório de Movimento da Filial Origem/Destino", "001.053", TelaOrigemDestino},
-        {"2954", "0550", "Relatório de Movimento da Filial Origem mais movimento da Filial Destino", "001.054", TelaOrigemDestino02},
-        {"2955", "0550", "Relatório de Movimento da Filial Origem/Destino (Zemba)", "001.055", TelaOrigemDestinoZemba},
+        {"2954", "0550", "Movimento da Filial Origem mais Filial Destino", "001.054", TelaOrigemDestino02},
+        {"2955", "0550", "Movimento da Filial Origem/Destino (Zemba)", "001.055", TelaOrigemDestinoZemba},
     });
 }
 

@@ -623,6 +623,19 @@ TEST_F(MovimentoDeClienteTeste, aLevelOneUsersDestinationLists)
     EXPECT_EQ(proprios[1], QStringLiteral("TODAS"));
 }
 
+// The installation named exactly "ZEMBA" leaves the anonymous consignee's bill out of the client's
+// movement; " ZEMBA", with its blank, does not.
+TEST_F(MovimentoDeClienteTeste, onlyTheExactInstallationNameLeavesTheAnonymousConsigneeOut)
+{
+    for (const auto &[nome, contas] : {std::pair{"ZEMBA", 2}, std::pair{" ZEMBA", 3}}) {
+        SCOPED_TRACE(nome);
+        shell::Config().NomeFantasia = QLatin1String(nome);
+        tela()->Imprimir();
+        ASSERT_FALSE(texto.documentos.isEmpty());
+        EXPECT_EQ(grade(texto.documentos.last()).filter(QRegularExpression(QStringLiteral("^.{46}0000100"))).size(), contas);
+    }
+}
+
 // Without a checked series nothing is asked; without rows the empty message.
 TEST_F(MovimentoDeClienteTeste, noSeriesOrNoMovementIsSaid)
 {
