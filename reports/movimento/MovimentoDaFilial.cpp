@@ -1,5 +1,7 @@
 #include "reports/movimento/MovimentoDaFilial.h"
 
+#include "reports/movimento/CamposDoMovimento.h"
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
@@ -26,8 +28,6 @@ namespace {
 constexpr int LarguraDaFilial = 240;
 constexpr int UltimaLinhaDaFilial = 55;
 const QString TodasAsFiliais = QStringLiteral("TODAS FILIAIS");
-
-double parte(double valor, double total) { return total == 0 ? 100.0 : valor / total * 100.0; }
 
 SomasDaFilial somasDaLinha(const data::DataPacket &p, const data::Row &r, bool comTotal)
 {
@@ -64,11 +64,11 @@ QList<LinhaDaFilial> linhasDaFilial(const data::DataPacket &linhas, const QMap<Q
         l.razaoSocial = textoDaLinha(linhas, row, "RazaoSocial");
         l.somas = somasDaLinha(linhas, row, false);
         const SomasDaFilial t = totais.value(l.filial);
-        l.pDespacho = parte(l.somas.despacho, t.despacho);
-        l.pVolumes = parte(l.somas.volumes, t.volumes);
-        l.pPeso = parte(l.somas.peso, t.peso);
-        l.pValor = parte(l.somas.valor, t.valor);
-        l.pFrete = parte(l.somas.frete, t.frete);
+        l.pDespacho = participacao(l.somas.despacho, t.despacho);
+        l.pVolumes = participacao(l.somas.volumes, t.volumes);
+        l.pPeso = participacao(l.somas.peso, t.peso);
+        l.pValor = participacao(l.somas.valor, t.valor);
+        l.pFrete = participacao(l.somas.frete, t.frete);
         r << l;
     }
     const auto chave = [&ordem](const LinhaDaFilial &l) -> double {
@@ -208,21 +208,8 @@ TForm_RelatorioMovimentoDeClientes::TForm_RelatorioMovimentoDeClientes(remote::C
     ComboBox_Filial->setObjectName(QStringLiteral("ComboBox_Filial"));
     DateEdit_Inicial = novaData("DateEdit_Inicial");
     DateEdit_Final = novaData("DateEdit_Final");
-    RadioButton_Emissao = new QRadioButton(QString::fromUtf8("Emissão"), this);
-    RadioButton_Emissao->setObjectName(QStringLiteral("RadioButton_Emissao"));
-    RadioButton_Emissao->setChecked(true);
-    RadioButton_Cadastro = new QRadioButton(QStringLiteral("Cadastro"), this);
-    RadioButton_Cadastro->setObjectName(QStringLiteral("RadioButton_Cadastro"));
-    auto *datas = new QWidget(this);
-    auto *h = new QHBoxLayout(datas);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(linhaDoPeriodo(this, DateEdit_Inicial, DateEdit_Final, QString::fromUtf8("até")));
-    h->addWidget(RadioButton_Emissao);
-    h->addWidget(RadioButton_Cadastro);
-    h->addStretch();
-    CheckListBox_Serie = new QListWidget(this);
-    CheckListBox_Serie->setObjectName(QStringLiteral("CheckListBox_Serie"));
-    CheckListBox_Serie->setMaximumHeight(80);
+    QWidget *datas = periodoComReferencia(this, DateEdit_Inicial, DateEdit_Final, RadioButton_Emissao, RadioButton_Cadastro);
+    CheckListBox_Serie = listaDeSeries(this);
     ComboBox_Ordem = new QComboBox(this);
     ComboBox_Ordem->setObjectName(QStringLiteral("ComboBox_Ordem"));
     for (const char *o : server::OrdensDaFilial)
@@ -256,25 +243,17 @@ TForm_RelatorioMovimentoDeClientes::TForm_RelatorioMovimentoDeClientes(remote::C
             if (filial == c.Filial.trimmed())
                 ComboBox_Filial->setCurrentIndex(ComboBox_Filial->count() - 1);
         }
-        const data::DataPacket series = leRelatorioAuxiliar(m_broker, QStringLiteral("SeriesDoMovimento"));
-        for (const data::Row &r : series.rows) {
-            auto *item = new QListWidgetItem(textoDaLinha(series, r, "SerieDoConhecimento").trimmed(), CheckListBox_Serie);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }
+    preencheSeries(CheckListBox_Serie, m_broker);
 }
 
 TForm_RelatorioMovimentoDeClientes::~TForm_RelatorioMovimentoDeClientes() = default;
 
 void TForm_RelatorioMovimentoDeClientes::Imprimir()
 {
-    QStringList series;
-    for (int i = 0; i < CheckListBox_Serie->count(); ++i)
-        if (CheckListBox_Serie->item(i)->checkState() == Qt::Checked)
-            series << CheckListBox_Serie->item(i)->text();
+    const QStringList series = seriesMarcadas(CheckListBox_Serie);
     if (series.isEmpty()) {
         ui::showMessage(QString::fromUtf8("É necessário escolher pelo menos uma serie"));
         return;

@@ -1,5 +1,7 @@
 #include "reports/movimento/MovimentoDeCliente.h"
 
+#include "reports/movimento/CamposDoMovimento.h"
+
 #include "invoices/PaineisDoRelatorio.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -305,18 +307,7 @@ TForm_RelatorioMovimentoDeCliente::TForm_RelatorioMovimentoDeCliente(const QStri
     BitBtn_Imprimir->setToolTip(QString::fromUtf8("Imprimir Relatório"));
     DateEdit_Inicial = novaData("DateEdit_Inicial");
     DateEdit_Final = novaData("DateEdit_Final");
-    RadioButton_Emissao = new QRadioButton(QString::fromUtf8("Emissão"), this);
-    RadioButton_Emissao->setObjectName(QStringLiteral("RadioButton_Emissao"));
-    RadioButton_Emissao->setChecked(true);
-    RadioButton_Cadastro = new QRadioButton(QStringLiteral("Cadastro"), this);
-    RadioButton_Cadastro->setObjectName(QStringLiteral("RadioButton_Cadastro"));
-    auto *datas = new QWidget(this);
-    auto *hDatas = new QHBoxLayout(datas);
-    hDatas->setContentsMargins(0, 0, 0, 0);
-    hDatas->addWidget(linhaDoPeriodo(this, DateEdit_Inicial, DateEdit_Final, QString::fromUtf8("até")));
-    hDatas->addWidget(RadioButton_Emissao);
-    hDatas->addWidget(RadioButton_Cadastro);
-    hDatas->addStretch();
+    QWidget *datas = periodoComReferencia(this, DateEdit_Inicial, DateEdit_Final, RadioButton_Emissao, RadioButton_Cadastro);
 
     auto *cliente = new QWidget(this);
     auto *hCliente = new QHBoxLayout(cliente);
@@ -338,9 +329,7 @@ TForm_RelatorioMovimentoDeCliente::TForm_RelatorioMovimentoDeCliente(const QStri
     ComboBox_Tipo = new QComboBox(this);
     ComboBox_Tipo->setObjectName(QStringLiteral("ComboBox_Tipo"));
     ComboBox_Tipo->addItems({QStringLiteral("REMETENTE"), QStringLiteral("DESTINATARIO"), QStringLiteral("RESPONSAVEL PELO FRETE")});
-    CheckListBox_Serie = new QListWidget(this);
-    CheckListBox_Serie->setObjectName(QStringLiteral("CheckListBox_Serie"));
-    CheckListBox_Serie->setMaximumHeight(80);
+    CheckListBox_Serie = listaDeSeries(this);
     ComboBox_Ordem = new QComboBox(this);
     ComboBox_Ordem->setObjectName(QStringLiteral("ComboBox_Ordem"));
     ComboBox_Ordem->addItems({QStringLiteral("NOTA FISCAL"), QStringLiteral("CIDADE")});
@@ -426,11 +415,8 @@ TForm_RelatorioMovimentoDeCliente::TForm_RelatorioMovimentoDeCliente(const QStri
 
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm_RelatorioMovimentoDeCliente::SpeedButton1Click);
     connect(ComboBox_Tipo, &QComboBox::currentIndexChanged, this, [this] { atualizaSeries(); });
-    if (instalacao::movimentoComSerieUni(shell::Config())) {
-        auto *uni = new QListWidgetItem(QStringLiteral("UNI"), CheckListBox_Serie);
-        uni->setFlags(uni->flags() | Qt::ItemIsUserCheckable);
-        uni->setCheckState(Qt::Unchecked);
-    }
+    if (instalacao::movimentoComSerieUni(shell::Config()))
+        acrescentaSerie(CheckListBox_Serie, QStringLiteral("UNI"));
 }
 
 TForm_RelatorioMovimentoDeCliente::~TForm_RelatorioMovimentoDeCliente() = default;
@@ -473,29 +459,9 @@ void TForm_RelatorioMovimentoDeCliente::carregaDestinatario(const QString &cnpj)
     atualizaSeries();
 }
 
-void TForm_RelatorioMovimentoDeCliente::atualizaSeries()
-{
-    CheckListBox_Serie->clear();
-    try {
-        const data::DataPacket p = leRelatorioAuxiliar(m_broker, QStringLiteral("SeriesDoMovimento"));
-        for (const data::Row &r : p.rows) {
-            auto *item = new QListWidgetItem(textoDaLinha(p, r, "SerieDoConhecimento").trimmed(), CheckListBox_Serie);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-    }
-}
+void TForm_RelatorioMovimentoDeCliente::atualizaSeries() { preencheSeries(CheckListBox_Serie, m_broker); }
 
-QStringList TForm_RelatorioMovimentoDeCliente::series() const
-{
-    QStringList l;
-    for (int i = 0; i < CheckListBox_Serie->count(); ++i)
-        if (CheckListBox_Serie->item(i)->checkState() == Qt::Checked)
-            l << CheckListBox_Serie->item(i)->text();
-    return l;
-}
+QStringList TForm_RelatorioMovimentoDeCliente::series() const { return seriesMarcadas(CheckListBox_Serie); }
 
 void TForm_RelatorioMovimentoDeCliente::Imprimir()
 {

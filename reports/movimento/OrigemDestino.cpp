@@ -1,5 +1,7 @@
 #include "reports/movimento/OrigemDestino.h"
 
+#include "reports/movimento/CamposDoMovimento.h"
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
@@ -26,8 +28,6 @@ namespace {
 constexpr int LarguraDaOrigem = 134;
 constexpr int UltimaLinhaDaOrigem = 60;
 const QString TodasDaOrigem = QStringLiteral("TODAS");
-
-double parteDaOrigem(double valor, double total) { return total == 0 ? 100.0 : valor / total * 100.0; }
 
 double chaveDaOrigem(const LinhaDaOrigem &l, const QString &ordem)
 {
@@ -65,11 +65,11 @@ QList<LinhaDaOrigem> linhasPorDestino(const data::DataPacket &linhas, const data
         l.peso = valorDaLinha(linhas, row, "Peso");
         l.valor = valorDaLinha(linhas, row, "ValorDaNota");
         l.frete = valorDaLinha(linhas, row, "FreteTotal");
-        l.pDespacho = parteDaOrigem(l.despacho, t.despacho);
-        l.pVolumes = parteDaOrigem(l.volumes, t.volumes);
-        l.pPeso = parteDaOrigem(l.peso, t.peso);
-        l.pValor = parteDaOrigem(l.valor, t.valor);
-        l.pFrete = parteDaOrigem(l.frete, t.frete);
+        l.pDespacho = participacao(l.despacho, t.despacho);
+        l.pVolumes = participacao(l.volumes, t.volumes);
+        l.pPeso = participacao(l.peso, t.peso);
+        l.pValor = participacao(l.valor, t.valor);
+        l.pFrete = participacao(l.frete, t.frete);
         r << l;
     }
     std::stable_sort(r.begin(), r.end(), [&](const LinhaDaOrigem &a, const LinhaDaOrigem &b) {
