@@ -254,7 +254,10 @@ QString arquivoDoRelatorio(const QString &pasta, const QString &nome)
     limpo = limpo.trimmed();
     if (limpo.isEmpty() || limpo == QLatin1String("."))
         limpo = QStringLiteral("Relatorio");
-    return QDir(pasta).filePath(limpo + QStringLiteral(".txt"));
+    // a name that already ends in ".txt" (in any case) keeps it rather than taking a second one
+    if (!limpo.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        limpo += QStringLiteral(".txt");
+    return QDir(pasta).filePath(limpo);
 }
 
 } // namespace cv::invoices

@@ -89,7 +89,7 @@ struct ContatoDoRelatorio {
 QString destinatariosDoRelatorio(bool outroEmail, const QString &enderecoLivre, const QList<ContatoDoRelatorio> &contatos);
 QStringList corpoDoEmailDoRelatorio(const QString &segundaLinha, const QString &fone);
 
-// `nome` + ".txt" kept to the characters a file name may hold, so a company name with "/" or
+// `nome` + ".txt" (unless it ends so already) kept to the characters a file name may hold, so a company name with "/" or
 // ".." cannot place the file outside `pasta`; the full path inside `pasta`.
 QString arquivoDoRelatorio(const QString &pasta, const QString &nome);
 

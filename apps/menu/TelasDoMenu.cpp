@@ -53,6 +53,9 @@
 #include "reports/painel/PainelGerencial.h"
 #include "reports/analises/Analises.h"
 #include "reports/vendas/Faturamento.h"
+#include "reports/movimento/MovimentoDaFilial.h"
+#include "reports/movimento/MovimentoDeCliente.h"
+#include "reports/movimento/OrigemDestino.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
@@ -299,6 +302,16 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_MargemBrutaDesempenho"), [] { return new cv::reports::TForm_MargemBrutaDesempenho; });
     cv::ui::registerScreen(QStringLiteral("TForm_FaturamentoPorPeriodo"), [] { return new cv::reports::TForm_FaturamentoPorPeriodo; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelFaturamentoMensalAno"), [] { return new cv::reports::TForm_RelFaturamentoMensalAno; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeCliente"),
+                           [] { return new cv::reports::TForm_RelatorioMovimentoDeCliente; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoOrigemDestino"), [] { return new cv::reports::TForm_RelatorioMovimentoOrigemDestino; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoOrigemDestino02"),
+                           [] { return new cv::reports::TForm_RelatorioMovimentoOrigemDestino02; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoOrigemDestinoZemba"),
+                           [] { return new cv::reports::TForm_RelatorioMovimentoOrigemDestinoZemba; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeClientes"), [] { return new cv::reports::TForm_RelatorioMovimentoDeClientes; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeClienteGestrova"),
+                           [] { return new cv::reports::TForm_RelatorioMovimentoDeClienteGestrova; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();
     cv::exports::contmaster::registraTelasContMaster();

@@ -145,7 +145,10 @@ const QHash<QString, QStringList> &telasDasContas()
         {QStringLiteral("COTACAO"), {QStringLiteral("Form_CotacaoDeFrete")}},
         {QStringLiteral("TABELA DE FRETE"), {QStringLiteral("Form_TabelaCadastro"), QStringLiteral("Form_RelatorioDeTabela")}},
         {QStringLiteral("COLETA"), {QStringLiteral("Form_ColetaCadastro")}},
-        {QStringLiteral("RELATORIO"), {QStringLiteral("Form_RelatorioNotasRecebidas"), QStringLiteral("Form_RelatorioNotasRecebidasAntigo")}},
+        {QStringLiteral("RELATORIO"),
+         {QStringLiteral("Form_RelatorioNotasRecebidas"), QStringLiteral("Form_RelatorioNotasRecebidasAntigo"),
+          QStringLiteral("Form_RelatorioMovimentoDeCliente"), QStringLiteral("Form_RelatorioMovimentoDeClienteGestrova"),
+          QStringLiteral("Form_RelatorioMovimentoDeClienteNovo")}},
         {QStringLiteral("CONHECIMENTO"), {QStringLiteral("Form_ConsultaCtrcVantorel")}},
     };
     return telas;

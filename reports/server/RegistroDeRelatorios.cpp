@@ -232,6 +232,7 @@ void registraRelatorios(appserver::Server &server, appserver::DbService *databas
         rs::declaraRelatoriosDoPainel();
         rs::declaraRelatoriosDasAnalises();
         rs::declaraRelatoriosDeVendas();
+        rs::declaraRelatoriosDeMovimento();
     });
     // the reports' users: whoever may open one of their screens (each call checks its own)
     const QStringList telas = todasAsTelas();

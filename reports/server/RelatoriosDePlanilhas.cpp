@@ -1,6 +1,7 @@
 // The statements of the spreadsheet screens: bills by plate or by branch, period and series, a
-// manifest's bills, the vehicles with their drivers and a client's movement, with the lists
-// those screens read. Each is run only by the users of its own screen's menu row.
+// manifest's bills and the vehicles with their drivers, with the lists those screens read (a
+// client's movement is the movement reports', RelatoriosDeMovimento.cpp). Each is run only by
+// the users of its own screen's menu row.
 #include "reports/server/RegistroDeRelatorios.h"
 #include "reports/server/RelatoriosGerenciais.h"
 
@@ -83,58 +84,12 @@ Consulta conhecimentosDoModelo(const Valores &v)
     return c;
 }
 
-// The last occurrence of a bill aliased Cnh: of its lowest registering branch, the latest entry.
-constexpr auto UltimaOcorrencia =
-    "(Select O.CodigoDaOcorrencia from CONHECIMENTOOCORRENCIA O where O.FilialLancamento=Cnh.FilialLancamento and "
-    "O.Controle=Cnh.Controle and O.Filial=(Select Min(O2.Filial) from CONHECIMENTOOCORRENCIA O2 where "
-    "O2.FilialLancamento=Cnh.FilialLancamento and O2.Controle=Cnh.Controle) and O.Lancamento=(Select Max(O3.Lancamento) from "
-    "CONHECIMENTOOCORRENCIA O3 where O3.FilialLancamento=Cnh.FilialLancamento and O3.Controle=Cnh.Controle and "
-    "O3.Filial=O.Filial)) as CodigoDaOcorrencia";
-
-Consulta movimentoDoCliente(const Valores &v)
-{
-    static const QMap<QString, QString> partes{{QStringLiteral("REMETENTE"), QStringLiteral("CnpjRemetente")},
-                                               {QStringLiteral("DESTINATARIO"), QStringLiteral("CnpjDestinatario")},
-                                               {QStringLiteral("RESPONSAVEL PELO FRETE"), QStringLiteral("CnpjResponsavelPeloFrete")}};
-    const QString movimento = v.texto(QStringLiteral("Movimento"));
-    const QString data = v.texto(QStringLiteral("Referencia")) == QLatin1String("Cadastro") ? QStringLiteral("DataDeCadastro")
-                                                                                             : QStringLiteral("DataDeEmissao");
-    Consulta c;
-    c.sql = QStringLiteral(
-                "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.FilialDestino, Cnh.SerieDoConhecimento, Cnh.Conhecimento, "
-                "Cnh.DataDeEmissao, Cnh.PrevisaoDeEntrega, Cnh.DataDeEntrega, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, "
-                "Cnh.FreteTotal, Cnh.SituacaoDaImpressaoDoCtrc, Cnh.CifFob, Cnh.CnpjRemetente, Cnh.CnpjDestinatario, "
-                "Cnh.CnpjResponsavelPeloFrete, CliResp.RazaoSocial as Responsavel, CliResp.Uf as ResponsavelUF, "
-                "CliResp.Cidade as ResponsavelCidade, CliRem.RazaoSocial as Remetente, CliRem.Uf as RemetenteUF, "
-                "CliRem.Cidade as RemetenteCidade, CliDest.RazaoSocial as Destinatario, CliDest.Uf as DestinatarioUF, "
-                "CliDest.Cidade as DestinatarioCidade, ")
-            + QLatin1String(UltimaOcorrencia)
-            + QStringLiteral(" From CONHECIMENTO Cnh inner join CLIENTE CliResp on (CliResp.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
-                             "left join CLIENTE CliRem on (CliRem.Cnpj=Cnh.CnpjRemetente) "
-                             "left join CLIENTE CliDest on (CliDest.Cnpj=Cnh.CnpjDestinatario) where (Cnh.%1 like :Cnpj) "
-                             "and (Cnh.%2>=:DataIni and Cnh.%2<:DataFim) and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO') "
-                             "and (Cnh.SerieDoConhecimento in ")
-                  .arg(partes.value(movimento), data);
-    c.sql += c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("S")) + u')';
-    const QString cnpj = v.texto(QStringLiteral("Cnpj")).trimmed();
-    // the root: every CNPJ of the same company; an empty client finds nothing, as the screen did
-    c.liga(QStringLiteral("Cnpj"), v.marca(QStringLiteral("Raiz")) && !cnpj.isEmpty() ? cnpj.left(11) + u'%' : cnpj);
-    c.liga(QStringLiteral("DataIni"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
-    c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
-    if (v.texto(QStringLiteral("Ordem")) == QLatin1String("Cidade"))
-        c.sql += movimento == QLatin1String("DESTINATARIO") ? QStringLiteral(" Order by Cnh.FilialDestino, CliRem.Cidade, Cnh.Conhecimento")
-                                                            : QStringLiteral(" Order by Cnh.FilialDestino, CliDest.Cidade, Cnh.Conhecimento");
-    else
-        c.sql += QStringLiteral(" Order by Cnh.FilialDestino, Cnh.Conhecimento");
-    return c;
-}
-
 } // namespace
 
 void declaraRelatoriosDePlanilhas()
 {
     const QString cte = QLatin1String(TelaExcelCTe), manifesto = QLatin1String(TelaExcelManifesto),
-                  veiculo = QLatin1String(TelaExcelVeiculo), cliente = QLatin1String(TelaExcelMovCliente);
+                  veiculo = QLatin1String(TelaExcelVeiculo);
     declaraRelatorio({QStringLiteral("FiliaisDasPlanilhas"), {cte, manifesto}, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
                           Consulta c{QStringLiteral("Select Filial, Sigla from FILIAL where Filial<>:Filial Order By Filial"), {}};
                           c.liga(QStringLiteral("Filial"), QStringLiteral("FR"));
@@ -222,30 +177,7 @@ void declaraRelatoriosDePlanilhas()
                                        .arg(QLatin1String(chaves[ordensDoVeiculo.indexOf(v.texto(QStringLiteral("Ordem")))]));
                           return c;
                       }});
-    declaraRelatorio({QStringLiteral("SeriesDoMovimento"), {cliente}, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
-                          return Consulta{QStringLiteral("Select Distinct SerieDoConhecimento from CONHECIMENTO where SerieDoConhecimento "
-                                                         "is not null Order By SerieDoConhecimento"),
-                                          {}};
-                      }});
-    declaraRelatorio({QStringLiteral("ClienteDoMovimento"), {cliente}, QLatin1String(ProviderAuxiliar),
-                      {{QStringLiteral("Cnpj"), T::Texto}}, [](const Valores &v) {
-                          Consulta c{QStringLiteral("Select Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep "
-                                                    "From CLIENTE where Cnpj=:Cnpj"),
-                                     {}};
-                          c.liga(QStringLiteral("Cnpj"), v.texto(QStringLiteral("Cnpj")).trimmed());
-                          return c;
-                      }});
-    // One client's bills as sender, consignee or payer (of a registered payer), not cancelled.
-    declaraRelatorio({QStringLiteral("MovimentoDoCliente"), {cliente}, QLatin1String(ProviderDasLinhas),
-                      {{QStringLiteral("Cnpj"), T::Texto, false},
-                       {QStringLiteral("Raiz"), T::Marca, false},
-                       {QStringLiteral("Movimento"), T::Escolha, true, listaDe(MovimentosDoCliente)},
-                       {QStringLiteral("Referencia"), T::Escolha, true, {QString::fromUtf8("Emissão"), QStringLiteral("Cadastro")}},
-                       {QStringLiteral("Inicio"), T::Dia},
-                       {QStringLiteral("Fim"), T::UltimoDia},
-                       {QStringLiteral("Series"), T::Lista},
-                       {QStringLiteral("Ordem"), T::Escolha, true, {QStringLiteral("CT-e"), QStringLiteral("Cidade")}}},
-                      movimentoDoCliente});
+    // the client-movement statements are declared with the movement screens (RelatoriosDeMovimento.cpp)
 }
 
 void semeiaMenuDasPlanilhas(db::Connection &c)

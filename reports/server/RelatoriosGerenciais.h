@@ -2,6 +2,8 @@
 // The management reports each topic declares on the registry (RegistroDeRelatorios.h), and the
 // menu rows of their screens under the "Gerencial" node.
 
+#include <QStringList>
+
 namespace cv::db { class Connection; }
 
 namespace cv::reports::server {
@@ -17,6 +19,13 @@ inline constexpr auto TelaExcelCTe = "Form_ExcelCTe";
 inline constexpr auto TelaExcelManifesto = "Form_ExcelManifesto";
 inline constexpr auto TelaExcelVeiculo = "Form_ExcelVeiculo";
 inline constexpr auto TelaExcelMovCliente = "Form_ExcelMovCliente";
+inline constexpr auto TelaMovimentoDeCliente = "Form_RelatorioMovimentoDeCliente";
+inline constexpr auto TelaMovimentoDeClienteGestrova = "Form_RelatorioMovimentoDeClienteGestrova";
+inline constexpr auto TelaMovimentoDeClienteNovo = "Form_RelatorioMovimentoDeClienteNovo";
+inline constexpr auto TelaMovimentoDaFilial = "Form_RelatorioMovimentoDeClientes";
+inline constexpr auto TelaOrigemDestino = "Form_RelatorioMovimentoOrigemDestino";
+inline constexpr auto TelaOrigemDestino02 = "Form_RelatorioMovimentoOrigemDestino02";
+inline constexpr auto TelaOrigemDestinoZemba = "Form_RelatorioMovimentoOrigemDestinoZemba";
 inline constexpr auto TelaPainelGerencial = "Form_PainelGerencial";
 inline constexpr auto TelaDesempenhoFilial = "Form_AnaliseDesempenhoFilial";
 inline constexpr auto TelaClientePorCidade = "Form_AnaliseDeClientePorCidade";
@@ -42,6 +51,9 @@ inline const char *const OrdensDaFrequencia[] = {"CNPJ", "Frete", "Nome do Vende
 inline const char *const OrdensDoManifesto[] = {"Razão Socail Remetente", "Razão Socail Destinatário", "Número do CT-e"};
 inline const char *const OrdensDoVeiculo[] = {"Nome do Motorista", "Tipo de Veículo", "Marca de Veículo", "Cadastro"};
 inline const char *const MovimentosDoCliente[] = {"REMETENTE", "DESTINATARIO", "RESPONSAVEL PELO FRETE"};
+// The branch movement's groupings and orders, as its screen lists them.
+inline const char *const AgrupamentosDaFilial[] = {"PAGADOR DO FRETE", "REMETENTE", "DESTINATARIO"};
+inline const char *const OrdensDaFilial[] = {"CLIENTE", "FRETE", "VOLUMES", "PESO", "VALOR DA NOTA"};
 
 void declaraRelatoriosDeConhecimentos();
 void declaraRelatoriosDeClientes();
@@ -49,9 +61,13 @@ void declaraRelatoriosDePlanilhas();
 void declaraRelatoriosDoPainel();
 void declaraRelatoriosDasAnalises();
 void declaraRelatoriosDeVendas();
+void declaraRelatoriosDeMovimento();
+// The screens that number their reports with ProximoNumeroDeRelatorio and mail them.
+QStringList telasDoMovimentoDoCliente();
 void semeiaMenuDosRelatorios(db::Connection &c);
 void semeiaMenuDasPlanilhas(db::Connection &c);
 void semeiaMenuDasAnalises(db::Connection &c);
 void semeiaMenuDeVendas(db::Connection &c);
+void semeiaMenuDoMovimento(db::Connection &c);
 
 } // namespace cv::reports::server

@@ -266,6 +266,16 @@ TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
                    {QStringLiteral("Movimento"), QStringLiteral("DESTINATARIO")}, {QStringLiteral("Referencia"), QStringLiteral("Cadastro")},
                    {QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)},
                    {QStringLiteral("Series"), QStringList{QStringLiteral("UNI")}}, {QStringLiteral("Ordem"), QStringLiteral("Cidade")}});
+    opcoes.insert(QStringLiteral("NotasDoMovimento"), opcoes.value(QStringLiteral("MovimentoDoCliente")));
+    for (const char *n : {"MovimentoDaFilial", "NotasDaFilial", "TotaisDaFilial", "TotaisGeraisDaFilial"})
+        opcoes.insert(QLatin1String(n), {{QStringLiteral("Origem"), QStringLiteral("01")}, {QStringLiteral("Inicio"), QDate(2026, 3, 1)},
+                                         {QStringLiteral("Fim"), QDate(2026, 3, 31)}, {QStringLiteral("Referencia"), QStringLiteral("Cadastro")},
+                                         {QStringLiteral("Series"), QStringList{QStringLiteral("UNI")}},
+                                         {QStringLiteral("Agrupar"), QStringLiteral("DESTINATARIO")}, {QStringLiteral("Ordem"), QStringLiteral("FRETE")}});
+    for (const char *n : {"OrigemDestino", "TotaisOrigemDestino", "OrigemDestino02", "OrigemDestinoZemba"})
+        opcoes.insert(QLatin1String(n), {{QStringLiteral("Origem"), QStringLiteral("01")}, {QStringLiteral("Destino"), QStringLiteral("02")},
+                                         {QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)},
+                                         {QStringLiteral("Serie"), QStringLiteral("UNI")}, {QStringLiteral("SemConsignatarioAnonimo"), true}});
     const QVariantMap marco{{QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)}};
     const auto com = [&marco](QVariantMap m) {
         m.insert(marco);

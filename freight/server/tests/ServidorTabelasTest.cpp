@@ -225,6 +225,8 @@ TEST_F(ServidorTabelas, mailAccountPasswordStoredEncryptedAndNeverHandedToTheCli
     EXPECT_EQ(porta, 587);
     EXPECT_EQ(segura, "SIM");
     EXPECT_EQ(smtp, "smtp.transportes.com.br");
+    // a kind the branch has no account of (the demo's own report account taken away first)
+    db->exec("DELETE FROM TipoDeInformacao WHERE TipoDeInformacao='RELATORIO'");
     EXPECT_FALSE(as.call("ContaDeEmailDeEnvio", {"RELATORIO", remote::Arg::ref(email)}).toBool());
     // an account stored before passwords were encrypted and bound sends none until the server's
     // start binds it to the account it is stored with

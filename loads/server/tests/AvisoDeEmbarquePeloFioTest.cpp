@@ -31,6 +31,8 @@ void cargaDasLojas(db::Connection &c)
 {
     c.exec(QStringLiteral("Insert into Carga (FilialLancamento, NumeroDaCarga, Situacao, Tipo, PlacaDoVeiculo) values ('01', "
                           "'000000000777', 'CARGA GERADA', 'ZERVO', 'BRA2E19')"));
+    // the third store has no mailbox, whatever contacts other demos give that client
+    c.exec(QStringLiteral("Delete from CLIENTECONTATO where Cnpj='33.445.566/0001-86' and TipoDeContato='E-MAIL'"));
     struct Item { const char *numero, *loja; };
     for (const Item &i : {Item{"7301", "73.444.555/0001-04"}, Item{"7302", "73.444.555/0002-87"}, Item{"7303", "33.445.566/0001-86"}})
         c.exec(QStringLiteral("Insert into CargaItem (FilialLancamento, NumeroDaCarga, TipoDeDocumento, Filial, Controle, Numero, Serie, "

@@ -1,0 +1,437 @@
+// A client's movement: the bills where the client is sender, consignee or payer in a period,
+// with the invoice numbers of those bills in one second statement (never one query per bill),
+// the report counter the client-movement screens number their reports with, and the demo's
+// "RELATORIO" account and contacts the mailing goes to.
+#include "reports/server/RegistroDeRelatorios.h"
+#include "reports/server/RelatoriosGerenciais.h"
+
+#include "appserver/DbService.h"
+#include "appserver/MethodRegistry.h"
+#include "appserver/Modules.h"
+#include "appserver/Server.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
+#include "appserver/db/Schema.h"
+#include "freight/server/ContaDeEmail.h"
+#include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
+
+namespace cv::reports::server {
+
+namespace {
+
+using T = TipoDeOpcao;
+using data::FieldType;
+
+QStringList itensDe(std::initializer_list<const char *> itens)
+{
+    QStringList l;
+    for (const char *i : itens)
+        l << QString::fromUtf8(i);
+    return l;
+}
+
+// The last occurrence of a bill aliased Cnh: of its lowest registering branch, the latest entry.
+constexpr auto UltimaOcorrencia =
+    "(Select O.CodigoDaOcorrencia from CONHECIMENTOOCORRENCIA O where O.FilialLancamento=Cnh.FilialLancamento and "
+    "O.Controle=Cnh.Controle and O.Filial=(Select Min(O2.Filial) from CONHECIMENTOOCORRENCIA O2 where "
+    "O2.FilialLancamento=Cnh.FilialLancamento and O2.Controle=Cnh.Controle) and O.Lancamento=(Select Max(O3.Lancamento) from "
+    "CONHECIMENTOOCORRENCIA O3 where O3.FilialLancamento=Cnh.FilialLancamento and O3.Controle=Cnh.Controle and "
+    "O3.Filial=O.Filial)) as CodigoDaOcorrencia";
+
+constexpr auto ColunasDoMovimento =
+    "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.FilialDestino, Cnh.SerieDoConhecimento, Cnh.Conhecimento, "
+    "Cnh.DataDeEmissao, Cnh.PrevisaoDeEntrega, Cnh.DataDeEntrega, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, "
+    "Cnh.FreteTotal, Cnh.SituacaoDaImpressaoDoCtrc, Cnh.CifFob, Cnh.CnpjRemetente, Cnh.CnpjDestinatario, "
+    "Cnh.CnpjResponsavelPeloFrete, CliResp.RazaoSocial as Responsavel, CliResp.Uf as ResponsavelUF, "
+    "CliResp.Cidade as ResponsavelCidade, CliRem.RazaoSocial as Remetente, CliRem.Uf as RemetenteUF, "
+    "CliRem.Cidade as RemetenteCidade, CliDest.RazaoSocial as Destinatario, CliDest.Uf as DestinatarioUF, "
+    "CliDest.Cidade as DestinatarioCidade, ";
+
+// The conditions and the joins both statements share, from " From" to the end of the where.
+// The payer is inner-joined: a bill whose payer is not registered is no client's movement.
+void condicoesDoMovimento(Consulta &c, const Valores &v)
+{
+    static const QMap<QString, QString> partes{{QStringLiteral("REMETENTE"), QStringLiteral("CnpjRemetente")},
+                                               {QStringLiteral("DESTINATARIO"), QStringLiteral("CnpjDestinatario")},
+                                               {QStringLiteral("RESPONSAVEL PELO FRETE"), QStringLiteral("CnpjResponsavelPeloFrete")}};
+    const QString data = v.texto(QStringLiteral("Referencia")) == QLatin1String("Cadastro") ? QStringLiteral("DataDeCadastro")
+                                                                                             : QStringLiteral("DataDeEmissao");
+    c.sql += QStringLiteral(" From CONHECIMENTO Cnh inner join CLIENTE CliResp on (CliResp.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
+                            "left join CLIENTE CliRem on (CliRem.Cnpj=Cnh.CnpjRemetente) "
+                            "left join CLIENTE CliDest on (CliDest.Cnpj=Cnh.CnpjDestinatario) ");
+    if (v.marca(QStringLiteral("ComNotas")))
+        c.sql += QStringLiteral("inner join CONHECIMENTONOTAFISCAL CNF on (CNF.FilialLancamento=Cnh.FilialLancamento and "
+                                "CNF.Controle=Cnh.Controle) ");
+    c.sql += QStringLiteral("where (Cnh.%1 like :Cnpj) and (Cnh.%2>=:DataIni and Cnh.%2<:DataFim) "
+                            "and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO') and (Cnh.SerieDoConhecimento in ")
+                 .arg(partes.value(v.texto(QStringLiteral("Movimento"))), data);
+    c.sql += c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("S")) + u')';
+    const QString cnpj = v.texto(QStringLiteral("Cnpj")).trimmed();
+    // the root: every CNPJ of the same company; an empty client finds nothing, as the screen did
+    c.liga(QStringLiteral("Cnpj"), v.marca(QStringLiteral("Raiz")) && !cnpj.isEmpty() ? cnpj.left(11) + u'%' : cnpj);
+    c.liga(QStringLiteral("DataIni"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+    c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+    if (v.tem(QStringLiteral("Destino"))) {
+        c.sql += QStringLiteral(" and (Cnh.CnpjDestinatario=:Destino)");
+        c.liga(QStringLiteral("Destino"), v.texto(QStringLiteral("Destino")).trimmed());
+    }
+    // the installation whose anonymous consignee stands for counter sales leaves those bills out
+    if (v.marca(QStringLiteral("SemConsignatarioAnonimo"))) {
+        c.sql += QStringLiteral(" and (Cnh.CnpjDestinatario<>:Anonimo)");
+        c.liga(QStringLiteral("Anonimo"), QStringLiteral("00.000.000/0000-00"));
+    }
+}
+
+QString ordemDoMovimento(const Valores &v)
+{
+    if (v.texto(QStringLiteral("Ordem")) == QLatin1String("Cidade"))
+        return v.texto(QStringLiteral("Movimento")) == QLatin1String("DESTINATARIO")
+                   ? QStringLiteral(" Order by Cnh.FilialDestino, CliRem.Cidade, Cnh.Conhecimento")
+                   : QStringLiteral(" Order by Cnh.FilialDestino, CliDest.Cidade, Cnh.Conhecimento");
+    return QStringLiteral(" Order by Cnh.FilialDestino, Cnh.Conhecimento");
+}
+
+Consulta movimentoDoCliente(const Valores &v)
+{
+    Consulta c;
+    c.sql = QLatin1String(ColunasDoMovimento) + QLatin1String(UltimaOcorrencia);
+    condicoesDoMovimento(c, v);
+    c.sql += ordemDoMovimento(v);
+    return c;
+}
+
+// The invoice numbers of the same bills, by bill and number: the screen nests them under its rows.
+Consulta notasDoMovimento(const Valores &v)
+{
+    Valores comNotas = v;
+    comNotas.mapa().insert(QStringLiteral("ComNotas"), true);
+    Consulta c;
+    c.sql = QStringLiteral("Select CNF.FilialLancamento, CNF.Controle, CNF.NotaFiscal");
+    condicoesDoMovimento(c, comNotas);
+    c.sql += QStringLiteral(" Order by CNF.FilialLancamento, CNF.Controle, CNF.NotaFiscal");
+    return c;
+}
+
+QList<Opcao> opcoesDoMovimento()
+{
+    QStringList movimentos;
+    for (const char *m : MovimentosDoCliente)
+        movimentos << QString::fromUtf8(m);
+    return {{QStringLiteral("Cnpj"), T::Texto, false},
+            {QStringLiteral("Raiz"), T::Marca, false},
+            {QStringLiteral("Movimento"), T::Escolha, true, movimentos},
+            {QStringLiteral("Referencia"), T::Escolha, true, itensDe({"Emissão", "Cadastro"})},
+            {QStringLiteral("Inicio"), T::Dia},
+            {QStringLiteral("Fim"), T::UltimoDia},
+            {QStringLiteral("Series"), T::Lista},
+            {QStringLiteral("Ordem"), T::Escolha, true, itensDe({"CT-e", "Cidade"})},
+            {QStringLiteral("SemConsignatarioAnonimo"), T::Marca, false},
+            {QStringLiteral("Destino"), T::Texto, false}};
+}
+
+// The branch movement's conditions: the bills leaving the origin branch (every branch when none is
+// given) in the period of the date column, of the checked series, not cancelled.
+void condicoesDaFilial(Consulta &c, const Valores &v, bool comFilial = true, bool porEmissao = false)
+{
+    const QString data = !porEmissao && v.texto(QStringLiteral("Referencia")) == QLatin1String("Cadastro") ? QStringLiteral("DataDeCadastro")
+                                                                                                          : QStringLiteral("DataDeEmissao");
+    c.sql += QStringLiteral(" where (Cnh.%1>=:DataIni and Cnh.%1<:DataFim) and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO') "
+                            "and (Cnh.SerieDoConhecimento in ")
+                 .arg(data);
+    c.sql += c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("S")) + u')';
+    if (comFilial && v.tem(QStringLiteral("Origem"))) {
+        c.sql += QStringLiteral(" and (Cnh.FilialOrigem=:Origem)");
+        c.liga(QStringLiteral("Origem"), v.texto(QStringLiteral("Origem")));
+    }
+    c.liga(QStringLiteral("DataIni"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+    c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+}
+
+// Every sum of the branch movement; an empty one counts 1 in the totals (the shares then divide by
+// it, as the report always did) and 0 on a client's row.
+QString somasDaFilial(const char *vazia, bool comPrefixo)
+{
+    QStringList l;
+    for (const char *coluna : {"Volumes", "Peso", "ValorDaNota", "FreteTotal", "MetragemCubica"}) {
+        const QString nome = QLatin1String(coluna);
+        const QString alias = comPrefixo && nome != QLatin1String("MetragemCubica") ? QStringLiteral("Total") + nome : nome;
+        l << QStringLiteral("Coalesce(Sum(Cnh.%1),%2) as %3").arg(nome, QLatin1String(vazia), alias);
+    }
+    return l.join(QLatin1String(", "));
+}
+
+QList<Opcao> opcoesDaFilial()
+{
+    QStringList agrupamentos, ordens;
+    for (const char *a : AgrupamentosDaFilial)
+        agrupamentos << QString::fromUtf8(a);
+    for (const char *o : OrdensDaFilial)
+        ordens << QString::fromUtf8(o);
+    return {{QStringLiteral("Origem"), T::Filial, false, {}, true},
+            {QStringLiteral("Inicio"), T::Dia},
+            {QStringLiteral("Fim"), T::UltimoDia},
+            {QStringLiteral("Referencia"), T::Escolha, true, itensDe({"Emissão", "Cadastro"})},
+            {QStringLiteral("Series"), T::Lista},
+            {QStringLiteral("Agrupar"), T::Escolha, true, agrupamentos},
+            // the order is the screen's, on the rows it holds; here only checked
+            {QStringLiteral("Ordem"), T::Escolha, false, ordens}};
+}
+
+void declaraRelatoriosDaFilial()
+{
+    const QStringList tela{QLatin1String(TelaMovimentoDaFilial)};
+    // The invoices of the period's bills entered at the branch whose series starts "UNI": one figure
+    // for the whole selection, as every branch subtotal prints it.
+    declaraRelatorio({QStringLiteral("NotasDaFilial"), tela, QLatin1String(ProviderAuxiliar), opcoesDaFilial(), [](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Count(Nf.Controle) as Nfs From CONHECIMENTONOTAFISCAL Nf inner join CONHECIMENTO Cnh on "
+                                                 "(Cnh.FilialLancamento=Nf.FilialLancamento and Cnh.Controle=Nf.Controle)");
+                          condicoesDaFilial(c, v, false, true);
+                          c.sql += QStringLiteral(" and (Cnh.SerieDoConhecimento like :SerieDasNotas)");
+                          c.liga(QStringLiteral("SerieDasNotas"), QStringLiteral("UNI%"));
+                          if (v.tem(QStringLiteral("Origem"))) {
+                              c.sql += QStringLiteral(" and (Cnh.FilialLancamento=:Lancamento)");
+                              c.liga(QStringLiteral("Lancamento"), v.texto(QStringLiteral("Origem")));
+                          }
+                          return c;
+                      }});
+    declaraRelatorio({QStringLiteral("TotaisDaFilial"), tela, QLatin1String(ProviderAuxiliar), opcoesDaFilial(), [](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialOrigem, Count(Cnh.Controle) as TotalDespacho, ") + somasDaFilial("1", true) +
+                                  QStringLiteral(" From CONHECIMENTO Cnh");
+                          condicoesDaFilial(c, v);
+                          c.sql += QStringLiteral(" Group by Cnh.FilialOrigem Order by Cnh.FilialOrigem");
+                          return c;
+                      }});
+    // every branch's sums, on the emission date whatever the screen's date column
+    declaraRelatorio({QStringLiteral("TotaisGeraisDaFilial"), tela, QLatin1String(ProviderAuxiliar), opcoesDaFilial(), [](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select ") + somasDaFilial("1", true) + QStringLiteral(" From CONHECIMENTO Cnh");
+                          condicoesDaFilial(c, v, false, true);
+                          return c;
+                      }});
+    declaraRelatorio({QStringLiteral("MovimentoDaFilial"), tela, QLatin1String(ProviderDasLinhas), opcoesDaFilial(), [](const Valores &v) {
+                          static const QMap<QString, QString> partes{{QStringLiteral("PAGADOR DO FRETE"), QStringLiteral("CnpjResponsavelPeloFrete")},
+                                                                     {QStringLiteral("REMETENTE"), QStringLiteral("CnpjRemetente")},
+                                                                     {QStringLiteral("DESTINATARIO"), QStringLiteral("CnpjDestinatario")}};
+                          const QString parte = QStringLiteral("Cnh.") + partes.value(v.texto(QStringLiteral("Agrupar")));
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialOrigem, %1 as Cnpj, Cli.Cidade, Cli.Uf, Max(Cli.RazaoSocial) as RazaoSocial, "
+                                                 "Count(Cnh.Controle) as Despacho, ")
+                                      .arg(parte) +
+                                  somasDaFilial("0", false) +
+                                  QStringLiteral(" From CONHECIMENTO Cnh left join CLIENTE Cli on (Cli.Cnpj=%1)").arg(parte);
+                          condicoesDaFilial(c, v);
+                          c.sql += QStringLiteral(" Group by Cnh.FilialOrigem, %1, Cli.Cidade, Cli.Uf Order by Cnh.FilialOrigem, %1, Cli.Cidade, Cli.Uf")
+                                       .arg(parte);
+                          return c;
+                      }});
+}
+
+// The origin and destination reports' choices: the dispatching branch (the session's for a user
+// who may not see every branch), the destination or all, the period, a series or all.
+QList<Opcao> opcoesDaOrigem()
+{
+    return {{QStringLiteral("Origem"), T::Filial, true, {}, true},
+            {QStringLiteral("Destino"), T::Filial, false},
+            {QStringLiteral("Inicio"), T::Dia},
+            {QStringLiteral("Fim"), T::UltimoDia},
+            {QStringLiteral("Serie"), T::Texto, false},
+            {QStringLiteral("SemConsignatarioAnonimo"), T::Marca, false}};
+}
+
+void condicoesDaOrigem(Consulta &c, const Valores &v, const char *data)
+{
+    c.sql += QStringLiteral(" where (Cnh.FilialOrigem=:Origem) and (Cnh.%1>=:DataIni and Cnh.%1<:DataFim) "
+                            "and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO')")
+                 .arg(QLatin1String(data));
+    c.liga(QStringLiteral("Origem"), v.texto(QStringLiteral("Origem")));
+    c.liga(QStringLiteral("DataIni"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+    c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+    if (v.tem(QStringLiteral("Destino"))) {
+        c.sql += QStringLiteral(" and (Cnh.FilialDestino=:Destino)");
+        c.liga(QStringLiteral("Destino"), v.texto(QStringLiteral("Destino")));
+    }
+    // a series is matched as typed, no wildcard added
+    if (v.tem(QStringLiteral("Serie"))) {
+        c.sql += QStringLiteral(" and (Cnh.SerieDoConhecimento like :Serie)");
+        c.liga(QStringLiteral("Serie"), v.texto(QStringLiteral("Serie")).trimmed().left(12));
+    }
+    if (v.marca(QStringLiteral("SemConsignatarioAnonimo"))) {
+        c.sql += QStringLiteral(" and (Cnh.CnpjDestinatario<>:Anonimo)");
+        c.liga(QStringLiteral("Anonimo"), QStringLiteral("00.000.000/0000-00"));
+    }
+}
+
+constexpr auto SomasDaOrigem = "Count(Cnh.Controle) as %1Despacho, Coalesce(Sum(Cnh.Volumes),0) as %1Volumes, "
+                               "Coalesce(Sum(Cnh.Peso),0) as %1Peso, Coalesce(Sum(Cnh.ValorDaNota),0) as %1ValorDaNota, "
+                               "Coalesce(Sum(Cnh.FreteTotal),0) as %1FreteTotal";
+
+void declaraRelatoriosDaOrigem()
+{
+    const QStringList primeira{QLatin1String(TelaOrigemDestino)};
+    // the first screen: a bill without a service counts as "01", the transfer service "98" is left out
+    constexpr auto foraDoServico = " and (Coalesce(Cnh.Servico,'01')<>'98')";
+    declaraRelatorio({QStringLiteral("TotaisOrigemDestino"), primeira, QLatin1String(ProviderAuxiliar), opcoesDaOrigem(), [=](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialOrigem, ") + QLatin1String(SomasDaOrigem).arg(QStringLiteral("Total")) +
+                                  QStringLiteral(" From CONHECIMENTO Cnh inner join CLIENTE Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete)");
+                          condicoesDaOrigem(c, v, "DataDeEmissao");
+                          c.sql += QLatin1String(foraDoServico) + QStringLiteral(" Group by Cnh.FilialOrigem");
+                          return c;
+                      }});
+    declaraRelatorio({QStringLiteral("OrigemDestino"), primeira, QLatin1String(ProviderDasLinhas), opcoesDaOrigem(), [=](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialOrigem, Cnh.FilialDestino, Cnh.CnpjResponsavelPeloFrete, "
+                                                 "Max(Cli.RazaoSocial) as RazaoSocial, ") +
+                                  QLatin1String(SomasDaOrigem).arg(QString()) +
+                                  QStringLiteral(" From CONHECIMENTO Cnh inner join CLIENTE Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete)");
+                          condicoesDaOrigem(c, v, "DataDeEmissao");
+                          c.sql += QLatin1String(foraDoServico) +
+                                   QStringLiteral(" Group by Cnh.FilialOrigem, Cnh.FilialDestino, Cnh.CnpjResponsavelPeloFrete");
+                          return c;
+                      }});
+    // The second: the bills leaving or arriving at the branch, each once, with the payer's name.
+    declaraRelatorio({QStringLiteral("OrigemDestino02"), {QLatin1String(TelaOrigemDestino02)}, QLatin1String(ProviderDasLinhas),
+                      opcoesDaOrigem(), [](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.CnpjResponsavelPeloFrete, "
+                                                 "Cli.RazaoSocial, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, Cnh.ValorDaNota, Cnh.FreteTotal "
+                                                 "From CONHECIMENTO Cnh left join CLIENTE Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
+                                                 "where (Cnh.FilialOrigem=:Filial or Cnh.FilialDestino=:Filial) and (Cnh.DataDeEmissao>=:DataIni "
+                                                 "and Cnh.DataDeEmissao<:DataFim) and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO')");
+                          c.liga(QStringLiteral("Filial"), v.texto(QStringLiteral("Origem")));
+                          c.liga(QStringLiteral("DataIni"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+                          c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+                          if (v.tem(QStringLiteral("Serie"))) {
+                              c.sql += QStringLiteral(" and (Cnh.SerieDoConhecimento like :Serie)");
+                              c.liga(QStringLiteral("Serie"), v.texto(QStringLiteral("Serie")).trimmed().left(12));
+                          }
+                          c.sql += QStringLiteral(" Order by Cnh.CnpjResponsavelPeloFrete, Cnh.FilialLancamento, Cnh.Controle");
+                          return c;
+                      }});
+    // The third: by registration date, never the anonymous consignee nor the transfer service (a bill
+    // without a service is left out too), with the city of each bill's sender.
+    declaraRelatorio({QStringLiteral("OrigemDestinoZemba"), {QLatin1String(TelaOrigemDestinoZemba)}, QLatin1String(ProviderDasLinhas),
+                      opcoesDaOrigem(), [](const Valores &v) {
+                          Consulta c;
+                          c.sql = QStringLiteral("Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.CnpjResponsavelPeloFrete, "
+                                                 "Cli.RazaoSocial, Rem.Cidade as CidadeRemetente, Cnh.Volumes, Cnh.Peso, Cnh.PesoCubado, "
+                                                 "Cnh.ValorDaNota, Cnh.FreteTotal, Cnh.CnpjRemetente From CONHECIMENTO Cnh left join CLIENTE Cli on "
+                                                 "(Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete) left join CLIENTE Rem on (Rem.Cnpj=Cnh.CnpjRemetente)");
+                          Valores semAnonimo = v;
+                          semAnonimo.mapa().insert(QStringLiteral("SemConsignatarioAnonimo"), true);
+                          condicoesDaOrigem(c, semAnonimo, "DataDeCadastro");
+                          c.sql += QStringLiteral(" and (Cnh.Servico<>'98') Order by Cnh.CnpjResponsavelPeloFrete, Cnh.FilialLancamento, Cnh.Controle");
+                          return c;
+                      }});
+}
+
+} // namespace
+
+QStringList telasDoMovimentoDoCliente()
+{
+    return {QLatin1String(TelaMovimentoDeCliente), QLatin1String(TelaMovimentoDeClienteGestrova),
+            QLatin1String(TelaMovimentoDeClienteNovo)};
+}
+
+void declaraRelatoriosDeMovimento()
+{
+    const QStringList texto{QLatin1String(TelaMovimentoDeCliente), QLatin1String(TelaMovimentoDeClienteGestrova)};
+    const QStringList movimento = QStringList{QLatin1String(TelaExcelMovCliente)} + texto;
+    // the series list serves the branch movement as well
+    const QStringList series = movimento + QStringList{QLatin1String(TelaMovimentoDaFilial)};
+    declaraRelatorio({QStringLiteral("SeriesDoMovimento"), series, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
+                          return Consulta{QStringLiteral("Select Distinct SerieDoConhecimento from CONHECIMENTO where SerieDoConhecimento "
+                                                         "is not null Order By SerieDoConhecimento"),
+                                          {}};
+                      }});
+    declaraRelatorio({QStringLiteral("ClienteDoMovimento"), movimento, QLatin1String(ProviderAuxiliar),
+                      {{QStringLiteral("Cnpj"), T::Texto}}, [](const Valores &v) {
+                          Consulta c{QStringLiteral("Select Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep "
+                                                    "From CLIENTE where Cnpj=:Cnpj"),
+                                     {}};
+                          c.liga(QStringLiteral("Cnpj"), v.texto(QStringLiteral("Cnpj")).trimmed());
+                          return c;
+                      }});
+    declaraRelatorio({QStringLiteral("MovimentoDoCliente"), movimento, QLatin1String(ProviderDasLinhas), opcoesDoMovimento(),
+                      movimentoDoCliente});
+    declaraRelatoriosDaFilial();
+    declaraRelatoriosDaOrigem();
+    declaraRelatorio({QStringLiteral("NotasDoMovimento"), texto, QLatin1String(ProviderAuxiliar), opcoesDoMovimento(), notasDoMovimento});
+}
+
+void semeiaMenuDoMovimento(db::Connection &c)
+{
+    registers::server::SemeiaMenuDoModulo(c, "Gerencial", {
+        {"2950", "0550", "Relatório de Movimento de Cliente", "001.050", TelaMovimentoDeCliente},
+        {"2951", "0550", "Relatório de Movimento de Cliente (Gestrova)", "001.051", TelaMovimentoDeClienteGestrova},
+        {"2952", "0550", "Relatório de Movimento da Filial", "001.052", TelaMovimentoDaFilial},
+        {"2953", "0550", "Relatório de Movimento da Filial Origem/Destino", "001.053", TelaOrigemDestino},
+        {"2954", "0550", "Movimento da Filial Origem mais Filial Destino", "001.054", TelaOrigemDestino02},
+        {"2955", "0550", "Movimento da Filial Origem/Destino (Zemba)", "001.055", TelaOrigemDestinoZemba},
+    });
+}
+
+} // namespace cv::reports::server
+
+namespace {
+
+using namespace cv;
+namespace rs = cv::reports::server;
+
+// ProximoNumeroDeRelatorio() -> "000001", "000002", ...: the number of the next client-movement
+// report, handed out by the database inside the call's transaction, so two workstations printing
+// at once never print the same number.
+QVariant proximoNumeroDeRelatorio(appserver::CallContext &ctx, appserver::CallArgs &)
+{
+    return QStringLiteral("%1").arg(db::nextNumber(ctx.db(), QStringLiteral("RELATORIO")), 6, 10, QLatin1Char('0'));
+}
+
+// The demo mails its movement reports through branch 01's account to a local mail host (no
+// password: nothing leaves the machine) and to two contacts of the demo payer.
+void semeiaDemoDoMovimento(db::Connection &c)
+{
+    if (!db::isDemoDatabase(c))
+        return;
+    db::Transaction tx(c);
+    if (!freight::server::leContaDeEmail(c, QStringLiteral("01"), QStringLiteral("RELATORIO"))) {
+        freight::server::ContaDeEmail conta;
+        conta.EmailDeEnvio = QStringLiteral("relatorios@demonstracao.com.br");
+        conta.Nome = QStringLiteral("RELATORIOS DEMONSTRACAO");
+        conta.ServidorSmtp = QStringLiteral("localhost");
+        conta.Porta = 25;
+        conta.Assunto = QString::fromUtf8("Relatório de Movimento do Cliente");
+        conta.ExigeConexaoSegura = QStringLiteral("NAO");
+        freight::server::gravaContaDeEmail(c, QStringLiteral("01"), QStringLiteral("RELATORIO"), conta);
+    }
+    const QString pagador = QStringLiteral("33.445.566/0001-86");
+    db::insertIfMissing(c, QStringLiteral("CLIENTECONTATOTIPODECONTATO"), {QStringLiteral("TipoDeContato")}, {QStringLiteral("TipoDeContato")},
+                        {QStringLiteral("E-MAIL")});
+    for (const auto &[email, nome] : {std::pair{"logistica@tecidoscampinas.com.br", "ANA LOGISTICA"},
+                                      std::pair{"financeiro@tecidoscampinas.com.br", "PAULO FINANCEIRO"}})
+        db::insertIfMissing(c, QStringLiteral("CLIENTECONTATO"), {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato")},
+                            {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato"), QStringLiteral("Nome")},
+                            {pagador, QStringLiteral("E-MAIL"), QLatin1String(email), QLatin1String(nome)});
+    tx.commit();
+}
+
+void registraMovimento(appserver::Server &server, appserver::DbService *database)
+{
+    server.methods().add(QLatin1String(remote::identity::Licenca.progId), QStringLiteral("ProximoNumeroDeRelatorio"),
+                         appserver::MethodRight::menu(rs::telasDoMovimentoDoCliente()), proximoNumeroDeRelatorio);
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    {
+        db::Transaction tx(*c);
+        rs::semeiaMenuDoMovimento(*c);
+        tx.commit();
+    }
+    semeiaDemoDoMovimento(*c);
+}
+
+} // namespace
+
+CV_SERVER_MODULE(zz_reports_movimento, registraMovimento)
