@@ -15,7 +15,9 @@
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/print/PageRender.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
+#include "shell/Sessao.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
