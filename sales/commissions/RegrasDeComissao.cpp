@@ -61,8 +61,8 @@ ComissaoDoConhecimentoNoRelatorio comissaoNoRelatorioPorConhecimento(const Valor
                                                                      bool basePorComponentes, bool semComissaoComDesconto)
 {
     ComissaoDoConhecimentoNoRelatorio r;
-    if (!c.semBaseDeCalculo)
-        r.base = (basePorComponentes ? c.freteValor + c.fretePeso : c.freteTotal) - c.freteIcms - c.desconto;
+    r.base = (basePorComponentes ? c.freteValor + c.fretePeso : c.freteTotal) - c.freteIcms - c.desconto;
+    r.baseMostrada = c.semBaseDeCalculo ? 0.0 : r.base;
     if (basePorComponentes)
         r.outros = c.freteTotal - r.base;
     const double comissao = percentual / 100.0 * r.base;

@@ -50,10 +50,10 @@ ValoresDoRelatorioPorFatura valoresDoRelatorioPorFatura(double valor, double des
 // as "OUTROS"); a discounted bill earns nothing in the general report.
 struct ValoresDoConhecimentoNoRelatorio {
     double freteTotal = 0, freteIcms = 0, freteValor = 0, fretePeso = 0, desconto = 0;
-    bool semBaseDeCalculo = false;   // the bill's FreteBaseDeCalculo is null: base shown as 0
+    bool semBaseDeCalculo = false;   // the bill's FreteBaseDeCalculo is null: its base column shows 0
 };
 struct ComissaoDoConhecimentoNoRelatorio {
-    double base = 0, outros = 0, comissao = 0;
+    double base = 0, baseMostrada = 0, outros = 0, comissao = 0;
 };
 ComissaoDoConhecimentoNoRelatorio comissaoNoRelatorioPorConhecimento(const ValoresDoConhecimentoNoRelatorio &c, double percentual,
                                                                      bool basePorComponentes, bool semComissaoComDesconto);

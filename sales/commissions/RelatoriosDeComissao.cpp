@@ -364,7 +364,7 @@ print::PageDocument paginasPorConhecimento(const QList<ConhecimentoDaComissao> &
                 g.valor(linha, cFrete, c.freteTotal);
                 g.valor(linha, cDesconto, c.desconto);
                 g.valor(linha, 144, terceira);
-                g.valor(linha, 168, v.base);
+                g.valor(linha, 168, v.baseMostrada);
                 g.valor(linha, 185, v.comissao);
                 ++linha;
             }
@@ -373,7 +373,7 @@ print::PageDocument paginasPorConhecimento(const QList<ConhecimentoDaComissao> &
             cliente.frete += c.freteTotal;
             cliente.desconto += c.desconto;
             cliente.icms += terceira;
-            cliente.base += v.base;
+            cliente.base += v.baseMostrada;
             cliente.comissao += v.comissao;
             if (passo)
                 passo();

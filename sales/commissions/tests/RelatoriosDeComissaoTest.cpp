@@ -193,18 +193,25 @@ TEST(RelatorioPorConhecimento, invoiceDiscountsPerClientAddUpOnTheGrandLine)
 TEST(RelatorioPorConhecimento, theVariantsLinesShowEachCommissionAndItsTotalsAddThem)
 {
     // the sender's groups; a discounted bill keeps its commission, unrounded until printed
+    sales::ConhecimentoDaComissao semBase = relBill("5004", 100, 0, 0, "ALFA");
+    semBase.semBaseDeCalculo = true;   // its base column shows 0, its commission stands
     const QList<sales::ConhecimentoDaComissao> l{relBill("5001", 100, 10, 0, "ALFA"), relBill("5002", 200, 20, 30, "ALFA"),
-                                                 relBill("5003", 33.33, 0, 0, "ALFA")};
+                                                 relBill("5003", 33.33, 0, 0, "ALFA"), semBase};
     const print::PageDocument d = sales::paginasPorConhecimento(l, relForma(false, true));
     const print::Page &p = d.pages[0];
     EXPECT_EQ(relLinha(p, 12), rel("6:ALFA|49:CIF|64:5001|82:10|108:100,00|126:0,00|144:10,00|168:90,00|185:4,50"));
     EXPECT_EQ(relEm(p, 13, 185), rel("7,50"));   // 5 % of 150.00, the discount not zeroing it
     EXPECT_EQ(relEm(p, 14, 185), rel("1,67"));
-    double linhas = 0;
-    for (int l2 : {12, 13, 14})
+    EXPECT_EQ(relEm(p, 15, 168), rel("0,00"));
+    EXPECT_EQ(relEm(p, 15, 185), rel("5,00"));
+    double linhas = 0, bases = 0;
+    for (int l2 : {12, 13, 14, 15}) {
         linhas += relNumero(relEm(p, l2, 185));
-    EXPECT_NEAR(relNumero(relEm(p, 16, 185)), linhas, 0.011);
-    EXPECT_EQ(relEm(p, 16, 6), rel("Sub Total >>"));
+        bases += relNumero(relEm(p, l2, 168));
+    }
+    EXPECT_NEAR(relNumero(relEm(p, 17, 185)), linhas, 0.011);
+    EXPECT_NEAR(relNumero(relEm(p, 17, 168)), bases, 0.011);
+    EXPECT_EQ(relEm(p, 17, 6), rel("Sub Total >>"));
     EXPECT_TRUE(relLinhasCom(p, rel("Total Desconto nas Faturas >>")).isEmpty());
     EXPECT_EQ(relEm(p, 9, 6), rel("CLIENTE                C/F         CTRC       PESO         FRETE      DESC     ICMS        BCALC    COMIS"));
 }
