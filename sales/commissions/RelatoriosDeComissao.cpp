@@ -14,6 +14,7 @@
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
 #include "sales/Instalacao.h"
+#include "sales/PaginaEmGrade.h"
 #include "sales/commissions/ClientesDoVendedor.h"
 #include "sales/commissions/ComissaoDetalhadaRecibo.h"
 #include "sales/commissions/Consultas.h"
@@ -43,7 +44,6 @@ namespace {
 namespace sql = consultas;
 QString rc(const char *t) { return QString::fromUtf8(t); }
 QString txc(const QVariant &v) { return v.isNull() ? QString() : v.toString().trimmed(); }
-const QString kMascaraDaComissao = QStringLiteral("#,##0.00");
 
 // Bound names for a list of values: ":S0,:S1" with the values appended to `ps`.
 QString listaLigada(const QStringList &valores, const QString &prefixo, data::Params &ps)
@@ -146,6 +146,24 @@ QDateEdit *dataDeHoje(QWidget *pai, const char *nome)
     return d;
 }
 
+// "Por Cliente" with the CNPJ, the look-up button and the name, these three shown only while it
+// is checked.
+void linhaDoCliente(QWidget *pai, QFormLayout *f, QCheckBox *&porCliente, QLineEdit *&cnpj, QPushButton *&pesquisa, QLineEdit *&nome)
+{
+    porCliente = marca(pai, "CheckBox_PorCliente", "Por Cliente");
+    cnpj = campoDeTexto(pai, "Edit_Cnpj");
+    pesquisa = registers::novoBotao(pai, "SpeedButton_Cliente", rc("..."), rc("Pesquisa de Clientes"));
+    nome = campoDeTexto(pai, "Edit_RazaoSocial", true);
+    f->addRow(QString(), linhaDe(pai, {porCliente, cnpj, pesquisa, nome}, false));
+    const QList<QWidget *> dependentes{cnpj, pesquisa, nome};
+    for (QWidget *w : dependentes)
+        w->setVisible(false);
+    QObject::connect(porCliente, &QCheckBox::toggled, pai, [dependentes](bool on) {
+        for (QWidget *w : dependentes)
+            w->setVisible(on);
+    });
+}
+
 double numeroDaLinha(const data::DataPacket &p, const data::Row &r, const char *campo)
 {
     const int i = p.indexOf(QLatin1String(campo));
@@ -156,35 +174,6 @@ QString textoDaLinha(const data::DataPacket &p, const data::Row &r, const char *
     const int i = p.indexOf(QLatin1String(campo));
     return i < 0 ? QString() : txc(r.value(i));
 }
-
-// A page report in millimetres over TImpressao: Courier New, columns of 1 mm, lines of 4 mm.
-struct Grade {
-    print::PageDocument doc;
-    std::unique_ptr<print::Canvas> canvas;
-    shell::TImpressao imp;
-    int pagina = 1;
-
-    explicit Grade(const QString &titulo)
-    {
-        doc.setup = print::PageSetup::a4();
-        doc.setup.marginsMm = {0, 0, 0, 0};
-        doc.setup.title = titulo;
-        canvas = std::make_unique<print::Canvas>(doc);
-        imp.DefineSistema(canvas.get());
-    }
-    void valor(double linha, double coluna, double v, const QString &mascara = kMascaraDaComissao) { imp.ImprimeValor(mascara, 10, linha, coluna, v); }
-    void novaPagina()
-    {
-        imp.NovaPagina();
-        ++pagina;
-    }
-    print::PageDocument fim()
-    {
-        imp.DefineSistema(nullptr);
-        canvas.reset();
-        return std::move(doc);
-    }
-};
 
 } // namespace
 
@@ -279,7 +268,7 @@ print::PageDocument paginasPorConhecimento(const QList<ConhecimentoDaComissao> &
                                            const std::function<double(const QString &)> &descontoNasFaturas, const std::function<void()> &passo)
 {
     const QString titulo = rc("RELATÓRIO DE COMISSÕES DE VENDEDORES NO PERÍODO");
-    Grade g(titulo);
+    PaginaEmGrade g(titulo);
     const bool cif = f.cifFob && !f.sintetico;
     const bool componentes = f.porComponentes && !f.variante;
     QString colunas;
@@ -462,6 +451,9 @@ TForm_RelatorioComissaoVendedores::TForm_RelatorioComissaoVendedores(bool varian
     Edit_Vendedor = campoDeTexto(this, "Edit_Vendedor", true);
     Edit_Vendedor->setMaximumWidth(50);
     Edit_NomeVendedor = campoDeTexto(this, "Edit_NomeVendedor", true);
+    Edit_NomeVendedor->setMinimumWidth(240);
+    for (QPushButton *b : {SpeedButton_Primeiro, SpeedButton_Anterior, SpeedButton_Proximo, SpeedButton_Ultimo})
+        b->setMaximumWidth(36);
     f->addRow(variante ? rc("Filial") : rc("Vendedor"),
               linhaDe(this, {ComboBox_FilialVendedor, SpeedButton_Primeiro, SpeedButton_Anterior, SpeedButton_Proximo, SpeedButton_Ultimo,
                              Edit_Vendedor, Edit_NomeVendedor},
@@ -509,22 +501,12 @@ TForm_RelatorioComissaoVendedores::TForm_RelatorioComissaoVendedores(bool varian
         CheckBox_SomentePago = marca(this, "CheckBox_SomentePago", "Somente Comissão Frete pago p/ Clientes do Vendedor");
         f->addRow(QString(), CheckBox_SomentePago);
     }
-    CheckBox_PorCliente = marca(this, "CheckBox_PorCliente", "Por Cliente");
-    Edit_Cnpj = campoDeTexto(this, "Edit_Cnpj");
-    SpeedButton_Cliente = registers::novoBotao(this, "SpeedButton_Cliente", rc("..."), rc("Pesquisa de Clientes"));
-    Edit_RazaoSocial = campoDeTexto(this, "Edit_RazaoSocial", true);
-    f->addRow(QString(), linhaDe(this, {CheckBox_PorCliente, Edit_Cnpj, SpeedButton_Cliente, Edit_RazaoSocial}, false));
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit_Cnpj, SpeedButton_Cliente, Edit_RazaoSocial})
-        w->setVisible(false);
+    linhaDoCliente(this, f, CheckBox_PorCliente, Edit_Cnpj, SpeedButton_Cliente, Edit_RazaoSocial);
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(rc("ProgressBar"));
     ProgressBar->setValue(0);
     f->addRow(ProgressBar);
 
-    connect(CheckBox_PorCliente, &QCheckBox::toggled, this, [this](bool on) {
-        for (QWidget *w : std::initializer_list<QWidget *>{Edit_Cnpj, SpeedButton_Cliente, Edit_RazaoSocial})
-            w->setVisible(on);
-    });
     connect(SpeedButton_Cliente, &QPushButton::clicked, this, [this] {
         const QString vendedor = m_vendedor >= 0 ? m_vendedores[m_vendedor].first : QString();
         const auto [cnpj, nome] = selecionaCliente(ComboBox_FilialVendedor->currentText().left(2), vendedor);
@@ -1203,13 +1185,7 @@ TForm_RelComissaoNovo::TForm_RelComissaoNovo(remote::ConnectionBroker *licenca, 
     f->addRow(rc("Série Doc."), CheckListBox_SeriesDoc);
     CheckBox_ComVendedor = marca(this, "CheckBox_ComVendedor", "Imprimir apenas documentos que existe vendedor cadastrado", true);
     f->addRow(QString(), CheckBox_ComVendedor);
-    CheckBox_PorCliente = marca(this, "CheckBox_PorCliente", "Por Cliente");
-    Edit_Cnpj = campoDeTexto(this, "Edit_Cnpj");
-    SpeedButton_Cliente = registers::novoBotao(this, "SpeedButton_Cliente", rc("..."), rc("Pesquisa de Clientes"));
-    Edit_RazaoSocial = campoDeTexto(this, "Edit_RazaoSocial", true);
-    f->addRow(QString(), linhaDe(this, {CheckBox_PorCliente, Edit_Cnpj, SpeedButton_Cliente, Edit_RazaoSocial}, false));
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit_Cnpj, SpeedButton_Cliente, Edit_RazaoSocial})
-        w->setVisible(false);
+    linhaDoCliente(this, f, CheckBox_PorCliente, Edit_Cnpj, SpeedButton_Cliente, Edit_RazaoSocial);
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(rc("ProgressBar"));
     f->addRow(ProgressBar);
@@ -1217,8 +1193,6 @@ TForm_RelComissaoNovo::TForm_RelComissaoNovo(remote::ConnectionBroker *licenca, 
     connect(RadioButton_Fatura, &QRadioButton::toggled, this, [this] { TipoChange(); });
     connect(ComboBox_SerieFatura, &QComboBox::currentIndexChanged, this, [this] { TipoChange(); });
     connect(CheckBox_PorCliente, &QCheckBox::toggled, this, [this](bool on) {
-        for (QWidget *w : std::initializer_list<QWidget *>{Edit_Cnpj, SpeedButton_Cliente, Edit_RazaoSocial})
-            w->setVisible(on);
         if (on)
             PesquisaCliente();
     });
