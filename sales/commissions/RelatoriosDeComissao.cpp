@@ -1080,7 +1080,8 @@ print::PageDocument TForm_RelComissaoVendedor::Prepara()
         const auto n = [&](const char *c) { return fonte.value(QLatin1String(c)).toDouble(); };
         b.item(rc("Conhecimento"))->text = fonte.value(rc("Conhecimento")).toString().trimmed();
         b.item(rc("SerieDoConhecimento"))->text = fonte.value(rc("SerieDoConhecimento")).toString().trimmed();
-        b.item(rc("RazaoSocial"))->text = fonte.value(rc("RazaoSocial")).toString().trimmed();
+        // the payer's name cut to its 20 mm field, as many characters as that small Courier holds
+        b.item(rc("RazaoSocial"))->text = fonte.value(rc("RazaoSocial")).toString().trimmed().left(17);
         b.item(rc("Volumes"))->text = QString::number(fonte.value(rc("Volumes")).toInt());
         b.item(rc("Peso"))->text = text::formatFloat(u"0", n("Peso"));
         b.item(rc("ValorDaNota"))->text = doisDecimais(n("ValorDaNota"));
@@ -1146,7 +1147,8 @@ TForm_RelComissaoNovo::TForm_RelComissaoNovo(remote::ConnectionBroker *licenca, 
     RadioButton_Fatura->setChecked(true);
     Label_Tipo = new QLabel(this);
     Label_Tipo->setObjectName(rc("Label_Tipo"));
-    f->addRow(rc("Tipo de Relatório"), linhaDe(this, {RadioButton_Fatura, RadioButton_CTe, Label_Tipo}));
+    f->addRow(rc("Tipo de Relatório"), linhaDe(this, {RadioButton_Fatura, RadioButton_CTe}));
+    f->addRow(QString(), Label_Tipo);
     ComboBox_FilialEmissora = new QComboBox(this);
     ComboBox_FilialEmissora->setObjectName(rc("ComboBox_FilialEmissora"));
     ComboBox_FilialEmissora->addItem(rc("TODAS"));
