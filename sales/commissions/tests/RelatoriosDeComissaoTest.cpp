@@ -562,6 +562,22 @@ TEST_F(RelatoriosDeComissaoNoBanco, thePerBillScreenPrintsOverTheWire)
     EXPECT_EQ(t.ComboBox_DataDe->currentIndex(), 0);
 }
 
+TEST_F(RelatoriosDeComissaoNoBanco, levelFourSeesEveryBranchInTheGeneralScreenAndOnlyItsOwnInTheVariant)
+{
+    shell::Config().Nivel = rel("4");
+    const int filiais = db->scalar(rel("Select count(*) from FILIAL")).toInt();
+    ASSERT_GT(filiais, 1);
+    sales::TForm_RelatorioComissaoVendedores geral;
+    geral.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(geral.ComboBox_FilialVendedor->count(), filiais);
+    EXPECT_EQ(geral.ComboBox_Filial->count(), filiais + 1);   // and "TODAS FILIAIS"
+    sales::TForm_RelatorioComissaoVendedoresMarzoli variante;
+    variante.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(variante.ComboBox_FilialVendedor->count(), 1);
+    EXPECT_TRUE(variante.ComboBox_FilialVendedor->currentText().startsWith(rel("01")));
+    EXPECT_EQ(variante.ComboBox_Filial, nullptr);
+}
+
 TEST_F(RelatoriosDeComissaoNoBanco, thePerInvoiceScreenReusesItsRowsAndFillsTheRange)
 {
     sales::TForm_RelatorioComissaoFatura t;
