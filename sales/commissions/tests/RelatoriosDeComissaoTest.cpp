@@ -10,6 +10,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "sales/commissions/RegrasDeComissao.h"
 #include "sales/commissions/RelatoriosDeComissao.h"
+#include "sales/commissions/tests/SessaoDaComissao.h"
 #include "sales/server/tests/FaturasDeComissao.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -400,20 +401,8 @@ protected:
     void SetUp() override
     {
         CV_REQUIRE_ENGINE();
-        salvo = shell::Config();
-        auto &c = shell::Config();
-        c.Login = rel("MASTER");
-        c.Filial = rel("01");
-        c.Nivel = rel("3");
-        c.RazaoSocial = rel("TRANSPORTADORA DEMO LTDA");
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        db = f->connection();
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Comercial->setConnection(&f->socket(remote::identity::Comercial));
-        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
-        ui::setModalRunner([](QDialog &) { return int(QDialog::Rejected); });
+        sessao.abre();
         velhaPrevia = print::setPagePreviewHook([this](const print::PageDocument &d) { previas << d; });
-        db->exec(rel("Delete from ClienteVendedor"));
         db->exec(rel("Insert into VENDEDOR (Vendedor, Filial, Nome, DeduzIcms, DeduzDesconto) values ('981', '01', 'PAULO TESTE', 'SIM', 'SIM')"));
         // a client of its own: the base's other bills stay out of the counts
         const data::Param cli{rel("C"), rel(kRelCliente)};
@@ -441,17 +430,12 @@ protected:
     void TearDown() override
     {
         print::setPagePreviewHook(velhaPrevia);
-        ui::setModalRunner({});
-        db = {};
-        f.reset();
-        shell::Config() = salvo;
+        sessao.fecha();
     }
     data::DataPacket consulta(const shell::ConsultaDoRelatorio &q) { return db->query(q.sql, q.params); }
 
-    shell::TConfig salvo;
-    test::BancoDoTeste banco{"cvcrel_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
+    sales::test::SessaoDaComissao sessao{"cvcrel_"};
+    db::ConnectionHandle &db = sessao.db;
     ui::RecordingMessageSink mensagens;
     QList<print::PageDocument> previas;
     print::PagePreviewHook velhaPrevia;
