@@ -17,6 +17,8 @@ bool mostraColunaDaLoja(const QString &n)
     return t == QLatin1String("VRK TRANSPORTES") || t == QLatin1String("QARMELLO");
 }
 
+bool comissaoPelosComponentesDoFrete(const QString &n) { return n.trimmed() == QLatin1String("ZNQ"); }
+
 QString logotipoDaNFeDaCampanha(const QString &filial)
 {
     const QString f = filial.trimmed();

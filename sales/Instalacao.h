@@ -10,6 +10,9 @@ namespace cv::sales::instalacao {
 bool pesquisaPorNumeroDaLoja(const QString &nomeFantasia);
 // The seller screen's client grid shows the store number ("Loja").
 bool mostraColunaDaLoja(const QString &nomeFantasia);
+// The per-bill commission report bases the commission on the weight and value parts of the
+// freight and shows the rest as "OUTROS" in place of the ICMS.
+bool comissaoPelosComponentesDoFrete(const QString &nomeFantasia);
 // The DANFE issuer logo of a campaign store's invoice for the session's branch, in the
 // installation folder; empty for a branch without its own, which keeps the component's.
 QString logotipoDaNFeDaCampanha(const QString &filial);

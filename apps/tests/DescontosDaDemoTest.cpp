@@ -9,6 +9,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "sales/commissions/RelatoriosDeComissao.h"
 #include "sales/discounts/CadastroDeDescontos.h"
 #include "sales/discounts/RelatoriosDeDescontos.h"
 #include "tests/support/BancoDoTeste.h"
@@ -17,7 +18,11 @@
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 
 #include <gtest/gtest.h>
@@ -122,6 +127,42 @@ TEST(DescontosDaDemo, aDiscountAskedAuthorisedUsedByTheInvoiceAndReturnedWithThe
                      30.0);
     // the requests' list no longer offers it for a new bill discount beyond the freight
     EXPECT_EQ(v("Select Count(*) from Desconto where Controle='000000009301' and Situacao='AGUARDANDO FATURAMENTO'"), dd("0"));
+
+    // the payer's seller's commission report: the discount on the bill, and no commission on it,
+    // while the payer's other bill of the day earns its share
+    auto *comissao =
+        qobject_cast<sales::TForm_RelatorioComissaoVendedores *>(test::abrePeloMenu(despacho, f, "Form_RelatorioComissaoVendedores"));
+    ASSERT_NE(comissao, nullptr);
+    const QDate emissao = db->scalar(dd("Select DataDeEmissao from CONHECIMENTO where Controle='000000009301'")).toDate();
+    comissao->DateEdit_Inicial->setDate(emissao);
+    comissao->DateEdit_Final->setDate(emissao);
+    comissao->ComboBox_FilialVendedor->setCurrentIndex(
+        comissao->ComboBox_FilialVendedor->findText(v("Select Filial from VENDEDOR where Vendedor='901'"), Qt::MatchStartsWith));
+    for (int i = 0; i < 50 && comissao->Edit_Vendedor->text() != dd("901"); ++i)
+        comissao->SpeedButton_Proximo->click();
+    ASSERT_EQ(comissao->Edit_Vendedor->text(), dd("901"));
+    comissao->CheckBox_Todas->click();
+    comissao->CheckBox_Todas->click();   // every series
+    comissao->selecionaCliente = [](const QString &, const QString &) { return std::pair(dd(kPagadorDoDesconto), QString()); };
+    comissao->CheckBox_PorCliente->setChecked(true);
+    comissao->SpeedButton_Cliente->click();
+    const std::optional<print::PageDocument> paginas = comissao->MontaRelatorio();
+    ASSERT_TRUE(paginas.has_value());
+    const auto naLinhaDe = [&](const char *ctrc, double coluna) {
+        const print::Page &p = paginas->pages.first();
+        double y = -1;
+        for (const print::PageItem &i : p.items)
+            if (i.kind == print::PageItem::Kind::Text && i.text.trimmed() == QLatin1String(ctrc))
+                y = i.rectMm.top();
+        for (const print::PageItem &i : p.items)
+            if (i.kind == print::PageItem::Kind::Text && qAbs(i.rectMm.top() - y) < 0.01 && qAbs(i.rectMm.left() - coluna) < 0.01)
+                return i.text.trimmed();
+        return QString();
+    };
+    EXPECT_EQ(naLinhaDe("00009301", 120), dd("30,00"));
+    EXPECT_EQ(naLinhaDe("00009301", 185), dd("0,00"));
+    EXPECT_EQ(naLinhaDe("00009303", 120), dd("0,00"));
+    EXPECT_EQ(naLinhaDe("00009303", 185), dd("4,75"));   // 2.5 % of 190.00
 
     // 4. the batch cancelled: the discount waits for the next invoice with its balance back
     ASSERT_TRUE(fat.appServer().call(dd("CancelaLoteFaturamento"), {lote, dd("FALSO")}).toBool());

@@ -393,7 +393,7 @@ bool TelaDaComissaoDetalhada::carrega()
         try {
             ClientDataSet_Comissoes->close();
             m_comercial->appServer().call(QLatin1String(consultas::MetodoConsulta),
-                                          {remote::Arg(QString::fromLatin1(variante::PorConhecimento)), remote::Arg(QVariant(escolha))});
+                                          {remote::Arg(QString::fromLatin1(variante())), remote::Arg(QVariant(escolha))});
             ClientDataSet_Comissoes->open();
         } catch (const data::RemoteError &e) {
             m_ultimaEscolha.clear();
@@ -439,7 +439,12 @@ void TelaDaComissaoDetalhada::keyPressEvent(QKeyEvent *e)
 }
 
 TForm_ComissaoDetalhada::TForm_ComissaoDetalhada(remote::ConnectionBroker *comercial, QWidget *parent)
-    : TelaDaComissaoDetalhada(consultas::TelaComissaoDetalhada, comercial, parent)
+    : TForm_ComissaoDetalhada(consultas::TelaComissaoDetalhada, comercial, parent)
+{
+}
+
+TForm_ComissaoDetalhada::TForm_ComissaoDetalhada(const char *nome, remote::ConnectionBroker *comercial, QWidget *parent)
+    : TelaDaComissaoDetalhada(nome, comercial, parent)
 {
     resize(900, 560);
     selecionaCliente = [](const QString &filial, const QString &vendedor) {

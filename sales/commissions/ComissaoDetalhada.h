@@ -74,6 +74,8 @@ protected:
     TelaDaComissaoDetalhada(const char *nome, remote::ConnectionBroker *comercial, QWidget *parent);
     void keyPressEvent(QKeyEvent *e) override;
     virtual OpcoesDaSelecao opcoes() const = 0;
+    // The selection's variant the server builds: one row per bill unless a screen asks otherwise.
+    virtual const char *variante() const { return variante::PorConhecimento; }
     virtual void filialMudou() {}
     // The sellers of the chosen branch, then filialMudou.
     void recarregaVendedores();
@@ -109,6 +111,8 @@ public:
     void Imprimir() override;
 
 protected:
+    // A screen of the same choices under its own menu name.
+    TForm_ComissaoDetalhada(const char *nome, remote::ConnectionBroker *comercial, QWidget *parent);
     OpcoesDaSelecao opcoes() const override;
     void filialMudou() override;
 };

@@ -44,6 +44,44 @@ double comissaoDoConhecimento(const ValoresDoConhecimento &c, const RegrasDoVend
     return arredondaComissao(percentual / 100.0 * baseDoConhecimento(c, r));
 }
 
+ValoresDoRelatorioPorFatura valoresDoRelatorioPorFatura(double valor, double desconto, double icms, double liquidado, double percentual)
+{
+    ValoresDoRelatorioPorFatura v;
+    v.valor = text::roundMoney(valor);
+    v.desconto = text::roundMoney(desconto);
+    v.icms = text::roundMoney(icms);
+    v.liquidado = text::roundMoney(liquidado);
+    const double base = (liquidado > 0 ? liquidado : valor - desconto) - icms;
+    v.base = base > 0 ? text::roundMoney(base) : 0.0;
+    v.comissao = arredondaComissao(percentual / 100.0 * v.base);
+    return v;
+}
+
+ComissaoDoConhecimentoNoRelatorio comissaoNoRelatorioPorConhecimento(const ValoresDoConhecimentoNoRelatorio &c, double percentual,
+                                                                     bool basePorComponentes, bool semComissaoComDesconto)
+{
+    ComissaoDoConhecimentoNoRelatorio r;
+    r.base = (basePorComponentes ? c.freteValor + c.fretePeso : c.freteTotal) - c.freteIcms - c.desconto;
+    r.baseMostrada = c.semBaseDeCalculo ? 0.0 : r.base;
+    if (basePorComponentes)
+        r.outros = c.freteTotal - r.base;
+    const double comissao = percentual / 100.0 * r.base;
+    if (semComissaoComDesconto)
+        r.comissao = c.desconto > 0 ? 0.0 : arredondaComissao(comissao);
+    else
+        r.comissao = comissao;
+    return r;
+}
+
+double baseDosComponentes(const QList<ComponenteDoFrete> &componentes)
+{
+    double base = 0;
+    for (const ComponenteDoFrete &c : componentes)
+        if (c.paga.trimmed() == QLatin1String("SIM"))
+            base += c.valor;
+    return base;
+}
+
 QByteArray OpcoesDaSelecao::emCbor() const
 {
     QCborMap m;

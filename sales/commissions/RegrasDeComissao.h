@@ -37,10 +37,41 @@ struct ValoresDoConhecimento {
 double baseDoConhecimento(const ValoresDoConhecimento &c, const RegrasDoVendedor &r);
 double comissaoDoConhecimento(const ValoresDoConhecimento &c, const RegrasDoVendedor &r, double percentual);
 
-// The selection's variants: R one row per invoice (the receipt), B one row per bill.
+// The per-invoice report's amounts, each to the cent halves to even: the base is what was
+// credited (or, with nothing credited, the value less the shortfall) less the ICMS, never below
+// 0, so an invoice nobody paid earns nothing instead of a negative commission.
+struct ValoresDoRelatorioPorFatura {
+    double valor = 0, desconto = 0, icms = 0, liquidado = 0, base = 0, comissao = 0;
+};
+ValoresDoRelatorioPorFatura valoresDoRelatorioPorFatura(double valor, double desconto, double icms, double liquidado, double percentual);
+
+// A bill of the per-bill report. Its base is the freight less ICMS and its granted discounts
+// (at one installation the weight and value parts instead of the whole freight, the rest shown
+// as "OUTROS"); a discounted bill earns nothing in the general report.
+struct ValoresDoConhecimentoNoRelatorio {
+    double freteTotal = 0, freteIcms = 0, freteValor = 0, fretePeso = 0, desconto = 0;
+    bool semBaseDeCalculo = false;   // the bill's FreteBaseDeCalculo is null: its base column shows 0
+};
+struct ComissaoDoConhecimentoNoRelatorio {
+    double base = 0, baseMostrada = 0, outros = 0, comissao = 0;
+};
+ComissaoDoConhecimentoNoRelatorio comissaoNoRelatorioPorConhecimento(const ValoresDoConhecimentoNoRelatorio &c, double percentual,
+                                                                     bool basePorComponentes, bool semComissaoComDesconto);
+
+// The freight components a client-seller link pays commission on, each with its "SIM" switch;
+// the analysis report's base is their sum.
+struct ComponenteDoFrete {
+    double valor = 0;
+    QString paga;   // "SIM" counts it
+};
+double baseDosComponentes(const QList<ComponenteDoFrete> &componentes);
+
+// The selection's variants: R one row per invoice (the receipt), B one row per bill, F one row
+// per invoice for the report, ordered by seller and client.
 namespace variante {
 inline constexpr auto PorFatura = "R";
 inline constexpr auto PorConhecimento = "B";
+inline constexpr auto RelatorioPorFatura = "F";
 } // namespace variante
 
 namespace periodo {

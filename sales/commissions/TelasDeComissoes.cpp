@@ -6,6 +6,7 @@
 #include "sales/commissions/IndicarVendedor.h"
 #include "sales/commissions/ListasDeClientes.h"
 #include "sales/commissions/ReciboVendedor.h"
+#include "sales/commissions/RelatoriosDeComissao.h"
 
 namespace cv::sales {
 
@@ -21,6 +22,7 @@ void registraTelasDeComissoes()
     registerScreen(QStringLiteral("TForm_RelatorioDeClientes"), [] { return new TForm_RelatorioDeClientes; });
     registerScreen(QStringLiteral("TForm_RelatorioDeClientesNovos"), [] { return new TForm_RelatorioDeClientesNovos; });
     registerScreen(QStringLiteral("TForm_RelatorioDeClientesPorVendedor"), [] { return new TForm_RelatorioDeClientesPorVendedor; });
+    registraRelatoriosDeComissao();
 }
 
 } // namespace cv::sales

@@ -8,6 +8,7 @@
 #include "platform/ui/FieldExit.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
+#include "sales/PaginaEmGrade.h"
 #include "sales/discounts/Consultas.h"
 #include "shell/Impressao.h"
 #include "shell/PainelDePesquisa.h"
@@ -34,27 +35,9 @@ QString txd(const QVariant &v) { return v.toString().trimmed(); }
 const QString kMascara = QStringLiteral("#,##0.00");
 constexpr int kUltimaLinha = 70;
 
-// A page report in millimetres over TImpressao, Courier New from the start.
-struct Relatorio {
-    print::PageDocument doc;
-    std::unique_ptr<print::Canvas> canvas;
-    shell::TImpressao imp;
-    int pagina = 1;
-
-    explicit Relatorio(const QString &titulo)
-    {
-        doc.setup = print::PageSetup::a4();
-        doc.setup.marginsMm = {0, 0, 0, 0};
-        doc.setup.title = titulo;
-        canvas = std::make_unique<print::Canvas>(doc);
-        imp.DefineSistema(canvas.get());
-    }
-    void valor(double linha, double coluna, double v) { imp.ImprimeValor(kMascara, 10, linha, coluna, v); }
-    void novaPagina()
-    {
-        imp.NovaPagina();
-        ++pagina;
-    }
+// A page of the period reports, with their heading.
+struct Relatorio : PaginaEmGrade {
+    using PaginaEmGrade::PaginaEmGrade;
     // The period reports' heading: date, page, the title at its column, the period and the heads.
     void cabecalhoDoPeriodo(const QDate &hoje, const QString &titulo, double colunaDoTitulo, const QString &inicio, const QString &fim,
                             const QString &colunas)
@@ -72,12 +55,6 @@ struct Relatorio {
         imp.LinhaHorizontal(true, 6, 1, 208);
         imp.ImprimeNegrito(colunas, 7, 1);
         imp.LinhaHorizontal(true, 8, 1, 208);
-    }
-    print::PageDocument fim()
-    {
-        imp.DefineSistema(nullptr);
-        canvas.reset();
-        return std::move(doc);
     }
 };
 

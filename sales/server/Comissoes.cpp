@@ -29,16 +29,6 @@ QString comZeros(const QString &t, int largura)
     return limpo.rightJustified(largura, QLatin1Char('0'), true);
 }
 
-// Each invoice's live instalments in one row: the credits of the receipt codes, reversals left
-// out, summed over them; the latest liquidation; the balance their sum.
-const char *const kParcelas =
-    "(select d.Empresa, d.Fatura, d.SerieDaFatura, max(d.Liquidacao) Liquidacao, sum(COALESCE(d.Saldo,0)) Saldo, "
-    "sum(COALESCE(cc.Credito,0)) Credito, count(cc.Empresa) ComCredito from ContaReceberDuplicata d left join "
-    "(select Empresa, Fatura, SerieDaFatura, Ordem, sum(Credito) Credito from ContaReceberDuplicataCC "
-    "where CodigoDeLancamento in ('005','007') and Estornado='NAO' group by Empresa, Fatura, SerieDaFatura, Ordem) cc "
-    "on (cc.Empresa=d.Empresa and cc.Fatura=d.Fatura and cc.SerieDaFatura=d.SerieDaFatura and cc.Ordem=d.Ordem) "
-    "where d.SituacaoDaDuplicata<>'CANCELADA' group by d.Empresa, d.Fatura, d.SerieDaFatura) dup";
-
 const char *const kConhecimentosVivos =
     "join Conhecimento cnh on (cnh.FilialLancamento=fatcnh.FilialLancamento and cnh.Controle=fatcnh.Controle and "
     "COALESCE(cnh.SituacaoDaImpressaoDoCtrc,'')<>'CANCELADO')";
@@ -74,7 +64,9 @@ QString texto(const data::Row &r, const data::DataPacket &p, const char *campo)
 SelecaoMontada montaSelecao(const QString &variante, const OpcoesDaSelecao &o, const QString &filialDaSessao, const ChaveDaFatura *so)
 {
     const bool porConhecimento = variante.trimmed() == QLatin1String(variante::PorConhecimento);
-    if (!porConhecimento && variante.trimmed() != QLatin1String(variante::PorFatura))
+    // the report lists invoices whoever was paid for them: no receipt joined, grouped by client
+    const bool relatorio = variante.trimmed() == QLatin1String(variante::RelatorioPorFatura);
+    if (!porConhecimento && !relatorio && variante.trimmed() != QLatin1String(variante::PorFatura))
         recusa(s("Tipo de consulta de comissões desconhecido: %1").arg(variante));
     SelecaoMontada m;
     QString q = s("select vend.Vendedor, vend.Nome NomeVendedor, vend.Filial FilialVendedor, fat.Empresa, fat.Fatura, fat.SerieDaFatura, "
@@ -85,10 +77,10 @@ SelecaoMontada montaSelecao(const QString &variante, const OpcoesDaSelecao &o, c
     if (porConhecimento)
         q += s(", cnh.FilialLancamento, cnh.Controle, cnh.Conhecimento, cnh.DataDeEmissao, cnh.DataDeEntrega, COALESCE(cnh.FreteIcms,0) FreteIcms, "
                "COALESCE(cnh.FreteTotal,0) FreteTotal");
-    else
+    else if (!relatorio)
         q += s(", RVF.CodigoDoVendedor");
     q += s(" from ContaReceber fat join ");
-    q += s(kParcelas);
+    q += s(sql::ParcelasDaFatura);
     q += s(" on (dup.Empresa=fat.Empresa and dup.Fatura=fat.Fatura and dup.SerieDaFatura=fat.SerieDaFatura) ");
     if (porConhecimento) {
         q += s("join ContaReceberConhecimento fatcnh on (fatcnh.Empresa=fat.Empresa and fatcnh.Fatura=fat.Fatura and "
@@ -103,7 +95,7 @@ SelecaoMontada montaSelecao(const QString &variante, const OpcoesDaSelecao &o, c
     }
     q += s(" join ClienteVendedor clivend on (clivend.Cnpj=fat.Cnpj) join Vendedor vend on (vend.Filial=clivend.Filial and "
            "vend.Vendedor=clivend.Vendedor) left join Cliente cli on (cli.Cnpj=fat.Cnpj) ");
-    if (!porConhecimento)
+    if (!porConhecimento && !relatorio)
         q += s("left join ReciboDeVendedorFatura RVF on (RVF.Empresa=fat.Empresa and RVF.Fatura=fat.Fatura and "
                "RVF.SerieDaFatura=fat.SerieDaFatura and RVF.FilialVendedor=vend.Filial and RVF.CodigoDoVendedor=vend.Vendedor) ");
     q += s("where (fat.SituacaoDaFatura<>'CANCELADA') ");
@@ -183,7 +175,8 @@ SelecaoMontada montaSelecao(const QString &variante, const OpcoesDaSelecao &o, c
         q += s("and fat.Cnpj = :Cnpj ");
         m.params << pr("Cnpj", o.cnpjDoCliente.trimmed());
     }
-    q += s("order by vend.Vendedor, fat.Empresa, fat.SerieDaFatura, fat.Fatura");
+    q += relatorio ? s("order by vend.Vendedor, vend.Nome, fat.Cnpj, cli.RazaoSocial, fat.Empresa, fat.SerieDaFatura, fat.Fatura")
+                   : s("order by vend.Vendedor, fat.Empresa, fat.SerieDaFatura, fat.Fatura");
     if (porConhecimento)
         q += s(", cnh.Conhecimento");
     m.sql = q;

@@ -187,7 +187,11 @@ void semeiaDemonstracao(db::Connection &c)
          {"2811", "0500", "Cadastro de Tipos de Desconto", "001.811", "Form_TipoDeDescontos"},
          {"2812", "0500", "Relatório de Descontos à Autorizar", "001.812", "Form_RelatorioDeDescontosAAutorizar"},
          {"2813", "0500", "Relatório de Descontos no Periodo", "001.813", "Form_DescontosNoPeriodo"},
-         {"2814", "0500", "Relatorio de Desconto em Conhecimento", "001.814", "Form_DescontoCTRC"}});
+         {"2814", "0500", "Relatorio de Desconto em Conhecimento", "001.814", "Form_DescontoCTRC"},
+         {"2920", "0500", "Relatório de Comissão de Vendedores", "001.920", "Form_RelatorioComissaoVendedores"},
+         {"2921", "0500", "Relatório de Comissão de Vendedores por Remetente", "001.921", "Form_RelatorioComissaoVendedoresMarzoli"},
+         {"2922", "0500", "Relatório de Comissão de Vendedores - Por Fatura", "001.922", "Form_RelatorioComissaoFatura"},
+         {"2923", "0500", "Relatório para Análise de Comissão de Vendedores", "001.923", "Form_RelComissaoNovo"}});
     semeiaDescontos(c);
     tx.commit();
 }
@@ -197,7 +201,8 @@ void registraServidorComissoes(appserver::Server &server, appserver::DbService *
     using appserver::MethodRight;
     const QString financeiro = QLatin1String(remote::identity::Faturamento.progId), comercial = QLatin1String(remote::identity::Comercial.progId);
     const MethodRight selecao = MethodRight::menu(
-        {QLatin1String(sql::TelaEmissao), QLatin1String(sql::TelaComissaoDetalhada), QLatin1String(sql::TelaConhecimentoPorFatura)});
+        {QLatin1String(sql::TelaEmissao), QLatin1String(sql::TelaComissaoDetalhada), QLatin1String(sql::TelaConhecimentoPorFatura),
+         QLatin1String(sql::TelaRelatorioComissaoFatura)});
     const MethodRight emissao = MethodRight::menu({QLatin1String(sql::TelaEmissao)});
     const MethodRight impressao = MethodRight::menu({QLatin1String(sql::TelaEmissao), QLatin1String(sql::TelaImpressao)});
     for (const QString &id : {financeiro, comercial})

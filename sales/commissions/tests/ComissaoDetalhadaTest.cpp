@@ -9,6 +9,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "sales/commissions/ClientesDoVendedor.h"
 #include "sales/commissions/ComissaoDetalhada.h"
+#include "sales/commissions/tests/SessaoDaComissao.h"
 #include "sales/server/tests/FaturasDeComissao.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
@@ -184,25 +185,13 @@ protected:
     void SetUp() override
     {
         CV_REQUIRE_ENGINE();
-        salvo = shell::Config();
-        auto &c = shell::Config();
-        c.Login = cdt("MASTER");
-        c.Filial = cdt("01");
-        c.Nivel = cdt("3");
-        c.RazaoSocial = cdt("TRANSPORTADORA DEMO LTDA");
-        f = std::make_unique<test::ServerFixture>(banco.opcoes);
-        db = f->connection();
-        shell::TdmConexao &m = shell::dmConexao();
-        m.ConnectionBroker_Comercial->setConnection(&f->socket(remote::identity::Comercial));
-        m.ConnectionBroker_Licenca->setConnection(&f->socket(remote::identity::Licenca));
-        ui::setModalRunner([](QDialog &) { return int(QDialog::Rejected); });
+        sessao.abre();
         velhoSetup = print::setTextSetupHook([this](print::TextSettings &) { return aceitaSetup; });
         velhaSaida = print::setTextOutputHook([this](const print::TextDocument &d) {
             impressos << d;
             return true;
         });
         velhaPrevia = print::setTextPreviewHook([this](const print::TextDocument &d) { impressos << d; });
-        db->exec(cdt("Delete from ClienteVendedor"));
         db->exec(cdt("Insert into VENDEDOR (Vendedor, Filial, Nome, DeduzIcms, DeduzDesconto) values ('981', '01', 'PAULO TESTE', 'SIM', 'SIM'), "
                      "('982', '01', 'SEM TAXA', 'SIM', 'SIM')"));
         db->exec(cdt("Insert into ClienteVendedor (Filial, Cnpj, Vendedor, Comissao) values ('01', :C, '981', 5)"),
@@ -215,10 +204,7 @@ protected:
         print::setTextSetupHook(velhoSetup);
         print::setTextOutputHook(velhaSaida);
         print::setTextPreviewHook(velhaPrevia);
-        ui::setModalRunner({});
-        db = {};
-        f.reset();
-        shell::Config() = salvo;
+        sessao.fecha();
     }
     template <typename Tela>
     void periodo(Tela &t)
@@ -228,10 +214,8 @@ protected:
         t.DateEdit_Final->setDate(QDate(2026, 12, 18));
     }
 
-    shell::TConfig salvo;
-    test::BancoDoTeste banco{"cvcdet_"};
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle db;
+    sales::test::SessaoDaComissao sessao{"cvcdet_"};
+    db::ConnectionHandle &db = sessao.db;
     ui::RecordingMessageSink mensagens;
     bool aceitaSetup = true;
     QList<print::TextDocument> impressos;
