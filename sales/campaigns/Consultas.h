@@ -206,6 +206,76 @@ inline constexpr auto SaldosDaCampanha =
 inline constexpr auto RecebidosDaCampanha =
     "Select * from CampanhaProdutosRecebido where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha Order by CodigoDoProduto";
 
+// ---- the campaign's invoices, re-opening and re-activation (generic provider and methods,
+// commercial server)
+inline constexpr auto TelaGerarNotaFiscal = "Form_GerarNotaFiscal";
+inline constexpr auto TelaAbrirCampanha = "Form_AbrirCampanha";
+inline constexpr auto TelaReAtivarCampanha = "Form_ReAtivarCampanha";
+inline constexpr auto MetodoGeracaoDeNF = "GeracaoDeNFVRK";
+inline constexpr auto MetodoAbrirCampanha = "AbrirCampanha";
+inline constexpr auto MetodoReAtivarCampanha = "ReAtivarCampanha";
+inline constexpr auto SerieDasNotasDaCampanha = "NF";
+inline constexpr auto NotaFiscalImpressa = "NOTA FISCAL IMPRESSA";
+// the stores to invoice, one row per store; a brand without stores finds nothing (inner join).
+// The screen's order is the server's: by brand and typing order, the same on both engines
+inline constexpr auto LojasAFaturar =
+    "Select C.NFGerada,C.Filial,C.CodigoDaCampanha,C.Cnpj,R.RazaoSocial,C.DescricaoDaCampanha,CD.CodigoDaBandeira, CD.CnpjDestinatario,"
+    "D.Fantasia, D.Cidade,D.Uf from CampanhaVRK C left join CampanhaDestino CD on (C.Filial=CD.Filial and "
+    "C.CodigoDaCampanha=CD.CodigoDaCampanha) inner join CampanhaBandeira CB on (CD.Filial=CB.Filial and "
+    "CD.CodigoDaCampanha=CB.CodigoDaCampanha and CD.CodigoDaBandeira=CB.CodigoDaBandeira) left join Cliente R on (C.Cnpj=R.Cnpj) "
+    "left join Cliente D on (CD.CnpjDestinatario=D.Cnpj) where C.Filial=:Filial and C.CodigoDaCampanha=:CodigoDaCampanha "
+    "Order by CD.CodigoDaBandeira, CD.Ordem, CD.CnpjDestinatario";
+inline constexpr auto CfopsDeOperacao = "Select Cfop,Descricao from CFOP where TipoDeOperacao=:TipoDeOperacao order by Cfop";
+inline constexpr auto RecebidosParaAbrir =
+    "Select CPR.*, C.DescricaoDaCampanha, P.DescricaoDoProduto from CampanhaProdutosRecebido CPR left join CampanhaVRK C on "
+    "(CPR.Filial=C.Filial and CPR.CodigoDaCampanha=C.CodigoDaCampanha) left join ProdutoVRK P on (CPR.Filial=P.Filial and "
+    "CPR.CodigoDoProduto=P.CodigoDoProduto) where CPR.Filial=:Filial and CPR.CodigoDaCampanha=:CodigoDaCampanha Order by CPR.CodigoDoProduto";
+inline constexpr auto CampanhaLiberadaDaTela = "Select CampanhaLiberada from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto SomaRecebida =
+    "Select sum(QuantidadeRecebida) from CampanhaProdutosRecebido where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto CampanhaAReAtivar =
+    "Select CodigoDaCampanha,DescricaoDaCampanha, NFGerada from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto NotasImpressasDaCampanha =
+    "Select COUNT(*) Qtde from NotaFiscalDeSaida where FilialVRK=:FilialVRK and CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK and "
+    "Situacao=:Situacao and SerieDaNotaFiscal=:SerieDaNotaFiscal";
+// what the methods read and write
+inline constexpr auto CampanhaAFaturar =
+    "Select NFGerada, Cnpj, CampanhaLiberada, Avulso from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto UfDaFilial = "Select Uf from FILIAL where Filial=:Filial";
+inline constexpr auto CfopDeSaida = "Select Cfop from CFOP where Cfop=:Cfop and TipoDeOperacao='SAIDA'";
+// a store's materials, one line per material in the order they were first typed
+inline constexpr auto MateriaisDaLojaAFaturar =
+    "Select CP.CodigoDoProduto, Sum(CP.Quantidade) Quantidade, Max(P.ValorUnitario) ValorUnitario, Max(P.Icms) Icms, Max(P.Unidade) Unidade, "
+    "Min(CP.Sequencia) Primeira from CampanhaProdutos CP left join ProdutoVRK P on (P.Filial=CP.Filial and P.CodigoDoProduto=CP.CodigoDoProduto) "
+    "where CP.Filial=:Filial and CP.CodigoDaCampanha=:CodigoDaCampanha and CP.CodigoDaBandeira=:CodigoDaBandeira and "
+    "CP.CnpjDestinatario=:CnpjDestinatario Group by CP.CodigoDoProduto Order by Min(CP.Sequencia), CP.CodigoDoProduto";
+inline constexpr auto NovaNotaDaCampanha =
+    "Insert into NOTAFISCALDESAIDA (FilialLancamento, Controle, Filial, SerieDaNotaFiscal, Emissao, Cliente, Remetente, Destinatario, "
+    "Situacao, Observacao, FilialVRK, CodigoDaCampanhaVRK, AliquotaDeIcms, ValorDoIcms, Ipi) values (:FilialLancamento, :Controle, :Filial, "
+    ":SerieDaNotaFiscal, :Emissao, :Cliente, :Remetente, :Destinatario, :Situacao, :Observacao, :FilialVRK, :CodigoDaCampanhaVRK, 0, :ValorDoIcms, 0)";
+inline constexpr auto NovoItemDaNotaDaCampanha =
+    "Insert into NOTAFISCALDESAIDAITEM (FilialLancamento, Controle, Sequencia, CodigoDoProduto, Quantidade, ValorUnitario, TotalDoItem, "
+    "AliquotaDeIcms, Icms, Unidade) values (:FilialLancamento, :Controle, :Sequencia, :CodigoDoProduto, :Quantidade, :ValorUnitario, "
+    ":TotalDoItem, :AliquotaDeIcms, :Icms, :Unidade)";
+inline constexpr auto NovoCfopDaNotaDaCampanha =
+    "Insert into NOTAFISCALDESAIDACFOP (FilialLancamento, Controle, TipoDeOperacao, ClasseCfop, Cfop) values (:FilialLancamento, :Controle, "
+    "'SAIDA', :ClasseCfop, :Cfop)";
+inline constexpr auto MarcaNFGerada = "Update CampanhaVRK set NFGerada=:NFGerada where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto TotaisDaCampanhaAbertos =
+    "Select CodigoDoProduto, Sum(Quantidade) Total from CampanhaProdutos where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha "
+    "Group by CodigoDoProduto Order by CodigoDoProduto";
+inline constexpr auto MarcaCampanhaAberta =
+    "Update CampanhaVRK set CampanhaLiberada='NAO' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto NotasNaoImpressasDaCampanha =
+    "Select FilialLancamento, Controle, Filial, NotaFiscal, ProtocoloNFe from NOTAFISCALDESAIDA where FilialVRK=:FilialVRK and CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK and "
+    "SerieDaNotaFiscal=:SerieDaNotaFiscal and (Situacao is Null or Situacao<>:Situacao) Order by FilialLancamento, Controle";
+
+inline constexpr auto CancelaNumeroDaNota =
+    "Insert Into NotaFiscalDeSaidaCancelada (Filial, SerieDaNotaFiscal, NotaFiscal, FilialLancamento, Controle, DataDoCancelamento, Usuario) "
+    "Values (:Filial, :SerieDaNotaFiscal, :NotaFiscal, :FilialLancamento, :Controle, :DataDoCancelamento, :Usuario)";
+inline constexpr const char *TabelasDaNota[] = {"NOTAFISCALDESAIDAITEM", "NOTAFISCALDESAIDACFOP", "NotaFiscalDeSaidaNfEntrada",
+                                                "NotaFiscalDeSaidaObs", "NOTAFISCALDESAIDA"};
+
 inline constexpr auto MarcaCampanhaLiberada =
     "Update CampanhaVRK set CampanhaLiberada='SIM' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 

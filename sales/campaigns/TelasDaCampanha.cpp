@@ -6,6 +6,7 @@
 #include "sales/campaigns/Bandeira.h"
 #include "sales/campaigns/CampanhaVRK.h"
 #include "sales/campaigns/EntradaDeMateriais.h"
+#include "sales/campaigns/NotasDaCampanha.h"
 #include "sales/campaigns/ProdutoVRK.h"
 #include "sales/campaigns/RelatorioDeMateriais.h"
 
@@ -21,6 +22,9 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_Bandeira"), [] { return new TForm_Bandeira; });
     registerScreen(QStringLiteral("TForm_AlteraBandeira"), [] { return new TForm_AlteraBandeira; });
     registerScreen(QStringLiteral("TForm_CampanhaVRK"), [] { return new TForm_CampanhaVRK; });
+    registerScreen(QStringLiteral("TForm_GerarNotaFiscal"), [] { return new TForm_GerarNotaFiscal; });
+    registerScreen(QStringLiteral("TForm_AbrirCampanha"), [] { return new TForm_AbrirCampanha; });
+    registerScreen(QStringLiteral("TForm_ReAtivarCampanha"), [] { return new TForm_ReAtivarCampanha; });
 }
 
 } // namespace cv::sales

@@ -195,7 +195,7 @@ db::ProviderDef provedorCampanhaProdutosRecebido()
     db::ProviderDef def;
     def.name = QLatin1String(sql::ProviderCampanhaProdutosRecebido);
     def.sql = QLatin1String(sql::SaldosDaCampanha);
-    def.statements = {QLatin1String(sql::RecebidosDaCampanha)};
+    def.statements = {QLatin1String(sql::RecebidosDaCampanha), QLatin1String(sql::RecebidosParaAbrir)};
     // a campaign without materials gives SQLite no type for the sum
     def.servedShape = db::servedFields(nullptr, {}, {{"QuantidadeSaida", FieldType::Float}});
     def.readOnly = true;

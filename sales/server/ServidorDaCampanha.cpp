@@ -16,6 +16,7 @@
 #include "sales/server/BandeirasDaCampanha.h"
 #include "sales/server/LiberacaoDaCampanha.h"
 #include "sales/server/MateriaisDaCampanha.h"
+#include "sales/server/NotasDaCampanha.h"
 #include "sales/server/ProvedorDaCampanha.h"
 
 namespace {
@@ -82,6 +83,36 @@ QVariant liberaCampanhaVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
     return r.ok;
 }
 
+// The answer of the three later steps: the result, and the reason in a by-reference argument
+// when the caller passed one there.
+QVariant responde(appserver::CallArgs &a, qsizetype motivo, const sv::ResultadoDaCampanha &r)
+{
+    if (a.byRef(motivo))
+        a.set(motivo, r.motivo);
+    return r.ok;
+}
+
+// GeracaoDeNFVRK(Lojas, Uf, Serie, Cfop, Observacao[, var Motivo]) -> Boolean. The campaign is
+// the packet's, of the session's branch; the stores, quantities and prices are the database's.
+QVariant geracaoDeNFVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const sv::PedidoDeNotas pedido{a.value(0).value<data::DataPacket>(), a.text(1), a.text(2), a.text(3), a.text(4)};
+    return responde(a, 5, sv::geraNotasDaCampanha(ctx.db(), pedido, quem(ctx)));
+}
+
+// AbrirCampanha(Filial, CodigoDaCampanha[, var Motivo]) and ReAtivarCampanha(Filial,
+// CodigoDaCampanha[, var Motivo]) -> Boolean: the campaign of the session's branch (the
+// argument's branch is not looked at).
+QVariant abrirCampanha(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return responde(a, 2, sv::abreCampanha(ctx.db(), a.text(1), quem(ctx)));
+}
+
+QVariant reAtivarCampanha(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return responde(a, 2, sv::reativaCampanha(ctx.db(), a.text(1), quem(ctx)));
+}
+
 void semeiaDemonstracao(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -95,7 +126,11 @@ void semeiaDemonstracao(db::Connection &c)
          {"2783", "0500", "Relatório de Movimento de Materias", "001.783", "Form_RelatorioDeMateriais"},
          {"2784", "0500", "Cadastro de Bandeiras", "001.784", "Form_Bandeira"},
          {"2785", "0500", "Alterar Bandeira de Campanha", "001.785", "Form_AlteraBandeira"},
-         {"2786", "0500", "Emissão de Campanha", "001.786", "Form_CampanhaVRK"}});
+         {"2786", "0500", "Emissão de Campanha", "001.786", "Form_CampanhaVRK"},
+         {"2970", "0500", "Geração de Notas Fiscais da Campanha", "001.970", "Form_GerarNotaFiscal"},
+         {"2971", "0500", "Abrir Campanha para Alteração", "001.971", "Form_AbrirCampanha"},
+         {"2972", "0500", "Re-Ativar Campanha já Liberada", "001.972", "Form_ReAtivarCampanha"}});
+    sv::semeiaCfopDasNotas(c);
     // the brand of the demo campaign's stores and a second one, each with its logo
     struct Marca {
         const char *codigo, *descricao;
@@ -193,6 +228,12 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
                          acertoDeSaldoVRK);
     server.methods().add(comercial, QLatin1String(sql::MetodoLiberaCampanha), MethodRight::menu({QLatin1String(sql::TelaCampanhaVRK)}),
                          liberaCampanhaVRK);
+    server.methods().add(comercial, QLatin1String(sql::MetodoGeracaoDeNF), MethodRight::menu({QLatin1String(sql::TelaGerarNotaFiscal)}),
+                         geracaoDeNFVRK);
+    server.methods().add(comercial, QLatin1String(sql::MetodoAbrirCampanha), MethodRight::menu({QLatin1String(sql::TelaAbrirCampanha)}),
+                         abrirCampanha);
+    server.methods().add(comercial, QLatin1String(sql::MetodoReAtivarCampanha), MethodRight::menu({QLatin1String(sql::TelaReAtivarCampanha)}),
+                         reAtivarCampanha);
     server.methods().add(QLatin1String(remote::identity::Operacional.progId), QLatin1String(sql::MetodoAlterarBandeira),
                          MethodRight::menu({QLatin1String(sql::TelaAlteraBandeira)}), alterarBandeiraDeCamapnha);
     if (!database)
@@ -233,7 +274,7 @@ void semeiaPerfilDaCampanha(appserver::Server &, appserver::DbService *database)
                  "'CAMPANHAS', 'NAO')"),
                {Param{s("P"), perfil}});
     }
-    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786"})
+    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786", "2970", "2971", "2972"})
         c.exec(s("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                  "Select '01', :P, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta from Menu M where M.Id=:Id "
                  "and not exists (Select 1 from PerfisAcessos PA where PA.Filial='01' and PA.CodigoDoPerfil=:P and PA.Id=:Id)"),
