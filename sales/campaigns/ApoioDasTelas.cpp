@@ -1,6 +1,14 @@
 #include "sales/campaigns/ApoioDasTelas.h"
 
 #include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/ui/MessageSink.h"
+#include "shell/Processa.h"
+#include "shell/DiversosTela.h"
+#include "shell/Formatacao.h"
+
+#include <QLineEdit>
+#include <QShortcut>
 
 #include <QToolBar>
 #include <QToolButton>
@@ -22,6 +30,52 @@ QString textoDoCampo(const data::ClientDataSet *ds, const char *nome)
 {
     const data::Field *f = ds && ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(nome)) : nullptr;
     return f ? f->asString().trimmed() : QString();
+}
+
+bool numeroDaCampanha(QLineEdit *campo, const QString &mensagem)
+{
+    const QString texto = campo->text().trimmed();
+    if (texto.isEmpty())
+        return true;
+    try {
+        campo->setText(shell::IncrementaComZeros(texto, 0, 10));
+    } catch (const shell::ErroDeConversao &) {
+        ui::showMessage(mensagem);
+        campo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void teclasDaTela(QWidget *tela, data::ClientDataSet *lista)
+{
+    const auto atalho = [tela](const QKeySequence &k, std::function<void()> f) {
+        QObject::connect(new QShortcut(k, tela, nullptr, nullptr, Qt::WidgetWithChildrenShortcut), &QShortcut::activated, tela, std::move(f));
+    };
+    atalho(QKeySequence(Qt::Key_Escape), [tela] { tela->close(); });
+    if (lista) {
+        atalho(QKeySequence(Qt::Key_F10), [lista] { if (lista->active()) lista->prior(); });
+        atalho(QKeySequence(Qt::Key_F11), [lista] { if (lista->active()) lista->next(); });
+    }
+    atalho(QKeySequence(Qt::CTRL | Qt::Key_K), [] { shell::CapturaTela(); });
+}
+
+bool chamaMetodoDaCampanha(remote::ConnectionBroker *comercial, const char *metodo, const QString &espera, QList<remote::Arg> args)
+{
+    QString motivo;
+    args.append(remote::Arg::ref(motivo));
+    bool ok = false;
+    try {
+        shell::ProcessaNoEscopo janela(espera);
+        ok = comercial->appServer().call(QLatin1String(metodo), args).toBool();
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return false;
+    }
+    // the old screens said nothing on a refusal; the reason is the server's and is shown
+    if (!ok && !motivo.trimmed().isEmpty())
+        ui::showMessage(motivo);
+    return ok;
 }
 
 } // namespace cv::sales

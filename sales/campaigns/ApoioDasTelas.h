@@ -1,13 +1,19 @@
 #pragma once
 // What the campaign screens share beyond their statements: tool-bar buttons and reading a field.
 
+#include "platform/remote/RemoteCall.h"
+
+#include <QList>
 #include <QString>
 #include <functional>
 
+class QLineEdit;
 class QToolBar;
 class QToolButton;
+class QWidget;
 
 namespace cv::data { class ClientDataSet; }
+namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::sales {
 
@@ -15,5 +21,14 @@ namespace cv::sales {
 QToolButton *botaoDaBarra(QToolBar *barra, const char *nome, const char *texto, std::function<void()> acao);
 // A field of the current row, trimmed; empty when the set is closed, empty or lacks it.
 QString textoDoCampo(const data::ClientDataSet *ds, const char *nome);
+// A campaign number field: left-filled to ten digits; false after `mensagem`, with the focus
+// back in it, for a text that is not a number. An empty field stays empty.
+bool numeroDaCampanha(QLineEdit *campo, const QString &mensagem);
+// Escape closes `tela`, F10 and F11 move through `lista` (when given), Ctrl+K captures the screen.
+void teclasDaTela(QWidget *tela, data::ClientDataSet *lista);
+// A campaign method under its wait window, which closes whatever happens, with a by-reference
+// reason appended to `args`: the server's result, its reason shown when it refused; an error
+// raised is shown and ends the action.
+bool chamaMetodoDaCampanha(remote::ConnectionBroker *comercial, const char *metodo, const QString &espera, QList<remote::Arg> args);
 
 } // namespace cv::sales

@@ -276,6 +276,53 @@ inline constexpr auto CancelaNumeroDaNota =
 inline constexpr const char *TabelasDaNota[] = {"NOTAFISCALDESAIDAITEM", "NOTAFISCALDESAIDACFOP", "NotaFiscalDeSaidaNfEntrada",
                                                 "NotaFiscalDeSaidaObs", "NOTAFISCALDESAIDA"};
 
+// ---- the grouping of two campaigns (DataSetProvider_CampanhaVRK and method, commercial server)
+inline constexpr auto TelaAgrupamentoDeCampanha = "Form_AgrupamentoDeCampanha";
+inline constexpr auto TelaEntrada = "Form_Entrada";
+inline constexpr auto MetodoAgruparCampanha = "AgruparCampanha";
+#define CV_CAMPANHA_AGRUPADA                                                                                                           \
+    "Select CC.*, C.RazaoSocial,C.Fantasia,C.TipoDeEndereco,C.Endereco,C.Numero,C.Bairro,C.Cidade,C.Uf,C.Cep from CampanhaVRK CC Left join " \
+    "Cliente C on (CC.Cnpj=C.Cnpj) where "
+inline constexpr auto CampanhaAgrupadaNenhuma = CV_CAMPANHA_AGRUPADA "CC.Filial is null";
+inline constexpr auto CampanhaAgrupadaPorNumero =
+    CV_CAMPANHA_AGRUPADA "CC.Filial=:Filial and CC.CodigoDaCampanha=:CodigoDaCampanha Order By CC.DataDeEmissao ";
+#undef CV_CAMPANHA_AGRUPADA
+inline constexpr auto CampanhaAAdicionar =
+    "Select Filial,CodigoDaCampanha,DescricaoDaCampanha from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+// the typed campaign's stores in their typing order, so "its first store" is the same on both engines
+inline constexpr auto BandeiraDasLojasAAdicionar =
+    "Select CodigoDaBandeira from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha Order by Ordem, CnpjDestinatario";
+// what the method reads and writes
+inline constexpr auto ConhecimentosDaCampanha =
+    "Select Count(*) from Conhecimento where FilialVRK=:Filial and CodigoDaCampanhaVRK=:CodigoDaCampanha";
+inline constexpr auto NotasDaCampanhaAAgrupar =
+    "Select Count(*) from NOTAFISCALDESAIDA where FilialVRK=:Filial and CodigoDaCampanhaVRK=:CodigoDaCampanha";
+inline constexpr auto LojasAAgrupar =
+    "Select CodigoDaBandeira, CnpjDestinatario from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha "
+    "Order by Ordem, CnpjDestinatario";
+inline constexpr auto LojaNaCampanha =
+    "Select Count(*) from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira "
+    "and CnpjDestinatario=:CnpjDestinatario";
+inline constexpr auto CopiaLojaAgrupada =
+    "Insert into CampanhaDestino (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Ordem, Fantasia, RazaoSocial, NumeroDaLoja, "
+    "NumeroDoRoteiro) Select Filial, :Receptora, CodigoDaBandeira, CnpjDestinatario, :Ordem, Fantasia, RazaoSocial, NumeroDaLoja, "
+    "NumeroDoRoteiro from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira "
+    "and CnpjDestinatario=:CnpjDestinatario";
+inline constexpr auto MateriaisDaLojaAAgrupar =
+    "Select Sequencia, CodigoDoProduto, Quantidade from CampanhaProdutos where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and "
+    "CodigoDaBandeira=:CodigoDaBandeira and CnpjDestinatario=:CnpjDestinatario Order by Sequencia, CodigoDoProduto";
+inline constexpr auto MaterialDaLojaReceptora =
+    "Select Sequencia from CampanhaProdutos where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira "
+    "and CnpjDestinatario=:CnpjDestinatario and CodigoDoProduto=:CodigoDoProduto Order by Sequencia";
+inline constexpr auto SomaMaterialAgrupado =
+    "Update CampanhaProdutos set Quantidade=COALESCE(Quantidade,0)+:Quantidade where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and "
+    "CodigoDaBandeira=:CodigoDaBandeira and CnpjDestinatario=:CnpjDestinatario and Sequencia=:Sequencia and CodigoDoProduto=:CodigoDoProduto";
+inline constexpr auto NovoMaterialAgrupado =
+    "Insert into CampanhaProdutos (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Sequencia, CodigoDoProduto, Quantidade) values "
+    "(:Filial, :CodigoDaCampanha, :CodigoDaBandeira, :CnpjDestinatario, :Sequencia, :CodigoDoProduto, :Quantidade)";
+inline constexpr const char *TabelasDaCampanhaAgrupada[] = {"CampanhaProdutos", "CampanhaDestino", "CampanhaBandeira",
+                                                            "CampanhaProdutosRecebido", "CampanhaVRK"};
+
 inline constexpr auto MarcaCampanhaLiberada =
     "Update CampanhaVRK set CampanhaLiberada='SIM' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 

@@ -44,22 +44,6 @@ data::Params chaveDaCampanha(const QString &filial, const QString &campanha)
     return {Param{u8("Filial"), filial}, Param{u8("CodigoDaCampanha"), campanha}};
 }
 
-// The number left-filled to ten digits; false after `mensagem` for a text that is not a number.
-bool dezDigitos(QLineEdit *campo, const QString &mensagem)
-{
-    const QString texto = campo->text().trimmed();
-    if (texto.isEmpty())
-        return true;
-    try {
-        campo->setText(shell::IncrementaComZeros(texto, 0, 10));
-    } catch (const shell::ErroDeConversao &) {
-        ui::showMessage(mensagem);
-        campo->setFocus();
-        return false;
-    }
-    return true;
-}
-
 QLineEdit *campoDoNumero(QWidget *tela)
 {
     auto *e = new QLineEdit(tela);
@@ -77,45 +61,11 @@ QLineEdit *campoLido(QWidget *tela, const char *nome)
     return e;
 }
 
-// Escape closes, F10 and F11 move through `ds`, Ctrl+K captures the screen.
-void teclasDaTela(QWidget *tela, ClientDataSet *ds)
-{
-    const auto atalho = [tela](const QKeySequence &k, std::function<void()> f) {
-        QObject::connect(new QShortcut(k, tela, nullptr, nullptr, Qt::WidgetWithChildrenShortcut), &QShortcut::activated, tela, std::move(f));
-    };
-    atalho(QKeySequence(Qt::Key_Escape), [tela] { tela->close(); });
-    if (ds) {
-        atalho(QKeySequence(Qt::Key_F10), [ds] { if (ds->active()) ds->prior(); });
-        atalho(QKeySequence(Qt::Key_F11), [ds] { if (ds->active()) ds->next(); });
-    }
-    atalho(QKeySequence(Qt::CTRL | Qt::Key_K), [] { shell::CapturaTela(); });
-}
-
 // The previous and next buttons of a list on the tool bar.
 void navegacaoNaBarra(QToolBar *barra, ClientDataSet *ds)
 {
     botaoDaBarra(barra, "ToolButton_Anterior", "Anterior", [ds] { if (ds->active()) ds->prior(); });
     botaoDaBarra(barra, "ToolButton_Proximo", "Próximo", [ds] { if (ds->active()) ds->next(); });
-}
-
-// A method of the three screens under its wait window, which closes whatever happens: the
-// server's result, with its reason shown when it refused; an error raised ends the action.
-bool chamaMetodo(remote::ConnectionBroker *comercial, const char *metodo, const QString &espera, QList<remote::Arg> args)
-{
-    QString motivo;
-    args.append(remote::Arg::ref(motivo));
-    bool ok = false;
-    try {
-        shell::ProcessaNoEscopo janela(espera);
-        ok = comercial->appServer().call(QLatin1String(metodo), args).toBool();
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-        return false;
-    }
-    // the old screens said nothing on a refusal; the reason is the server's and is shown
-    if (!ok && !motivo.trimmed().isEmpty())
-        ui::showMessage(motivo);
-    return ok;
 }
 
 } // namespace
@@ -197,7 +147,7 @@ TForm_GerarNotaFiscal::TForm_GerarNotaFiscal(remote::ConnectionBroker *comercial
     Edit_CodigoDaCampanha->setFocus();
 }
 
-bool TForm_GerarNotaFiscal::CampanhaSaiu() { return dezDigitos(Edit_CodigoDaCampanha, u8("Utilize apenas números para este Campo!")); }
+bool TForm_GerarNotaFiscal::CampanhaSaiu() { return numeroDaCampanha(Edit_CodigoDaCampanha, u8("Utilize apenas números para este Campo!")); }
 
 void TForm_GerarNotaFiscal::limpaCampanha()
 {
@@ -257,7 +207,7 @@ bool TForm_GerarNotaFiscal::GerarNotaFiscal()
     if (!ui::askYesNo(u8("Deseja Gerar Nota Fiscal para as ") + text::format(u"%d", {ClientDataSet_Lojas->recordCount()}) + u8(" Lojas com o CFOP nº ") +
                       cfop))
         return false;
-    if (!chamaMetodo(m_comercial, sql::MetodoGeracaoDeNF, u8("Aguarde! Gerando as Nota(s) Fiscal(is)..."),
+    if (!chamaMetodoDaCampanha(m_comercial, sql::MetodoGeracaoDeNF, u8("Aguarde! Gerando as Nota(s) Fiscal(is)..."),
                      {remote::Arg(QVariant::fromValue(ClientDataSet_Lojas->data())), remote::Arg(shell::Config().Uf.trimmed()),
                       remote::Arg(QString::fromLatin1(sql::SerieDasNotasDaCampanha)), remote::Arg(cfop.left(3)),
                       remote::Arg(Edit_ObsNF->text().trimmed())}))
@@ -320,7 +270,7 @@ TForm_AbrirCampanha::TForm_AbrirCampanha(remote::ConnectionBroker *comercial, QW
     Edit_CodigoDaCampanha->setFocus();
 }
 
-bool TForm_AbrirCampanha::CampanhaSaiu() { return dezDigitos(Edit_CodigoDaCampanha, u8("Utilize apenas números para este Campo!")); }
+bool TForm_AbrirCampanha::CampanhaSaiu() { return numeroDaCampanha(Edit_CodigoDaCampanha, u8("Utilize apenas números para este Campo!")); }
 
 void TForm_AbrirCampanha::recusa(const QString &mensagem)
 {
@@ -377,7 +327,7 @@ bool TForm_AbrirCampanha::Abrir()
         ui::showMessage(e.message());
         return false;
     }
-    if (!chamaMetodo(m_comercial, sql::MetodoAbrirCampanha, u8("Aguarde! Abrindo a Campanha..."), {remote::Arg(filial), remote::Arg(campanha)}))
+    if (!chamaMetodoDaCampanha(m_comercial, sql::MetodoAbrirCampanha, u8("Aguarde! Abrindo a Campanha..."), {remote::Arg(filial), remote::Arg(campanha)}))
         return false;
     Button_Abrir->setEnabled(false);
     ui::showMessage(u8("A Campanha foi Aberta para alteração com Sucesso!"));
@@ -417,7 +367,7 @@ void TForm_ReAtivarCampanha::recusa(const QString &mensagem)
 bool TForm_ReAtivarCampanha::ReAtivar()
 {
     // a non-number is reported and then searched as typed, which finds nothing
-    dezDigitos(Edit_CodigoDaCampanha, u8("Utilize apenas números para este campo."));
+    numeroDaCampanha(Edit_CodigoDaCampanha, u8("Utilize apenas números para este campo."));
     const QString numero = Edit_CodigoDaCampanha->text().trimmed();
     const QString filial = filialDaSessao();
     QString descricao;
@@ -450,7 +400,7 @@ bool TForm_ReAtivarCampanha::ReAtivar()
     }
     if (!ui::askYesNo(u8("Re-Ativa a Campanha nº ") + numero + u8("-") + descricao + u8("?")))
         return false;
-    if (!chamaMetodo(m_comercial, sql::MetodoReAtivarCampanha, u8("Aguarde! Re-Ativando Campanha..."), {remote::Arg(filial), remote::Arg(numero)}))
+    if (!chamaMetodoDaCampanha(m_comercial, sql::MetodoReAtivarCampanha, u8("Aguarde! Re-Ativando Campanha..."), {remote::Arg(filial), remote::Arg(numero)}))
         return false;
     ui::showMessage(u8("Campanha Re-Ativada com Sucesso, favor gerar as notas!"));
     Edit_CodigoDaCampanha->clear();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ScreenRegistry.h"
 #include "sales/campaigns/AcertoSaldo.h"
+#include "sales/campaigns/AgrupamentoDeCampanha.h"
 #include "sales/campaigns/AlteraBandeira.h"
 #include "sales/campaigns/Bandeira.h"
 #include "sales/campaigns/CampanhaVRK.h"
@@ -25,6 +26,8 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_GerarNotaFiscal"), [] { return new TForm_GerarNotaFiscal; });
     registerScreen(QStringLiteral("TForm_AbrirCampanha"), [] { return new TForm_AbrirCampanha; });
     registerScreen(QStringLiteral("TForm_ReAtivarCampanha"), [] { return new TForm_ReAtivarCampanha; });
+    registerScreen(QStringLiteral("TForm_AgrupamentoDeCampanha"), [] { return new TForm_AgrupamentoDeCampanha; });
+    registerScreen(QStringLiteral("TForm_Entrada"), [] { return new TForm_Entrada; });
 }
 
 } // namespace cv::sales

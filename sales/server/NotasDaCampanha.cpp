@@ -215,6 +215,75 @@ ResultadoDaCampanha reativaCampanha(db::Connection &c, const QString &codigoDaCa
     return {true, {}};
 }
 
+// AgruparCampanha's rules are the server's (the screen checks only that the two differ and share
+// a brand): both campaigns of the session's branch and different; the joined one of one brand,
+// which the receiving one has; neither released nor invoiced, since released quantities would be
+// written off twice and an invoice would name a campaign that is gone; the joined one without
+// bills or invoices naming it, for the same reason. Both rows are locked in code order, so two
+// groupings of the same pair queue instead of locking each other. A store present in both keeps
+// its order and gets the joined quantities added per material, a material it lacks under its
+// next sequence; a new store comes with its materials under the campaign's next order. The
+// joined campaign is then removed with its rows.
+ResultadoDaCampanha agrupaCampanhas(db::Connection &c, const QString &juntada, const QString &receptora, const QuemMovimenta &quem)
+{
+    const QString filial = quem.filial.trimmed(), de = juntada.trimmed(), para = receptora.trimmed();
+    if (de == para)
+        return {false, nt("Códigto da Campanha origem é igual ao Código da Campanha Destino!")};
+    const Params chaveDe = chaveDa(filial, de), chavePara = chaveDa(filial, para);
+    const bool deAntes = de < para;
+    const data::Row primeira = campanhaTravada(c, deAntes ? chaveDe : chavePara, sql::CampanhaAFaturar);
+    const data::Row segunda = campanhaTravada(c, deAntes ? chavePara : chaveDe, sql::CampanhaAFaturar);
+    const data::Row &origem = deAntes ? primeira : segunda, &destino = deAntes ? segunda : primeira;
+    if (origem.isEmpty() || destino.isEmpty())
+        return {false, nt("Campanha não Cadastrada!")};
+    QStringList bandeirasDe, bandeirasPara;
+    for (const data::Row &r : c.query(QLatin1String(sql::BandeirasGravadasDaCampanha), chaveDe).rows)
+        bandeirasDe << valor(r.value(0));
+    for (const data::Row &r : c.query(QLatin1String(sql::BandeirasGravadasDaCampanha), chavePara).rows)
+        bandeirasPara << valor(r.value(0));
+    QSet<QString> dasLojas;
+    for (const data::Row &r : c.query(QLatin1String(sql::LojasAAgrupar), chaveDe).rows)
+        dasLojas.insert(valor(r.value(0)));
+    if (bandeirasDe.size() != 1 || !bandeirasPara.contains(bandeirasDe.first()) || (dasLojas - QSet<QString>{bandeirasDe.first()}).size() > 0)
+        return {false, nt("A Bandeira desta Campanha é diferente da Campanha Destino!")};
+    for (const data::Row *k : {&origem, &destino}) {
+        if (valor(k->value(2)) == QLatin1String("SIM"))
+            return {false, nt("Não é possível agrupar Campanhas já Liberadas para baixa de estoque!")};
+        if (valor(k->value(0)) != QLatin1String("NAO"))
+            return {false, nt("Não é possível agrupar Campanhas que já tiveram suas Notas Fiscais geradas!")};
+    }
+    if (c.scalar(QLatin1String(sql::ConhecimentosDaCampanha), chaveDe).toInt() > 0 ||
+        c.scalar(QLatin1String(sql::NotasDaCampanhaAAgrupar), chaveDe).toInt() > 0)
+        return {false, nt("A Campanha %1 já tem Conhecimentos ou Notas Fiscais e não pode ser agrupada!").arg(de)};
+
+    for (const data::Row &l : c.query(QLatin1String(sql::LojasAAgrupar), chaveDe).rows) {
+        const Params daLoja{Param{nt("CodigoDaBandeira"), valor(l.value(0))}, Param{nt("CnpjDestinatario"), valor(l.value(1))}};
+        const data::DataPacket materiais = c.query(QLatin1String(sql::MateriaisDaLojaAAgrupar), chaveDe + daLoja);
+        if (c.scalar(QLatin1String(sql::LojaNaCampanha), chavePara + daLoja).toInt() == 0) {
+            const QString ordem = db::nextInGroup(c, nt("CampanhaDestino"), nt("Ordem"), 5, chavePara);
+            c.exec(QLatin1String(sql::CopiaLojaAgrupada), chaveDe + daLoja + Params{Param{nt("Receptora"), para}, Param{nt("Ordem"), ordem}});
+            for (const data::Row &m : materiais.rows)
+                c.exec(QLatin1String(sql::NovoMaterialAgrupado),
+                       chavePara + daLoja + Params{Param{nt("Sequencia"), valor(m.value(0))}, Param{nt("CodigoDoProduto"), valor(m.value(1))},
+                                                   Param{nt("Quantidade"), m.value(2).toDouble(), FieldType::Float}});
+            continue;
+        }
+        for (const data::Row &m : materiais.rows) {
+            const Params material{Param{nt("CodigoDoProduto"), valor(m.value(1))}, Param{nt("Quantidade"), m.value(2).toDouble(), FieldType::Float}};
+            const QVariant sequencia = c.scalar(QLatin1String(sql::MaterialDaLojaReceptora), chavePara + daLoja + material.mid(0, 1));
+            if (!sequencia.isNull()) {
+                c.exec(QLatin1String(sql::SomaMaterialAgrupado), chavePara + daLoja + material + Params{Param{nt("Sequencia"), valor(sequencia)}});
+                continue;
+            }
+            const QString proxima = db::nextInGroup(c, nt("CampanhaProdutos"), nt("Sequencia"), 4, chavePara + daLoja);
+            c.exec(QLatin1String(sql::NovoMaterialAgrupado), chavePara + daLoja + material + Params{Param{nt("Sequencia"), proxima}});
+        }
+    }
+    for (const char *tabela : sql::TabelasDaCampanhaAgrupada)
+        c.exec(nt("Delete from %1 where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha").arg(QLatin1String(tabela)), chaveDe);
+    return {true, {}};
+}
+
 void semeiaCfopDasNotas(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))

@@ -1,7 +1,7 @@
 #pragma once
 // The later steps of a campaign on the sales server, each in the caller's transaction: its
-// stores' outgoing invoices generated, a released campaign opened again for change, and an
-// invoice generation undone while none of its invoices was printed.
+// stores' outgoing invoices generated, a released campaign opened again for change, an invoice
+// generation undone while none of its invoices was printed, and two campaigns joined.
 
 #include "appserver/db/Database.h"
 #include "sales/server/MateriaisDaCampanha.h"
@@ -25,6 +25,10 @@ ResultadoDaCampanha geraNotasDaCampanha(db::Connection &c, const PedidoDeNotas &
 
 ResultadoDaCampanha abreCampanha(db::Connection &c, const QString &codigoDaCampanha, const QuemMovimenta &quem);
 ResultadoDaCampanha reativaCampanha(db::Connection &c, const QString &codigoDaCampanha, const QuemMovimenta &quem);
+
+// AgruparCampanha: `juntada` joins `receptora`, both of the session's branch; false with the
+// reason when they may not be joined.
+ResultadoDaCampanha agrupaCampanhas(db::Connection &c, const QString &juntada, const QString &receptora, const QuemMovimenta &quem);
 
 // The demo's output CFOP for the campaign invoices. Idempotent.
 void semeiaCfopDasNotas(db::Connection &c);

@@ -133,7 +133,8 @@ db::ProviderDef provedorCampanhaVRK()
     def.name = QLatin1String(sql::ProviderCampanhaVRK);
     def.sql = QLatin1String(sql::CampanhaNenhuma);
     def.statements = {QLatin1String(sql::CampanhasDoPeriodo), QLatin1String(sql::CampanhasDoCliente), QLatin1String(sql::CampanhasPorDescricao),
-                      QLatin1String(sql::CampanhaPorNumero), QLatin1String(sql::CampanhasAbertas)};
+                      QLatin1String(sql::CampanhaPorNumero), QLatin1String(sql::CampanhasAbertas),
+                      QLatin1String(sql::CampanhaAgrupadaNenhuma), QLatin1String(sql::CampanhaAgrupadaPorNumero)};
     const QList<db::DetailDef::Link> daCampanha{{pc("Filial"), pc("Filial")}, {pc("CodigoDaCampanha"), pc("CodigoDaCampanha")}};
     const QList<db::DetailDef::Link> daBandeira = daCampanha + QList<db::DetailDef::Link>{{pc("CodigoDaBandeira"), pc("CodigoDaBandeira")}};
     const QList<db::DetailDef::Link> daLoja = daBandeira + QList<db::DetailDef::Link>{{pc("CnpjDestinatario"), pc("CnpjDestinatario")}};

@@ -113,6 +113,13 @@ QVariant reAtivarCampanha(appserver::CallContext &ctx, appserver::CallArgs &a)
     return responde(a, 2, sv::reativaCampanha(ctx.db(), a.text(1), quem(ctx)));
 }
 
+// AgruparCampanha(Filial, Juntada, Receptora[, var Motivo]) -> Boolean: both campaigns of the
+// session's branch (the argument's branch is not looked at).
+QVariant agruparCampanha(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return responde(a, 3, sv::agrupaCampanhas(ctx.db(), a.text(1), a.text(2), quem(ctx)));
+}
+
 void semeiaDemonstracao(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -129,7 +136,9 @@ void semeiaDemonstracao(db::Connection &c)
          {"2786", "0500", "Emissão de Campanha", "001.786", "Form_CampanhaVRK"},
          {"2970", "0500", "Geração de Notas Fiscais da Campanha", "001.970", "Form_GerarNotaFiscal"},
          {"2971", "0500", "Abrir Campanha para Alteração", "001.971", "Form_AbrirCampanha"},
-         {"2972", "0500", "Re-Ativar Campanha já Liberada", "001.972", "Form_ReAtivarCampanha"}});
+         {"2972", "0500", "Re-Ativar Campanha já Liberada", "001.972", "Form_ReAtivarCampanha"},
+         {"2973", "0500", "Agrupamento de Campanhas", "001.973", "Form_AgrupamentoDeCampanha"},
+         {"2974", "0500", "Acompanhamento de Saldo de Campanha", "001.974", "Form_Entrada"}});
     sv::semeiaCfopDasNotas(c);
     // the brand of the demo campaign's stores and a second one, each with its logo
     struct Marca {
@@ -234,6 +243,8 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
                          abrirCampanha);
     server.methods().add(comercial, QLatin1String(sql::MetodoReAtivarCampanha), MethodRight::menu({QLatin1String(sql::TelaReAtivarCampanha)}),
                          reAtivarCampanha);
+    server.methods().add(comercial, QLatin1String(sql::MetodoAgruparCampanha),
+                         MethodRight::menu({QLatin1String(sql::TelaAgrupamentoDeCampanha)}), agruparCampanha);
     server.methods().add(QLatin1String(remote::identity::Operacional.progId), QLatin1String(sql::MetodoAlterarBandeira),
                          MethodRight::menu({QLatin1String(sql::TelaAlteraBandeira)}), alterarBandeiraDeCamapnha);
     if (!database)
@@ -274,7 +285,7 @@ void semeiaPerfilDaCampanha(appserver::Server &, appserver::DbService *database)
                  "'CAMPANHAS', 'NAO')"),
                {Param{s("P"), perfil}});
     }
-    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786", "2970", "2971", "2972"})
+    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786", "2970", "2971", "2972", "2973", "2974"})
         c.exec(s("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                  "Select '01', :P, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta from Menu M where M.Id=:Id "
                  "and not exists (Select 1 from PerfisAcessos PA where PA.Filial='01' and PA.CodigoDoPerfil=:P and PA.Id=:Id)"),

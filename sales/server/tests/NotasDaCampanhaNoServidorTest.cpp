@@ -66,6 +66,40 @@ protected:
     {
         return chama(sql::MetodoReAtivarCampanha, {remote::Arg(nq("01")), remote::Arg(nq(campanha))});
     }
+    std::pair<bool, QString> agrupa(const char *juntada, const char *receptora = kCampanha)
+    {
+        return chama(sql::MetodoAgruparCampanha, {remote::Arg(nq("01")), remote::Arg(nq(juntada)), remote::Arg(nq(receptora))});
+    }
+    // A campaign of brand 00001 with the demo campaign's first store (009701 and 009704) and a
+    // store of its own (009702), open and not invoiced.
+    void campanhaAJuntar(const char *filial, const char *numero, const char *bandeira = "00001")
+    {
+        const data::Params k{Param{nq("F"), nq(filial)}, Param{nq("N"), nq(numero)}, Param{nq("B"), nq(bandeira)}};
+        c->exec(nq("Insert into CampanhaVRK (Filial, CodigoDaCampanha, Cnpj, DescricaoDaCampanha, NFGerada, CampanhaLiberada, Avulso) values "
+                   "(:F, :N, '61.234.567/0001-17', 'REFORCO DE NATAL', 'NAO', 'NAO', 'NAO')"), k);
+        c->exec(nq("Insert into CampanhaBandeira (Filial, CodigoDaCampanha, CodigoDaBandeira, Descricao) values (:F, :N, :B, 'MAGAZINE')"), k);
+        c->exec(nq("Insert into CampanhaDestino (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Ordem, Fantasia, NumeroDaLoja) "
+                   "values (:F, :N, :B, '73.444.555/0001-04', '00001', 'LOJA SE', '0000000101'), "
+                   "(:F, :N, :B, '73.444.555/0003-68', '00002', 'LOJA SUL', '0000000103')"), k);
+        c->exec(nq("Insert into CampanhaProdutos (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Sequencia, CodigoDoProduto, "
+                   "Quantidade) values (:F, :N, :B, '73.444.555/0001-04', '0001', '009701', 10), (:F, :N, :B, '73.444.555/0001-04', '0002', "
+                   "'009704', 5), (:F, :N, :B, '73.444.555/0003-68', '0001', '009702', 3)"), k);
+    }
+    // The stores and materials of a campaign, one line each.
+    QStringList linhasDa(const char *numero)
+    {
+        QStringList l;
+        for (const data::Row &r : c->query(nq("Select D.CnpjDestinatario, D.Ordem, P.Sequencia, P.CodigoDoProduto, P.Quantidade from CampanhaDestino D "
+                                              "left join CampanhaProdutos P on (P.Filial=D.Filial and P.CodigoDaCampanha=D.CodigoDaCampanha and "
+                                              "P.CodigoDaBandeira=D.CodigoDaBandeira and P.CnpjDestinatario=D.CnpjDestinatario) where D.Filial='01' "
+                                              "and D.CodigoDaCampanha=:N Order by D.Ordem, P.Sequencia"),
+                                           {Param{nq("N"), nq(numero)}})
+                                     .rows)
+            l << QStringList{r.value(0).toString().trimmed(), r.value(1).toString().trimmed(), r.value(2).toString().trimmed(),
+                             r.value(3).toString().trimmed(), QString::number(r.value(4).toDouble())}
+                     .join(u' ');
+        return l;
+    }
     QString v(const QString &sql) { return c->scalar(sql).toString().trimmed(); }
     int notas() { return c->scalar(nq("Select Count(*) from NOTAFISCALDESAIDA where CodigoDaCampanhaVRK='0000000001'")).toInt(); }
     QString saldos()
@@ -281,6 +315,56 @@ TEST_F(NotasDaCampanhaPeloFio, reActivationRemovesTheUnprintedInvoicesAndIsRefus
                                                              "devido Cancelamento das Notas que já foram Impressas!")}));
     EXPECT_EQ(notas(), 2);
     EXPECT_EQ(v(nq("Select NFGerada from CampanhaVRK where Filial='01' and CodigoDaCampanha='0000000001'")), nq("SIM"));
+}
+
+TEST_F(NotasDaCampanhaPeloFio, groupingSumsASharedStoresMaterialsAddsTheNewStoresAndRemovesTheJoinedCampaign)
+{
+    campanhaAJuntar("01", "0000007710");
+    const QStringList antes = linhasDa(kCampanha);
+    ASSERT_EQ(antes, (QStringList{nq("73.444.555/0001-04 00001 0001 009701 100"), nq("73.444.555/0001-04 00001 0002 009703 20"),
+                                  nq("73.444.555/0002-87 00002 0001 009701 150"), nq("73.444.555/0002-87 00002 0002 009702 12")}));
+    EXPECT_EQ(agrupa("0000007710"), (std::pair<bool, QString>{true, QString()}));
+    EXPECT_EQ(linhasDa(kCampanha), (QStringList{nq("73.444.555/0001-04 00001 0001 009701 110"), nq("73.444.555/0001-04 00001 0002 009703 20"),
+                                                nq("73.444.555/0001-04 00001 0003 009704 5"), nq("73.444.555/0002-87 00002 0001 009701 150"),
+                                                nq("73.444.555/0002-87 00002 0002 009702 12"), nq("73.444.555/0003-68 00003 0001 009702 3")}));
+    for (const char *tabela : sql::TabelasDaCampanhaAgrupada)
+        EXPECT_EQ(v(nq("Select Count(*) from %1 where CodigoDaCampanha='0000007710'").arg(QLatin1String(tabela))), nq("0")) << tabela;
+    EXPECT_EQ(v(nq("Select Fantasia from CampanhaDestino where CodigoDaCampanha='0000000001' and CnpjDestinatario='73.444.555/0003-68'")),
+              nq("LOJA SUL"));
+}
+
+TEST_F(NotasDaCampanhaPeloFio, groupingIsRefusedAcrossBranchesBrandsStatesAndACampaignWithBillsChangingNothing)
+{
+    campanhaAJuntar("01", "0000007710");
+    campanhaAJuntar("02", "0000007711");
+    campanhaAJuntar("01", "0000007712", "00002");
+    const QStringList antes = linhasDa(kCampanha);
+    struct Caso {
+        const char *nome, *preparo, *desfaz, *juntada, *receptora, *motivo;
+    };
+    const Caso casos[] = {
+        {"the same campaign", "Select 1", "Select 1", "0000000001", "0000000001",
+         "Códigto da Campanha origem é igual ao Código da Campanha Destino!"},
+        {"another branch's campaign", "Select 1", "Select 1", "0000007711", "0000000001", "Campanha não Cadastrada!"},
+        {"another brand", "Select 1", "Select 1", "0000007712", "0000000001", "A Bandeira desta Campanha é diferente da Campanha Destino!"},
+        {"the receiving one released", "Update CampanhaVRK set CampanhaLiberada='SIM' where CodigoDaCampanha='0000000001'",
+         "Update CampanhaVRK set CampanhaLiberada='NAO' where CodigoDaCampanha='0000000001'", "0000007710", "0000000001",
+         "Não é possível agrupar Campanhas já Liberadas para baixa de estoque!"},
+        {"the joined one invoiced", "Update CampanhaVRK set NFGerada='SIM' where CodigoDaCampanha='0000007710'",
+         "Update CampanhaVRK set NFGerada='NAO' where CodigoDaCampanha='0000007710'", "0000007710", "0000000001",
+         "Não é possível agrupar Campanhas que já tiveram suas Notas Fiscais geradas!"},
+        // the demo campaign's stores have bills on a delivery list
+        {"a joined campaign with bills", "Select 1", "Select 1", "0000000001", "0000007710",
+         "A Campanha 0000000001 já tem Conhecimentos ou Notas Fiscais e não pode ser agrupada!"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        c->exec(QLatin1String(k.preparo));
+        EXPECT_EQ(agrupa(k.juntada, k.receptora), (std::pair<bool, QString>{false, nq(k.motivo)}));
+        c->exec(QLatin1String(k.desfaz));
+        EXPECT_EQ(linhasDa(kCampanha), antes);
+        EXPECT_EQ(linhasDa("0000007710").size(), 3);
+    }
 }
 
 } // namespace
