@@ -6,6 +6,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "sales/campaigns/AgrupamentoDeCampanha.h"
 #include "sales/campaigns/NotasDaCampanha.h"
 #include "shell/Config.h"
 #include "shell/Processa.h"
@@ -16,11 +17,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace cv;
+using data::ClientDataSet;
 
 namespace {
 
@@ -270,6 +273,115 @@ TEST_F(TelasDasNotasDaCampanha, reActivationShapesTheNumberWhenPressedRefusesAnd
     EXPECT_EQ(shell::Form_Processa(), nullptr);
     EXPECT_EQ(nfGerada(), tn("NAO"));
     EXPECT_EQ(notas(), 0);
+}
+
+TEST_F(TelasDasNotasDaCampanha, groupingComparesTheFirstStoresBrandRefusesTheShownNumberAndJoinsAfterTheQuestion)
+{
+    // the demo campaign with a second brand's store, and a campaign of its first brand to join
+    db->exec(tn("Insert into CampanhaBandeira (Filial, CodigoDaCampanha, CodigoDaBandeira, Descricao) values ('01', '0000000001', '00002', "
+                "'SUPERBOM')"));
+    db->exec(tn("Insert into CampanhaDestino (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Ordem, Fantasia) values ('01', "
+                "'0000000001', '00002', '52.333.444/0001-42', '00003', 'SUPERBOM CAMBUI')"));
+    for (const char *filial : {"01", "02"}) {
+        const data::Params k{data::Param{tn("F"), tn(filial)}};
+        db->exec(tn("Insert into CampanhaVRK (Filial, CodigoDaCampanha, DescricaoDaCampanha, NFGerada, CampanhaLiberada) values (:F, '0000007710', "
+                    "'REFORCO DE NATAL', 'NAO', 'NAO')"), k);
+        db->exec(tn("Insert into CampanhaBandeira (Filial, CodigoDaCampanha, CodigoDaBandeira) values (:F, '0000007710', '00001')"), k);
+        db->exec(tn("Insert into CampanhaDestino (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Ordem) values (:F, '0000007710', "
+                    "'00001', '73.444.555/0001-04', '00001')"), k);
+        db->exec(tn("Insert into CampanhaProdutos (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Sequencia, CodigoDoProduto, "
+                    "Quantidade) values (:F, '0000007710', '00001', '73.444.555/0001-04', '0001', '009701', 10)"), k);
+    }
+    sales::TForm_AgrupamentoDeCampanha tela(comercial());
+    tela.show();
+    tela.Edit_CodigoDaCampanha->setText(tn("9999"));
+    tela.CampanhaSaiu();
+    tela.Consultar();
+    EXPECT_EQ(mensagens.texts(), QStringList{tn("Não há dados para a Descrição de Campanha Informada!")});
+
+    mensagens.clear();
+    tela.Edit_CodigoDaCampanha->setText(tn("1"));
+    tela.CampanhaSaiu();
+    tela.Consultar();
+    ASSERT_EQ(mensagens.texts(), QStringList{});
+    EXPECT_EQ(tela.Label_Campanha->text(), tn("0000000001 - CAMPANHA DE NATAL"));
+    EXPECT_EQ(tela.ClientDataSet_CampanhaDestino->recordCount(), 2);
+    EXPECT_EQ(tela.ClientDataSet_CampanhaDestino->fieldByName(tn("Ordem"))->asString().trimmed(), tn("00001"));
+
+    const auto adiciona = [&](const char *numero, bool sim = false) {
+        mensagens.clear();
+        if (sim)
+            mensagens.answerYes();
+        tela.Edit_AdicionarCampanha->setText(tn(numero));
+        const bool ok = tela.AdicionarSaiu() && tela.Adcionar();
+        return std::pair<bool, QStringList>{ok, mensagens.texts()};
+    };
+    using R = std::pair<bool, QStringList>;
+    // the shown campaign's own number: its first store is of the current store's brand ...
+    EXPECT_EQ(adiciona("1"), (R{false, {tn("Códigto da Campanha origem é igual ao Código da Campanha Destino!")}}));
+    EXPECT_EQ(adiciona("7711"), (R{false, {tn("Campanha não Cadastrada!")}}));
+    EXPECT_EQ(adiciona("1X"), (R{false, {tn("Utilize apenas números para este Campo!")}}));
+    // ... and of another one once the second brand's store is current
+    tela.ClientDataSet_CampanhaBandeira->last();
+    ASSERT_EQ(tela.ClientDataSet_CampanhaDestino->fieldByName(tn("CnpjDestinatario"))->asString().trimmed(), tn("52.333.444/0001-42"));
+    EXPECT_EQ(adiciona("1"), (R{false, {tn("A Bandeira desta Campanha é diferente da Campanha Destino!")}}));
+    EXPECT_EQ(adiciona("7710"), (R{false, {tn("A Bandeira desta Campanha é diferente da Campanha Destino!")}}));
+    tela.ClientDataSet_CampanhaBandeira->first();
+    // No sends nothing; Yes joins it
+    EXPECT_EQ(adiciona("7710"), (R{false, {tn("Confirma a inclusão da Campanha 0000007710-REFORCO DE NATAL")}}));
+    EXPECT_EQ(v(tn("Select Count(*) from CampanhaVRK where Filial='01' and CodigoDaCampanha='0000007710'")), tn("1"));
+    EXPECT_EQ(adiciona("7710", true),
+              (R{true, {tn("Confirma a inclusão da Campanha 0000007710-REFORCO DE NATAL"), tn("Campanha Agrupada com Sucesso!")}}));
+    EXPECT_TRUE(tela.Edit_AdicionarCampanha->text().isEmpty());
+    EXPECT_EQ(shell::Form_Processa(), nullptr);
+    EXPECT_EQ(v(tn("Select Count(*) from CampanhaVRK where Filial='01' and CodigoDaCampanha='0000007710'")), tn("0"));
+    EXPECT_EQ(v(tn("Select Count(*) from CampanhaVRK where Filial='02' and CodigoDaCampanha='0000007710'")), tn("1"));
+    EXPECT_EQ(v(tn("Select Quantidade from CampanhaProdutos where Filial='01' and CodigoDaCampanha='0000000001' and "
+                   "CnpjDestinatario='73.444.555/0001-04' and CodigoDoProduto='009701'")),
+              tn("110"));
+    // refused by the server now: the joined campaign is gone
+    EXPECT_EQ(adiciona("7710"), (R{false, {tn("Campanha não Cadastrada!")}}));
+}
+
+TEST_F(TelasDasNotasDaCampanha, theBalanceFollowUpListsTheMaterialsWithTheNoteOnlyWhileTheCampaignIsOpen)
+{
+    sales::TForm_Entrada tela(comercial());
+    tela.show();
+    struct Caso {
+        const char *nome, *preparo, *numero;
+        QStringList mensagens;
+        int linhas;
+        bool nota;
+    };
+    const Caso casos[] = {
+        {"unknown", "Select 1", "9999", {tn("Campanha não Localizada!")}, 0, false},
+        {"open", "Select 1", "1", {}, 3, true},
+        {"released", "Update CampanhaVRK set CampanhaLiberada='SIM' where CodigoDaCampanha='0000000001'", "1", {}, 3, false},
+        {"loose", "Update CampanhaVRK set Avulso='SIM' where CodigoDaCampanha='0000000001'", "1",
+         {tn("Esta Campanha é Avulsa e não Existe Entrada de Material!")}, 0, false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        db->exec(QLatin1String(k.preparo));
+        mensagens.clear();
+        tela.Edit_CodigoDaCampanha->setText(tn(k.numero));
+        ASSERT_TRUE(tela.CampanhaSaiu());
+        tela.Consultar();
+        EXPECT_EQ(mensagens.texts(), k.mensagens);
+        EXPECT_EQ(tela.ClientDataSet_Saldos->active() ? tela.ClientDataSet_Saldos->recordCount() : 0, k.linhas);
+        EXPECT_EQ(tela.Label_Obs1->isVisible(), k.nota);
+        EXPECT_EQ(tela.Label_Obs2->isVisible(), k.nota);
+    }
+    // the quantity in the protocols against the balance, per material
+    db->exec(tn("Update CampanhaVRK set Avulso='NAO' where CodigoDaCampanha='0000000001'"));
+    tela.Consultar();
+    ClientDataSet *ds = tela.ClientDataSet_Saldos;
+    QStringList linhas;
+    for (ds->first(); !ds->eof(); ds->next())
+        linhas << ds->fieldByName(tn("CodigoDoProduto"))->asString().trimmed() + u' ' +
+                      QString::number(ds->fieldByName(tn("QuantidadeSaida"))->asFloat()) + u' ' + QString::number(ds->fieldByName(tn("Saldo"))->asFloat());
+    EXPECT_EQ(linhas, (QStringList{tn("009701 250 1200"), tn("009702 12 300"), tn("009703 20 800")}));
+    EXPECT_EQ(tela.Label_Campanha->text(), tn("0000000001 - CAMPANHA DE NATAL"));
 }
 
 } // namespace
