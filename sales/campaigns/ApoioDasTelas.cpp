@@ -3,13 +3,16 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
-#include "shell/Processa.h"
+#include "registers/Comum.h"
+#include "sales/campaigns/Consultas.h"
+#include "shell/ConsultaComum.h"
+#include "shell/Diversos.h"
 #include "shell/DiversosTela.h"
 #include "shell/Formatacao.h"
+#include "shell/Processa.h"
 
 #include <QLineEdit>
 #include <QShortcut>
-
 #include <QToolBar>
 #include <QToolButton>
 
@@ -76,6 +79,46 @@ bool chamaMetodoDaCampanha(remote::ConnectionBroker *comercial, const char *meto
     if (!ok && !motivo.trimmed().isEmpty())
         ui::showMessage(motivo);
     return ok;
+}
+
+bool clienteDaPesquisa(remote::ConnectionBroker *comercial, QLineEdit *campo, const EscolheCliente &escolhe, QString &cnpj)
+{
+    const auto celula = [](const data::DataPacket &p, const char *coluna) {
+        const int i = p.indexOf(QLatin1String(coluna));
+        return i < 0 ? QString() : p.rows.value(0).value(i).toString().trimmed();
+    };
+    const QString texto = campo->text().trimmed();
+    if (texto.isEmpty())
+        return false;
+    if (!shell::ValidaTextoDePesquisa(texto)) {
+        campo->setFocus();
+        return false;
+    }
+    try {
+        const data::DataPacket p = registers::consulta(comercial, QLatin1String(consultas::FornecedoresPorNome),
+                                                       {data::Param{QStringLiteral("RazaSocial"), shell::EscapaLike(texto) + u'%'}});
+        if (p.rows.isEmpty()) {
+            ui::showMessage(QStringLiteral("Cliente não Encontrado..."));
+            campo->setFocus();
+            return false;
+        }
+        QString achado = celula(p, "Cnpj"), razao = celula(p, "RazaoSocial");
+        if (p.rows.size() > 1) {
+            achado = escolhe ? escolhe(texto, QStringLiteral("Consultando Cliente")).trimmed() : QString();
+            if (achado.isEmpty()) {
+                campo->setFocus();
+                return false;
+            }
+            razao = celula(registers::consulta(comercial, QLatin1String(consultas::FornecedorPorCnpj), {data::Param{QStringLiteral("Cnpj"), achado}}),
+                           "RazaoSocial");
+        }
+        cnpj = achado;
+        campo->setText(razao);
+    } catch (const data::RemoteError &e) {
+        ui::showMessage(e.message());
+        return false;
+    }
+    return true;
 }
 
 } // namespace cv::sales

@@ -29,6 +29,11 @@ void teclasDaTela(QWidget *tela, data::ClientDataSet *lista);
 // A campaign method under its wait window, which closes whatever happens, with a by-reference
 // reason appended to `args`: the server's result, its reason shown when it refused; an error
 // raised is shown and ends the action.
+// A search's client typed by name, resolved to its CNPJ when the field is left: at least three
+// characters; one client found is taken, several go to `escolhe` (text, title) for the CNPJ;
+// the field then shows the client's name. False, with the focus back in the field, otherwise.
+using EscolheCliente = std::function<QString(const QString &texto, const QString &titulo)>;
+bool clienteDaPesquisa(remote::ConnectionBroker *comercial, QLineEdit *campo, const EscolheCliente &escolhe, QString &cnpj);
 bool chamaMetodoDaCampanha(remote::ConnectionBroker *comercial, const char *metodo, const QString &espera, QList<remote::Arg> args);
 
 } // namespace cv::sales

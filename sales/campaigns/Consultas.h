@@ -280,13 +280,20 @@ inline constexpr const char *TabelasDaNota[] = {"NOTAFISCALDESAIDAITEM", "NOTAFI
 inline constexpr auto TelaAgrupamentoDeCampanha = "Form_AgrupamentoDeCampanha";
 inline constexpr auto TelaEntrada = "Form_Entrada";
 inline constexpr auto MetodoAgruparCampanha = "AgruparCampanha";
-#define CV_CAMPANHA_AGRUPADA                                                                                                           \
+// the protocol screen's campaign list, which the grouping shows too: the session branch's only
+#define CV_PROTOCOLOS                                                                                                                  \
     "Select CC.*, C.RazaoSocial,C.Fantasia,C.TipoDeEndereco,C.Endereco,C.Numero,C.Bairro,C.Cidade,C.Uf,C.Cep from CampanhaVRK CC Left join " \
     "Cliente C on (CC.Cnpj=C.Cnpj) where "
-inline constexpr auto CampanhaAgrupadaNenhuma = CV_CAMPANHA_AGRUPADA "CC.Filial is null";
+inline constexpr auto CampanhaAgrupadaNenhuma = CV_PROTOCOLOS "CC.Filial is null";
 inline constexpr auto CampanhaAgrupadaPorNumero =
-    CV_CAMPANHA_AGRUPADA "CC.Filial=:Filial and CC.CodigoDaCampanha=:CodigoDaCampanha Order By CC.DataDeEmissao ";
-#undef CV_CAMPANHA_AGRUPADA
+    CV_PROTOCOLOS "CC.Filial=:Filial and CC.CodigoDaCampanha=:CodigoDaCampanha Order By CC.DataDeEmissao ";
+inline constexpr auto ProtocolosDoPeriodo =
+    CV_PROTOCOLOS "CC.Filial=:Filial and CC.DataDeEmissao>=:Inicio and CC.DataDeEmissao<=:Fim Order By CC.DataDeEmissao ";
+inline constexpr auto ProtocolosDoCliente =
+    CV_PROTOCOLOS "CC.Filial=:Filial and CC.Cnpj=:Cnpj and CC.DataDeEmissao>=:Inicio and CC.DataDeEmissao<=:Fim Order By CC.DataDeEmissao ";
+inline constexpr auto ProtocolosPorDescricao =
+    CV_PROTOCOLOS "CC.Filial=:Filial and CC.DescricaoDaCampanha like :DescricaoDaCampanha ESCAPE '\\' Order By CC.DataDeEmissao ";
+#undef CV_PROTOCOLOS
 inline constexpr auto CampanhaAAdicionar =
     "Select Filial,CodigoDaCampanha,DescricaoDaCampanha from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 // the typed campaign's stores in their typing order, so "its first store" is the same on both engines
@@ -322,6 +329,29 @@ inline constexpr auto NovoMaterialAgrupado =
     "(:Filial, :CodigoDaCampanha, :CodigoDaBandeira, :CnpjDestinatario, :Sequencia, :CodigoDoProduto, :Quantidade)";
 inline constexpr const char *TabelasDaCampanhaAgrupada[] = {"CampanhaProdutos", "CampanhaDestino", "CampanhaBandeira",
                                                             "CampanhaProdutosRecebido", "CampanhaVRK"};
+
+// ---- the delivery protocols (commercial server)
+inline constexpr auto TelaImpressaoDeProtocolo = "Form_ImpressaoDeProtocolo";
+inline constexpr auto MetodoRegistraImpressaoDeProtocolo = "RegistraImpressaoDeProtocolo";
+inline constexpr auto TotalDeProtocolos =
+    "Select Count(*) TotalDeProtocolos from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+// one store as the protocol prints it (DataSetProvider_CampDestinoImp, its materials nested)
+inline constexpr auto LojaDoProtocolo =
+    "Select Cli.NumeroDoRoteiro,Cam.DescricaoDaCampanha,Cam.DataDeEmissao,B.Descricao,Des.*,Cli.Fantasia, Cli.TipoDeEndereco, "
+    "Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,Cli.NumeroDaLoja from CampanhaBandeira Ban left join CampanhaDestino Des "
+    "on (Ban.Filial=Des.Filial and Ban.CodigoDaCampanha=Des.CodigoDaCampanha and Des.CodigoDaBandeira=Ban.CodigoDaBandeira) left join "
+    "Cliente Cli on (Des.CnpjDestinatario=Cli.Cnpj) left join CampanhaVRK Cam on (Cam.Filial=Des.Filial and "
+    "Cam.CodigoDaCampanha=Des.CodigoDaCampanha) left join Bandeira B on (Ban.CodigoDaBandeira=B.CodigoDaBandeira) where "
+    "Cam.Filial=:Filial and Cam.CodigoDaCampanha=:CodigoDaCampanha and Ban.CodigoDaBandeira=:CodigoDaBandeira and "
+    "Des.CnpjDestinatario=:CnpjDestinatario ";
+inline constexpr auto PessoasDaCampanha =
+    "Select U.Nome,U.TelefoneCelular,C.Observacao,I.Nome,I.TelefoneCelular from CampanhaVRK C left join Usuario U on (U.Login=C.Usuario) "
+    "left join Usuario I on (I.Login=C.UsuarioImp) where C.Filial=:Filial and C.CodigoDaCampanha=:CodigoDaCampanha ";
+inline constexpr auto UsuarioQueImprime = "Select Nome,TelefoneCelular from Usuario where Login=:Login";
+inline constexpr auto ComplementoDaLoja = "Select ComplementoEndereco from Cliente where Cnpj=:Cnpj";
+inline constexpr auto TelefoneDaLoja = "Select Contato from ClienteContato where Cnpj=:Cnpj and TipoDeContato=:TipoDeContato";
+inline constexpr auto MarcaUsuarioImp =
+    "UpDate CampanhaVRK set UsuarioImp=:UsuarioImp where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 
 inline constexpr auto MarcaCampanhaLiberada =
     "Update CampanhaVRK set CampanhaLiberada='SIM' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";

@@ -9,6 +9,7 @@
 #include "sales/campaigns/EntradaDeMateriais.h"
 #include "sales/campaigns/NotasDaCampanha.h"
 #include "sales/campaigns/ProdutoVRK.h"
+#include "sales/campaigns/ProtocoloDeCampanha.h"
 #include "sales/campaigns/RelatorioDeMateriais.h"
 
 namespace cv::sales {
@@ -28,6 +29,7 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_ReAtivarCampanha"), [] { return new TForm_ReAtivarCampanha; });
     registerScreen(QStringLiteral("TForm_AgrupamentoDeCampanha"), [] { return new TForm_AgrupamentoDeCampanha; });
     registerScreen(QStringLiteral("TForm_Entrada"), [] { return new TForm_Entrada; });
+    registerScreen(QStringLiteral("TForm_ImpressaoDeProtocolo"), [] { return new TForm_ImpressaoDeProtocolo; });
 }
 
 } // namespace cv::sales

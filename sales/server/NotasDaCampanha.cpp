@@ -284,6 +284,14 @@ ResultadoDaCampanha agrupaCampanhas(db::Connection &c, const QString &juntada, c
     return {true, {}};
 }
 
+// The protocol screen wrote the printing user into the campaign from the workstation before it
+// printed; the server writes it, with the session's user, once the protocols went to the printer.
+bool registraImpressaoDeProtocolo(db::Connection &c, const QString &codigoDaCampanha, const QuemMovimenta &quem)
+{
+    return c.exec(QLatin1String(sql::MarcaUsuarioImp),
+                  chaveDa(quem.filial, codigoDaCampanha) + Params{Param{nt("UsuarioImp"), quem.login.trimmed().left(15)}}) == 1;
+}
+
 void semeiaCfopDasNotas(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))

@@ -30,6 +30,10 @@ ResultadoDaCampanha reativaCampanha(db::Connection &c, const QString &codigoDaCa
 // reason when they may not be joined.
 ResultadoDaCampanha agrupaCampanhas(db::Connection &c, const QString &juntada, const QString &receptora, const QuemMovimenta &quem);
 
+// RegistraImpressaoDeProtocolo: the session's user printed the protocols of the session branch's
+// campaign; false when there is no such campaign.
+bool registraImpressaoDeProtocolo(db::Connection &c, const QString &codigoDaCampanha, const QuemMovimenta &quem);
+
 // The demo's output CFOP for the campaign invoices. Idempotent.
 void semeiaCfopDasNotas(db::Connection &c);
 

@@ -134,7 +134,8 @@ db::ProviderDef provedorCampanhaVRK()
     def.sql = QLatin1String(sql::CampanhaNenhuma);
     def.statements = {QLatin1String(sql::CampanhasDoPeriodo), QLatin1String(sql::CampanhasDoCliente), QLatin1String(sql::CampanhasPorDescricao),
                       QLatin1String(sql::CampanhaPorNumero), QLatin1String(sql::CampanhasAbertas),
-                      QLatin1String(sql::CampanhaAgrupadaNenhuma), QLatin1String(sql::CampanhaAgrupadaPorNumero)};
+                      QLatin1String(sql::CampanhaAgrupadaNenhuma), QLatin1String(sql::CampanhaAgrupadaPorNumero),
+                      QLatin1String(sql::ProtocolosDoPeriodo), QLatin1String(sql::ProtocolosDoCliente), QLatin1String(sql::ProtocolosPorDescricao)};
     const QList<db::DetailDef::Link> daCampanha{{pc("Filial"), pc("Filial")}, {pc("CodigoDaCampanha"), pc("CodigoDaCampanha")}};
     const QList<db::DetailDef::Link> daBandeira = daCampanha + QList<db::DetailDef::Link>{{pc("CodigoDaBandeira"), pc("CodigoDaBandeira")}};
     const QList<db::DetailDef::Link> daLoja = daBandeira + QList<db::DetailDef::Link>{{pc("CnpjDestinatario"), pc("CnpjDestinatario")}};
@@ -181,7 +182,8 @@ db::ProviderDef provedorCampDestinoImp()
     def.name = QLatin1String(sql::ProviderCampDestinoImp);
     def.sql = QLatin1String(sql::LojasImpNenhuma);
     // the three orders are three statements: the screen names one, nothing it sends is spliced
-    def.statements = {QLatin1String(sql::LojasImpPorDigitacao), QLatin1String(sql::LojasImpPorNome), QLatin1String(sql::LojasImpPorNumero)};
+    def.statements = {QLatin1String(sql::LojasImpPorDigitacao), QLatin1String(sql::LojasImpPorNome), QLatin1String(sql::LojasImpPorNumero),
+                      QLatin1String(sql::LojaDoProtocolo)};
     const QList<db::DetailDef::Link> daLoja{{pc("Filial"), pc("Filial")},
                                             {pc("CodigoDaCampanha"), pc("CodigoDaCampanha")},
                                             {pc("CodigoDaBandeira"), pc("CodigoDaBandeira")},

@@ -120,6 +120,13 @@ QVariant agruparCampanha(appserver::CallContext &ctx, appserver::CallArgs &a)
     return responde(a, 3, sv::agrupaCampanhas(ctx.db(), a.text(1), a.text(2), quem(ctx)));
 }
 
+// RegistraImpressaoDeProtocolo(Filial, CodigoDaCampanha) -> Boolean: the campaign of the
+// session's branch; the user is the session's.
+QVariant registraImpressaoDeProtocolo(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return sv::registraImpressaoDeProtocolo(ctx.db(), a.text(1), quem(ctx));
+}
+
 void semeiaDemonstracao(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -138,7 +145,8 @@ void semeiaDemonstracao(db::Connection &c)
          {"2971", "0500", "Abrir Campanha para Alteração", "001.971", "Form_AbrirCampanha"},
          {"2972", "0500", "Re-Ativar Campanha já Liberada", "001.972", "Form_ReAtivarCampanha"},
          {"2973", "0500", "Agrupamento de Campanhas", "001.973", "Form_AgrupamentoDeCampanha"},
-         {"2974", "0500", "Acompanhamento de Saldo de Campanha", "001.974", "Form_Entrada"}});
+         {"2974", "0500", "Acompanhamento de Saldo de Campanha", "001.974", "Form_Entrada"},
+         {"2975", "0500", "Impressão de Protocolo de Entrega", "001.975", "Form_ImpressaoDeProtocolo"}});
     sv::semeiaCfopDasNotas(c);
     // the brand of the demo campaign's stores and a second one, each with its logo
     struct Marca {
@@ -245,6 +253,8 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
                          reAtivarCampanha);
     server.methods().add(comercial, QLatin1String(sql::MetodoAgruparCampanha),
                          MethodRight::menu({QLatin1String(sql::TelaAgrupamentoDeCampanha)}), agruparCampanha);
+    server.methods().add(comercial, QLatin1String(sql::MetodoRegistraImpressaoDeProtocolo),
+                         MethodRight::menu({QLatin1String(sql::TelaImpressaoDeProtocolo)}), registraImpressaoDeProtocolo);
     server.methods().add(QLatin1String(remote::identity::Operacional.progId), QLatin1String(sql::MetodoAlterarBandeira),
                          MethodRight::menu({QLatin1String(sql::TelaAlteraBandeira)}), alterarBandeiraDeCamapnha);
     if (!database)
@@ -285,7 +295,7 @@ void semeiaPerfilDaCampanha(appserver::Server &, appserver::DbService *database)
                  "'CAMPANHAS', 'NAO')"),
                {Param{s("P"), perfil}});
     }
-    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786", "2970", "2971", "2972", "2973", "2974"})
+    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786", "2970", "2971", "2972", "2973", "2974", "2975"})
         c.exec(s("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                  "Select '01', :P, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta from Menu M where M.Id=:Id "
                  "and not exists (Select 1 from PerfisAcessos PA where PA.Filial='01' and PA.CodigoDoPerfil=:P and PA.Id=:Id)"),
