@@ -353,6 +353,80 @@ inline constexpr auto TelefoneDaLoja = "Select Contato from ClienteContato where
 inline constexpr auto MarcaUsuarioImp =
     "UpDate CampanhaVRK set UsuarioImp=:UsuarioImp where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 
+// ---- the delivery dates (DataSetProvider_CampEntrega and methods, operational server)
+inline constexpr auto TelaDataDeEntregaVRK = "Form_DataDeEntregaVRK";
+inline constexpr auto ProviderCampEntrega = "DataSetProvider_CampEntrega";
+inline constexpr auto NivelDasRelacoes = "SQLDataSet_EntregaRE";
+inline constexpr auto NivelDasLojasDaRelacao = "SQLDataSet_EntregaRELojas";
+inline constexpr auto NivelDeTodasAsLojas = "SQLDataSet_TodasLojas";
+inline constexpr auto MetodoLancarDataEntrega = "LancarDataEntregaVRK";
+inline constexpr auto MetodoEstornoDataDeEntrega = "EstornoDataDeEntregaVRK";
+inline constexpr auto CampanhaDaEntregaNenhuma =
+    "Select C.Filial,C.CodigoDaCampanha, C.Cnpj,C.DescricaoDaCampanha,C.DataDeEmissao, R.RazaoSocial from CampanhaVRK C left join Cliente R "
+    "on (C.Cnpj=R.Cnpj) where C.Filial is Null";
+inline constexpr auto CampanhaDaEntrega =
+    "Select C.Filial,C.CodigoDaCampanha, C.Cnpj,C.DescricaoDaCampanha,C.DataDeEmissao, R.RazaoSocial from CampanhaVRK C left join Cliente R "
+    "on (C.Cnpj=R.Cnpj) where C.Filial=:Filial and C.CodigoDaCampanha=:CodigoDaCampanha";
+// the delivery lists holding a bill of the campaign, with their driver and vehicle
+inline constexpr auto RelacoesDaCampanha =
+    "Select Distinct R.Filial, R.Serie, R.RelacaoDeEntrega, R.Emissao, R.Placa, R.Motorista, M.Nome NomeMotorista, M.Telefone, M.Celular, "
+    "M.Nextel, M.CnpjCpf, VM.Descricao DescricaoMarca, VT.Descricao DescricaoTipo, C.CodigoDaCampanhaVRK, C.FilialVRK Campanha_Filial from "
+    "RelacaoDeEntrega R join RelacaoDeEntregaConhecimento REC on (REC.Filial=R.Filial and REC.Serie=R.Serie and "
+    "REC.RelacaoDeEntrega=R.RelacaoDeEntrega) join Conhecimento C on (C.FilialLancamento=REC.FilialLancamento and C.Controle=REC.Controle) "
+    "left join MotoristaProprietario M on (M.CnpjCpf=R.Motorista) left join Veiculo V on (V.Placa=R.Placa) left join VeiculoMarca VM on "
+    "(VM.Marca=V.Marca) left join VeiculoTipo VT on (VT.Tipo=V.Tipo) where C.FilialVRK=:Filial and C.CodigoDaCampanhaVRK=:CodigoDaCampanha "
+    "Order by R.Filial, R.Serie, R.RelacaoDeEntrega";
+// the campaign's stores a list carries a bill to, with their delivery columns
+inline constexpr auto LojasDaRelacao =
+    "Select Distinct CD.Filial, CD.CodigoDaCampanha, CD.CodigoDaBandeira, CD.CnpjDestinatario, REC.Serie, REC.RelacaoDeEntrega, "
+    "L.Fantasia FAntasia, L.NumeroDaLoja, L.Cidade, L.Uf, L.Cnpj, CD.DataDeEntrega, CD.HoraDeEntrega, CD.Recebedor, CD.Cargo, "
+    "CD.ComprovanteEntregue from RelacaoDeEntregaConhecimento REC join Conhecimento C on (C.FilialLancamento=REC.FilialLancamento and "
+    "C.Controle=REC.Controle) join CampanhaDestino CD on (CD.Filial=C.FilialVRK and CD.CodigoDaCampanha=C.CodigoDaCampanhaVRK and "
+    "CD.CnpjDestinatario=C.CnpjDestinatario) left join Cliente L on (L.Cnpj=CD.CnpjDestinatario) where REC.Filial=:Filial and "
+    "REC.Serie=:Serie and REC.RelacaoDeEntrega=:RelacaoDeEntrega and C.FilialVRK=:Campanha_Filial and C.CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK "
+    "Order by L.NumeroDaLoja, CD.CnpjDestinatario";
+inline constexpr auto TodasAsLojasDaEntrega =
+    "Select CD.CodigoDaBandeira, CD.CnpjDestinatario, L.Fantasia, L.NumeroDaLoja from CampanhaDestino CD left join Cliente L on "
+    "(L.Cnpj=CD.CnpjDestinatario) where CD.Filial=:Filial and CD.CodigoDaCampanha=:CodigoDaCampanha Order by CD.Ordem, CD.CnpjDestinatario";
+// what the methods read and write
+inline constexpr auto LojaDaCampanhaNaRelacao =
+    "Select Count(*) from RelacaoDeEntregaConhecimento REC join Conhecimento C on (C.FilialLancamento=REC.FilialLancamento and "
+    "C.Controle=REC.Controle) where REC.Serie=:Serie and REC.RelacaoDeEntrega=:RelacaoDeEntrega and C.FilialVRK=:Filial and "
+    "C.CodigoDaCampanhaVRK=:CodigoDaCampanha and C.CnpjDestinatario=:CnpjDestinatario";
+inline constexpr auto LojaDaEntrega =
+    "Select ComprovanteEntregue from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and "
+    "CodigoDaBandeira=:CodigoDaBandeira and CnpjDestinatario=:CnpjDestinatario";
+#define CV_DA_LOJA " where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira and CnpjDestinatario=:CnpjDestinatario"
+inline constexpr auto LancaEntrega =
+    "Update CampanhaDestino set DataDeEntrega=:DataDeEntrega, HoraDeEntrega=:HoraDeEntrega, Recebedor=:Recebedor, Cargo=:Cargo, "
+    "ComprovanteEntregue=:ComprovanteEntregue" CV_DA_LOJA;
+inline constexpr auto EstornaEntrega =
+    "Update CampanhaDestino set DataDeEntrega=Null, HoraDeEntrega=Null, Recebedor=Null, Cargo=Null" CV_DA_LOJA;
+#undef CV_DA_LOJA
+// the screen's spreadsheet and the missing protocols (generic provider, operational server)
+inline constexpr auto LojasDaPlanilha =
+    "Select Distinct CD.Filial,CD.CodigoDaCampanha,CD.CodigoDaBandeira,CD.CnpjDestinatario,L.FAntasia, L.NumeroDaLoja,L.Cidade,L.Uf,L.Cnpj,"
+    "CD.DataDeEntrega,CD.HoraDeEntrega,CD.Recebedor,CD.Cargo  from RelacaoDeEntregaConhecimento REC left join Conhecimento C on "
+    "(REC.FilialLancamento=C.FilialLancamento and REC.Controle=C.Controle) left join Cliente L on (C.CnpjDestinatario=L.Cnpj) left join "
+    "CampanhaDestino CD on (CD.CnpjDestinatario=L.Cnpj) where CD.Filial=:Filial and CD.CodigoDaCampanha=:CodigoDaCampanha Order by L.NumeroDaLoja";
+inline constexpr auto LojasDaCampanhaContadas = "Select Count(*) from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto LojasComDataDeEntrega =
+    "Select Count(*) from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and DataDeEntrega is not null";
+#define CV_FALTANTES                                                                                                                   \
+    "Select REC.RelacaoDeEntrega,CD.CodigoDaCampanha, C.DescricaoDaCampanha, C.DataDeEmissao,C.Usuario, CD.CnpjDestinatario,Cli.NumeroDaLoja, " \
+    "Cli.Fantasia,Cli.Cidade,Cli.Uf,CD.ComprovanteEntregue from CampanhaDestino CD left join CampanhaVRK C on (CD.Filial=C.Filial and "   \
+    "CD.CodigoDaCampanha=C.CodigoDaCampanha) left join Cliente Cli on (CD.CnpjDestinatario=Cli.Cnpj) left join Conhecimento CNH on "        \
+    "(C.Filial=CNH.FilialVRK and C.CodigoDaCampanha=CNH.CodigoDaCampanhaVRK and CD.CnpjDestinatario=CNH.CnpjDestinatario) left join "       \
+    "RelacaoDeEntregaConhecimento REC on (CNH.FilialLancamento=REC.FilialLancamento and CNH.Controle=REC.Controle) where "                \
+    "CD.Filial=:Filial and C.CodigoDaCampanha=:CodigoDaCampanha "
+inline constexpr auto FaltantesSemData = CV_FALTANTES " and CD.DataDeEntrega is null  Order by Cli.Fantasia ";
+inline constexpr auto FaltantesSemComprovante = CV_FALTANTES " and CD.ComprovanteEntregue=:ComprovanteEntregue  Order by Cli.Fantasia ";
+inline constexpr auto FaltantesSemSaida = CV_FALTANTES " and REC.RelacaoDeEntrega is Null  Order by Cli.Fantasia ";
+#undef CV_FALTANTES
+inline constexpr auto ListaDoMotorista =
+    "Select M.CnpjCpf,V.Placa,M.Nome, M.Nome Marcada from Veiculo V left join MotoristaProprietario M on (M.CnpjCpf=V.Motorista) where "
+    "M.CnpjCpf=:CnpjCpf and V.Placa=:Placa";
+
 inline constexpr auto MarcaCampanhaLiberada =
     "Update CampanhaVRK set CampanhaLiberada='SIM' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 

@@ -6,6 +6,7 @@
 #include "sales/campaigns/AlteraBandeira.h"
 #include "sales/campaigns/Bandeira.h"
 #include "sales/campaigns/CampanhaVRK.h"
+#include "sales/campaigns/DataDeEntrega.h"
 #include "sales/campaigns/EntradaDeMateriais.h"
 #include "sales/campaigns/NotasDaCampanha.h"
 #include "sales/campaigns/ProdutoVRK.h"
@@ -30,6 +31,7 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_AgrupamentoDeCampanha"), [] { return new TForm_AgrupamentoDeCampanha; });
     registerScreen(QStringLiteral("TForm_Entrada"), [] { return new TForm_Entrada; });
     registerScreen(QStringLiteral("TForm_ImpressaoDeProtocolo"), [] { return new TForm_ImpressaoDeProtocolo; });
+    registerScreen(QStringLiteral("TForm_DataDeEntregaVRK"), [] { return new TForm_DataDeEntregaVRK; });
 }
 
 } // namespace cv::sales

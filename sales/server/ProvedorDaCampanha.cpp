@@ -116,6 +116,10 @@ QString segueCampanha(db::Connection &c, const QString &tabela, UpdateKind kind,
             daValor(v, "RazaoSocial", l.rows.first().value(1));
             daValor(v, "NumeroDaLoja", l.rows.first().value(2));
             daValor(v, "NumeroDoRoteiro", l.rows.first().value(3));
+            // a new store is not delivered yet: its delivery columns are the delivery methods'
+            for (const char *entrega : {"DataDeEntrega", "HoraDeEntrega", "Recebedor", "Cargo", "ComprovanteEntregue"})
+                if (!data::paramValue(v, QLatin1StringView(entrega)).isNull())
+                    daValor(v, entrega, QVariant());
             // typing order over the whole campaign, whatever the brand: the campaign row is held
             // so two workstations adding stores queue
             db::lockRow(c, pc("CampanhaVRK"), campanha);
@@ -168,7 +172,8 @@ db::TableRule regraDaCampanha()
                        "DataDeEmissao", "ValorDaCampanha", "Avulso"});
         guardaColunas(delta, "CampanhaBandeira", {"Filial", "CodigoDaCampanha", "CodigoDaBandeira", "Descricao"});
         guardaColunas(delta, "CampanhaDestino",
-                      {"Filial", "CodigoDaCampanha", "CodigoDaBandeira", "CnpjDestinatario", "Ordem", "Fantasia", "RazaoSocial", "NumeroDaLoja"});
+                      {"Filial", "CodigoDaCampanha", "CodigoDaBandeira", "CnpjDestinatario", "Ordem", "Fantasia", "RazaoSocial", "NumeroDaLoja",
+                       "DataDeEntrega", "HoraDeEntrega", "Recebedor", "Cargo", "ComprovanteEntregue"});
         guardaColunas(delta, "CampanhaProdutos", {"Filial", "CodigoDaCampanha", "CodigoDaBandeira", "CnpjDestinatario", "Sequencia", "CodigoDoProduto"});
     };
     regra.checkStored = checaCampanha;

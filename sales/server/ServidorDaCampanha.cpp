@@ -14,6 +14,7 @@
 #include "registers/server/MenuDoModulo.h"
 #include "sales/campaigns/Consultas.h"
 #include "sales/server/BandeirasDaCampanha.h"
+#include "sales/server/EntregasDaCampanha.h"
 #include "sales/server/LiberacaoDaCampanha.h"
 #include "sales/server/MateriaisDaCampanha.h"
 #include "sales/server/NotasDaCampanha.h"
@@ -127,6 +128,28 @@ QVariant registraImpressaoDeProtocolo(appserver::CallContext &ctx, appserver::Ca
     return sv::registraImpressaoDeProtocolo(ctx.db(), a.text(1), quem(ctx));
 }
 
+sv::LojaDaEntrega lojaDaEntrega(appserver::CallArgs &a, qsizetype serie)
+{
+    return {a.text(1), a.text(2), a.text(3), a.text(serie), a.text(serie + 1)};
+}
+
+// LancarDataEntregaVRK(Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario,
+// DataDeEntrega, HoraDeEntrega, Recebedor, Cargo, Serie, RelacaoDeEntrega, Usuario, Comprovante)
+// -> true, or the refusal raised; the branch and user are the session's.
+QVariant lancarDataEntregaVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    sv::lancaDataDeEntrega(ctx.db(), lojaDaEntrega(a, 8), {a.value(4).toDate(), a.text(5), a.text(6), a.text(7), a.text(11)}, quem(ctx));
+    return true;
+}
+
+// EstornoDataDeEntregaVRK(Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Serie,
+// RelacaoDeEntrega) -> true, or the refusal raised.
+QVariant estornoDataDeEntregaVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    sv::estornaDataDeEntrega(ctx.db(), lojaDaEntrega(a, 4), quem(ctx));
+    return true;
+}
+
 void semeiaDemonstracao(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -146,7 +169,8 @@ void semeiaDemonstracao(db::Connection &c)
          {"2972", "0500", "Re-Ativar Campanha já Liberada", "001.972", "Form_ReAtivarCampanha"},
          {"2973", "0500", "Agrupamento de Campanhas", "001.973", "Form_AgrupamentoDeCampanha"},
          {"2974", "0500", "Acompanhamento de Saldo de Campanha", "001.974", "Form_Entrada"},
-         {"2975", "0500", "Impressão de Protocolo de Entrega", "001.975", "Form_ImpressaoDeProtocolo"}});
+         {"2975", "0500", "Impressão de Protocolo de Entrega", "001.975", "Form_ImpressaoDeProtocolo"},
+         {"2976", "0500", "Lançamento de Data de Entrega", "001.976", "Form_DataDeEntregaVRK"}});
     sv::semeiaCfopDasNotas(c);
     // the brand of the demo campaign's stores and a second one, each with its logo
     struct Marca {
@@ -253,6 +277,11 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
                          reAtivarCampanha);
     server.methods().add(comercial, QLatin1String(sql::MetodoAgruparCampanha),
                          MethodRight::menu({QLatin1String(sql::TelaAgrupamentoDeCampanha)}), agruparCampanha);
+    const QString operacional = QLatin1String(remote::identity::Operacional.progId);
+    server.methods().add(operacional, QLatin1String(sql::MetodoLancarDataEntrega), MethodRight::menu({QLatin1String(sql::TelaDataDeEntregaVRK)}),
+                         lancarDataEntregaVRK);
+    server.methods().add(operacional, QLatin1String(sql::MetodoEstornoDataDeEntrega),
+                         MethodRight::menu({QLatin1String(sql::TelaDataDeEntregaVRK)}), estornoDataDeEntregaVRK);
     server.methods().add(comercial, QLatin1String(sql::MetodoRegistraImpressaoDeProtocolo),
                          MethodRight::menu({QLatin1String(sql::TelaImpressaoDeProtocolo)}), registraImpressaoDeProtocolo);
     server.methods().add(QLatin1String(remote::identity::Operacional.progId), QLatin1String(sql::MetodoAlterarBandeira),
@@ -269,6 +298,7 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
     database->addTableRule(sv::regraDaCampanha());
     database->providers(comercial).add(sv::provedorCampDestinoImp());
     database->providers(comercial).add(sv::provedorCampanhaProdutosRecebido());
+    database->providers(operacional).add(sv::provedorCampEntrega());
     auto c = database->database().acquire();
     semeiaDemonstracao(*c);
 }
@@ -295,7 +325,7 @@ void semeiaPerfilDaCampanha(appserver::Server &, appserver::DbService *database)
                  "'CAMPANHAS', 'NAO')"),
                {Param{s("P"), perfil}});
     }
-    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786", "2970", "2971", "2972", "2973", "2974", "2975"})
+    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786", "2970", "2971", "2972", "2973", "2974", "2975", "2976"})
         c.exec(s("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                  "Select '01', :P, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta from Menu M where M.Id=:Id "
                  "and not exists (Select 1 from PerfisAcessos PA where PA.Filial='01' and PA.CodigoDoPerfil=:P and PA.Id=:Id)"),

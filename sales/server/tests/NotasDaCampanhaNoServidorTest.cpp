@@ -367,4 +367,115 @@ TEST_F(NotasDaCampanhaPeloFio, groupingIsRefusedAcrossBranchesBrandsStatesAndACa
     }
 }
 
+// The demo campaign's two bills on a delivery list of branch 01 with its driver and vehicle.
+class EntregasDaCampanhaPeloFio : public NotasDaCampanhaPeloFio {
+protected:
+    void SetUp() override
+    {
+        NotasDaCampanhaPeloFio::SetUp();
+        if (!c)
+            return;
+        c->exec(nq("Insert into MotoristaProprietario (CnpjCpf, Nome, Telefone, Celular, Nextel) values ('529.982.247-25', 'JOSE DAS ENTREGAS', "
+                   "'(11)3000-0000', '(11)97777-0000', '55*1234')"));
+        c->exec(nq("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Situacao) values ('01', 'REC', "
+                   "'00007701', :E, 'CMP-7701', '529.982.247-25', 'EM ENTREGA')"),
+                {Param{nq("E"), QDateTime(QDate(2026, 12, 20), QTime(7, 0)), data::FieldType::DateTime}});
+        for (const char *controle : {"000000009106", "000000009107"})
+            c->exec(nq("Insert into RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle) values ('01', "
+                       "'REC', '00007701', '02', :C)"),
+                    {Param{nq("C"), nq(controle)}});
+    }
+    std::pair<bool, QString> lanca(const char *loja, QDate data, const char *hora, const char *comprovante, const char *relacao = "00007701")
+    {
+        try {
+            const bool ok = f->socket(remote::identity::Operacional)
+                                .appServer()
+                                .call(QLatin1String(sql::MetodoLancarDataEntrega),
+                                      {remote::Arg(nq("02")), remote::Arg(nq(kCampanha)), remote::Arg(nq("00001")), remote::Arg(nq(loja)),
+                                       remote::Arg(data), remote::Arg(nq(hora)), remote::Arg(nq("MARIA")), remote::Arg(nq("GERENTE")),
+                                       remote::Arg(nq("REC")), remote::Arg(nq(relacao)), remote::Arg(nq("OUTRO")), remote::Arg(nq(comprovante))})
+                                .toBool();
+            return {ok, {}};
+        } catch (const data::RemoteError &e) {
+            return {false, e.message()};
+        }
+    }
+    QString entrega(const char *loja)
+    {
+        const data::DataPacket p = c->query(nq("Select DataDeEntrega, HoraDeEntrega, Recebedor, Cargo, ComprovanteEntregue from CampanhaDestino "
+                                               "where Filial='01' and CodigoDaCampanha='0000000001' and CnpjDestinatario=:L"),
+                                            {Param{nq("L"), nq(loja)}});
+        const data::Row &r = p.rows.value(0);
+        return QStringList{r.value(0).toDate().toString(Qt::ISODate), r.value(1).toString().trimmed(), r.value(2).toString().trimmed(),
+                           r.value(3).toString().trimmed(), r.value(4).toString().trimmed()}
+            .join(u'|');
+    }
+};
+
+TEST_F(EntregasDaCampanhaPeloFio, theCampaignListsItsDeliveryListsWithTheDriverAndTheStoresOnEach)
+{
+    data::ClientDataSet ds;
+    ds.setRemoteServer(&f->broker(remote::identity::Operacional));
+    ds.setProviderName(QLatin1String(sql::ProviderCampEntrega));
+    ds.setCommandText(QLatin1String(sql::CampanhaDaEntrega));
+    ds.setParam(nq("Filial"), nq("01"));
+    ds.setParam(nq("CodigoDaCampanha"), nq(kCampanha));
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 1);
+    data::ClientDataSet *relacoes = ds.fieldByName(QLatin1String(sql::NivelDasRelacoes))->nestedDataSet();
+    ASSERT_EQ(relacoes->recordCount(), 1);
+    EXPECT_EQ(relacoes->fieldByName(nq("RelacaoDeEntrega"))->asString().trimmed(), nq("00007701"));
+    EXPECT_EQ(relacoes->fieldByName(nq("NomeMotorista"))->asString().trimmed(), nq("JOSE DAS ENTREGAS"));
+    EXPECT_EQ(relacoes->fieldByName(nq("Nextel"))->asString().trimmed(), nq("55*1234"));
+    data::ClientDataSet *lojas = relacoes->fieldByName(QLatin1String(sql::NivelDasLojasDaRelacao))->nestedDataSet();
+    QStringList l;
+    for (lojas->first(); !lojas->eof(); lojas->next())
+        l << lojas->fieldByName(nq("NumeroDaLoja"))->asString().trimmed() + u' ' + lojas->fieldByName(nq("CnpjDestinatario"))->asString().trimmed() +
+                 u' ' + lojas->fieldByName(nq("Serie"))->asString().trimmed();
+    EXPECT_EQ(l, (QStringList{nq("0000000101 73.444.555/0001-04 REC"), nq("0000000102 73.444.555/0002-87 REC")}));
+    EXPECT_EQ(ds.fieldByName(QLatin1String(sql::NivelDeTodasAsLojas))->nestedDataSet()->recordCount(), 2);
+}
+
+TEST_F(EntregasDaCampanhaPeloFio, aLaunchIsCheckedAndWrittenWithTheSessionsBranchAndAReversalKeepsTheProof)
+{
+    const QDate hoje = kAgoraDasNotas.date();
+    c->exec(nq("Delete from RelacaoDeEntregaConhecimento where Controle='000000009107'"));
+    struct Caso {
+        const char *nome, *loja;
+        QDate data;
+        const char *hora, *comprovante, *relacao, *motivo;
+    };
+    const Caso casos[] = {
+        {"a proof other than SIM or NAO", "73.444.555/0001-04", hoje, "10:30", "TALVEZ", "00007701",
+         "Utilize apenas SIM ou NAO para o campo (Comprovante Entregue?)!"},
+        {"a time that is no hour", "73.444.555/0001-04", hoje, "25:10", "SIM", "00007701", "Hora de Entrega inválida! Utilize o formato 99:99."},
+        {"a time left blank", "73.444.555/0001-04", hoje, "  :  ", "SIM", "00007701", "Hora de Entrega inválida! Utilize o formato 99:99."},
+        {"a date after today", "73.444.555/0001-04", hoje.addDays(1), "10:30", "SIM", "00007701",
+         "A Data de Entrega não pode ser posterior à data de hoje!"},
+        {"a store the list carries nothing to", "73.444.555/0002-87", hoje, "10:30", "SIM", "00007701",
+         "A Relação de Entrega REC-00007701 não leva material da Campanha para esta Loja!"},
+        {"another list", "73.444.555/0001-04", hoje, "10:30", "SIM", "00000002",
+         "A Relação de Entrega REC-00000002 não leva material da Campanha para esta Loja!"},
+        {"a store not in the campaign", "52.333.444/0001-42", hoje, "10:30", "SIM", "00007701",
+         "A Loja 52.333.444/0001-42 não pertence à Campanha 0000000001!"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        EXPECT_EQ(lanca(k.loja, k.data, k.hora, k.comprovante, k.relacao), (std::pair<bool, QString>{false, nq(k.motivo)}));
+        EXPECT_EQ(entrega("73.444.555/0001-04"), nq("||||"));
+    }
+    // the branch argument says 02: the campaign is the session's (01)
+    EXPECT_EQ(lanca("73.444.555/0001-04", hoje.addDays(-1), "10:30", "SIM"), (std::pair<bool, QString>{true, QString()}));
+    EXPECT_EQ(entrega("73.444.555/0001-04"), hoje.addDays(-1).toString(Qt::ISODate) + nq("|10:30|MARIA|GERENTE|SIM"));
+
+    const bool estornou = f->socket(remote::identity::Operacional)
+                              .appServer()
+                              .call(QLatin1String(sql::MetodoEstornoDataDeEntrega),
+                                    {remote::Arg(nq("01")), remote::Arg(nq(kCampanha)), remote::Arg(nq("00001")), remote::Arg(nq("73.444.555/0001-04")),
+                                     remote::Arg(nq("REC")), remote::Arg(nq("00007701"))})
+                              .toBool();
+    EXPECT_TRUE(estornou);
+    EXPECT_EQ(entrega("73.444.555/0001-04"), nq("||||SIM"));
+}
+
 } // namespace
