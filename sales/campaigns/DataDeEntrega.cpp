@@ -324,11 +324,12 @@ void TForm_DataDeEntregaVRK::FiltroMudou()
         return;
     switch (ComboBox_Filtro->currentIndex()) {
     case 1:
-        lojas->setFilter(u8("DataDeEntrega<>Null"));
+        // the old filter texts "<>Null" and "=Null" meant these; our filters compare as SQL does
+        lojas->setFilter(u8("DataDeEntrega is not null"));
         lojas->setFiltered(true);
         break;
     case 2:
-        lojas->setFilter(u8("DataDeEntrega=Null"));
+        lojas->setFilter(u8("DataDeEntrega is null"));
         lojas->setFiltered(true);
         break;
     default:
