@@ -427,6 +427,37 @@ inline constexpr auto ListaDoMotorista =
     "Select M.CnpjCpf,V.Placa,M.Nome, M.Nome Marcada from Veiculo V left join MotoristaProprietario M on (M.CnpjCpf=V.Motorista) where "
     "M.CnpjCpf=:CnpjCpf and V.Placa=:Placa";
 
+// ---- the loading list (generic provider, operational server): the campaigns chosen, each code a
+// parameter of its own in the IN list the screen builds from their count
+inline constexpr auto TelaRomaneioVRK = "Form_RomaneioVRK";
+#define CV_CAMPANHAS_DO_ROMANEIO                                                                                                      \
+    "Select C.Filial,C.CodigoDaCampanha,C.DescricaoDaCampanha,C.DataDeEmissao,R.RazaoSocial from CampanhaVRK C left join Cliente R on " \
+    "(C.Cnpj=R.Cnpj) where C.Filial=:Filial and "
+inline constexpr auto CampanhaDoRomaneio = CV_CAMPANHAS_DO_ROMANEIO "C.CodigoDaCampanha=:CodigoDaCampanha ";
+inline constexpr auto CampanhasDoRomaneioNoPeriodo = CV_CAMPANHAS_DO_ROMANEIO "C.DataDeEmissao>=:Inicio and C.DataDeEmissao<=:Fim ";
+#undef CV_CAMPANHAS_DO_ROMANEIO
+inline constexpr auto RoteirosDosClientes = "Select Distinct NumeroDoRoteiro from Cliente order by NumeroDoRoteiro ";
+#define CV_ROMANEIO_DE                                                                                                                 \
+    " from CampanhaVRK C left join Cliente Rem on (Rem.Cnpj=C.Cnpj) left join CampanhaDestino CD on (CD.Filial=C.Filial and "          \
+    "CD.CodigoDaCampanha=C.CodigoDaCampanha) left join CampanhaProdutos CDP on (CD.Filial=CDP.Filial and "                               \
+    "CD.CodigoDaCampanha=CDP.CodigoDaCampanha and CD.CodigoDaBandeira=CDP.CodigoDaBandeira and CD.CnpjDestinatario=CDP.CnpjDestinatario) " \
+    "left join ProdutoVRK P on (P.Filial=CDP.Filial and P.CodigoDoProduto=CDP.CodigoDoProduto) left join Cliente L on "                \
+    "(L.Cnpj=CD.CnpjDestinatario) where C.Filial=:Filial and C.CodigoDaCampanha in "
+inline constexpr auto RomaneioSinteticoInicio =
+    "Select Distinct C.Filial,C.CodigoDaCampanha,C.Cnpj CnpjRemetente,C.DescricaoDaCampanha,C.DataDeEmissao,C.TipoDeCampanha, "
+    "Rem.RazaoSocial,L.NumeroDoRoteiro,CDP.CodigoDoProduto, P.DescricaoDoProduto,P.ValorUnitario,P.Saldo,P.Localizacao,P.Unidade, "
+    "Sum(CDP.Quantidade) QuantidadeTotal" CV_ROMANEIO_DE;
+inline constexpr auto RomaneioSinteticoFim =
+    "Group by C.Filial,C.CodigoDaCampanha,C.Cnpj,C.DescricaoDaCampanha,C.DataDeEmissao,C.TipoDeCampanha, Rem.RazaoSocial,L.NumeroDoRoteiro,"
+    "CDP.CodigoDoProduto, P.DescricaoDoProduto,P.ValorUnitario,P.Saldo,P.Localizacao,P.Unidade ";
+inline constexpr auto RomaneioAnaliticoInicio =
+    "Select Distinct C.Filial,C.CodigoDaCampanha,C.Cnpj CnpjRemetente,C.DescricaoDaCampanha,C.DataDeEmissao,C.TipoDeCampanha, "
+    "Rem.RazaoSocial,L.NumeroDaLoja,L.Cnpj,L.Fantasia,L.NumeroDoRoteiro,CD.CnpjDestinatario,CDP.CodigoDoProduto,CDP.Quantidade, "
+    "P.DescricaoDoProduto,P.ValorUnitario,P.Saldo,P.Localizacao,P.Unidade" CV_ROMANEIO_DE;
+inline constexpr auto RomaneioAnaliticoFim = "order by L.NumeroDoRoteiro, C.Filial, C.CodigoDaCampanha, L.Cnpj, CDP.CodigoDoProduto ";
+#undef CV_ROMANEIO_DE
+inline constexpr auto RomaneioDoRoteiro = " and L.NumeroDoRoteiro=:NumeroDoRoteiro ";
+
 inline constexpr auto MarcaCampanhaLiberada =
     "Update CampanhaVRK set CampanhaLiberada='SIM' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 

@@ -12,6 +12,7 @@
 #include "sales/campaigns/ProdutoVRK.h"
 #include "sales/campaigns/ProtocoloDeCampanha.h"
 #include "sales/campaigns/RelatorioDeMateriais.h"
+#include "sales/campaigns/RomaneioVRK.h"
 
 namespace cv::sales {
 
@@ -32,6 +33,7 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_Entrada"), [] { return new TForm_Entrada; });
     registerScreen(QStringLiteral("TForm_ImpressaoDeProtocolo"), [] { return new TForm_ImpressaoDeProtocolo; });
     registerScreen(QStringLiteral("TForm_DataDeEntregaVRK"), [] { return new TForm_DataDeEntregaVRK; });
+    registerScreen(QStringLiteral("TForm_RomaneioVRK"), [] { return new TForm_RomaneioVRK; });
 }
 
 } // namespace cv::sales
