@@ -304,7 +304,7 @@ TForm_RomaneioVRK::TForm_RomaneioVRK(remote::ConnectionBroker *operacional, remo
         ui::showMessage(e.message());
     }
     ComboBox_Roteiro->setCurrentIndex(0);
-    resize(980, 560);
+    setMinimumSize(900, 560);   // both lists with their four columns
 }
 
 bool TForm_RomaneioVRK::CodigoSaiu()
