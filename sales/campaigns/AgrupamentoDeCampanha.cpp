@@ -8,6 +8,7 @@
 #include "registers/Comum.h"
 #include "sales/campaigns/ApoioDasTelas.h"
 #include "sales/campaigns/Consultas.h"
+#include "sales/campaigns/ProtocoloDeCampanha.h"
 #include "sales/campaigns/Textos.h"
 #include "sales/campaigns/VisoesDaCampanha.h"
 #include "shell/Conexao.h"
@@ -32,22 +33,6 @@ namespace {
 
 const QString kSoNumeros = QString::fromUtf8("Utilize apenas números para este Campo!");
 
-QLineEdit *campoDoNumero(QWidget *tela, const char *nome)
-{
-    auto *e = new QLineEdit(tela);
-    e->setObjectName(QLatin1String(nome));
-    e->setMaxLength(10);
-    e->setMaximumWidth(120);
-    return e;
-}
-
-QPushButton *botao(QWidget *tela, const char *nome, const char *texto)
-{
-    auto *b = new QPushButton(u8(texto), tela);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
 } // namespace
 
 // ---- Agrupamento de Campanhas
@@ -58,21 +43,14 @@ TForm_AgrupamentoDeCampanha::TForm_AgrupamentoDeCampanha(remote::ConnectionBroke
     setObjectName(u8("Form_AgrupamentoDeCampanha"));
     setWindowTitle(u8("Agrupamento de Campanhas"));
     setAttribute(Qt::WA_DeleteOnClose);
-    ClientDataSet_CampanhaVRK = registers::novoDataSet(this, "ClientDataSet_CampanhaVRK", m_comercial, QLatin1String(sql::ProviderCampanhaVRK),
-                                                       QLatin1String(sql::CampanhaAgrupadaNenhuma));
-    ClientDataSet_CampanhaBandeira = data::conjuntoAninhado(ClientDataSet_CampanhaVRK, "ClientDataSet_CampanhaBandeira", sql::NivelDasBandeiras);
-    ClientDataSet_CampanhaDestino = data::conjuntoAninhado(ClientDataSet_CampanhaBandeira, "ClientDataSet_CampanhaDestino", sql::NivelDasLojas);
-    ClientDataSet_CampanhaProdutos = data::conjuntoAninhado(ClientDataSet_CampanhaDestino, "ClientDataSet_CampanhaProdutos", sql::NivelDosProdutos);
+    const ListasDoProtocolo listas = listasDoProtocolo(this, m_comercial);
+    ClientDataSet_CampanhaVRK = listas.campanhas;
+    ClientDataSet_CampanhaBandeira = listas.bandeiras;
+    ClientDataSet_CampanhaDestino = listas.lojas;
+    ClientDataSet_CampanhaProdutos = listas.produtos;
 
     auto *v = new QVBoxLayout(this);
-    auto *linha = new QHBoxLayout;
-    Edit_CodigoDaCampanha = campoDoNumero(this, "Edit_CodigoDaCampanha");
-    Button_Consultar = botao(this, "Button_Consultar", "Consultar");
-    linha->addWidget(new QLabel(u8("Campanha"), this));
-    linha->addWidget(Edit_CodigoDaCampanha);
-    linha->addWidget(Button_Consultar);
-    linha->addStretch(1);
-    v->addLayout(linha);
+    v->addLayout(linhaDaConsulta(this, "Campanha", Edit_CodigoDaCampanha, Button_Consultar));
     auto *cab = new QHBoxLayout;
     Label_Campanha = new QLabel(this);
     Label_Campanha->setObjectName(u8("Label_Campanha"));
@@ -84,27 +62,15 @@ TForm_AgrupamentoDeCampanha::TForm_AgrupamentoDeCampanha(remote::ConnectionBroke
     v->addLayout(cab);
 
     auto *divisor = new QSplitter(Qt::Vertical, this);
-    DBGrid_Bandeiras = registers::novaGrade(divisor, "DBGrid_Bandeiras", ClientDataSet_CampanhaBandeira,
-                                            {{u8("CodigoDaBandeira"), u8("Código"), 70, {}}, {u8("Descricao"), u8("Bandeira"), 300, {}}});
-    DBGrid_Lojas = registers::novaGrade(divisor, "DBGrid_Lojas", ClientDataSet_CampanhaDestino,
-                                        {{u8("NumeroDaLoja"), u8("Número da Loja"), 110, {}},
-                                         {u8("Fantasia"), u8("Lojas (Destino)"), 280, {}},
-                                         {u8("Ordem"), u8("Ordem"), 70, {}},
-                                         {u8("NumeroDoRoteiro"), u8("Roteiro"), 120, {}}});
-    DBGrid_Produtos = registers::novaGrade(divisor, "DBGrid_Produtos", ClientDataSet_CampanhaProdutos,
-                                           {{u8("CodigoDoProduto"), u8("Código"), 70, {}},
-                                            {u8("DescricaoDoProduto"), u8("Material"), 320, {}},
-                                            {u8("Quantidade"), u8("Quantidade"), 100, u8("0.000")}});
-    for (QTableView *g : {DBGrid_Lojas, DBGrid_Produtos})
-        registers::ordenaPeloTitulo(g);
+    gradesDoProtocolo(divisor, listas, DBGrid_Bandeiras, DBGrid_Lojas, DBGrid_Produtos);
     divisor->setStretchFactor(0, 1);
     divisor->setStretchFactor(1, 3);
     divisor->setStretchFactor(2, 2);
     v->addWidget(divisor, 1);
 
     auto *juntar = new QHBoxLayout;
-    Edit_AdicionarCampanha = campoDoNumero(this, "Edit_AdicionarCampanha");
-    Button_Adcionar = botao(this, "Button_Adcionar", "Adcionar");
+    Edit_AdicionarCampanha = campoDaCampanha(this, "Edit_AdicionarCampanha");
+    Button_Adcionar = registers::novoBotao(this, "Button_Adcionar", u8("Adcionar"));
     juntar->addWidget(new QLabel(u8("Adicionar Campanha"), this));
     juntar->addWidget(Edit_AdicionarCampanha);
     juntar->addWidget(Button_Adcionar);
@@ -164,8 +130,7 @@ void TForm_AgrupamentoDeCampanha::Consultar()
         Edit_CodigoDaCampanha->setFocus();
         return;
     }
-    Label_Campanha->setText(textoDoCampo(ClientDataSet_CampanhaVRK, "CodigoDaCampanha") + u8(" - ") +
-                            textoDoCampo(ClientDataSet_CampanhaVRK, "DescricaoDaCampanha"));
+    Label_Campanha->setText(campanhaDoCampo(ClientDataSet_CampanhaVRK));
     Label_Emissao->setText(text::dateToStr(ClientDataSet_CampanhaVRK->fieldByName(u8("DataDeEmissao"))->value().toDate()));
     lojasAbertas();
     DBGrid_Lojas->setFocus();
@@ -227,14 +192,7 @@ TForm_Entrada::TForm_Entrada(remote::ConnectionBroker *comercial, QWidget *paren
     ClientDataSet_Saldos = registers::novoDataSet(this, "ClientDataSet_Saldos", m_comercial, QLatin1String(sql::ProviderCampanhaProdutosRecebido));
 
     auto *v = new QVBoxLayout(this);
-    auto *linha = new QHBoxLayout;
-    Edit_CodigoDaCampanha = campoDoNumero(this, "Edit_CodigoDaCampanha");
-    Button_Consultar = botao(this, "Button_Consultar", "Consultar");
-    linha->addWidget(new QLabel(u8("Pedido"), this));
-    linha->addWidget(Edit_CodigoDaCampanha);
-    linha->addWidget(Button_Consultar);
-    linha->addStretch(1);
-    v->addLayout(linha);
+    v->addLayout(linhaDaConsulta(this, "Pedido", Edit_CodigoDaCampanha, Button_Consultar));
     Label_Campanha = new QLabel(this);
     Label_Campanha->setObjectName(u8("Label_Campanha"));
     v->addWidget(Label_Campanha);
@@ -282,8 +240,7 @@ void TForm_Entrada::Consultar()
     }
     if (shell::AbreConsulta(*ClientDataSet_Saldos, QLatin1String(sql::SaldosDaCampanha), chave, u8("Aguarde...Pesquisando Saldo!")) &&
         !ClientDataSet_Saldos->isEmpty())
-        Label_Campanha->setText(textoDoCampo(ClientDataSet_Saldos, "CodigoDaCampanha") + u8(" - ") +
-                                textoDoCampo(ClientDataSet_Saldos, "DescricaoDaCampanha"));
+        Label_Campanha->setText(campanhaDoCampo(ClientDataSet_Saldos));
     const bool aberta = k.rows.first().value(0).toString().trimmed() == u8("NAO");
     for (QLabel *l : {Label_Obs1, Label_Obs2})
         l->setVisible(aberta);

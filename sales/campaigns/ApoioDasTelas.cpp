@@ -11,7 +11,10 @@
 #include "shell/Formatacao.h"
 #include "shell/Processa.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
@@ -33,6 +36,33 @@ QString textoDoCampo(const data::ClientDataSet *ds, const char *nome)
 {
     const data::Field *f = ds && ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(nome)) : nullptr;
     return f ? f->asString().trimmed() : QString();
+}
+
+QString campanhaDoCampo(const data::ClientDataSet *ds)
+{
+    return textoDoCampo(ds, "CodigoDaCampanha") + QStringLiteral(" - ") + textoDoCampo(ds, "DescricaoDaCampanha");
+}
+
+QLineEdit *campoDaCampanha(QWidget *tela, const char *nome)
+{
+    auto *e = new QLineEdit(tela);
+    e->setObjectName(QLatin1String(nome));
+    e->setMaxLength(10);
+    e->setMaximumWidth(120);
+    return e;
+}
+
+QHBoxLayout *linhaDaConsulta(QWidget *tela, const char *rotulo, QLineEdit *&numero, QPushButton *&consultar)
+{
+    auto *linha = new QHBoxLayout;
+    numero = campoDaCampanha(tela);
+    consultar = new QPushButton(QStringLiteral("Consultar"), tela);
+    consultar->setObjectName(QStringLiteral("Button_Consultar"));
+    linha->addWidget(new QLabel(QString::fromUtf8(rotulo), tela));
+    linha->addWidget(numero);
+    linha->addWidget(consultar);
+    linha->addStretch(1);
+    return linha;
 }
 
 bool numeroDaCampanha(QLineEdit *campo, const QString &mensagem)

@@ -7,7 +7,9 @@
 #include <QString>
 #include <functional>
 
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -21,6 +23,12 @@ namespace cv::sales {
 QToolButton *botaoDaBarra(QToolBar *barra, const char *nome, const char *texto, std::function<void()> acao);
 // A field of the current row, trimmed; empty when the set is closed, empty or lacks it.
 QString textoDoCampo(const data::ClientDataSet *ds, const char *nome);
+// The current row's campaign as the screens head it: number, " - ", name.
+QString campanhaDoCampo(const data::ClientDataSet *ds);
+// A campaign number field of ten characters, named `nome`.
+QLineEdit *campoDaCampanha(QWidget *tela, const char *nome = "Edit_CodigoDaCampanha");
+// The search row: the label, the number field and "Consultar", left-aligned.
+QHBoxLayout *linhaDaConsulta(QWidget *tela, const char *rotulo, QLineEdit *&numero, QPushButton *&consultar);
 // A campaign number field: left-filled to ten digits; false after `mensagem`, with the focus
 // back in it, for a text that is not a number. An empty field stays empty.
 bool numeroDaCampanha(QLineEdit *campo, const QString &mensagem);

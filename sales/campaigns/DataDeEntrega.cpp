@@ -6,6 +6,7 @@
 #include "platform/os/InstallFolder.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
+#include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FieldExit.h"
@@ -225,9 +226,8 @@ void TForm_DataDeEntregaVRK::Consultar()
         Edit_Pesquisa->setFocus();
         return;
     }
-    Label_Campanha->setText(textoDoCampo(ClientDataSet_CampEntrega, "CodigoDaCampanha") + u8(" - ") +
-                            textoDoCampo(ClientDataSet_CampEntrega, "DescricaoDaCampanha"));
-    Label_Emissao->setText(ClientDataSet_CampEntrega->fieldByName(u8("DataDeEmissao"))->value().toDate().toString(u8("dd/MM/yyyy")));
+    Label_Campanha->setText(campanhaDoCampo(ClientDataSet_CampEntrega));
+    Label_Emissao->setText(text::dateToStr(ClientDataSet_CampEntrega->fieldByName(u8("DataDeEmissao"))->value().toDate()));
     FiltroMudou();
     DBGrid_Relacoes->setFocus();
 }
@@ -502,7 +502,7 @@ TForm_ProtocoloFaltante::TForm_ProtocoloFaltante(remote::ConnectionBroker *opera
     registers::ordenaPeloTitulo(DBGrid_Protocolos);
     v->addWidget(DBGrid_Protocolos, 1);
     ClientDataSet_Protocolos->afterScroll = [this](ClientDataSet &ds) {
-        Label_Campanha->setText(textoDoCampo(&ds, "CodigoDaCampanha") + u8(" - ") + textoDoCampo(&ds, "DescricaoDaCampanha"));
+        Label_Campanha->setText(campanhaDoCampo(&ds));
     };
     teclasDaTela(this, nullptr);
     resize(720, 440);

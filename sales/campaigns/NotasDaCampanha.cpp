@@ -44,15 +44,6 @@ data::Params chaveDaCampanha(const QString &filial, const QString &campanha)
     return {Param{u8("Filial"), filial}, Param{u8("CodigoDaCampanha"), campanha}};
 }
 
-QLineEdit *campoDoNumero(QWidget *tela)
-{
-    auto *e = new QLineEdit(tela);
-    e->setObjectName(u8("Edit_CodigoDaCampanha"));
-    e->setMaxLength(10);
-    e->setMaximumWidth(120);
-    return e;
-}
-
 QLineEdit *campoLido(QWidget *tela, const char *nome)
 {
     auto *e = new QLineEdit(tela);
@@ -86,15 +77,7 @@ TForm_GerarNotaFiscal::TForm_GerarNotaFiscal(remote::ConnectionBroker *comercial
     navegacaoNaBarra(barra, ClientDataSet_Lojas);
     v->addWidget(barra);
 
-    auto *linha = new QHBoxLayout;
-    Edit_CodigoDaCampanha = campoDoNumero(this);
-    Button_Consultar = new QPushButton(u8("Consultar"), this);
-    Button_Consultar->setObjectName(u8("Button_Consultar"));
-    linha->addWidget(new QLabel(u8("Pedido"), this));
-    linha->addWidget(Edit_CodigoDaCampanha);
-    linha->addWidget(Button_Consultar);
-    linha->addStretch(1);
-    v->addLayout(linha);
+    v->addLayout(linhaDaConsulta(this, "Pedido", Edit_CodigoDaCampanha, Button_Consultar));
     auto *form = new QFormLayout;
     Edit_Campanha = campoLido(this, "Edit_Campanha");
     Edit_Cliente = campoLido(this, "Edit_Cliente");
@@ -168,7 +151,7 @@ void TForm_GerarNotaFiscal::Consultar()
     }
     ClientDataSet_Lojas->first();
     const ClientDataSet *ds = ClientDataSet_Lojas;
-    Edit_Campanha->setText(textoDoCampo(ds, "CodigoDaCampanha") + u8(" - ") + textoDoCampo(ds, "DescricaoDaCampanha"));
+    Edit_Campanha->setText(campanhaDoCampo(ds));
     Edit_Cliente->setText(textoDoCampo(ds, "Cnpj") + u8(" - ") + textoDoCampo(ds, "RazaoSocial"));
     if (textoDoCampo(ds, "NFGerada") != u8("NAO")) {
         ui::showMessage(u8("Já foi Gerado nota Fiscal desta Campanha!"));
@@ -232,15 +215,7 @@ TForm_AbrirCampanha::TForm_AbrirCampanha(remote::ConnectionBroker *comercial, QW
     auto *barra = new QToolBar(this);
     navegacaoNaBarra(barra, ClientDataSet_Recebidos);
     v->addWidget(barra);
-    auto *linha = new QHBoxLayout;
-    Edit_CodigoDaCampanha = campoDoNumero(this);
-    Button_Consultar = new QPushButton(u8("Consultar"), this);
-    Button_Consultar->setObjectName(u8("Button_Consultar"));
-    linha->addWidget(new QLabel(u8("Pedido"), this));
-    linha->addWidget(Edit_CodigoDaCampanha);
-    linha->addWidget(Button_Consultar);
-    linha->addStretch(1);
-    v->addLayout(linha);
+    v->addLayout(linhaDaConsulta(this, "Pedido", Edit_CodigoDaCampanha, Button_Consultar));
     auto *form = new QFormLayout;
     Edit_Campanha = campoLido(this, "Edit_Campanha");
     form->addRow(u8("Campanha"), Edit_Campanha);
@@ -300,8 +275,7 @@ void TForm_AbrirCampanha::Consultar()
     if (!shell::AbreConsulta(*ClientDataSet_Recebidos, QLatin1String(sql::RecebidosParaAbrir), chave, u8("Aguarde! Pesquisando Campanha...")))
         return;
     if (!ClientDataSet_Recebidos->isEmpty())
-        Edit_Campanha->setText(textoDoCampo(ClientDataSet_Recebidos, "CodigoDaCampanha") + u8(" - ") +
-                               textoDoCampo(ClientDataSet_Recebidos, "DescricaoDaCampanha"));
+        Edit_Campanha->setText(campanhaDoCampo(ClientDataSet_Recebidos));
     Button_Abrir->setEnabled(!ClientDataSet_Recebidos->isEmpty());
 }
 
@@ -347,7 +321,7 @@ TForm_ReAtivarCampanha::TForm_ReAtivarCampanha(remote::ConnectionBroker *comerci
     ToolButton_ReAtivar = botaoDaBarra(barra, "ToolButton_ReAtivar", "Re-Ativar Campanha", [this] { ReAtivar(); });
     v->addWidget(barra);
     auto *linha = new QHBoxLayout;
-    Edit_CodigoDaCampanha = campoDoNumero(this);
+    Edit_CodigoDaCampanha = campoDaCampanha(this);
     linha->addWidget(new QLabel(u8("Nº da Campanha"), this));
     linha->addWidget(Edit_CodigoDaCampanha);
     linha->addStretch(1);

@@ -304,17 +304,45 @@ QString entreAspas(const QString &t) { return u'\'' + QString(t).replace(u'\'', 
 
 } // namespace
 
+ListasDoProtocolo listasDoProtocolo(QObject *dono, remote::ConnectionBroker *comercial)
+{
+    ListasDoProtocolo l;
+    l.campanhas = registers::novoDataSet(dono, "ClientDataSet_CampanhaVRK", comercial, QLatin1String(sql::ProviderCampanhaVRK),
+                                         QLatin1String(sql::CampanhaAgrupadaNenhuma));
+    l.bandeiras = data::conjuntoAninhado(l.campanhas, "ClientDataSet_CampanhaBandeira", sql::NivelDasBandeiras);
+    l.lojas = data::conjuntoAninhado(l.bandeiras, "ClientDataSet_CampanhaDestino", sql::NivelDasLojas);
+    l.produtos = data::conjuntoAninhado(l.lojas, "ClientDataSet_CampanhaProdutos", sql::NivelDosProdutos);
+    return l;
+}
+
+void gradesDoProtocolo(QWidget *pai, const ListasDoProtocolo &l, QTableView *&bandeiras, QTableView *&lojas, QTableView *&produtos)
+{
+    bandeiras = registers::novaGrade(pai, "DBGrid_Bandeiras", l.bandeiras,
+                                     {{u8("CodigoDaBandeira"), u8("Código"), 70, {}}, {u8("Descricao"), u8("Bandeira"), 300, {}}});
+    lojas = registers::novaGrade(pai, "DBGrid_Lojas", l.lojas,
+                                 {{u8("NumeroDaLoja"), u8("Número da Loja"), 110, {}},
+                                  {u8("Fantasia"), u8("Lojas (Destino)"), 280, {}},
+                                  {u8("Ordem"), u8("Ordem"), 70, {}},
+                                  {u8("NumeroDoRoteiro"), u8("Roteiro"), 120, {}}});
+    produtos = registers::novaGrade(pai, "DBGrid_Produtos", l.produtos,
+                                    {{u8("CodigoDoProduto"), u8("Código"), 70, {}},
+                                     {u8("DescricaoDoProduto"), u8("Material"), 320, {}},
+                                     {u8("Quantidade"), u8("Quantidade"), 100, u8("0.000")}});
+    registers::ordenaPeloTitulo(lojas);
+    registers::ordenaPeloTitulo(produtos);
+}
+
 TForm_ImpressaoDeProtocolo::TForm_ImpressaoDeProtocolo(remote::ConnectionBroker *comercial, QWidget *parent)
     : QWidget(parent), m_comercial(shell::brokerDaTela(comercial, u8("Comercial")))
 {
     setObjectName(u8("Form_ImpressaoDeProtocolo"));
     setWindowTitle(u8("Impressão de Protocolo de Entrega"));
     setAttribute(Qt::WA_DeleteOnClose);
-    ClientDataSet_CampanhaVRK = registers::novoDataSet(this, "ClientDataSet_CampanhaVRK", m_comercial, QLatin1String(sql::ProviderCampanhaVRK),
-                                                       QLatin1String(sql::CampanhaAgrupadaNenhuma));
-    ClientDataSet_CampanhaBandeira = data::conjuntoAninhado(ClientDataSet_CampanhaVRK, "ClientDataSet_CampanhaBandeira", sql::NivelDasBandeiras);
-    ClientDataSet_CampanhaDestino = data::conjuntoAninhado(ClientDataSet_CampanhaBandeira, "ClientDataSet_CampanhaDestino", sql::NivelDasLojas);
-    ClientDataSet_CampanhaProdutos = data::conjuntoAninhado(ClientDataSet_CampanhaDestino, "ClientDataSet_CampanhaProdutos", sql::NivelDosProdutos);
+    const ListasDoProtocolo listas = listasDoProtocolo(this, m_comercial);
+    ClientDataSet_CampanhaVRK = listas.campanhas;
+    ClientDataSet_CampanhaBandeira = listas.bandeiras;
+    ClientDataSet_CampanhaDestino = listas.lojas;
+    ClientDataSet_CampanhaProdutos = listas.produtos;
     imprimeLoja = [this](const QString &f, const QString &c, const QString &b, const QString &t, const QString &l, int total) {
         return ImprimeProtocoloDeCampanha(m_comercial, f, c, b, t, l, total);
     };
@@ -416,19 +444,9 @@ TForm_ImpressaoDeProtocolo::TForm_ImpressaoDeProtocolo(remote::ConnectionBroker 
                                              {u8("DescricaoDaCampanha"), u8("Descrição"), 280, {}},
                                              {u8("DataDeEmissao"), u8("Emissão"), 90, u8("dd/mm/yyyy")},
                                              {u8("RazaoSocial"), u8("Cliente"), 260, {}}});
-    DBGrid_Bandeiras = registers::novaGrade(divisor, "DBGrid_Bandeiras", ClientDataSet_CampanhaBandeira,
-                                            {{u8("CodigoDaBandeira"), u8("Código"), 70, {}}, {u8("Descricao"), u8("Bandeira"), 300, {}}});
-    DBGrid_Lojas = registers::novaGrade(divisor, "DBGrid_Lojas", ClientDataSet_CampanhaDestino,
-                                        {{u8("NumeroDaLoja"), u8("Número da Loja"), 110, {}},
-                                         {u8("Fantasia"), u8("Lojas (Destino)"), 280, {}},
-                                         {u8("Ordem"), u8("Ordem"), 70, {}},
-                                         {u8("NumeroDoRoteiro"), u8("Roteiro"), 120, {}}});
-    DBGrid_Produtos = registers::novaGrade(divisor, "DBGrid_Produtos", ClientDataSet_CampanhaProdutos,
-                                           {{u8("CodigoDoProduto"), u8("Código"), 70, {}},
-                                            {u8("DescricaoDoProduto"), u8("Material"), 320, {}},
-                                            {u8("Quantidade"), u8("Quantidade"), 100, u8("0.000")}});
-    for (QTableView *g : {DBGrid_Campanhas, DBGrid_Bandeiras, DBGrid_Lojas, DBGrid_Produtos})
-        registers::ordenaPeloTitulo(g);
+    gradesDoProtocolo(divisor, listas, DBGrid_Bandeiras, DBGrid_Lojas, DBGrid_Produtos);
+    registers::ordenaPeloTitulo(DBGrid_Campanhas);
+    registers::ordenaPeloTitulo(DBGrid_Bandeiras);
     v->addWidget(divisor, 1);
     auto *total = new QHBoxLayout;
     Label_TotalGeral = new QLabel(this);

@@ -76,6 +76,15 @@ bool leDadosDoProtocolo(remote::ConnectionBroker *comercial, const QString &fili
 bool ImprimeProtocoloDeCampanha(remote::ConnectionBroker *comercial, const QString &Filial, const QString &CodigoDaCampanha,
                                 const QString &CodigoDaBandeira, const QString &Tipo, const QString &CnpjDestinatario, int totalDeProtocolos);
 
+// The protocol screen's lists, which the grouping screen shows too: the campaign list on
+// DataSetProvider_CampanhaVRK with its brands, stores and materials nested, and their grids
+// (brands, stores, materials) laid into `pai`, the stores and materials sorted by a title click.
+struct ListasDoProtocolo {
+    data::ClientDataSet *campanhas, *bandeiras, *lojas, *produtos;
+};
+ListasDoProtocolo listasDoProtocolo(QObject *dono, remote::ConnectionBroker *comercial);
+void gradesDoProtocolo(QWidget *pai, const ListasDoProtocolo &l, QTableView *&bandeiras, QTableView *&lojas, QTableView *&produtos);
+
 // Impressão de Protocolo de Entrega: the session branch's campaigns found four ways, the stores
 // narrowed by typing order or route and ordered four ways, and the protocols printed for the whole
 // campaign, one brand or one store. The printing user is recorded by the server

@@ -205,6 +205,9 @@ void semeiaDemonstracao(db::Connection &c)
            {Param{s("O"), s("00001")}, Param{s("L"), s("73.444.555/0001-04")}});
     c.exec(s("Update CampanhaDestino set Ordem=:O where Filial='01' and CodigoDaCampanha='0000000001' and CnpjDestinatario=:L and Ordem is null"),
            {Param{s("O"), s("00002")}, Param{s("L"), s("73.444.555/0002-87")}});
+    // each store row of the demo campaign carries its store's route, as a store typed in does
+    c.exec(s("Update CampanhaDestino set NumeroDoRoteiro=(Select C.NumeroDoRoteiro from CLIENTE C where C.Cnpj=CampanhaDestino.CnpjDestinatario) "
+             "where Filial='01' and CodigoDaCampanha='0000000001' and NumeroDoRoteiro is null"));
     struct Item {
         const char *loja, *sequencia, *produto;
         double quantidade;
