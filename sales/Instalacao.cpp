@@ -29,4 +29,14 @@ QString logotipoDaNFeDaCampanha(const QString &filial)
     return {};
 }
 
+QString firmaDoProtocoloDeCampanha(const QString &filial)
+{
+    const QString f = filial.trimmed();
+    if (f == QLatin1String("01"))
+        return QStringLiteral("VRK TRANSPORTES");
+    if (f == QLatin1String("02"))
+        return QStringLiteral("VRK LOGISTICA");
+    return {};
+}
+
 } // namespace cv::sales::instalacao

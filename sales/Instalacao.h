@@ -16,5 +16,8 @@ bool comissaoPelosComponentesDoFrete(const QString &nomeFantasia);
 // The DANFE issuer logo of a campaign store's invoice for the session's branch, in the
 // installation folder; empty for a branch without its own, which keeps the component's.
 QString logotipoDaNFeDaCampanha(const QString &filial);
+// The firm the campaign protocol names in its header for the session's branch: branch "01"
+// and "02" each have theirs; empty for every other branch.
+QString firmaDoProtocoloDeCampanha(const QString &filial);
 
 } // namespace cv::sales::instalacao

@@ -74,6 +74,15 @@ double real(const data::Row &r, int i) { return r.value(i).toDouble(); }
 
 } // namespace
 
+QString proximoControleDaNota(db::Connection &c, const QString &filialLancamento)
+{
+    const QString filial = filialLancamento.trimmed();
+    const qint64 n = db::nextFreeNumber(c, QStringLiteral("NOTAFISCALDESAIDA.Controle.") + filial,
+                                        {QStringLiteral("NOTAFISCALDESAIDA"), QStringLiteral("Controle"), 12,
+                                         {parImprime("FilialLancamento", filial)}});
+    return QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'));
+}
+
 int paginasDoFormulario0003(int itens) { return qMax(0, itens) / ItensPorPagina0003 + 1; }
 
 QString atualizaNota(db::Connection &c, const AutorDaNota &autor, const QString &filialLancamento, const QString &controle,

@@ -28,6 +28,11 @@ struct AutorDaNota {
     QDateTime agora;
 };
 
+// The Controle of a new outgoing invoice of the branch, twelve digits: the one counter every
+// server writer of NOTAFISCALDESAIDA takes its keys from; rows stored with their own key (seeds)
+// are passed over. Needs the caller's write transaction.
+QString proximoControleDaNota(db::Connection &c, const QString &filialLancamento);
+
 // Pages the form "0003" prints for an invoice of `itens` items: 23 items a page, and after a
 // full page the closing blocks go on a page of their own. Each page carries its own number.
 int paginasDoFormulario0003(int itens);

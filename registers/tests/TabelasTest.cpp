@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         // the registers start from the empty tables the tests fill, not from the demo's
-        for (const char *tabela : {"ICMS", "INSS", "IRRF", "IRRFFaixa", "ClienteVendedor", "VENDEDOR", "IcmsCabrunel"})
+        for (const char *tabela : {"ICMS", "INSS", "IRRF", "IRRFFaixa", "ClienteVendedor", "VENDEDOR", "IcmsCabrunel", "CFOP"})
             db->exec(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
     }
 

@@ -511,40 +511,7 @@ void TForm_CampanhaVRK::tipoDeConsultaMudou()
         Consultar();
 }
 
-bool TForm_CampanhaVRK::ClienteDaConsultaSaiu()
-{
-    const QString texto = Edit_Cliente->text().trimmed();
-    if (texto.isEmpty())
-        return false;
-    if (!shell::ValidaTextoDePesquisa(texto)) {
-        Edit_Cliente->setFocus();
-        return false;
-    }
-    try {
-        const data::DataPacket p =
-            registers::consulta(m_comercial, QLatin1String(sql::FornecedoresPorNome), {Param{u8("RazaSocial"), shell::EscapaLike(texto) + u'%'}});
-        if (p.rows.isEmpty()) {
-            ui::showMessage(u8("Cliente não Encontrado..."));
-            Edit_Cliente->setFocus();
-            return false;
-        }
-        QString cnpj = celula(p, 0, "Cnpj"), razao = celula(p, 0, "RazaoSocial");
-        if (p.rows.size() > 1) {
-            cnpj = escolheCliente ? escolheCliente(texto, u8("Consultando Cliente")).trimmed() : QString();
-            if (cnpj.isEmpty()) {
-                Edit_Cliente->setFocus();
-                return false;
-            }
-            razao = celula(registers::consulta(m_comercial, QLatin1String(sql::FornecedorPorCnpj), {Param{u8("Cnpj"), cnpj}}), 0, "RazaoSocial");
-        }
-        m_cnpjDaConsulta = cnpj;
-        Edit_Cliente->setText(razao);
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
-        return false;
-    }
-    return true;
-}
+bool TForm_CampanhaVRK::ClienteDaConsultaSaiu() { return clienteDaPesquisa(m_comercial, Edit_Cliente, escolheCliente, m_cnpjDaConsulta); }
 
 bool TForm_CampanhaVRK::NumeroDaConsultaSaiu()
 {

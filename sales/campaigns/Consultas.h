@@ -206,6 +206,258 @@ inline constexpr auto SaldosDaCampanha =
 inline constexpr auto RecebidosDaCampanha =
     "Select * from CampanhaProdutosRecebido where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha Order by CodigoDoProduto";
 
+// ---- the campaign's invoices, re-opening and re-activation (generic provider and methods,
+// commercial server)
+inline constexpr auto TelaGerarNotaFiscal = "Form_GerarNotaFiscal";
+inline constexpr auto TelaAbrirCampanha = "Form_AbrirCampanha";
+inline constexpr auto TelaReAtivarCampanha = "Form_ReAtivarCampanha";
+inline constexpr auto MetodoGeracaoDeNF = "GeracaoDeNFVRK";
+inline constexpr auto MetodoAbrirCampanha = "AbrirCampanha";
+inline constexpr auto MetodoReAtivarCampanha = "ReAtivarCampanha";
+inline constexpr auto SerieDasNotasDaCampanha = "NF";
+inline constexpr auto NotaFiscalImpressa = "NOTA FISCAL IMPRESSA";
+// the stores to invoice, one row per store; a brand without stores finds nothing (inner join).
+// The screen's order is the server's: by brand and typing order, the same on both engines
+inline constexpr auto LojasAFaturar =
+    "Select C.NFGerada,C.Filial,C.CodigoDaCampanha,C.Cnpj,R.RazaoSocial,C.DescricaoDaCampanha,CD.CodigoDaBandeira, CD.CnpjDestinatario,"
+    "D.Fantasia, D.Cidade,D.Uf from CampanhaVRK C left join CampanhaDestino CD on (C.Filial=CD.Filial and "
+    "C.CodigoDaCampanha=CD.CodigoDaCampanha) inner join CampanhaBandeira CB on (CD.Filial=CB.Filial and "
+    "CD.CodigoDaCampanha=CB.CodigoDaCampanha and CD.CodigoDaBandeira=CB.CodigoDaBandeira) left join Cliente R on (C.Cnpj=R.Cnpj) "
+    "left join Cliente D on (CD.CnpjDestinatario=D.Cnpj) where C.Filial=:Filial and C.CodigoDaCampanha=:CodigoDaCampanha "
+    "Order by CD.CodigoDaBandeira, CD.Ordem, CD.CnpjDestinatario";
+inline constexpr auto CfopsDeOperacao = "Select Cfop,Descricao from CFOP where TipoDeOperacao=:TipoDeOperacao order by Cfop";
+inline constexpr auto RecebidosParaAbrir =
+    "Select CPR.*, C.DescricaoDaCampanha, P.DescricaoDoProduto from CampanhaProdutosRecebido CPR left join CampanhaVRK C on "
+    "(CPR.Filial=C.Filial and CPR.CodigoDaCampanha=C.CodigoDaCampanha) left join ProdutoVRK P on (CPR.Filial=P.Filial and "
+    "CPR.CodigoDoProduto=P.CodigoDoProduto) where CPR.Filial=:Filial and CPR.CodigoDaCampanha=:CodigoDaCampanha Order by CPR.CodigoDoProduto";
+inline constexpr auto CampanhaLiberadaDaTela = "Select CampanhaLiberada from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto SomaRecebida =
+    "Select sum(QuantidadeRecebida) from CampanhaProdutosRecebido where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto CampanhaAReAtivar =
+    "Select CodigoDaCampanha,DescricaoDaCampanha, NFGerada from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto NotasImpressasDaCampanha =
+    "Select COUNT(*) Qtde from NotaFiscalDeSaida where FilialVRK=:FilialVRK and CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK and "
+    "Situacao=:Situacao and SerieDaNotaFiscal=:SerieDaNotaFiscal";
+// what the methods read and write
+inline constexpr auto CampanhaAFaturar =
+    "Select NFGerada, Cnpj, CampanhaLiberada, Avulso from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto UfDaFilial = "Select Uf from FILIAL where Filial=:Filial";
+inline constexpr auto CfopDeSaida = "Select Cfop from CFOP where Cfop=:Cfop and TipoDeOperacao='SAIDA'";
+// a store's materials, one line per material in the order they were first typed
+inline constexpr auto MateriaisDaLojaAFaturar =
+    "Select CP.CodigoDoProduto, Sum(CP.Quantidade) Quantidade, Max(P.ValorUnitario) ValorUnitario, Max(P.Icms) Icms, Max(P.Unidade) Unidade, "
+    "Min(CP.Sequencia) Primeira from CampanhaProdutos CP left join ProdutoVRK P on (P.Filial=CP.Filial and P.CodigoDoProduto=CP.CodigoDoProduto) "
+    "where CP.Filial=:Filial and CP.CodigoDaCampanha=:CodigoDaCampanha and CP.CodigoDaBandeira=:CodigoDaBandeira and "
+    "CP.CnpjDestinatario=:CnpjDestinatario Group by CP.CodigoDoProduto Order by Min(CP.Sequencia), CP.CodigoDoProduto";
+inline constexpr auto NovaNotaDaCampanha =
+    "Insert into NOTAFISCALDESAIDA (FilialLancamento, Controle, Filial, SerieDaNotaFiscal, Emissao, Cliente, Remetente, Destinatario, "
+    "Situacao, Observacao, FilialVRK, CodigoDaCampanhaVRK, AliquotaDeIcms, ValorDoIcms, Ipi) values (:FilialLancamento, :Controle, :Filial, "
+    ":SerieDaNotaFiscal, :Emissao, :Cliente, :Remetente, :Destinatario, :Situacao, :Observacao, :FilialVRK, :CodigoDaCampanhaVRK, 0, :ValorDoIcms, 0)";
+inline constexpr auto NovoItemDaNotaDaCampanha =
+    "Insert into NOTAFISCALDESAIDAITEM (FilialLancamento, Controle, Sequencia, CodigoDoProduto, Quantidade, ValorUnitario, TotalDoItem, "
+    "AliquotaDeIcms, Icms, Unidade) values (:FilialLancamento, :Controle, :Sequencia, :CodigoDoProduto, :Quantidade, :ValorUnitario, "
+    ":TotalDoItem, :AliquotaDeIcms, :Icms, :Unidade)";
+inline constexpr auto NovoCfopDaNotaDaCampanha =
+    "Insert into NOTAFISCALDESAIDACFOP (FilialLancamento, Controle, TipoDeOperacao, ClasseCfop, Cfop) values (:FilialLancamento, :Controle, "
+    "'SAIDA', :ClasseCfop, :Cfop)";
+inline constexpr auto MarcaNFGerada = "Update CampanhaVRK set NFGerada=:NFGerada where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto TotaisDaCampanhaAbertos =
+    "Select CodigoDoProduto, Sum(Quantidade) Total from CampanhaProdutos where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha "
+    "Group by CodigoDoProduto Order by CodigoDoProduto";
+inline constexpr auto MarcaCampanhaAberta =
+    "Update CampanhaVRK set CampanhaLiberada='NAO' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto NotasNaoImpressasDaCampanha =
+    "Select FilialLancamento, Controle, Filial, NotaFiscal, ProtocoloNFe from NOTAFISCALDESAIDA where FilialVRK=:FilialVRK and CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK and "
+    "SerieDaNotaFiscal=:SerieDaNotaFiscal and (Situacao is Null or Situacao<>:Situacao) Order by FilialLancamento, Controle";
+
+inline constexpr auto CancelaNumeroDaNota =
+    "Insert Into NotaFiscalDeSaidaCancelada (Filial, SerieDaNotaFiscal, NotaFiscal, FilialLancamento, Controle, DataDoCancelamento, Usuario) "
+    "Values (:Filial, :SerieDaNotaFiscal, :NotaFiscal, :FilialLancamento, :Controle, :DataDoCancelamento, :Usuario)";
+inline constexpr const char *TabelasDaNota[] = {"NOTAFISCALDESAIDAITEM", "NOTAFISCALDESAIDACFOP", "NotaFiscalDeSaidaNfEntrada",
+                                                "NotaFiscalDeSaidaObs", "NOTAFISCALDESAIDA"};
+
+// ---- the grouping of two campaigns (DataSetProvider_CampanhaVRK and method, commercial server)
+inline constexpr auto TelaAgrupamentoDeCampanha = "Form_AgrupamentoDeCampanha";
+inline constexpr auto TelaEntrada = "Form_Entrada";
+inline constexpr auto MetodoAgruparCampanha = "AgruparCampanha";
+// the protocol screen's campaign list, which the grouping shows too: the session branch's only
+#define CV_PROTOCOLOS                                                                                                                  \
+    "Select CC.*, C.RazaoSocial,C.Fantasia,C.TipoDeEndereco,C.Endereco,C.Numero,C.Bairro,C.Cidade,C.Uf,C.Cep from CampanhaVRK CC Left join " \
+    "Cliente C on (CC.Cnpj=C.Cnpj) where "
+inline constexpr auto CampanhaAgrupadaNenhuma = CV_PROTOCOLOS "CC.Filial is null";
+inline constexpr auto CampanhaAgrupadaPorNumero =
+    CV_PROTOCOLOS "CC.Filial=:Filial and CC.CodigoDaCampanha=:CodigoDaCampanha Order By CC.DataDeEmissao ";
+inline constexpr auto ProtocolosDoPeriodo =
+    CV_PROTOCOLOS "CC.Filial=:Filial and CC.DataDeEmissao>=:Inicio and CC.DataDeEmissao<=:Fim Order By CC.DataDeEmissao ";
+inline constexpr auto ProtocolosDoCliente =
+    CV_PROTOCOLOS "CC.Filial=:Filial and CC.Cnpj=:Cnpj and CC.DataDeEmissao>=:Inicio and CC.DataDeEmissao<=:Fim Order By CC.DataDeEmissao ";
+inline constexpr auto ProtocolosPorDescricao =
+    CV_PROTOCOLOS "CC.Filial=:Filial and CC.DescricaoDaCampanha like :DescricaoDaCampanha ESCAPE '\\' Order By CC.DataDeEmissao ";
+#undef CV_PROTOCOLOS
+inline constexpr auto CampanhaAAdicionar =
+    "Select Filial,CodigoDaCampanha,DescricaoDaCampanha from CampanhaVRK where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+// the typed campaign's stores in their typing order, so "its first store" is the same on both engines
+inline constexpr auto BandeiraDasLojasAAdicionar =
+    "Select CodigoDaBandeira from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha Order by Ordem, CnpjDestinatario";
+// what the method reads and writes
+inline constexpr auto ConhecimentosDaCampanha =
+    "Select Count(*) from Conhecimento where FilialVRK=:Filial and CodigoDaCampanhaVRK=:CodigoDaCampanha";
+inline constexpr auto NotasDaCampanhaAAgrupar =
+    "Select Count(*) from NOTAFISCALDESAIDA where FilialVRK=:Filial and CodigoDaCampanhaVRK=:CodigoDaCampanha";
+inline constexpr auto LojasAAgrupar =
+    "Select CodigoDaBandeira, CnpjDestinatario from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha "
+    "Order by Ordem, CnpjDestinatario";
+inline constexpr auto LojaNaCampanha =
+    "Select Count(*) from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira "
+    "and CnpjDestinatario=:CnpjDestinatario";
+inline constexpr auto CopiaLojaAgrupada =
+    "Insert into CampanhaDestino (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Ordem, Fantasia, RazaoSocial, NumeroDaLoja, "
+    "NumeroDoRoteiro) Select Filial, :Receptora, CodigoDaBandeira, CnpjDestinatario, :Ordem, Fantasia, RazaoSocial, NumeroDaLoja, "
+    "NumeroDoRoteiro from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira "
+    "and CnpjDestinatario=:CnpjDestinatario";
+inline constexpr auto MateriaisDaLojaAAgrupar =
+    "Select Sequencia, CodigoDoProduto, Quantidade from CampanhaProdutos where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and "
+    "CodigoDaBandeira=:CodigoDaBandeira and CnpjDestinatario=:CnpjDestinatario Order by Sequencia, CodigoDoProduto";
+inline constexpr auto MaterialDaLojaReceptora =
+    "Select Sequencia from CampanhaProdutos where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira "
+    "and CnpjDestinatario=:CnpjDestinatario and CodigoDoProduto=:CodigoDoProduto Order by Sequencia";
+inline constexpr auto SomaMaterialAgrupado =
+    "Update CampanhaProdutos set Quantidade=COALESCE(Quantidade,0)+:Quantidade where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and "
+    "CodigoDaBandeira=:CodigoDaBandeira and CnpjDestinatario=:CnpjDestinatario and Sequencia=:Sequencia and CodigoDoProduto=:CodigoDoProduto";
+inline constexpr auto NovoMaterialAgrupado =
+    "Insert into CampanhaProdutos (Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Sequencia, CodigoDoProduto, Quantidade) values "
+    "(:Filial, :CodigoDaCampanha, :CodigoDaBandeira, :CnpjDestinatario, :Sequencia, :CodigoDoProduto, :Quantidade)";
+inline constexpr const char *TabelasDaCampanhaAgrupada[] = {"CampanhaProdutos", "CampanhaDestino", "CampanhaBandeira",
+                                                            "CampanhaProdutosRecebido", "CampanhaVRK"};
+
+// ---- the delivery protocols (commercial server)
+inline constexpr auto TelaImpressaoDeProtocolo = "Form_ImpressaoDeProtocolo";
+inline constexpr auto MetodoRegistraImpressaoDeProtocolo = "RegistraImpressaoDeProtocolo";
+inline constexpr auto TotalDeProtocolos =
+    "Select Count(*) TotalDeProtocolos from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+// one store as the protocol prints it (DataSetProvider_CampDestinoImp, its materials nested)
+inline constexpr auto LojaDoProtocolo =
+    "Select Cli.NumeroDoRoteiro,Cam.DescricaoDaCampanha,Cam.DataDeEmissao,B.Descricao,Des.*,Cli.Fantasia, Cli.TipoDeEndereco, "
+    "Cli.Endereco,Cli.Numero,Cli.Bairro,Cli.Cidade,Cli.Uf,Cli.Cep,Cli.NumeroDaLoja from CampanhaBandeira Ban left join CampanhaDestino Des "
+    "on (Ban.Filial=Des.Filial and Ban.CodigoDaCampanha=Des.CodigoDaCampanha and Des.CodigoDaBandeira=Ban.CodigoDaBandeira) left join "
+    "Cliente Cli on (Des.CnpjDestinatario=Cli.Cnpj) left join CampanhaVRK Cam on (Cam.Filial=Des.Filial and "
+    "Cam.CodigoDaCampanha=Des.CodigoDaCampanha) left join Bandeira B on (Ban.CodigoDaBandeira=B.CodigoDaBandeira) where "
+    "Cam.Filial=:Filial and Cam.CodigoDaCampanha=:CodigoDaCampanha and Ban.CodigoDaBandeira=:CodigoDaBandeira and "
+    "Des.CnpjDestinatario=:CnpjDestinatario ";
+inline constexpr auto PessoasDaCampanha =
+    "Select U.Nome,U.TelefoneCelular,C.Observacao,I.Nome,I.TelefoneCelular from CampanhaVRK C left join Usuario U on (U.Login=C.Usuario) "
+    "left join Usuario I on (I.Login=C.UsuarioImp) where C.Filial=:Filial and C.CodigoDaCampanha=:CodigoDaCampanha ";
+inline constexpr auto UsuarioQueImprime = "Select Nome,TelefoneCelular from Usuario where Login=:Login";
+inline constexpr auto ComplementoDaLoja = "Select ComplementoEndereco from Cliente where Cnpj=:Cnpj";
+inline constexpr auto TelefoneDaLoja = "Select Contato from ClienteContato where Cnpj=:Cnpj and TipoDeContato=:TipoDeContato";
+inline constexpr auto MarcaUsuarioImp =
+    "UpDate CampanhaVRK set UsuarioImp=:UsuarioImp where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+
+// ---- the delivery dates (DataSetProvider_CampEntrega and methods, operational server)
+inline constexpr auto TelaDataDeEntregaVRK = "Form_DataDeEntregaVRK";
+inline constexpr auto ProviderCampEntrega = "DataSetProvider_CampEntrega";
+inline constexpr auto NivelDasRelacoes = "SQLDataSet_EntregaRE";
+inline constexpr auto NivelDasLojasDaRelacao = "SQLDataSet_EntregaRELojas";
+inline constexpr auto NivelDeTodasAsLojas = "SQLDataSet_TodasLojas";
+inline constexpr auto MetodoLancarDataEntrega = "LancarDataEntregaVRK";
+inline constexpr auto MetodoEstornoDataDeEntrega = "EstornoDataDeEntregaVRK";
+inline constexpr auto CampanhaDaEntregaNenhuma =
+    "Select C.Filial,C.CodigoDaCampanha, C.Cnpj,C.DescricaoDaCampanha,C.DataDeEmissao, R.RazaoSocial from CampanhaVRK C left join Cliente R "
+    "on (C.Cnpj=R.Cnpj) where C.Filial is Null";
+inline constexpr auto CampanhaDaEntrega =
+    "Select C.Filial,C.CodigoDaCampanha, C.Cnpj,C.DescricaoDaCampanha,C.DataDeEmissao, R.RazaoSocial from CampanhaVRK C left join Cliente R "
+    "on (C.Cnpj=R.Cnpj) where C.Filial=:Filial and C.CodigoDaCampanha=:CodigoDaCampanha";
+// the delivery lists holding a bill of the campaign, with their driver and vehicle
+inline constexpr auto RelacoesDaCampanha =
+    "Select Distinct R.Filial, R.Serie, R.RelacaoDeEntrega, R.Emissao, R.Placa, R.Motorista, M.Nome NomeMotorista, M.Telefone, M.Celular, "
+    "M.Nextel, M.CnpjCpf, VM.Descricao DescricaoMarca, VT.Descricao DescricaoTipo, C.CodigoDaCampanhaVRK, C.FilialVRK Campanha_Filial from "
+    "RelacaoDeEntrega R join RelacaoDeEntregaConhecimento REC on (REC.Filial=R.Filial and REC.Serie=R.Serie and "
+    "REC.RelacaoDeEntrega=R.RelacaoDeEntrega) join Conhecimento C on (C.FilialLancamento=REC.FilialLancamento and C.Controle=REC.Controle) "
+    "left join MotoristaProprietario M on (M.CnpjCpf=R.Motorista) left join Veiculo V on (V.Placa=R.Placa) left join VeiculoMarca VM on "
+    "(VM.Marca=V.Marca) left join VeiculoTipo VT on (VT.Tipo=V.Tipo) where C.FilialVRK=:Filial and C.CodigoDaCampanhaVRK=:CodigoDaCampanha "
+    "Order by R.Filial, R.Serie, R.RelacaoDeEntrega";
+// the campaign's stores a list carries a bill to, with their delivery columns
+inline constexpr auto LojasDaRelacao =
+    "Select Distinct CD.Filial, CD.CodigoDaCampanha, CD.CodigoDaBandeira, CD.CnpjDestinatario, REC.Serie, REC.RelacaoDeEntrega, "
+    "L.Fantasia FAntasia, L.NumeroDaLoja, L.Cidade, L.Uf, L.Cnpj, CD.DataDeEntrega, CD.HoraDeEntrega, CD.Recebedor, CD.Cargo, "
+    "CD.ComprovanteEntregue from RelacaoDeEntregaConhecimento REC join Conhecimento C on (C.FilialLancamento=REC.FilialLancamento and "
+    "C.Controle=REC.Controle) join CampanhaDestino CD on (CD.Filial=C.FilialVRK and CD.CodigoDaCampanha=C.CodigoDaCampanhaVRK and "
+    "CD.CnpjDestinatario=C.CnpjDestinatario) left join Cliente L on (L.Cnpj=CD.CnpjDestinatario) where REC.Filial=:Filial and "
+    "REC.Serie=:Serie and REC.RelacaoDeEntrega=:RelacaoDeEntrega and C.FilialVRK=:Campanha_Filial and C.CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK "
+    "Order by L.NumeroDaLoja, CD.CnpjDestinatario";
+inline constexpr auto TodasAsLojasDaEntrega =
+    "Select CD.CodigoDaBandeira, CD.CnpjDestinatario, L.Fantasia, L.NumeroDaLoja from CampanhaDestino CD left join Cliente L on "
+    "(L.Cnpj=CD.CnpjDestinatario) where CD.Filial=:Filial and CD.CodigoDaCampanha=:CodigoDaCampanha Order by CD.Ordem, CD.CnpjDestinatario";
+// what the methods read and write
+inline constexpr auto LojaDaCampanhaNaRelacao =
+    "Select Count(*) from RelacaoDeEntregaConhecimento REC join Conhecimento C on (C.FilialLancamento=REC.FilialLancamento and "
+    "C.Controle=REC.Controle) where REC.Serie=:Serie and REC.RelacaoDeEntrega=:RelacaoDeEntrega and C.FilialVRK=:Filial and "
+    "C.CodigoDaCampanhaVRK=:CodigoDaCampanha and C.CnpjDestinatario=:CnpjDestinatario";
+inline constexpr auto LojaDaEntrega =
+    "Select ComprovanteEntregue from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and "
+    "CodigoDaBandeira=:CodigoDaBandeira and CnpjDestinatario=:CnpjDestinatario";
+#define CV_DA_LOJA " where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and CodigoDaBandeira=:CodigoDaBandeira and CnpjDestinatario=:CnpjDestinatario"
+inline constexpr auto LancaEntrega =
+    "Update CampanhaDestino set DataDeEntrega=:DataDeEntrega, HoraDeEntrega=:HoraDeEntrega, Recebedor=:Recebedor, Cargo=:Cargo, "
+    "ComprovanteEntregue=:ComprovanteEntregue" CV_DA_LOJA;
+inline constexpr auto EstornaEntrega =
+    "Update CampanhaDestino set DataDeEntrega=Null, HoraDeEntrega=Null, Recebedor=Null, Cargo=Null" CV_DA_LOJA;
+#undef CV_DA_LOJA
+// the screen's spreadsheet and the missing protocols (generic provider, operational server)
+inline constexpr auto LojasDaPlanilha =
+    "Select Distinct CD.Filial,CD.CodigoDaCampanha,CD.CodigoDaBandeira,CD.CnpjDestinatario,L.FAntasia, L.NumeroDaLoja,L.Cidade,L.Uf,L.Cnpj,"
+    "CD.DataDeEntrega,CD.HoraDeEntrega,CD.Recebedor,CD.Cargo  from RelacaoDeEntregaConhecimento REC left join Conhecimento C on "
+    "(REC.FilialLancamento=C.FilialLancamento and REC.Controle=C.Controle) left join Cliente L on (C.CnpjDestinatario=L.Cnpj) left join "
+    "CampanhaDestino CD on (CD.CnpjDestinatario=L.Cnpj) where CD.Filial=:Filial and CD.CodigoDaCampanha=:CodigoDaCampanha Order by L.NumeroDaLoja";
+inline constexpr auto LojasDaCampanhaContadas = "Select Count(*) from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
+inline constexpr auto LojasComDataDeEntrega =
+    "Select Count(*) from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha and DataDeEntrega is not null";
+#define CV_FALTANTES                                                                                                                   \
+    "Select REC.RelacaoDeEntrega,CD.CodigoDaCampanha, C.DescricaoDaCampanha, C.DataDeEmissao,C.Usuario, CD.CnpjDestinatario,Cli.NumeroDaLoja, " \
+    "Cli.Fantasia,Cli.Cidade,Cli.Uf,CD.ComprovanteEntregue from CampanhaDestino CD left join CampanhaVRK C on (CD.Filial=C.Filial and "   \
+    "CD.CodigoDaCampanha=C.CodigoDaCampanha) left join Cliente Cli on (CD.CnpjDestinatario=Cli.Cnpj) left join Conhecimento CNH on "        \
+    "(C.Filial=CNH.FilialVRK and C.CodigoDaCampanha=CNH.CodigoDaCampanhaVRK and CD.CnpjDestinatario=CNH.CnpjDestinatario) left join "       \
+    "RelacaoDeEntregaConhecimento REC on (CNH.FilialLancamento=REC.FilialLancamento and CNH.Controle=REC.Controle) where "                \
+    "CD.Filial=:Filial and C.CodigoDaCampanha=:CodigoDaCampanha "
+inline constexpr auto FaltantesSemData = CV_FALTANTES " and CD.DataDeEntrega is null  Order by Cli.Fantasia ";
+inline constexpr auto FaltantesSemComprovante = CV_FALTANTES " and CD.ComprovanteEntregue=:ComprovanteEntregue  Order by Cli.Fantasia ";
+inline constexpr auto FaltantesSemSaida = CV_FALTANTES " and REC.RelacaoDeEntrega is Null  Order by Cli.Fantasia ";
+#undef CV_FALTANTES
+inline constexpr auto ListaDoMotorista =
+    "Select M.CnpjCpf,V.Placa,M.Nome, M.Nome Marcada from Veiculo V left join MotoristaProprietario M on (M.CnpjCpf=V.Motorista) where "
+    "M.CnpjCpf=:CnpjCpf and V.Placa=:Placa";
+
+// ---- the loading list (generic provider, operational server): the campaigns chosen, each code a
+// parameter of its own in the IN list the screen builds from their count
+inline constexpr auto TelaRomaneioVRK = "Form_RomaneioVRK";
+#define CV_CAMPANHAS_DO_ROMANEIO                                                                                                      \
+    "Select C.Filial,C.CodigoDaCampanha,C.DescricaoDaCampanha,C.DataDeEmissao,R.RazaoSocial from CampanhaVRK C left join Cliente R on " \
+    "(C.Cnpj=R.Cnpj) where C.Filial=:Filial and "
+inline constexpr auto CampanhaDoRomaneio = CV_CAMPANHAS_DO_ROMANEIO "C.CodigoDaCampanha=:CodigoDaCampanha ";
+inline constexpr auto CampanhasDoRomaneioNoPeriodo = CV_CAMPANHAS_DO_ROMANEIO "C.DataDeEmissao>=:Inicio and C.DataDeEmissao<=:Fim ";
+#undef CV_CAMPANHAS_DO_ROMANEIO
+inline constexpr auto RoteirosDosClientes = "Select Distinct NumeroDoRoteiro from Cliente order by NumeroDoRoteiro ";
+#define CV_ROMANEIO_DE                                                                                                                 \
+    " from CampanhaVRK C left join Cliente Rem on (Rem.Cnpj=C.Cnpj) left join CampanhaDestino CD on (CD.Filial=C.Filial and "          \
+    "CD.CodigoDaCampanha=C.CodigoDaCampanha) left join CampanhaProdutos CDP on (CD.Filial=CDP.Filial and "                               \
+    "CD.CodigoDaCampanha=CDP.CodigoDaCampanha and CD.CodigoDaBandeira=CDP.CodigoDaBandeira and CD.CnpjDestinatario=CDP.CnpjDestinatario) " \
+    "left join ProdutoVRK P on (P.Filial=CDP.Filial and P.CodigoDoProduto=CDP.CodigoDoProduto) left join Cliente L on "                \
+    "(L.Cnpj=CD.CnpjDestinatario) where C.Filial=:Filial and C.CodigoDaCampanha in "
+inline constexpr auto RomaneioSinteticoInicio =
+    "Select Distinct C.Filial,C.CodigoDaCampanha,C.Cnpj CnpjRemetente,C.DescricaoDaCampanha,C.DataDeEmissao,C.TipoDeCampanha, "
+    "Rem.RazaoSocial,L.NumeroDoRoteiro,CDP.CodigoDoProduto, P.DescricaoDoProduto,P.ValorUnitario,P.Saldo,P.Localizacao,P.Unidade, "
+    "Sum(CDP.Quantidade) QuantidadeTotal" CV_ROMANEIO_DE;
+inline constexpr auto RomaneioSinteticoFim =
+    "Group by C.Filial,C.CodigoDaCampanha,C.Cnpj,C.DescricaoDaCampanha,C.DataDeEmissao,C.TipoDeCampanha, Rem.RazaoSocial,L.NumeroDoRoteiro,"
+    "CDP.CodigoDoProduto, P.DescricaoDoProduto,P.ValorUnitario,P.Saldo,P.Localizacao,P.Unidade ";
+inline constexpr auto RomaneioAnaliticoInicio =
+    "Select Distinct C.Filial,C.CodigoDaCampanha,C.Cnpj CnpjRemetente,C.DescricaoDaCampanha,C.DataDeEmissao,C.TipoDeCampanha, "
+    "Rem.RazaoSocial,L.NumeroDaLoja,L.Cnpj,L.Fantasia,L.NumeroDoRoteiro,CD.CnpjDestinatario,CDP.CodigoDoProduto,CDP.Quantidade, "
+    "P.DescricaoDoProduto,P.ValorUnitario,P.Saldo,P.Localizacao,P.Unidade" CV_ROMANEIO_DE;
+inline constexpr auto RomaneioAnaliticoFim = "order by L.NumeroDoRoteiro, C.Filial, C.CodigoDaCampanha, L.Cnpj, CDP.CodigoDoProduto ";
+#undef CV_ROMANEIO_DE
+inline constexpr auto RomaneioDoRoteiro = " and L.NumeroDoRoteiro=:NumeroDoRoteiro ";
+
 inline constexpr auto MarcaCampanhaLiberada =
     "Update CampanhaVRK set CampanhaLiberada='SIM' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 

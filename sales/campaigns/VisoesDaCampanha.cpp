@@ -52,6 +52,27 @@ bool leLojasDaBandeira(ClientDataSet &lojas, const QString &filial, const QStrin
     return !lojas.isEmpty();
 }
 
+QTableView *gradeDosSaldos(QWidget *pai, ClientDataSet *saldos)
+{
+    return registers::novaGrade(pai, "DBGrid_Saldos", saldos,
+                                {{u8("CodigoDoProduto"), u8("Código"), 70, {}},
+                                 {u8("DescricaoDoProduto"), u8("Material"), 320, {}},
+                                 {u8("QuantidadeSaida"), u8("Qtde em Protocolo"), 110, u8("0.000")},
+                                 {u8("Saldo"), u8("Saldo do Produto"), 110, u8("0.000")}});
+}
+
+void notaDaCampanhaAberta(QWidget *pai, QVBoxLayout *v, QLabel *&obs1, QLabel *&obs2)
+{
+    obs1 = new QLabel(u8("OBS - ESTA CAMPNHA AINDA NÃO FOI LIBERADA E AS QUANTIDADES"), pai);
+    obs1->setObjectName(u8("Label_Obs1"));
+    obs2 = new QLabel(u8("PODERÃO SER ALTERADAS A QUALQUER MOMENTO."), pai);
+    obs2->setObjectName(u8("Label_Obs2"));
+    for (QLabel *l : {obs1, obs2}) {
+        l->setStyleSheet(u8("color: red; font-weight: bold"));
+        v->addWidget(l);
+    }
+}
+
 // ---- the store view
 
 TForm_VisualizarLoja::TForm_VisualizarLoja(ClientDataSet *lojas, const QString &numero, const QString &descricao, double totalGeral, QWidget *parent)
@@ -215,21 +236,11 @@ TForm_DisponibilidadeDeSaldo::TForm_DisponibilidadeDeSaldo(ClientDataSet *saldos
     auto *cab = new QLabel(u8("Campanha ") + numero + u8(" - ") + descricao, this);
     cab->setObjectName(u8("Label_Campanha"));
     v->addWidget(cab);
-    DBGrid_Saldos = registers::novaGrade(this, "DBGrid_Saldos", saldos,
-                                         {{u8("CodigoDoProduto"), u8("Código"), 70, {}},
-                                          {u8("DescricaoDoProduto"), u8("Material"), 320, {}},
-                                          {u8("QuantidadeSaida"), u8("Qtde em Protocolo"), 110, u8("0.000")},
-                                          {u8("Saldo"), u8("Saldo do Produto"), 110, u8("0.000")}});
+    DBGrid_Saldos = gradeDosSaldos(this, saldos);
     v->addWidget(DBGrid_Saldos, 1);
-    Label_Obs1 = new QLabel(u8("OBS - ESTA CAMPNHA AINDA NÃO FOI LIBERADA E AS QUANTIDADES"), this);
-    Label_Obs1->setObjectName(u8("Label_Obs1"));
-    Label_Obs2 = new QLabel(u8("PODERÃO SER ALTERADAS A QUALQUER MOMENTO."), this);
-    Label_Obs2->setObjectName(u8("Label_Obs2"));
-    for (QLabel *l : {Label_Obs1, Label_Obs2}) {
-        l->setStyleSheet(u8("color: red; font-weight: bold"));
+    notaDaCampanhaAberta(this, v, Label_Obs1, Label_Obs2);
+    for (QLabel *l : {Label_Obs1, Label_Obs2})
         l->setVisible(!liberada);
-        v->addWidget(l);
-    }
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QDialog::reject);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this), &QShortcut::activated, this, [] { shell::CapturaTela(); });
     resize(680, 400);

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QTableView;
+class QVBoxLayout;
 
 namespace cv::data { class ClientDataSet; }
 namespace cv::print { class PacketRowSource; }
@@ -23,6 +24,12 @@ namespace cv::sales {
 // the three orders: 0 "Digitação", 1 "Nome Loja", 2 "Numero Loja". Empty when none; a server
 // error is shown and gives none either.
 bool leLojasDaBandeira(data::ClientDataSet &lojas, const QString &filial, const QString &campanha, const QString &bandeira, int ordem);
+
+// The balance list's grid (code, material, quantity in the protocols, the material's balance) and
+// the red note of a campaign still open, laid at the end of `v`; the balance view and the
+// balance follow-up share them.
+QTableView *gradeDosSaldos(QWidget *pai, data::ClientDataSet *saldos);
+void notaDaCampanhaAberta(QWidget *pai, QVBoxLayout *v, QLabel *&obs1, QLabel *&obs2);
 
 class TForm_VisualizarLoja : public QDialog {
     Q_OBJECT

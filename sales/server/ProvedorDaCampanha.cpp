@@ -116,6 +116,10 @@ QString segueCampanha(db::Connection &c, const QString &tabela, UpdateKind kind,
             daValor(v, "RazaoSocial", l.rows.first().value(1));
             daValor(v, "NumeroDaLoja", l.rows.first().value(2));
             daValor(v, "NumeroDoRoteiro", l.rows.first().value(3));
+            // a new store is not delivered yet: its delivery columns are the delivery methods'
+            for (const char *entrega : {"DataDeEntrega", "HoraDeEntrega", "Recebedor", "Cargo", "ComprovanteEntregue"})
+                if (!data::paramValue(v, QLatin1StringView(entrega)).isNull())
+                    daValor(v, entrega, QVariant());
             // typing order over the whole campaign, whatever the brand: the campaign row is held
             // so two workstations adding stores queue
             db::lockRow(c, pc("CampanhaVRK"), campanha);
@@ -133,7 +137,9 @@ db::ProviderDef provedorCampanhaVRK()
     def.name = QLatin1String(sql::ProviderCampanhaVRK);
     def.sql = QLatin1String(sql::CampanhaNenhuma);
     def.statements = {QLatin1String(sql::CampanhasDoPeriodo), QLatin1String(sql::CampanhasDoCliente), QLatin1String(sql::CampanhasPorDescricao),
-                      QLatin1String(sql::CampanhaPorNumero), QLatin1String(sql::CampanhasAbertas)};
+                      QLatin1String(sql::CampanhaPorNumero), QLatin1String(sql::CampanhasAbertas),
+                      QLatin1String(sql::CampanhaAgrupadaNenhuma), QLatin1String(sql::CampanhaAgrupadaPorNumero),
+                      QLatin1String(sql::ProtocolosDoPeriodo), QLatin1String(sql::ProtocolosDoCliente), QLatin1String(sql::ProtocolosPorDescricao)};
     const QList<db::DetailDef::Link> daCampanha{{pc("Filial"), pc("Filial")}, {pc("CodigoDaCampanha"), pc("CodigoDaCampanha")}};
     const QList<db::DetailDef::Link> daBandeira = daCampanha + QList<db::DetailDef::Link>{{pc("CodigoDaBandeira"), pc("CodigoDaBandeira")}};
     const QList<db::DetailDef::Link> daLoja = daBandeira + QList<db::DetailDef::Link>{{pc("CnpjDestinatario"), pc("CnpjDestinatario")}};
@@ -166,7 +172,8 @@ db::TableRule regraDaCampanha()
                        "DataDeEmissao", "ValorDaCampanha", "Avulso"});
         guardaColunas(delta, "CampanhaBandeira", {"Filial", "CodigoDaCampanha", "CodigoDaBandeira", "Descricao"});
         guardaColunas(delta, "CampanhaDestino",
-                      {"Filial", "CodigoDaCampanha", "CodigoDaBandeira", "CnpjDestinatario", "Ordem", "Fantasia", "RazaoSocial", "NumeroDaLoja"});
+                      {"Filial", "CodigoDaCampanha", "CodigoDaBandeira", "CnpjDestinatario", "Ordem", "Fantasia", "RazaoSocial", "NumeroDaLoja",
+                       "DataDeEntrega", "HoraDeEntrega", "Recebedor", "Cargo", "ComprovanteEntregue"});
         guardaColunas(delta, "CampanhaProdutos", {"Filial", "CodigoDaCampanha", "CodigoDaBandeira", "CnpjDestinatario", "Sequencia", "CodigoDoProduto"});
     };
     regra.checkStored = checaCampanha;
@@ -180,7 +187,8 @@ db::ProviderDef provedorCampDestinoImp()
     def.name = QLatin1String(sql::ProviderCampDestinoImp);
     def.sql = QLatin1String(sql::LojasImpNenhuma);
     // the three orders are three statements: the screen names one, nothing it sends is spliced
-    def.statements = {QLatin1String(sql::LojasImpPorDigitacao), QLatin1String(sql::LojasImpPorNome), QLatin1String(sql::LojasImpPorNumero)};
+    def.statements = {QLatin1String(sql::LojasImpPorDigitacao), QLatin1String(sql::LojasImpPorNome), QLatin1String(sql::LojasImpPorNumero),
+                      QLatin1String(sql::LojaDoProtocolo)};
     const QList<db::DetailDef::Link> daLoja{{pc("Filial"), pc("Filial")},
                                             {pc("CodigoDaCampanha"), pc("CodigoDaCampanha")},
                                             {pc("CodigoDaBandeira"), pc("CodigoDaBandeira")},
@@ -195,7 +203,7 @@ db::ProviderDef provedorCampanhaProdutosRecebido()
     db::ProviderDef def;
     def.name = QLatin1String(sql::ProviderCampanhaProdutosRecebido);
     def.sql = QLatin1String(sql::SaldosDaCampanha);
-    def.statements = {QLatin1String(sql::RecebidosDaCampanha)};
+    def.statements = {QLatin1String(sql::RecebidosDaCampanha), QLatin1String(sql::RecebidosParaAbrir)};
     // a campaign without materials gives SQLite no type for the sum
     def.servedShape = db::servedFields(nullptr, {}, {{"QuantidadeSaida", FieldType::Float}});
     def.readOnly = true;

@@ -14,8 +14,10 @@
 #include "registers/server/MenuDoModulo.h"
 #include "sales/campaigns/Consultas.h"
 #include "sales/server/BandeirasDaCampanha.h"
+#include "sales/server/EntregasDaCampanha.h"
 #include "sales/server/LiberacaoDaCampanha.h"
 #include "sales/server/MateriaisDaCampanha.h"
+#include "sales/server/NotasDaCampanha.h"
 #include "sales/server/ProvedorDaCampanha.h"
 
 namespace {
@@ -82,6 +84,72 @@ QVariant liberaCampanhaVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
     return r.ok;
 }
 
+// The answer of the three later steps: the result, and the reason in a by-reference argument
+// when the caller passed one there.
+QVariant responde(appserver::CallArgs &a, qsizetype motivo, const sv::ResultadoDaCampanha &r)
+{
+    if (a.byRef(motivo))
+        a.set(motivo, r.motivo);
+    return r.ok;
+}
+
+// GeracaoDeNFVRK(Lojas, Uf, Serie, Cfop, Observacao[, var Motivo]) -> Boolean. The campaign is
+// the packet's, of the session's branch; the stores, quantities and prices are the database's.
+QVariant geracaoDeNFVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const sv::PedidoDeNotas pedido{a.value(0).value<data::DataPacket>(), a.text(1), a.text(2), a.text(3), a.text(4)};
+    return responde(a, 5, sv::geraNotasDaCampanha(ctx.db(), pedido, quem(ctx)));
+}
+
+// AbrirCampanha(Filial, CodigoDaCampanha[, var Motivo]) and ReAtivarCampanha(Filial,
+// CodigoDaCampanha[, var Motivo]) -> Boolean: the campaign of the session's branch (the
+// argument's branch is not looked at).
+QVariant abrirCampanha(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return responde(a, 2, sv::abreCampanha(ctx.db(), a.text(1), quem(ctx)));
+}
+
+QVariant reAtivarCampanha(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return responde(a, 2, sv::reativaCampanha(ctx.db(), a.text(1), quem(ctx)));
+}
+
+// AgruparCampanha(Filial, Juntada, Receptora[, var Motivo]) -> Boolean: both campaigns of the
+// session's branch (the argument's branch is not looked at).
+QVariant agruparCampanha(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return responde(a, 3, sv::agrupaCampanhas(ctx.db(), a.text(1), a.text(2), quem(ctx)));
+}
+
+// RegistraImpressaoDeProtocolo(Filial, CodigoDaCampanha) -> Boolean: the campaign of the
+// session's branch; the user is the session's.
+QVariant registraImpressaoDeProtocolo(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return sv::registraImpressaoDeProtocolo(ctx.db(), a.text(1), quem(ctx));
+}
+
+sv::LojaDaEntrega lojaDaEntrega(appserver::CallArgs &a, qsizetype serie)
+{
+    return {a.text(1), a.text(2), a.text(3), a.text(serie), a.text(serie + 1)};
+}
+
+// LancarDataEntregaVRK(Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario,
+// DataDeEntrega, HoraDeEntrega, Recebedor, Cargo, Serie, RelacaoDeEntrega, Usuario, Comprovante)
+// -> true, or the refusal raised; the branch and user are the session's.
+QVariant lancarDataEntregaVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    sv::lancaDataDeEntrega(ctx.db(), lojaDaEntrega(a, 8), {a.value(4).toDate(), a.text(5), a.text(6), a.text(7), a.text(11)}, quem(ctx));
+    return true;
+}
+
+// EstornoDataDeEntregaVRK(Filial, CodigoDaCampanha, CodigoDaBandeira, CnpjDestinatario, Serie,
+// RelacaoDeEntrega) -> true, or the refusal raised.
+QVariant estornoDataDeEntregaVRK(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    sv::estornaDataDeEntrega(ctx.db(), lojaDaEntrega(a, 4), quem(ctx));
+    return true;
+}
+
 void semeiaDemonstracao(db::Connection &c)
 {
     if (!db::isDemoDatabase(c))
@@ -95,7 +163,16 @@ void semeiaDemonstracao(db::Connection &c)
          {"2783", "0500", "Relatório de Movimento de Materias", "001.783", "Form_RelatorioDeMateriais"},
          {"2784", "0500", "Cadastro de Bandeiras", "001.784", "Form_Bandeira"},
          {"2785", "0500", "Alterar Bandeira de Campanha", "001.785", "Form_AlteraBandeira"},
-         {"2786", "0500", "Emissão de Campanha", "001.786", "Form_CampanhaVRK"}});
+         {"2786", "0500", "Emissão de Campanha", "001.786", "Form_CampanhaVRK"},
+         {"2970", "0500", "Geração de Notas Fiscais da Campanha", "001.970", "Form_GerarNotaFiscal"},
+         {"2971", "0500", "Abrir Campanha para Alteração", "001.971", "Form_AbrirCampanha"},
+         {"2972", "0500", "Re-Ativar Campanha já Liberada", "001.972", "Form_ReAtivarCampanha"},
+         {"2973", "0500", "Agrupamento de Campanhas", "001.973", "Form_AgrupamentoDeCampanha"},
+         {"2974", "0500", "Acompanhamento de Saldo de Campanha", "001.974", "Form_Entrada"},
+         {"2975", "0500", "Impressão de Protocolo de Entrega", "001.975", "Form_ImpressaoDeProtocolo"},
+         {"2976", "0500", "Lançamento de Data de Entrega", "001.976", "Form_DataDeEntregaVRK"},
+         {"2977", "0500", "Romaneio de Carregamento", "001.977", "Form_RomaneioVRK"}});
+    sv::semeiaCfopDasNotas(c);
     // the brand of the demo campaign's stores and a second one, each with its logo
     struct Marca {
         const char *codigo, *descricao;
@@ -128,6 +205,9 @@ void semeiaDemonstracao(db::Connection &c)
            {Param{s("O"), s("00001")}, Param{s("L"), s("73.444.555/0001-04")}});
     c.exec(s("Update CampanhaDestino set Ordem=:O where Filial='01' and CodigoDaCampanha='0000000001' and CnpjDestinatario=:L and Ordem is null"),
            {Param{s("O"), s("00002")}, Param{s("L"), s("73.444.555/0002-87")}});
+    // each store row of the demo campaign carries its store's route, as a store typed in does
+    c.exec(s("Update CampanhaDestino set NumeroDoRoteiro=(Select C.NumeroDoRoteiro from CLIENTE C where C.Cnpj=CampanhaDestino.CnpjDestinatario) "
+             "where Filial='01' and CodigoDaCampanha='0000000001' and NumeroDoRoteiro is null"));
     struct Item {
         const char *loja, *sequencia, *produto;
         double quantidade;
@@ -193,6 +273,21 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
                          acertoDeSaldoVRK);
     server.methods().add(comercial, QLatin1String(sql::MetodoLiberaCampanha), MethodRight::menu({QLatin1String(sql::TelaCampanhaVRK)}),
                          liberaCampanhaVRK);
+    server.methods().add(comercial, QLatin1String(sql::MetodoGeracaoDeNF), MethodRight::menu({QLatin1String(sql::TelaGerarNotaFiscal)}),
+                         geracaoDeNFVRK);
+    server.methods().add(comercial, QLatin1String(sql::MetodoAbrirCampanha), MethodRight::menu({QLatin1String(sql::TelaAbrirCampanha)}),
+                         abrirCampanha);
+    server.methods().add(comercial, QLatin1String(sql::MetodoReAtivarCampanha), MethodRight::menu({QLatin1String(sql::TelaReAtivarCampanha)}),
+                         reAtivarCampanha);
+    server.methods().add(comercial, QLatin1String(sql::MetodoAgruparCampanha),
+                         MethodRight::menu({QLatin1String(sql::TelaAgrupamentoDeCampanha)}), agruparCampanha);
+    const QString operacional = QLatin1String(remote::identity::Operacional.progId);
+    server.methods().add(operacional, QLatin1String(sql::MetodoLancarDataEntrega), MethodRight::menu({QLatin1String(sql::TelaDataDeEntregaVRK)}),
+                         lancarDataEntregaVRK);
+    server.methods().add(operacional, QLatin1String(sql::MetodoEstornoDataDeEntrega),
+                         MethodRight::menu({QLatin1String(sql::TelaDataDeEntregaVRK)}), estornoDataDeEntregaVRK);
+    server.methods().add(comercial, QLatin1String(sql::MetodoRegistraImpressaoDeProtocolo),
+                         MethodRight::menu({QLatin1String(sql::TelaImpressaoDeProtocolo)}), registraImpressaoDeProtocolo);
     server.methods().add(QLatin1String(remote::identity::Operacional.progId), QLatin1String(sql::MetodoAlterarBandeira),
                          MethodRight::menu({QLatin1String(sql::TelaAlteraBandeira)}), alterarBandeiraDeCamapnha);
     if (!database)
@@ -207,6 +302,7 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
     database->addTableRule(sv::regraDaCampanha());
     database->providers(comercial).add(sv::provedorCampDestinoImp());
     database->providers(comercial).add(sv::provedorCampanhaProdutosRecebido());
+    database->providers(operacional).add(sv::provedorCampEntrega());
     auto c = database->database().acquire();
     semeiaDemonstracao(*c);
 }
@@ -233,7 +329,7 @@ void semeiaPerfilDaCampanha(appserver::Server &, appserver::DbService *database)
                  "'CAMPANHAS', 'NAO')"),
                {Param{s("P"), perfil}});
     }
-    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786"})
+    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786", "2970", "2971", "2972", "2973", "2974", "2975", "2976", "2977"})
         c.exec(s("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                  "Select '01', :P, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta from Menu M where M.Id=:Id "
                  "and not exists (Select 1 from PerfisAcessos PA where PA.Filial='01' and PA.CodigoDoPerfil=:P and PA.Id=:Id)"),

@@ -203,6 +203,39 @@ TEST_F(CampanhaPeloFio, aMaterialIsOneOfTheBranchWithAValueOncePerStoreInAQuanti
     EXPECT_EQ(v(cn("Select Count(*) from CampanhaProdutos where CodigoDaCampanha='0000000001'")), cn("5"));
 }
 
+// The delivery columns of a store and the printing user are the delivery and protocol methods'
+// business: the entry's provider refuses them on a stored store and drops them from a new one.
+TEST_F(CampanhaPeloFio, theDeliveryColumnsAndThePrintingUserAreNotTheEntrysToWrite)
+{
+    for (const char *coluna : {"DataDeEntrega", "Recebedor", "ComprovanteEntregue"}) {
+        SCOPED_TRACE(coluna);
+        auto ds = abre(sql::CampanhaPorNumero, {Param{cn("CodigoDaCampanha"), cn("0000000001")}});
+        ClientDataSet *lojas = nivel(nivel(ds.get(), sql::NivelDasBandeiras), sql::NivelDasLojas);
+        lojas->edit();
+        lojas->fieldByName(QLatin1String(coluna))
+            ->setValue(QByteArray(coluna) == "DataDeEntrega" ? QVariant(QDateTime(QDate(2026, 12, 20), QTime(0, 0))) : QVariant(cn("SIM")));
+        lojas->post();
+        EXPECT_EQ(aplica(*ds), cn("O campo %1 é gravado somente pelo servidor").arg(QLatin1String(coluna)));
+    }
+    auto ds = abre(sql::CampanhaPorNumero, {Param{cn("CodigoDaCampanha"), cn("0000000001")}});
+    ds->edit();
+    ds->fieldByName(cn("UsuarioImp"))->setValue(cn("OUTRO"));
+    ds->post();
+    EXPECT_EQ(aplica(*ds), cn("O campo UsuarioImp é gravado somente pelo servidor"));
+
+    auto nova = abre(sql::CampanhaPorNumero, {Param{cn("CodigoDaCampanha"), cn("0000000001")}});
+    ClientDataSet *lojas = nivel(nivel(nova.get(), sql::NivelDasBandeiras), sql::NivelDasLojas);
+    lojas->append();
+    lojas->fieldByName(cn("CnpjDestinatario"))->setValue(cn("44.555.666/0001-06"));
+    lojas->fieldByName(cn("DataDeEntrega"))->setValue(QDateTime(QDate(2026, 12, 20), QTime(0, 0)));
+    lojas->fieldByName(cn("ComprovanteEntregue"))->setValue(cn("SIM"));
+    lojas->post();
+    ASSERT_EQ(aplica(*nova), QString());
+    EXPECT_EQ(v(cn("Select Count(*) from CampanhaDestino where CodigoDaCampanha='0000000001' and CnpjDestinatario='44.555.666/0001-06' and "
+                   "DataDeEntrega is null and ComprovanteEntregue is null")),
+              cn("1"));
+}
+
 TEST_F(CampanhaPeloFio, releasedInvoicedAndPrintedStoresLockTheirRows)
 {
     auto altera = [&](const std::function<void(ClientDataSet *)> &mudanca) {
