@@ -293,6 +293,7 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_DemonstrativoFinanceiro"), [] { return new cv::reports::TForm_DemonstrativoFinanceiro; });
     cv::ui::registerScreen(QStringLiteral("TForm_MargemBrutaDesempenho"), [] { return new cv::reports::TForm_MargemBrutaDesempenho; });
     cv::ui::registerScreen(QStringLiteral("TForm_FaturamentoPorPeriodo"), [] { return new cv::reports::TForm_FaturamentoPorPeriodo; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RankingFaturamentoPorCliente"), [] { return new cv::reports::TForm_RankingFaturamentoPorCliente; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelFaturamentoMensalAno"), [] { return new cv::reports::TForm_RelFaturamentoMensalAno; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();

@@ -63,10 +63,41 @@ Consulta faturamentoMensalAno(const Valores &v)
     return c;
 }
 
+// The ranking's receivables of a period, cancelled ones never: every company ("%"), whatever
+// branch the screen shows; the period's net result and each client's sums.
+constexpr auto FiltroDoRanking = " from CONTARECEBER CR where CR.Emissao>=:DataInicial and CR.Emissao<:DataFinal and CR.Empresa like :Empresa "
+                                 "and CR.SituacaoDaFatura<>'CANCELADA'";
+
+Consulta rankingTotal(const Valores &v)
+{
+    Consulta c{QStringLiteral("Select Coalesce(Sum(CR.ValorDaFatura), 0) - (Coalesce(Sum(CR.Desconto), 0) + Coalesce(Sum(CR.Refaturado), 0)) as total") +
+                   QLatin1String(FiltroDoRanking),
+               {}};
+    c.liga(QStringLiteral("DataInicial"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+    c.liga(QStringLiteral("DataFinal"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+    c.liga(QStringLiteral("Empresa"), QStringLiteral("%"));
+    return c;
+}
+
+Consulta rankingDosClientes(const Valores &v)
+{
+    Consulta c = rankingTotal(v);
+    c.sql = QStringLiteral("Select CR.Cnpj as cnpj, Cli.RazaoSocial as nomecliente, Coalesce(Sum(CR.ValorDaFatura), 0) as valorfaturado, "
+                           "Coalesce(Sum(CR.Desconto), 0) as desconto, Coalesce(Sum(CR.Refaturado), 0) as refaturado, "
+                           "Coalesce(Sum(CR.ValorDaFatura), 0) - (Coalesce(Sum(CR.Desconto), 0) + Coalesce(Sum(CR.Refaturado), 0)) as Resultado") +
+            QString::fromLatin1(FiltroDoRanking).replace(QLatin1String(" CR where"), QLatin1String(" CR inner join CLIENTE Cli on (Cli.Cnpj=CR.Cnpj) where")) +
+            QStringLiteral(" Group by CR.Cnpj, Cli.RazaoSocial having Coalesce(Sum(CR.ValorDaFatura), 0)>0");
+    return c;
+}
+
 } // namespace
 
 void declaraRelatoriosDeVendas()
 {
+    const QList<Opcao> periodo{{QStringLiteral("Inicio"), T::Dia}, {QStringLiteral("Fim"), T::UltimoDia}};
+    declaraRelatorio({QStringLiteral("RankingTotal"), {QLatin1String(TelaRankingFaturamento)}, QLatin1String(ProviderAuxiliar), periodo, rankingTotal});
+    declaraRelatorio({QStringLiteral("RankingFaturamento"), {QLatin1String(TelaRankingFaturamento)}, QLatin1String(ProviderDasLinhas), periodo,
+                      rankingDosClientes});
     declaraRelatorio({QStringLiteral("FaturamentoMensalAno"), {QLatin1String(TelaFaturamentoMensalAno)}, QLatin1String(ProviderDasLinhas),
                       {{QStringLiteral("Ano"), T::Texto}}, faturamentoMensalAno});
     const QStringList faturamento{QLatin1String(TelaFaturamentoPorPeriodo)};
@@ -91,6 +122,7 @@ void semeiaMenuDeVendas(db::Connection &c)
     registers::server::SemeiaMenuDoModulo(c, "Gerencial", {
         {"2848", "0550", "Faturamento por Período", "001.048", TelaFaturamentoPorPeriodo},
         {"2849", "0550", "Rel Faturamento Mensal/Ano (Fatura)", "001.049", TelaFaturamentoMensalAno},
+        {"2930", "0550", "Ranking - Faturamento por Cliente", "001.093", TelaRankingFaturamento},
     });
 }
 

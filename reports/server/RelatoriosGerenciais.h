@@ -24,6 +24,7 @@ inline constexpr auto TelaDemonstrativoFinanceiro = "Form_DemonstrativoFinanceir
 inline constexpr auto TelaMargemBruta = "Form_MargemBrutaDesempenho";
 inline constexpr auto TelaFaturamentoPorPeriodo = "Form_FaturamentoPorPeriodo";
 inline constexpr auto TelaFaturamentoMensalAno = "Form_RelFaturamentoMensalAno";
+inline constexpr auto TelaRankingFaturamento = "Form_RankingFaturamentoPorCliente";
 
 // The management panel's five views, in the order of its group bar.
 inline const char *const ViewsDoPainel[] = {"PainelEmitidos", "PainelNaoFaturados", "PainelFaturados", "PainelNaoEmbarcados",
