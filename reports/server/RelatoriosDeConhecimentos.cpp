@@ -41,10 +41,11 @@ void declaraRelatoriosDeConhecimentos()
     const QStringList todas{QLatin1String(TelaConhecimentosEmitidos), QLatin1String(TelaPesoPorDestino),
                             QLatin1String(TelaEmitidosPorFilial), QLatin1String(TelaClientesAciduo),
                             QLatin1String(TelaEmbarquesEfetuados), QLatin1String(TelaFreteFilial), QLatin1String(TelaEmitidosCifFob),
-                            QLatin1String(TelaDesempenhoFilial), QLatin1String(TelaDemonstrativoFinanceiro), QLatin1String(TelaMargemBruta)};
+                            QLatin1String(TelaDesempenhoFilial), QLatin1String(TelaDemonstrativoFinanceiro), QLatin1String(TelaMargemBruta),
+                            QLatin1String(TelaRankingFaturamento), QLatin1String(TelaVendasPorVendedor), QLatin1String(TelaManutencaoClientes)};
     declaraRelatorio({QStringLiteral("Filiais"), todas, QLatin1String(ProviderAuxiliar), {},
                       [](const Valores &) { return fixa("Select Filial, Sigla From FILIAL Order By Filial"); }});
-    declaraRelatorio({QStringLiteral("SeriesDoConhecimento"), conhecimentos(), QLatin1String(ProviderAuxiliar), {},
+    declaraRelatorio({QStringLiteral("SeriesDoConhecimento"), conhecimentos() << QLatin1String(TelaVendasPorVendedor), QLatin1String(ProviderAuxiliar), {},
                       [](const Valores &) {
                           return fixa("Select Distinct SerieDoConhecimento From CONHECIMENTO where SerieDoConhecimento is not null "
                                       "Order By SerieDoConhecimento");

@@ -5,6 +5,8 @@
 
 #include "registers/server/MenuDoModulo.h"
 
+#include <algorithm>
+
 namespace cv::reports::server {
 
 namespace {
@@ -90,10 +92,102 @@ Consulta rankingDosClientes(const Valores &v)
     return c;
 }
 
+// The bills of the sales per seller: each bill's seller is its payer's link at the bill's branch,
+// the seller matched by its code alone (at every branch); cancelled bills count.
+constexpr auto JuncoesDasVendas = " from CONHECIMENTO C left join CLIENTE Tom on (C.CnpjResponsavelPeloFrete=Tom.Cnpj) "
+                                  "inner join ClienteVendedor CV on (C.CnpjResponsavelPeloFrete=CV.Cnpj and C.FilialLancamento=CV.Filial) "
+                                  "inner join VENDEDOR V on (V.Vendedor=CV.Vendedor) left join FILIAL F on (C.FilialLancamento=F.Filial) "
+                                  "where C.DataDeEmissao>=:Inicio and C.DataDeEmissao<:Fim";
+
+Consulta vendasPorVendedor(const Valores &v)
+{
+    Consulta c;
+    QString filtro = QLatin1String(JuncoesDasVendas);
+    if (v.tem(QStringLiteral("Filial"))) {
+        filtro += QStringLiteral(" and C.FilialLancamento=:FilialLancamento");
+        c.liga(QStringLiteral("FilialLancamento"), v.texto(QStringLiteral("Filial")));
+    }
+    if (v.tem(QStringLiteral("Vendedor"))) {
+        filtro += QStringLiteral(" and V.Vendedor=:Vendedor");
+        c.liga(QStringLiteral("Vendedor"), v.texto(QStringLiteral("Vendedor")).trimmed());
+    }
+    c.liga(QStringLiteral("Inicio"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+    c.liga(QStringLiteral("Fim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+    const QString series = c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("Serie"));
+    if (v.texto(QStringLiteral("Tipo")) == QString::fromUtf8("Analítico")) {
+        c.sql = QStringLiteral("Select C.FilialLancamento, V.Vendedor, C.DataDeEmissao, C.Controle, C.Conhecimento, C.SerieDoConhecimento, "
+                               "C.CnpjResponsavelPeloFrete, Tom.RazaoSocial, Tom.Cidade, Tom.Uf, C.Volumes, C.Peso, C.PesoCubado, C.ValorDaNota, "
+                               "C.FreteTotal, CV.Comissao, F.Sigla, V.Nome") +
+                filtro + QStringLiteral(" and C.SerieDoConhecimento in %1 Order by C.FilialLancamento, V.Vendedor, C.DataDeEmissao, C.Controle").arg(series);
+        return c;
+    }
+    // A seller's moment at a branch: every bill of his payers then, of any series, once one of
+    // them is of a checked series.
+    c.sql = QStringLiteral("Select C.FilialLancamento, Max(F.Sigla) as Sigla, V.Vendedor, Max(V.Nome) as Nome, C.DataDeEmissao, "
+                           "Count(*) as QtdeCte, Sum(C.Volumes) as Volumes, Sum(C.Peso) as Peso, Sum(C.PesoCubado) as PesoCubado, "
+                           "Sum(C.ValorDaNota) as ValorDaNota, Sum(C.FreteTotal) as FreteTotal") +
+            filtro +
+            QStringLiteral(" Group by C.FilialLancamento, V.Vendedor, C.DataDeEmissao "
+                           "having Sum(Case when C.SerieDoConhecimento in %1 then 1 else 0 end)>0 "
+                           "Order by C.FilialLancamento, V.Vendedor, C.DataDeEmissao")
+                .arg(series);
+    return c;
+}
+
+// The seller's clients of the maintenance map with the freight of every bill they paid in each
+// month of the year, cancelled ones included; a month without bills null.
+Consulta mapaDeManutencao(const Valores &v)
+{
+    const QString ano = v.texto(QStringLiteral("Ano")).trimmed();
+    if (ano.size() != 4 || !std::all_of(ano.begin(), ano.end(), [](QChar ch) { return ch.isDigit(); }))
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Informe o ano com quatro dígitos."));
+    static const char *const meses[] = {"Janeiro", "Fevereiro", "Marco", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+    QStringList colunas;
+    for (int m = 1; m <= 12; ++m)
+        colunas << QStringLiteral("Sum(Case when month(Cnh.DataDeEmissao)=%1 then Cnh.FreteTotal end) as %2").arg(m).arg(QLatin1String(meses[m - 1]));
+    Consulta c;
+    c.sql = QStringLiteral("Select Cli.RazaoSocial, Cli.Cnpj, Ven.Nome as Vendedor, %1 from CLIENTE Cli "
+                           "inner join ClienteVendedor CliVen on (CliVen.Cnpj=Cli.Cnpj) "
+                           "inner join VENDEDOR Ven on (Ven.Filial=CliVen.Filial and Ven.Vendedor=CliVen.Vendedor) "
+                           "left join CONHECIMENTO Cnh on (Cnh.CnpjResponsavelPeloFrete=Cli.Cnpj and Cnh.DataDeEmissao>=:Inicio and Cnh.DataDeEmissao<:Fim) "
+                           "where Ven.Filial=:Filial and Ven.Vendedor=:Vendedor "
+                           "Group by Cli.Cnpj, Cli.RazaoSocial, Ven.Nome Order by Cli.RazaoSocial, Cli.Cnpj")
+                .arg(colunas.join(QLatin1String(", ")));
+    const int a = ano.toInt();
+    c.liga(QStringLiteral("Inicio"), QDateTime(QDate(a, 1, 1), QTime(0, 0)), FieldType::DateTime);
+    c.liga(QStringLiteral("Fim"), QDateTime(QDate(a + 1, 1, 1), QTime(0, 0)), FieldType::DateTime);
+    c.liga(QStringLiteral("Filial"), v.texto(QStringLiteral("Filial")));
+    c.liga(QStringLiteral("Vendedor"), v.texto(QStringLiteral("Vendedor")).trimmed());
+    return c;
+}
+
 } // namespace
 
 void declaraRelatoriosDeVendas()
 {
+    const QStringList vendas{QLatin1String(TelaVendasPorVendedor)};
+    declaraRelatorio({QStringLiteral("VendasPorVendedor"), vendas, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("Tipo"), T::Escolha, true, {QString::fromUtf8("Sintético"), QString::fromUtf8("Analítico")}},
+                       {QStringLiteral("Filial"), T::Filial, false, {}, true},
+                       {QStringLiteral("Vendedor"), T::Texto, false},
+                       {QStringLiteral("Inicio"), T::Dia},
+                       {QStringLiteral("Fim"), T::UltimoDia},
+                       {QStringLiteral("Series"), T::Lista}},
+                      vendasPorVendedor});
+    // every seller, the password never among what a list serves
+    declaraRelatorio({QStringLiteral("VendedoresPorNome"), vendas, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
+                          return Consulta{QStringLiteral("Select Filial, Vendedor, Nome from VENDEDOR Order By Nome, Vendedor"), {}};
+                      }});
+    const QStringList mapa{QLatin1String(TelaManutencaoClientes)};
+    declaraRelatorio({QStringLiteral("VendedoresDaFilial"), mapa, QLatin1String(ProviderAuxiliar), {{QStringLiteral("Filial"), T::Filial, true, {}, true}},
+                      [](const Valores &v) {
+                          Consulta c{QStringLiteral("Select Filial, Vendedor, Nome from VENDEDOR where Filial=:Filial Order By Vendedor"), {}};
+                          c.liga(QStringLiteral("Filial"), v.texto(QStringLiteral("Filial")));
+                          return c;
+                      }});
+    declaraRelatorio({QStringLiteral("MapaDeManutencao"), mapa, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("Filial"), T::Filial, true, {}, true}, {QStringLiteral("Vendedor"), T::Texto, false}, {QStringLiteral("Ano"), T::Texto}},
+                      mapaDeManutencao});
     const QList<Opcao> periodo{{QStringLiteral("Inicio"), T::Dia}, {QStringLiteral("Fim"), T::UltimoDia}};
     declaraRelatorio({QStringLiteral("RankingTotal"), {QLatin1String(TelaRankingFaturamento)}, QLatin1String(ProviderAuxiliar), periodo, rankingTotal});
     declaraRelatorio({QStringLiteral("RankingFaturamento"), {QLatin1String(TelaRankingFaturamento)}, QLatin1String(ProviderDasLinhas), periodo,
@@ -123,6 +217,8 @@ void semeiaMenuDeVendas(db::Connection &c)
         {"2848", "0550", "Faturamento por Período", "001.048", TelaFaturamentoPorPeriodo},
         {"2849", "0550", "Rel Faturamento Mensal/Ano (Fatura)", "001.049", TelaFaturamentoMensalAno},
         {"2930", "0550", "Ranking - Faturamento por Cliente", "001.093", TelaRankingFaturamento},
+        {"2931", "0550", "Vendas Diária por Vendedor", "001.094", TelaVendasPorVendedor},
+        {"2932", "0550", "Mapa de Manuteção de Clientes", "001.095", TelaManutencaoClientes},
     });
 }
 

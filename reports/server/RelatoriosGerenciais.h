@@ -25,6 +25,8 @@ inline constexpr auto TelaMargemBruta = "Form_MargemBrutaDesempenho";
 inline constexpr auto TelaFaturamentoPorPeriodo = "Form_FaturamentoPorPeriodo";
 inline constexpr auto TelaFaturamentoMensalAno = "Form_RelFaturamentoMensalAno";
 inline constexpr auto TelaRankingFaturamento = "Form_RankingFaturamentoPorCliente";
+inline constexpr auto TelaVendasPorVendedor = "Form_VendasPorVendedor";
+inline constexpr auto TelaManutencaoClientes = "Form_ManutencaoClientes";
 
 // The management panel's five views, in the order of its group bar.
 inline const char *const ViewsDoPainel[] = {"PainelEmitidos", "PainelNaoFaturados", "PainelFaturados", "PainelNaoEmbarcados",
