@@ -3,6 +3,10 @@
 #include "reports/server/RegistroDeRelatorios.h"
 #include "reports/server/RelatoriosGerenciais.h"
 
+#include "appserver/DbService.h"
+#include "appserver/Modules.h"
+#include "appserver/db/Database.h"
+#include "appserver/db/Schema.h"
 #include "registers/server/MenuDoModulo.h"
 
 #include <algorithm>
@@ -223,3 +227,108 @@ void semeiaMenuDeVendas(db::Connection &c)
 }
 
 } // namespace cv::reports::server
+
+namespace {
+
+using namespace cv;
+
+// The sales reports out of the box: seller 001 of branch 01 with the demo payer (at both
+// branches) and a client that ships nothing, printed bills of two series in three months of this
+// year at both branches, one cancelled, and invoices of a second company for two clients, one
+// cancelled. The invoices are the second company's and the bills' numbers lie below the demo's
+// own, so no counter of the first company moves.
+void semeiaDemoDasVendas(appserver::Server &, appserver::DbService *database)
+{
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    if (!db::isDemoDatabase(*c))
+        return;
+    db::Transaction tx(*c);
+    const QString pagador = QStringLiteral("61.234.567/0001-17"), parado = QStringLiteral("45.678.901/0001-75"),
+                  tecidos = QStringLiteral("33.445.566/0001-86"), algodao = QStringLiteral("77.889.900/0001-66");
+    db::insertIfMissing(*c, QStringLiteral("VENDEDOR"), {QStringLiteral("Vendedor")},
+                        {QStringLiteral("Vendedor"), QStringLiteral("Filial"), QStringLiteral("Nome"), QStringLiteral("DeduzIcms"),
+                         QStringLiteral("DeduzDesconto"), QStringLiteral("PagaAcrescimo")},
+                        {QStringLiteral("001"), QStringLiteral("01"), QStringLiteral("ROBERTO DEMONSTRACAO VENDAS"), QStringLiteral("NAO"), QStringLiteral("NAO"),
+                         QStringLiteral("NAO")});
+    for (const auto &[filial, cnpj] : {std::pair{"01", pagador}, std::pair{"02", pagador}, std::pair{"01", parado}})
+        db::insertIfMissing(*c, QStringLiteral("ClienteVendedor"), {QStringLiteral("Filial"), QStringLiteral("Cnpj"), QStringLiteral("Vendedor")},
+                            {QStringLiteral("Filial"), QStringLiteral("Cnpj"), QStringLiteral("Vendedor"), QStringLiteral("Comissao")},
+                            {QLatin1String(filial), cnpj, QStringLiteral("001"), 3.0});
+
+    // three months of this year before the current one (the first three early in the year)
+    const QDate hoje = QDate::currentDate();
+    const int primeiro = hoje.month() >= 4 ? hoje.month() - 3 : 1;
+    struct Conhecimento {
+        const char *filial, *serie;
+        int mes;
+        double frete;
+        bool tecidos, cancelado;
+    };
+    const Conhecimento conhecimentos[] = {
+        {"01", "UNI", 0, 320.0, false, false},   {"01", "MINUTA", 0, 80.0, false, false}, {"02", "UNI", 0, 150.0, false, false},
+        {"01", "UNI", 1, 410.5, false, false},   {"01", "MINUTA", 1, 95.0, false, false}, {"02", "UNI", 1, 175.0, false, false},
+        {"02", "MINUTA", 1, 90.0, true, true},   {"01", "UNI", 2, 505.25, false, false},  {"02", "UNI", 2, 210.0, false, false},
+        {"02", "MINUTA", 2, 60.0, false, false},
+    };
+    int numero = 7301;
+    for (const Conhecimento &k : conhecimentos) {
+        const QString controle = QStringLiteral("%1").arg(numero++, 12, 10, QLatin1Char('0'));
+        const QDateTime emissao(QDate(hoje.year(), primeiro + k.mes, 10 + k.mes), QTime(10, 0));
+        db::insertIfMissing(*c, QStringLiteral("CONHECIMENTO"), {QStringLiteral("FilialLancamento"), QStringLiteral("Controle")},
+                            {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("Servico"), QStringLiteral("FilialOrigem"),
+                             QStringLiteral("FilialDestino"), QStringLiteral("SerieDoConhecimento"), QStringLiteral("Conhecimento"),
+                             QStringLiteral("DataDeCadastro"), QStringLiteral("DataDeEmissao"), QStringLiteral("CnpjRemetente"),
+                             QStringLiteral("CnpjDestinatario"), QStringLiteral("CnpjResponsavelPeloFrete"), QStringLiteral("CifFob"),
+                             QStringLiteral("Peso"), QStringLiteral("ValorDaNota"), QStringLiteral("FreteTotal"), QStringLiteral("Volumes"),
+                             QStringLiteral("Usuario"), QStringLiteral("SituacaoDaImpressaoDoCtrc")},
+                            {QLatin1String(k.filial), controle, QStringLiteral("01"), QLatin1String(k.filial), QStringLiteral("01"), QLatin1String(k.serie),
+                             controle.right(8), emissao, emissao, k.tecidos ? tecidos : pagador, k.tecidos ? pagador : tecidos,
+                             k.tecidos ? tecidos : pagador, QStringLiteral("CIF"), k.frete / 8, k.frete * 20, k.frete, 2, QStringLiteral("MASTER"),
+                             k.cancelado ? QStringLiteral("CANCELADO") : QStringLiteral("DOCUMENTO IMPRESSO")});
+        // as the billing demo leaves every printed bill of the demo branch: of its company and
+        // released for billing (its seed runs before this one and would do it on a later start)
+        if (QLatin1String(k.filial) == QLatin1String("01") && !k.cancelado) {
+            c->exec(QStringLiteral("Update CONHECIMENTO set Empresa='01' where FilialLancamento='01' and Controle=:K and Coalesce(Empresa, '')=''"),
+                    {data::Param{QStringLiteral("K"), controle}});
+            db::insertIfMissing(*c, QStringLiteral("CONHECIMENTOAFATURAR"), {QStringLiteral("FilialLancamento"), QStringLiteral("Controle")},
+                                {QStringLiteral("FilialLancamento"), QStringLiteral("Controle"), QStringLiteral("CodigoDeBloqueio")},
+                                {QStringLiteral("01"), controle, QStringLiteral("001")});
+        }
+    }
+
+    struct Fatura {
+        const char *numero;
+        const QString &cnpj;
+        int dias;
+        double valor, desconto;
+        bool cancelada;
+    };
+    const Fatura faturas[] = {{"00007301", tecidos, 3, 1250.0, 50.0, false},
+                              {"00007302", algodao, 10, 640.0, 0.0, false},
+                              {"00007303", algodao, 12, 5000.0, 0.0, true}};
+    for (const Fatura &f : faturas) {
+        const QDateTime emissao(hoje.addDays(-f.dias), QTime(10, 0));
+        db::insertIfMissing(*c, QStringLiteral("CONTARECEBER"), {QStringLiteral("Empresa"), QStringLiteral("Fatura"), QStringLiteral("SerieDaFatura")},
+                            {QStringLiteral("Empresa"), QStringLiteral("Fatura"), QStringLiteral("SerieDaFatura"), QStringLiteral("Cnpj"),
+                             QStringLiteral("Cadastro"), QStringLiteral("Emissao"), QStringLiteral("ValorDaFatura"), QStringLiteral("Desconto"),
+                             QStringLiteral("Refaturado"), QStringLiteral("SituacaoImpressao"), QStringLiteral("SituacaoDaFatura")},
+                            {QStringLiteral("02"), QLatin1String(f.numero), QStringLiteral("F01"), f.cnpj, emissao, emissao, f.valor, f.desconto, 0.0,
+                             QStringLiteral("FATURA IMPRESSA"), f.cancelada ? QStringLiteral("CANCELADA") : QStringLiteral("ATIVA")});
+        // every demo payer with an invoice has a billing address, as the billing demo gives them
+        if (c->scalar(QStringLiteral("Select count(*) from ClienteContato where Cnpj=:C and TipoDeContato='E-MAIL FATURAMENTO'"),
+                      {data::Param{QStringLiteral("C"), f.cnpj}})
+                .toLongLong()
+            == 0)
+            db::insertIfMissing(*c, QStringLiteral("ClienteContato"), {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato")},
+                                {QStringLiteral("Cnpj"), QStringLiteral("TipoDeContato"), QStringLiteral("Contato"), QStringLiteral("Nome")},
+                                {f.cnpj, QStringLiteral("E-MAIL FATURAMENTO"), QStringLiteral("faturas@cliente-demonstracao.com.br"),
+                                 QStringLiteral("faturas@cliente-demonstracao.com.br")});
+    }
+    tx.commit();
+}
+
+} // namespace
+
+CV_SERVER_MODULE(zz_sales_demo, semeiaDemoDasVendas)
