@@ -48,6 +48,7 @@
 #include "reports/painel/PainelGerencial.h"
 #include "reports/analises/Analises.h"
 #include "reports/vendas/Faturamento.h"
+#include "reports/vendas/AnaliseAnual.h"
 #include "reports/vendas/Vendas.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
@@ -297,6 +298,7 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_RankingFaturamentoPorCliente"), [] { return new cv::reports::TForm_RankingFaturamentoPorCliente; });
     cv::ui::registerScreen(QStringLiteral("TForm_VendasPorVendedor"), [] { return new cv::reports::TForm_VendasPorVendedor; });
     cv::ui::registerScreen(QStringLiteral("TForm_ManutencaoClientes"), [] { return new cv::reports::TForm_ManutencaoClientes; });
+    cv::ui::registerScreen(QStringLiteral("TForm_AnaliseAnualVendas"), [] { return new cv::reports::TForm_AnaliseAnualVendas; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelFaturamentoMensalAno"), [] { return new cv::reports::TForm_RelFaturamentoMensalAno; });
     // the accounting system's import files
     cv::exports::fortes::registraTelasFortes();

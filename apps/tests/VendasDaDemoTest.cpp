@@ -7,6 +7,7 @@
 #include "platform/print/PageRender.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/MessageSink.h"
+#include "reports/vendas/AnaliseAnual.h"
 #include "reports/vendas/Faturamento.h"
 #include "reports/vendas/Vendas.h"
 #include "shell/Despacho.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -163,6 +165,37 @@ TEST_F(VendasDaDemo, aManagerPrintsTheDemoSellersMaintenanceMap)
     for (const QString &t : {QString::fromUtf8("MAPA DE MANUTENÇÃO DE CLIENTES"), QStringLiteral("METALURGICA PAULISTA LTDA"), QStringLiteral("PAPELARIA CENTRAL LTDA"),
                              QStringLiteral("0,00"), text::formatFloat(u"##,##0.00", total), QStringLiteral("PAG. 1/1")})
         EXPECT_TRUE(texto.contains(t)) << t.toStdString() << " missing from: " << texto.toStdString();
+}
+
+// The annual analysis of this year by branch and name, every series: previewed to PDF with the
+// demo payer's year, then the workbook "Planilhas/CT-e/AnaliseAnualVendas.xlsx" read back.
+TEST_F(VendasDaDemo, aManagerPrintsTheYearsSalesAnalysisAndSavesItsWorkbook)
+{
+    auto *tela = qobject_cast<reports::TForm_AnaliseAnualVendas *>(abre("Form_AnaliseAnualVendas"));
+    ASSERT_NE(tela, nullptr);
+    ASSERT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(tela->RzSpinEdit_Ano->value(), QDate::currentDate().year());
+    tela->ComboBox_Situacao->setCurrentIndex(0);
+    tela->ComboBox_Periodo->setCurrentIndex(3);
+    mensagens.answerYes();
+    tela->BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    const double total = soma("Select Sum(FreteTotal) from CONHECIMENTO where SituacaoDaImpressaoDoCtrc='DOCUMENTO IMPRESSO' and DataDeEmissao>=:Ano");
+    const QString texto = emPdf(previstas[0], "anual.pdf");
+    for (const QString &t : {QString::fromUtf8("RELATÓRIO DE ANÁLISE ANUAL DE VENDAS"), QStringLiteral("METALURGICA PAULISTA"), QStringLiteral("NOVEBRO"),
+                             QStringLiteral("TOTAL FILIAL 01 SPO"), QStringLiteral("TOTAL GERAL"), text::formatFloat(u"0.00", total)})
+        EXPECT_TRUE(texto.contains(t)) << t.toStdString() << " missing from: " << texto.toStdString();
+    const QString arquivo = tela->ultimaPlanilha();
+    ASSERT_FALSE(arquivo.isEmpty()) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(arquivo.endsWith(QStringLiteral("Planilhas/CT-e/AnaliseAnualVendas.xlsx"))) << arquivo.toStdString();
+    const test::PlanilhaLida lida = test::lePlanilha(arquivo);
+    EXPECT_EQ(lida.linhas.size(), tela->linhas(6).rows.size() + 1);
+    EXPECT_EQ(lida.celula(0, 19), QStringLiteral("Total Anual"));
+    double anual = 0;
+    for (int l = 1; l < lida.linhas.size(); ++l)
+        anual += lida.celula(l, 19).toDouble();
+    EXPECT_NEAR(anual, total, 0.005);
+    EXPECT_EQ(abertos, QStringList{arquivo});
 }
 
 } // namespace

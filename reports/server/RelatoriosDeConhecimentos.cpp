@@ -42,7 +42,8 @@ void declaraRelatoriosDeConhecimentos()
                             QLatin1String(TelaEmitidosPorFilial), QLatin1String(TelaClientesAciduo),
                             QLatin1String(TelaEmbarquesEfetuados), QLatin1String(TelaFreteFilial), QLatin1String(TelaEmitidosCifFob),
                             QLatin1String(TelaDesempenhoFilial), QLatin1String(TelaDemonstrativoFinanceiro), QLatin1String(TelaMargemBruta),
-                            QLatin1String(TelaRankingFaturamento), QLatin1String(TelaVendasPorVendedor), QLatin1String(TelaManutencaoClientes)};
+                            QLatin1String(TelaRankingFaturamento), QLatin1String(TelaVendasPorVendedor), QLatin1String(TelaManutencaoClientes),
+                            QLatin1String(TelaAnaliseAnualVendas)};
     declaraRelatorio({QStringLiteral("Filiais"), todas, QLatin1String(ProviderAuxiliar), {},
                       [](const Valores &) { return fixa("Select Filial, Sigla From FILIAL Order By Filial"); }});
     declaraRelatorio({QStringLiteral("SeriesDoConhecimento"), conhecimentos() << QLatin1String(TelaVendasPorVendedor), QLatin1String(ProviderAuxiliar), {},

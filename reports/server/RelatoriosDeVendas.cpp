@@ -165,6 +165,82 @@ Consulta mapaDeManutencao(const Valores &v)
     return c;
 }
 
+// The yearly sales analysis: each payer's printed bills of the year by issuing branch and series,
+// month by month, in one grouped pass. A month cell and the total count every printed bill of the
+// payer, branch and series in that month of the year whatever its freight type; the period's
+// dates and the CIF/FOB choice only decide who is listed (a bill of the choice in the period).
+Consulta analiseAnualVendas(const Valores &v)
+{
+    bool numero = false;
+    const int ano = v.texto(QStringLiteral("Ano")).trimmed().toInt(&numero);
+    if (!numero || ano < 1900 || ano > 3000)
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("Opção Ano do relatório: ano inválido"));
+    const QString periodo = v.texto(QStringLiteral("Periodo"));
+    int primeiro = 1, ultimo = 12;
+    for (const PeriodoDaAnalise &p : PeriodosDaAnalise)
+        if (periodo == QLatin1String(p.nome)) {
+            primeiro = p.primeiroMes;
+            ultimo = p.ultimoMes;
+        }
+    const bool porVendedor = periodo == QLatin1String("Vendedor");
+    static const char *const meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dez"};
+    QStringList colunas{QStringLiteral("C.FilialLancamento as Filiallancamento"), QStringLiteral("F.Sigla"), QStringLiteral("C.CnpjResponsavelPeloFrete"),
+                        QStringLiteral("Cli.RazaoSocial"), QStringLiteral("Cli.Cidade"), QStringLiteral("Cli.Uf")};
+    if (porVendedor)
+        colunas << QStringLiteral("CV.Vendedor") << QStringLiteral("CV.Comissao") << QStringLiteral("V.Nome");
+    for (int m = primeiro; m <= ultimo; ++m)
+        colunas << QStringLiteral("Sum(Case when month(C.DataDeEmissao)=%1 then C.FreteTotal end) as Vendas%2").arg(m).arg(QLatin1String(meses[m - 1]));
+    colunas << QStringLiteral("Sum(Case when month(C.DataDeEmissao)>=%1 and month(C.DataDeEmissao)<=%2 then C.FreteTotal end) as TotGeral").arg(primeiro).arg(ultimo)
+            << QStringLiteral("(Select Min(CC.Contato) from CLIENTECONTATO CC where CC.Cnpj=Cli.Cnpj and CC.TipoDeContato='TELEFONE COMERCIAL') as Contato");
+    Consulta c;
+    c.sql = QStringLiteral("Select ") + colunas.join(QStringLiteral(", ")) +
+            QStringLiteral(" from CONHECIMENTO C left join CLIENTE Cli on (C.CnpjResponsavelPeloFrete=Cli.Cnpj) left join FILIAL F on (C.FilialLancamento=F.Filial)");
+    if (porVendedor)
+        c.sql += QStringLiteral(" left join ClienteVendedor CV on (CV.Filial=Cli.Filial and CV.Cnpj=Cli.Cnpj) "
+                                "left join VENDEDOR V on (V.Filial=CV.Filial and V.Vendedor=CV.Vendedor)");
+    c.sql += QStringLiteral(" where C.SituacaoDaImpressaoDoCtrc='DOCUMENTO IMPRESSO' and C.DataDeEmissao>=:AnoInicio and C.DataDeEmissao<:AnoFim");
+    c.liga(QStringLiteral("AnoInicio"), QDateTime(QDate(ano, 1, 1), QTime(0, 0)), FieldType::DateTime);
+    c.liga(QStringLiteral("AnoFim"), QDateTime(QDate(ano + 1, 1, 1), QTime(0, 0)), FieldType::DateTime);
+    if (v.tem(QStringLiteral("Filial"))) {
+        c.sql += QStringLiteral(" and C.FilialLancamento=:FilialLancamento");
+        c.liga(QStringLiteral("FilialLancamento"), v.texto(QStringLiteral("Filial")));
+    }
+    if (v.texto(QStringLiteral("Serie")) != QLatin1String("TODAS")) {
+        c.sql += QStringLiteral(" and C.SerieDoConhecimento=:SerieDoConhecimento");
+        c.liga(QStringLiteral("SerieDoConhecimento"), v.texto(QStringLiteral("Serie")));
+    }
+    if (v.tem(QStringLiteral("Cnpj"))) {
+        QString cnpj = v.texto(QStringLiteral("Cnpj")).trimmed();
+        if (v.marca(QStringLiteral("Base"))) {
+            // the root as the field stores it, its own wildcards not the user's
+            cnpj = cnpj.remove(u'%').remove(u'_').left(10) + u'%';
+            c.sql += QStringLiteral(" and C.CnpjResponsavelPeloFrete like :Cnpj");
+        } else {
+            c.sql += QStringLiteral(" and C.CnpjResponsavelPeloFrete=:Cnpj");
+        }
+        c.liga(QStringLiteral("Cnpj"), cnpj);
+    }
+    if (porVendedor && v.tem(QStringLiteral("Vendedor"))) {
+        c.sql += QStringLiteral(" and CV.Vendedor=:Vendedor");
+        c.liga(QStringLiteral("Vendedor"), v.texto(QStringLiteral("Vendedor")).trimmed());
+    }
+    c.sql += QStringLiteral(" Group by C.FilialLancamento, F.Sigla, C.CnpjResponsavelPeloFrete, Cli.RazaoSocial, Cli.Cidade, Cli.Uf, Cli.Cnpj, C.SerieDoConhecimento");
+    if (porVendedor)
+        c.sql += QStringLiteral(", CV.Vendedor, CV.Comissao, V.Nome");
+    // listed: a payer with a bill of the choice within the period's whole days
+    QString listado = QStringLiteral("C.DataDeEmissao>=:Inicio and C.DataDeEmissao<:Fim");
+    if (v.texto(QStringLiteral("CifFob")) != QLatin1String("TODOS")) {
+        listado += QStringLiteral(" and C.CifFob=:CifFob");
+        c.liga(QStringLiteral("CifFob"), v.texto(QStringLiteral("CifFob")));
+    }
+    c.sql += QStringLiteral(" having Sum(Case when %1 then 1 else 0 end)>0").arg(listado);
+    c.sql += porVendedor ? QStringLiteral(" Order by CV.Vendedor, Cli.RazaoSocial, C.FilialLancamento, C.CnpjResponsavelPeloFrete")
+                         : QStringLiteral(" Order by C.FilialLancamento, Cli.RazaoSocial, C.CnpjResponsavelPeloFrete");
+    c.liga(QStringLiteral("Inicio"), QDateTime(QDate(ano, primeiro, 1), QTime(0, 0)), FieldType::DateTime);
+    c.liga(QStringLiteral("Fim"), QDateTime(QDate(ano, ultimo, 1).addMonths(1), QTime(0, 0)), FieldType::DateTime);
+    return c;
+}
+
 } // namespace
 
 void declaraRelatoriosDeVendas()
@@ -181,6 +257,23 @@ void declaraRelatoriosDeVendas()
     // every seller, the password never among what a list serves
     declaraRelatorio({QStringLiteral("VendedoresPorNome"), vendas, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
                           return Consulta{QStringLiteral("Select Filial, Vendedor, Nome from VENDEDOR Order By Nome, Vendedor"), {}};
+                      }});
+    QStringList periodos;
+    for (const PeriodoDaAnalise &p : PeriodosDaAnalise)
+        periodos << QLatin1String(p.nome);
+    const QStringList analise{QLatin1String(TelaAnaliseAnualVendas)};
+    declaraRelatorio({QStringLiteral("AnaliseAnualVendas"), analise, QLatin1String(ProviderDasLinhas),
+                      {{QStringLiteral("Periodo"), T::Escolha, true, periodos},
+                       {QStringLiteral("Filial"), T::Filial, false, {}, true},
+                       {QStringLiteral("Serie"), T::Escolha, true, {QStringLiteral("TODAS"), QStringLiteral("UNI"), QStringLiteral("MINUTA")}},
+                       {QStringLiteral("Ano"), T::Texto},
+                       {QStringLiteral("CifFob"), T::Escolha, true, {QStringLiteral("TODOS"), QStringLiteral("CIF"), QStringLiteral("FOB")}},
+                       {QStringLiteral("Cnpj"), T::Texto, false},
+                       {QStringLiteral("Base"), T::Marca},
+                       {QStringLiteral("Vendedor"), T::Texto, false}},
+                      analiseAnualVendas});
+    declaraRelatorio({QStringLiteral("VendedoresDaAnalise"), analise, QLatin1String(ProviderAuxiliar), {}, [](const Valores &) {
+                          return Consulta{QStringLiteral("Select Vendedor, Nome from VENDEDOR Order By Vendedor"), {}};
                       }});
     const QStringList mapa{QLatin1String(TelaManutencaoClientes)};
     declaraRelatorio({QStringLiteral("VendedoresDaFilial"), mapa, QLatin1String(ProviderAuxiliar), {{QStringLiteral("Filial"), T::Filial, true, {}, true}},
@@ -207,7 +300,7 @@ void declaraRelatoriosDeVendas()
                        {QStringLiteral("Tipo"), T::Texto}},
                       faturamentoPorPeriodo});
     // the client a report's CNPJ field names
-    declaraRelatorio({QStringLiteral("ClienteDoRelatorio"), {QLatin1String(TelaFaturamentoPorPeriodo), QLatin1String(TelaClientePorCidade)},
+    declaraRelatorio({QStringLiteral("ClienteDoRelatorio"), {QLatin1String(TelaFaturamentoPorPeriodo), QLatin1String(TelaClientePorCidade), QLatin1String(TelaAnaliseAnualVendas)},
                       QLatin1String(ProviderAuxiliar), {{QStringLiteral("Cnpj"), T::Texto}}, [](const Valores &v) {
                           Consulta c{QStringLiteral("Select Cnpj, RazaoSocial from CLIENTE where Cnpj=:Cnpj"), {}};
                           c.liga(QStringLiteral("Cnpj"), v.texto(QStringLiteral("Cnpj")));
@@ -223,6 +316,7 @@ void semeiaMenuDeVendas(db::Connection &c)
         {"2930", "0550", "Ranking - Faturamento por Cliente", "001.093", TelaRankingFaturamento},
         {"2931", "0550", "Vendas Diária por Vendedor", "001.094", TelaVendasPorVendedor},
         {"2932", "0550", "Mapa de Manuteção de Clientes", "001.095", TelaManutencaoClientes},
+        {"2933", "0550", "Relatorio de Gerencimaneto de Venda Anual", "001.096", TelaAnaliseAnualVendas},
     });
 }
 

@@ -293,6 +293,10 @@ TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
     opcoes.insert(QStringLiteral("MapaDeManutencao"), {{QStringLiteral("Filial"), QStringLiteral("01")}, {QStringLiteral("Vendedor"), QStringLiteral("001")},
                                                        {QStringLiteral("Ano"), QStringLiteral("2026")}});
     EXPECT_NO_THROW(roda(b, QStringLiteral("VendasPorVendedor"), opcoes.value(QString::fromUtf8("VendasPorVendedorSintético"))));
+    opcoes.insert(QStringLiteral("AnaliseAnualVendas"), {{QStringLiteral("Periodo"), QStringLiteral("Vendedor")}, {QStringLiteral("Filial"), QStringLiteral("01")},
+                                                         {QStringLiteral("Serie"), QStringLiteral("UNI")}, {QStringLiteral("Ano"), QStringLiteral("2026")},
+                                                         {QStringLiteral("CifFob"), QStringLiteral("CIF")}, {QStringLiteral("Cnpj"), QStringLiteral("11.111.111/0001-11")},
+                                                         {QStringLiteral("Base"), true}, {QStringLiteral("Vendedor"), QStringLiteral("001")}});
     // models 2 and 3 compose other statements than model 4, the one run below
     for (const char *m : {"2", "3"}) {
         SCOPED_TRACE(m);

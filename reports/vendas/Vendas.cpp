@@ -35,9 +35,6 @@ using print::Band;
 using print::BandType;
 using print::ReportItem;
 
-// The layouts were placed in report pixels, 96 an inch.
-constexpr double px(double pixels) { return pixels * 25.4 / 96.0; }
-
 QString aparado(const QString &t) { return t.trimmed(); }
 
 } // namespace
@@ -271,10 +268,12 @@ TForm_VendasPorVendedor::TForm_VendasPorVendedor(remote::ConnectionBroker *licen
     ComboBox_Vendedor->setObjectName(QStringLiteral("ComboBox_Vendedor"));
     CheckListBox_Serie = new QListWidget(this);
     CheckListBox_Serie->setObjectName(QStringLiteral("CheckListBox_Serie"));
-    CheckListBox_Serie->setViewMode(QListView::IconMode);
+    // four columns, as the list always showed the series
     CheckListBox_Serie->setFlow(QListView::LeftToRight);
     CheckListBox_Serie->setWrapping(true);
-    CheckListBox_Serie->setGridSize(QSize(110, 22));
+    CheckListBox_Serie->setResizeMode(QListView::Adjust);
+    CheckListBox_Serie->setUniformItemSizes(true);
+    CheckListBox_Serie->setGridSize(QSize(90, 22));
     CheckListBox_Serie->setMaximumHeight(90);
     CheckBox_Todos = new QCheckBox(QStringLiteral("Todas"), this);
     CheckBox_Todos->setObjectName(QStringLiteral("CheckBox_Todos"));
@@ -412,6 +411,8 @@ print::PageDocument paginasDoMapaDeClientes(const data::DataPacket &linhas, cons
         const QRectF r = celulas[c].translated(0, canvas.y());
         canvas.rect(r, 0.2);
         canvas.textIn(r.adjusted(0.8, 0.4, -0.8, 0), texto, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
+        // a long name stays inside its box
+        canvas.page().items.last().clip = true;
     };
     print::PageDocument doc = print::drawPages(folha, [&](print::Canvas &canvas) {
         const auto cabecalho = [&](print::Canvas &k) {

@@ -28,6 +28,9 @@ namespace cv::reports {
 
 class FonteDoRelatorio;
 
+// The sales layouts were placed in report pixels, 96 an inch.
+constexpr double px(double pixels) { return pixels * 25.4 / 96.0; }
+
 // The choices of the sales per seller as the layouts print them.
 struct EscolhasDasVendas {
     QString filial = QStringLiteral("TODAS");     // the branch item
