@@ -137,22 +137,13 @@ LayoutDaAnalise::LayoutDaAnalise(const MembroDaAnalise &membro, const data::Data
     selecao += QStringLiteral(" - Tipo Frete ") + e.cifFob.trimmed();
 
     r.pageHeader = Band(BandType::PageHeader, px(80));
-    ReportItem impresso = em(ReportItem::systemData(QStringLiteral("QRSysData_Impresso"), QRectF(largura - 55, 0, 55, 3.5), print::SystemData::DateTime,
-                                                    QStringLiteral("Impresso em ")),
-                             Qt::AlignRight);
-    ReportItem pagina = em(ReportItem::systemData(QStringLiteral("QRSysData_Pagina"), QRectF(largura - 55, 3.5, 55, 3.5), print::SystemData::PageNumber,
-                                                  QString::fromUtf8("Página ")),
-                           Qt::AlignRight);
-    impresso.font = pagina.font = cabecalho;
-    r.pageHeader.items << rotulo(QStringLiteral("QRLabel_Empresa"), QRectF(0, 0, px(250), 3.5), empresa.razaoSocial, cabecalho)
-                       << rotulo(QStringLiteral("QRLabel_Endereco"), QRectF(0, 3.5, px(250), 3.5), empresa.endereco, cabecalho)
-                       << rotulo(QStringLiteral("QRLabel_Cidade"), QRectF(0, 7, px(250), 3.5), empresa.cidade, cabecalho)
+    r.pageHeader.items << empresa.bloco(px(250), 3.5, cabecalho, cabecalho)
                        << rotulo(QStringLiteral("QRLabel_Titulo"), QRectF(px(256), 0, px(521), 4.5), QString::fromUtf8(membro.titulo), titulo, Qt::AlignHCenter)
                        << rotulo(QStringLiteral("QRLabel_Filial"), QRectF(px(256), 5, px(521), 3.5),
                                  QStringLiteral("Filial ") + e.empresa.left(30) + QString::fromUtf8(" - Tipo Relatório ") + e.quebra.left(60), cabecalho,
                                  Qt::AlignHCenter)
                        << rotulo(QStringLiteral("QRLabel_Selecao"), QRectF(px(256), 9, px(783), 3.5), selecao, cabecalho)
-                       << impresso << pagina << ReportItem::line(QRectF(0, 13.5, largura, 0));
+                       << impressoEPagina(largura, 3.5, cabecalho) << ReportItem::line(QRectF(0, 13.5, largura, 0));
     for (const Coluna &c : textos)
         r.pageHeader.items << rotulo(QStringLiteral("QRLabel_%1").arg(QLatin1String(c.campo)), QRectF(px(c.x), 15.5, px(c.w), 3.5), QLatin1String(c.titulo),
                                      legenda);

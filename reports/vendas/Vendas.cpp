@@ -58,6 +58,26 @@ EmpresaDoRelatorio EmpresaDoRelatorio::daSessao()
     return e;
 }
 
+QList<ReportItem> EmpresaDoRelatorio::bloco(double largura, double linha, const print::FontSpec &primeira, const print::FontSpec &outras) const
+{
+    return {ReportItem::label(QStringLiteral("QRLabel_Empresa"), QRectF(0, 0, largura, linha), razaoSocial, primeira),
+            ReportItem::label(QStringLiteral("QRLabel_Endereco"), QRectF(0, linha, largura, linha), endereco, outras),
+            ReportItem::label(QStringLiteral("QRLabel_Cidade"), QRectF(0, 2 * linha, largura, linha), cidade, outras)};
+}
+
+QList<ReportItem> impressoEPagina(double largura, double linha, const print::FontSpec &fonte)
+{
+    ReportItem impresso = ReportItem::systemData(QStringLiteral("QRSysData_Impresso"), QRectF(largura - 60, 0, 60, linha), print::SystemData::DateTime,
+                                                 QStringLiteral("Impresso em "));
+    ReportItem pagina = ReportItem::systemData(QStringLiteral("QRSysData_Pagina"), QRectF(largura - 60, linha, 60, linha), print::SystemData::PageNumber,
+                                               QString::fromUtf8("Página "));
+    for (ReportItem *i : {&impresso, &pagina}) {
+        i->font = fonte;
+        i->align = Qt::AlignRight | Qt::AlignTop;
+    }
+    return {impresso, pagina};
+}
+
 LayoutDasVendas::LayoutDasVendas(const data::DataPacket &linhas, const EscolhasDasVendas &e, const EmpresaDoRelatorio &empresa,
                                  const QDateTime &agora)
     : m_linhas(linhas), m_niveis(e.analitico() ? 3 : 2)
@@ -77,22 +97,13 @@ LayoutDasVendas::LayoutDasVendas(const data::DataPacket &linhas, const EscolhasD
                             Qt::Alignment a = Qt::AlignLeft) { return em(ReportItem::label(nome, QRectF(x, y, w, 4), texto, f), a); };
 
     r.pageHeader = Band(BandType::PageHeader, 36);
-    r.pageHeader.items << rotulo(QStringLiteral("QRLabel_Empresa"), 0, 0, 100, empresa.razaoSocial, {QStringLiteral("Arial"), 10, true})
-                       << rotulo(QStringLiteral("QRLabel_Endereco"), 0, 5, 100, empresa.endereco)
-                       << rotulo(QStringLiteral("QRLabel_Cidade"), 0, 9, 100, empresa.cidade)
+    r.pageHeader.items << empresa.bloco(100, 4.5, {QStringLiteral("Arial"), 10, true}, oito)
                        << em(ReportItem::label(QStringLiteral("QRLabel_Titulo"), QRectF(0, 2, largura, 6),
                                                QString::fromUtf8("VENDAS DIÁRIA POR VENDEDOR (%1)").arg(analitico ? QString::fromUtf8("Analítico")
                                                                                                                : QString::fromUtf8("Sintético")),
                                                print::FontSpec{QStringLiteral("Arial"), 12, true}),
                              Qt::AlignHCenter);
-    ReportItem impresso = em(ReportItem::systemData(QStringLiteral("QRSysData_Impresso"), QRectF(largura - 60, 0, 60, 4), print::SystemData::DateTime,
-                                                    QStringLiteral("Impresso em ")),
-                             Qt::AlignRight);
-    ReportItem pagina = em(ReportItem::systemData(QStringLiteral("QRSysData_Pagina"), QRectF(largura - 60, 4, 60, 4), print::SystemData::PageNumber,
-                                                  QString::fromUtf8("Página ")),
-                           Qt::AlignRight);
-    impresso.font = pagina.font = oito;
-    r.pageHeader.items << impresso << pagina
+    r.pageHeader.items << impressoEPagina(largura, 4, oito)
                        << rotulo(QStringLiteral("QRLabel_Titulo1"), 0, 15, largura,
                                  QStringLiteral("Filial ") + e.filial.left(30) + QString::fromUtf8(" - Tipo Relatório ") + e.tipo.left(60) +
                                      QStringLiteral(" - Vendedor ") + e.vendedor.left(60),

@@ -47,7 +47,12 @@ struct EscolhasDasVendas {
 struct EmpresaDoRelatorio {
     QString razaoSocial, endereco, cidade, site;
     static EmpresaDoRelatorio daSessao();
+    // The block at the left of a heading: the three lines from the top, `linha` apart.
+    QList<print::ReportItem> bloco(double largura, double linha, const print::FontSpec &primeira, const print::FontSpec &outras) const;
 };
+
+// "Impresso em" with the report's clock and "Página" below it, ending at `largura`.
+QList<print::ReportItem> impressoEPagina(double largura, double linha, const print::FontSpec &fonte);
 
 // The two layouts "Relatório de Analise de Vendas" on A4 landscape, positions in report pixels
 // (96 an inch): groups branch, seller and, per bill, day, each footer adding into the next level
