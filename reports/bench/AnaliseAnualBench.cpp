@@ -1,6 +1,7 @@
 // The yearly sales analysis over 200,000 printed bills of 5,000 payers at two branches on SQLite:
 // the one grouped pass the server prepares, its rows fetched in packets and laid out, against
-// the month sub-selects the analysis once ran. Reports seconds an analysis; the goal is under 5 s.
+// the month sub-selects the analysis once ran, over 50 and 200 of the payers (all of them would take
+// far beyond the goal). Reports seconds an analysis; the goal is under 5 s.
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
 #include "reports/FonteDoRelatorio.h"
@@ -69,7 +70,8 @@ void analiseEmUmaPassada(benchmark::State &state)
     state.counters["paginas"] = double(paginas);
 }
 
-// the twelve month sub-selects and the total of each payer, branch and series row
+// the twelve month sub-selects and the total of each payer, branch and series row, over the
+// first `state.range(0)` payers only: the form runs each sub-select per bill before grouping
 void analiseComSubSelecoes(benchmark::State &state)
 {
     test::ServerFixture &f = fixture();
@@ -88,19 +90,21 @@ void analiseComSubSelecoes(benchmark::State &state)
     const QString sql = QStringLiteral("Select C.FilialLancamento, C.CnpjResponsavelPeloFrete, Cli.RazaoSocial, ") + colunas.join(QStringLiteral(", ")) +
                         QStringLiteral(" from CONHECIMENTO C left join CLIENTE Cli on (C.CnpjResponsavelPeloFrete=Cli.Cnpj) where "
                                        "C.SituacaoDaImpressaoDoCtrc='DOCUMENTO IMPRESSO' and C.DataDeEmissao between :Inicio and :Fim and "
-                                       "C.SerieDoConhecimento like 'UNI' group by C.FilialLancamento, C.CnpjResponsavelPeloFrete, Cli.RazaoSocial, "
+                                       "C.SerieDoConhecimento like 'UNI' and C.CnpjResponsavelPeloFrete<:Ate group by C.FilialLancamento, C.CnpjResponsavelPeloFrete, Cli.RazaoSocial, "
                                        "Cli.Cnpj, C.SerieDoConhecimento, C.SituacaoDaImpressaoDoCtrc");
     qsizetype linhas = 0;
     for (auto _ : state) {
         auto c = f.connection();
         linhas = c->query(sql, {data::Param{QStringLiteral("Inicio"), QDateTime(QDate(2026, 1, 1), QTime(0, 0)), data::FieldType::DateTime},
-                                data::Param{QStringLiteral("Fim"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), data::FieldType::DateTime}})
+                                data::Param{QStringLiteral("Fim"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), data::FieldType::DateTime},
+                                data::Param{QStringLiteral("Ate"), pagador(int(state.range(0)))}})
                      .rows.size();
     }
     state.counters["linhas"] = double(linhas);
+    state.counters["pagadores"] = double(state.range(0));
 }
 
 } // namespace
 
 BENCHMARK(analiseEmUmaPassada)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(analiseComSubSelecoes)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(analiseComSubSelecoes)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50)->Arg(200);

@@ -185,13 +185,13 @@ LayoutDaAnalise::LayoutDaAnalise(const MembroDaAnalise &membro, const data::Data
 
     r.detail = Band(BandType::Detail, 3.8);
     for (const Coluna &c : textos)
-        r.detail.items << ReportItem::dataField(QStringLiteral("QRDBText_%1").arg(QLatin1String(c.campo)), QRectF(px(c.x), 0.2, px(c.w), 3.5),
-                                                QLatin1String(c.campo), {}, detalhe);
+        r.detail.items << colunaDeTexto(QLatin1String(c.campo), QRectF(px(c.x), 0.2, px(c.w), 3.5), detalhe);
     for (const Valor &v : valores)
         r.detail.items << em(ReportItem::dataField(QStringLiteral("QRDBText_%1").arg(v.campo), QRectF(px(v.x), 0.2, px(v.w), 3.5), v.campo,
                                                    QStringLiteral("0.00"), detalhe),
                              Qt::AlignRight);
-    r.detail.beforePrint = [this](Band &) {
+    r.detail.beforePrint = [this](Band &b) {
+        preencheColunasDeTexto(b, *m_fonte);
         for (int k = 0; k < int(m_campos.size()); ++k)
             m_filial[k] += m_fonte->value(m_campos[k]).toDouble();
         m_ultimaFilial = m_fonte->value(QStringLiteral("Filiallancamento")).toString().trimmed();

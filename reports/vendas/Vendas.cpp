@@ -65,6 +65,24 @@ QList<ReportItem> EmpresaDoRelatorio::bloco(double largura, double linha, const 
             ReportItem::label(QStringLiteral("QRLabel_Cidade"), QRectF(0, 2 * linha, largura, linha), cidade, outras)};
 }
 
+ReportItem colunaDeTexto(const QString &campo, const QRectF &mm, const print::FontSpec &fonte)
+{
+    ReportItem i;
+    i.kind = ReportItem::Kind::Memo;
+    i.name = QStringLiteral("QRDBText_") + campo;
+    i.field = campo;
+    i.rectMm = mm;
+    i.font = fonte;
+    return i;
+}
+
+void preencheColunasDeTexto(print::Band &b, const print::RowSource &linha)
+{
+    for (ReportItem &i : b.items)
+        if (i.kind == ReportItem::Kind::Memo && !i.field.isEmpty())
+            i.lines = QStringList{linha.value(i.field).toString().trimmed()};
+}
+
 QList<ReportItem> impressoEPagina(double largura, double linha, const print::FontSpec &fonte)
 {
     ReportItem impresso = ReportItem::systemData(QStringLiteral("QRSysData_Impresso"), QRectF(largura - 60, 0, 60, linha), print::SystemData::DateTime,
@@ -203,8 +221,7 @@ LayoutDasVendas::LayoutDasVendas(const data::DataPacket &linhas, const EscolhasD
     if (analitico)
         for (const auto &[campo, x, w] : {std::tuple{"Conhecimento", 98, 60}, std::tuple{"RazaoSocial", 160, 268}, std::tuple{"Cidade", 431, 174},
                                           std::tuple{"Uf", 607, 30}})
-            r.detail.items << ReportItem::dataField(QStringLiteral("QRDBText_%1").arg(QLatin1String(campo)), QRectF(px(x), 0.2, px(w), 4),
-                                                    QLatin1String(campo), {}, detalhe);
+            r.detail.items << colunaDeTexto(QLatin1String(campo), QRectF(px(x), 0.2, px(w), 4), detalhe);
     else
         r.detail.items << ReportItem::dataField(QStringLiteral("QRDBText_DataDeEmissao"), QRectF(px(386), 0.2, px(130), 4), QStringLiteral("DataDeEmissao"),
                                                 QStringLiteral("dd/mm/yyyy"), detalhe);
@@ -214,7 +231,8 @@ LayoutDasVendas::LayoutDasVendas(const data::DataPacket &linhas, const EscolhasD
                                                    QLatin1String(v.mascara), detalhe),
                              Qt::AlignRight);
     const int interno = m_niveis;
-    r.detail.beforePrint = [this, valores, interno](Band &) {
+    r.detail.beforePrint = [this, valores, interno](Band &b) {
+        preencheColunasDeTexto(b, *m_fonte);
         for (int k = 0; k < int(valores.size()); ++k)
             m_somas[interno][k] += m_fonte->value(QLatin1String(valores[k].campo)).toDouble();
         return true;

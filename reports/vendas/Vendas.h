@@ -51,6 +51,11 @@ struct EmpresaDoRelatorio {
     QList<print::ReportItem> bloco(double largura, double linha, const print::FontSpec &primeira, const print::FontSpec &outras) const;
 };
 
+// A text column cut at its box, as the layouts' fixed-width fields print: a memo that
+// `preencheColunasDeTexto` fills with the row's value before each line prints.
+print::ReportItem colunaDeTexto(const QString &campo, const QRectF &mm, const print::FontSpec &fonte);
+void preencheColunasDeTexto(print::Band &b, const print::RowSource &linha);
+
 // "Impresso em" with the report's clock and "Página" below it, ending at `largura`.
 QList<print::ReportItem> impressoEPagina(double largura, double linha, const print::FontSpec &fonte);
 
