@@ -99,14 +99,14 @@ TEST_F(VendasDaDemo, aManagerRanksTheLastMonthsClients)
     QStringList nomes;
     for (const data::Row &r : linhas.rows)
         nomes << reports::textoDaLinha(linhas, r, "nomecliente").trimmed();
-    EXPECT_TRUE(nomes.contains(QStringLiteral("CEM POR CENTO ALGODAO CONFECCOES LTDA"))) << nomes.join(u'|').toStdString();
+    EXPECT_TRUE(nomes.contains(QStringLiteral("DISTRIBUIDORA CENTRO COMERCIO S/A"))) << nomes.join(u'|').toStdString();
     for (int i = 1; i < linhas.rows.size(); ++i)
         EXPECT_GE(reports::valorDaLinha(linhas, linhas.rows[i - 1], "valorfaturado"), reports::valorDaLinha(linhas, linhas.rows[i], "valorfaturado"));
-    const double algodao = soma("Select Sum(ValorDaFatura) from CONTARECEBER where Cnpj='77.889.900/0001-66' and SituacaoDaFatura<>'CANCELADA'");
+    const double algodao = soma("Select Sum(ValorDaFatura) from CONTARECEBER where Cnpj='45.789.123/0001-91' and SituacaoDaFatura<>'CANCELADA'");
     EXPECT_EQ(algodao, 640.0) << "the cancelled invoice never counts";
     EXPECT_NEAR(reports::valorDaLinha(linhas, linhas.rows.last(), "AliqAcumulado"), 100.0, 0.001);
     const QString texto = emPdf(previstas[0], "ranking.pdf");
-    for (const QString &t : {QStringLiteral("Filial: TODAS"), QStringLiteral("% Acum."), QStringLiteral("CEM POR CENTO ALGODAO"), text::formatFloat(u",#0.00", algodao)})
+    for (const QString &t : {QStringLiteral("Filial: TODAS"), QStringLiteral("% Acum."), QStringLiteral("DISTRIBUIDORA CENTRO COMERCIO"), text::formatFloat(u",#0.00", algodao)})
         EXPECT_TRUE(texto.contains(t)) << t.toStdString() << " missing from: " << texto.toStdString();
 }
 

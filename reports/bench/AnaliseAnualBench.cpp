@@ -1,7 +1,7 @@
 // The yearly sales analysis over 200,000 printed bills of 5,000 payers at two branches on SQLite:
 // the one grouped pass the server prepares, its rows fetched in packets and laid out, against
-// the month sub-selects the analysis once ran, over 50 and 200 of the payers (all of them would take
-// far beyond the goal). Reports seconds an analysis; the goal is under 5 s.
+// the month sub-selects the analysis once ran, over 50 of the payers (1% of them already takes minutes).
+// Reports seconds an analysis; the goal is under 5 s.
 #include "appserver/db/Database.h"
 #include "platform/data/ClientDataSet.h"
 #include "reports/FonteDoRelatorio.h"
@@ -107,4 +107,4 @@ void analiseComSubSelecoes(benchmark::State &state)
 } // namespace
 
 BENCHMARK(analiseEmUmaPassada)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(analiseComSubSelecoes)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50)->Arg(200);
+BENCHMARK(analiseComSubSelecoes)->Unit(benchmark::kSecond)->Iterations(1)->Arg(50);

@@ -340,7 +340,7 @@ void semeiaDemoDasVendas(appserver::Server &, appserver::DbService *database)
         return;
     db::Transaction tx(*c);
     const QString pagador = QStringLiteral("61.234.567/0001-17"), parado = QStringLiteral("45.678.901/0001-75"),
-                  tecidos = QStringLiteral("33.445.566/0001-86"), algodao = QStringLiteral("77.889.900/0001-66");
+                  tecidos = QStringLiteral("33.445.566/0001-86"), distribuidora = QStringLiteral("45.789.123/0001-91");
     db::insertIfMissing(*c, QStringLiteral("VENDEDOR"), {QStringLiteral("Vendedor")},
                         {QStringLiteral("Vendedor"), QStringLiteral("Filial"), QStringLiteral("Nome"), QStringLiteral("DeduzIcms"),
                          QStringLiteral("DeduzDesconto"), QStringLiteral("PagaAcrescimo")},
@@ -351,20 +351,21 @@ void semeiaDemoDasVendas(appserver::Server &, appserver::DbService *database)
                             {QStringLiteral("Filial"), QStringLiteral("Cnpj"), QStringLiteral("Vendedor"), QStringLiteral("Comissao")},
                             {QLatin1String(filial), cnpj, QStringLiteral("001"), 3.0});
 
-    // three months of this year before the current one (the first three early in the year)
+    // three months of this year, two to four before the current one (the first three early in the
+    // year), away from the recent weeks the other demo figures are read in
     const QDate hoje = QDate::currentDate();
-    const int primeiro = hoje.month() >= 4 ? hoje.month() - 3 : 1;
+    const int primeiro = hoje.month() >= 5 ? hoje.month() - 4 : 1;
     struct Conhecimento {
         const char *filial, *serie;
         int mes;
         double frete;
-        bool tecidos, cancelado;
+        bool cancelado;
     };
     const Conhecimento conhecimentos[] = {
-        {"01", "UNI", 0, 320.0, false, false},   {"01", "MINUTA", 0, 80.0, false, false}, {"02", "UNI", 0, 150.0, false, false},
-        {"01", "UNI", 1, 410.5, false, false},   {"01", "MINUTA", 1, 95.0, false, false}, {"02", "UNI", 1, 175.0, false, false},
-        {"02", "MINUTA", 1, 90.0, true, true},   {"01", "UNI", 2, 505.25, false, false},  {"02", "UNI", 2, 210.0, false, false},
-        {"02", "MINUTA", 2, 60.0, false, false},
+        {"01", "UNI", 0, 320.0, false},   {"01", "MINUTA", 0, 80.0, false}, {"02", "UNI", 0, 150.0, false},
+        {"01", "UNI", 1, 410.5, false},   {"01", "MINUTA", 1, 95.0, false}, {"02", "UNI", 1, 175.0, false},
+        {"02", "MINUTA", 1, 90.0, true},   {"01", "UNI", 2, 505.25, false},  {"02", "UNI", 2, 210.0, false},
+        {"02", "MINUTA", 2, 60.0, false},
     };
     int numero = 7301;
     for (const Conhecimento &k : conhecimentos) {
@@ -378,8 +379,8 @@ void semeiaDemoDasVendas(appserver::Server &, appserver::DbService *database)
                              QStringLiteral("Peso"), QStringLiteral("ValorDaNota"), QStringLiteral("FreteTotal"), QStringLiteral("Volumes"),
                              QStringLiteral("Usuario"), QStringLiteral("SituacaoDaImpressaoDoCtrc")},
                             {QLatin1String(k.filial), controle, QStringLiteral("01"), QLatin1String(k.filial), QStringLiteral("01"), QLatin1String(k.serie),
-                             controle.right(8), emissao, emissao, k.tecidos ? tecidos : pagador, k.tecidos ? pagador : tecidos,
-                             k.tecidos ? tecidos : pagador, QStringLiteral("CIF"), k.frete / 8, k.frete * 20, k.frete, 2, QStringLiteral("MASTER"),
+                             controle.right(8), emissao, emissao, pagador, tecidos,
+                             pagador, QStringLiteral("CIF"), k.frete / 8, k.frete * 20, k.frete, 2, QStringLiteral("MASTER"),
                              k.cancelado ? QStringLiteral("CANCELADO") : QStringLiteral("DOCUMENTO IMPRESSO")});
         // as the billing demo leaves every printed bill of the demo branch: of its company and
         // released for billing (its seed runs before this one and would do it on a later start)
@@ -400,8 +401,8 @@ void semeiaDemoDasVendas(appserver::Server &, appserver::DbService *database)
         bool cancelada;
     };
     const Fatura faturas[] = {{"00007301", tecidos, 3, 1250.0, 50.0, false},
-                              {"00007302", algodao, 10, 640.0, 0.0, false},
-                              {"00007303", algodao, 12, 5000.0, 0.0, true}};
+                              {"00007302", distribuidora, 10, 640.0, 0.0, false},
+                              {"00007303", distribuidora, 12, 5000.0, 0.0, true}};
     for (const Fatura &f : faturas) {
         const QDateTime emissao(hoje.addDays(-f.dias), QTime(10, 0));
         db::insertIfMissing(*c, QStringLiteral("CONTARECEBER"), {QStringLiteral("Empresa"), QStringLiteral("Fatura"), QStringLiteral("SerieDaFatura")},

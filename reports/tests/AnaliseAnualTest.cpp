@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -349,6 +350,7 @@ TEST_F(AnaliseAnualDeVendas, theScreenOrdersFiltersAndWritesTheYearsWorkbook)
     EXPECT_FALSE(tela.ComboBox_Periodo->isEnabled());
     EXPECT_EQ(tela.DateTimePicker_Fim->date(), QDate(2025, 12, 31));
     EXPECT_FALSE(tela.CheckBox_TodosOsVendedores->isHidden());
+    EXPECT_FALSE(tela.RzPanel_Opcoes->isHidden());
     tela.RzNumericEdit_Inicio->setValue(999999);
     tela.RzNumericEdit_Fim->setValue(9999999);
     const int antesDoVendedor = int(previstas.size());
@@ -360,6 +362,7 @@ TEST_F(AnaliseAnualDeVendas, theScreenOrdersFiltersAndWritesTheYearsWorkbook)
     EXPECT_TRUE(textos.contains(QString::fromUtf8("RELATÓRIO DE ANÁLISE ANUAL DE VENDAS POR VENDEDOR")));
     tela.ComboBox_Quebra->setCurrentIndex(1);
     EXPECT_TRUE(tela.ComboBox_Periodo->isEnabled());
+    EXPECT_TRUE(tela.RzPanel_Opcoes->isHidden());
 }
 
 // The payer choice: a blank answer checks "Todos os Clientes" again; a chosen payer with its root

@@ -18,11 +18,13 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -384,6 +386,16 @@ TForm_AnaliseAnualVendas::TForm_AnaliseAnualVendas(remote::ConnectionBroker *lic
     criterios()->addRow(QString(), ComboBox_Vendedor);
     criterios()->addRow(QString(), DateTimePicker_Inicio);
     criterios()->addRow(QString(), DateTimePicker_Fim);
+    RzPanel_Opcoes = new QGroupBox(QString::fromUtf8("Modelo do Realatório"), this);
+    RzPanel_Opcoes->setObjectName(QStringLiteral("RzPanel_Opcoes"));
+    auto *modelos = new QHBoxLayout(RzPanel_Opcoes);
+    for (const char *m : {"Sintético", "Analítico", "Super Analítico"}) {
+        auto *opcao = new QRadioButton(QString::fromUtf8(m), RzPanel_Opcoes);
+        opcao->setChecked(qstrcmp(m, "Analítico") == 0);
+        modelos->addWidget(opcao);
+    }
+    RzPanel_Opcoes->setVisible(false);
+    criterios()->addRow(QString(), RzPanel_Opcoes);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setValue(0);
@@ -481,6 +493,7 @@ void TForm_AnaliseAnualVendas::ComboBox_QuebraChange()
     ComboBox_Periodo->setEnabled(!porVendedor);
     ComboBox_PeriodoVariado->setEnabled(!porVendedor && ComboBox_Periodo->currentIndex() != 3);
     Label_Qual->setEnabled(ComboBox_PeriodoVariado->isEnabled());
+    RzPanel_Opcoes->setVisible(porVendedor);
     CheckBox_TodosOsVendedores->setVisible(porVendedor);
     ComboBox_Vendedor->setVisible(porVendedor && !CheckBox_TodosOsVendedores->isChecked());
     if (porVendedor)

@@ -19,6 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -112,6 +113,8 @@ public:
     QPushButton *BitBtn_ClienteRem;
     QDateEdit *DateTimePicker_Inicio, *DateTimePicker_Fim;
     QProgressBar *ProgressBar1;
+    // "Modelo do Realatório", shown for "Por Vendedor": no report reads its choice
+    QGroupBox *RzPanel_Opcoes;
     // The payer look-up ("ConsultaClienteBasica"); tests replace it.
     std::function<QString()> consulta;
 
