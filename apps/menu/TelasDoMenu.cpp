@@ -56,6 +56,8 @@
 #include "reports/movimento/MovimentoDaFilial.h"
 #include "reports/movimento/MovimentoDeCliente.h"
 #include "reports/movimento/OrigemDestino.h"
+#include "reports/vendas/AnaliseAnual.h"
+#include "reports/vendas/Vendas.h"
 #include "reports/conhecimentos/ConhecimentosEmitidos.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosCifFob.h"
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
@@ -301,6 +303,10 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_DemonstrativoFinanceiro"), [] { return new cv::reports::TForm_DemonstrativoFinanceiro; });
     cv::ui::registerScreen(QStringLiteral("TForm_MargemBrutaDesempenho"), [] { return new cv::reports::TForm_MargemBrutaDesempenho; });
     cv::ui::registerScreen(QStringLiteral("TForm_FaturamentoPorPeriodo"), [] { return new cv::reports::TForm_FaturamentoPorPeriodo; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RankingFaturamentoPorCliente"), [] { return new cv::reports::TForm_RankingFaturamentoPorCliente; });
+    cv::ui::registerScreen(QStringLiteral("TForm_VendasPorVendedor"), [] { return new cv::reports::TForm_VendasPorVendedor; });
+    cv::ui::registerScreen(QStringLiteral("TForm_ManutencaoClientes"), [] { return new cv::reports::TForm_ManutencaoClientes; });
+    cv::ui::registerScreen(QStringLiteral("TForm_AnaliseAnualVendas"), [] { return new cv::reports::TForm_AnaliseAnualVendas; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelFaturamentoMensalAno"), [] { return new cv::reports::TForm_RelFaturamentoMensalAno; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeCliente"),
                            [] { return new cv::reports::TForm_RelatorioMovimentoDeCliente; });

@@ -43,10 +43,12 @@ void declaraRelatoriosDeConhecimentos()
                             QLatin1String(TelaEmbarquesEfetuados), QLatin1String(TelaFreteFilial), QLatin1String(TelaEmitidosCifFob),
                             QLatin1String(TelaDesempenhoFilial), QLatin1String(TelaDemonstrativoFinanceiro), QLatin1String(TelaMargemBruta),
                             QLatin1String(TelaMovimentoDaFilial), QLatin1String(TelaOrigemDestino), QLatin1String(TelaOrigemDestino02),
-                            QLatin1String(TelaOrigemDestinoZemba)};
+                            QLatin1String(TelaOrigemDestinoZemba),
+                            QLatin1String(TelaRankingFaturamento), QLatin1String(TelaVendasPorVendedor), QLatin1String(TelaManutencaoClientes),
+                            QLatin1String(TelaAnaliseAnualVendas)};
     declaraRelatorio({QStringLiteral("Filiais"), todas, QLatin1String(ProviderAuxiliar), {},
                       [](const Valores &) { return fixa("Select Filial, Sigla From FILIAL Order By Filial"); }});
-    declaraRelatorio({QStringLiteral("SeriesDoConhecimento"), conhecimentos(), QLatin1String(ProviderAuxiliar), {},
+    declaraRelatorio({QStringLiteral("SeriesDoConhecimento"), conhecimentos() << QLatin1String(TelaVendasPorVendedor), QLatin1String(ProviderAuxiliar), {},
                       [](const Valores &) {
                           return fixa("Select Distinct SerieDoConhecimento From CONHECIMENTO where SerieDoConhecimento is not null "
                                       "Order By SerieDoConhecimento");

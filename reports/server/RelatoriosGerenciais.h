@@ -33,6 +33,18 @@ inline constexpr auto TelaDemonstrativoFinanceiro = "Form_DemonstrativoFinanceir
 inline constexpr auto TelaMargemBruta = "Form_MargemBrutaDesempenho";
 inline constexpr auto TelaFaturamentoPorPeriodo = "Form_FaturamentoPorPeriodo";
 inline constexpr auto TelaFaturamentoMensalAno = "Form_RelFaturamentoMensalAno";
+inline constexpr auto TelaRankingFaturamento = "Form_RankingFaturamentoPorCliente";
+inline constexpr auto TelaVendasPorVendedor = "Form_VendasPorVendedor";
+inline constexpr auto TelaManutencaoClientes = "Form_ManutencaoClientes";
+inline constexpr auto TelaAnaliseAnualVendas = "Form_AnaliseAnualVendas";
+
+// The yearly sales analysis' eight datasets by the period they cover, the seller's the year.
+struct PeriodoDaAnalise {
+    const char *nome;
+    int primeiroMes, ultimoMes;
+};
+inline constexpr PeriodoDaAnalise PeriodosDaAnalise[] = {{"Trimestre1", 1, 3}, {"Trimestre2", 4, 6}, {"Trimestre3", 7, 9}, {"Trimestre4", 10, 12},
+                                                         {"Semestre1", 1, 6},  {"Semestre2", 7, 12}, {"Anual", 1, 12},     {"Vendedor", 1, 12}};
 
 // The management panel's five views, in the order of its group bar.
 inline const char *const ViewsDoPainel[] = {"PainelEmitidos", "PainelNaoFaturados", "PainelFaturados", "PainelNaoEmbarcados",

@@ -292,6 +292,21 @@ TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
     opcoes.insert(QStringLiteral("FaturamentoPorPeriodo"), com({{QStringLiteral("Cnpj"), QStringLiteral("11.111.111/0001-11")},
                                                                {QStringLiteral("Agrupar"), true}, {QStringLiteral("Tipo"), QStringLiteral("ANALITICO")}}));
     opcoes.insert(QStringLiteral("FaturamentoMensalAno"), {{QStringLiteral("Ano"), 2026}});
+    opcoes.insert(QStringLiteral("RankingTotal"), marco);
+    opcoes.insert(QStringLiteral("RankingFaturamento"), marco);
+    for (const char *tipo : {"Sintético", "Analítico"})
+        opcoes.insert(QStringLiteral("VendasPorVendedor%1").arg(QString::fromUtf8(tipo)),
+                      com({{QStringLiteral("Tipo"), QString::fromUtf8(tipo)}, {QStringLiteral("Filial"), QStringLiteral("01")},
+                           {QStringLiteral("Vendedor"), QStringLiteral("001")}, {QStringLiteral("Series"), QStringList{QStringLiteral("UNI")}}}));
+    opcoes.insert(QStringLiteral("VendasPorVendedor"), opcoes.value(QString::fromUtf8("VendasPorVendedorAnalítico")));
+    opcoes.insert(QStringLiteral("VendedoresDaFilial"), {{QStringLiteral("Filial"), QStringLiteral("01")}});
+    opcoes.insert(QStringLiteral("MapaDeManutencao"), {{QStringLiteral("Filial"), QStringLiteral("01")}, {QStringLiteral("Vendedor"), QStringLiteral("001")},
+                                                       {QStringLiteral("Ano"), QStringLiteral("2026")}});
+    EXPECT_NO_THROW(roda(b, QStringLiteral("VendasPorVendedor"), opcoes.value(QString::fromUtf8("VendasPorVendedorSintético"))));
+    opcoes.insert(QStringLiteral("AnaliseAnualVendas"), {{QStringLiteral("Periodo"), QStringLiteral("Vendedor")}, {QStringLiteral("Filial"), QStringLiteral("01")},
+                                                         {QStringLiteral("Serie"), QStringLiteral("UNI")}, {QStringLiteral("Ano"), QStringLiteral("2026")},
+                                                         {QStringLiteral("CifFob"), QStringLiteral("CIF")}, {QStringLiteral("Cnpj"), QStringLiteral("11.111.111/0001-11")},
+                                                         {QStringLiteral("Base"), true}, {QStringLiteral("Vendedor"), QStringLiteral("001")}});
     // models 2 and 3 compose other statements than model 4, the one run below
     for (const char *m : {"2", "3"}) {
         SCOPED_TRACE(m);

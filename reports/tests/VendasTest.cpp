@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -310,6 +311,150 @@ TEST_F(FaturamentoMensal, theScreenStartsIn2005AndSaysAnEmptyYear)
     EXPECT_EQ(previstas.size(), 2);
     EXPECT_EQ(tela.fonte().preparacoes(), 2) << "2005, then 2025 once";
     print::setPagePreviewHook(antes);
+}
+
+} // namespace
+
+namespace {
+
+// The ranking: a client with a large discount invoiced the most, two clients tied on the
+// invoiced value, a client with nothing invoiced but re-invoiced (out of the list, in the net
+// result), a cancelled invoice, another company's invoice and one stamped late on the last day.
+class RankingDeClientes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CV_REQUIRE_ENGINE();
+        f = std::make_unique<test::ServerFixture>(banco.opcoes);
+        f->setClock(QDateTime(QDate(2005, 4, 12), QTime(9, 15, 0)));
+        db = f->connection();
+        shell::Config().Login = QStringLiteral("MASTER");
+        shell::Config().Filial = QStringLiteral("01");
+        db->exec(QStringLiteral("Delete from CONTARECEBER"));
+        for (const auto &[cnpj, razao] : {std::pair{"33.333.333/0001-33", "ZETA COMERCIO"}, std::pair{"44.444.444/0001-44", "BETA MOVEIS"},
+                                          std::pair{"55.555.555/0001-55", "ALFA PECAS"}, std::pair{"66.666.666/0001-66", "GAMA TEXTIL"}}) {
+            db->exec(QStringLiteral("Delete from CLIENTE where Cnpj=:C"), {Param{QStringLiteral("C"), QLatin1String(cnpj)}});
+            db->exec(QStringLiteral("Insert into CLIENTE (Cnpj, RazaoSocial, Fantasia, Filial) values (:C, :R, :R, '01')"),
+                     {Param{QStringLiteral("C"), QLatin1String(cnpj)}, Param{QStringLiteral("R"), QLatin1String(razao)}});
+        }
+        fatura("01", "1", "33.333.333/0001-33", QDateTime(QDate(2005, 3, 2), QTime(9, 0)), 1000, 900, 0);
+        fatura("01", "2", "44.444.444/0001-44", QDateTime(QDate(2005, 3, 3), QTime(9, 0)), 300, 0, 0);
+        fatura("02", "3", "44.444.444/0001-44", QDateTime(QDate(2005, 3, 31), QTime(23, 30)), 200, 0, 0);
+        fatura("01", "4", "55.555.555/0001-55", QDateTime(QDate(2005, 3, 4), QTime(9, 0)), 500, 0, 0);
+        fatura("01", "5", "55.555.555/0001-55", QDateTime(QDate(2005, 3, 5), QTime(9, 0)), 7000, 0, 0, "CANCELADA");
+        fatura("01", "6", "66.666.666/0001-66", QDateTime(QDate(2005, 3, 6), QTime(9, 0)), 0, 0, 50);
+        fatura("01", "7", "66.666.666/0001-66", QDateTime(QDate(2005, 4, 1), QTime(9, 0)), 900, 0, 0);
+    }
+    void TearDown() override
+    {
+        db = {};
+        f.reset();
+        shell::Config() = shell::TConfig{};
+    }
+    void fatura(const char *empresa, const char *numero, const char *cnpj, const QDateTime &emissao, double valor, double desconto, double refaturado,
+                const char *situacao = "ABERTA")
+    {
+        db->exec(QStringLiteral("Insert into CONTARECEBER (Empresa, Fatura, SerieDaFatura, Cnpj, Emissao, ValorDaFatura, Desconto, Refaturado, "
+                                "SituacaoDaFatura) values (:Em, :F, 'F01', :C, :E, :V, :D, :R, :S)"),
+                 {Param{QStringLiteral("Em"), QLatin1String(empresa)}, Param{QStringLiteral("F"), QLatin1String(numero)},
+                  Param{QStringLiteral("C"), QLatin1String(cnpj)}, Param{QStringLiteral("E"), emissao, FieldType::DateTime},
+                  Param{QStringLiteral("V"), valor}, Param{QStringLiteral("D"), desconto}, Param{QStringLiteral("R"), refaturado},
+                  Param{QStringLiteral("S"), QLatin1String(situacao)}});
+    }
+    static QStringList ranking(const data::DataPacket &p)
+    {
+        QStringList r;
+        for (const data::Row &row : p.rows) {
+            QStringList l{textoDaLinha(p, row, "nomecliente").trimmed()};
+            for (const char *n : {"valorfaturado", "Resultado", "Acumulado", "AliqFaturamento", "AliqAcumulado", "Ordem"})
+                l << QString::number(valorDaLinha(p, row, n), 'g', 10);
+            r << l.join(u'|');
+        }
+        return r;
+    }
+
+    test::BancoDoTeste banco{"cvrank_"};
+    std::unique_ptr<test::ServerFixture> f;
+    db::ConnectionHandle db;
+    ui::RecordingMessageSink mensagens;
+    QObject dono;
+};
+
+// March: T = 100 + 500 + 500 - 50 = 1050. The discounted client ranks first with a small share;
+// the tie on 500 goes by name; the re-invoiced client is out of the list yet in T, so the last
+// running share passes 100; the cancelled invoice never counts; the last day is whole.
+TEST_F(RankingDeClientes, theRankFollowsTheInvoicedValueAndTheSharesTheNetResult)
+{
+    QList<print::PageDocument> previstas;
+    const auto antes = print::setPagePreviewHook([&](const print::PageDocument &d) { previstas << d; });
+    TForm_RankingFaturamentoPorCliente tela(&f->broker(remote::identity::Licenca));
+    tela.DateEdit_DataInicial->setDate(QDate(2005, 3, 1));
+    tela.DateEdit_DataFinal->setDate(QDate(2005, 3, 31));
+    tela.BitBtn_Imprimir->click();
+    ASSERT_EQ(previstas.size(), 1) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(ranking(tela.linhas()), (QStringList{QStringLiteral("ZETA COMERCIO|1000|100|100|9.5238|9.52381|1"),
+                                                   QStringLiteral("ALFA PECAS|500|500|600|47.619|57.14286|2"),
+                                                   QStringLiteral("BETA MOVEIS|500|500|1100|47.619|104.7619|3")}));
+    const QStringList textos = previstas[0].pages[0].texts();
+    for (const char *t : {"Relatório de Faturamento por Período", "Período de 01/03/2005 até 31/03/2005  -  Filial: TODAS", "Tab", "% Acum.",
+                          "ZETA COMERCIO", "1.000,00", "900,00", "9,5238", "104,7619", "1.100,00", "3", "12/04/2005 09:15:00"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " missing from: " << textos.join(u'|').toStdString();
+    EXPECT_EQ(textos.indexOf(QStringLiteral("ALFA PECAS")) < textos.indexOf(QStringLiteral("BETA MOVEIS")), true) << "the ranking order printed";
+
+    // unchanged choices reuse the ranked rows; the branch item or the inert field asks again
+    tela.BitBtn_Imprimir->click();
+    EXPECT_EQ(tela.consultas(), 1);
+    EXPECT_EQ(previstas.size(), 2);
+    tela.MaskEdit_Pesquisar->setText(QStringLiteral("001"));
+    tela.BitBtn_Imprimir->click();
+    EXPECT_EQ(tela.consultas(), 2);
+    EXPECT_EQ(ranking(tela.linhas()).size(), 3);
+
+    tela.DateEdit_DataInicial->setDate(QDate(2006, 1, 1));
+    tela.DateEdit_DataFinal->setDate(QDate(2006, 1, 31));
+    tela.BitBtn_Imprimir->click();
+    EXPECT_EQ(mensagens.texts().last(), QString::fromUtf8("Não foram Encontradas Faturas que satisfaçam a essa Condição."));
+    EXPECT_EQ(mensagens.messages.last().icon, ui::MessageIcon::Warning);
+    EXPECT_EQ(previstas.size(), 3);
+    print::setPagePreviewHook(antes);
+}
+
+// The pass alone: halves go to the even neighbour at 4, 5 and 2 decimals; a net result of 0
+// leaves zeros in every computed column and still orders the rows.
+TEST(RankingDeClientesPass, roundsHalfToEvenAndStopsOnANullNetResult)
+{
+    const auto linhas = [](std::initializer_list<std::tuple<const char *, double, double>> l) {
+        data::DataPacket p;
+        for (const char *n : {"nomecliente", "valorfaturado", "Resultado"}) {
+            data::FieldDef f;
+            f.name = QLatin1String(n);
+            f.type = qstrcmp(n, "nomecliente") == 0 ? data::FieldType::String : data::FieldType::Float;
+            p.fields << f;
+        }
+        for (const auto &[nome, valor, resultado] : l)
+            p.rows << data::Row{QLatin1String(nome), valor, resultado};
+        return p;
+    };
+    // halves exact in binary: 0.125 at 2 decimals, 1/32 (0.03125) at 4, 1/64 (0.015625) at 5
+    data::DataPacket empate = linhas({{"B", 10, 1}, {"A", 20, 0.125}});
+    classificaOsClientes(empate, 3200);
+    ASSERT_EQ(empate.rows.size(), 2);
+    EXPECT_EQ(textoDaLinha(empate, empate.rows[0], "nomecliente"), QStringLiteral("A"));
+    EXPECT_EQ(valorDaLinha(empate, empate.rows[0], "Acumulado"), 0.12);
+    EXPECT_EQ(valorDaLinha(empate, empate.rows[1], "Acumulado"), 1.12) << "the running sum adds the rounded results";
+    EXPECT_EQ(valorDaLinha(empate, empate.rows[1], "AliqFaturamento"), 0.0312);
+    EXPECT_EQ(valorDaLinha(empate, empate.rows[1], "Ordem"), 2);
+    data::DataPacket cinco = linhas({{"A", 10, 1}});
+    classificaOsClientes(cinco, 6400);
+    EXPECT_EQ(valorDaLinha(cinco, cinco.rows[0], "AliqAcumulado"), 0.01562);
+    EXPECT_EQ(valorDaLinha(cinco, cinco.rows[0], "AliqFaturamento"), 0.0156);
+
+    data::DataPacket nada = linhas({{"B", 10, 5}, {"A", 30, -5}});
+    classificaOsClientes(nada, 0);
+    EXPECT_EQ(textoDaLinha(nada, nada.rows[0], "nomecliente"), QStringLiteral("A"));
+    for (const data::Row &r : nada.rows)
+        for (const char *n : {"Acumulado", "AliqFaturamento", "AliqAcumulado", "Ordem"})
+            EXPECT_EQ(valorDaLinha(nada, r, n), 0) << n;
 }
 
 } // namespace

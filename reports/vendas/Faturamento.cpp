@@ -8,6 +8,7 @@
 #include "reports/FonteDoRelatorio.h"
 #include "reports/server/RelatoriosGerenciais.h"
 #include "shell/Conexao.h"
+#include "shell/Config.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,9 +16,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <limits>
 
 namespace cv::reports {
@@ -327,6 +330,199 @@ void TForm_RelFaturamentoMensalAno::Imprimir()
     } catch (const data::RemoteError &err) {
         ui::showMessage(err.message());
     }
+}
+
+} // namespace cv::reports
+
+namespace cv::reports {
+
+namespace {
+
+// The ranking's columns after the server's six: what the pass computes into the fetched rows.
+const char *const ColunasDoRanking[] = {"Acumulado", "AliqFaturamento", "AliqAcumulado", "Ordem"};
+
+} // namespace
+
+void classificaOsClientes(data::DataPacket &linhas, double total)
+{
+    for (const char *nome : ColunasDoRanking)
+        if (linhas.indexOf(QLatin1String(nome)) < 0) {
+            data::FieldDef f;
+            f.name = QLatin1String(nome);
+            f.type = qstrcmp(nome, "Ordem") == 0 ? data::FieldType::Integer : data::FieldType::Float;
+            f.readOnly = true;
+            linhas.fields << f;
+            for (data::Row &r : linhas.rows)
+                r << QVariant(0);
+        }
+    const int iValor = linhas.indexOf(QStringLiteral("valorfaturado")), iNome = linhas.indexOf(QStringLiteral("nomecliente")),
+              iResultado = linhas.indexOf(QStringLiteral("Resultado"));
+    std::stable_sort(linhas.rows.begin(), linhas.rows.end(), [&](const data::Row &a, const data::Row &b) {
+        const double va = a.value(iValor).toDouble(), vb = b.value(iValor).toDouble();
+        if (va != vb)
+            return va > vb;
+        return a.value(iNome).toString() < b.value(iNome).toString();
+    });
+    int coluna[4];
+    for (int c = 0; c < 4; ++c)
+        coluna[c] = linhas.indexOf(QLatin1String(ColunasDoRanking[c]));
+    for (data::Row &r : linhas.rows)
+        for (int c : coluna)
+            r[c] = 0;
+    // a share of nothing has no meaning: the pass stops before its first row
+    if (total == 0)
+        return;
+    double soma = 0;
+    int ordem = 1;
+    for (data::Row &r : linhas.rows) {
+        const double resultado = text::roundHalfEven(r.value(iResultado).toDouble(), 2);
+        soma += resultado;
+        r[coluna[0]] = text::roundHalfEven(soma, 2);
+        r[coluna[1]] = text::roundHalfEven(resultado * 100 / total, 4);
+        r[coluna[2]] = text::roundHalfEven(soma * 100 / total, 5);
+        r[coluna[3]] = ordem++;
+    }
+}
+
+TQuickReport_RankingFaturamentoPorCliente::TQuickReport_RankingFaturamentoPorCliente(const data::DataPacket &linhas, const QDate &inicio,
+                                                                                     const QDate &fim, const QDateTime &agora)
+    : m_linhas(linhas)
+{
+    using print::Band;
+    using print::BandType;
+    using print::ReportItem;
+    print::Report &r = QuickRep;
+    r.setup = print::PageSetup::a4();
+    r.setup.marginsMm = QMarginsF(10, 5, 5, 10);
+    r.setup.title = QString::fromUtf8("Relatório de Faturamento por Período");
+    r.setClock(agora);
+    const double largura = r.setup.printableMm().width();
+    const auto alinhado = [](ReportItem i, Qt::Alignment a) {
+        i.align = a | Qt::AlignTop;
+        return i;
+    };
+    const print::FontSpec oito{QStringLiteral("Arial"), 8}, nove{QStringLiteral("Arial"), 9};
+    const print::FontSpec courier{QStringLiteral("Courier New"), 8};
+
+    r.pageHeader = Band(BandType::PageHeader, 18);
+    r.pageHeader.frame = true;
+    ReportItem pagina = ReportItem::systemData(QStringLiteral("QRSysData_Pagina"), QRectF(largura - 45, 1, 43, 4), print::SystemData::PageNumber,
+                                               QString::fromUtf8("Página: "));
+    ReportItem quando = ReportItem::systemData(QStringLiteral("QRSysData_DataHora"), QRectF(largura - 45, 5, 43, 4), print::SystemData::DateTime);
+    pagina.font = quando.font = oito;
+    // the label as the layout always wrote it: the receivables are never narrowed by branch
+    const QString periodo = QString::fromUtf8("Período de ") + text::dateToStr(inicio) + QString::fromUtf8(" até ") + text::dateToStr(fim) +
+                            QStringLiteral("  -  Filial: TODAS");
+    r.pageHeader.items << alinhado(ReportItem::label(QStringLiteral("QRLabel_Titulo"), QRectF(0, 2, largura, 6), r.setup.title,
+                                                     print::FontSpec{QStringLiteral("Arial"), 12, true}),
+                                   Qt::AlignHCenter)
+                       << alinhado(ReportItem::label(QStringLiteral("QRLabel_Periodo"), QRectF(0, 10, largura, 5), periodo,
+                                                     print::FontSpec{QStringLiteral("Arial"), 10}),
+                                   Qt::AlignHCenter)
+                       << alinhado(pagina, Qt::AlignRight) << alinhado(quando, Qt::AlignRight);
+
+    // the columns: the client, "Tab" with nothing under it, the amounts right-aligned, the rank
+    struct Coluna {
+        const char *titulo, *campo, *mascara;
+        double x, w;
+        Qt::Alignment a;
+    };
+    const Coluna colunas[] = {
+        {"Cliente", "nomecliente", nullptr, 1, 62, Qt::AlignLeft},
+        {"Tab", nullptr, nullptr, 63, 9, Qt::AlignHCenter},
+        {"Valor Faturado", "valorfaturado", ",#0.00", 72, 22, Qt::AlignRight},
+        {"Desconto", "desconto", ",#0.00", 94, 18, Qt::AlignRight},
+        {"Refaturado", "refaturado", ",#0.00", 112, 18, Qt::AlignRight},
+        {"Acum. Liq.", "Acumulado", ",#0.00", 130, 22, Qt::AlignRight},
+        {"% do Fat.", "AliqFaturamento", ",#0.0000", 152, 15, Qt::AlignRight},
+        {"% Acum.", "AliqAcumulado", ",#0.0000", 167, 16, Qt::AlignRight},
+        {"Ordem", "Ordem", "0", 183, largura - 184, Qt::AlignRight},
+    };
+    Band titulos(BandType::Child, 6);
+    titulos.name = QStringLiteral("QRChildBand_Colunas");
+    titulos.frame = true;
+    r.detail = Band(BandType::Detail, 4.5);
+    for (const Coluna &c : colunas) {
+        titulos.items << alinhado(ReportItem::label(QStringLiteral("QRLabel_%1").arg(QString::fromUtf8(c.titulo).remove(u' ').remove(u'.').remove(u'%')),
+                                                    QRectF(c.x, 1, c.w, 4), QString::fromUtf8(c.titulo), nove),
+                                  c.a);
+        if (c.campo)
+            r.detail.items << alinhado(ReportItem::dataField(QStringLiteral("QRDBText_%1").arg(QLatin1String(c.campo)), QRectF(c.x, 0.3, c.w, 4),
+                                                             QLatin1String(c.campo), c.mascara ? QLatin1String(c.mascara) : QString(), courier),
+                                       c.a);
+    }
+    r.pageHeader.children << titulos;
+    m_fonte = std::make_unique<print::PacketRowSource>(m_linhas);
+    r.setData(m_fonte.get());
+}
+
+TForm_RankingFaturamentoPorCliente::TForm_RankingFaturamentoPorCliente(remote::ConnectionBroker *licenca, QWidget *parent)
+    : shell::TelaDeRelatorio(QStringLiteral("Form_RankingFaturamentoPorCliente"), QStringLiteral("Ranking - Faturamento por Cliente"),
+                             shell::BarraDoRelatorio::doTopo(QStringLiteral("Imprimir"), true, QString::fromUtf8("Imprimir Relatório"), true),
+                             parent),
+      m_licenca(licenca ? licenca : shell::dmConexao().ConnectionBroker_Licenca),
+      m_fonte(std::make_unique<FonteDoRelatorio>(this, m_licenca, "ClientDataSet_Relatorio"))
+{
+    DateEdit_DataInicial = novaData("DateEdit_DataInicial");
+    DateEdit_DataFinal = novaData("DateEdit_DataFinal");
+    DateEdit_DataInicial->setDate(QDate::currentDate().addDays(-30));
+    DateEdit_DataFinal->setDate(QDate::currentDate());
+    criterios()->addRow(QString::fromUtf8("Período"), linhaDoPeriodo(this, DateEdit_DataInicial, DateEdit_DataFinal, QString::fromUtf8("até")));
+    ComboBox_Empresa = new QComboBox(this);
+    ComboBox_Empresa->setObjectName(QStringLiteral("ComboBox_Empresa"));
+    try {
+        preencheFiliais(ComboBox_Empresa, m_licenca, true, FormaDaFilial::ComTravessao, {});
+    } catch (const data::RemoteError &err) {
+        ui::showMessage(err.message());
+    }
+    const int propria = ComboBox_Empresa->findText(shell::Config().Filial.trimmed(), Qt::MatchStartsWith);
+    ComboBox_Empresa->setCurrentIndex(std::max(propria, 0));
+    criterios()->addRow(QStringLiteral("Filial"), ComboBox_Empresa);
+    auto *vendedor = new QWidget(this);
+    auto *l = new QHBoxLayout(vendedor);
+    l->setContentsMargins(0, 0, 0, 0);
+    MaskEdit_Pesquisar = new QLineEdit(vendedor);
+    MaskEdit_Pesquisar->setObjectName(QStringLiteral("MaskEdit_Pesquisar"));
+    BitBtn_Pesquisar = new QPushButton(QStringLiteral("..."), vendedor);
+    BitBtn_Pesquisar->setObjectName(QStringLiteral("BitBtn_Pesquisar"));
+    BitBtn_Pesquisar->setToolTip(QStringLiteral("Localizar cliente"));
+    l->addWidget(MaskEdit_Pesquisar);
+    l->addWidget(BitBtn_Pesquisar);
+    criterios()->addRow(QStringLiteral("Vendedor"), vendedor);
+}
+
+TForm_RankingFaturamentoPorCliente::~TForm_RankingFaturamentoPorCliente() = default;
+
+void TForm_RankingFaturamentoPorCliente::Imprimir()
+{
+    const QDate inicio = DateEdit_DataInicial->date(), fim = DateEdit_DataFinal->date();
+    const QStringList escolhas{inicio.toString(Qt::ISODate), fim.toString(Qt::ISODate), QString::number(ComboBox_Empresa->currentIndex()),
+                               MaskEdit_Pesquisar->text()};
+    if (!m_aberto || escolhas != m_escolhas) {
+        m_escolhas = escolhas;
+        m_aberto = false;
+        const QVariantMap opcoes{{QStringLiteral("Inicio"), inicio}, {QStringLiteral("Fim"), fim}};
+        try {
+            ++m_consultas;
+            const data::DataPacket total = leRelatorioAuxiliar(m_licenca, QStringLiteral("RankingTotal"), opcoes);
+            m_total = text::roundHalfEven(total.rows.isEmpty() ? 0.0 : total.rows[0].value(0).toDouble(), 2);
+            m_fonte->esquece();
+            m_linhas = m_fonte->abre(QStringLiteral("RankingFaturamento"), opcoes, QStringLiteral("Calculando as Faturas...")).data();
+            classificaOsClientes(m_linhas, m_total);
+            m_aberto = true;
+        } catch (const data::RemoteError &err) {
+            m_escolhas.clear();
+            ui::showMessage(err.message());
+            return;
+        }
+    }
+    if (m_linhas.rows.isEmpty()) {
+        ui::messageBox(QString::fromUtf8("Não foram Encontradas Faturas que satisfaçam a essa Condição."), ui::applicationTitle(), ui::MessageButtons::Ok,
+                       ui::MessageIcon::Warning);
+        return;
+    }
+    TQuickReport_RankingFaturamentoPorCliente relatorio(m_linhas, inicio, fim, dataHoraDoServidor(m_licenca));
+    relatorio.QuickRep.preview();
 }
 
 } // namespace cv::reports

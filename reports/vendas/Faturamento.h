@@ -5,6 +5,8 @@
 //   one client, every establishment of its CNPJ root, or everyone; cancelled invoices never count.
 // - "Rel Faturamento Mensal/Ano (Fatura)": each branch's freight month by month in a year, every
 //   bill counted, by the Sigla of the branch that entered it.
+// - "Ranking - Faturamento por Cliente": the clients of a period by what was invoiced to them,
+//   with their shares of the period's net result and the running sums.
 
 #include "platform/data/DataPacket.h"
 #include "platform/print/Report.h"
@@ -19,6 +21,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace cv::remote { class ConnectionBroker; }
@@ -108,6 +112,49 @@ protected:
 private:
     remote::ConnectionBroker *m_licenca;
     std::unique_ptr<FonteDoRelatorio> m_fonte;
+};
+
+// The ranking's computed columns, written into the fetched rows only: the rows ordered by
+// descending invoiced value (ties by name), each with its rank, its share of the period's net
+// result `total` (4 decimals), the running net sum (2) and its share (5), rounded half to even.
+// A net result of 0 stops the pass at once: every row keeps 0 in the four columns.
+void classificaOsClientes(data::DataPacket &linhas, double total);
+
+// The layout of the ranking on A4 portrait, the rows in their ranking order.
+class TQuickReport_RankingFaturamentoPorCliente {
+public:
+    TQuickReport_RankingFaturamentoPorCliente(const data::DataPacket &linhas, const QDate &inicio, const QDate &fim, const QDateTime &agora);
+    print::Report QuickRep;
+
+private:
+    data::DataPacket m_linhas;
+    std::unique_ptr<print::PacketRowSource> m_fonte;
+};
+
+class TForm_RankingFaturamentoPorCliente : public shell::TelaDeRelatorio {
+    Q_OBJECT
+public:
+    explicit TForm_RankingFaturamentoPorCliente(remote::ConnectionBroker *licenca = nullptr, QWidget *parent = nullptr);
+    ~TForm_RankingFaturamentoPorCliente() override;
+
+    QDateEdit *DateEdit_DataInicial, *DateEdit_DataFinal;
+    QComboBox *ComboBox_Empresa;
+    QLineEdit *MaskEdit_Pesquisar;   // "Vendedor": only part of the repeat check
+    QPushButton *BitBtn_Pesquisar;   // no action
+
+    void Imprimir() override;
+    // The ranked rows of the last query, reused while the choices stay.
+    const data::DataPacket &linhas() const { return m_linhas; }
+    int consultas() const { return m_consultas; }
+
+private:
+    remote::ConnectionBroker *m_licenca;
+    std::unique_ptr<FonteDoRelatorio> m_fonte;
+    QStringList m_escolhas;   // both dates, the branch item, the "Vendedor" text of the last query
+    data::DataPacket m_linhas;
+    bool m_aberto = false;
+    double m_total = 0;
+    int m_consultas = 0;
 };
 
 } // namespace cv::reports

@@ -63,6 +63,9 @@ protected:
                         "values (:C, :F, :I, :N, :R, :L, '10', 'SIM')"),
                      {data::Param{iu("C"), iu(k.cnpj)}, data::Param{iu("F"), iu(k.filial)}, data::Param{iu("I"), iu(k.ie)},
                       data::Param{iu("N"), iu(k.fantasia)}, data::Param{iu("R"), iu(k.razao)}, data::Param{iu("L"), iu(k.loja)}});
+        // the fixture's sellers alone, whatever sellers the demo brings
+        db->exec(iu("Delete from ClienteVendedor"));
+        db->exec(iu("Delete from VENDEDOR"));
         db->exec(iu("Insert into VENDEDOR (Filial, Vendedor, Nome, CnpjCpf) values ('01', '971', 'ANA D''AVILA', '529.982.247-25'), "
                     "('01', '972', 'BRUNO COSTA', '111.444.777-35'), ('02', '973', 'CARLA DUARTE', '')"));
     }
