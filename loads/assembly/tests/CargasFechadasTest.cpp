@@ -56,11 +56,12 @@ int contaTexto(const print::PageDocument &d, const QString &inicio)
     return n;
 }
 
-double passoDaLinha(const print::PageDocument &d, const char *titulo, double linhaDoTitulo)
+// The line step from the head's first rule, drawn on line 4.
+double passoDaLinha(const print::PageDocument &d)
 {
     for (const print::PageItem &i : d.pages.value(0).items)
-        if (i.kind == print::PageItem::Kind::Text && i.text == QLatin1String(titulo))
-            return i.rectMm.top() / linhaDoTitulo;
+        if (i.kind == print::PageItem::Kind::Line)
+            return i.rectMm.top() / (4 - 1 / 3.6);
     return 1;
 }
 
@@ -84,12 +85,12 @@ TEST(RelacaoDeCargasFechadas, analiticoComSubtotaisSoParaMaisDeUmSetorOuGrupo)
     EXPECT_EQ(contaTexto(d, QStringLiteral("TOTAL GERAL")), 1);
     const QStringList t = d.pages[0].texts();
     EXPECT_TRUE(t.contains(QStringLiteral("-SETOR NAO DEFINIDO")));
-    EXPECT_TRUE(t.contains(QStringLiteral("  245,75")));     // ZONA NORTE's weight, its subtotal
+    EXPECT_TRUE(t.contains(QStringLiteral("      245,75")));  // ZONA NORTE's weight, its subtotal
     EXPECT_TRUE(t.contains(QStringLiteral("    4.470,40")));  // the load's value
     EXPECT_EQ(t.count(QStringLiteral("    4.470,40")), 2);   // the load's and the general total
     EXPECT_TRUE(t.contains(QStringLiteral("Pagina:    1")));
     EXPECT_TRUE(t.contains(QLatin1String(HoraDoServidor)));
-    EXPECT_TRUE(test::matchesGolden(gradeDoDocumento(d, passoDaLinha(d, "CARGA", 5.5)),
+    EXPECT_TRUE(test::matchesGolden(gradePorAltura(d, passoDaLinha(d)),
                                     QStringLiteral("loads/assembly/tests/golden/CargasFechadasAnalitico.txt")));
 }
 
@@ -118,7 +119,7 @@ TEST(RelacaoDeCargasFechadas, analiticoNumeraAsPaginasESinteticoUmaLinhaPorCarga
     EXPECT_TRUE(t.contains(QStringLiteral("ENTREGAS DAS L")));
     EXPECT_TRUE(t.contains(QStringLiteral("GRUPO NAO DEFIN")));
     EXPECT_TRUE(t.contains(QStringLiteral("     4370,40")));  // the general total's own mask
-    EXPECT_TRUE(test::matchesGolden(gradeDoDocumento(s, passoDaLinha(s, "CARGA", 5)),
+    EXPECT_TRUE(test::matchesGolden(gradePorAltura(s, passoDaLinha(s)),
                                     QStringLiteral("loads/assembly/tests/golden/CargasFechadasSintetico.txt")));
 }
 
