@@ -127,9 +127,11 @@ public:
             m_imp.ImprimeValor(QLatin1String(MascaraDasEntregas), 5, m_linha, 45, l.entregas);
             m_imp.ImprimeValor(QLatin1String(MascaraDosValores), 12, m_linha, 49, l.peso);
             m_imp.ImprimeValor(QLatin1String(MascaraDosValores), 12, m_linha, 59, l.valor);
+            // the rule has a line of its own: on the next row's line it would cross its letters
             ++m_linha;
             m_imp.LinhaHorizontal(true, m_linha, 2, 68);
             m_cheia = m_linha >= LinhasDoSintetico;
+            ++m_linha;
             geral.soma(l);
             if (passo)
                 passo();
