@@ -126,6 +126,7 @@
 #include "invoices/Redespacho.h"
 #include "invoices/TelasDeNotasRecebidas.h"
 #include "loads/assembly/CargaNova.h"
+#include "loads/assembly/CargasFechadas.h"
 #include "loads/docks/Agenda.h"
 #include "loads/docks/MapaDeCarga.h"
 #include "manifests/ConferenciaDeManifestoDeViagem.h"
@@ -241,6 +242,7 @@ void registraTelasDoMenu()
     cv::loads::reports::registraTelasDeProducao();
     cv::manifests::registraTelaDeManifestoPorGrupo();
     cv::loads::registraTelaDeCargaNova();
+    cv::loads::registraTelaDeCargasFechadas();
     cv::loads::docas::registraTelasDasDocas();
     cv::loads::mapa::registraTelasDoMapa();
     cv::manifests::registraTelaDeRomaneioPorGrupo();

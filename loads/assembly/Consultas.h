@@ -143,4 +143,26 @@ inline constexpr auto PrevisaoDeCarregamento =
     "caemb.Situacao='AGUARDANDO ENTREGA') where (nfe.FilialLancamento=:FilialLancamento) and (nfe.SituacaoTransporte='LIBERADO') "
     "order by DestFantasia, nfe.NotaFiscal, nfe.Controle";
 
+// The closed loads of a period: one row a load, or (analytic) a load, group and sector. A
+// delivery is a distinct sender and recipient pair; a load without items counts none.
+inline constexpr auto CargasFechadas =
+    "select c.FilialLancamento, c.NumeroDaCarga, c.PlacaDoVeiculo, c.Data, c.Observacao, c.Situacao, c.Tipo, c.Doca, "
+    "c.DataDeCarregamento, c.HorarioDeCarregamento, max(mot.Nome) NomeMotorista, max(ci.ChaveDoSetor) ChaveDoSetor, "
+    "max(sts.CodigoDoSetor) CodigoDoSetor, sum(ci.Peso) Peso, sum(ci.Valor) Valor, "
+    "coalesce(max(sts.Bairro), 'SETOR NAO DEFINIDO') NomeDoSetor, max(grpsts.ChaveDoGrupo) ChaveDoGrupo, "
+    "coalesce(max(grp.NomeDoGrupo), 'GRUPO NAO DEFINIDO') NomeDoGrupo, "
+    "count(distinct case when ci.NumeroDaCarga is null then null else "
+    "coalesce(ci.CnpjRemetente, '') || '|' || coalesce(ci.CnpjDestinatario, '') end) Entregas "
+    "from Carga c left join Veiculo vei on (vei.Placa=c.PlacaDoVeiculo) "
+    "left join MotoristaProprietario mot on (mot.CnpjCpf=vei.Motorista) "
+    "left join CargaItem ci on (ci.FilialLancamento=c.FilialLancamento and ci.NumeroDaCarga=c.NumeroDaCarga) "
+    "left join GrupoSetor grpsts on (grpsts.Filial=c.FilialLancamento and grpsts.ChaveDoSetor=ci.ChaveDoSetor) "
+    "left join Grupo grp on (grp.Filial=grpsts.Filial and grp.ChaveDoGrupo=grpsts.ChaveDoGrupo) "
+    "left join Setor sts on (sts.ChaveDoSetor=ci.ChaveDoSetor) "
+    "where c.FilialLancamento=:Filial and c.Data between :DataIni and :DataFim "
+    "group by c.FilialLancamento, c.NumeroDaCarga, c.PlacaDoVeiculo, c.Data, c.Observacao, c.Situacao, c.Tipo, c.Doca, "
+    "c.DataDeCarregamento, c.HorarioDeCarregamento";
+inline constexpr auto CargasFechadasAnalitico = ", grpsts.ChaveDoGrupo, ci.ChaveDoSetor order by 1, 2, 18, 16";
+inline constexpr auto CargasFechadasSintetico = " order by 1, 2";
+
 } // namespace cv::loads::consulta

@@ -217,6 +217,43 @@ void semeiaCampanhasDaDemo(db::Connection &c, const QDate &hoje)
            {Param{QStringLiteral("D"), QDateTime(hoje.addDays(-1), QTime(10, 30)), data::FieldType::DateTime}});
 }
 
+// Two loads closed in the last week for the closed-loads report: one of bills, with two items of
+// one sender and recipient (one delivery) and a second sector, one of orders already exported.
+void semeiaCargasFechadasDaDemo(db::Connection &c, const QDate &hoje)
+{
+    const auto dt = [](const char *n, const QDate &d) { return Param{QLatin1String(n), QDateTime(d, QTime(0, 0)), data::FieldType::DateTime}; };
+    struct Fechada { const char *numero, *situacao, *tipo, *placa, *doca, *observacao; int dias; };
+    struct Item { const char *numero, *tipo, *controle, *destinatario, *setor; double peso, valor; };
+    const QString remetente = QStringLiteral("61.234.567/0001-17");
+    for (const auto &[carga, itens] :
+         {std::pair{Fechada{"000000006950", "CARGA GERADA", "NF/CNH", "BRA2E19", "2", "ENTREGAS DAS LOJAS", 3},
+                    QList<Item>{{"00006950", "NF/CNH", "000000006950", "73.444.555/0001-04", "000101", 120.5, 2300.0},
+                                {"00006951", "NF/CNH", "000000006951", "73.444.555/0001-04", "000101", 80.0, 1200.0},
+                                {"00006952", "NF/CNH", "000000006952", "73.444.555/0002-87", "000102", 45.25, 870.4}}},
+          std::pair{Fechada{"000000006951", "CARGA EXPORTADA", "PEDIDO", "ABC-1234", "1", "PEDIDOS DO EMBARCADOR", 2},
+                    QList<Item>{{"6953", "PEDIDO", "000000006953", "73.444.555/0002-87", "000102", 18.0, 640.0}}}}) {
+        if (!c.scalar(QStringLiteral("Select 1 from Carga where FilialLancamento='01' and NumeroDaCarga=:N"), {pd("N", QLatin1String(carga.numero))})
+                 .isNull())
+            continue;
+        c.exec(QStringLiteral("Insert into Carga (FilialLancamento, NumeroDaCarga, Data, Situacao, Tipo, PlacaDoVeiculo, Doca, Observacao) "
+                              "values ('01', :N, :D, :S, :T, :P, :Doca, :O)"),
+               {pd("N", QLatin1String(carga.numero)), dt("D", hoje.addDays(-carga.dias)), pd("S", QLatin1String(carga.situacao)),
+                pd("T", QLatin1String(carga.tipo)), pd("P", QLatin1String(carga.placa)), pd("Doca", QLatin1String(carga.doca)),
+                pd("O", QLatin1String(carga.observacao))});
+        for (const Item &i : itens) {
+            const QVariant setor = c.scalar(QStringLiteral("Select Min(ChaveDoSetor) from SETOR where CodigoDoSetor=:S and TipoDeSetor='BAI'"),
+                                            {pd("S", QLatin1String(i.setor))});
+            c.exec(QStringLiteral("Insert into CargaItem (FilialLancamento, NumeroDaCarga, TipoDeDocumento, Filial, Controle, Numero, Serie, "
+                                  "ChaveDoSetor, CnpjDestinatario, CnpjRemetente, Emissao, Peso, Valor, Volumes) values ('01', :N, :T, '01', "
+                                  ":C, :Num, '1', :Setor, :D, :R, :E, :Peso, :V, 1)"),
+                   {pd("N", QLatin1String(carga.numero)), pd("T", QLatin1String(i.tipo)), pd("C", QLatin1String(i.controle)),
+                    pd("Num", QLatin1String(i.numero)), pd("Setor", setor.isNull() ? QVariant() : QVariant(setor.toString().trimmed())),
+                    pd("D", QLatin1String(i.destinatario)), pd("R", remetente), dt("E", hoje.addDays(-carga.dias - 1)),
+                    Param{QStringLiteral("Peso"), i.peso, data::FieldType::Float}, Param{QStringLiteral("V"), i.valor, data::FieldType::Float}});
+        }
+    }
+}
+
 void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
 {
     if (!database)
@@ -229,6 +266,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2151", "2150", "Montagem de Carga", "215.001", "Form_CargaNova"},
             {"2760", "2150", "Agenda de Docas", "215.002", "Form_Agenda"},
             {"2762", "2150", "Mapa de Carga", "215.003", "Form_MapaDeCarga"},
+            {"3010", "2150", "Relação de Cargas Fechadas", "215.010", "Form_RelacaoDeCargasFechadas"},
             {"2763", "0000", "Relatórios de Produção e Campanhas", "216", ""},
             {"2764", "2763", "Relatório de produção diária (R.E.)", "216.001", "Form_RelacaoDeProducaoDiariaRE"},
             {"2765", "2763", "Produção por Motorista", "216.002", "Form_RelatorioProducaoMotorista"},
@@ -249,6 +287,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
     semeiaCargasDaDemo(*c, QDate::currentDate());
     semeiaMapaDaDemo(*c, QDate::currentDate());
     semeiaCampanhasDaDemo(*c, QDate::currentDate());
+    semeiaCargasFechadasDaDemo(*c, QDate::currentDate());
     tx.commit();
 }
 

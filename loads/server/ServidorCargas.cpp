@@ -10,6 +10,7 @@
 #include "appserver/db/SementeDaDemo.h"
 #include "delivery/server/InclusaoNaRelacao.h"
 #include "freight/server/ContaDeEmail.h"
+#include "loads/assembly/ArquivoRetorno.h"
 #include "loads/docks/ServidorDocas.h"
 #include "loads/docks/ServidorMapaDeCarga.h"
 #include "manifests/server/ManifestoPorGrupo.h"
@@ -171,6 +172,9 @@ CargaLida leCargaParaGerar(db::Connection &c, const db::ProviderWriter &w, const
                     !r.value(6).isNull()};
     if (carga.situacao == QLatin1String(CargaGerada))
         recusa(u8("Esta Carga já foi gerada!"));
+    // an exported load has left already; a second list or manifest would send it twice
+    if (carga.situacao == QLatin1String(CargaExportada))
+        recusa(u8("Esta Carga já foi exportada!"));
     if (semPlaca(carga.placa) && carga.parceiro.isEmpty())
         recusa(u8("É necessário informar a placa do veiculo ou um parceiro que fará o transporte dessa carga."));
     return carga;
@@ -274,6 +278,20 @@ QVariant criarRE(appserver::CallContext &ctx, appserver::CallArgs &a)
 QVariant criarManifestoPelaCarga(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
     return criaManifestoDaCarga(ctx.db(), appserver::providerWriter(ctx), a.text(0), a.text(1), a.text(2), a.text(3));
+}
+
+// CargaGerarArquivoRetorno(branch, loads, CNPJ, file name): the file's name is the workstation's;
+// the server opens no path.
+QVariant cargaGerarArquivoRetorno(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    if (a.text(2).trimmed().isEmpty())
+        return QStringLiteral("ERRO");
+    return QVariant::fromValue(pedidosDoArquivoRetorno(ctx.readDb(), appserver::providerWriter(ctx), a.text(0), a.text(1), a.text(2)));
+}
+
+QVariant marcaCargasExportadasPeloFio(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    return marcaCargasExportadas(ctx.db(), appserver::providerWriter(ctx), a.text(0), a.text(1));
 }
 
 QVariant reprogramaPedidos(appserver::CallContext &ctx, appserver::CallArgs &a)
@@ -407,6 +425,9 @@ void registraServidorCargas(appserver::Server &server, appserver::DbService *dat
                          MethodRight::menu(telasDaCarga() << QLatin1String(mapa::TelaDoMapa)), criarRE);
     server.methods().add(operacional, QStringLiteral("CriarManifestoPelaCarga"), direito, criarManifestoPelaCarga);
     server.methods().add(operacional, QStringLiteral("Consulta_NFsConhecimento"), direito, consultaNFsConhecimento);
+    const MethodRight daTelaAntiga = MethodRight::menu({QStringLiteral("Form_Carga")});
+    server.methods().add(operacional, QStringLiteral("CargaGerarArquivoRetorno"), daTelaAntiga, cargaGerarArquivoRetorno);
+    server.methods().add(operacional, QStringLiteral("MarcaCargasExportadas"), daTelaAntiga, marcaCargasExportadasPeloFio);
     server.methods().add(promocional, QStringLiteral("Reprograma_Pedidos"), direito, reprogramaPedidos);
     server.methods().add(promocional, QStringLiteral("AvisoEmbarque_Email"), direito, avisoEmbarqueEmail);
     docas::registraServidorDocas(server, database);
@@ -418,6 +439,50 @@ void registraServidorCargas(appserver::Server &server, appserver::DbService *dat
 }
 
 } // namespace
+
+namespace {
+
+// The loads of the list as parameters of an "in" whose placeholders are ours; the branch must
+// be the session's.
+std::pair<QString, Params> cargasComoParametros(const db::ProviderWriter &w, const QString &filial, const QString &cargas)
+{
+    if (filial.trimmed() != w.branch.trimmed())
+        recusa(u8("Carga de outra Filial"));
+    const std::optional<QStringList> numeros = loads::cargasDaLista(cargas);
+    if (!numeros)
+        recusa(u8("Lista de cargas inválida"));
+    QStringList marcas;
+    Params params{pc("Filial", filial.trimmed())};
+    for (qsizetype i = 0; i < numeros->size(); ++i) {
+        marcas << QStringLiteral(":C%1").arg(i);
+        params << Param{QStringLiteral("C%1").arg(i), numeros->at(i)};
+    }
+    return {marcas.join(u','), params};
+}
+
+} // namespace
+
+data::DataPacket pedidosDoArquivoRetorno(db::Connection &c, const db::ProviderWriter &w, const QString &filial,
+                                         const QString &cargas, const QString &cnpjRemetente)
+{
+    auto [marcas, params] = cargasComoParametros(w, filial, cargas);
+    params << pc("Tipo", QStringLiteral("PEDIDO")) << pc("Cliente", cnpjRemetente.trimmed());
+    return c.query(QStringLiteral("Select cg.PlacaDoVeiculo, ci.NumeroDaCarga, ci.Numero from CargaItem ci left join Carga cg on "
+                                  "(cg.FilialLancamento=ci.FilialLancamento and cg.NumeroDaCarga=ci.NumeroDaCarga) where "
+                                  "ci.FilialLancamento=:Filial and ci.NumeroDaCarga in (")
+                       + marcas
+                       + QStringLiteral(") and ci.TipoDeDocumento=:Tipo and ci.CnpjRemetente=:Cliente Order by ci.NumeroDaCarga, ci.Numero"),
+                   params);
+}
+
+int marcaCargasExportadas(db::Connection &c, const db::ProviderWriter &w, const QString &filial, const QString &cargas)
+{
+    auto [marcas, params] = cargasComoParametros(w, filial, cargas);
+    params << pc("S", QLatin1String(CargaExportada));
+    return int(c.exec(QStringLiteral("Update Carga set Situacao=:S where FilialLancamento=:Filial and NumeroDaCarga in (") + marcas
+                          + QStringLiteral(")"),
+                      params));
+}
 
 QStringList telasDaCarga() { return {QStringLiteral("Form_CargaNova"), QStringLiteral("Form_Carga")}; }
 

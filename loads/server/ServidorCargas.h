@@ -46,4 +46,14 @@ QString criaManifestoDaCarga(db::Connection &c, const db::ProviderWriter &w, con
 QString reprogramaPedido(db::Connection &c, const db::ProviderWriter &w, const QDateTime &data, const QString &filial,
                          const QString &controle, const QString &tipo, const QString &motivo);
 
+// CargaGerarArquivoRetorno: the rows (PlacaDoVeiculo, NumeroDaCarga, Numero) of the shipper's
+// orders on the listed loads of the session's branch, by load and order. A list that is not
+// quoted numbers is refused before any statement runs.
+data::DataPacket pedidosDoArquivoRetorno(db::Connection &c, const db::ProviderWriter &w, const QString &filial,
+                                         const QString &cargas, const QString &cnpjRemetente);
+
+// MarcaCargasExportadas: every listed load of the session's branch "CARGA EXPORTADA", in the
+// caller's transaction; the number of loads marked.
+int marcaCargasExportadas(db::Connection &c, const db::ProviderWriter &w, const QString &filial, const QString &cargas);
+
 } // namespace cv::loads::server

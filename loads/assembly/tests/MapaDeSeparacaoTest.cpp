@@ -3,6 +3,7 @@
 // map without column titles, page breaks with numbered heads, and the forecast's store runs,
 // sub-totals and general total across a page break; golden grids of each.
 #include "loads/assembly/MapaDeSeparacao.h"
+#include "loads/assembly/tests/GradeDaPagina.h"
 
 #include "platform/text/NumberFormat.h"
 #include "tests/support/GoldenGrid.h"
@@ -16,41 +17,6 @@ using namespace cv;
 using namespace cv::loads;
 
 namespace {
-
-// The page as text lines: each text at its grid cell (1 mm a column), each rule as "=".
-QStringList gradeDaPagina(const print::Page &p, double passo)
-{
-    QStringList linhas;
-    const auto poe = [&](int linha, int coluna, const QString &texto) {
-        while (linhas.size() <= linha)
-            linhas.append(QString());
-        QString &l = linhas[linha];
-        if (l.size() < coluna + texto.size())
-            l = l.leftJustified(coluna + texto.size());
-        l.replace(coluna, texto.size(), texto);
-    };
-    for (const print::PageItem &i : p.items) {
-        if (i.kind == print::PageItem::Kind::Text)
-            poe(int(std::lround(i.rectMm.top() / passo)), int(std::lround(i.rectMm.left())) - 1, i.text);
-        else if (i.kind == print::PageItem::Kind::Line)
-            poe(int(std::lround(i.rectMm.top() / passo + 1 / 3.6)), int(std::lround(i.rectMm.left())) - 1,
-                QString(int(std::lround(i.rectMm.width())) + 1, u'='));
-    }
-    for (QString &l : linhas)
-        l = l.trimmed().isEmpty() ? QString() : l.replace(QRegularExpression(QStringLiteral("\\s+$")), QString());
-    return linhas;
-}
-
-QStringList gradeDoDocumento(const print::PageDocument &d, double passo)
-{
-    QStringList out;
-    for (qsizetype i = 0; i < d.pages.size(); ++i) {
-        if (i > 0)
-            out << QStringLiteral("\f");
-        out << gradeDaPagina(d.pages[i], passo);
-    }
-    return out;
-}
 
 const print::PageItem *itemDeTexto(const print::Page &p, const QString &texto)
 {

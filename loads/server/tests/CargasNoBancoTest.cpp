@@ -415,3 +415,53 @@ TEST_F(CargasNoBanco, cargaDaTelaAntigaDeixaPedidosEIndisponiveis)
     EXPECT_EQ(linha(QStringLiteral("Select Situacao from ConhecimentoAEmbarcar where Controle='000000000008'")), QStringLiteral("EM VIAGEM"));
     EXPECT_EQ(linha(QStringLiteral("Select Situacao from Carga where NumeroDaCarga='000000000050'")), QStringLiteral("CARGA GERADA"));
 }
+
+// The return file's rows: only the chosen shipper's orders on the listed loads of the branch, the
+// list bound as parameters; then only the loads the file covers marked, all at once.
+TEST_F(CargasNoBanco, arquivoRetornoLeOsPedidosEMarcaAsCargas)
+{
+    for (const char *sql : {
+             "INSERT INTO Carga (FilialLancamento, NumeroDaCarga, Situacao, PlacaDoVeiculo) VALUES ('01', '000000012345', "
+             "'AGUARDANDO EXPORTACAO', 'ABC-1234'), ('01', '000000000012', 'AGUARDANDO EXPORTACAO', 'BRA2E19'), ('01', "
+             "'000000000013', 'AGUARDANDO EXPORTACAO', 'BRA2E19'), ('02', '000000012345', 'AGUARDANDO EXPORTACAO', 'XXX1111')",
+             "INSERT INTO CargaItem (FilialLancamento, NumeroDaCarga, TipoDeDocumento, Filial, Controle, Numero, Serie, CnpjRemetente) "
+             "VALUES ('01', '000000012345', 'PEDIDO', '01', '000000000001', '123', '1', '61.234.567/0001-17'), "
+             "('01', '000000012345', 'PEDIDO', '01', '000000000002', '123456789012', '1', '61.234.567/0001-17'), "
+             "('01', '000000012345', 'PEDIDO', '01', '000000000003', '900', '1', '22.222.222/0001-22'), "
+             "('01', '000000012345', 'NF/CNH', '01', '000000000004', '901', '1', '61.234.567/0001-17'), "
+             "('01', '000000000012', 'PEDIDO', '01', '000000000005', '55', '1', '61.234.567/0001-17'), "
+             "('02', '000000012345', 'PEDIDO', '01', '000000000006', '777', '1', '61.234.567/0001-17')"})
+        exec(sql);
+    const QString cnpj = QStringLiteral("61.234.567/0001-17");
+    const QString lista = QStringLiteral("'000000012345','000000000012','000000000013'");
+    const data::DataPacket p = sv::pedidosDoArquivoRetorno(*conn, escritor(), QStringLiteral("01"), lista, cnpj);
+    QStringList lidas;
+    for (const data::Row &r : p.rows)
+        lidas << r.value(0).toString().trimmed() + u'|' + r.value(1).toString().trimmed() + u'|' + r.value(2).toString().trimmed();
+    EXPECT_EQ(lidas, (QStringList{QStringLiteral("BRA2E19|000000000012|55"), QStringLiteral("ABC-1234|000000012345|123"),
+                                  QStringLiteral("ABC-1234|000000012345|123456789012")}));
+
+    // another branch's list, or a list that carries anything but numbers, is refused unread
+    const auto recusada = [&](const char *filial, const QString &l) {
+        try {
+            sv::pedidosDoArquivoRetorno(*conn, escritor(), QLatin1String(filial), l, cnpj);
+        } catch (const data::RemoteError &) {
+            return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(recusada("02", lista));
+    EXPECT_TRUE(recusada("01", QStringLiteral("'000000012345') or ('1'='1")));
+    EXPECT_TRUE(recusada("01", QStringLiteral("'000000012345','1'';--'")));
+
+    // the loads of the file, not the other chosen one nor the other branch's of the same number
+    EXPECT_EQ(sv::marcaCargasExportadas(*conn, escritor(), QStringLiteral("01"), QStringLiteral("'000000012345','000000000012'")), 2);
+    EXPECT_EQ(linha(QStringLiteral("Select Count(*) from Carga where Situacao='CARGA EXPORTADA' and FilialLancamento='01' and "
+                                   "NumeroDaCarga in ('000000012345','000000000012')")),
+              QStringLiteral("2"));
+    EXPECT_EQ(conta("Select Count(*) from Carga where Situacao='CARGA EXPORTADA'"), 2);
+    EXPECT_THROW(sv::marcaCargasExportadas(*conn, escritor(), QStringLiteral("02"), QStringLiteral("'000000012345'")), data::RemoteError);
+
+    // an exported load has left: no list is made from it
+    EXPECT_EQ(geraRE(QStringLiteral("000000000012")), QStringLiteral("Esta Carga já foi exportada!"));
+}
