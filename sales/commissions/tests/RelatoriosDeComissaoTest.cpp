@@ -403,6 +403,8 @@ protected:
         CV_REQUIRE_ENGINE();
         sessao.abre();
         velhaPrevia = print::setPagePreviewHook([this](const print::PageDocument &d) { previas << d; });
+        // the branch's only seller, whatever sellers the demo keeps there: the screens start on the first
+        db->exec(rel("Delete from VENDEDOR where Filial = '01'"));
         db->exec(rel("Insert into VENDEDOR (Vendedor, Filial, Nome, DeduzIcms, DeduzDesconto) values ('981', '01', 'PAULO TESTE', 'SIM', 'SIM')"));
         // a client of its own: the base's other bills stay out of the counts
         const data::Param cli{rel("C"), rel(kRelCliente)};
