@@ -236,6 +236,9 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2767", "2763", "Quantidade de Produtos por Campanha", "216.004", "Form_ProdutosPorCampanha"},
             {"2768", "2763", "Reteiros por Bandeira", "216.005", "Form_RoteiroPorBandeira"},
             {"2769", "2763", "Relatório de Campanhas sem Data de Entrega", "216.006", "Form_CampanhaSemData"},
+            {"2980", "0000", "Relatórios de Roteirização", "217", ""},
+            {"2981", "2980", "Relatório de Notas Fiscais por Setor", "217.001", "Form_RelatorioPorSetor"},
+            {"2982", "2980", "Relatório de Notas Fiscais por Setor - Novo", "217.002", "Form_RelatorioPorSetorNovo"},
         });
         // the batch labels are the warehouse's, beside its products
         registers::server::SemeiaMenuDoModulo(*c, "Logistica", {
