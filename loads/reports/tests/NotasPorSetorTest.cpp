@@ -81,8 +81,8 @@ protected:
                                "('78.005.678/0001-54', 'NOVA QUIB DISTRIBUIDORA SA', 'AVENIDA', 'BRASIL', '900', 'JARDIM', 'CAMPINAS', 'SP'), "
                                "('78.009.012/0001-74', 'PAGADOR DE FORA LTDA', 'RUA', 'UM', '1', 'CENTRO', 'SAO PAULO', 'SP')"));
         c->exec(QStringLiteral("Insert into SETOR (ChaveDoSetor, TipoDeSetor, CodigoDaCidade, CodigoDoSetor, Bairro, FilialDestino) values "
-                               "('ZS00000001', 'BAI', '000001', '000101', 'CENTRO HISTORICO', '01'), "
-                               "('ZS00000002', 'BAI', '000001', '000102', 'VILA NOVA', '01')"));
+                               "('ZS00000001', 'BAI', '978100', '978101', 'CENTRO HISTORICO', '01'), "
+                               "('ZS00000002', 'BAI', '978100', '978102', 'VILA NOVA', '01')"));
         c->exec(QStringLiteral("Insert into Grupo (ChaveDoGrupo, Filial, OrdemDoGrupo, NomeDoGrupo) values ('ZG00000001', '01', '1', "
                                "'ROTA NORTE DA CAPITAL'), ('ZG00000002', '03', '1', 'ROTA DO GRUPO')"));
         c->exec(QStringLiteral("Insert into GrupoSetor (Filial, ChaveDoGrupo, ChaveDoSetor) values ('01', 'ZG00000001', 'ZS00000001'), "
@@ -104,9 +104,9 @@ protected:
         };
         for (const Nota &n : notas) {
             const QDate dia = n.dia > 30 ? QDate(2026, 7, 1) : QDate(2026, 6, n.dia);
-            c->exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, FilialOrigem, FilialDestino, SerieDoConhecimento, "
+            c->exec(QStringLiteral("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
                                    "Conhecimento, DataDeEmissao, CnpjRemetente, CnpjDestinatario, CnpjResponsavelPeloFrete, ChaveDoSetor, "
-                                   "Peso, ValorDaNota, FreteTotal) values ('01', :C, '01', :D, :S, :N, :E, '55.555.555/0001-55', :Dest, :P, "
+                                   "Peso, ValorDaNota, FreteTotal) values ('01', :C, '01', '01', :D, :S, :N, :E, '55.555.555/0001-55', :Dest, :P, "
                                    ":St, :Peso, :V, :F)"),
                     {{QStringLiteral("C"), QLatin1String(n.controle)}, {QStringLiteral("D"), QLatin1String(n.destino)},
                      {QStringLiteral("S"), QLatin1String(n.serie)}, {QStringLiteral("N"), QLatin1String(n.controle).right(8)},
@@ -145,7 +145,7 @@ protected:
     QStringList grade() const { return print::documentGrid(impresso); }
 
     std::unique_ptr<test::ServerFixture> f;
-    std::shared_ptr<db::Connection> c;
+    db::ConnectionHandle c;
     ui::RecordingMessageSink sink;
     print::TextDocument impresso;
     int impressoes = 0;
@@ -199,7 +199,7 @@ TEST_F(NotasPorSetor, everyStatementPreparesAndThePayersSeriesChooseTheBills)
     EXPECT_EQ(notasDaConsulta(b, loads::reports::consultaPorSetor(e)).size(), 5);
     e.niveis = {QStringLiteral("Cliente")};
     EXPECT_EQ(notasDaConsulta(b, loads::reports::consultaPorSetor(e)),
-              (QStringList{a + QStringLiteral("/01/4"), bb + QStringLiteral("/01/1")}));
+              (QStringList{a + QStringLiteral("/02/4"), bb + QStringLiteral("/01/1")}));
     e.destino = QStringLiteral("02");
     EXPECT_EQ(notasDaConsulta(b, loads::reports::consultaPorSetor(e)), QStringList{a + QStringLiteral("/02/1")});
 
@@ -222,6 +222,8 @@ TEST_F(NotasPorSetor, theOlderBodyTotalsEachBranchAndKeepsABillWithoutSector)
     const QString texto = grade().join(u'\n');
     EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL FILIAL 02")));
     EXPECT_TRUE(texto.contains(QStringLiteral("NAO DEFINIDO")));
+    // the client looked up last is of the "NOVA QUIB" chain: its fixed branches give VILA NOVA a group
+    EXPECT_EQ(grade().filter(QStringLiteral("VILA NOVA")).value(0).mid(48, 12), QStringLiteral("ROTA DO GRUP"));
     EXPECT_EQ(impresso.pages.size(), 2) << "another payer starts a page";
 
     // the same choice prints the rows read before: the bills gone from the server still print
@@ -239,10 +241,13 @@ TEST_F(NotasPorSetor, theOlderBodyTotalsEachBranchAndKeepsABillWithoutSector)
 TEST_F(NotasPorSetor, theOlderBodyByDateTotalsEachDay)
 {
     auto t = tela<TForm_RelatorioPorSetor>({QStringLiteral("UNI"), QStringLiteral("A1")}, {});
+    // A looked up last: the group branches are the session's, where VILA NOVA is in no group
+    adiciona(*t, PagadorA, {});
     t->ListBox_Clientes->setCurrentRow(0);
     t->CheckBox_AgruparPorData->setChecked(true);
     t->Imprimir();
     ASSERT_EQ(impressoes, 1);
+    EXPECT_EQ(grade().filter(QStringLiteral("VILA NOVA")).value(0).mid(48, 12), QStringLiteral("NAO DEFINIDO"));
     EXPECT_TRUE(test::matchesGolden(grade(), QStringLiteral("loads/reports/tests/golden/NotasPorSetorPorDia.txt")));
 }
 
@@ -256,14 +261,9 @@ TEST_F(NotasPorSetor, theNewerBodyTotalsEveryLevelButTheLastOnlyForMoreThanOneRo
     t->Imprimir();
     ASSERT_EQ(impressoes, 1);
     EXPECT_TRUE(test::matchesGolden(grade(), QStringLiteral("loads/reports/tests/golden/NotasPorSetorNovo.txt")));
-    EXPECT_EQ(QApplication::clipboard()->text(), loads::reports::consultaPorSetor([&] {
-                  loads::reports::EscolhaPorSetor e;
-                  e.novo = true;
-                  e.niveis = {QStringLiteral("Filial"), QStringLiteral("Grupo"), QStringLiteral("Setor")};
-                  e.filialDaSessao = QStringLiteral("01");
-                  e.series = {{QLatin1String(PagadorA), QStringLiteral("A1"), true}};
-                  return e;
-              }()).sql.left(40));
+    // the statement on the clipboard, grouped and ordered by the chain
+    EXPECT_TRUE(QApplication::clipboard()->text().endsWith(
+        QStringLiteral(" Group by Cnh.FilialDestino, Grp.ChaveDoGrupo, Cnh.ChaveDoSetor Order by Sigla, NomeDoGrupo, SetorImpressao")));
 
     // "<" gives back the level and those after it; a single level prints no level totals
     t->ListBox_Agrupamento->setCurrentRow(0);
@@ -275,7 +275,9 @@ TEST_F(NotasPorSetor, theNewerBodyTotalsEveryLevelButTheLastOnlyForMoreThanOneRo
     t->Imprimir();
     const QStringList linhas = grade();
     EXPECT_EQ(linhas.filter(QStringLiteral("TOTAL ")), linhas.filter(QStringLiteral("TOTAL GERAL")));
-    EXPECT_TRUE(linhas.value(9).startsWith(QStringLiteral("CENTRO HISTORICO 000101"))) << linhas.value(9).toStdString();
+    // the bill without sector heads its line with nothing, the next sector with its name
+    EXPECT_EQ(linhas.value(9).left(20).trimmed(), QString());
+    EXPECT_TRUE(linhas.value(10).startsWith(QStringLiteral("CENTRO HISTORICO 978101"))) << linhas.value(10).toStdString();
 }
 
 TEST_F(NotasPorSetor, theClientListAddsOnceDeletesAndAsksForASeries)
