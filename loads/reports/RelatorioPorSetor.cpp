@@ -136,7 +136,10 @@ void TForm_RelatorioPorSetor::monta()
         criterios()->addRow(QString(), marcas);
     }
     Button_GerarExcel = botao(this, "Button_GerarExcel", QStringLiteral("   Gerar Excel   "));
-    criterios()->addRow(QString(), Button_GerarExcel);
+    auto *exporta = new QHBoxLayout;
+    exporta->addWidget(Button_GerarExcel);
+    exporta->addStretch();
+    criterios()->addRow(QString(), exporta);
 
     connect(Button_Cliente, &QPushButton::clicked, this, &TForm_RelatorioPorSetor::Button_ClienteClick);
     connect(Button_Adicionar, &QPushButton::clicked, this, &TForm_RelatorioPorSetor::Button_AdicionarClick);

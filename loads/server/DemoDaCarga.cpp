@@ -218,8 +218,9 @@ void semeiaCampanhasDaDemo(db::Connection &c, const QDate &hoje)
 }
 
 // The invoices per sector's demo: the demo shipper pays bills of the general series and of its
-// own over two sectors of branch 01, one of them in a routing group; no bill awaits its invoice,
-// so the billing's counts stay.
+// own over two sectors of branch 01, one of them in a routing group; printed, they await their
+// invoice like the branch's other printed bills (the billing's seed would queue them on its
+// next run otherwise).
 void semeiaNotasPorSetorDaDemo(db::Connection &c, const QDate &hoje)
 {
     const auto s = [](const char *t) { return QString::fromLatin1(t); };
@@ -249,6 +250,9 @@ void semeiaNotasPorSetorDaDemo(db::Connection &c, const QDate &hoje)
                              QDateTime(hoje.addDays(-2), QTime(0, 0)), QDateTime(hoje.addDays(-2), QTime(0, 0)), l("61.234.567/0001-17"),
                              l(n.destinatario), l("61.234.567/0001-17"), l("CIF"), l(n.setor), n.peso, n.valor, n.frete, n.frete, 1,
                              l("MASTER"), l("DOCUMENTO IMPRESSO")});
+    for (const NotaDoSetor &n : notas)
+        db::insertIfMissing(c, s("CONHECIMENTOAFATURAR"), {s("FilialLancamento"), s("Controle")},
+                            {s("FilialLancamento"), s("Controle"), s("CodigoDeBloqueio")}, {l("01"), l(n.controle), l("001")});
 }
 
 void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
