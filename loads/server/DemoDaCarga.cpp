@@ -237,9 +237,9 @@ void semeiaNotasPorSetorDaDemo(db::Connection &c, const QDate &hoje)
     db::insertIfMissing(c, s("GrupoSetor"), {s("ChaveDoGrupo"), s("ChaveDoSetor")}, {s("Filial"), s("ChaveDoGrupo"), s("ChaveDoSetor"), s("OrdemDoSetor")},
                         {l("01"), l("GR00007801"), l("ST00007801"), 1});
     struct NotaDoSetor { const char *controle, *serie, *setor, *destinatario; double peso, valor, frete; };
-    const NotaDoSetor notas[] = {{"000000007801", "UNI", "ST00007801", "73.444.555/0001-04", 42, 1800, 64.5},
-                                 {"000000007802", "UNI", "ST00007802", "73.444.555/0002-87", 18.5, 920, 38},
-                                 {"000000007803", "MP", "ST00007801", "73.444.555/0001-04", 7.25, 310, 21.9}};
+    const NotaDoSetor notas[] = {{"000000007881", "UNI", "ST00007801", "73.444.555/0001-04", 42, 1800, 64.5},
+                                 {"000000007882", "UNI", "ST00007802", "73.444.555/0002-87", 18.5, 920, 38},
+                                 {"000000007883", "MP", "ST00007801", "73.444.555/0001-04", 7.25, 310, 21.9}};
     for (const NotaDoSetor &n : notas)
         db::insertIfMissing(c, s("CONHECIMENTO"), {s("FilialLancamento"), s("Controle")},
                             {s("FilialLancamento"), s("Controle"), s("Servico"), s("FilialOrigem"), s("FilialDestino"), s("SerieDoConhecimento"),
