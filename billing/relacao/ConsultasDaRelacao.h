@@ -94,7 +94,8 @@ inline constexpr auto NotasPorPeriodo = " and (C.DataDeCadastro>=:P3 and C.DataD
 inline constexpr auto NotasPorNumero = " and (C.Conhecimento>=:P3 and C.Conhecimento<=:P4) ";
 inline constexpr auto NotasPorCliente =
     " and C.CnpjResponsavelPeloFrete=:P3 and (C.DataDeCadastro>=:P4 and C.DataDeCadastro<:P5)";
-inline constexpr auto NotasOrdem = " Order By C.Conhecimento,C.CnpjRemetente,RazaoSocialDestino,CG.ControleAntigo";
+// the notes of one former bill in their own order too: PostgreSQL otherwise hands them as its plan finds them
+inline constexpr auto NotasOrdem = " Order By C.Conhecimento,C.CnpjRemetente,RazaoSocialDestino,CG.ControleAntigo,CNF.NotaFiscal";
 inline constexpr auto NotasDoConhecimento =
     "Select Count(*) from CONHECIMENTONOTAFISCAL where FilialLancamento=:P0 and Controle=:P1";
 
