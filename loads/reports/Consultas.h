@@ -328,3 +328,52 @@ inline constexpr auto SemDataDoVeiculo = " and RE.Placa=:Placa ";
 inline constexpr auto OrdemSemData = "order by CD.CodigoDaCampanha, Cli.NumeroDaLoja, CD.CnpjDestinatario, CNH.FilialLancamento, CNH.Controle";
 
 } // namespace cv::loads::reports::consulta
+
+namespace cv::loads::reports::consulta {
+
+// The invoices per sector: a client as the look-up chose it, the series offered for a client
+// (the general ones and its own), and the head and tail of the two grouped statements; the
+// screens splice between them only placeholders (:Gf<n>, :Cnpj<n>, :Serie<n>_<m>) and the
+// level columns of their fixed table.
+inline constexpr auto ClienteDoSetor =
+    "Select Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep From CLIENTE where Cnpj=:Cnpj";
+inline constexpr auto SeriesDoCliente =
+    "Select SerieDoConhecimento From ConhecimentoSerie where coalesce(Cnpj, '')='' or Cnpj=:P0 Order By SerieDoConhecimento";
+
+#define CV_POR_SETOR_CLIENTE                                                                                          \
+    " max(Grp.NomeDoGrupo) as NomeDoGrupo, max(Cli.RazaoSocial) as ClienteRazaoSocial,"                               \
+    " max(Cli.TipoDeEndereco) as ClienteTipoDeEndereco, max(Cli.Endereco) as ClienteEndereco,"                        \
+    " max(Cli.Numero) as ClienteNumero, max(Cli.Bairro) as ClienteBairro, max(Cli.Cidade) as ClienteCidade,"          \
+    " max(Cli.Uf) as ClienteUf"
+#define CV_POR_SETOR_SOMAS                                                                                            \
+    " Count(Cnh.Conhecimento) as Notas, Count(Distinct Cnh.CnpjRemetente || Cnh.CnpjDestinatario) as Entregas,"      \
+    " Sum(coalesce(Cnh.Peso, 0.0)) as Peso, Sum(coalesce(Cnh.ValorDaNota, 0.0)) as ValorDaNota,"                      \
+    " Sum(coalesce(Cnh.FreteTotal, 0.0)) as FreteTotal, max(Cnh.DataDeEmissao) as DataDeEmissao,"
+
+inline constexpr auto NotasPorSetor =
+    "Select Cnh.CnpjResponsavelPeloFrete, Cnh.FilialDestino, Cnh.ChaveDoSetor, St.Bairro, St.CodigoDoSetor,"
+    CV_POR_SETOR_SOMAS CV_POR_SETOR_CLIENTE " From CONHECIMENTO Cnh";
+inline constexpr auto NotasPorSetorNovo =
+    "Select max(Cnh.CnpjResponsavelPeloFrete) as CnpjResponsavelPeloFrete, max(Cnh.FilialDestino) as FilialDestino,"
+    " max(Cnh.ChaveDoSetor) as ChaveDoSetor, max(St.Bairro) as Bairro, max(Grp.ChaveDoGrupo) as ChaveDoGrupo,"
+    " max(St.CodigoDoSetor) as CodigoDoSetor,"
+    " coalesce(max(St.Bairro), '') || ' ' || coalesce(max(St.CodigoDoSetor), '') as SetorImpressao,"
+    " max(Fil.Sigla) as Sigla," CV_POR_SETOR_SOMAS CV_POR_SETOR_CLIENTE " From CONHECIMENTO Cnh";
+// The joins, after the group branches' placeholders are spliced in place of %1.
+inline constexpr auto JuncoesPorSetor =
+    " Left Join Setor St On (Cnh.ChaveDoSetor=St.ChaveDoSetor)"
+    " Left Join GrupoSetor GS on (GS.ChaveDoSetor=St.ChaveDoSetor and GS.Filial in (%1))"
+    " Left Join Grupo Grp on (Grp.ChaveDoGrupo=GS.ChaveDoGrupo and Grp.Filial in (%1))"
+    " Left Join Cliente Cli on (Cli.Cnpj=Cnh.CnpjResponsavelPeloFrete)";
+inline constexpr auto FilialDoSetorNovo = " Left Join Filial Fil on (Fil.Filial=Cnh.FilialDestino)";
+inline constexpr auto PeriodoPorSetor =
+    " where (Cnh.DataDeEmissao between :DataIni and :DataFim) and (Cnh.FilialDestino like :Destino)";
+inline constexpr auto AgrupamentoPorSetor =
+    " Group by Cnh.CnpjResponsavelPeloFrete, Cnh.FilialDestino, Cnh.ChaveDoSetor, St.Bairro, St.CodigoDoSetor";
+inline constexpr auto AgrupamentoPorSetorEData =
+    " Group by Cnh.CnpjResponsavelPeloFrete, Cnh.DataDeEmissao, Cnh.FilialDestino, Cnh.ChaveDoSetor, St.Bairro, St.CodigoDoSetor";
+
+#undef CV_POR_SETOR_CLIENTE
+#undef CV_POR_SETOR_SOMAS
+
+} // namespace cv::loads::reports::consulta

@@ -2,6 +2,7 @@
 
 #include "loads/reports/Consultas.h"
 #include "loads/reports/ImpressosDeCampanha.h"
+#include "loads/reports/RelatorioPorSetor.h"
 #include "loads/reports/RelatorioProducaoMotorista.h"
 #include "loads/reports/RelatorioProducaoVeiculo.h"
 #include "loads/reports/TelasDeProducao.h"
@@ -265,6 +266,8 @@ void registraTelasDeProducao()
     ui::registerScreen(QStringLiteral("TForm_ProdutosPorCampanha"), [] { return new TForm_ProdutosPorCampanha; });
     ui::registerScreen(QStringLiteral("TForm_RoteiroPorBandeira"), [] { return new TForm_RoteiroPorBandeira; });
     ui::registerScreen(QStringLiteral("TForm_CampanhaSemData"), [] { return new TForm_CampanhaSemData; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioPorSetor"), [] { return new TForm_RelatorioPorSetor; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioPorSetorNovo"), [] { return new TForm_RelatorioPorSetorNovo; });
 }
 
 } // namespace cv::loads::reports

@@ -254,6 +254,44 @@ void semeiaCargasFechadasDaDemo(db::Connection &c, const QDate &hoje)
     }
 }
 
+// The invoices per sector's demo: the demo shipper pays bills of the general series and of its
+// own over two sectors of branch 01, one of them in a routing group; printed, they await their
+// invoice like the branch's other printed bills (the billing's seed would queue them on its
+// next run otherwise).
+void semeiaNotasPorSetorDaDemo(db::Connection &c, const QDate &hoje)
+{
+    const auto s = [](const char *t) { return QString::fromLatin1(t); };
+    const auto l = [](const char *t) { return QVariant(QString::fromUtf8(t)); };
+    db::insertIfMissing(c, s("ConhecimentoSerie"), {s("Sequencia")}, {s("Sequencia"), s("SerieDoConhecimento"), s("Cnpj"), s("Descricao")},
+                        {7801, l("MP"), l("61.234.567/0001-17"), l("SERIE DA METALURGICA")});
+    struct SetorDaDemo { const char *chave, *codigo, *bairro; };
+    for (const SetorDaDemo &st : {SetorDaDemo{"ST00007801", "007801", "BOM RETIRO"}, SetorDaDemo{"ST00007802", "007802", "BRAS"}})
+        db::insertIfMissing(c, s("SETOR"), {s("ChaveDoSetor")},
+                            {s("ChaveDoSetor"), s("TipoDeSetor"), s("CodigoDaCidade"), s("CodigoDoSetor"), s("Bairro"), s("Filial"), s("FilialDestino")},
+                            {l(st.chave), l("BAI"), l("007800"), l(st.codigo), l(st.bairro), l("01"), l("01")});
+    db::insertIfMissing(c, s("Grupo"), {s("ChaveDoGrupo")}, {s("ChaveDoGrupo"), s("Filial"), s("OrdemDoGrupo"), s("NomeDoGrupo")},
+                        {l("GR00007801"), l("01"), l("78"), l("ROTA CENTRO DEMONSTRACAO")});
+    db::insertIfMissing(c, s("GrupoSetor"), {s("ChaveDoGrupo"), s("ChaveDoSetor")}, {s("Filial"), s("ChaveDoGrupo"), s("ChaveDoSetor"), s("OrdemDoSetor")},
+                        {l("01"), l("GR00007801"), l("ST00007801"), 1});
+    struct NotaDoSetor { const char *controle, *serie, *setor, *destinatario; double peso, valor, frete; };
+    const NotaDoSetor notas[] = {{"000000007881", "UNI", "ST00007801", "73.444.555/0001-04", 42, 1800, 64.5},
+                                 {"000000007882", "UNI", "ST00007802", "73.444.555/0002-87", 18.5, 920, 38},
+                                 {"000000007883", "MP", "ST00007801", "73.444.555/0001-04", 7.25, 310, 21.9}};
+    for (const NotaDoSetor &n : notas)
+        db::insertIfMissing(c, s("CONHECIMENTO"), {s("FilialLancamento"), s("Controle")},
+                            {s("FilialLancamento"), s("Controle"), s("Servico"), s("FilialOrigem"), s("FilialDestino"), s("SerieDoConhecimento"),
+                             s("Conhecimento"), s("DataDeCadastro"), s("DataDeEmissao"), s("CnpjRemetente"), s("CnpjDestinatario"),
+                             s("CnpjResponsavelPeloFrete"), s("CifFob"), s("ChaveDoSetor"), s("Peso"), s("ValorDaNota"), s("FreteValor"),
+                             s("FreteTotal"), s("Volumes"), s("Usuario"), s("SituacaoDaImpressaoDoCtrc")},
+                            {l("01"), l(n.controle), l("01"), l("01"), l("01"), l(n.serie), QString::fromLatin1(n.controle).right(8),
+                             QDateTime(hoje.addDays(-2), QTime(0, 0)), QDateTime(hoje.addDays(-2), QTime(0, 0)), l("61.234.567/0001-17"),
+                             l(n.destinatario), l("61.234.567/0001-17"), l("CIF"), l(n.setor), n.peso, n.valor, n.frete, n.frete, 1,
+                             l("MASTER"), l("DOCUMENTO IMPRESSO")});
+    for (const NotaDoSetor &n : notas)
+        db::insertIfMissing(c, s("CONHECIMENTOAFATURAR"), {s("FilialLancamento"), s("Controle")},
+                            {s("FilialLancamento"), s("Controle"), s("CodigoDeBloqueio")}, {l("01"), l(n.controle), l("001")});
+}
+
 void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
 {
     if (!database)
@@ -274,6 +312,9 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2767", "2763", "Quantidade de Produtos por Campanha", "216.004", "Form_ProdutosPorCampanha"},
             {"2768", "2763", "Reteiros por Bandeira", "216.005", "Form_RoteiroPorBandeira"},
             {"2769", "2763", "Relatório de Campanhas sem Data de Entrega", "216.006", "Form_CampanhaSemData"},
+            {"2980", "0000", "Relatórios de Roteirização", "217", ""},
+            {"2981", "2980", "Relatório de Notas Fiscais por Setor", "217.001", "Form_RelatorioPorSetor"},
+            {"2982", "2980", "Relatório de Notas Fiscais por Setor - Novo", "217.002", "Form_RelatorioPorSetorNovo"},
         });
         // the batch labels are the warehouse's, beside its products
         registers::server::SemeiaMenuDoModulo(*c, "Logistica", {
@@ -288,6 +329,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
     semeiaMapaDaDemo(*c, QDate::currentDate());
     semeiaCampanhasDaDemo(*c, QDate::currentDate());
     semeiaCargasFechadasDaDemo(*c, QDate::currentDate());
+    semeiaNotasPorSetorDaDemo(*c, QDate::currentDate());
     tx.commit();
 }
 

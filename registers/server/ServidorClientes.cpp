@@ -188,7 +188,8 @@ int RenumeraCodigosClientes(db::Connection &c)
         if (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
             codigo = std::max(codigo, t.toLongLong());
     }
-    const data::DataPacket clientes = c.query(QStringLiteral("Select Cnpj from Cliente"));
+    // numbered in key order: without an order PostgreSQL hands the rows as its pages hold them
+    const data::DataPacket clientes = c.query(QStringLiteral("Select Cnpj from Cliente Order By Cnpj"));
     // the column holds twelve digits: a longer code would be cut to one another client has
     if (codigo + qint64(clientes.rows.size()) > 999999999999LL)
         throw RemoteError(QStringLiteral("sql"), QStringLiteral("Códigos de clientes esgotados: o maior código é %1").arg(codigo));
