@@ -10,6 +10,7 @@
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/ui/MessageSink.h"
+#include "shell/PainelDePesquisa.h"
 #include "tests/support/PlanilhaLida.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
