@@ -23,6 +23,10 @@ inline constexpr char ForaDeRota[] = "FORA DE ROTA";
 inline constexpr char CalcularFrete[] = "CALCULAR FRETE";
 inline constexpr char ConhecimentoGerado[] = "CONHECIMENTO GERADO";
 
+// "Acumular Pedidos" (a new file adds to the firm's earlier rows) is offered, and honoured, only
+// at this branch.
+inline bool acumulaPedidos(const QString &filial) { return filial.trimmed() == u"18"; }
+
 // Positions 240-246 of an order line.
 inline constexpr char NotaDoPedido[] = "0000000";
 

@@ -359,7 +359,7 @@ TEST_F(EdiNoBanco, aDhlPreInvoiceIsStoredWholeOrRefusedNamingItsLine)
 TEST_F(EdiNoBanco, theRuleCnpjsAreKeptByLevelNineOnly)
 {
     // the demo's rules by name, none with a CNPJ yet
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra")).toInt(), 31);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra")).toInt(), 33);
     EXPECT_TRUE(edi::server::cnpjsDaRegra(*db, QStringLiteral("EMBARCADOR PARTICULAR A")).isEmpty());
     const auto novo = [&](const char *cnpj) {
         data::ClientDataSet ds;

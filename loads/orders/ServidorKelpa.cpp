@@ -15,6 +15,7 @@
 #include "appserver/Session.h"
 #include "appserver/db/Database.h"
 #include "appserver/db/Numbering.h"
+#include "appserver/db/SementeDaDemo.h"
 #include "edi/RegrasDaInstalacao.h"
 #include "edi/partners/Kelpa.h"
 #include "edi/server/ConhecimentoRecebido.h"
@@ -22,6 +23,7 @@
 #include "loads/orders/Consultas.h"
 #include "loads/server/Setorizar.h"
 #include "platform/remote/ServerIdentities.h"
+#include "registers/server/MenuDoModulo.h"
 
 #include <cmath>
 
@@ -119,8 +121,6 @@ struct Firma {
 
 } // namespace
 
-bool acumulaPedidos(const QString &filial) { return filial.trimmed() == u"18"; }
-
 const QStringList &colunasDoFrete()
 {
     static const QStringList c{
@@ -175,7 +175,7 @@ ImportacaoKelpa importaArquivoKelpa(db::Connection &c, const QString &filial, co
     r.lidos = int(linhas.size());
     r.tipoDeArquivo = firma.serie;
     r.arquivoDeNotas = k::linhaDeNota(linhas.last());
-    if (!(acumular && acumulaPedidos(filial))) {
+    if (!(acumular && k::acumulaPedidos(filial))) {
         const Params p{pt("Cnpj", cnpj), pt("Filial", filial.trimmed())};
         c.exec(QStringLiteral("DELETE FROM EdiKelpaQuib WHERE CnpjRemetente = :Cnpj AND Chave IN (%1)").arg(QLatin1String(ArquivosDaFilial)), p);
         c.exec(QStringLiteral("DELETE FROM LogisticaPedido WHERE Cliente = :Cnpj AND FilialLancamento = :Filial AND (Carga IS NULL OR Carga = '')"),
@@ -461,7 +461,16 @@ namespace {
 
 QString filialDe(appserver::CallContext &ctx) { return ctx.session().user().branch.trimmed(); }
 
-void registraKelpa(appserver::Server &server, appserver::DbService *)
+// The demo depositor sends its orders and invoices by this file, its rows kept at branch 01.
+void semeiaKelpaDaDemo(db::Connection &c)
+{
+    if (!c.scalar(QStringLiteral("SELECT 1 FROM EDIKELPAQUIBCLIENTE WHERE Cnpj = '61.234.567/0001-17'")).isNull())
+        return;
+    c.exec(QStringLiteral("INSERT INTO EDIKELPAQUIBCLIENTE (Cnpj, Serie, FilialOrigem, Proprietario) "
+                          "VALUES ('61.234.567/0001-17', 'QUIB', '01', '01')"));
+}
+
+void registraKelpa(appserver::Server &server, appserver::DbService *database)
 {
     const QString edi = QLatin1String(remote::identity::Edi.progId);
     const auto direito = appserver::MethodRight::menu({QLatin1String(k::TelaEdiKelpa)});
@@ -529,10 +538,20 @@ void registraKelpa(appserver::Server &server, appserver::DbService *)
     m.add(edi, QStringLiteral("KelpaDeletarArquivoEdi"), direito, [](appserver::CallContext &ctx, appserver::CallArgs &a) -> QVariant {
         return excluiArquivo(ctx.db(), filialDe(ctx), a.text(0));
     });
+    if (!database)
+        return;
+    auto c = database->database().acquire();
+    if (!db::isDemoDatabase(*c))
+        return;
+    db::Transaction tx(*c);
+    registers::server::SemeiaMenuOperacional(
+        *c, {{"2990", "1870", "Recebimento de Pedidos e Notas Fiscais - Kelpa", "187.009", k::TelaEdiKelpa}});
+    semeiaKelpaDaDemo(*c);
+    tx.commit();
 }
 
 } // namespace
 
 } // namespace cv::loads::orders::kelpa
 
-CV_SERVER_MODULE(loads_kelpa, cv::loads::orders::kelpa::registraKelpa)
+CV_SERVER_MODULE(zz_loads_kelpa, cv::loads::orders::kelpa::registraKelpa)

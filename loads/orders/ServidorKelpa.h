@@ -12,9 +12,6 @@ namespace cv::db { class Connection; }
 
 namespace cv::loads::orders::kelpa {
 
-// "Acumular Pedidos" is offered, and honoured, only at this branch.
-bool acumulaPedidos(const QString &filial);
-
 struct ImportacaoKelpa {
     QString chave, tipoDeArquivo;
     bool arquivoDeNotas = false;   // the last line is an invoice
