@@ -1,9 +1,10 @@
 #include "loads/orders/EdiKelpa.h"
 
 #include "edi/RegrasDaInstalacao.h"
+#include "edi/import/GradeEdi.h"
 #include "edi/partners/Kelpa.h"
-#include "freight/LeitorDoPrograma.h"
 #include "freight/NotaEmLancamento.h"
+#include "loads/orders/FreteDaEstacao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/print/TextJob.h"
@@ -16,16 +17,13 @@
 #include "shell/DiversosTela.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -79,67 +77,6 @@ double numero(const data::ClientDataSet &ds, const char *nome)
     return f ? f->asFloat() : 0.0;
 }
 
-QTableView *grade(QWidget *pai, const char *nome, data::ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas)
-{
-    auto *g = new QTableView(pai);
-    g->setObjectName(QLatin1String(nome));
-    auto *m = new data::DataSetModel(g);
-    m->setReadOnly(true);
-    m->setColumns(colunas);
-    m->setDataSet(ds);
-    g->setModel(m);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < colunas.size(); ++i)
-        if (colunas[i].width > 0)
-            g->setColumnWidth(i, colunas[i].width);
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [ds](const QModelIndex &cur) {
-        if (cur.isValid() && ds->active() && ds->recNo() != cur.row() + 1)
-            ds->setRecNo(cur.row() + 1);
-    });
-    return g;
-}
-
-// The row the freight engine prices: no pickup order and no split, as a received invoice.
-class NotaKelpa : public freight::NotaEmLancamento {
-public:
-    explicit NotaKelpa(QString remetente) : m_remetente(std::move(remetente)) {}
-    int FatorDivisorio() const override { return 1; }
-    QString SerieDoConhecimento() const override { return QStringLiteral("UNI"); }
-    QString CodigoDoProduto() const override { return {}; }
-    QString CnpjRemetente() const override { return m_remetente; }
-    double CalculaTaxaDeColeta(const QString &) override { return 0; }
-    freight::ChaveDaColeta ColetaDoConhecimento() const override { return {}; }
-    freight::ChaveDaColeta ColetaDaTarifaDeColeta() const override { return {}; }
-    double TarifaDeColeta() const override { return 0; }
-
-private:
-    QString m_remetente;
-};
-
-freight::LeitorDeTabelaDeFrete *leitorKelpa()
-{
-    if (freight::LeitorDeTabelaDeFrete *l = freight::leitorDoFrete())
-        return l;
-    return &freight::leitorOperacional();
-}
-
-// The file as the import method takes it: its Windows-1252 lines, each ended by a line feed.
-bool leArquivoKelpa(const QString &nome, QString &linhas)
-{
-    QFile f(nome);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QString t = QStringDecoder(QStringDecoder::Latin1)(f.readAll());
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    if (!t.endsWith(u'\n'))
-        t.append(u'\n');
-    linhas = t;
-    return true;
-}
 
 } // namespace
 
@@ -235,7 +172,7 @@ TForm_EdiKelpa::TForm_EdiKelpa(remote::ConnectionBroker *edi, QWidget *parent)
     contadores->addStretch(1);
     contadores->addWidget(Button_Validar);
     va->addLayout(contadores);
-    DBGrid_Arquivos = grade(arquivo, "DBGrid_Arquivos", ClientDataSet_Arquivos,
+    DBGrid_Arquivos = edi::novaGrade(arquivo, "DBGrid_Arquivos", ClientDataSet_Arquivos,
                             {{QStringLiteral("Chave"), QStringLiteral("Chave"), 140, {}},
                              {QStringLiteral("TipoDeArquivo"), QStringLiteral("Tipo de Arquivo"), 100, {}},
                              {QStringLiteral("NomeDoArquivo"), QStringLiteral("Nome do Arquivo"), 320, {}},
@@ -250,7 +187,7 @@ TForm_EdiKelpa::TForm_EdiKelpa(remote::ConnectionBroker *edi, QWidget *parent)
     // "Correção do Arquivo"
     auto *correcao = new QWidget(PageControl);
     auto *vc = new QVBoxLayout(correcao);
-    DBGrid_Correcao = grade(correcao, "DBGrid_Correcao", ClientDataSet_Correcao,
+    DBGrid_Correcao = edi::novaGrade(correcao, "DBGrid_Correcao", ClientDataSet_Correcao,
                             {{QStringLiteral("Sequencia"), QStringLiteral("Sequencia"), 70, {}},
                              {QStringLiteral("SituacaoDoRegistro"), u8k("Situação"), 170, {}},
                              {QStringLiteral("NotaFiscal"), QStringLiteral("Nota Fiscal"), 80, {}},
@@ -300,7 +237,7 @@ TForm_EdiKelpa::TForm_EdiKelpa(remote::ConnectionBroker *edi, QWidget *parent)
     coleta->addWidget(Button_Gerar);
     coleta->addWidget(Label_Processados);
     vg->addLayout(coleta);
-    DBGrid_Registros = grade(gerar, "DBGrid_Registros", ClientDataSet_Registros,
+    DBGrid_Registros = edi::novaGrade(gerar, "DBGrid_Registros", ClientDataSet_Registros,
                              {{QStringLiteral("Sequencia"), QStringLiteral("Sequencia"), 70, {}},
                               {QStringLiteral("RazaoSocial"), u8k("Destinatário"), 240, {}},
                               {QStringLiteral("SerieDoConhecimento"), QStringLiteral("Serie da Nota"), 80, {}},
@@ -367,7 +304,8 @@ void TForm_EdiKelpa::Importar()
     if (!ui::askYesNo(u8k("Confirma a importação deste arquivo")))
         return;
     QString linhas;
-    if (!leArquivoKelpa(nome, linhas)) {
+    QString erro;
+    if (!edi::leArquivoDaEstacao(nome, linhas, erro)) {
         ui::showMessage(u8k("Arquivo não Localizado..."));
         return;
     }
@@ -453,7 +391,7 @@ void TForm_EdiKelpa::CalcularFrete(const QString &chave)
         log(QStringLiteral("Calculando o frete por nf  : ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
         abre(aux, m_edi, QStringLiteral("Select Cidade, Uf, ClassificacaoFiscal From Cliente where Cnpj=:P0"), {{"P0", remetente}});
         const QString cidadeDe = texto(aux, "Cidade"), ufDe = texto(aux, "Uf"), classificacao = texto(aux, "ClassificacaoFiscal").left(3);
-        NotaKelpa nota(remetente);
+        const auto nota = notaSemColeta(remetente);
         int calculados = 0;
         for (; !ds.eof(); ds.next()) {
             if (texto(ds, "SituacaoDoRegistro") != QLatin1String(edi::kelpa::CalcularFrete))
@@ -488,8 +426,8 @@ void TForm_EdiKelpa::CalcularFrete(const QString &chave)
                 chaveDaRota = fontes.localizaRota(rota);
             } else {
                 freight::ContextoDaRota contexto;
-                contexto.leitor = leitorKelpa();
-                contexto.nota = &nota;
+                contexto.leitor = leitorDoCalculo();
+                contexto.nota = nota.get();
                 chaveDaRota = freight::LocalizaRota(rota, contexto);
             }
             if (chaveDaRota.trimmed().isEmpty())
@@ -519,8 +457,8 @@ void TForm_EdiKelpa::CalcularFrete(const QString &chave)
                 calculou = fontes.calculaFrete(e, f);
             } else {
                 freight::ContextoDoFrete contexto;
-                contexto.leitor = leitorKelpa();
-                contexto.nota = &nota;
+                contexto.leitor = leitorDoCalculo();
+                contexto.nota = nota.get();
                 calculou = freight::CalculaFrete(e, contexto, f);
             }
             if (!calculou)
