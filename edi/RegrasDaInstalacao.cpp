@@ -11,7 +11,8 @@ QStringList nomesDasRegras()
         r << QStringLiteral("EMBARCADOR PARTICULAR ") + QLatin1Char(letra);
     r << QStringLiteral("RAIZ DA GERACAO DE CONHECIMENTOS") << QStringLiteral("RAIZ DA TROCA DE PEDIDOS")
       << QStringLiteral("ESTABELECIMENTOS DUCOCO") << QStringLiteral("EMBARCADOR DO ARQUIVO DE RETORNO")
-      << QStringLiteral("EXCECOES DA SETORIZACAO");
+      << QStringLiteral("EXCECOES DA SETORIZACAO")
+      << QStringLiteral("KELPA FILIAL DA SESSAO") << QStringLiteral("KELPA SEM CALCULO DE FRETE");
     return r;
 }
 

@@ -8,6 +8,10 @@
 #include "apps/tests/CaminhoNaDemo.h"
 #include "loads/orders/DigitarRomaneioPedido.h"
 #include "loads/orders/GerarConhecimento.h"
+#include "loads/orders/EdiKelpa.h"
+#include "edi/import/AmostrasEdi.h"
+#include "platform/print/TextJob.h"
+#include "platform/print/TextRender.h"
 #include "freight/Frete.h"
 #include "freight/LeitorRemoto.h"
 #include "platform/data/ClientDataSet.h"
@@ -17,6 +21,11 @@
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -130,4 +139,84 @@ TEST_F(PedidosDaDemo, aClerkBillsTheDepositorsEntryInvoicesWithTheFactorApplied)
               0);
     // billed, the invoices leave the reopened list
     EXPECT_FALSE(ds->locate(QStringLiteral("Controle"), QStringLiteral("000000008803"), {}));
+}
+
+// The Kelpa firm's invoice file of the demo, through the menu's row: imported, validated and
+// priced with the depositor's freight table; the misspelt city corrected, the unregistered
+// recipient printed, registered and validated again; the bills generated once.
+TEST_F(PedidosDaDemo, aClerkReceivesTheKelpaInvoiceFileAndGeneratesItsBillsOnce)
+{
+    area->resize(1366, 700);
+    area->show();
+    despacho = std::make_unique<shell::Despacho>(area.get(), [this] { return area->viewport()->rect(); }, shell::Config());
+    auto *tela = qobject_cast<loads::orders::TForm_EdiKelpa *>(test::abrePeloMenu(*despacho, *f, "Form_EdiKelpa"));
+    ASSERT_NE(tela, nullptr) << mensagens.texts().join(u'\n').toStdString();
+    tela->setAttribute(Qt::WA_DeleteOnClose, false);
+    freight::LeitorRemoto leitor(f->broker(remote::identity::Operacional));
+    freight::setLeitorDoFrete(&leitor);
+    struct Desinstala {
+        ~Desinstala() { freight::setLeitorDoFrete(nullptr); }
+    } desinstala;
+    EXPECT_FALSE(tela->CheckBox_Acumular->isVisibleTo(tela)) << "offered at branch 18 only";
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("KELPA_NOTAS_DEPOSITO.TXT"));
+    for (const edi::AmostraEdi &a : edi::amostrasDaDemo())
+        if (a.arquivo == u"KELPA_NOTAS_DEPOSITO.TXT") {
+            QFile out(arquivo);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write((a.linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        }
+    tela->Edit_Arquivo->setText(arquivo);
+    mensagens.answerYes();
+    tela->Importar();
+    ASSERT_EQ(tela->Label_Lidos->text(), QStringLiteral("Registros Lidos: 3")) << mensagens.texts().join(u'\n').toStdString();
+    const QString chave = tela->chaveAtual();
+    ASSERT_FALSE(chave.isEmpty());
+    const auto situacao = [&](const char *seq) {
+        return texto(QStringLiteral("Select SituacaoDoRegistro From EdiKelpaQuib where Chave='%1' and Sequencia='%2'")
+                         .arg(chave, QLatin1String(seq)));
+    };
+    EXPECT_EQ(situacao("000001"), QStringLiteral("REGISTRO OK")) << mensagens.texts().join(u"|").toStdString() << tela->Memo_Log->toPlainText().toStdString();
+    EXPECT_GT(db->scalar(QStringLiteral("Select FTotal From EdiKelpaQuib where Chave='%1' and Sequencia='000001'").arg(chave)).toDouble(), 0);
+    EXPECT_EQ(situacao("000002"), QStringLiteral("FORA DE ROTA"));
+    EXPECT_EQ(situacao("000003"), QStringLiteral("CADASTRAR DESTINATARIO"));
+
+    tela->PageControl->setCurrentIndex(1);
+    ASSERT_EQ(tela->ClientDataSet_Correcao->recordCount(), 2);
+    ASSERT_TRUE(tela->ClientDataSet_Correcao->locate(QStringLiteral("Sequencia"), QStringLiteral("000002"), {}));
+    tela->Edit_Cidade->setText(QStringLiteral("SANTOS"));
+    tela->Edit_Uf->setText(QStringLiteral("SP"));
+    tela->Processar();
+    EXPECT_EQ(situacao("000002"), QStringLiteral("REGISTRO OK")) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(tela->ClientDataSet_Correcao->recordCount(), 1);
+
+    int paginas = 0;
+    QString impresso;
+    tela->aoImprimir = [&](print::TextJob &job) {
+        paginas = int(job.document().pages.size());
+        impresso = print::documentGrid(job.document()).join(u'\n');
+    };
+    tela->Imprimir();
+    EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(impresso.contains(QStringLiteral("BAZAR DA ESQUINA LTDA"))) << impresso.toStdString();
+
+    tela->PageControl->setCurrentIndex(2);
+    tela->Gerar();
+    EXPECT_EQ(mensagens.texts().value(mensagens.texts().size() - 1), QStringLiteral("Favor corrigir todos os registros!"));
+    db->exec(QStringLiteral("Insert into CLIENTE (Cnpj, RazaoSocial, Fantasia, Cidade, Uf, Ativo) values ('93.300.790/0001-01', "
+                            "'BAZAR DA ESQUINA LTDA', 'BAZAR', 'SAO PAULO', 'SP', 'SIM')"));
+    tela->PageControl->setCurrentIndex(1);
+    tela->Processar();
+    EXPECT_EQ(situacao("000003"), QStringLiteral("REGISTRO OK"));
+
+    const qint64 antes = db->scalar(QStringLiteral("Select Count(*) From CONHECIMENTO")).toLongLong();
+    tela->PageControl->setCurrentIndex(2);
+    tela->Gerar();
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Count(*) From CONHECIMENTO")).toLongLong(), antes + 3)
+        << tela->Memo_Resultado->toPlainText().toStdString();
+    tela->Gerar();
+    EXPECT_EQ(db->scalar(QStringLiteral("Select Count(*) From CONHECIMENTO")).toLongLong(), antes + 3) << "a second run makes none";
+    EXPECT_TRUE(tela->Memo_Resultado->toPlainText().contains(QStringLiteral("CONHECIMENTO GERADO")));
+    tela->close();
 }

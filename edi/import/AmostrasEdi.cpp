@@ -154,6 +154,38 @@ QStringList remessaDataSul()
     return l;
 }
 
+// The Kelpa firm's files from the demo depositor, whose freight table prices Santos: an invoice
+// file (one store ready to price, one city misspelt, one recipient the register lacks) and an
+// order file (two orders, and a "PV" line the import counts but keeps not).
+QString linhaKelpa(const char *destinatario, const char *nome, const char *cidade, const char *nota, const char *serie,
+                   const char *valor, const char *volumes, const char *peso, const char *pedido, const char *tipo)
+{
+    return Linha(347).em(1, "KELPA1").em(7, "61234567000117").em(27, destinatario).em(44, "ISENTO").em(56, nome)
+        .em(96, "RUA DO COMERCIO 12").em(164, "CENTRO").em(179, cidade).em(209, "SP").em(212, "11010140").em(220, "1131057900")
+        .em(235, "LJ01").em(240, nota).em(247, serie).em(250, valor).em(264, volumes).em(271, peso).em(292, "61234567000117")
+        .em(306, pedido).em(316, "14/12/2026").em(326, "12/12/2026").em(336, "CARROVELOX").em(346, tipo).texto();
+}
+
+QStringList notasKelpa()
+{
+    return {linhaKelpa("73444555000104", "MAGAZINE DEMONSTRACAO LTDA", "SANTOS", "0007901", "UNI", "00000000184050", "0000012",
+                       "000000000042300", "KP7901", "NF"),
+            linhaKelpa("73444555000287", "MAGAZINE DEMONSTRACAO LTDA", "SANTS", "0007902", "   ", "00000000096000", "0000006",
+                       "000000000018750", "KP7902", "NF"),
+            linhaKelpa("93300790000101", "BAZAR DA ESQUINA LTDA", "SANTOS", "0007903", "S/U", "00000000032000", "0000002",
+                       "000000000006500", "KP7903", "NF")};
+}
+
+QStringList pedidosKelpa()
+{
+    return {linhaKelpa("73444555000104", "MAGAZINE DEMONSTRACAO LTDA", "SANTOS", "0000000", "   ", "00000000051000", "0000004",
+                       "000000000011000", "KP7911", "PE"),
+            linhaKelpa("73444555000287", "MAGAZINE DEMONSTRACAO LTDA", "SANTOS", "0000000", "   ", "00000000027500", "0000002",
+                       "000000000005250", "KP7912", "PE"),
+            linhaKelpa("73444555000287", "MAGAZINE DEMONSTRACAO LTDA", "SANTOS", "0000000", "   ", "00000000001000", "0000001",
+                       "000000000000500", "KP7913", "PV")};
+}
+
 }  // namespace
 
 QList<AmostraEdi> amostrasDaDemo()
@@ -161,7 +193,8 @@ QList<AmostraEdi> amostrasDaDemo()
     return {{QStringLiteral("NOTFIS31_ALGODAO.TXT"), notfis31()}, {QStringLiteral("NOTFIS10_ALGODAO.TXT"), notfis10()},
             {QStringLiteral("RELPEN_ALGODAO.TXT"), relpen()},     {QStringLiteral("PREFAT_ALGODAO.TXT"), prefat()},
             {QStringLiteral("RELCON_ALGODAO.TXT"), relcon()},     {QStringLiteral("PREFATURA_DHL.TXT"), preFaturaDhl()},
-            {QStringLiteral("REMESSA_DATASUL_ALGODAO.TXT"), remessaDataSul()}};
+            {QStringLiteral("REMESSA_DATASUL_ALGODAO.TXT"), remessaDataSul()},
+            {QStringLiteral("KELPA_NOTAS_DEPOSITO.TXT"), notasKelpa()}, {QStringLiteral("KELPA_PEDIDOS_DEPOSITO.TXT"), pedidosKelpa()}};
 }
 
 }  // namespace cv::edi

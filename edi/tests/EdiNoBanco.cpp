@@ -359,7 +359,7 @@ TEST_F(EdiNoBanco, aDhlPreInvoiceIsStoredWholeOrRefusedNamingItsLine)
 TEST_F(EdiNoBanco, theRuleCnpjsAreKeptByLevelNineOnly)
 {
     // the demo's rules by name, none with a CNPJ yet
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra")).toInt(), 31);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM CnpjDaRegra")).toInt(), 33);
     EXPECT_TRUE(edi::server::cnpjsDaRegra(*db, QStringLiteral("EMBARCADOR PARTICULAR A")).isEmpty());
     const auto novo = [&](const char *cnpj) {
         data::ClientDataSet ds;
@@ -378,7 +378,7 @@ TEST_F(EdiNoBanco, theRuleCnpjsAreKeptByLevelNineOnly)
     EXPECT_TRUE(novo("45.789.123/0001-91"));
     EXPECT_EQ(edi::server::cnpjsDaRegra(*db, QStringLiteral("EMBARCADOR PARTICULAR A")),
               (QStringList{QStringLiteral("77.889.900"), QStringLiteral("45.789.123/0001-91")}));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(DISTINCT Sequencia) FROM CnpjDaRegra")).toInt(), 33) << "numbered by the server";
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(DISTINCT Sequencia) FROM CnpjDaRegra")).toInt(), 35) << "numbered by the server";
     // a rule's number is the server's: a change may not move it
     {
         data::ClientDataSet ds;

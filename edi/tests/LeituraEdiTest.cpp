@@ -225,7 +225,7 @@ TEST(RegrasDaInstalacao, aRuleAppliesToItsCnpjsAndRootsOnly)
         EXPECT_EQ(edi::cnpjNaRegra(regra, QLatin1String(c.cnpj)), c.naRegra) << c.cnpj;
     EXPECT_FALSE(edi::cnpjNaRegra({}, QStringLiteral("77.889.900/0001-66"))) << "an empty rule applies to nobody";
     EXPECT_FALSE(edi::cnpjNaRegra({QString()}, QStringLiteral("77.889.900/0001-66")));
-    EXPECT_EQ(edi::nomesDasRegras().size(), 31);
+    EXPECT_EQ(edi::nomesDasRegras().size(), 33);
     EXPECT_EQ(edi::nomesDasRegras().removeDuplicates(), 0);
 }
 

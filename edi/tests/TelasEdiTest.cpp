@@ -293,11 +293,11 @@ TEST_F(TelasEdi, theRuleRegisterKeepsACnpjUnderItsRule)
     tela.show();
     QApplication::processEvents();
     ASSERT_TRUE(tela.dataSet()->active()) << mensagens().toStdString();
-    EXPECT_EQ(tela.dataSet()->recordCount(), 31);
+    EXPECT_EQ(tela.dataSet()->recordCount(), 33);
     tela.novo();
     auto *regra = qobject_cast<QComboBox *>(tela.control(QStringLiteral("Regra")));
     ASSERT_NE(regra, nullptr);
-    EXPECT_EQ(regra->count(), 31);
+    EXPECT_EQ(regra->count(), 33);
     tela.dataSet()->fieldByName(QStringLiteral("Regra"))->setValue(QStringLiteral("EXCECOES DA SETORIZACAO"));
     tela.dataSet()->fieldByName(QStringLiteral("Cnpj"))->setValue(QStringLiteral("10.203.040"));
     tela.confirmar();

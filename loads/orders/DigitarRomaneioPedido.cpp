@@ -1,4 +1,5 @@
 #include "loads/orders/DigitarRomaneioPedido.h"
+#include "loads/orders/EdiKelpa.h"
 #include "loads/orders/GerarConhecimento.h"
 
 #include "loads/orders/Consultas.h"
@@ -380,6 +381,7 @@ void registraTelasDePedidos()
 {
     ui::registerScreen(QStringLiteral("TForm_DigitarRomaneioPedido"), [] { return new TForm_DigitarRomaneioPedido; });
     registraTelaGerarConhecimento();
+    registraTelaEdiKelpa();
 }
 
 } // namespace cv::loads::orders

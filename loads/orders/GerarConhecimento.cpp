@@ -1,4 +1,5 @@
 #include "loads/orders/GerarConhecimento.h"
+#include "loads/orders/FreteDaEstacao.h"
 
 #include "freight/Frete.h"
 #include "freight/LeitorDoPrograma.h"
@@ -60,8 +61,12 @@ double numero(const data::ClientDataSet *ds, const char *nome)
     return f ? f->asFloat() : 0.0;
 }
 
-// The bill the group becomes, as the freight engine asks about it: warehouse goods come with no
-// pickup order, so no pickup fee, and the bill is not split.
+} // namespace
+
+namespace {
+
+// Warehouse goods and received files come with no pickup order, so no pickup fee, and the bill
+// is not split.
 class ConhecimentoDoGrupo : public freight::NotaEmLancamento {
 public:
     explicit ConhecimentoDoGrupo(QString remetente) : m_remetente(std::move(remetente)) {}
@@ -78,6 +83,13 @@ private:
     QString m_remetente;
 };
 
+} // namespace
+
+std::unique_ptr<freight::NotaEmLancamento> notaSemColeta(const QString &remetente)
+{
+    return std::make_unique<ConhecimentoDoGrupo>(remetente);
+}
+
 freight::LeitorDeTabelaDeFrete *leitorDoCalculo()
 {
     if (freight::LeitorDeTabelaDeFrete *l = freight::leitorDoFrete())
@@ -85,7 +97,6 @@ freight::LeitorDeTabelaDeFrete *leitorDoCalculo()
     return &freight::leitorOperacional();
 }
 
-} // namespace
 
 bool freteFob(const QString &freteCifFob) { return freteCifFob.trimmed() == u"2"; }
 
@@ -173,7 +184,7 @@ CalculoDoConhecimento calculaConhecimento(const QList<NotaParaAgrupar> &lista, c
     rota.RegiaoDoCliente = regiaoDoCliente;
     rota.TextoOrigem = rota.UfDe + u' ' + rota.CidadeDe;
     rota.TextoDestino = ufDes + u' ' + cidadeDes;
-    ConhecimentoDoGrupo conhecimento(lider.cnpjRemetente.trimmed());
+    const auto conhecimento = notaSemColeta(lider.cnpjRemetente.trimmed());
     QString chave;
     if (fontes.localizaRota) {
         chave = fontes.localizaRota(rota);
@@ -186,7 +197,7 @@ CalculoDoConhecimento calculaConhecimento(const QList<NotaParaAgrupar> &lista, c
             return r;
         }
         contexto.escolha = freight::escolhaDeRota();
-        contexto.nota = &conhecimento;
+        contexto.nota = conhecimento.get();
         chave = freight::LocalizaRota(rota, contexto);
     }
     if (chave.trimmed().isEmpty()) {
@@ -218,7 +229,7 @@ CalculoDoConhecimento calculaConhecimento(const QList<NotaParaAgrupar> &lista, c
     } else {
         freight::ContextoDoFrete contexto;
         contexto.leitor = leitorDoCalculo();
-        contexto.nota = &conhecimento;
+        contexto.nota = conhecimento.get();
         calculou = freight::CalculaFrete(e, contexto, f);
     }
     if (!calculou) {
