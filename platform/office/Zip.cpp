@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
+#include <cstring>
+
 #include <zip.h>
 
 namespace cv::office {
@@ -33,6 +36,45 @@ bool gravaZip(const QString &arquivo, const QStringList &arquivos, QString *erro
             const QString motivo = QString::fromUtf8(zip_strerror(z));
             zip_discard(z);
             return falha(motivo + QStringLiteral(": ") + a);
+        }
+    }
+    if (zip_close(z) != 0) {
+        const QString motivo = QString::fromUtf8(zip_strerror(z));
+        zip_discard(z);
+        return falha(motivo);
+    }
+    return true;
+}
+
+bool gravaZipDeConteudos(const QString &arquivo, const QList<EntradaDoZip> &entradas, QString *erro)
+{
+    auto falha = [&](const QString &motivo) {
+        if (erro)
+            *erro = motivo;
+        QFile::remove(arquivo);
+        return false;
+    };
+    QFile::remove(arquivo);
+    int codigo = 0;
+    zip_t *z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+    if (!z)
+        return falha(QStringLiteral("Não foi possível criar ") + arquivo);
+    for (const EntradaDoZip &e : entradas) {
+        // The archive reads its sources at close: each buffer is handed over as a copy it frees.
+        void *copia = malloc(size_t(qMax<qsizetype>(e.conteudo.size(), 1)));
+        if (copia && !e.conteudo.isEmpty())
+            memcpy(copia, e.conteudo.constData(), size_t(e.conteudo.size()));
+        zip_source_t *fonte = copia ? zip_source_buffer(z, copia, zip_uint64_t(e.conteudo.size()), 1) : nullptr;
+        const zip_int64_t indice =
+            fonte ? zip_file_add(z, e.nome.toUtf8().constData(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        if (indice < 0 || (e.guardada && zip_set_file_compression(z, zip_uint64_t(indice), ZIP_CM_STORE, 0) != 0)) {
+            if (fonte && indice < 0)
+                zip_source_free(fonte);
+            else if (!fonte)
+                free(copia);
+            const QString motivo = QString::fromUtf8(zip_strerror(z));
+            zip_discard(z);
+            return falha(motivo + QStringLiteral(": ") + e.nome);
         }
     }
     if (zip_close(z) != 0) {
