@@ -144,46 +144,48 @@ ExportacaoDaCentral::ExportacaoDaCentral()
     hoje = [] { return QDate::currentDate(); };
 }
 
-void ExportacaoDaCentral::excel(QWidget *pai, const QTableView &grade) const
+namespace {
+
+// Asks the file, writes it and opens it; a failed write names the program the user would have
+// needed, as the installation message always did, and never claims success.
+bool gravaPlanilha(const ExportacaoDaCentral &exp, QWidget *pai, const QTableView &grade, const QString &tipo,
+                   const QString &programa, const std::function<void(const QString &, const GradeDaCentral &)> &escreve)
 {
     const GradeDaCentral g = gradeDaCentral(grade);
     if (!g.aberta)
-        return;
-    const QString escolhido = escolheArquivo(pai, QStringLiteral("xlsx"));
+        return false;
+    const QString escolhido = exp.escolheArquivo(pai, tipo);
     if (escolhido.isEmpty())
-        return;
-    ui::messageBox(QStringLiteral("Antes de continuar, feche todas as planilhas abertas do Microsoft Excel."), kInformacao);
-    const QString arquivo = comExtensao(escolhido, QStringLiteral("xlsx"));
+        return false;
+    if (tipo == QLatin1String("xlsx"))
+        ui::messageBox(QStringLiteral("Antes de continuar, feche todas as planilhas abertas do Microsoft Excel."), kInformacao);
+    const QString arquivo = comExtensao(escolhido, tipo);
     try {
-        office::writeXlsx(arquivo, {planilhaExcelDaCentral(g)});
+        escreve(arquivo, g);
     } catch (const office::SpreadsheetError &) {
-        ui::messageBox(QStringLiteral("Problemas ao gerar arquivo no Microsoft Excel, verifique se o mesmo está corretamente "
-                                      "instalado em seu computador."),
+        ui::messageBox(QStringLiteral("Problemas ao gerar arquivo no %1, verifique se o mesmo está corretamente "
+                                      "instalado em seu computador.")
+                           .arg(programa),
                        kInformacao);
-        return;
+        return false;
     }
     office::openWithDesktop(arquivo);
-    ui::messageBox(QStringLiteral("Arquivo gerado com sucesso."), kInformacao);
+    return true;
+}
+
+} // namespace
+
+void ExportacaoDaCentral::excel(QWidget *pai, const QTableView &grade) const
+{
+    if (gravaPlanilha(*this, pai, grade, QStringLiteral("xlsx"), QStringLiteral("Microsoft Excel"),
+                      [](const QString &arquivo, const GradeDaCentral &g) { office::writeXlsx(arquivo, {planilhaExcelDaCentral(g)}); }))
+        ui::messageBox(QStringLiteral("Arquivo gerado com sucesso."), kInformacao);
 }
 
 void ExportacaoDaCentral::ods(QWidget *pai, const QTableView &grade) const
 {
-    const GradeDaCentral g = gradeDaCentral(grade);
-    if (!g.aberta)
-        return;
-    const QString escolhido = escolheArquivo(pai, QStringLiteral("ods"));
-    if (escolhido.isEmpty())
-        return;
-    const QString arquivo = comExtensao(escolhido, QStringLiteral("ods"));
-    try {
-        office::writeOds(arquivo, planilhaOdsDaCentral(g));
-    } catch (const office::SpreadsheetError &) {
-        ui::messageBox(QStringLiteral("Problemas ao gerar arquivo no BrOffice, verifique se o mesmo está corretamente "
-                                      "instalado em seu computador."),
-                       kInformacao);
-        return;
-    }
-    office::openWithDesktop(arquivo);
+    gravaPlanilha(*this, pai, grade, QStringLiteral("ods"), QStringLiteral("BrOffice"),
+                  [](const QString &arquivo, const GradeDaCentral &g) { office::writeOds(arquivo, planilhaOdsDaCentral(g)); });
 }
 
 void ExportacaoDaCentral::html(QWidget *pai, const QTableView &grade) const

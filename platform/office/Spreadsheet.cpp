@@ -32,6 +32,30 @@ lxw_datetime toLxw(const QDateTime &dt)
     return d;
 }
 
+enum class CellKind { Empty, Date, DateTime, Number, Text };
+
+CellKind kindOf(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return CellKind::Empty;
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return CellKind::Date;
+    case QMetaType::QDateTime:
+        return CellKind::DateTime;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return CellKind::Number;
+    default:
+        return CellKind::Text;
+    }
+}
+
 FileOpener &opener()
 {
     static FileOpener o = [](const QString &path) {
@@ -134,26 +158,20 @@ void writeOdsCell(QXmlStreamWriter &x, const QVariant &v, const QString &style)
     x.writeStartElement(QStringLiteral("table:table-cell"));
     if (!style.isEmpty())
         x.writeAttribute(QStringLiteral("table:style-name"), style);
-    if (v.isValid() && !v.isNull()) {
+    if (const CellKind kind = kindOf(v); kind != CellKind::Empty) {
         QString text;
-        switch (v.typeId()) {
-        case QMetaType::QDate:
+        switch (kind) {
+        case CellKind::Date:
             x.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("date"));
             x.writeAttribute(QStringLiteral("office:date-value"), v.toDate().toString(Qt::ISODate));
             text = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
             break;
-        case QMetaType::QDateTime:
+        case CellKind::DateTime:
             x.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("date"));
             x.writeAttribute(QStringLiteral("office:date-value"), v.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
             text = v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
             break;
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Double:
-        case QMetaType::Float:
+        case CellKind::Number:
             x.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("float"));
             x.writeAttribute(QStringLiteral("office:value"), QString::number(v.toDouble(), 'g', 15));
             text = QString::number(v.toDouble(), 'g', 15);
@@ -320,26 +338,20 @@ void writeXlsx(const QString &path, const QList<Sheet> &sheets)
                 lxw_format *df = c < dateFormats.size() ? dateFormats[c] : nullptr;
                 const lxw_row_t rr = lxw_row_t(firstRow + r);
                 const lxw_col_t cc = lxw_col_t(c);
-                if (v.isNull() || !v.isValid())
-                    continue;
-                switch (v.typeId()) {
-                case QMetaType::QDate: {
+                switch (kindOf(v)) {
+                case CellKind::Empty:
+                    break;
+                case CellKind::Date: {
                     lxw_datetime d = toLxw(QDateTime(v.toDate(), QTime(0, 0)));
                     worksheet_write_datetime(ws, rr, cc, &d, df);
                     break;
                 }
-                case QMetaType::QDateTime: {
+                case CellKind::DateTime: {
                     lxw_datetime d = toLxw(v.toDateTime());
                     worksheet_write_datetime(ws, rr, cc, &d, df);
                     break;
                 }
-                case QMetaType::Bool:
-                case QMetaType::Int:
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                case QMetaType::ULongLong:
-                case QMetaType::Double:
-                case QMetaType::Float:
+                case CellKind::Number:
                     worksheet_write_number(ws, rr, cc, v.toDouble(), f);
                     break;
                 default:
