@@ -158,7 +158,9 @@ void writeOdsCell(QXmlStreamWriter &x, const QVariant &v, const QString &style)
     x.writeStartElement(QStringLiteral("table:table-cell"));
     if (!style.isEmpty())
         x.writeAttribute(QStringLiteral("table:style-name"), style);
-    if (const CellKind kind = kindOf(v); kind != CellKind::Empty) {
+    // An empty text is an empty cell, not a text cell a program would count as filled.
+    const CellKind kind = kindOf(v);
+    if (kind != CellKind::Empty && !(kind == CellKind::Text && v.toString().isEmpty())) {
         QString text;
         switch (kind) {
         case CellKind::Date:

@@ -176,7 +176,7 @@ TEST_F(GradeDeEntregas, OpenDocumentSheetHasBoldNamesAnEmptySecondRowAndDataFrom
         for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();) {
             const auto m = c.next();
             linha << m.captured(3);
-            if (m.captured(2).contains(QStringLiteral("titulo")))
+            if ((m.captured(1) + m.captured(2)).contains(QStringLiteral("titulo")))
                 negritos << m.captured(3);
         }
         linhas << linha;
@@ -184,6 +184,8 @@ TEST_F(GradeDeEntregas, OpenDocumentSheetHasBoldNamesAnEmptySecondRowAndDataFrom
     ASSERT_EQ(linhas.size(), 4);
     EXPECT_EQ(linhas[0], (QStringList{"Conhecimento", "DataDeEmissao", "Remetente", "", "Destinatario"}));
     EXPECT_EQ(negritos, (QStringList{"Conhecimento", "DataDeEmissao", "Remetente", "", "Destinatario"}));
+    // the fieldless column's title is an empty cell, not an empty text
+    EXPECT_TRUE(content.contains("<table:table-cell table:style-name=\"titulo\"/>")) << qPrintable(content);
     EXPECT_EQ(linhas[1], QStringList{""});
     EXPECT_EQ(linhas[2], (QStringList{"00009101", "30/12/2026", "A &amp; B &lt;TRANSPORTES&gt;", "", "LOJA UM"}));
     EXPECT_EQ(linhas[3].value(0), QStringLiteral("00009102"));
