@@ -7,7 +7,6 @@
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/Conexao.h"
-#include "shell/Diversos.h"
 
 #include <QFileDialog>
 #include <QTableView>
