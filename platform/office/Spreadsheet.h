@@ -26,8 +26,6 @@ struct SheetColumn {
     QString numberFormat;      // for numbers ("#,##0.00") and dates ("dd/mm/yyyy"); empty: general / dd/mm/yyyy
 };
 
-// Cell values by QVariant type: null -> empty; QDate/QDateTime -> date cell; bool, integers,
-// double -> number; anything else -> text.
 // How the sheet prints; unset values leave the program's defaults.
 struct SheetPage {
     double margins = -1;            // points, all four sides
@@ -37,6 +35,8 @@ struct SheetPage {
     bool blackAndWhite = false;
 };
 
+// Cell values by QVariant type: null -> empty; QDate/QDateTime -> date cell; bool, integers,
+// double -> number; anything else -> text.
 struct Sheet {
     QString name = QStringLiteral("Plan1");
     QList<SheetColumn> columns;
@@ -54,8 +54,9 @@ struct Sheet {
 // file is in use or cannot be written; a failed write leaves no half-written file behind.
 void writeXlsx(const QString &path, const QList<Sheet> &sheets);
 
-// Writes an OpenDocument spreadsheet (.ods) of the first sheet's cells and titles; fonts, widths
-// and page set-up are left to the program that opens it. Same failures as writeXlsx.
+// Writes an OpenDocument spreadsheet (.ods) of the sheet's titles and cells (an empty text is an
+// empty cell); fonts, widths and page set-up are left to the program that opens it. Same
+// failures as writeXlsx.
 void writeOds(const QString &path, const Sheet &sheet);
 
 // Opens a file with the desktop's default program. Tests replace the opener.
