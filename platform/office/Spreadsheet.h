@@ -26,6 +26,15 @@ struct SheetColumn {
     QString numberFormat;      // for numbers ("#,##0.00") and dates ("dd/mm/yyyy"); empty: general / dd/mm/yyyy
 };
 
+// How the sheet prints; unset values leave the program's defaults.
+struct SheetPage {
+    double margins = -1;            // points, all four sides
+    bool centredHorizontally = false;
+    QString footer;                 // the centre section; "&P" is the page number
+    bool landscape = false;
+    bool blackAndWhite = false;
+};
+
 // Cell values by QVariant type: null -> empty; QDate/QDateTime -> date cell; bool, integers,
 // double -> number; anything else -> text.
 struct Sheet {
@@ -35,11 +44,20 @@ struct Sheet {
     QString fontName = QStringLiteral("Arial");
     double fontSize = 10;
     bool boldTitles = true;
+    double titleFontSize = 0;       // 0: fontSize
+    bool centredTitles = false;     // horizontally and vertically
+    bool fitColumns = false;        // a column without width takes its longest text
+    SheetPage page;
 };
 
 // Writes an .xlsx file. Throws SpreadsheetError with a message fit for the user when the
 // file is in use or cannot be written; a failed write leaves no half-written file behind.
 void writeXlsx(const QString &path, const QList<Sheet> &sheets);
+
+// Writes an OpenDocument spreadsheet (.ods) of the sheet's titles and cells (an empty text is an
+// empty cell); fonts, widths and page set-up are left to the program that opens it. Same
+// failures as writeXlsx.
+void writeOds(const QString &path, const Sheet &sheet);
 
 // Opens a file with the desktop's default program. Tests replace the opener.
 using FileOpener = std::function<bool(const QString &path)>;

@@ -3,6 +3,7 @@
 // compressed.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,17 @@ namespace cv::office {
 // Writes `arquivo` anew with the files; false (and a partial archive removed) when a file cannot
 // be read or the archive cannot be written; `erro` then names the cause.
 bool gravaZip(const QString &arquivo, const QStringList &arquivos, QString *erro = nullptr);
+
+// An entry written from memory; `guardada` keeps it uncompressed (a document's type marker must be
+// readable without unpacking).
+struct EntradaDoZip {
+    QString nome;          // may hold folders ("META-INF/manifest.xml")
+    QByteArray conteudo;
+    bool guardada = false;
+};
+
+// Writes `arquivo` anew with the entries in order; false (and nothing left behind) on failure.
+bool gravaZipDeConteudos(const QString &arquivo, const QList<EntradaDoZip> &entradas, QString *erro = nullptr);
 
 // The entry names of an archive in order; empty when it cannot be read.
 QStringList entradasDoZip(const QString &arquivo);

@@ -122,3 +122,80 @@ TEST(Spreadsheet, ReplacesAnExistingFileAndOpensThroughTheHook)
     setFileOpener(prev);
     EXPECT_EQ(opened, path);
 }
+
+TEST(Spreadsheet, WritesTitleFormatFittedColumnsAndPageSetUp)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.xlsx");
+    Sheet s;
+    s.columns = {{"Numero", 0, {}}, {"Cliente", 0, {}}};
+    s.rows = {{"1", "TRANSPORTES MUITO LONGOS LTDA"}};
+    s.titleFontSize = 16;
+    s.centredTitles = true;
+    s.fitColumns = true;
+    s.page = {30, true, "&P", true, true};
+    writeXlsx(path, {s});
+
+    const QByteArray sheet = zipEntry(path, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.contains("<pageMargins left=\"0.4166")) << sheet.constData();   // 30 points in inches
+    EXPECT_TRUE(sheet.contains("top=\"0.4166"));
+    EXPECT_TRUE(sheet.contains("horizontalCentered=\"1\""));
+    EXPECT_TRUE(sheet.contains("<oddFooter>&amp;C&amp;P</oddFooter>"));
+    EXPECT_TRUE(sheet.contains("orientation=\"landscape\""));
+    EXPECT_TRUE(sheet.contains("blackAndWhite=\"1\""));
+    // the long text widens its column past the default, the short one stays narrower
+    EXPECT_TRUE(sheet.contains("<col min=\"2\" max=\"2\" width=\"31.")) << sheet.constData();
+    const QByteArray styles = zipEntry(path, "xl/styles.xml");
+    EXPECT_TRUE(styles.contains("<sz val=\"16\"/>"));
+    EXPECT_TRUE(styles.contains("horizontal=\"center\" vertical=\"center\"")) << styles.constData();
+
+    // black and white alone still reaches the page set-up; without it nothing is added
+    Sheet retrato;
+    retrato.name = "Retrato";
+    retrato.page.blackAndWhite = true;
+    writeXlsx(dir.filePath("retrato.xlsx"), {Sheet{}, retrato});
+    EXPECT_FALSE(zipEntry(dir.filePath("retrato.xlsx"), "xl/worksheets/sheet1.xml").contains("blackAndWhite"));
+    EXPECT_TRUE(zipEntry(dir.filePath("retrato.xlsx"), "xl/worksheets/sheet2.xml").contains("blackAndWhite=\"1\""));
+}
+
+TEST(Spreadsheet, WritesAnOpenDocumentSheet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("export.ods");
+    Sheet s;
+    s.name = "Carrovelox";
+    s.columns = {{"Cliente", 0, {}}, {"Valor", 0, {}}};
+    s.rows = {{}, {QString::fromUtf8("A & B <SÃO>"), 12.5}, {QVariant(), QDate(2026, 12, 31)}};
+    writeOds(path, s);
+
+    int err = 0;
+    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    ASSERT_TRUE(z);
+    // the type marker first and uncompressed, as readers check the file's start
+    EXPECT_STREQ(zip_get_name(z, 0, 0), "mimetype");
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat_index(z, 0, 0, &st), 0);
+    EXPECT_EQ(st.comp_method, ZIP_CM_STORE);
+    zip_close(z);
+    EXPECT_EQ(zipEntry(path, "mimetype"), "application/vnd.oasis.opendocument.spreadsheet");
+    EXPECT_TRUE(zipEntry(path, "META-INF/manifest.xml").contains("content.xml"));
+
+    const QByteArray content = zipEntry(path, "content.xml");
+    EXPECT_TRUE(content.contains("table:name=\"Carrovelox\""));
+    EXPECT_TRUE(content.contains("<table:table-cell table:style-name=\"titulo\" office:value-type=\"string\"><text:p>Cliente</text:p>"))
+        << content.constData();
+    EXPECT_TRUE(content.contains("fo:font-weight=\"bold\""));
+    // the empty row stays a row, texts are escaped, numbers and dates typed
+    EXPECT_TRUE(content.contains("<table:table-row><table:table-cell/></table:table-row>"));
+    EXPECT_TRUE(content.contains(QString::fromUtf8("<text:p>A &amp; B &lt;SÃO&gt;</text:p>").toUtf8()));
+    EXPECT_TRUE(content.contains("office:value-type=\"float\" office:value=\"12.5\""));
+    EXPECT_TRUE(content.contains("office:date-value=\"2026-12-31\""));
+
+    // a file another program holds is refused as for the workbook, and left as it was
+    QFile lock(dir.filePath(".~lock.export.ods#"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    EXPECT_THROW(writeOds(path, s), SpreadsheetError);
+    EXPECT_EQ(zipEntry(path, "mimetype"), "application/vnd.oasis.opendocument.spreadsheet");
+    EXPECT_THROW(writeOds(dir.filePath("nowhere/x.ods"), s), SpreadsheetError);
+}
