@@ -282,23 +282,7 @@ ArquivoEdi escreveDoccob30(const ContextoDoccob &ctx, const ClienteEdi &cliente,
     int quantas = 0;
     for (const DuplicataDoccob &d : duplicatas) {
         const QString dono = tx("Fatura %1 %2").arg(d.serieDaFatura.trimmed(), d.fatura.trimmed());
-        const ContaDoPortador conta = d.conta.value_or(ContaDoPortador{});
-        const bool comDesconto = d.desconto > 0;
-        a.linhas << RegistroEdi(l, "352", dono)
-                        .texto("SerieCurta", d.serieDaFatura.mid(1, 2))
-                        .texto("Serie", instalacao::yruExpress(ctx.instalacao) ? QStringLiteral("1  ") : d.serieDaFatura)
-                        .texto("Fatura", QStringLiteral("00") + d.fatura)
-                        .data("Emissao", d.emissao)
-                        .data("Vencimento", d.vencimento)
-                        .texto("Valor", vd(15, d.valorDaFatura - d.desconto))
-                        .texto("Juros", vd(15, d.valorJurosAoDia))
-                        .texto("DataDoDesconto", comDesconto ? d.vencimento.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("00000000"))
-                        .texto("Desconto", comDesconto ? vd(15, d.desconto) : QStringLiteral("000000000000000"))
-                        .texto("Banco", conta.nomeDoBanco)
-                        .texto("Agencia", numeroDaConta(conta.agencia, 4, dono, "Agencia"))
-                        .texto("DigitoDaAgencia", numeroDaConta(conta.digitoDaAgencia, 1, dono, "DigitoDaAgencia"))
-                        .texto("Conta", numeroDaConta(conta.contaCorrente, 10, dono, "ContaCorrente"))
-                        .texto("DigitoDaConta", conta.digitoDaContaCorrente.trimmed())
+        a.linhas << registroDaDuplicata(l, "352", d, instalacao::yruExpress(ctx.instalacao) ? QStringLiteral("1  ") : d.serieDaFatura, dono)
                         .texto("CnpjDoCliente", digitos(cliente.cnpj))
                         .texto("CnpjDaTransportadora", digitos(ctx.transportadora.cnpj))
                         .linha();
