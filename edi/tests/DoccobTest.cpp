@@ -313,11 +313,11 @@ TEST(Concob10, wholeFilesMatchTheirGoldenFiles)
     QList<DuplicataDoccob> especial{faturaDeRegimeEspecial(), faturaDeRegimeEspecial()};
     especial[1].fatura = QStringLiteral("00009431");
     EXPECT_TRUE(test::matchesGolden(escreveConcob(contextoConcob(), especial, clienteConcob(), true).linhas,
-                                    QStringLiteral("edi/tests/golden/concob10-regime-especial.txt")));
+                                    QStringLiteral("edi/tests/golden/concob10-antigos.txt")));
     EXPECT_TRUE(test::matchesGolden(escreveDoccobRegimeEspecial(contextoDoccob(), clienteConcob(),
                                                                 nomePropostoDoccobRegimeEspecial(contextoDoccob(), clienteConcob()), especial)
                                         .linhas,
-                                    QStringLiteral("edi/tests/golden/doccob-regime-especial.txt")));
+                                    QStringLiteral("edi/tests/golden/doccob-antigos.txt")));
 }
 
 TEST(Concob10, eachInstalmentIsFollowedByAllItsBillsAndTheFilesRunningTotals)
