@@ -152,6 +152,12 @@ void registraDetalheDaNotaDeEntrada(appserver::Server &server, appserver::DbServ
     m.add(licenca, QStringLiteral("ConsultaCtrcNovo"), daTela, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
         if (a.text(5).trimmed().toUpper() != u"NCC")
             throw data::RemoteError(QStringLiteral("refused"), QStringLiteral("Forma de consulta do conhecimento não aceita: %1").arg(a.text(5).trimmed()));
+        // only the bill an entry invoice of the session's branch rides on: the detail asks no other
+        if (!existe(ctx.db(), "Select NfeControle From NotaFiscalEntradaConhecimento where CnhFilialLancamento = :FilialLancamento and "
+                              "CnhControle = :Controle and NfeFilialLancamento = :Filial",
+                    {texto("FilialLancamento", a.text(0).trimmed()), texto("Controle", a.text(1).trimmed()), texto("Filial", filialDaSessao(ctx))}))
+            throw data::RemoteError(QStringLiteral("denied"),
+                                    QStringLiteral("O conhecimento %1 não está ligado a uma nota fiscal de entrada desta filial").arg(a.text(1).trimmed()));
         ctx.providers().setQuery(QLatin1String(ProviderCtrc),
                                  QString::fromUtf8(billoflading::consulta::CtrcVantorel) + QString::fromUtf8(billoflading::consulta::PorChave)
                                      + QString::fromUtf8(billoflading::consulta::OrdemDaChave),

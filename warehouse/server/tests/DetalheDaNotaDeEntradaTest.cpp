@@ -142,6 +142,10 @@ TEST_F(DetalheDaNota, oProviderDoCtrcEntregaAsListasAninhadasEOutraFormaERecusad
     remote::ConnectionBroker &licenca = f->broker(remote::identity::Licenca);
     EXPECT_EQ(chama(licenca, "ConsultaCtrcNovo", {QStringLiteral("01"), kCtrc, QString(), QString(), QString(), QStringLiteral("CTRC")}),
               QStringLiteral("refused"));
+    // a bill no entry invoice of the branch rides on is not read through the detail
+    EXPECT_EQ(chama(licenca, "ConsultaCtrcNovo", {QStringLiteral("01"), QStringLiteral("000000009005"), QString(), QString(), QString(),
+                                                  QStringLiteral("NCC")}),
+              QStringLiteral("denied"));
     ASSERT_EQ(chama(licenca, "ConsultaCtrcNovo", {QStringLiteral("01"), kCtrc, QString(), QString(), QString(), QStringLiteral("NCC")}),
               QStringLiteral("ok"));
     data::ClientDataSet ctrc, viagem, relacao, ocorrenciaDaRelacao, hstDaRelacao, ocorrencia, hst, historico, nf, obs;
