@@ -1,5 +1,7 @@
 #include "edi/import/AmostrasEdi.h"
 
+#include <QDate>
+
 namespace cv::edi {
 
 namespace {
@@ -38,21 +40,22 @@ QStringList notfis31()
         l << Linha(240).em(1, "312").em(4, razao).em(44, cnpj).em(58, "ISENTO").em(73, end).em(113, bairro).em(133, cidade)
                  .em(168, cep).em(177, ibge).em(186, "SP").em(234, "1").texto();
     };
-    const auto nota = [&](const char *numero, const char *valor, const char *peso, const char *volumes) {
+    // the shipper states each invoice's freight, so its bills come calculated, ready to print
+    const auto nota = [&](const char *numero, const char *valor, const char *peso, const char *volumes, const char *frete) {
         l << Linha(240).em(1, "313").em(4, "ROM0001").em(19, "R01").em(26, "1").em(27, "1").em(28, "1").em(29, "C").em(30, "1")
                  .em(33, numero).em(41, "14062026").em(49, "CONFECCOES").em(64, "CAIXAS").em(79, volumes).em(86, valor)
-                 .em(101, peso).em(108, "00050").em(113, "S").em(114, "N").texto();
+                 .em(101, peso).em(108, "00050").em(113, "S").em(114, "N").em(198, frete).texto();
         l << Linha(240).em(1, "314").em(4, volumes).em(11, "CAIXAS").em(26, "CAMISETAS DE ALGODAO").texto();
     };
     destinatario("DISTRIBUIDORA CENTRO COMERCIO S/A", kDistribuidora, "AVENIDA PAULISTA 1000", "BELA VISTA", "SAO PAULO", "01310100",
                  "3550308");
-    nota("00012001", "000000000250000", "0012050", "0000500");
-    nota("00012002", "000000000080000", "0003000", "0000200");
+    nota("00012001", "000000000250000", "0012050", "0000500", "000000000004520");
+    nota("00012002", "000000000080000", "0003000", "0000200", "000000000002080");
     destinatario("MERCADO DO PORTO ALIMENTOS LTDA", kMercado, "RUA DO COMERCIO 12", "CENTRO", "SANTOS", "11010140", "3548500");
-    nota("00012003", "000000000120000", "0005000", "0000300");
+    nota("00012003", "000000000120000", "0005000", "0000300", "000000000003150");
     // a recipient the register lacks, its city misspelt: corrected before it is registered
     destinatario("LOJAS DO BAIRRO LTDA", kLojaNova, "RUA AUGUSTA 930", "CONSOLACAO", "SAO PAOLO", "01305000", "3550308");
-    nota("00009301", "000000000065000", "0002500", "0000150");
+    nota("00009301", "000000000065000", "0002500", "0000150", "000000000001890");
     l << Linha(240).em(1, "318").em(4, "000000000450000").em(19, "000000000020050").em(34, "000000000000150")
              .em(49, "000000000001000").texto();
     return l;
@@ -115,13 +118,16 @@ QStringList relcon()
 }
 
 // The logistics firm's own pre-invoice: amounts as whole and decimal parts. It pays the demo EDI
-// shipper's printed bill 02/000000009420 for its invoice 00012001, so the conference agrees.
+// shipper's printed bill 02/000000009420 for its invoice 00012001, so the conference agrees. Due a
+// month after the file is laid out: an invoice is never due before it is issued, and a fixed day
+// would have passed on any demo started after it.
 QStringList preFaturaDhl()
 {
+    const QString vencimento = QDate::currentDate().addMonths(1).toString(QStringLiteral("ddMMyyyy"));
     QStringList l;
     l << Linha(157).em(1, "000").em(4, "DHL LOGISTICS").em(39, "CARROVELOX").em(74, "15062026").em(82, "1400").em(86, "DHL1506000001").texto();
     l << Linha(157).em(1, "001").em(4, "DP001").em(9, "CEM POR CENTO").em(23, "001").em(26, "12345678000195").em(40, "0000123").em(47, "F")
-             .em(48, "R").em(49, "U").em(50, "30062026").em(58, "0000000098").em(68, "40").em(70, "01062026").em(78, "15062026")
+             .em(48, "R").em(49, "U").em(50, vencimento).em(58, "0000000098").em(68, "40").em(70, "01062026").em(78, "15062026")
              .em(86, "77889900000166").em(100, "000000000").em(109, ",").em(110, "00").em(112, "000000000").em(121, "00").texto();
     l << Linha(157).em(1, "002").em(4, "0000123").em(11, "000001").em(17, "ABC1234").em(24, "14062026").em(32, "SP001").em(37, "0001")
              .em(41, "5000").em(45, "001205").em(51, "00").em(53, "0000004500").em(63, "00").em(65, "00000400").em(73, "00")

@@ -213,7 +213,8 @@ QString situacaoDaParte(db::Connection &c, const QString &codigo, const Registro
     const auto campo = [&](const char *coluna, int largura) { return campoTexto(r, coluna).trimmed().left(largura); };
     const QString cidade = campo(remetente ? "C05Cidade" : "C07Cidade", 60);
     const QString uf = campo(remetente ? "C07Estado" : "C10Estado", 2);
-    if (codigoDaCidade(c, uf, cidade).isEmpty()) {
+    const QString codigoDaCidadeDaParte = codigoDaCidade(c, uf, cidade);
+    if (codigoDaCidadeDaParte.isEmpty()) {
         ++v.pendentes;
         return QStringLiteral("CADASTRAR CLIENTE");
     }
@@ -221,13 +222,16 @@ QString situacaoDaParte(db::Connection &c, const QString &codigo, const Registro
     const QString endereco = campo(remetente ? "C04Endereco" : "C05Endereco", 60);
     const QString cep = campo(remetente ? "C06Cep" : "C08Cep", 9);
     c.exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, Cadastro, Inscricao, Fantasia, RazaoSocial, Endereco, Bairro, Cidade, Uf, Cep, "
-                          "CobEndereco, CobBairro, CobCidade, CobUf, CobCep, ClassificacaoFiscal) VALUES (:Cnpj, :Cadastro, :Inscricao, "
-                          ":Fantasia, :RazaoSocial, :Endereco, '', :Cidade, :Uf, :Cep, :Endereco, '', :Cidade, :Uf, :Cep, '353')"),
+                          "CobEndereco, CobBairro, CobCidade, CobUf, CobCep, ClassificacaoFiscal, CodigoDaCidade) VALUES (:Cnpj, :Cadastro, "
+                          ":Inscricao, :Fantasia, :RazaoSocial, :Endereco, '', :Cidade, :Uf, :Cep, :Endereco, '', :Cidade, :Uf, :Cep, '353', "
+                          ":CodigoDaCidade)"),
            {Param{QStringLiteral("Cnpj"), cnpj}, Param{QStringLiteral("Cadastro"), QDateTime(hoje, QTime(0, 0)), FieldType::DateTime},
             Param{QStringLiteral("Inscricao"), campo(remetente ? "C03Inscricao" : "C04Inscricao", 20)},
             Param{QStringLiteral("Fantasia"), nome.left(20)}, Param{QStringLiteral("RazaoSocial"), nome},
             Param{QStringLiteral("Endereco"), endereco}, Param{QStringLiteral("Cidade"), cidade}, Param{QStringLiteral("Uf"), uf},
-            Param{QStringLiteral("Cep"), cep}});
+            Param{QStringLiteral("Cep"), cep},
+            // the city's code the look-up found: the CT-e's municipality and the zoning read it
+            Param{QStringLiteral("CodigoDaCidade"), codigoDaCidadeDaParte}});
     ++v.cadastrados;
     return QStringLiteral("REGISTRO OK");
 }

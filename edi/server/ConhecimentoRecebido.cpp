@@ -121,6 +121,8 @@ ConhecimentoGravado gravaConhecimentoRecebido(db::Connection &c, const Conhecime
                 texto("SerieDoConhecimento", k.serie),
                 texto("TipoDeDocumento", k.tipoDeDocumento),
                 texto("MeioDeTransporte", k.meioDeTransporte),
+                // a road carrier's bill, as the invoice entry stores it: the CT-e's modal reads it
+                texto("Modal", QString::fromUtf8("Rodoviário")),
                 Param{QStringLiteral("DataDeCadastro"), QDateTime(agora.date(), QTime(0, 0)), FieldType::DateTime},
                 Param{QStringLiteral("DataDeEmissao"),
                       k.dataDeEmissao.isValid() ? QVariant(QDateTime(k.dataDeEmissao, QTime(0, 0))) : QVariant(), FieldType::DateTime},

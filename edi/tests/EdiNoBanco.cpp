@@ -333,7 +333,8 @@ TEST_F(EdiNoBanco, aDhlPreInvoiceIsStoredWholeOrRefusedNamingItsLine)
     EXPECT_DOUBLE_EQ(p.rows[0].value(2).toDouble(), 120.5);
     const data::DataPacket f = db->query(QStringLiteral("SELECT C10DataDeVencimento, C11ValorDoFrete FROM EdiDHLReg001 WHERE Sequencia001 = '00001'"));
     ASSERT_EQ(f.rows.size(), 1);
-    EXPECT_EQ(f.rows[0].value(0).toString().trimmed(), QStringLiteral("30/06/2026"));
+    // the sample is due a month after it was laid out
+    EXPECT_EQ(f.rows[0].value(0).toString().trimmed(), QDate::currentDate().addMonths(1).toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_DOUBLE_EQ(f.rows[0].value(1).toDouble(), 98.40);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT C05Hora FROM EdiDHLReg000")).toString().trimmed(), QStringLiteral("14:00"));
 

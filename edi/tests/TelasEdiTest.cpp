@@ -359,6 +359,10 @@ TEST_F(TelasEdi, theClerkValidatesCorrectsAndGeneratesTheDemoFileOnce)
     EXPECT_EQ(tela.Label_Validacao->text(), QString::fromUtf8("Partes já cadastradas: 3    Cadastradas agora: 1    A corrigir: 0"));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT Cidade FROM CLIENTE WHERE Cnpj = '93.001.234/0001-34'")).toString().trimmed(),
               QStringLiteral("SAO PAULO"));
+    // with the city's code the look-up found, which the CT-e's municipality and the zoning read
+    const QString codigo = db->scalar(QStringLiteral("SELECT CodigoDaCidade FROM CIDADE WHERE Uf = 'SP' AND Cidade = 'SAO PAULO'")).toString().trimmed();
+    ASSERT_FALSE(codigo.isEmpty());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT CodigoDaCidade FROM CLIENTE WHERE Cnpj = '93.001.234/0001-34'")).toString().trimmed(), codigo);
 
     // collection place from the session's branch; each recipient once, then none
     sink.clear();
@@ -379,7 +383,8 @@ TEST_F(TelasEdi, theClerkValidatesCorrectsAndGeneratesTheDemoFileOnce)
     tela.Button_GerarConhecimento->click();
     EXPECT_EQ(sink.texts(), QStringList{QString::fromUtf8("Conhecimentos gerados: 0\rJá gerados anteriormente: 3\rRecusados: 0")});
     const data::DataPacket contas = db->query(
-        QStringLiteral("SELECT COUNT(*), MIN(C.SituacaoDaImpressaoDoCtrc), MAX(C.SituacaoDaImpressaoDoCtrc), COUNT(C.ChaveDoSetor) "
+        QStringLiteral("SELECT COUNT(*), MIN(C.SituacaoDaImpressaoDoCtrc), MAX(C.SituacaoDaImpressaoDoCtrc), COUNT(C.ChaveDoSetor), "
+                       "MIN(C.Modal), MAX(C.Modal) "
                        "FROM CONHECIMENTO C, EDINOTFIS30AREG312 R WHERE R.Chave = :Chave AND C.FilialLancamento = R.FilialLancamentoGerado "
                        "AND C.Controle = R.ControleGerado"),
         {data::Param{QStringLiteral("Chave"), chave}});
@@ -388,6 +393,9 @@ TEST_F(TelasEdi, theClerkValidatesCorrectsAndGeneratesTheDemoFileOnce)
     EXPECT_EQ(contas.rows[0].value(1).toString().trimmed(), QStringLiteral("AGUARDANDO IMPRESSAO"));
     EXPECT_EQ(contas.rows[0].value(2).toString().trimmed(), QStringLiteral("AGUARDANDO IMPRESSAO"));
     EXPECT_EQ(contas.rows[0].value(3).toInt(), 3) << "each zoned";
+    // a road bill each, as its CT-e must say
+    EXPECT_EQ(contas.rows[0].value(4).toString(), QString::fromUtf8("Rodoviário"));
+    EXPECT_EQ(contas.rows[0].value(5).toString(), QString::fromUtf8("Rodoviário"));
 }
 
 TEST(TelasEdiPendencias, generationStaysOffWhileAPartyAwaitsItsCorrection)
