@@ -20,6 +20,7 @@
 #include "cte/ImpressaoCTe.h"
 #include "cte/server/EnviadorDeCTe.h"
 #include "edi/export/EdiExportar.h"
+#include "edi/export/Ocoren.h"
 #include "edi/import/AmostrasEdi.h"
 #include "edi/import/Edi.h"
 #include "freight/LeitorRemoto.h"
@@ -424,7 +425,7 @@ TEST_F(CaminhoDoEdi, aNotfisFileBecomesBillsOccurrencesAnInvoiceAndTheirFilesAnd
     exportar->ExecutaOcoren(false);
     ASSERT_EQ(mensagens.texts(), QStringList{QStringLiteral("OCOREN 3.0A gerado! (") + escrito(QStringLiteral("OCOREN30A.TXT")) + u')'});
     EXPECT_EQ(naFilaEdi(), QStringLiteral("0")) << "flagged sent";
-    EXPECT_NE(contador("Ocoren"), ocoren);
+    EXPECT_EQ(contador("Ocoren"), edi::exporta::proximoNumero(ocoren));
     EXPECT_EQ(mascaraODia(linhasDoArquivoDoCaminho(pasta.filePath(QStringLiteral("OCOREN30A.TXT"))), hoje),
               golden("OCOREN30A.TXT"));
 
@@ -433,12 +434,14 @@ TEST_F(CaminhoDoEdi, aNotfisFileBecomesBillsOccurrencesAnInvoiceAndTheirFilesAnd
     exportar->RadioButton_Remetente->setChecked(true);
     exportar->DateEdit_Inicial30->setDate(hoje);
     exportar->DateEdit_Final30->setDate(hoje);
+    const QString conemb = contador("Conemb");
     nome = QStringLiteral("CONEMB30A");
     mensagens.clear();
     exportar->ExecutaConemb30();
     ASSERT_EQ(mensagens.texts(), QStringList{QStringLiteral("CONEMB 3.0A gerado! (") + escrito(QStringLiteral("CONEMB30A.TXT")) + u')'});
     for (const QString &c : controles)
         EXPECT_EQ(doConhecimento(c, "RegistroTransferido"), QStringLiteral("OK")) << c.toStdString();
+    EXPECT_EQ(contador("Conemb"), edi::exporta::proximoNumero(conemb));
     EXPECT_EQ(mascaraODia(linhasDoArquivoDoCaminho(pasta.filePath(QStringLiteral("CONEMB30A.TXT"))), hoje),
               golden("CONEMB30A.TXT"));
 
@@ -466,7 +469,7 @@ TEST_F(CaminhoDoEdi, aNotfisFileBecomesBillsOccurrencesAnInvoiceAndTheirFilesAnd
     mensagens.clear();
     exportar->ExecutaDoccob30();
     ASSERT_EQ(mensagens.texts(), QStringList{QStringLiteral("DOCCOB gerado! (") + escrito(QStringLiteral("DOCCOB30A.TXT")) + u')'});
-    EXPECT_NE(contador("Doccob"), doccob);
+    EXPECT_EQ(contador("Doccob"), edi::exporta::proximoNumero(doccob));
     EXPECT_EQ(mascaraODia(linhasDoArquivoDoCaminho(pasta.filePath(QStringLiteral("DOCCOB30A.TXT"))), hoje),
               golden("DOCCOB30A.TXT"));
 
@@ -475,9 +478,8 @@ TEST_F(CaminhoDoEdi, aNotfisFileBecomesBillsOccurrencesAnInvoiceAndTheirFilesAnd
     mensagens.clear();
     exportar->ExecutaCobranca(C::Concob10);
     ASSERT_EQ(mensagens.texts(), QStringList{QStringLiteral("CONCOB gerado! (") + escrito(QStringLiteral("CONCOB10.TXT")) + u')'});
-    EXPECT_NE(contador("Concob"), concob);
-    EXPECT_EQ(contador("Doccob"), texto(QStringLiteral("SELECT Doccob FROM OCORRENCIACLIENTE WHERE Cnpj=:C"),
-                                        {parDoCaminho("C", QLatin1String(kEmbarcadorDoCaminho))}));
+    EXPECT_EQ(contador("Concob"), edi::exporta::proximoNumero(concob));
+    EXPECT_EQ(contador("Doccob"), edi::exporta::proximoNumero(doccob)) << "CONCOB keeps the DOCCOB counter";
     EXPECT_EQ(mascaraODia(linhasDoArquivoDoCaminho(pasta.filePath(QStringLiteral("CONCOB10.TXT"))), hoje),
               golden("CONCOB10.TXT"));
     exportar->close();
