@@ -63,6 +63,7 @@
 #include "reports/conhecimentos/ConhecimentosEmitidosFilial.h"
 #include "reports/conhecimentos/EmbarquesEfetuados.h"
 #include "reports/conhecimentos/PesoPorDestino.h"
+#include "sales/informativos/TelasDosInformativos.h"
 #include "sales/campaigns/TelasDaCampanha.h"
 #include "sales/commissions/TelasDeComissoes.h"
 #include "sales/discounts/CadastroDeDescontos.h"
@@ -169,6 +170,7 @@ void registraTelasDoMenu()
     cv::sales::registraTelasDaCampanha();
     cv::sales::registraTelasDeComissoes();
     cv::sales::registraTelasDeDescontos();
+    cv::sales::registraTelasDosInformativos();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();

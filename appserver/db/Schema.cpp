@@ -349,6 +349,9 @@ const QList<RuledTable> &ruledTables()
         l += tables({"FILIAL"}, w({"DataSetProvider_FilialCadastro", "DataSetProvider_FilialCTe"}));
         // stored mail accounts: only the method that binds the password to the account
         l += tables({"TipoDeInformacao"}, {});
+        // the next sending of each kind: by the settings screen's method only
+        l += tables({"TipoDeInformacaoExecucao"}, {});
+        l += tables({"Mapa"}, w({"DataSetProvider_Mapa"}));
         l += tables({"CLIENTE"}, w({"DataSetProvider_ClienteCadastro", "DataSetProvider_ClienteCol"}));
         // a client's contacts and addresses with the client
         l += tables({"CLIENTECONTATO", "ClienteColeta"}, w({"DataSetProvider_ClienteCadastro", "DataSetProvider_ClienteCol"}));

@@ -152,12 +152,17 @@ std::optional<ContaDeEmail> leContaDeEmail(cv::db::Connection &c, const QString 
 void gravaContaDeEmail(cv::db::Connection &c, const QString &filial, const QString &tipo, const ContaDeEmail &conta)
 {
     const cv::data::Params chaveP{textoContaDeEmail("Filial", filial), textoContaDeEmail("Tipo", tipo)};
-    c.exec(QStringLiteral("Delete from TipoDeInformacao where Filial=:Filial and TipoDeInformacao=:Tipo"), chaveP);
     cv::data::Params p = chaveP;
     p << textoContaDeEmail("EmailDeEnvio", conta.EmailDeEnvio) << textoContaDeEmail("Nome", conta.Nome) << textoContaDeEmail("ServidorSmtp", conta.ServidorSmtp)
       << textoContaDeEmail("ServidorPop3", conta.ServidorPop3) << textoContaDeEmail("Usuario", conta.Usuario) << textoContaDeEmail("Senha", cifraSenhaVinculada(conta.Senha, VinculoDaSenha{conta.ServidorSmtp, conta.Porta, conta.Usuario}))
       << textoContaDeEmail("Assunto", conta.Assunto) << Param{QStringLiteral("Porta"), conta.Porta, FieldType::Integer}
       << textoContaDeEmail("ExigeConexaoSegura", conta.ExigeConexaoSegura);
+    // the row's other settings (reply-to, confirmation) are not this account's to drop
+    if (c.exec(QStringLiteral("Update TipoDeInformacao set EmailDeEnvio=:EmailDeEnvio, Nome=:Nome, ServidorSmtp=:ServidorSmtp, "
+                              "ServidorPop3=:ServidorPop3, Usuario=:Usuario, Senha=:Senha, Assunto=:Assunto, Porta=:Porta, "
+                              "ExigeConexaoSegura=:ExigeConexaoSegura where Filial=:Filial and TipoDeInformacao=:Tipo"),
+               p) > 0)
+        return;
     c.exec(QStringLiteral("Insert into TipoDeInformacao (Filial, TipoDeInformacao, EmailDeEnvio, Nome, ServidorSmtp, ServidorPop3, "
                           "Usuario, Senha, Assunto, Porta, ExigeConexaoSegura) values (:Filial, :Tipo, :EmailDeEnvio, :Nome, "
                           ":ServidorSmtp, :ServidorPop3, :Usuario, :Senha, :Assunto, :Porta, :ExigeConexaoSegura)"),

@@ -205,22 +205,84 @@ QVariant enviarEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a)
     return true;
 }
 
+[[noreturn]] void recusaConta(const QString &m) { throw data::RemoteError(QStringLiteral("refused"), m); }
+
+// Every address of a list ("a@x; b@y") one the mail server takes as one plain address.
+void confereEnderecos(const QString &rotulo, const QString &lista)
+{
+    for (QString endereco : QString(lista).replace(u',', u';').split(u';', Qt::SkipEmptyParts)) {
+        endereco = endereco.trimmed();
+        if (endereco.isEmpty())
+            continue;
+        if (const QString problema = net::mailAddressProblem(endereco); !problema.isEmpty())
+            recusaConta(rotulo + QStringLiteral(": ") + problema);
+    }
+}
+
 // GravarContaDeEmailDeEnvio(filial, tipo, EmailDeEnvio, Nome, ServidorSmtp, ServidorPop3, Porta,
-// Usuario, Senha, Assunto, ExigeConexaoSegura): level "9" users only.
+// Usuario, Senha, Assunto, ExigeConexaoSegura[, ConfirmacaoDeEnvio, ResponderPara, DataDeExecucao,
+// HoraDeExecucao, Novo]): the settings screen's users and administrators (level "9"). An empty
+// password keeps the stored one while host, port and user stay (changed, the account has none
+// until one is typed); the addresses are checked; a new row ("SIM" in Novo) where the branch
+// already has one of that kind is refused, as every sender reads one row per branch and kind.
 QVariant gravarContaDeEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
+    const QString filial = a.text(0).trimmed(), tipo = a.text(1).trimmed();
+    if (filial.isEmpty() || tipo.isEmpty())
+        recusaConta(QString::fromUtf8("Informe a Filial e o Tipo de Informação"));
     ContaDeEmail conta;
-    conta.EmailDeEnvio = a.text(2);
+    conta.EmailDeEnvio = a.text(2).trimmed();
     conta.Nome = a.text(3);
-    conta.ServidorSmtp = a.text(4);
-    conta.ServidorPop3 = a.text(5);
+    conta.ServidorSmtp = a.text(4).trimmed();
+    conta.ServidorPop3 = a.text(5).trimmed();
     conta.Porta = int(a.integer(6));
-    conta.Usuario = a.text(7);
+    conta.Usuario = a.text(7).trimmed();
     conta.Senha = a.text(8);
     conta.Assunto = a.text(9);
     conta.ExigeConexaoSegura = a.text(10);
-    freight::server::gravaContaDeEmail(ctx.db(), a.text(0), a.text(1), conta);
+    const bool daTela = a.size() > 11;
+    const std::optional<ContaDeEmail> antiga = freight::server::leContaDeEmail(ctx.db(), filial, tipo);
+    if (daTela && a.text(15).trimmed() == QLatin1String("SIM") && antiga)
+        recusaConta(QString::fromUtf8("Já existe cadastro desta filial para esta informação..."));
+    confereEnderecos(QStringLiteral("Email de Envio"), conta.EmailDeEnvio);
+    if (conta.Senha.isEmpty() && antiga && antiga->ServidorSmtp == conta.ServidorSmtp && antiga->Porta == conta.Porta &&
+        antiga->Usuario == conta.Usuario)
+        conta.Senha = antiga->Senha;
+    freight::server::gravaContaDeEmail(ctx.db(), filial, tipo, conta);
+    if (!daTela)
+        return true;
+    const QString confirmacao = a.text(11).trimmed().toUpper();
+    if (!confirmacao.isEmpty() && confirmacao != QLatin1String("SIM") && confirmacao != QLatin1String("NAO"))
+        recusaConta(QString::fromUtf8("Confirmação de Envio: SIM ou NAO"));
+    const QString responder = a.text(12).trimmed();
+    confereEnderecos(QStringLiteral("Responder Para"), responder);
+    const data::Params chave{data::Param{QStringLiteral("Filial"), filial}, data::Param{QStringLiteral("Tipo"), tipo}};
+    ctx.db().exec(QStringLiteral("Update TipoDeInformacao set ConfirmacaoDeEnvio=:Confirmacao, ResponderPara=:Responder "
+                                 "where Filial=:Filial and TipoDeInformacao=:Tipo"),
+                  chave + data::Params{data::Param{QStringLiteral("Confirmacao"), confirmacao.isEmpty() ? QStringLiteral("NAO") : confirmacao},
+                                       data::Param{QStringLiteral("Responder"), responder.left(200)}});
+    // the next sending: the day and an "hh:mm" of a real hour, or none
+    const QDateTime proxima = a.value(13).toDateTime();
+    const QString hora = a.text(14).trimmed();
+    if (!hora.isEmpty() && !QTime::fromString(hora, QStringLiteral("hh:mm")).isValid())
+        recusaConta(QStringLiteral("Hora de Envio: hh:mm"));
+    ctx.db().exec(QStringLiteral("Delete from TipoDeInformacaoExecucao where Filial=:Filial and TipoDeInformacao=:Tipo"), chave);
+    if (proxima.isValid() || !hora.isEmpty())
+        ctx.db().exec(QStringLiteral("Insert into TipoDeInformacaoExecucao (Filial, TipoDeInformacao, DataDeExecucao, HoraDeExecucao) "
+                                     "values (:Filial, :Tipo, :Data, :Hora)"),
+                      chave + data::Params{data::Param{QStringLiteral("Data"), proxima.isValid() ? QVariant(QDateTime(proxima.date(), QTime(0, 0)))
+                                                                                                 : QVariant(),
+                                                       data::FieldType::DateTime},
+                                           data::Param{QStringLiteral("Hora"), hora}});
     return true;
+}
+
+// ExcluirContaDeEmailDeEnvio(filial, tipo): the row and its schedule; false when there was none.
+QVariant excluirContaDeEmailDeEnvio(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const data::Params chave{data::Param{QStringLiteral("Filial"), a.text(0).trimmed()}, data::Param{QStringLiteral("Tipo"), a.text(1).trimmed()}};
+    ctx.db().exec(QStringLiteral("Delete from TipoDeInformacaoExecucao where Filial=:Filial and TipoDeInformacao=:Tipo"), chave);
+    return ctx.db().exec(QStringLiteral("Delete from TipoDeInformacao where Filial=:Filial and TipoDeInformacao=:Tipo"), chave) > 0;
 }
 
 // MarcaAlteracaoDaTabela(tabela): the register's last-change stamp, with the server's clock
@@ -250,12 +312,15 @@ void registraServidorTabelas(appserver::Server &server, appserver::DbService *da
     server.methods().add(todos, QStringLiteral("ContaDeEmailDeEnvio"), MethodRight::anyUser(), contaDeEmailDeEnvio);
     // only from the branch's own address, by users of the screen that owns the account
     server.methods().add(todos, QStringLiteral("EnviarEmailDeEnvio"), MethodRight::menu(telasQueEnviamEmail()), enviarEmailDeEnvio);
-    server.methods().add(todos, QStringLiteral("GravarContaDeEmailDeEnvio"),
-                         MethodRight::rule(QStringLiteral("level 9"), [](appserver::CallContext &ctx) {
-                             if (ctx.session().user().level.trimmed() != QLatin1String("9"))
-                                 throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Somente administradores gravam contas de e-mail"));
-                         }),
-                         gravarContaDeEmailDeEnvio);
+    // administrators, and the users the settings screen is granted to
+    const MethodRight contas = MethodRight::rule(QStringLiteral("level 9 or Form_ConfiguraEmail"), [](appserver::CallContext &ctx) {
+        const appserver::UserIdentity &u = ctx.session().user();
+        if (u.level.trimmed() != QLatin1String("9") &&
+            !appserver::hasMenuRight(ctx.db(), u.login, u.level, {QStringLiteral("Form_ConfiguraEmail")}))
+            throw data::RemoteError(QStringLiteral("denied"), QStringLiteral("Somente administradores gravam contas de e-mail"));
+    });
+    server.methods().add(todos, QStringLiteral("GravarContaDeEmailDeEnvio"), contas, gravarContaDeEmailDeEnvio);
+    server.methods().add(todos, QStringLiteral("ExcluirContaDeEmailDeEnvio"), contas, excluirContaDeEmailDeEnvio);
     if (database) {
         registraProviders(*database);
         freight::server::preparaNumeracaoDosGrupos(database->database());

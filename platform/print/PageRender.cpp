@@ -73,6 +73,8 @@ QString resolveFontFamily(const QString &family)
         {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        // the dot-matrix printer's own face: any fixed pitch keeps the label's columns
+        {QStringLiteral("roman 17cpi"), QStringLiteral("Liberation Mono")},
     };
     return map.value(family.trimmed().toLower(), family);
 }
