@@ -30,7 +30,11 @@ void desenhaEtiqueta(print::Canvas &c, const EtiquetaDoRanking &e, int x, int xD
     const auto texto = [&](int dx, int linha, const QString &t) {
         print::PageItem i;
         i.kind = print::PageItem::Kind::Text;
-        i.rectMm = QRectF((x + dx) * kUnidadeMm, (primeira + linha) * kAlturaDaLinha * kUnidadeMm, 150, kAlturaDaLinha * kUnidadeMm);
+        // a long text is cut where the next label or the state begins, never printed over them
+        const int ate = (linha == 2 && dx == 0) ? xDoUf : (x == 0 ? kXDaDireita : kXDaDireita * 2);
+        i.rectMm = QRectF((x + dx) * kUnidadeMm, (primeira + linha) * kAlturaDaLinha * kUnidadeMm, (ate - x - dx) * kUnidadeMm,
+                          kAlturaDaLinha * kUnidadeMm);
+        i.clip = true;
         i.text = t;
         i.font.family = QStringLiteral("Roman 17cpi");
         i.font.pointSize = 10;

@@ -89,6 +89,13 @@ TEST(EtiquetasDoRanking, twoAcrossThirteenRowsAPageWhileFewerThanTheQuantityAreT
     EXPECT_EQ(t.value({525, 3}), lInf("CONTATO 2"));
     EXPECT_EQ(t.value({0, 6}), lInf("CLIENTE 3"));
     EXPECT_FALSE(t.contains({420, 6}));
+    // a long text is cut before the right label and before the state
+    for (const print::PageItem &i : sales::paginasDasEtiquetasDoRanking(etiquetasDeTeste(2), 2).pages.at(0).items) {
+        const int x = qRound(i.rectMm.left() / kUnidadeDaEtiqueta), fim = qRound(i.rectMm.right() / kUnidadeDaEtiqueta);
+        EXPECT_TRUE(i.clip);
+        if (x < 420)
+            EXPECT_LE(fim, x == 0 && i.text == lInf("CAMPINAS") ? 245 : 420) << i.text.toStdString();
+    }
     // the thirteenth row starts at line 72, the 27th label back at line 0 of page 2
     const print::PageDocument d = sales::paginasDasEtiquetasDoRanking(etiquetasDeTeste(27), 27);
     EXPECT_EQ(textosDasEtiquetas(d.pages[0]).value({420, 72}), lInf("CLIENTE 26"));
