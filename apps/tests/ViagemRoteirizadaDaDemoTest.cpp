@@ -51,10 +51,11 @@ TEST(ViagemRoteirizadaDaDemo, oAtendenteImprimeAsNotasAguardandoViagemEmOrdemDeE
         ASSERT_FALSE(grade.isEmpty()) << mensagens.texts().join(u'\n').toStdString();
         const QString texto = grade.join(u'\n');
         EXPECT_TRUE(texto.contains(QStringLiteral("02  CPS")));
-        EXPECT_TRUE(texto.contains(QStringLiteral("GR00007801  ROTA CENTRO DE"))) << texto.toStdString();
-        // BOM RETIRO with its bill and the order: two rows, two recipients' changes
+        EXPECT_TRUE(texto.contains(QStringLiteral("GR00007801  ROTA CENTRO D"))) << texto.toStdString();
+        // BOM RETIRO with its bill and the order to the same store: two rows, one delivery
         const QString bomRetiro = grade.filter(QStringLiteral("007801  BOM RETIRO")).value(0);
         EXPECT_EQ(bomRetiro.mid(77, 7).trimmed(), QStringLiteral("2")) << texto.toStdString();
+        EXPECT_EQ(bomRetiro.mid(87, 7).trimmed(), QStringLiteral("1"));
         EXPECT_TRUE(texto.contains(QStringLiteral("007802  BRAS")));
         EXPECT_EQ(grade.filter(QStringLiteral("CAMPINAS")).size(), 1) << "the bill without sector on its city's line";
         EXPECT_EQ(grade.filter(QStringLiteral("TOTAL GERAL")).value(0).mid(77, 7).trimmed(), QStringLiteral("4"));
