@@ -14,6 +14,7 @@
 #include "platform/ui/MessageSink.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "loads/reports/tests/RelatorioNoBanco.h"
 #include "tests/support/GoldenGrid.h"
 #include "tests/support/ServerFixture.h"
 
@@ -28,40 +29,15 @@ using loads::reports::TForm_RelatorioDeViagemRoteirizado;
 
 namespace {
 
-class ViagemRoteirizada : public ::testing::Test {
+class ViagemRoteirizada : public test::RelatorioDeCargaNoBanco {
 protected:
-    void SetUp() override
-    {
-        f = std::make_unique<test::ServerFixture>();
-        f->setClock(QDateTime(QDate(2026, 7, 2), QTime(8, 15, 40)));
-        c = f->connection();
-        shell::dmConexao().ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
-        semeia();
-        saida = print::setTextOutputHook([this](const print::TextDocument &d) {
-            impresso = d;
-            ++impressoes;
-            return true;
-        });
-        setup = print::setTextSetupHook([](print::TextSettings &) { return true; });
-    }
-    void TearDown() override
-    {
-        print::setTextOutputHook(saida);
-        print::setTextSetupHook(setup);
-        c = {};
-        f.reset();
-        shell::Config() = shell::TConfig{};
-    }
+    ViagemRoteirizada() : RelatorioDeCargaNoBanco(QDateTime(QDate(2026, 7, 2), QTime(8, 15, 40))) {}
 
     // Branch 01's waiting bills: to 02 in group 1 over two sectors (MOEMA's three recipients
     // in the order X, Y, X by delivery place) and in group 2, which has no sector of its own,
     // to two delivery cities (one not registered); to 03; to "FR" in transit. Left out: a bill
     // to 02 in transit, one to the branch itself, one whose group has no row, one waiting at 02.
-    void semeia()
+    void semeia() override
     {
         // only these: the database's own waiting bills and orders would join every choice
         c->exec(QStringLiteral("Delete from ConhecimentoAEmbarcar"));
@@ -132,15 +108,6 @@ protected:
                                "('ZKPEDIDOS00000000001', '000003', '12.121.212/0001-12', '02', '03', '979101', 'BAI', '979100', '979101', "
                                "'01', 'ZV00000001', 99, 99, 99)"));
     }
-    QStringList grade() const { return print::documentGrid(impresso); }
-
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
-    print::TextDocument impresso;
-    int impressoes = 0;
-    print::TextOutputHook saida;
-    print::TextSetupHook setup;
 };
 
 // The bills (by control) and orders (by weight) a choice's statement selects.
