@@ -302,11 +302,11 @@ void semeiaViagemRoteirizadaDaDemo(db::Connection &c, const QDate &hoje)
     const auto l = [](const char *t) { return QVariant(QString::fromUtf8(t)); };
     db::insertIfMissing(c, s("SETOR"), {s("ChaveDoSetor")},
                         {s("ChaveDoSetor"), s("TipoDeSetor"), s("CodigoDaCidade"), s("CodigoDoSetor"), s("Bairro"), s("Filial"), s("FilialDestino")},
-                        {l("ST00008201"), l("BAI"), l("008200"), l("000000"), l("SEM SETOR DEFINIDO"), l("01"), l("02")});
+                        {l("ST00008241"), l("BAI"), l("008200"), l("000000"), l("SEM SETOR DEFINIDO"), l("01"), l("02")});
     struct NotaDaViagem { const char *controle, *cidade, *setor, *local, *destinatario; double peso, valor, frete; };
-    const NotaDaViagem notas[] = {{"000000008201", "007800", "007801", "000001", "73.444.555/0001-04", 35, 1500, 52.4},
-                                  {"000000008202", "007800", "007802", "000001", "73.444.555/0002-87", 12.5, 640, 27.1},
-                                  {"000000008203", "008200", "000000", "000002", "73.444.555/0002-87", 20, 980, 41.75}};
+    const NotaDaViagem notas[] = {{"000000008241", "007800", "007801", "000001", "73.444.555/0001-04", 35, 1500, 52.4},
+                                  {"000000008242", "007800", "007802", "000001", "73.444.555/0002-87", 12.5, 640, 27.1},
+                                  {"000000008243", "008200", "000000", "000002", "73.444.555/0002-87", 20, 980, 41.75}};
     for (const NotaDaViagem &n : notas) {
         db::insertIfMissing(c, s("CONHECIMENTO"), {s("FilialLancamento"), s("Controle")},
                             {s("FilialLancamento"), s("Controle"), s("Servico"), s("FilialOrigem"), s("FilialDestino"), s("SerieDoConhecimento"),
@@ -328,8 +328,8 @@ void semeiaViagemRoteirizadaDaDemo(db::Connection &c, const QDate &hoje)
                         {s("Chave"), s("Sequencia"), s("CnpjRemetente"), s("CnpjDestinatario"), s("RazaoSocial"), s("Pedido"),
                          s("FilialOrigem"), s("FilialDestino"), s("LocalDeEntrega"), s("TipoDeSetor"), s("CodigoDaCidade"), s("CodigoDoSetor"),
                          s("FilialGrupo"), s("Grupo"), s("Peso"), s("ValorDaNota"), s("FreteTotal"), s("SituacaoDoRegistro")},
-                        {l("DEMO0000000000008201"), l("000001"), l("61.234.567/0001-17"), l("73.444.555/0001-04"),
-                         l("MAGAZINE DEMONSTRACAO LOJA 1"), l("8201"), l("01"), l("02"), l("000001"), l("BAI"), l("007800"), l("007801"),
+                        {l("DEMO0000000000008241"), l("000001"), l("61.234.567/0001-17"), l("73.444.555/0001-04"),
+                         l("MAGAZINE DEMONSTRACAO LOJA 1"), l("8241"), l("01"), l("02"), l("000001"), l("BAI"), l("007800"), l("007801"),
                          l("01"), l("GR00007801"), 8.5, 410.0, 15.3, l("PEDIDO VALIDADO")});
 }
 
