@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -174,17 +175,25 @@ TEST_F(ViagemRoteirizada, thePrintoutGoesByBranchGroupAndSectorWithTheGrowingSub
     EXPECT_EQ(moema.mid(77, 7).trimmed(), QStringLiteral("4"));
     EXPECT_EQ(moema.mid(87, 7).trimmed(), QStringLiteral("4"));
 
-    // the analytic choice reads the invoices of the bills without sector and prints the same
+    // a workstation in another language prints the same page
     const QStringList antes = grade();
+    const QLocale local;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    t.Imprimir();
+    QLocale::setDefault(local);
+    EXPECT_EQ(grade(), antes);
+
+    // the analytic choice reads the invoices of the bills without sector and prints the same
     t.CheckBox_Analitico->setChecked(true);
     t.Imprimir();
     EXPECT_EQ(t.notasLidasDoAnalitico(), 2);
     EXPECT_EQ(grade(), antes);
 
+    const int impressas = impressoes;
     c->exec(QStringLiteral("Delete from ConhecimentoAEmbarcar"));
     t.CheckBox_Pedido->setChecked(false);
     t.Imprimir();
-    EXPECT_EQ(impressoes, 2);
+    EXPECT_EQ(impressoes, impressas) << "nothing printed";
     EXPECT_TRUE(sink.texts().contains(QString::fromUtf8("Não há movimento para esta filial")));
 }
 
