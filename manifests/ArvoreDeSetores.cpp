@@ -1,5 +1,6 @@
 #include "manifests/ArvoreDeSetores.h"
 
+#include "platform/data/ClientDataSet.h"
 #include "platform/text/NumberFormat.h"
 
 #include <algorithm>
@@ -38,6 +39,42 @@ QString cortaEPreenche(const QString &texto, int largura) { return texto.leftJus
 
 QString textoDoPeso(double peso) { return text::formatFloat(u"#,##0.000", peso); }
 QString textoDoValor(double valor) { return text::formatFloat(u"#,##0.00", valor); }
+
+QList<LinhaDoGrupo> leLinhasDoGrupo(data::ClientDataSet &ds)
+{
+    QList<LinhaDoGrupo> linhas;
+    const auto texto = [&ds](const char *c) {
+        const data::Field *f = ds.findField(QLatin1String(c));
+        return f ? f->asString() : QString();
+    };
+    const auto numero = [&ds](const char *c) {
+        const data::Field *f = ds.findField(QLatin1String(c));
+        return f ? f->asFloat() : 0.0;
+    };
+    for (ds.first(); !ds.eof(); ds.next()) {
+        LinhaDoGrupo l;
+        l.filialDestino = texto("FilialDestino");
+        l.cnpjDestinatario = texto("CnpjDestinatario");
+        l.localDeEntrega = texto("LocalDeEntrega");
+        l.tipoDeSetor = texto("TipoDeSetor");
+        l.codigoDaCidade = texto("CodigoDaCidade");
+        l.codigoDoSetor = texto("CodigoDoSetor");
+        l.filialGrupo = texto("FilialGrupo");
+        l.grupo = texto("Grupo");
+        l.ordemDoGrupo = texto("OrdemDoGrupo");
+        if (const data::Field *f = ds.findField(QStringLiteral("OrdemDoSetor")))
+            l.ordemDoSetor = f->value();
+        l.nomeDoGrupo = texto("NomeDoGrupo").trimmed();
+        l.bairro = texto("Bairro").trimmed();
+        l.controle = texto("Controle").trimmed();
+        l.filialLancamento = texto("FilialLancamento").trimmed();
+        l.valorDaNota = numero("ValorDaNota");
+        l.peso = numero("Peso");
+        l.freteTotal = numero("FreteTotal");
+        linhas.append(l);
+    }
+    return linhas;
+}
 
 void ordenaLinhasDoGrupo(QList<LinhaDoGrupo> &linhas)
 {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace cv::data { class ClientDataSet; }
+
 namespace cv::manifests {
 
 // Blanks in front up to `largura`; a longer text keeps its last `largura` characters.
@@ -24,6 +26,10 @@ struct LinhaDoGrupo {
     QString nomeDoGrupo, bairro, controle, filialLancamento;
     double valorDaNota = 0, peso = 0, freteTotal = 0;
 };
+
+// The rows of an open search with the romaneio's columns, in the order read; a column the
+// search lacks stays empty.
+QList<LinhaDoGrupo> leLinhasDoGrupo(data::ClientDataSet &ds);
 
 // In the order "FilialDestino;FilialGrupo;OrdemDoGrupo;OrdemDoSetor;CodigoDoSetor;LocalDeEntrega;
 // CnpjDestinatario" (the group's place as text, the sector's as a number, null first); equal rows keep their order.

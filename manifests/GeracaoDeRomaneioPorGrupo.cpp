@@ -92,29 +92,7 @@ void TForm_GeracaoDeRomaneioPorGrupo::Procurar()
         return;
     }
     // every row, whatever an earlier "+" took
-    m_linhas.clear();
-    const auto texto = [&ds](const char *c) { return ds.fieldByName(QLatin1String(c))->asString(); };
-    for (ds.first(); !ds.eof(); ds.next()) {
-        LinhaDoGrupo l;
-        l.filialDestino = texto("FilialDestino");
-        l.cnpjDestinatario = texto("CnpjDestinatario");
-        l.localDeEntrega = texto("LocalDeEntrega");
-        l.tipoDeSetor = texto("TipoDeSetor");
-        l.codigoDaCidade = texto("CodigoDaCidade");
-        l.codigoDoSetor = texto("CodigoDoSetor");
-        l.filialGrupo = texto("FilialGrupo");
-        l.grupo = texto("Grupo");
-        l.ordemDoGrupo = texto("OrdemDoGrupo");
-        l.ordemDoSetor = ds.fieldByName(QStringLiteral("OrdemDoSetor"))->value();
-        l.nomeDoGrupo = texto("NomeDoGrupo").trimmed();
-        l.bairro = texto("Bairro").trimmed();
-        l.controle = texto("Controle").trimmed();
-        l.filialLancamento = texto("FilialLancamento").trimmed();
-        l.valorDaNota = ds.fieldByName(QStringLiteral("ValorDaNota"))->asFloat();
-        l.peso = ds.fieldByName(QStringLiteral("Peso"))->asFloat();
-        l.freteTotal = ds.fieldByName(QStringLiteral("FreteTotal"))->asFloat();
-        m_linhas.append(l);
-    }
+    m_linhas = leLinhasDoGrupo(ds);
     ordenaLinhasDoGrupo(m_linhas);
     m_nos = arvoreDoGrupo(m_linhas);
     TreeView_Grupos->clear();

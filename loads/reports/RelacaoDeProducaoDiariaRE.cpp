@@ -2,6 +2,7 @@
 
 #include "loads/reports/Consultas.h"
 #include "loads/reports/ImpressosDeCampanha.h"
+#include "loads/reports/RelatorioDeViagemRoteirizado.h"
 #include "loads/reports/RelatorioPorSetor.h"
 #include "loads/reports/RelatorioProducaoMotorista.h"
 #include "loads/reports/RelatorioProducaoVeiculo.h"
@@ -268,6 +269,7 @@ void registraTelasDeProducao()
     ui::registerScreen(QStringLiteral("TForm_CampanhaSemData"), [] { return new TForm_CampanhaSemData; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioPorSetor"), [] { return new TForm_RelatorioPorSetor; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioPorSetorNovo"), [] { return new TForm_RelatorioPorSetorNovo; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioDeViagemRoteirizado"), [] { return new TForm_RelatorioDeViagemRoteirizado; });
 }
 
 } // namespace cv::loads::reports

@@ -292,6 +292,47 @@ void semeiaNotasPorSetorDaDemo(db::Connection &c, const QDate &hoje)
                             {s("FilialLancamento"), s("Controle"), s("CodigoDeBloqueio")}, {l("01"), l(n.controle), l("001")});
 }
 
+// The bills awaiting a trip in routing order: branch 01's bills bound for 02 zoned in the
+// demo's group, one of them in a sector the group does not list, one zoned only to its city
+// (Campinas), and an order of the order exchange on the same route. They await their invoice
+// like the branch's other printed bills.
+void semeiaViagemRoteirizadaDaDemo(db::Connection &c, const QDate &hoje)
+{
+    const auto s = [](const char *t) { return QString::fromLatin1(t); };
+    const auto l = [](const char *t) { return QVariant(QString::fromUtf8(t)); };
+    db::insertIfMissing(c, s("SETOR"), {s("ChaveDoSetor")},
+                        {s("ChaveDoSetor"), s("TipoDeSetor"), s("CodigoDaCidade"), s("CodigoDoSetor"), s("Bairro"), s("Filial"), s("FilialDestino")},
+                        {l("ST00008241"), l("BAI"), l("008200"), l("000000"), l("SEM SETOR DEFINIDO"), l("01"), l("02")});
+    struct NotaDaViagem { const char *controle, *cidade, *setor, *local, *destinatario; double peso, valor, frete; };
+    const NotaDaViagem notas[] = {{"000000008241", "007800", "007801", "000001", "73.444.555/0001-04", 35, 1500, 52.4},
+                                  {"000000008242", "007800", "007802", "000001", "73.444.555/0002-87", 12.5, 640, 27.1},
+                                  {"000000008243", "008200", "000000", "000002", "73.444.555/0002-87", 20, 980, 41.75}};
+    for (const NotaDaViagem &n : notas) {
+        db::insertIfMissing(c, s("CONHECIMENTO"), {s("FilialLancamento"), s("Controle")},
+                            {s("FilialLancamento"), s("Controle"), s("Servico"), s("FilialOrigem"), s("FilialDestino"), s("SerieDoConhecimento"),
+                             s("Conhecimento"), s("DataDeCadastro"), s("DataDeEmissao"), s("CnpjRemetente"), s("CnpjDestinatario"),
+                             s("CnpjResponsavelPeloFrete"), s("CifFob"), s("LocalDeEntrega"), s("FilialGrupo"), s("Grupo"), s("TipoDeSetor"),
+                             s("CodigoDaCidade"), s("CodigoDoSetor"), s("Peso"), s("ValorDaNota"), s("FreteValor"), s("FreteTotal"),
+                             s("Volumes"), s("Usuario"), s("SituacaoDaImpressaoDoCtrc")},
+                            {l("01"), l(n.controle), l("01"), l("01"), l("02"), l("UNI"), QString::fromLatin1(n.controle).right(8),
+                             QDateTime(hoje.addDays(-1), QTime(0, 0)), QDateTime(hoje.addDays(-1), QTime(0, 0)), l("61.234.567/0001-17"),
+                             l(n.destinatario), l("61.234.567/0001-17"), l("CIF"), l(n.local), l("01"), l("GR00007801"), l("BAI"),
+                             l(n.cidade), l(n.setor), n.peso, n.valor, n.frete, n.frete, 1, l("MASTER"), l("DOCUMENTO IMPRESSO")});
+        db::insertIfMissing(c, s("ConhecimentoAEmbarcar"), {s("FilialLancamento"), s("Controle")},
+                            {s("FilialAtual"), s("FilialLancamento"), s("Controle"), s("FilialOrigem"), s("FilialDestino"), s("Situacao")},
+                            {l("01"), l("01"), l(n.controle), l("01"), l("02"), l("AGUARDANDO EMBARQUE")});
+        db::insertIfMissing(c, s("CONHECIMENTOAFATURAR"), {s("FilialLancamento"), s("Controle")},
+                            {s("FilialLancamento"), s("Controle"), s("CodigoDeBloqueio")}, {l("01"), l(n.controle), l("001")});
+    }
+    db::insertIfMissing(c, s("EdiKelpaQuib"), {s("Chave"), s("Sequencia")},
+                        {s("Chave"), s("Sequencia"), s("CnpjRemetente"), s("CnpjDestinatario"), s("RazaoSocial"), s("Pedido"),
+                         s("FilialOrigem"), s("FilialDestino"), s("LocalDeEntrega"), s("TipoDeSetor"), s("CodigoDaCidade"), s("CodigoDoSetor"),
+                         s("FilialGrupo"), s("Grupo"), s("Peso"), s("ValorDaNota"), s("FreteTotal"), s("SituacaoDoRegistro")},
+                        {l("DEMO0000000000008241"), l("000001"), l("61.234.567/0001-17"), l("73.444.555/0001-04"),
+                         l("MAGAZINE DEMONSTRACAO LOJA 1"), l("8241"), l("01"), l("02"), l("000001"), l("BAI"), l("007800"), l("007801"),
+                         l("01"), l("GR00007801"), 8.5, 410.0, 15.3, l("PEDIDO VALIDADO")});
+}
+
 void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
 {
     if (!database)
@@ -315,6 +356,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2980", "0000", "Relatórios de Roteirização", "217", ""},
             {"2981", "2980", "Relatório de Notas Fiscais por Setor", "217.001", "Form_RelatorioPorSetor"},
             {"2982", "2980", "Relatório de Notas Fiscais por Setor - Novo", "217.002", "Form_RelatorioPorSetorNovo"},
+            {"2983", "2980", "Relatório de notas aguardando viagem roteirizado", "217.003", "Form_RelatorioDeViagemRoteirizado"},
         });
         // the batch labels are the warehouse's, beside its products
         registers::server::SemeiaMenuDoModulo(*c, "Logistica", {
@@ -330,6 +372,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
     semeiaCampanhasDaDemo(*c, QDate::currentDate());
     semeiaCargasFechadasDaDemo(*c, QDate::currentDate());
     semeiaNotasPorSetorDaDemo(*c, QDate::currentDate());
+    semeiaViagemRoteirizadaDaDemo(*c, QDate::currentDate());
     tx.commit();
 }
 

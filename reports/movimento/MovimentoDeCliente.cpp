@@ -5,20 +5,25 @@
 #include "invoices/PaineisDoRelatorio.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/office/Spreadsheet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "platform/text/DateFormat.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "reports/FonteDoRelatorio.h"
 #include "reports/Instalacao.h"
 #include "reports/Pagina.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Conexao.h"
 #include "shell/Config.h"
+#include "shell/Padrao.h"
+#include "shell/Processa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -97,6 +102,37 @@ print::TextSettings folhaDoMovimentoDeCliente(bool email)
     // a mailed report is saved, never shown
     s.preview.enabled = !email;
     return s;
+}
+
+shell::GradeExportada gradeDoMovimento(const data::DataPacket &linhas, const QString &titulo)
+{
+    shell::GradeExportada g;
+    g.titulo = titulo;
+    for (const data::FieldDef &f : linhas.fields)
+        g.colunas << shell::GradeExportada::Coluna{f.name, 0};
+    for (const data::Row &r : linhas.rows) {
+        QStringList celulas;
+        for (qsizetype i = 0; i < linhas.fields.size(); ++i) {
+            const QVariant v = r.value(i);
+            if (v.isNull()) {
+                celulas << QString();
+                continue;
+            }
+            switch (linhas.fields[i].type) {
+            case data::FieldType::DateTime:
+            case data::FieldType::Date:
+                celulas << text::dateToStr(v.toDateTime().date());
+                break;
+            case data::FieldType::Float:
+                celulas << text::floatToStr(v.toDouble());
+                break;
+            default:
+                celulas << v.toString().trimmed();
+            }
+        }
+        g.linhas << celulas;
+    }
+    return g;
 }
 
 QString arquivoDoMovimentoDeClienteGestrova(const QString &razaoSocial)
@@ -305,6 +341,12 @@ TForm_RelatorioMovimentoDeCliente::TForm_RelatorioMovimentoDeCliente(const QStri
       m_gestrova(gestrova)
 {
     BitBtn_Imprimir->setToolTip(QString::fromUtf8("Imprimir Relatório"));
+    escolheArquivoDaPlanilha = [this] {
+        std::unique_ptr<QFileDialog> d(shell::dmConexao().SaveDialog_Excel(this));
+        if (ui::runModal(*d) != QDialog::Accepted || d->selectedFiles().isEmpty())
+            return QString();
+        return d->selectedFiles().first();
+    };
     DateEdit_Inicial = novaData("DateEdit_Inicial");
     DateEdit_Final = novaData("DateEdit_Final");
     QWidget *datas = periodoComReferencia(this, DateEdit_Inicial, DateEdit_Final, RadioButton_Emissao, RadioButton_Cadastro);
@@ -535,9 +577,34 @@ void TForm_RelatorioMovimentoDeCliente::Imprimir()
         else
             job.close();
         ProgressBar->setValue(0);
+        if (!m_gestrova && instalacao::movimentoEmPlanilha(shell::Config()))
+            geraPlanilha(opcoes);
     } catch (const data::RemoteError &err) {
         ui::showMessage(err.message());
     }
+}
+
+void TForm_RelatorioMovimentoDeCliente::geraPlanilha(const QVariantMap &opcoes)
+{
+    data::DataPacket linhas;
+    {
+        const shell::ProcessaNoEscopo espera(QStringLiteral("Aguarde! Montando a Planilha Excel"));
+        linhas = leRelatorioAuxiliar(m_broker, QStringLiteral("PlanilhaDoMovimento"), opcoes);
+    }
+    if (ui::messageBox(QString::fromUtf8("Deseja gerar uma Planilha Excel deste Relatório?"), ui::applicationTitle(), ui::MessageButtons::YesNo,
+                       ui::MessageIcon::Question) != ui::MessageResult::Yes)
+        return;
+    const QString arquivo = escolheArquivoDaPlanilha ? escolheArquivoDaPlanilha() : QString();
+    if (arquivo.isEmpty())
+        return;
+    try {
+        shell::GravaPlanilhaDaGrade(arquivo, gradeDoMovimento(linhas, windowTitle()));
+    } catch (const office::SpreadsheetError &e) {
+        ui::showMessage(e.message());
+        return;
+    }
+    m_planilha = arquivo;
+    office::openWithDesktop(arquivo);
 }
 
 } // namespace cv::reports

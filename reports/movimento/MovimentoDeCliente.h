@@ -23,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace cv::invoices { class PainelDeEmail; }
+namespace cv::shell { struct GradeExportada; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::reports {
@@ -80,6 +81,10 @@ QString arquivoDoMovimentoDeCliente(const QString &cnpj);
 // The variant's file: "Movimento do Cliente - " + the client's name + ".txt".
 QString arquivoDoMovimentoDeClienteGestrova(const QString &razaoSocial);
 
+// The installation's spreadsheet of the movement: the caption, then the statement's field names as
+// column titles and one row per invoice, each cell as the screen shows the value.
+shell::GradeExportada gradeDoMovimento(const data::DataPacket &linhas, const QString &titulo);
+
 class TForm_RelatorioMovimentoDeCliente : public shell::TelaDeRelatorio {
     Q_OBJECT
 public:
@@ -112,6 +117,10 @@ public:
     QString numeroDoRelatorio() const { return m_numero; }
     // The file the last mailed report was saved to.
     QString arquivoEnviado() const { return m_arquivo; }
+    // Where the installation's spreadsheet goes (SaveDialog_Excel; empty cancels); tests replace it.
+    std::function<QString()> escolheArquivoDaPlanilha;
+    // The spreadsheet the last report wrote.
+    QString planilhaGravada() const { return m_planilha; }
     FonteDoRelatorio &fonte() { return *m_fonte; }
 
 protected:
@@ -122,13 +131,14 @@ private:
     void monta();
     void atualizaSeries();
     QStringList series() const;
+    void geraPlanilha(const QVariantMap &opcoes);
     remote::ConnectionBroker *m_broker;
     std::unique_ptr<FonteDoRelatorio> m_fonte;
     bool m_gestrova = false;
     ClienteDoMovimento m_cliente, m_destinatario;
     NotasDoMovimento m_notas;
     int m_preparacoesDasNotas = -1;
-    QString m_numero, m_arquivo;
+    QString m_numero, m_arquivo, m_planilha;
 };
 
 // "Relatório de Movimento de Cliente" of the installation that asked for it: the same selection with

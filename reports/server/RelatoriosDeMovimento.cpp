@@ -60,8 +60,10 @@ void condicoesDoMovimento(Consulta &c, const Valores &v)
     c.sql += QStringLiteral(" From CONHECIMENTO Cnh inner join CLIENTE CliResp on (CliResp.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
                             "left join CLIENTE CliRem on (CliRem.Cnpj=Cnh.CnpjRemetente) "
                             "left join CLIENTE CliDest on (CliDest.Cnpj=Cnh.CnpjDestinatario) ");
-    if (v.marca(QStringLiteral("ComNotas")))
-        c.sql += QStringLiteral("inner join CONHECIMENTONOTAFISCAL CNF on (CNF.FilialLancamento=Cnh.FilialLancamento and "
+    // the invoices of the bills: only those with one, or every bill with its own, if any
+    if (v.marca(QStringLiteral("ComNotas")) || v.marca(QStringLiteral("CadaNota")))
+        c.sql += (v.marca(QStringLiteral("CadaNota")) ? QStringLiteral("left join") : QStringLiteral("inner join")) +
+                 QStringLiteral(" CONHECIMENTONOTAFISCAL CNF on (CNF.FilialLancamento=Cnh.FilialLancamento and "
                                 "CNF.Controle=Cnh.Controle) ");
     c.sql += QStringLiteral("where (Cnh.%1 like :Cnpj) and (Cnh.%2>=:DataIni and Cnh.%2<:DataFim) "
                             "and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO') and (Cnh.SerieDoConhecimento in ")
@@ -110,6 +112,21 @@ Consulta notasDoMovimento(const Valores &v)
     c.sql = QStringLiteral("Select CNF.FilialLancamento, CNF.Controle, CNF.NotaFiscal");
     condicoesDoMovimento(c, comNotas);
     c.sql += QStringLiteral(" Order by CNF.FilialLancamento, CNF.Controle, CNF.NotaFiscal");
+    return c;
+}
+
+// The installation's spreadsheet of the same selection: a row per invoice, a bill without one on
+// a row of its own, in the report's order.
+Consulta planilhaDoMovimento(const Valores &v)
+{
+    Valores cadaNota = v;
+    cadaNota.mapa().insert(QStringLiteral("CadaNota"), true);
+    Consulta c;
+    c.sql = QStringLiteral("Select CliRem.RazaoSocial as Remetente, CliDest.RazaoSocial as Destinatario, CliDest.Uf as DestinatarioUF, "
+                           "CliDest.Cidade as DestinatarioCidade, Cnh.Conhecimento, CNF.NotaFiscal, Cnh.DataDeEmissao, Cnh.Volumes, "
+                           "Cnh.Peso, Cnh.ValorDaNota, Cnh.FreteTotal, Cnh.DataDeEntrega, Cnh.CifFob");
+    condicoesDoMovimento(c, cadaNota);
+    c.sql += ordemDoMovimento(v) + QStringLiteral(", CNF.NotaFiscal");
     return c;
 }
 
@@ -360,6 +377,8 @@ void declaraRelatoriosDeMovimento()
     declaraRelatoriosDaFilial();
     declaraRelatoriosDaOrigem();
     declaraRelatorio({QStringLiteral("NotasDoMovimento"), texto, QLatin1String(ProviderAuxiliar), opcoesDoMovimento(), notasDoMovimento});
+    declaraRelatorio({QStringLiteral("PlanilhaDoMovimento"), {QLatin1String(TelaMovimentoDeCliente)}, QLatin1String(ProviderAuxiliar),
+                      opcoesDoMovimento(), planilhaDoMovimento});
 }
 
 void semeiaMenuDoMovimento(db::Connection &c)

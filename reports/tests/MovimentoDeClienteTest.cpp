@@ -5,6 +5,7 @@
 #include "invoices/PaineisDoRelatorio.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/net/tests/FakeSmtpServer.h"
+#include "platform/office/Spreadsheet.h"
 #include "platform/print/TextRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -14,6 +15,7 @@
 #include "reports/movimento/OrigemDestino.h"
 #include "shell/Processa.h"
 #include "tests/support/GoldenGrid.h"
+#include "tests/support/PlanilhaLida.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -652,6 +654,65 @@ TEST_F(MovimentoDeClienteTeste, noSeriesOrNoMovementIsSaid)
     t->Imprimir();
     EXPECT_EQ(mensagens.messages.last().text, QString::fromUtf8("Não há Movimento"));
     EXPECT_TRUE(texto.documentos.isEmpty());
+}
+
+// The installation that asked for it gets, after the report, the same selection as a spreadsheet:
+// the caption, the field names and a row per invoice (a bill without one on a row of its own), in
+// the report's order; answering No or cancelling the file writes nothing, and no other
+// installation is asked.
+TEST_F(MovimentoDeClienteTeste, theInstallationsSpreadsheetHasARowPerInvoice)
+{
+    QStringList abertos;
+    const office::FileOpener antes = office::setFileOpener([&](const QString &a) {
+        abertos << a;
+        return true;
+    });
+    const QString arquivo = QDir(casa.path()).filePath(QStringLiteral("movimento.xlsx"));
+    shell::Config().NomeFantasia = QStringLiteral("ZANQUESA");
+    auto *t = tela();
+    t->escolheArquivoDaPlanilha = [&] { return arquivo; };
+    const QString pergunta = QString::fromUtf8("Deseja gerar uma Planilha Excel deste Relatório?");
+
+    mensagens.answerNo();
+    t->Imprimir();
+    EXPECT_EQ(texto.documentos.size(), 1);
+    EXPECT_TRUE(mensagens.texts().contains(pergunta));
+    EXPECT_FALSE(QFileInfo::exists(arquivo));
+
+    mensagens.answerYes();
+    t->Imprimir();
+    ASSERT_EQ(t->planilhaGravada(), arquivo) << mensagens.texts().join(u'|').toStdString();
+    EXPECT_EQ(abertos, QStringList{arquivo}) << "opened with the desktop's program";
+    const test::PlanilhaLida p = test::lePlanilha(arquivo);
+    EXPECT_EQ(p.celula(0, 0), QString::fromUtf8("Relatório de Movimento de Cliente"));
+    // the reader leaves out the empty second row: the titles come next
+    EXPECT_EQ(p.linhas.value(1),
+              (QStringList{QStringLiteral("Remetente"), QStringLiteral("Destinatario"), QStringLiteral("DestinatarioUF"),
+                           QStringLiteral("DestinatarioCidade"), QStringLiteral("Conhecimento"), QStringLiteral("NotaFiscal"),
+                           QStringLiteral("DataDeEmissao"), QStringLiteral("Volumes"), QStringLiteral("Peso"), QStringLiteral("ValorDaNota"),
+                           QStringLiteral("FreteTotal"), QStringLiteral("DataDeEntrega"), QStringLiteral("CifFob")}));
+    QStringList notas;
+    for (int linha = 2; linha < p.linhas.size(); ++linha)
+        notas << p.celula(linha, 4) + u'/' + p.celula(linha, 5);
+    EXPECT_EQ(notas, (QStringList{QStringLiteral("00001001/00000501"), QStringLiteral("00001001/00000502"),
+                                  QStringLiteral("00001001/00000503"), QStringLiteral("00001002/"), QStringLiteral("00001003/00000777")}));
+    EXPECT_EQ(p.celula(2, 1), QStringLiteral("BETA MOVEIS S/A"));
+    EXPECT_EQ(p.celula(2, 3), QStringLiteral("CURITIBA"));
+    EXPECT_EQ(p.celula(2, 6), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(p.celula(2, 8), QStringLiteral("120,5"));
+    EXPECT_EQ(p.celula(2, 11), QString()) << "not delivered";
+
+    // a cancelled file dialog writes nothing; another installation is never asked
+    QFile::remove(arquivo);
+    t->escolheArquivoDaPlanilha = [] { return QString(); };
+    mensagens.answerYes();
+    t->Imprimir();
+    EXPECT_FALSE(QFileInfo::exists(arquivo));
+    shell::Config().NomeFantasia = QStringLiteral("ZANQUESA LTDA");
+    const auto perguntas = mensagens.texts().count(pergunta);
+    t->Imprimir();
+    EXPECT_EQ(mensagens.texts().count(pergunta), perguntas);
+    office::setFileOpener(antes);
 }
 
 } // namespace

@@ -267,6 +267,7 @@ TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
                    {QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)},
                    {QStringLiteral("Series"), QStringList{QStringLiteral("UNI")}}, {QStringLiteral("Ordem"), QStringLiteral("Cidade")}});
     opcoes.insert(QStringLiteral("NotasDoMovimento"), opcoes.value(QStringLiteral("MovimentoDoCliente")));
+    opcoes.insert(QStringLiteral("PlanilhaDoMovimento"), opcoes.value(QStringLiteral("MovimentoDoCliente")));
     for (const char *n : {"MovimentoDaFilial", "NotasDaFilial", "TotaisDaFilial", "TotaisGeraisDaFilial"})
         opcoes.insert(QLatin1String(n), {{QStringLiteral("Origem"), QStringLiteral("01")}, {QStringLiteral("Inicio"), QDate(2026, 3, 1)},
                                          {QStringLiteral("Fim"), QDate(2026, 3, 31)}, {QStringLiteral("Referencia"), QStringLiteral("Cadastro")},

@@ -16,6 +16,7 @@
 #include "shell/Conexao.h"
 #include "shell/Config.h"
 #include "shell/PainelDePesquisa.h"
+#include "loads/reports/tests/RelatorioNoBanco.h"
 #include "tests/support/GoldenGrid.h"
 #include "tests/support/PlanilhaLida.h"
 #include "tests/support/ServerFixture.h"
@@ -42,39 +43,14 @@ namespace {
 constexpr auto PagadorA = "78.001.234/0001-40";
 constexpr auto PagadorB = "78.005.678/0001-54";
 
-class NotasPorSetor : public ::testing::Test {
+class NotasPorSetor : public test::RelatorioDeCargaNoBanco {
 protected:
-    void SetUp() override
-    {
-        f = std::make_unique<test::ServerFixture>();
-        f->setClock(QDateTime(QDate(2026, 6, 30), QTime(17, 45, 10)));
-        c = f->connection();
-        shell::dmConexao().ConnectionBroker_Operacional->setConnection(&f->socket(remote::identity::Operacional));
-        shell::TConfig &cfg = shell::Config();
-        cfg.Login = QStringLiteral("MASTER");
-        cfg.Nivel = QStringLiteral("9");
-        cfg.Filial = QStringLiteral("01");
-        semeia();
-        saida = print::setTextOutputHook([this](const print::TextDocument &d) {
-            impresso = d;
-            ++impressoes;
-            return true;
-        });
-        setup = print::setTextSetupHook([](print::TextSettings &) { return true; });
-    }
-    void TearDown() override
-    {
-        print::setTextOutputHook(saida);
-        print::setTextSetupHook(setup);
-        c = {};
-        f.reset();
-        shell::Config() = shell::TConfig{};
-    }
+    NotasPorSetor() : RelatorioDeCargaNoBanco(QDateTime(QDate(2026, 6, 30), QTime(17, 45, 10))) {}
 
     // Payer A with the general series and its own over two sectors of branch 01 (one in a
     // group) and a bill to branch 02 without sector; payer B with its own series; the bills a
     // choice must leave out: a series not ticked, another payer, outside the period.
-    void semeia()
+    void semeia() override
     {
         c->exec(QStringLiteral("Insert into CLIENTE (Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf) values "
                                "('78.001.234/0001-40', 'ATACADO SETORIAL LTDA', 'RUA', 'DAS FLORES', '120', 'CENTRO', 'SAO PAULO', 'SP'), "
@@ -142,15 +118,6 @@ protected:
             if (marcas.contains(t.CheckListBox_Series->item(i)->text()))
                 t.CheckListBox_Series->item(i)->setCheckState(Qt::Checked);
     }
-    QStringList grade() const { return print::documentGrid(impresso); }
-
-    std::unique_ptr<test::ServerFixture> f;
-    db::ConnectionHandle c;
-    ui::RecordingMessageSink sink;
-    print::TextDocument impresso;
-    int impressoes = 0;
-    print::TextOutputHook saida;
-    print::TextSetupHook setup;
 };
 
 // The bills the statement of a choice selects, by control.
