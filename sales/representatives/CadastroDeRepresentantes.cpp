@@ -74,7 +74,7 @@ print::PageDocument paginasDosRepresentantes(const QList<ParDoRepresentante> &pa
         imp.ImprimeNegrito(doc.setup.title, 3, 70);
         imp.ImprimeNegrito(rp("Representante"), 5, 10);
         imp.ImprimeNegrito(rp("Representado"), 6, 15);
-        imp.LinhaHorizontal(false, 6.3, 10, 206);
+        imp.LinhaHorizontal(false, 25.5, 10, 206);
         linha = kPrimeiraLinhaRep + 1;
     };
     // a block of `linhas` lines that does not fit starts a page of its own

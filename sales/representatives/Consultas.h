@@ -30,8 +30,9 @@ inline constexpr auto Representados =
     "R.CnpjRepresentante=:CnpjRepresentante and R.CnpjRepresentado=C.Cnpj";
 inline constexpr auto NomeDoCliente = "Select RazaoSocial from CLIENTE where Cnpj=:P0";
 
-// The printed list: every pair with both parties and their commercial telephone. Ordered by the
-// representative's name and then its key, so two representatives of one name never interleave.
+// The printed list: every pair with both parties and one commercial telephone of each (the first
+// by number: a party with two would print its line twice). Ordered by the representative's name
+// and then its key, so two representatives of one name never interleave.
 #define CV_LISTA_DE_REPRESENTANTES                                                                                          \
     "Select  CT.RazaoSocial as RazaoSocialRepresentante, CR.CnpjRepresentante, CT.TipoDeEndereco as TipoDeEnderecoRepresentante, " \
     "CT.Endereco as EnderecoRepresentante, CT.Numero as NumeroRepresentante, CT.Cidade as CidadeRepresentante, "            \
@@ -42,8 +43,12 @@ inline constexpr auto NomeDoCliente = "Select RazaoSocial from CLIENTE where Cnp
     "From ClienteRepresentante CR "                                                                                         \
     "Left Join Cliente CT On (CT.Cnpj=CR.CnpjRepresentante) "                                                               \
     "Left Join Cliente CD On (CD.Cnpj=CR.CnpjRepresentado) "                                                                \
-    "Left Join ClienteContato CCT On (CCT.Cnpj=CR.CnpjRepresentante and CCT.TipoDeContato='TELEFONE COMERCIAL') "            \
-    "Left Join ClienteContato CCD On (CCD.Cnpj=CR.CnpjRepresentado and CCD.TipoDeContato='TELEFONE COMERCIAL')"
+    "Left Join ClienteContato CCT On (CCT.Cnpj=CR.CnpjRepresentante and CCT.TipoDeContato='TELEFONE COMERCIAL' and "        \
+    "CCT.Contato=(Select Min(X.Contato) from ClienteContato X where X.Cnpj=CR.CnpjRepresentante and "                    \
+    "X.TipoDeContato='TELEFONE COMERCIAL')) "                                                                              \
+    "Left Join ClienteContato CCD On (CCD.Cnpj=CR.CnpjRepresentado and CCD.TipoDeContato='TELEFONE COMERCIAL' and "         \
+    "CCD.Contato=(Select Min(Y.Contato) from ClienteContato Y where Y.Cnpj=CR.CnpjRepresentado and "                     \
+    "Y.TipoDeContato='TELEFONE COMERCIAL'))"
 inline constexpr auto ListaDeUmRepresentante =
     CV_LISTA_DE_REPRESENTANTES " where CR.CnpjRepresentante=:CnpjRepresentante Order by CT.RazaoSocial, CR.CnpjRepresentante, CD.RazaoSocial";
 inline constexpr auto ListaDeTodos = CV_LISTA_DE_REPRESENTANTES " Order by CT.RazaoSocial, CR.CnpjRepresentante, CD.RazaoSocial";

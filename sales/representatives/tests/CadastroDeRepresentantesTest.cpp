@@ -62,7 +62,9 @@ protected:
                         "values (:C, '01', :F, :R, 'RUA', 'DAS FLORES', '12', 'CAMPINAS', 'SP', 'SIM')"),
                      {data::Param{rr("C"), QLatin1String(p.cnpj)}, data::Param{rr("F"), QLatin1String(p.fantasia)},
                       data::Param{rr("R"), QLatin1String(p.razao)}});
-        db->exec(rr("Insert into CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) values (:C, 'TELEFONE COMERCIAL', '(19) 3232-1000', 'CARLOS')"),
+        // two commercial telephones: the firm still prints once, with the first
+        db->exec(rr("Insert into CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) values (:C, 'TELEFONE COMERCIAL', '(19) 3232-1000', 'CARLOS'), "
+                    "(:C, 'TELEFONE COMERCIAL', '(19) 3232-2000', 'ANA')"),
                  {data::Param{rr("C"), QLatin1String(kMatriz.cnpj)}});
         // the look-up answers with the client the test chose, by its trade name
         modal = std::make_unique<ui::ScopedModalRunner>([this](QDialog &d) {
@@ -171,7 +173,9 @@ TEST_F(CadastroDeRepresentantes, aRepresentativeIsItsOwnFirstFirmAndListedOnceWi
     EXPECT_EQ(textos.count(rr("SPO")), 2);
     EXPECT_TRUE(textos.contains(rr("RUA DAS FLORES 12")));
     EXPECT_TRUE(textos.contains(rr("CAMPINAS SP")));
+    EXPECT_EQ(textos.count(QLatin1String(kMatriz.razao)), 1);
     EXPECT_TRUE(textos.contains(rr("(19) 3232-1000")));
+    EXPECT_FALSE(textos.contains(rr("(19) 3232-2000")));
 }
 
 TEST_F(CadastroDeRepresentantes, theSearchTakesLowerCaseAndAnEmptyListPrintsNothing)
