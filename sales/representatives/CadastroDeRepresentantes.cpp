@@ -10,6 +10,7 @@
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
 #include "sales/representatives/Consultas.h"
+#include "sales/representatives/RelatoriosDeRepresentantes.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Config.h"
 #include "shell/Erro.h"
@@ -478,6 +479,7 @@ void TForm_RepresentadesCadastro::keyPressEvent(QKeyEvent *e)
 void registraTelasDeRepresentantes()
 {
     ui::registerScreen(rp("TForm_RepresentadesCadastro"), [] { return new TForm_RepresentadesCadastro; });
+    registraRelatoriosDeRepresentantes();
 }
 
 } // namespace cv::sales
