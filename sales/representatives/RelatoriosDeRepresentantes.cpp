@@ -198,9 +198,9 @@ struct FolhaDosEmbarques {
     // the numbers of an invoice or a total, right-aligned in their columns
     void numeros(int volumes, double peso, double valor)
     {
-        imp.Imprime(mascara("###,###", peso).rightJustified(7), linha, 120);
-        imp.Imprime(mascara("###,###", volumes).rightJustified(7), linha, 135);
-        imp.Imprime(mascara("###,##0.00", valor).rightJustified(10), linha, 150);
+        imp.Imprime(mascara("###,###", peso).rightJustified(7), linha, 124);
+        imp.Imprime(mascara("###,###", volumes).rightJustified(7), linha, 138);
+        imp.Imprime(mascara("###,##0.00", valor).rightJustified(10), linha, 152);
     }
 };
 
@@ -224,15 +224,15 @@ print::PageDocument paginasDosEmbarques(const QList<EmbarqueDoRepresentante> &em
         f.regua();
         imp.ImprimeNegrito(re("Data"), f.linha, 8);
         imp.ImprimeNegrito(re("Remetente"), f.linha, 26);
-        imp.ImprimeNegrito(re("Destinatario"), f.linha, 54);
-        imp.ImprimeNegrito(re("Conhec."), f.linha, 82);
-        imp.ImprimeNegrito(re("N Fiscal"), f.linha, 100);
-        imp.ImprimeNegrito(re("Peso"), f.linha, 123);
-        imp.ImprimeNegrito(re("Quant."), f.linha, 134);
-        imp.ImprimeNegrito(re("Vl. Merc."), f.linha, 152);
+        imp.ImprimeNegrito(re("Destinatario"), f.linha, 53);
+        imp.ImprimeNegrito(re("Conhec."), f.linha, 80);
+        imp.ImprimeNegrito(re("N Fiscal"), f.linha, 102);
+        imp.ImprimeNegrito(re("Peso"), f.linha, 127);
+        imp.ImprimeNegrito(re("Quant."), f.linha, 138);
+        imp.ImprimeNegrito(re("Vl. Merc."), f.linha, 154);
         if (o.imprimeEntrega)
             imp.ImprimeNegrito(re("Entrega"), f.linha, 172);
-        imp.ImprimeNegrito(re("B.O"), f.linha, 194);
+        imp.ImprimeNegrito(re("B.O"), f.linha, 192);
         ++f.linha;
         f.regua();
     };
@@ -276,18 +276,18 @@ print::PageDocument paginasDosEmbarques(const QList<EmbarqueDoRepresentante> &em
         ++quantos;
         imp.Imprime(e.emissao.date().toString(re("dd/MM/yyyy")), f.linha, 8);
         imp.Imprime(e.remetente.left(15), f.linha, 26);
-        imp.Imprime(e.destinatario.left(15), f.linha, 54);
-        imp.Imprime(e.conhecimento, f.linha, 82);
+        imp.Imprime(e.destinatario.left(15), f.linha, 53);
+        imp.Imprime(e.conhecimento, f.linha, 80);
         const NotaDoEmbarque primeira = e.notas.value(0);
-        imp.Imprime(primeira.notaFiscal, f.linha, 100);
+        imp.Imprime(primeira.notaFiscal, f.linha, 102);
         f.numeros(primeira.volumes, primeira.peso, primeira.valorDaNota);
         if (o.imprimeEntrega && e.entrega.isValid())
             imp.Imprime(e.entrega.date().toString(re("dd/MM/yyyy")), f.linha, 172);
-        imp.Imprime(e.ocorrencia, f.linha, 194);
+        imp.Imprime(e.ocorrencia, f.linha, 192);
         ++f.linha;
         // the further invoices, each once: the first stood on the bill's line
         for (int n = 1; n < e.notas.size(); ++n) {
-            imp.Imprime(e.notas[n].notaFiscal, f.linha, 100);
+            imp.Imprime(e.notas[n].notaFiscal, f.linha, 102);
             f.numeros(e.notas[n].volumes, e.notas[n].peso, e.notas[n].valorDaNota);
             ++f.linha;
         }

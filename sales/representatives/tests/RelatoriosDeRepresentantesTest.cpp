@@ -247,14 +247,14 @@ TEST_F(EmbarquesERanking, theShipmentsListEachBillOnceWithItsInvoicesAndTheGroup
         if (i.text.trimmed() == rl("00002001"))
             linhaDaNota = qRound(i.rectMm.top());
     ASSERT_GE(linhaDaNota, 0);
-    // weight at column 120, volumes at 135, value at 150
+    // weight at column 124, volumes at 138, value at 152
     QMap<int, QString> naLinha;
     for (const print::PageItem &i : p.items)
         if (i.kind == print::PageItem::Kind::Text && qRound(i.rectMm.top()) == linhaDaNota)
             naLinha[qRound(i.rectMm.left())] = i.text.trimmed();
-    EXPECT_EQ(naLinha.value(120, rl("?")), QString());
-    EXPECT_EQ(naLinha.value(135, rl("?")), QString());
-    EXPECT_EQ(naLinha.value(150), rl("0,00"));
+    EXPECT_EQ(naLinha.value(124, rl("?")), QString());
+    EXPECT_EQ(naLinha.value(138, rl("?")), QString());
+    EXPECT_EQ(naLinha.value(152), rl("0,00"));
 
     // unchecked: neither the head nor the dates
     t->CheckBox_DataDeEntrega->setChecked(false);
