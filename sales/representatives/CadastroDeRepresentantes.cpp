@@ -11,6 +11,7 @@
 #include "registers/FrotaComum.h"
 #include "sales/representatives/Consultas.h"
 #include "sales/representatives/RelatoriosDeRepresentantes.h"
+#include "sales/representatives/RelatoriosDeVisitas.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/Config.h"
 #include "shell/Erro.h"
@@ -480,6 +481,7 @@ void registraTelasDeRepresentantes()
 {
     ui::registerScreen(rp("TForm_RepresentadesCadastro"), [] { return new TForm_RepresentadesCadastro; });
     registraRelatoriosDeRepresentantes();
+    registraRelatoriosDeVisitas();
 }
 
 } // namespace cv::sales

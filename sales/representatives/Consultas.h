@@ -96,4 +96,36 @@ inline constexpr auto OcorrenciasDoConhecimento =
     "Select CodigoDaOcorrencia from ConhecimentoOcorrencia where FilialLancamento=:FilialLancamento and Controle=:Controle";
 inline constexpr auto EhRepresentante = "Select Count(*) from ClienteRepresentante where CnpjRepresentante=:CnpjRepresentante";
 
+inline constexpr auto TelaVisitas = "Form_RelatorioDeVisitas";
+inline constexpr auto TelaTabelaGeral = "Form_RelTabelaGeral";
+inline constexpr auto TelaGrupoReajuste = "Form_GrupoReajuste";
+
+// The visits of a period in date order; the visitor pattern (escaped, with its "%") and the
+// company root are bound values.
+inline constexpr auto Visitantes = "Select Distinct Visitante From ClienteVisita Order By Visitante";
+#define CV_VISITAS                                                                                                   \
+    " Select Cli.RazaoSocial, Vis.Data, Vis.Visitante, Vis.Visitado, Vis.Assunto, Vis.Observacaoes  From  ClienteVisita " \
+    " Vis Inner Join Cliente Cli On (Cli.CNPJ=Vis.CNPJ)  And Vis.Data>=:DataInicial And Vis.Data<=:DataFinal"
+inline constexpr auto VisitasGeral = CV_VISITAS " Order By Vis.Data, Cli.RazaoSocial ";
+inline constexpr auto VisitasDoVisitante = CV_VISITAS " AND Vis.Visitante Like :Visitante ESCAPE '\\' Order By Vis.Data, Cli.RazaoSocial ";
+inline constexpr auto VisitasDoCliente = CV_VISITAS " AND Substr(Vis.CNPJ,1,10) = :Raiz Order By Vis.Data, Cli.RazaoSocial ";
+#undef CV_VISITAS
+
+// The general tables and the client tables whose routes were taken from one of them.
+inline constexpr auto TabelasGerais =
+    "Select Tab.Tabela, Tab.Observacao1  from TabelaDeFrete Tab Where Observacao1 <> ''  Or Observacao2 <> '' Order By Tab.Tabela";
+inline constexpr auto ClientesNaTabelaGeral =
+    " Select Tab.Tabela, Cli.RazaoSocial,TabR.ChaveOrigem  From TabelaDeFrete Tab  Inner Join Cliente Cli On (Tab.Tabela = Cli.Cnpj) "
+    "Inner Join TabelaDeFreteRota TabR On (Tab.Tabela = TabR.Tabela) Where TabR.ChaveOrigem =:ChaveOrigem Order By Cli.RazaoSocial";
+
+// The readjustment groups and their clients' tables, all groups or one.
+inline constexpr auto GruposDeReajuste = "Select GrupoDeReajuste, Descricao from TabelaDeFreteGrupoDeReajuste Order By GrupoDeReajuste";
+#define CV_CLIENTES_DO_GRUPO                                                                                         \
+    " Select Cli.Cnpj,Cli.RazaoSocial,  Tab.GrupoDeReajuste,Grup.Descricao  From TabelaDeFrete Tab  Inner Join Cliente Cli On " \
+    "(Tab.Tabela = Cli.Cnpj)  Inner Join TabeladeFreteGrupoDeReajuste Grup On  (Tab.GrupoDeReajuste = Grup.GrupoDeReajuste) "
+inline constexpr auto ClientesDeTodosOsGrupos = CV_CLIENTES_DO_GRUPO " Order By Tab.GrupoDeReajuste,Cli.RazaoSocial ";
+inline constexpr auto ClientesDoGrupo =
+    CV_CLIENTES_DO_GRUPO " Where Grup.GrupoDeReajuste = :GrupoDeReajuste Order By Tab.GrupoDeReajuste,Cli.RazaoSocial ";
+#undef CV_CLIENTES_DO_GRUPO
+
 } // namespace cv::sales::representantes

@@ -54,11 +54,29 @@ void semeiaDemonstracao(db::Connection &c)
             if (!c.query(s("Select Cnpj from CLIENTE where Cnpj=:C"), {data::Param{s("C"), s(firma)}}).rows.isEmpty())
                 db::insertIfMissing(c, s("ClienteRepresentante"), chave, cols, {representante, s(firma), s(filial)});
     }
+    // the visits of the last days, dated from the server's day at the first start
+    const QDate hoje = QDate::currentDate();
+    struct Visita { int diasAtras; const char *cnpj, *visitante, *visitado, *assunto, *observacao; };
+    static const Visita visitas[] = {
+        {3, kRepresentadaDaDemo1, "JOAO", "CARLOS COMPRAS", "FECHAMENTO", "TABELA DE 2027 APROVADA"},
+        {3, kRepresentadaDaDemo2, "JOAO", "JOSE ROBERTO", "MANUTENÇÃO", "VISITA DE ROTINA"},
+        {1, kRepresentadaDaDemo1, "MARIA", "CARLOS COMPRAS", "PROSPECÇÃO", "NOVA ROTA PARA O SUL"},
+        {1, kRepresentanteDaDemo, "MARIA", "GERENCIA", "APRESENTACAO", "REPRESENTANTE DA REGIAO"}};
+    if (c.scalar(s("Select Count(*) from ClienteVisita")).toInt() == 0)
+        for (const Visita &v : visitas)
+            if (!c.query(s("Select Cnpj from CLIENTE where Cnpj=:C"), {data::Param{s("C"), s(v.cnpj)}}).rows.isEmpty())
+                c.exec(s("Insert into ClienteVisita (CNPJ, Data, Visitante, Visitado, Assunto, Observacaoes) values (:C, :D, :V, :Vd, :A, :O)"),
+                       {data::Param{s("C"), s(v.cnpj)}, data::Param{s("D"), QDateTime(hoje.addDays(-v.diasAtras), QTime(10, 0)), data::FieldType::DateTime},
+                        data::Param{s("V"), s(v.visitante)}, data::Param{s("Vd"), s(v.visitado)}, data::Param{s("A"), s(v.assunto)},
+                        data::Param{s("O"), s(v.observacao)}});
     registers::server::SemeiaMenuDoModulo(
         c, "Comercial",
         {{"3050", "0500", "Cadastro de Representantes", "001.830", rsql::TelaCadastro},
          {"3051", "0500", "Embarques Representante/Representadas", "001.831", rsql::TelaEmbarques},
-         {"3052", "0500", "Ranking dos Representates", "001.832", rsql::TelaRanking}});
+         {"3052", "0500", "Ranking dos Representates", "001.832", rsql::TelaRanking},
+         {"3053", "0500", "Relatório de Visitas", "001.833", rsql::TelaVisitas},
+         {"3054", "0500", "Relatorio de Clientes na Tabela Geral", "001.834", rsql::TelaTabelaGeral},
+         {"3055", "0500", "Clientes por Grupo de Reajuste", "001.835", rsql::TelaGrupoReajuste}});
     tx.commit();
 }
 
