@@ -10,6 +10,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "sales/representatives/CadastroDeRepresentantes.h"
 #include "sales/representatives/RelatoriosDeRepresentantes.h"
+#include "sales/representatives/RelatoriosDeVisitas.h"
 #include "shell/PainelDePesquisa.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PrintQString.h"
@@ -17,6 +18,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMdiArea>
@@ -86,5 +88,12 @@ TEST(RepresentantesDaDemo, theDemoRepresentativeListsItsShippersAndPrintsTheirSh
     // the demo's shippers share no company root: the ranking counts what the shipments list
     EXPECT_EQ(rd("Totais    Conhecimento:     ") + QString::number(linhas[0].conhecimentos), totais[0].trimmed());
     EXPECT_EQ(linhas[0].percentual, rd("100,0"));
+
+    // the demo's visits of the last days, every visitor
+    auto *visitas = qobject_cast<sales::TForm_RelatorioDeVisitas *>(test::abrePeloMenu(despacho, f, "Form_RelatorioDeVisitas"));
+    ASSERT_NE(visitas, nullptr);
+    visitas->ComboBox_RelatorioPor->setCurrentIndex(2);
+    visitas->painel->inicio->setDate(QDate::currentDate().addDays(-7));
+    EXPECT_EQ(visitas->Visitas().size(), 4);
     print::setPagePreviewHook({});
 }
