@@ -9,6 +9,8 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
+#include "sales/campaigns/ApoioDasTelas.h"
+#include "sales/representatives/ApoioDosRepresentantes.h"
 #include "sales/representatives/Consultas.h"
 #include "sales/representatives/RelatoriosDeRepresentantes.h"
 #include "sales/representatives/RelatoriosDeVisitas.h"
@@ -36,11 +38,7 @@ using data::ClientDataSet;
 using data::Param;
 
 QString rp(const char *t) { return QString::fromUtf8(t); }
-QString campoRep(const ClientDataSet *ds, const char *nome)
-{
-    const data::Field *f = ds->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
+QString campoRep(const ClientDataSet *ds, const char *nome) { return textoDoCampo(ds, nome); }
 bool temRepresentante(const ClientDataSet *ds) { return ds->active() && !ds->isEmpty(); }
 
 // The page's grid: Courier New 8 at 1 mm columns and 4 mm lines, 64 lines on a Letter page.

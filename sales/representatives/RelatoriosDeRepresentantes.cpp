@@ -10,6 +10,8 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
+#include "sales/campaigns/ApoioDasTelas.h"
+#include "sales/representatives/ApoioDosRepresentantes.h"
 #include "sales/representatives/Consultas.h"
 #include "shell/Config.h"
 #include "shell/Impressao.h"
@@ -37,11 +39,7 @@ using data::ClientDataSet;
 using data::Param;
 
 QString re(const char *t) { return QString::fromUtf8(t); }
-QString textoDe(const ClientDataSet *ds, const char *nome)
-{
-    const data::Field *f = ds->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
+QString textoDe(const ClientDataSet *ds, const char *nome) { return textoDoCampo(ds, nome); }
 QVariant valorDe(const ClientDataSet *ds, const char *nome)
 {
     const data::Field *f = ds->findField(QLatin1String(nome));
@@ -113,22 +111,7 @@ TForm_Representate_Ranking::TForm_Representate_Ranking(remote::ConnectionBroker 
       m_comercial(registers::conexao(comercial, registers::Servidor::Comercial))
 {
     ClientDataSet_Ranking = registers::novoDataSet(this, "ClientDataSet_Ranking", m_comercial, re("DataSetProvider_Geral"));
-    shell::DeclaracaoDaPesquisa d;
-    d.periodo = "Panel_Periodo";
-    d.dataInicial = "DateEdit_DataInicial";
-    d.dataFinal = "DateEdit_DataFinal";
-    d.rotuloDoPeriodo = re("Data Inicial");
-    d.ate = re("Data Final");
-    d.pesquisar = nullptr;
-    painel = new shell::PainelDePesquisa(this);
-    criterios()->addRow(painel->montaLinha(d, {}));
-    QDate hoje = QDate::currentDate();
-    try {
-        hoje = registers::DataDoServidor(m_comercial);
-    } catch (const data::RemoteError &) {
-    }
-    painel->inicio->setDate(hoje);
-    painel->fim->setDate(hoje);
+    painel = periodoDoRelatorio(this, criterios(), m_comercial, "DateEdit_DataInicial", "DateEdit_DataFinal", re("Data Inicial"), re("Data Final"));
 }
 
 QList<LinhaDoRanking> TForm_Representate_Ranking::Linhas()
@@ -349,16 +332,8 @@ TForm_Conhecimento_Representante::TForm_Conhecimento_Representante(remote::Conne
 {
     ClientDataSet_Cliente = registers::novoDataSet(this, "ClientDataSet_Cliente", m_comercial, re("DataSetProvider_Geral"));
     ClientDataSet_Embarques = registers::novoDataSet(this, "ClientDataSet_Embarques", m_comercial, re("DataSetProvider_Geral"));
-    shell::DeclaracaoDaPesquisa d;
-    d.periodo = "Panel_Periodo";
-    d.dataInicial = "DateEdit_DataInicial";
-    d.dataFinal = "DateEdit_DataFinal";
-    d.rotuloDoPeriodo = re("Data inicial");
-    d.ate = re("Data final");
-    d.pesquisar = nullptr;
-    painel = new shell::PainelDePesquisa(this);
     QFormLayout *f = criterios();
-    f->addRow(painel->montaLinha(d, {}));
+    painel = periodoDoRelatorio(this, f, m_comercial, "DateEdit_DataInicial", "DateEdit_DataFinal", re("Data inicial"), re("Data final"));
     CheckBox_DataDeEntrega = new QCheckBox(re("Imprimir Data de Entrega"), this);
     CheckBox_DataDeEntrega->setObjectName(re("CheckBox_DataDeEntrega"));
     CheckBox_DataDeEntrega->setChecked(true);
@@ -404,13 +379,6 @@ TForm_Conhecimento_Representante::TForm_Conhecimento_Representante(remote::Conne
     connect(ComboBox_TipoDePesquisa, &QComboBox::currentIndexChanged, this, &TForm_Conhecimento_Representante::TipoDePesquisaChange);
     connect(RadioButton_PorCliente, &QRadioButton::toggled, this, &TForm_Conhecimento_Representante::RelatorioChange);
     ui::onFieldExit(Edit_Cliente, [this] { PesquisaCliente(); });
-    QDate hoje = QDate::currentDate();
-    try {
-        hoje = registers::DataDoServidor(m_comercial);
-    } catch (const data::RemoteError &) {
-    }
-    painel->inicio->setDate(hoje);
-    painel->fim->setDate(hoje);
 }
 
 void TForm_Conhecimento_Representante::TipoDePesquisaChange()

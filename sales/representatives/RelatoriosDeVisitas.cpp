@@ -6,6 +6,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "registers/FrotaComum.h"
+#include "sales/representatives/ApoioDosRepresentantes.h"
 #include "sales/representatives/Consultas.h"
 #include "shell/ClienteBasicoConsulta.h"
 #include "shell/ConsultaComum.h"
@@ -36,15 +37,6 @@ constexpr int kUltimoInicioDeVisita = 63, kUltimaDaTabela = 64;
 
 // A box with no icon, as the three lists say their empty results.
 void caixaSimples(const char *texto) { ui::messageBox(rvs(texto), ui::applicationTitle(), ui::MessageButtons::Ok, ui::MessageIcon::None); }
-
-QDate hojeDoServidor(remote::ConnectionBroker *c)
-{
-    try {
-        return registers::DataDoServidor(c);
-    } catch (const data::RemoteError &) {
-        return QDate::currentDate();
-    }
-}
 
 } // namespace
 
@@ -212,16 +204,9 @@ TForm_RelatorioDeVisitas::TForm_RelatorioDeVisitas(remote::ConnectionBroker *com
       m_comercial(registers::conexao(comercial, registers::Servidor::Comercial))
 {
     ClientDataSet_Visitas = registers::novoDataSet(this, "ClientDataSet_Visitas", m_comercial, rvs("DataSetProvider_Geral"));
-    shell::DeclaracaoDaPesquisa d;
-    d.periodo = "Panel_Periodo";
-    d.dataInicial = "DateEdit_PeriodoInicial";
-    d.dataFinal = "DateEdit_PeriodoFinal";
-    d.rotuloDoPeriodo = rvs("Período Inicial");
-    d.ate = rvs("Período Final");
-    d.pesquisar = nullptr;
-    painel = new shell::PainelDePesquisa(this);
     QFormLayout *f = criterios();
-    f->addRow(painel->montaLinha(d, {}));
+    painel = periodoDoRelatorio(this, f, m_comercial, "DateEdit_PeriodoInicial", "DateEdit_PeriodoFinal", rvs("Período Inicial"),
+                                rvs("Período Final"));
     ComboBox_RelatorioPor = new QComboBox(this);
     ComboBox_RelatorioPor->setObjectName(rvs("ComboBox_RelatorioPor"));
     ComboBox_RelatorioPor->addItems({rvs("VISITANTE"), rvs("CLIENTE"), rvs("GERAL")});
@@ -240,9 +225,6 @@ TForm_RelatorioDeVisitas::TForm_RelatorioDeVisitas(remote::ConnectionBroker *com
         linha->addWidget(w);
     linha->addStretch();
     f->addRow(linha);
-    const QDate hoje = hojeDoServidor(m_comercial);
-    painel->inicio->setDate(hoje);
-    painel->fim->setDate(hoje);
     try {
         for (const data::Row &r : registers::consulta(m_comercial, QLatin1String(rsql::Visitantes)).rows)
             ComboBox_Visitante->addItem(r.value(0).toString().trimmed());
@@ -342,15 +324,7 @@ TForm_RelTabelaGeral::TForm_RelTabelaGeral(remote::ConnectionBroker *licenca, QW
     ComboBox_Tabela = new QComboBox(this);
     ComboBox_Tabela->setObjectName(rvs("ComboBox_Tabela"));
     f->addRow(rvs("Tabela de Frete"), ComboBox_Tabela);
-    shell::DeclaracaoDaPesquisa d;
-    d.periodo = "Panel_Periodo";
-    d.dataInicial = "DateEdit_PerInicial";
-    d.dataFinal = "DateEdit_PerFinal";
-    d.rotuloDoPeriodo = rvs("Per. Inicial");
-    d.ate = rvs("Per. Final");
-    d.pesquisar = nullptr;
-    painel = new shell::PainelDePesquisa(this);
-    f->addRow(painel->montaLinha(d, {}));
+    painel = periodoDoRelatorio(this, f, m_licenca, "DateEdit_PerInicial", "DateEdit_PerFinal", rvs("Per. Inicial"), rvs("Per. Final"));
     ProgressBar = barraDeProgresso(this, "ProgressBar");
     f->addRow(ProgressBar);
     try {
