@@ -62,7 +62,6 @@ inline constexpr auto ApagaRepresentante = "Delete from ClienteRepresentante whe
 // ten characters of the CNPJ (the company root of a formatted CNPJ); the shipments and the ranking
 // both say it with this one condition.
 #define CV_CONHECIMENTO_DO_REPRESENTANTE "(Substr(Cnh.CnpjRemetente,1,10)=Substr(Rep.CnpjRepresentado,1,10))"
-inline constexpr auto CondicaoDeAtribuicao = CV_CONHECIMENTO_DO_REPRESENTANTE;
 
 // The ranking: one row per representative by falling freight, only bills whose consignee is a
 // client; equal freights by the representative's name.
