@@ -67,6 +67,7 @@
 #include "sales/campaigns/TelasDaCampanha.h"
 #include "sales/commissions/TelasDeComissoes.h"
 #include "sales/discounts/CadastroDeDescontos.h"
+#include "sales/representatives/CadastroDeRepresentantes.h"
 #include "service/TelasDoAtendimento.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -171,6 +172,7 @@ void registraTelasDoMenu()
     cv::sales::registraTelasDeComissoes();
     cv::sales::registraTelasDeDescontos();
     cv::sales::registraTelasDosInformativos();
+    cv::sales::registraTelasDeRepresentantes();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();

@@ -239,6 +239,8 @@ QStringList clientReadOnlyTables()
             QStringLiteral("ConhecimentoSerie"),
             QStringLiteral("ContaPagarTipoDeLancamento"), QStringLiteral("ContaReceberNotaFiscalServico"),
             QStringLiteral("CTeNomeDoEmitente"), QStringLiteral("Desconto"),
+            // the sales visits come from outside the system: every screen only reads them
+            QStringLiteral("ClienteVisita"),
             QStringLiteral("ESTADO"), QStringLiteral("FilialDestinoParceiro"), QStringLiteral("FilialRedespacho"),
             QStringLiteral("GRUPOSETORES"), QStringLiteral("IcmsCabrunel"), QStringLiteral("IcmsCabrunelCE"),
             QStringLiteral("IcmsDiferenciado"), QStringLiteral("INFORMACAOACLIENTE"), QStringLiteral("INFORMACAOACLIENTELOCAL"),
@@ -516,6 +518,9 @@ const QList<RuledTable> &ruledTables()
         // provider, whose rules keep the value, the states and the system's lines
         l += tables({"Desconto", "DescontoHistorico"}, w({"DataSetProvider_CadastroDesconto"}));
         l += tables({"DescontoTipo"}, w({"DataSetProvider_TipoDeDesconto"}));
+        // the representatives' pairs: a representative through its list, its firms through
+        // theirs, each stamping what the server knows; the removal of one by its method
+        l += tables({"ClienteRepresentante"}, w({"DataSetProvider_Representante", "DataSetProvider_Representado"}));
         l += tables({"ContaReceberHistorico"}, w({"DataSetProvider_CR"}));
         // collection's remittance numbering, batches and bank occurrences: only its methods
         l += tables({"RemessaBanco", "RemessaBancoLote", "RemessaBancoLoteDuplicata", "CONTARECEBERDUPLICATAREMRET"}, {});
