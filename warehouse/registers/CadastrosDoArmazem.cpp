@@ -12,6 +12,7 @@
 #include "warehouse/products/CadastroDeProdutos.h"
 #include "warehouse/products/ConsultasDoProduto.h"
 #include "warehouse/products/Localizacao.h"
+#include "warehouse/products/ProdutoConsulta.h"
 #include "warehouse/products/ProdutoGrupo.h"
 #include "warehouse/registers/Usuario.h"
 
@@ -165,6 +166,7 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_NotaFiscaldeEntrada"), [] { return new TForm_NotaFiscaldeEntrada; });
     ui::registerScreen(QStringLiteral("TForm_Agendamento_Nota_Fiscal"), [] { return new TForm_Agendamento_Nota_Fiscal; });
     ui::registerScreen(QStringLiteral("TForm_ConsultaNFEntrada"), [] { return new TForm_ConsultaNFEntrada; });
+    ui::registerScreen(QStringLiteral("TForm_ProdutoConsulta"), [] { return new TForm_ProdutoConsulta; });
     // the entry-invoice detail opens the order its invoice came from (the view has no menu row)
     TForm_ConsultaNFEntrada::abreConsultaDePedidos() = [](const QString &filial, const QString &controle) { AbreConsultaDePedidos(filial, controle); };
 }
