@@ -322,6 +322,57 @@ inline constexpr auto GravaLoteDeOrigem =
     "Update ProdutoEstoqueLote set LoteDeOrigem=:LoteDeOrigem where Filial=:Filial and CodigoDoProduto=:Produto and Lote=:Lote and "
     "(LoteDeOrigem is null or LoteDeOrigem <> :LoteDeOrigem)";
 
+// The stock position reports, read only. A line is the content of a position's first-level item.
+inline constexpr auto LinhasDoMapa =
+    "Select Distinct LocItem.Conteudo From LOCALIZACAO Loc, LOCALIZACAOITEM LocItem where Loc.Filial=LocItem.Filial and "
+    "Loc.CodigoDeLocalizacao=LocItem.CodigoDeLocalizacao and LocItem.TipoDeLocalizacao='000001' and Loc.Filial=:P0 and "
+    "LocItem.Conteudo >= :P1 and LocItem.Conteudo <= :P2 Order by LocItem.Conteudo";
+inline constexpr auto PosicoesAtivasDaLinha =
+    "Select Count(*) From Localizacao Loc, LocalizacaoItem LocI where Loc.Filial=:P0 and Loc.Filial=LocI.Filial and "
+    "Loc.CodigoDeLocalizacao=LocI.CodigoDeLocalizacao and LocI.TipoDeLocalizacao='000001' and LocI.Conteudo=:P1 and Loc.Ativo='SIM'";
+inline constexpr auto PosicoesOcupadasDaLinha =
+    "Select Count(*) as Quantidade From ProdutoEstoqueLote Lot where (Lot.Filial=:P0) and (Lot.Saldo > 0) and (Localizacao in "
+    "(Select Loc.CodigoDeLocalizacao From Localizacao Loc, LocalizacaoItem LocI where Loc.Filial=:P0 and Loc.Filial=LocI.Filial and "
+    "Loc.CodigoDeLocalizacao=LocI.CodigoDeLocalizacao and LocI.TipoDeLocalizacao='000001' and LocI.Conteudo=:P1))";
+inline constexpr auto PosicoesPorProduto =
+    "Select Pro.CodigoDoProdutoCliente, Pro.Descricao, Count(*) As Posicoes From ProdutoEstoqueLote Lot, Produto Pro where Lot.Saldo > 0 "
+    "and Lot.CodigoDoProduto=Pro.CodigoDoProduto and Pro.Cliente=:P0 Group by Pro.CodigoDoProdutoCliente, Pro.Descricao "
+    "having Count(*) > :P1 order by Count(*), Pro.CodigoDoProdutoCliente";
+inline constexpr auto PosicaoPeloNome =
+    "Select Descricao, AreaDeColeta, CodigoDeLocalizacao From LOCALIZACAO Where Filial = :P0 and Descricao = :P1 Order by Descricao";
+inline constexpr auto PosicaoPeloInicioDoNome =
+    "Select Descricao, AreaDeColeta, CodigoDeLocalizacao From LOCALIZACAO Where Filial = :P0 and Descricao like :P1 ESCAPE '\\' "
+    "Order by Descricao";
+inline constexpr auto PaletesDaPosicao =
+    "Select Lot.Filial, Lot.Lote, Lot.CodigoDoProduto, Lot.Validade, Lot.Localizacao, Lot.UltimaLocalizacao, Lot.Saldo, Lot.Unidade, "
+    "Lot.ValorUnitario, Nfe.SerieDaNotaFiscal, Lot.EntradaFilialLancamento, Lot.EntradaControle, Nfe.NotaFiscal, Nfe.Entrada, "
+    "Pro.CodigoDoProdutoCliente, Pro.Descricao, Rem.RazaoSocial as Remetente, Des.RazaoSocial as Destinatario, "
+    "UltLoc.Descricao as NomeUltimaLocalizacao From ProdutoEstoqueLote Lot "
+    "Left Join NotaFiscalDeEntrada Nfe on (Lot.EntradaFilialLancamento=Nfe.FilialLancamento and Lot.EntradaControle=Nfe.Controle) "
+    "Left Join Produto Pro on (Lot.CodigoDoProduto=Pro.CodigoDoProduto) "
+    "Left Join Cliente Rem on (Nfe.Remetente=Rem.Cnpj) Left Join Cliente Des on (Nfe.Destinatario=Des.Cnpj) "
+    "Left Join Localizacao UltLoc on (Lot.Filial=UltLoc.Filial and Lot.UltimaLocalizacao=UltLoc.CodigoDeLocalizacao) "
+    "where Lot.Filial=:P0 and Lot.Localizacao=:P1 and Lot.Saldo > 0 Order by Lot.Lote";
+inline constexpr auto ProdutosVendidos =
+    "Select Item.CodigoDoProduto, Pro.Descricao, Pro.CodigoDoProdutoCliente, Sum(Item.Quantidade) As Quantidade, "
+    "Sum(Item.Quantidade) As QtdMenorUnidade, Item.Unidade As MenorUnidade, Item.Unidade From NotaFiscalDeSaida Nfs, "
+    "NotaFiscalDeSaidaItem Item, Produto Pro where (Nfs.FilialLancamento=:P0 and Nfs.Emissao >= :DataIni and Nfs.Emissao <= :DataFim and "
+    "Nfs.Cliente=:P3) and (Nfs.FilialLancamento=Item.FilialLancamento and Nfs.Controle=Item.Controle) and "
+    "(Item.CodigoDoProduto=Pro.CodigoDoProduto) Group By Item.CodigoDoProduto, Item.Unidade, "
+    "Pro.Descricao, Pro.CodigoDoProdutoCliente Order By Sum(Item.Quantidade) Desc, Item.CodigoDoProduto, Item.Unidade";
+inline constexpr auto FatorDaUnidadeMaxima = "Select Fator From ProdutoEmbalagem where CodigoDoProduto=:P0 and UnidadeMaxima=:P1";
+inline constexpr auto UnidadeMinimaDoProduto = "Select Unidade From ProdutoEmbalagem where CodigoDoProduto=:P0 and UnidadeMinima=:P1";
+inline constexpr auto FatorDaUnidadeMaximaNaUnidade =
+    "Select Fator From ProdutoEmbalagem where CodigoDoProduto=:P0 and UnidadeMaxima=:P1 and Unidade=:P2";
+// A product without a picking position has every pallet outside it.
+inline constexpr auto PaletesForaDoPicking =
+    "Select Pro.CodigoDoProdutoCliente, Pro.Descricao, Sum(Lot.Saldo) as Saldo, Count(*) as Quantidade From ProdutoEstoqueLote Lot "
+    "Left join Produto Pro on (Lot.CodigoDoProduto=Pro.CodigoDoProduto) where Lot.Filial=:P0 and Pro.Cliente=:P1 and "
+    "(Pro.AreaDeColeta is null or Pro.AreaDeColeta <> Lot.Localizacao) and Lot.Saldo > 0 group by Pro.CodigoDoProdutoCliente, "
+    "Pro.Descricao Order by Count(*) Desc, Pro.CodigoDoProdutoCliente";
+inline constexpr auto ClienteDoRelatorio = "Select Cnpj, RazaoSocial From Cliente where Cnpj=:P0";
+inline constexpr auto FiliaisDoArmazem = "Select Filial, Sigla From FILIAL order by Filial";
+
 // Every statement above by its name, for the test that runs each one on both engines.
 inline constexpr std::pair<const char *, const char *> todas[] = {
     {"ProdutoVazio", ProdutoVazio}, {"ProdutoPorNossoCodigo", ProdutoPorNossoCodigo},
@@ -382,6 +433,11 @@ inline constexpr std::pair<const char *, const char *> todas[] = {
     {"MenorUnidadeDaEtiqueta", MenorUnidadeDaEtiqueta}, {"MaiorUnidadeDaEtiqueta", MaiorUnidadeDaEtiqueta},
     {"MaiorFatorDoProduto", MaiorFatorDoProduto}, {"MovimentosDaFicha", MovimentosDaFicha}, {"PaleteDaFilial", PaleteDaFilial},
     {"GravaLoteDeOrigem", GravaLoteDeOrigem},
+    {"LinhasDoMapa", LinhasDoMapa}, {"PosicoesAtivasDaLinha", PosicoesAtivasDaLinha}, {"PosicoesOcupadasDaLinha", PosicoesOcupadasDaLinha},
+    {"PosicoesPorProduto", PosicoesPorProduto}, {"PosicaoPeloNome", PosicaoPeloNome}, {"PosicaoPeloInicioDoNome", PosicaoPeloInicioDoNome},
+    {"PaletesDaPosicao", PaletesDaPosicao}, {"ProdutosVendidos", ProdutosVendidos}, {"FatorDaUnidadeMaxima", FatorDaUnidadeMaxima},
+    {"UnidadeMinimaDoProduto", UnidadeMinimaDoProduto}, {"FatorDaUnidadeMaximaNaUnidade", FatorDaUnidadeMaximaNaUnidade},
+    {"PaletesForaDoPicking", PaletesForaDoPicking}, {"ClienteDoRelatorio", ClienteDoRelatorio}, {"FiliaisDoArmazem", FiliaisDoArmazem},
 };
 
 } // namespace cv::warehouse::sql
