@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -92,6 +93,8 @@ QString numeroDaFicha(double v) { return QString::number(v, 'f', std::fabs(v - s
 
 constexpr int kUltimaLinhaDasPosicoes = 70;
 constexpr int kUltimaLinhaDaFicha = 50;
+// the card's movements and balances: a zero balance shows as 0, a fraction as typed
+constexpr auto kMascaraDaFicha = "0.###";
 
 } // namespace
 
@@ -261,7 +264,8 @@ print::PageDocument PaginasDaFicha(const FichaImpressa &f)
             imp.Imprime(QStringLiteral("Saldo do Produto :"), 4, 7);
             imp.ImprimeValor(QStringLiteral("#"), 10, 4, 45, f.saldoDoProduto);
             imp.Imprime(QStringLiteral("Fator:"), 4, 70);
-            imp.Imprime(numeroDaFicha(f.fator), 4, 75);
+            // column 75 lies under the caption itself in the standard font: the factor follows it
+            imp.Imprime(numeroDaFicha(f.fator), 4, 83);
             imp.Imprime(utfDoProduto("Saldo depósito   :"), 5, 7);
             imp.ImprimeValor(QStringLiteral("#"), 10, 5, 45, f.saldoDeposito);
             imp.Imprime(QStringLiteral("Saldo Responsavel:"), 6, 7);
@@ -278,7 +282,7 @@ print::PageDocument PaginasDaFicha(const FichaImpressa &f)
         };
         cabecalho();
         imp.Imprime(QStringLiteral("SALDO ANTERIOR:"), 10, 6);
-        imp.ImprimeValor(QStringLiteral("#"), 10, 10, 268, s0);
+        imp.ImprimeValor(QLatin1String(kMascaraDaFicha), 10, 10, 268, s0);
         double saldo = s0, entradas = 0, saidas = 0;
         int linha = 11;
         for (const MovimentoDaFicha &m : f.movimentos) {
@@ -292,10 +296,10 @@ print::PageDocument PaginasDaFicha(const FichaImpressa &f)
             (entrada ? entradas : saidas) += m.quantidade;
             imp.Imprime(dataDaFicha(m.dataHora), linha, 6);
             imp.Imprime(m.historico, linha, 45);
-            imp.ImprimeValor(QStringLiteral("#"), 10, linha, 190, m.quantidadeMovimentada);
+            imp.ImprimeValor(QLatin1String(kMascaraDaFicha), 10, linha, 190, m.quantidadeMovimentada);
             imp.Imprime(m.unidadeMovimentada, linha, 210);
-            imp.ImprimeValor(QStringLiteral("#"), 10, linha, entrada ? 225 : 248, m.quantidade);
-            imp.ImprimeValor(QStringLiteral("#"), 10, linha, 268, m.saldo);
+            imp.ImprimeValor(QLatin1String(kMascaraDaFicha), 10, linha, entrada ? 225 : 248, m.quantidade);
+            imp.ImprimeValor(QLatin1String(kMascaraDaFicha), 10, linha, 268, m.saldo);
             // the stored balance does not follow from the movements before it
             if (std::fabs(m.saldo - saldo) > 1e-6)
                 imp.Imprime(QStringLiteral("x"), linha, 288);
@@ -305,13 +309,13 @@ print::PageDocument PaginasDaFicha(const FichaImpressa &f)
         imp.Imprime(QString(53, u'-'), linha, 210);
         ++linha;
         imp.Imprime(QStringLiteral("Inicial"), linha, 200);
-        imp.ImprimeValor(QStringLiteral("#"), 10, linha, 210, s0);
+        imp.ImprimeValor(QLatin1String(kMascaraDaFicha), 10, linha, 210, s0);
         imp.Imprime(QStringLiteral("+"), linha, 229);
-        imp.ImprimeValor(QStringLiteral("#"), 10, linha, 225, entradas);
+        imp.ImprimeValor(QLatin1String(kMascaraDaFicha), 10, linha, 225, entradas);
         imp.Imprime(QStringLiteral("-"), linha, 250);
-        imp.ImprimeValor(QStringLiteral("#"), 10, linha, 248, saidas);
+        imp.ImprimeValor(QLatin1String(kMascaraDaFicha), 10, linha, 248, saidas);
         imp.Imprime(QStringLiteral("="), linha, 268);
-        imp.ImprimeValor(QStringLiteral("#"), 10, linha, 268, s0 + entradas - saidas);
+        imp.ImprimeValor(QLatin1String(kMascaraDaFicha), 10, linha, 268, s0 + entradas - saidas);
     });
 }
 
@@ -394,18 +398,20 @@ TForm_ProdutoConsulta::TForm_ProdutoConsulta(remote::ConnectionBroker *logistica
 
     auto *topo = new QHBoxLayout;
     auto *grade = new QGridLayout;
-    const auto caixa = [&](QLineEdit *&e, const char *nome, const char *rotulo, int linha, int coluna) {
+    const auto caixa = [&](QLineEdit *&e, const char *nome, const char *rotulo, int linha, int coluna, int largura = 1) {
         e = new QLineEdit(this);
         e->setObjectName(QLatin1String(nome));
         e->setReadOnly(true);
+        // a long text shows from its start
+        connect(e, &QLineEdit::textChanged, e, [e] { e->setCursorPosition(0); });
         grade->addWidget(new QLabel(utfDoProduto(rotulo), this), linha, coluna * 2);
-        grade->addWidget(e, linha, coluna * 2 + 1);
+        grade->addWidget(e, linha, coluna * 2 + 1, 1, largura * 2 - 1);
     };
     caixa(DBEdit_NossoCodigo, "DBEdit_NossoCodigo", "Código", 0, 0);
     caixa(DBEdit_CodigoDoProdutoCliente, "DBEdit_CodigoDoProdutoCliente", "Codigo do Cliente", 0, 1);
     caixa(DBEdit_CodigoDoProduto, "DBEdit_CodigoDoProduto", "Código Sistema", 0, 2);
-    caixa(DBEdit_Descricao, "DBEdit_Descricao", "Descrição", 1, 0);
-    caixa(DBEdit_Cliente, "DBEdit_Cliente", "Cliente", 1, 1);
+    caixa(DBEdit_Descricao, "DBEdit_Descricao", "Descrição", 1, 0, 2);
+    caixa(DBEdit_Cliente, "DBEdit_Cliente", "Cliente", 3, 0, 2);
     caixa(Edit_Grupo, "Edit_Grupo", "Grupo", 2, 0);
     caixa(Edit_TipoDeMaterial, "Edit_TipoDeMaterial", "Tipo de Material", 2, 1);
     caixa(Edit_Picking, "Edit_Picking", "Picking", 2, 2);
@@ -718,11 +724,16 @@ double TForm_ProdutoConsulta::saldoDoResponsavel() const
     data::ClientDataSet &ds = *ClientDataSet_Responsavel;
     if (!ds.active() || ds.isEmpty())
         return 0;
+    // the rows repeat each person once per packaging unit; the person's balance counts once
     const data::DataPacket rows = ds.data();
-    const int k = rows.indexOf(QStringLiteral("Saldo"));
+    const int k = rows.indexOf(QStringLiteral("Saldo")), pessoa = rows.indexOf(QStringLiteral("CodigoDoResponsavel"));
+    QSet<QString> vistos;
     double s = 0;
     for (const auto &r : rows.rows)
-        s += k < 0 ? 0 : r.value(k).toDouble();
+        if (k >= 0 && !vistos.contains(r.value(pessoa).toString().trimmed())) {
+            vistos.insert(r.value(pessoa).toString().trimmed());
+            s += r.value(k).toDouble();
+        }
     return s;
 }
 

@@ -145,7 +145,11 @@ TEST_F(ProdutoConsulta, saldoDoDepositoNaMenorUnidade)
     palete("01", "0000000001", "P2", 30, "PC");
     palete("01", "0000000001", "P3", 5, "FD");
     palete("01", "0000000001", "P4", 0, "CX");   // gone: not shown, not counted
+    f->connection()->exec(QStringLiteral("Insert into PRODUTOESTOQUERESPONSAVEL (Filial, Cnpj, CodigoDoProduto, CodigoDoResponsavel, Saldo, Base) "
+                                         "values ('01', '61.234.567/0001-17', '0000000001', '000001', 235, 'NAO')"));
     warehouse::TForm_ProdutoConsulta &t = abre(0, QStringLiteral("PAR-10"));
+    EXPECT_EQ(t.ClientDataSet_Responsavel->recordCount(), 2) << "the person once per packaging unit";
+    EXPECT_DOUBLE_EQ(t.saldoDoResponsavel(), 235) << "but the person's balance once";
     EXPECT_EQ(t.Edit_SaldoDeposito->text(), QStringLiteral("235"));
     EXPECT_EQ(t.ClientDataSet_Lote->recordCount(), 3);
     EXPECT_EQ(t.ClientDataSet_SaldoUnidade->recordCount(), 3) << "one total per unit";
