@@ -6,6 +6,7 @@
 #include "platform/print/Report.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/PictureField.h"
@@ -371,13 +372,10 @@ TForm_ProdutoConsulta::TForm_ProdutoConsulta(remote::ConnectionBroker *logistica
 
     auto *busca = new QHBoxLayout;
     busca->addWidget(new QLabel(QStringLiteral("Consultar"), this));
-    Edit_Consulta = new QLineEdit(this);
+    auto *consulta = new ui::MaskEdit(this);
+    consulta->setUpperCase(true);
+    Edit_Consulta = consulta;
     Edit_Consulta->setObjectName(QStringLiteral("Edit_Consulta"));
-    connect(Edit_Consulta, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const int pos = Edit_Consulta->cursorPosition();
-        Edit_Consulta->setText(t.toUpper());
-        Edit_Consulta->setCursorPosition(pos);
-    });
     // leaving the box searches, once for each text (the button searches again)
     connect(Edit_Consulta, &QLineEdit::editingFinished, this, [this] {
         if (Edit_Consulta->text().trimmed() != m_ultimaPesquisa)

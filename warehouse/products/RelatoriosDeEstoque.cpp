@@ -3,6 +3,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 #include "platform/print/Report.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
@@ -62,6 +63,28 @@ struct ColunaDaListagem {
     double coluna;
 };
 
+// The page head the stock listings share: title, the workstation's time, "PÁGINA" and the
+// page's number, the headings between two rules; the first row's line comes back.
+struct CabecalhoPaginado {
+    QString titulo;
+    double colunaDoTitulo, colunaDaHora, colunaDaPagina, colunaDoNumero, fimDaRegra;
+    QList<ColunaDaListagem> colunas;
+};
+
+int imprimeCabecalho(shell::TImpressao &imp, const CabecalhoPaginado &c, const QDateTime &agora, int pagina)
+{
+    imp.DefineTamanhoDaFonte(8);
+    imp.Imprime(c.titulo, 2, c.colunaDoTitulo);
+    imp.Imprime(agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), 2, c.colunaDaHora);
+    imp.Imprime(utfDoEstoque("PÁGINA"), 2, c.colunaDaPagina);
+    imp.ImprimeValor(QStringLiteral("#"), 4, 2, c.colunaDoNumero, pagina);
+    imp.LinhaHorizontal(true, 3, 3, c.fimDaRegra);
+    for (const ColunaDaListagem &t : c.colunas)
+        imp.Imprime(utfDoEstoque(t.titulo), 4, t.coluna);
+    imp.LinhaHorizontal(true, 5, 3, c.fimDaRegra);
+    return 6;
+}
+
 // The calculating screens print what their grid holds: a title, the headings and a row a line.
 print::PageDocument listagem(const QString &titulo, const QList<ColunaDaListagem> &colunas, const QList<QStringList> &linhas,
                              const QStringList &rodape, const QDateTime &agora)
@@ -72,19 +95,8 @@ print::PageDocument listagem(const QString &titulo, const QList<ColunaDaListagem
         shell::TImpressao imp;
         imp.DefineSistema(&canvas);
         int pagina = 0, linha = 0;
-        const auto cabecalho = [&] {
-            ++pagina;
-            imp.DefineTamanhoDaFonte(8);
-            imp.Imprime(titulo.toUpper(), 2, 6);
-            imp.Imprime(agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), 2, 140);
-            imp.Imprime(utfDoEstoque("PÁGINA"), 2, 185);
-            imp.ImprimeValor(QStringLiteral("#"), 4, 2, 202, pagina);
-            imp.LinhaHorizontal(true, 3, 3, 208);
-            for (const ColunaDaListagem &c : colunas)
-                imp.Imprime(utfDoEstoque(c.titulo), 4, c.coluna);
-            imp.LinhaHorizontal(true, 5, 3, 208);
-            linha = 6;
-        };
+        const CabecalhoPaginado cab{titulo.toUpper(), 6, 140, 185, 202, 208, colunas};
+        const auto cabecalho = [&] { linha = imprimeCabecalho(imp, cab, agora, ++pagina); };
         cabecalho();
         for (const QStringList &l : linhas) {
             if (linha > 70) {
@@ -181,21 +193,10 @@ print::PageDocument PaginasDoConteudoDaPosicao(const QList<PaleteDaPosicao> &pal
         shell::TImpressao imp;
         imp.DefineSistema(&canvas);
         int pagina = 0, linha = 0;
-        const auto cabecalho = [&] {
-            ++pagina;
-            imp.DefineTamanhoDaFonte(8);
-            imp.Imprime(utfDoEstoque("RELATÓRIO DE CONTEUDO DE LOCALIZAÇÃO"), 2, 7);
-            imp.Imprime(agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), 2, 115);
-            imp.Imprime(utfDoEstoque("PÁGINA"), 2, 230);
-            imp.ImprimeValor(QStringLiteral("#"), 4, 2, 240, pagina);
-            imp.LinhaHorizontal(true, 3, 3, 250);
-            const ColunaDaListagem titulos[] = {{"CODIGO", 7},    {"DESCRIÇÃO", 38}, {"SALDO", 92},      {"UN", 105},          {"N FISC", 115},
-                                                {"SERIE", 128},   {"ENTRADA", 139},  {"REMETENTE", 163}, {"DESTINATARIO", 208}};
-            for (const auto &t : titulos)
-                imp.Imprime(utfDoEstoque(t.titulo), 4, t.coluna);
-            imp.LinhaHorizontal(true, 5, 3, 250);
-            linha = 6;
-        };
+        const CabecalhoPaginado cab{utfDoEstoque("RELATÓRIO DE CONTEUDO DE LOCALIZAÇÃO"), 7, 115, 230, 240, 250,
+                                    {{"CODIGO", 7}, {"DESCRIÇÃO", 38}, {"SALDO", 92}, {"UN", 105}, {"N FISC", 115}, {"SERIE", 128},
+                                     {"ENTRADA", 139}, {"REMETENTE", 163}, {"DESTINATARIO", 208}}};
+        const auto cabecalho = [&] { linha = imprimeCabecalho(imp, cab, agora, ++pagina); };
         cabecalho();
         for (const PaleteDaPosicao &p : paletes) {
             if (linha > 51) {
@@ -225,23 +226,12 @@ print::PageDocument PaginasDosVendidos(QList<ProdutoVendido> linhas, const QDate
         shell::TImpressao imp;
         imp.DefineSistema(&canvas);
         int pagina = 0, linha = 0;
-        const auto cabecalho = [&] {
-            ++pagina;
-            imp.DefineTamanhoDaFonte(8);
-            imp.Imprime(utfDoEstoque("RELATÓRIO DE SAIDA DE PRODUTOS NO PERIODO: ") + de.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" A ")
-                            + ate.toString(QStringLiteral("dd/MM/yyyy")),
-                        2, 6);
-            imp.Imprime(agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), 2, 140);
-            imp.Imprime(utfDoEstoque("PÁGINA"), 2, 185);
-            imp.ImprimeValor(QStringLiteral("#"), 4, 2, 202, pagina);
-            imp.LinhaHorizontal(true, 3, 3, 208);
-            const ColunaDaListagem titulos[] = {{"CODIGO", 6}, {"DESCRIÇÃO", 20}, {"FATOR", 80}, {"SAIDA", 98}, {"UN", 110},
-                                                {"SAIDA MENOR UNIDADE", 135}, {"TOTAL PELA MENOR UNIDADE", 165}};
-            for (const auto &t : titulos)
-                imp.Imprime(utfDoEstoque(t.titulo), 4, t.coluna);
-            imp.LinhaHorizontal(true, 5, 3, 208);
-            linha = 6;
-        };
+        const CabecalhoPaginado cab{utfDoEstoque("RELATÓRIO DE SAIDA DE PRODUTOS NO PERIODO: ") + de.toString(QStringLiteral("dd/MM/yyyy"))
+                                        + QStringLiteral(" A ") + ate.toString(QStringLiteral("dd/MM/yyyy")),
+                                    6, 140, 185, 202, 208,
+                                    {{"CODIGO", 6}, {"DESCRIÇÃO", 20}, {"FATOR", 80}, {"SAIDA", 98}, {"UN", 110}, {"SAIDA MENOR UNIDADE", 135},
+                                     {"TOTAL PELA MENOR UNIDADE", 165}}};
+        const auto cabecalho = [&] { linha = imprimeCabecalho(imp, cab, agora, ++pagina); };
         cabecalho();
         for (const ProdutoVendido &l : linhas) {
             if (linha > 70) {
@@ -269,6 +259,7 @@ RelatorioDeEstoque::RelatorioDeEstoque(const char *nome, const QString &legenda,
       m_logistica(shell::brokerDaTela(logistica, QStringLiteral("Logistica"))), m_painel(new shell::PainelDePesquisa(this))
 {
     ClientDataSet_Resultado = registers::novoDataSet(this, "ClientDataSet_Resultado", m_logistica, QStringLiteral("DataSetProvider_Geral"));
+    resize(820, 560);
 }
 
 void RelatorioDeEstoque::linhaDaFilial()
@@ -398,7 +389,7 @@ void TForm_MapaDePosicoes::calcular()
     Label_TotalAtivas->setText(QString::number(ativas));
     Label_TotalOcupadas->setText(QString::number(ocupadas));
     const std::optional<double> usado = PercentualUtilizado(ativas, ocupadas);
-    Label_Utilizado->setText(usado ? QString::number(*usado, 'f', 2) : QString());
+    Label_Utilizado->setText(usado ? text::formatFloat(u"0.00", *usado) : QString());
 }
 
 std::optional<print::PageDocument> TForm_MapaDePosicoes::MontaRelatorio()
@@ -493,7 +484,14 @@ TForm_ProdutoPorLocalizacao::TForm_ProdutoPorLocalizacao(remote::ConnectionBroke
     }
     criterios()->addRow(utfDoEstoque("Posição / Picking"), achada);
     connect(Button_Pesquisar, &QPushButton::clicked, this, &TForm_ProdutoPorLocalizacao::pesquisar);
-    connect(Edit_Posicao, &QLineEdit::returnPressed, this, &TForm_ProdutoPorLocalizacao::pesquisar);
+    // Enter moves on in these screens: leaving the box searches as the button does
+    Button_Pesquisar->setFocusPolicy(Qt::NoFocus);
+    connect(Edit_Posicao, &QLineEdit::editingFinished, this, [this] {
+        if (Edit_Posicao->isModified()) {
+            Edit_Posicao->setModified(false);
+            pesquisar();
+        }
+    });
     mostra({{campoDoResultado("CodigoDoProdutoCliente", data::FieldType::String, 20), campoDoResultado("Descricao", data::FieldType::String, 100),
              campoDoResultado("Validade", data::FieldType::DateTime), campoDoResultado("Saldo", data::FieldType::Float),
              campoDoResultado("Unidade", data::FieldType::String, 10)},

@@ -136,7 +136,7 @@ TEST_F(RelatoriosDeEstoque, mapaContaPosicoesAtivasEPaletes)
     ASSERT_EQ(t.ClientDataSet_Resultado->recordCount(), 1);
     EXPECT_EQ(t.ClientDataSet_Resultado->fieldByName(QStringLiteral("TotalDePosicoes"))->asInteger(), 2);
     EXPECT_EQ(t.ClientDataSet_Resultado->fieldByName(QStringLiteral("PosicoesOcupadas"))->asInteger(), 3);
-    EXPECT_EQ(t.Label_Utilizado->text(), QStringLiteral("150.00")) << "the pallets stand on inactive positions";
+    EXPECT_EQ(t.Label_Utilizado->text(), QStringLiteral("150,00")) << "the pallets stand on inactive positions";
 
     f->connection()->exec(QStringLiteral("Update LOCALIZACAO set Ativo = 'NAO' where CodigoDeLocalizacao like 'T%'"));
     t.Button_Calcular->click();
