@@ -5,7 +5,7 @@
 #include "platform/print/PageRender.h"
 #include "platform/print/Report.h"
 #include "platform/remote/ConnectionBroker.h"
-#include "platform/ui/DateEdit.h"
+#include <QDateEdit>
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
@@ -811,17 +811,12 @@ TForm_FichaDoProduto::TForm_FichaDoProduto(TForm_ProdutoConsulta *consulta, cons
     setObjectName(QLatin1String(NomeDaFichaDoProduto));
     setWindowTitle(QStringLiteral("Ficha do Produto"));
     auto *f = new QFormLayout(this);
-    DateTimePicker_Inicial = new ui::DateEdit(hoje.addDays(-30), this);
-    DateTimePicker_Inicial->setObjectName(QStringLiteral("DateTimePicker_Inicial"));
-    DateTimePicker_Final = new ui::DateEdit(hoje, this);
-    DateTimePicker_Final->setObjectName(QStringLiteral("DateTimePicker_Final"));
-    for (ui::DateEdit *d : {DateTimePicker_Inicial, DateTimePicker_Final})
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    auto *periodo = new QHBoxLayout;
-    periodo->addWidget(DateTimePicker_Inicial);
-    periodo->addWidget(new QLabel(utfDoProduto("Até"), this));
-    periodo->addWidget(DateTimePicker_Final);
-    f->addRow(utfDoProduto("Período"), periodo);
+    m_periodo = new shell::PainelDePesquisa(this);
+    f->addRow(utfDoProduto("Período"), m_periodo->criaPeriodo("Panel_Periodo", "DateTimePicker_Inicial", "DateTimePicker_Final", utfDoProduto("Até")));
+    DateTimePicker_Inicial = m_periodo->inicio;
+    DateTimePicker_Final = m_periodo->fim;
+    DateTimePicker_Inicial->setDate(hoje.addDays(-30));
+    DateTimePicker_Final->setDate(hoje);
     ComboBox_Movimento = new QComboBox(this);
     ComboBox_Movimento->setObjectName(QStringLiteral("ComboBox_Movimento"));
     ComboBox_Movimento->addItems({QStringLiteral("TODOS"), QStringLiteral("DEVOLUCAO NOTA FISCAL"), QStringLiteral("NOTA FISCAL CANCELADA"),
@@ -846,7 +841,7 @@ std::optional<FichaImpressa> TForm_FichaDoProduto::ficha() const
     const QString produto = m_consulta->codigoDoProduto();
     const QString tipo = ComboBox_Movimento->currentIndex() <= 0 ? QStringLiteral("%") : shell::EscapaLike(ComboBox_Movimento->currentText());
     data::Params p{parametroDoProduto("Produto", produto), parametroDoProduto("TipoMovimento", tipo)};
-    p += shell::parametrosDoPeriodo(DateTimePicker_Inicial->date(), DateTimePicker_Final->date(), QStringLiteral("DataIni"), QStringLiteral("DataFim"));
+    p += m_periodo->parametros({}, QStringLiteral("DataIni"), QStringLiteral("DataFim"));
     const data::DataPacket movs = registers::consulta(b, QString::fromUtf8(sql::MovimentosDaFicha), p);
     if (movs.rows.isEmpty())
         return std::nullopt;

@@ -19,6 +19,7 @@
 #include <optional>
 
 class QComboBox;
+class QDateEdit;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -28,7 +29,7 @@ class QTableView;
 
 namespace cv::data { class ClientDataSet; }
 namespace cv::remote { class ConnectionBroker; }
-namespace cv::ui { class DateEdit; }
+namespace cv::shell { class PainelDePesquisa; }
 
 namespace cv::warehouse {
 
@@ -151,12 +152,13 @@ public:
     // The card as the movements of the period make it (empty when none).
     std::optional<FichaImpressa> ficha() const;
 
-    ui::DateEdit *DateTimePicker_Inicial = nullptr, *DateTimePicker_Final = nullptr;
+    QDateEdit *DateTimePicker_Inicial = nullptr, *DateTimePicker_Final = nullptr;
     QComboBox *ComboBox_Movimento = nullptr;
     QPushButton *Button_Imprimir = nullptr, *Button_Fechar = nullptr;
 
 private:
     TForm_ProdutoConsulta *m_consulta;
+    shell::PainelDePesquisa *m_periodo;
 };
 
 } // namespace cv::warehouse

@@ -7,7 +7,6 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
-#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
@@ -18,6 +17,7 @@
 #include "tests/support/PrintQString.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
