@@ -262,6 +262,117 @@ inline constexpr auto NotasDaImpressaoDePedido =
     "Nfe.Controle=Pnf.ControleNotaFiscal) where Ped.FilialLancamento=:FilialLancamento and Ped.Controle=:Controle and Nfe.NotaFiscal is not null "
     "Order by Nfe.NotaFiscal";
 
+// The product search: the product of the session's branch by one of five kinds (the bar code of
+// any of its packagings), then what the pages show of the current product and pallet.
+#define CV_PRODUTO_DA_CONSULTA \
+    "Select Pro.*, Cli.Cnpj, Cli.RazaoSocial From PRODUTO Pro, CLIENTE Cli Where Cli.CNPJ = Pro.Cliente and Pro.Filial=:filial"
+inline constexpr auto ConsultaProdutoPorCodigoDoCliente = CV_PRODUTO_DA_CONSULTA " and Pro.CodigoDoProdutoCliente = :Parametro";
+inline constexpr auto ConsultaProdutoPorNossoCodigo = CV_PRODUTO_DA_CONSULTA " and Pro.NossoCodigo = :Parametro";
+inline constexpr auto ConsultaProdutoPorFornecedor = CV_PRODUTO_DA_CONSULTA " and Pro.CodigoDoFornecedor = :Parametro";
+inline constexpr auto ConsultaProdutoPorCodigoDeBarras = CV_PRODUTO_DA_CONSULTA
+    " and Pro.CodigoDoProduto in (Select Emb.CodigoDoProduto From ProdutoEmbalagem Emb where Emb.CodigoDeBarras = :Parametro)";
+inline constexpr auto ConsultaProdutoPorDescricao = CV_PRODUTO_DA_CONSULTA " and Pro.Descricao like :Parametro ESCAPE '\\'";
+#undef CV_PRODUTO_DA_CONSULTA
+inline constexpr auto PaletesDoProduto =
+    "Select Lot.Filial, Lot.Lote, Lot.Validade, Lot.LoteDeOrigem, Lot.Localizacao, Lot.UltimaLocalizacao, Lot.Saldo, Lot.Unidade, "
+    "Lot.ValorUnitario, Loc.Descricao As NomeLocalizacao, Pro.AreaDeColeta, UltLoc.Descricao As NomeUltimaLocalizacao "
+    "From ProdutoEstoqueLote Lot Left Join Localizacao Loc on (Lot.Filial=Loc.Filial and Lot.Localizacao=Loc.CodigoDeLocalizacao) "
+    "Left Join Localizacao UltLoc on (Lot.Filial=UltLoc.Filial and Lot.UltimaLocalizacao=UltLoc.CodigoDeLocalizacao) "
+    "Left Join Produto Pro on (Lot.CodigoDoProduto=Pro.CodigoDoProduto and Lot.Localizacao=Pro.AreaDeColeta) "
+    "where Lot.CodigoDoProduto=:P0 and Lot.Saldo > 0 Order By Lot.Validade, Lot.Localizacao";
+inline constexpr auto NomeDaPosicao = "Select Descricao From Localizacao where Filial=:P0 and CodigoDeLocalizacao=:P1";
+inline constexpr auto SaldoPorUnidadeDoProduto =
+    "Select Sum(Lot.Saldo) as Saldo, Lot.Unidade, count(*) As Posicoes From ProdutoEstoqueLote Lot "
+    "where Lot.CodigoDoProduto=:P0 and Lot.Saldo > 0 Group By Lot.Unidade";
+inline constexpr auto SaldoDepositoDoProduto =
+    "Select Sum(Lot.Saldo * coalesce(PEmb.Fator,1)) as SaldoDeposito From ProdutoEstoqueLote Lot Left Join ProdutoEmbalagem PEmb "
+    "on (PEmb.CodigoDoProduto = Lot.CodigoDoProduto and PEmb.Unidade = Lot.Unidade) where Lot.CodigoDoProduto=:produto and Lot.Saldo > 0";
+inline constexpr auto TipoDeMaterialDoProduto =
+    "Select TipoMat.Descricao From Produto Prod left join TipoDeMaterial TipoMat on (Prod.TipoDeMaterial=TipoMat.TipoDeMaterial) "
+    "Where Prod.CodigoDoProduto=:CodigoDoProduto and Prod.Cliente=:Cliente and Prod.CodigoDoProdutoCliente=:CodigoDoProdutoCliente "
+    "and Prod.Filial=:Filial";
+inline constexpr auto GrupoDoProdutoDaConsulta =
+    "Select Grupo.Conteudo From Produto Prod left join ProdutoGrupo Grupo on (Prod.GrupoCodigo=Grupo.Codigo) and "
+    "(Prod.Filial=Grupo.Filial) and (Prod.Cliente=Grupo.Cnpj) Where Prod.CodigoDoProduto=:CodigoDoProduto and Prod.Cliente=:Cliente "
+    "and Prod.CodigoDoProdutoCliente=:CodigoDoProdutoCliente and Prod.Filial=:Filial";
+inline constexpr auto SaldoGeralDoProduto = "Select * From ProdutoSaldo where CodigoDoProduto=:CodigoDoProduto";
+inline constexpr auto SaldoPorResponsavelDaConsulta =
+    "Select Per.Base, Per.Saldo, Cli.Responsavel, Pemb.Unidade, Per.CodigoDoResponsavel From ProdutoEstoqueResponsavel Per, "
+    "ClienteResponsavel Cli, Produto Pro, ProdutoEmbalagem Pemb where Per.CodigoDoResponsavel = Cli.CodigoDoResponsavel and "
+    "Per.Filial = Cli.Filial and Cli.Cnpj = Per.Cnpj and Pro.CodigoDoProduto = Per.CodigoDoProduto and "
+    "Pro.CodigoDoProduto = Pemb.CodigoDoProduto and Pro.CodigoDoProduto = :P0";
+inline constexpr auto ItensDaPosicaoDoPalete =
+    "Select Tipo.Descricao, LocItem.Conteudo From LocalizacaoItem LocItem, LocalizacaoTipo Tipo where LocItem.Filial=:P0 and "
+    "LocItem.CodigoDeLocalizacao=:P1 and LocItem.TipoDeLocalizacao=Tipo.TipoDeLocalizacao Order by LocItem.TipoDeLocalizacao";
+inline constexpr auto EmbalagensDaConsulta = "Select * From ProdutoEmbalagem where CodigoDoProduto = :P0 Order by Unidade";
+inline constexpr auto FantasiaDoCliente = "Select Fantasia From Cliente where Cnpj=:P0";
+inline constexpr auto MenorUnidadeDaEtiqueta =
+    "Select Unidade, Conteudo From ProdutoEmbalagem where CodigoDoProduto=:P0 and UnidadeMinima='SIM' and UnidadeMaxima='NAO'";
+inline constexpr auto MaiorUnidadeDaEtiqueta =
+    "Select Fator, Conteudo, Unidade From ProdutoEmbalagem where CodigoDoProduto=:P0 and UnidadeMinima='NAO' and UnidadeMaxima='SIM'";
+inline constexpr auto MaiorFatorDoProduto = "Select Max(Fator) From ProdutoEmbalagem where CodigoDoProduto=:P0";
+inline constexpr auto MovimentosDaFicha =
+    "Select CodigoDoProduto, Sequencia, EntradaSaida, TipoDeMovimento, DataHora, QuantidadeMovimentada, UnidadeMovimentada, Unidade, "
+    "Quantidade, Saldo, Historico, Origem, ChaveDoDocumento From ProdutoSaldoMov where (CodigoDoProduto = :Produto) and "
+    "(Data between :DataIni and :DataFim) and (TipoDeMovimento like :TipoMovimento ESCAPE '\\') Order by Sequencia";
+// The server's correction of a pallet's client batch, only on a pallet of the session's branch;
+// a batch still null takes the typed one too (an inequality with null is never true).
+inline constexpr auto PaleteDaFilial = "Select Lote From ProdutoEstoqueLote where Filial=:Filial and CodigoDoProduto=:Produto and Lote=:Lote";
+inline constexpr auto GravaLoteDeOrigem =
+    "Update ProdutoEstoqueLote set LoteDeOrigem=:LoteDeOrigem where Filial=:Filial and CodigoDoProduto=:Produto and Lote=:Lote and "
+    "(LoteDeOrigem is null or LoteDeOrigem <> :LoteDeOrigem)";
+
+// The stock position reports, read only. A line is the content of a position's first-level item.
+inline constexpr auto LinhasDoMapa =
+    "Select Distinct LocItem.Conteudo From LOCALIZACAO Loc, LOCALIZACAOITEM LocItem where Loc.Filial=LocItem.Filial and "
+    "Loc.CodigoDeLocalizacao=LocItem.CodigoDeLocalizacao and LocItem.TipoDeLocalizacao='000001' and Loc.Filial=:P0 and "
+    "LocItem.Conteudo >= :P1 and LocItem.Conteudo <= :P2 Order by LocItem.Conteudo";
+inline constexpr auto PosicoesAtivasDaLinha =
+    "Select Count(*) From Localizacao Loc, LocalizacaoItem LocI where Loc.Filial=:P0 and Loc.Filial=LocI.Filial and "
+    "Loc.CodigoDeLocalizacao=LocI.CodigoDeLocalizacao and LocI.TipoDeLocalizacao='000001' and LocI.Conteudo=:P1 and Loc.Ativo='SIM'";
+inline constexpr auto PosicoesOcupadasDaLinha =
+    "Select Count(*) as Quantidade From ProdutoEstoqueLote Lot where (Lot.Filial=:P0) and (Lot.Saldo > 0) and (Localizacao in "
+    "(Select Loc.CodigoDeLocalizacao From Localizacao Loc, LocalizacaoItem LocI where Loc.Filial=:P0 and Loc.Filial=LocI.Filial and "
+    "Loc.CodigoDeLocalizacao=LocI.CodigoDeLocalizacao and LocI.TipoDeLocalizacao='000001' and LocI.Conteudo=:P1))";
+inline constexpr auto PosicoesPorProduto =
+    "Select Pro.CodigoDoProdutoCliente, Pro.Descricao, Count(*) As Posicoes From ProdutoEstoqueLote Lot, Produto Pro where Lot.Saldo > 0 "
+    "and Lot.CodigoDoProduto=Pro.CodigoDoProduto and Pro.Cliente=:P0 Group by Pro.CodigoDoProdutoCliente, Pro.Descricao "
+    "having Count(*) > :P1 order by Count(*), Pro.CodigoDoProdutoCliente";
+inline constexpr auto PosicaoPeloNome =
+    "Select Descricao, AreaDeColeta, CodigoDeLocalizacao From LOCALIZACAO Where Filial = :P0 and Descricao = :P1 Order by Descricao";
+inline constexpr auto PosicaoPeloInicioDoNome =
+    "Select Descricao, AreaDeColeta, CodigoDeLocalizacao From LOCALIZACAO Where Filial = :P0 and Descricao like :P1 ESCAPE '\\' "
+    "Order by Descricao";
+inline constexpr auto PaletesDaPosicao =
+    "Select Lot.Filial, Lot.Lote, Lot.CodigoDoProduto, Lot.Validade, Lot.Localizacao, Lot.UltimaLocalizacao, Lot.Saldo, Lot.Unidade, "
+    "Lot.ValorUnitario, Nfe.SerieDaNotaFiscal, Lot.EntradaFilialLancamento, Lot.EntradaControle, Nfe.NotaFiscal, Nfe.Entrada, "
+    "Pro.CodigoDoProdutoCliente, Pro.Descricao, Rem.RazaoSocial as Remetente, Des.RazaoSocial as Destinatario, "
+    "UltLoc.Descricao as NomeUltimaLocalizacao From ProdutoEstoqueLote Lot "
+    "Left Join NotaFiscalDeEntrada Nfe on (Lot.EntradaFilialLancamento=Nfe.FilialLancamento and Lot.EntradaControle=Nfe.Controle) "
+    "Left Join Produto Pro on (Lot.CodigoDoProduto=Pro.CodigoDoProduto) "
+    "Left Join Cliente Rem on (Nfe.Remetente=Rem.Cnpj) Left Join Cliente Des on (Nfe.Destinatario=Des.Cnpj) "
+    "Left Join Localizacao UltLoc on (Lot.Filial=UltLoc.Filial and Lot.UltimaLocalizacao=UltLoc.CodigoDeLocalizacao) "
+    "where Lot.Filial=:P0 and Lot.Localizacao=:P1 and Lot.Saldo > 0 Order by Lot.Lote";
+inline constexpr auto ProdutosVendidos =
+    "Select Item.CodigoDoProduto, Pro.Descricao, Pro.CodigoDoProdutoCliente, Sum(Item.Quantidade) As Quantidade, "
+    "Sum(Item.Quantidade) As QtdMenorUnidade, Item.Unidade As MenorUnidade, Item.Unidade From NotaFiscalDeSaida Nfs, "
+    "NotaFiscalDeSaidaItem Item, Produto Pro where (Nfs.FilialLancamento=:P0 and Nfs.Emissao >= :DataIni and Nfs.Emissao <= :DataFim and "
+    "Nfs.Cliente=:P3) and (Nfs.FilialLancamento=Item.FilialLancamento and Nfs.Controle=Item.Controle) and "
+    "(Item.CodigoDoProduto=Pro.CodigoDoProduto) Group By Item.CodigoDoProduto, Item.Unidade, "
+    "Pro.Descricao, Pro.CodigoDoProdutoCliente Order By Sum(Item.Quantidade) Desc, Item.CodigoDoProduto, Item.Unidade";
+inline constexpr auto FatorDaUnidadeMaxima = "Select Fator From ProdutoEmbalagem where CodigoDoProduto=:P0 and UnidadeMaxima=:P1";
+inline constexpr auto UnidadeMinimaDoProduto = "Select Unidade From ProdutoEmbalagem where CodigoDoProduto=:P0 and UnidadeMinima=:P1";
+inline constexpr auto FatorDaUnidadeMaximaNaUnidade =
+    "Select Fator From ProdutoEmbalagem where CodigoDoProduto=:P0 and UnidadeMaxima=:P1 and Unidade=:P2";
+// A product without a picking position has every pallet outside it.
+inline constexpr auto PaletesForaDoPicking =
+    "Select Pro.CodigoDoProdutoCliente, Pro.Descricao, Sum(Lot.Saldo) as Saldo, Count(*) as Quantidade From ProdutoEstoqueLote Lot "
+    "Left join Produto Pro on (Lot.CodigoDoProduto=Pro.CodigoDoProduto) where Lot.Filial=:P0 and Pro.Cliente=:P1 and "
+    "(Pro.AreaDeColeta is null or Pro.AreaDeColeta <> Lot.Localizacao) and Lot.Saldo > 0 group by Pro.CodigoDoProdutoCliente, "
+    "Pro.Descricao Order by Count(*) Desc, Pro.CodigoDoProdutoCliente";
+inline constexpr auto ClienteDoRelatorio = "Select Cnpj, RazaoSocial From Cliente where Cnpj=:P0";
+inline constexpr auto FiliaisDoArmazem = "Select Filial, Sigla From FILIAL order by Filial";
+
 // Every statement above by its name, for the test that runs each one on both engines.
 inline constexpr std::pair<const char *, const char *> todas[] = {
     {"ProdutoVazio", ProdutoVazio}, {"ProdutoPorNossoCodigo", ProdutoPorNossoCodigo},
@@ -312,6 +423,21 @@ inline constexpr std::pair<const char *, const char *> todas[] = {
     {"ViagensDoCtrc", ViagensDoCtrc},
     {"RelacoesDoCtrc", RelacoesDoCtrc},
     {"OcorrenciasDaRelacaoDoCtrc", OcorrenciasDaRelacaoDoCtrc},
+    {"ConsultaProdutoPorCodigoDoCliente", ConsultaProdutoPorCodigoDoCliente}, {"ConsultaProdutoPorNossoCodigo", ConsultaProdutoPorNossoCodigo},
+    {"ConsultaProdutoPorFornecedor", ConsultaProdutoPorFornecedor}, {"ConsultaProdutoPorCodigoDeBarras", ConsultaProdutoPorCodigoDeBarras},
+    {"ConsultaProdutoPorDescricao", ConsultaProdutoPorDescricao}, {"PaletesDoProduto", PaletesDoProduto}, {"NomeDaPosicao", NomeDaPosicao},
+    {"SaldoPorUnidadeDoProduto", SaldoPorUnidadeDoProduto}, {"SaldoDepositoDoProduto", SaldoDepositoDoProduto},
+    {"TipoDeMaterialDoProduto", TipoDeMaterialDoProduto}, {"GrupoDoProdutoDaConsulta", GrupoDoProdutoDaConsulta},
+    {"SaldoGeralDoProduto", SaldoGeralDoProduto}, {"SaldoPorResponsavelDaConsulta", SaldoPorResponsavelDaConsulta},
+    {"ItensDaPosicaoDoPalete", ItensDaPosicaoDoPalete}, {"EmbalagensDaConsulta", EmbalagensDaConsulta}, {"FantasiaDoCliente", FantasiaDoCliente},
+    {"MenorUnidadeDaEtiqueta", MenorUnidadeDaEtiqueta}, {"MaiorUnidadeDaEtiqueta", MaiorUnidadeDaEtiqueta},
+    {"MaiorFatorDoProduto", MaiorFatorDoProduto}, {"MovimentosDaFicha", MovimentosDaFicha}, {"PaleteDaFilial", PaleteDaFilial},
+    {"GravaLoteDeOrigem", GravaLoteDeOrigem},
+    {"LinhasDoMapa", LinhasDoMapa}, {"PosicoesAtivasDaLinha", PosicoesAtivasDaLinha}, {"PosicoesOcupadasDaLinha", PosicoesOcupadasDaLinha},
+    {"PosicoesPorProduto", PosicoesPorProduto}, {"PosicaoPeloNome", PosicaoPeloNome}, {"PosicaoPeloInicioDoNome", PosicaoPeloInicioDoNome},
+    {"PaletesDaPosicao", PaletesDaPosicao}, {"ProdutosVendidos", ProdutosVendidos}, {"FatorDaUnidadeMaxima", FatorDaUnidadeMaxima},
+    {"UnidadeMinimaDoProduto", UnidadeMinimaDoProduto}, {"FatorDaUnidadeMaximaNaUnidade", FatorDaUnidadeMaximaNaUnidade},
+    {"PaletesForaDoPicking", PaletesForaDoPicking}, {"ClienteDoRelatorio", ClienteDoRelatorio}, {"FiliaisDoArmazem", FiliaisDoArmazem},
 };
 
 } // namespace cv::warehouse::sql

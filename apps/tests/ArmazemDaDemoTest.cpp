@@ -20,10 +20,14 @@
 #include "warehouse/entry/ConsultaNFEntrada.h"
 #include "warehouse/entry/ImportarNotaFiscalEntrada.h"
 #include "warehouse/entry/NotaFiscalDeEntrada.h"
+#include "warehouse/products/ProdutoConsulta.h"
+#include "warehouse/products/RelatoriosDeEstoque.h"
 
 #include "tests/support/PrintQString.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -172,6 +176,105 @@ TEST(ArmazemDaDemo, detalheDaNotaPeloMenuEPelaNotaDaDemoComOConhecimento)
     t->disponibilizaParaEntrega();
     EXPECT_EQ(t->Label_NFTransporte->text(), QStringLiteral("LIBERADO"));
     delete t.data();
+}
+
+// The demo's waiting invoice booked into stock on two positions; then, from the menu rows, its
+// product is found with both pallets, its label, sheet and card preview, and the five stock
+// reports preview pages over that stock.
+TEST(ArmazemDaDemo, produtoDaNotaNoEstoqueERelatoriosPeloMenu)
+{
+    test::TemporaryHome home;
+    test::BancoDoTeste banco{"cvarmpro_"};
+    CV_REQUIRE_ENGINE();
+    test::ServerFixture f(banco.opcoes);
+    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime(QDate::currentDate(), QTime(9, 30)));
+    ui::RecordingMessageSink sink;
+    sink.defaultAnswer = ui::MessageResult::Yes;
+    QList<print::PageDocument> vistas;
+    const print::PagePreviewHook anterior = print::setPagePreviewHook([&](const print::PageDocument &d) { vistas << d; });
+    auto db = f.connection();
+    QMdiArea area;
+    area.resize(1400, 1000);
+    area.show();
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    // each item of the invoice to a position of its own
+    const auto posicoes = db->query(QStringLiteral("Select CodigoDeLocalizacao From LOCALIZACAO where Filial = '01' Order by CodigoDeLocalizacao"));
+    ASSERT_GE(posicoes.rows.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        db->exec(QStringLiteral("Update NotaFiscalDeEntradaItem set CodigoDeLocalizacao = :P where Controle = '000000009502' and Sequencia = :S"),
+                 {data::Param{QStringLiteral("P"), posicoes.rows[i].value(0).toString()},
+                  data::Param{QStringLiteral("S"), QStringLiteral("00%1").arg(i + 1)}});
+    {
+        ui::ScopedModalRunner modal([](QDialog &) { return 0; });
+        auto *entrada = qobject_cast<warehouse::TForm_NotaFiscaldeEntrada *>(test::abrePeloMenu(despacho, f, "Form_NotaFiscaldeEntrada"));
+        ASSERT_NE(entrada, nullptr);
+        ASSERT_TRUE(entrada->ClientDataSet_NFDeEntrada->locate(QStringLiteral("Controle"), QStringLiteral("000000009502")));
+        entrada->geraRomaneio();
+        f.broker(remote::identity::Logistica).appServer().call(QStringLiteral("ConferenciaNotaDeEntrada"), {"01", "000000009502"});
+        entrada->entradaNoEstoque();
+        ASSERT_EQ(sink.texts().value(sink.texts().size() - 1), QStringLiteral("Entrada Efetuada")) << sink.texts().join(u'|').toStdString();
+        entrada->close();
+    }
+
+    auto *produto = qobject_cast<warehouse::TForm_ProdutoConsulta *>(test::abrePeloMenu(despacho, f, "Form_ProdutoConsulta"));
+    ASSERT_NE(produto, nullptr);
+    produto->ComboBox_Consulta->setCurrentIndex(4);
+    produto->Edit_Consulta->setText(QStringLiteral("PARAFUSO"));
+    produto->Button_Pesquisar->click();
+    ASSERT_EQ(produto->codigoDoProduto(), QStringLiteral("0000000001"));
+    EXPECT_EQ(produto->ClientDataSet_Lote->recordCount(), 1);
+    EXPECT_EQ(produto->Edit_SaldoDeposito->text(), QStringLiteral("800")) << "eight boxes of a hundred";
+    produto->Button_Etiqueta->click();
+    produto->Button_Identificacao->click();
+    produto->Button_ImprimirPosicoes->click();
+    {
+        ui::ScopedModalRunner ficha([](QDialog &d) {
+            static_cast<warehouse::TForm_FichaDoProduto &>(d).Button_Imprimir->click();
+            return 0;
+        });
+        produto->Button_Ficha->click();
+    }
+    ASSERT_EQ(vistas.size(), 4) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(vistas[2].pages.value(0).texts().contains(QStringLiteral("L2026-12"))) << "the pallet under its client batch";
+    EXPECT_TRUE(vistas[3].pages.value(0).texts().contains(QStringLiteral("SALDO ANTERIOR:")));
+    produto->close();
+
+    vistas.clear();
+    const auto abre = [&](const char *form) {
+        QWidget *w = test::abrePeloMenu(despacho, f, form);
+        EXPECT_NE(w, nullptr) << form;
+        return w;
+    };
+    const QString cliente = QStringLiteral("61.234.567/0001-17");
+    if (auto *mapa = qobject_cast<warehouse::TForm_MapaDePosicoes *>(abre("Form_MapaDePosicoes")))
+        mapa->BitBtn_Imprimir->click();
+    if (auto *porProduto = qobject_cast<warehouse::TForm_PosicaoPorProduto *>(abre("Form_PosicaoPorProduto"))) {
+        porProduto->defineCliente(cliente);
+        porProduto->BitBtn_Imprimir->click();
+    }
+    if (auto *local = qobject_cast<warehouse::TForm_ProdutoPorLocalizacao *>(abre("Form_ProdutoPorLocalizacao"))) {
+        const QString nome = db->scalar(QStringLiteral("Select Descricao From LOCALIZACAO where Filial = '01' and CodigoDeLocalizacao = :C"),
+                                        {data::Param{QStringLiteral("C"), posicoes.rows[0].value(0).toString()}})
+                                 .toString()
+                                 .trimmed();
+        local->Edit_Posicao->setText(nome);
+        local->Button_Pesquisar->click();
+        local->BitBtn_Imprimir->click();
+    }
+    if (auto *abc = qobject_cast<warehouse::TForm_CurvaAbcVendidos *>(abre("Form_CurvaAbcVendidos"))) {
+        abc->defineCliente(cliente);
+        abc->Button_Ok->click();
+        abc->BitBtn_Imprimir->click();
+    }
+    if (auto *pallets = qobject_cast<warehouse::TForm_QuantiadePallets *>(abre("Form_QuantiadePallets"))) {
+        pallets->defineCliente(cliente);
+        pallets->BitBtn_Imprimir->click();
+    }
+    ASSERT_EQ(vistas.size(), 5) << sink.texts().join(u'|').toStdString();
+    for (const print::PageDocument &d : vistas)
+        EXPECT_FALSE(d.pages.value(0).texts().isEmpty()) << d.setup.title.toStdString();
+    print::setPagePreviewHook(anterior);
 }
 
 } // namespace armazem_da_demo

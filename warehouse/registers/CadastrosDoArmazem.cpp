@@ -12,7 +12,9 @@
 #include "warehouse/products/CadastroDeProdutos.h"
 #include "warehouse/products/ConsultasDoProduto.h"
 #include "warehouse/products/Localizacao.h"
+#include "warehouse/products/ProdutoConsulta.h"
 #include "warehouse/products/ProdutoGrupo.h"
+#include "warehouse/products/RelatoriosDeEstoque.h"
 #include "warehouse/registers/Usuario.h"
 
 #include <QTimer>
@@ -165,6 +167,12 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_NotaFiscaldeEntrada"), [] { return new TForm_NotaFiscaldeEntrada; });
     ui::registerScreen(QStringLiteral("TForm_Agendamento_Nota_Fiscal"), [] { return new TForm_Agendamento_Nota_Fiscal; });
     ui::registerScreen(QStringLiteral("TForm_ConsultaNFEntrada"), [] { return new TForm_ConsultaNFEntrada; });
+    ui::registerScreen(QStringLiteral("TForm_ProdutoConsulta"), [] { return new TForm_ProdutoConsulta; });
+    ui::registerScreen(QStringLiteral("TForm_MapaDePosicoes"), [] { return new TForm_MapaDePosicoes; });
+    ui::registerScreen(QStringLiteral("TForm_PosicaoPorProduto"), [] { return new TForm_PosicaoPorProduto; });
+    ui::registerScreen(QStringLiteral("TForm_ProdutoPorLocalizacao"), [] { return new TForm_ProdutoPorLocalizacao; });
+    ui::registerScreen(QStringLiteral("TForm_CurvaAbcVendidos"), [] { return new TForm_CurvaAbcVendidos; });
+    ui::registerScreen(QStringLiteral("TForm_QuantiadePallets"), [] { return new TForm_QuantiadePallets; });
     // the entry-invoice detail opens the order its invoice came from (the view has no menu row)
     TForm_ConsultaNFEntrada::abreConsultaDePedidos() = [](const QString &filial, const QString &controle) { AbreConsultaDePedidos(filial, controle); };
 }

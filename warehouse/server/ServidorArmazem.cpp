@@ -450,6 +450,12 @@ void semeiaDemo(db::Connection &c)
         {"2740", "2200", "Entrada de Notas Fiscais", "001.022.040", "Form_NotaFiscaldeEntrada"},
         {"2741", "2200", "Agendamento de Notas Fiscais", "001.022.041", "Form_Agendamento_Nota_Fiscal"},
         {"2742", "2200", "Consulta de Notas Fiscais de Entrada", "001.022.042", "Form_ConsultaNFEntrada"},
+        {"3020", "2200", "Consulta de Produtos", "001.022.070", "Form_ProdutoConsulta"},
+        {"3021", "2200", "Mapa de posições", "001.022.071", "Form_MapaDePosicoes"},
+        {"3022", "2200", "Posições por produto", "001.022.072", "Form_PosicaoPorProduto"},
+        {"3023", "2200", "Consulta Localização", "001.022.073", "Form_ProdutoPorLocalizacao"},
+        {"3024", "2200", "Curva ABC de produtos Vendidos", "001.022.074", "Form_CurvaAbcVendidos"},
+        {"3025", "2200", "Quantidade de posições utilizadas por produto", "001.022.075", "Form_QuantiadePallets"},
     });
     QString perfil = c.scalar(QStringLiteral("Select CodigoDoPerfil From Perfis where Filial = '01' and NomeDoModulo = 'Logistica' and "
                                              "DescricaoDoPerfil = 'ARMAZEM'")).toString().trimmed();
@@ -462,7 +468,8 @@ void semeiaDemo(db::Connection &c)
                 QStringLiteral("CadastraUsuario")},
                {QStringLiteral("01"), perfil, QStringLiteral("Logistica"), QStringLiteral("ARMAZEM"), nao});
     }
-    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206", "2207", "2208", "2209", "2210", "2740", "2741", "2742"})
+    for (const char *id : {"0650", "2200", "2201", "2202", "2203", "2204", "2205", "2206", "2207", "2208", "2209", "2210", "2740", "2741", "2742", "3020", "3021", "3022", "3023",
+                           "3024", "3025"})
         c.exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                               "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
                               "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
@@ -509,6 +516,11 @@ void registraServidorArmazem(appserver::Server &server, appserver::DbService *da
               for (qsizetype i = 0; i < a.size(); ++i)
                   codigos << a.text(i);
               return QVariant(ExcluiLocalizacoes(ctx.db(), filialDaSessao(ctx), codigos));
+          });
+    // (Filial, CodigoDoProduto, Lote, LoteDeOrigem): a pallet of the session's branch only
+    m.add(kLogistica, QStringLiteral("GravaLoteDeOrigem"), MethodRight::menu({QString::fromLatin1(FormProdutoConsulta)}),
+          [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+              return QVariant(GravaLoteDeOrigem(ctx.db(), filialDaSessao(ctx), a.text(1), a.text(2), a.text(3)));
           });
     m.add(kLogistica, QStringLiteral("GravaSenhaDoUsuarioWeb"), MethodRight::menu({QStringLiteral("Form_Usuario")}),
           [](appserver::CallContext &ctx, appserver::CallArgs &a) {
@@ -606,6 +618,14 @@ int GeraLocalizacoes(db::Connection &c, const QString &filial, const QList<Nivel
     return feitas;
 }
 
+int GravaLoteDeOrigem(db::Connection &c, const QString &filial, const QString &produto, const QString &lote, const QString &loteDeOrigem)
+{
+    const data::Params chave{texto("Filial", filial.trimmed()), texto("Produto", produto.trimmed()), texto("Lote", lote)};
+    if (!existe(c, sql::PaleteDaFilial, chave))
+        throw RemoteError(QStringLiteral("not-found"), QStringLiteral("Palete %1 não encontrado nesta filial").arg(lote.trimmed()));
+    return int(c.exec(q(sql::GravaLoteDeOrigem), chave + data::Params{texto("LoteDeOrigem", loteDeOrigem.trimmed().left(30))}));
+}
+
 int ExcluiLocalizacoes(db::Connection &c, const QString &filial, const QStringList &codigos)
 {
     int n = 0;
@@ -646,7 +666,9 @@ QStringList TelasDoArmazem()
             QStringLiteral("Form_TipoDeLocalizacao"), QStringLiteral("Form_Localizacao"), QStringLiteral("Form_Usuario"), QStringLiteral("Form_ProdutoGrupo"),
             QStringLiteral("Form_ProdutoResponsavel"), QStringLiteral("Form_ProdutosDivergentes"), QStringLiteral("Form_CadastroABCLocalizacao"),
             QString::fromLatin1(FormNotaFiscalDeEntrada), QString::fromLatin1(FormAgendamentoNotaFiscal),
-            QString::fromLatin1(FormConsultaNFEntrada)};
+            QString::fromLatin1(FormConsultaNFEntrada), QString::fromLatin1(FormProdutoConsulta),
+            QStringLiteral("Form_MapaDePosicoes"), QStringLiteral("Form_PosicaoPorProduto"), QStringLiteral("Form_ProdutoPorLocalizacao"),
+            QStringLiteral("Form_CurvaAbcVendidos"), QStringLiteral("Form_QuantiadePallets")};
 }
 
 } // namespace cv::warehouse::server

@@ -20,6 +20,7 @@ inline constexpr auto ProviderTipoDeMaterial = "DataSetProvider_TipoDeMaterial";
 inline constexpr auto ProviderLocalizacao = "DataSetProvider_Localizacao";
 inline constexpr auto ProviderLocalizacaoTipo = "DataSetProvider_LocalizacaoTipo";
 inline constexpr auto ProviderUsuario = "DataSetProvider_Usuario";
+inline constexpr auto FormProdutoConsulta = "Form_ProdutoConsulta";
 
 // The product's NossoCodigo: the client's SiglaDoCliente + the material type, then the next
 // four-digit suffix under that prefix among every branch of the client (the client's row locked
@@ -42,6 +43,10 @@ int ExcluiGrupoDeProduto(db::Connection &c, const QString &filial, const QString
 int GeraLocalizacoes(db::Connection &c, const QString &filial, const QList<NivelDeGeracao> &niveis);
 // The positions with their items; one under a pallet with balance refuses the whole call.
 int ExcluiLocalizacoes(db::Connection &c, const QString &filial, const QStringList &codigos);
+
+// The client's batch of pallet `lote` of product `produto` at `filial`: refused for a pallet the
+// branch does not hold; a pallet whose batch is already that text stays as it is. Rows changed.
+int GravaLoteDeOrigem(db::Connection &c, const QString &filial, const QString &produto, const QString &lote, const QString &loteDeOrigem);
 
 // Stores the typed password, upper case, as a salted hash bound to the user's login.
 bool GravaSenhaDoUsuarioWeb(db::Connection &c, const QString &cnpj, const QString &codigoDoUsuario, const QString &senha);

@@ -417,7 +417,11 @@ TEST_F(Armazem, everyNamedStatementRuns)
         for (const auto &m : parametro.globalMatch(s))
             if (!vistos.contains(m.captured(1))) {
                 vistos.insert(m.captured(1));
-                ps << data::Param{m.captured(1), QStringLiteral("0"), data::FieldType::String};
+                // a period's bounds are dates, which PostgreSQL will not read from "0"
+                if (m.captured(1).startsWith(QLatin1String("Data")))
+                    ps << data::Param{m.captured(1), QDateTime(QDate(2026, 1, 1), QTime(0, 0)), data::FieldType::DateTime};
+                else
+                    ps << data::Param{m.captured(1), QStringLiteral("0"), data::FieldType::String};
             }
         // never committed: a write leaves nothing behind
         db::Transaction tx(*c);
