@@ -92,7 +92,7 @@ TEST(RankingDosRepresentantes, fiftyFourRowsAPageAndTheClosingLinesAfterTheLast)
 // the representative's own company, another shipper and the consignee.
 constexpr const char *kRep = "81.634.270/0001-56";
 constexpr const char *kRepFilial = "81.634.270/0002-37";
-constexpr const char *kMatriz = "47.291.836/0001-56";
+constexpr const char *kMatrizRep = "47.291.836/0001-56";
 constexpr const char *kFilial = "47.291.836/0002-37";
 constexpr const char *kAlheio = "58.301.947/0001-12";
 constexpr const char *kDestino = "69.412.058/0001-49";
@@ -112,18 +112,18 @@ protected:
         print::setPagePreviewHook([this](const print::PageDocument &d) { paginas << d; });
         db->exec(rl("Delete from ClienteRepresentante"));
         struct Cli { const char *cnpj, *razao; } clientes[] = {
-            {kRep, "REPRESENTACOES OESTE LTDA"}, {kRepFilial, "REPRESENTACOES OESTE FILIAL"}, {kMatriz, "CALCADOS MATRIZ SA"},
+            {kRep, "REPRESENTACOES OESTE LTDA"}, {kRepFilial, "REPRESENTACOES OESTE FILIAL"}, {kMatrizRep, "CALCADOS MATRIZ SA"},
             {kFilial, "CALCADOS FILIAL SA"}, {kAlheio, "ALHEIO COMERCIO LTDA"}, {kDestino, "LOJA DESTINO LTDA"}};
         for (const Cli &c : clientes)
             db->exec(rl("Insert into CLIENTE (Cnpj, Filial, Fantasia, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep, Ativo) "
                         "values (:C, '01', :R, :R, 'RUA', 'DO COMERCIO', '77', 'CENTRO', 'MARILIA', 'SP', '17500-000', 'SIM')"),
                      {data::Param{rl("C"), QLatin1String(c.cnpj)}, data::Param{rl("R"), QLatin1String(c.razao)}});
-        for (const char *firma : {kRep, kMatriz, kFilial})
+        for (const char *firma : {kRep, kMatrizRep, kFilial})
             db->exec(rl("Insert into ClienteRepresentante (CnpjRepresentante, CnpjRepresentado, FilialDestino) values (:R, :F, '01')"),
                      {data::Param{rl("R"), QLatin1String(kRep)}, data::Param{rl("F"), QLatin1String(firma)}});
         // two bills of the shipper's branch, one of the representative's own company, one of nobody's
         struct Cnh { const char *controle, *remetente; double frete; int dia; bool entregue; } bills[] = {
-            {"000000083510", kFilial, 100.0, 10, true}, {"000000083511", kMatriz, 50.0, 12, false},
+            {"000000083510", kFilial, 100.0, 10, true}, {"000000083511", kMatrizRep, 50.0, 12, false},
             {"000000083512", kRepFilial, 30.0, 14, false}, {"000000083513", kAlheio, 999.0, 15, false}};
         for (const Cnh &b : bills)
             db->exec(rl("Insert into CONHECIMENTO (FilialLancamento, Controle, Servico, FilialOrigem, FilialDestino, SerieDoConhecimento, "
