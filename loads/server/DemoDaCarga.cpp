@@ -315,6 +315,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2980", "0000", "Relatórios de Roteirização", "217", ""},
             {"2981", "2980", "Relatório de Notas Fiscais por Setor", "217.001", "Form_RelatorioPorSetor"},
             {"2982", "2980", "Relatório de Notas Fiscais por Setor - Novo", "217.002", "Form_RelatorioPorSetorNovo"},
+            {"2986", "2980", "Relatório de Entrega de Pedidos/NF's por Setor", "217.006", "Form_EntregaDePedidosPorSetor"},
         });
         // the batch labels are the warehouse's, beside its products
         registers::server::SemeiaMenuDoModulo(*c, "Logistica", {
