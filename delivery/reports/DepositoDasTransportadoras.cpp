@@ -124,8 +124,9 @@ private:
             m_job.print(l, 37, n.destinatario.left(23));
             m_job.print(l, 62, data);
             m_job.print(l, 73, entrega ? n.cidadeEntrega.left(17) : n.cidade.left(15));
-            m_job.print(l, 88, u'-' + (entrega ? n.ufEntrega : n.uf));
             m_job.printNumber(l, 90, QStringLiteral("######"), n.volumes);
+            // the state runs into the volumes' blanks: printed after them, so it stays whole
+            m_job.print(l, 88, u'-' + (entrega ? n.ufEntrega : n.uf));
             m_job.printNumber(l, 98, QStringLiteral("#####"), n.peso);
             m_job.printNumber(l, 106, QStringLiteral("#####"), pesoTaxadoCabrunel(n));
             m_job.printNumber(l, 113, QStringLiteral("###,##0.00"), n.valorDaNota);
@@ -302,6 +303,7 @@ print::PageDocument relatorioDoDepositoZNQ(const CabecaDoDepositoZNQ &c, const Q
     r.setup.title = QString::fromUtf8("Relaório de Notas no Depósito");
 
     print::Band &cab = r.pageHeader;
+    cab.enabled = r.summary.enabled = r.pageFooter.enabled = true;
     cab.heightMm = 34;
     cab.items << print::ReportItem::label(QStringLiteral("Empresa"), QRectF(0, 0, 180, 6), c.empresa.trimmed(), fonteZNQ(12, true))
               << print::ReportItem::label(QStringLiteral("Endereco"), QRectF(0, 6, 180, 4), c.endereco, fonteZNQ(8))
@@ -403,7 +405,7 @@ print::PageDocument relatorioDoDepositoZNQ(const CabecaDoDepositoZNQ &c, const Q
 
     r.summary.heightMm = 7;
     r.summary.items << print::ReportItem::line(QRectF(0, 0.5, 277, 0))
-                    << print::ReportItem::label(QStringLiteral("TotalGeral"), QRectF(0, 1.5, 120, 4), QStringLiteral("TOTAL GERAL"),
+                    << print::ReportItem::label(QStringLiteral("TotalGeral"), QRectF(0, 1, 120, 4), QStringLiteral("TOTAL GERAL"),
                                                 fonteZNQ(7, true));
     celulasDasSomas(r.summary);
     r.summary.beforePrint = [&](print::Band &b) {
