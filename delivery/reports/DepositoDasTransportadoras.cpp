@@ -405,8 +405,8 @@ print::PageDocument relatorioDoDepositoZNQ(const CabecaDoDepositoZNQ &c, const Q
 
     r.summary.heightMm = 7;
     r.summary.items << print::ReportItem::line(QRectF(0, 0.5, 277, 0))
-                    << print::ReportItem::label(QStringLiteral("TotalGeral"), QRectF(0, 1, 120, 4), QStringLiteral("TOTAL GERAL"),
-                                                fonteZNQ(7, true));
+                    << print::ReportItem::label(QStringLiteral("TotalGeral"), QRectF(0, 1, 120, 3.5), QStringLiteral("TOTAL GERAL"),
+                                                fonteZNQ(6.5, true));
     celulasDasSomas(r.summary);
     r.summary.beforePrint = [&](print::Band &b) {
         somasNaFaixa(b, geral);
