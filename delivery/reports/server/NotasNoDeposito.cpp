@@ -196,8 +196,7 @@ void registraNotasNoDeposito(cv::appserver::Server &server, cv::appserver::DbSer
              {"0326", "0320", "Conhecimentos Aguardando Entrega", "032.006", "Form_RelatorioDeDataDeEntrega"},
              {"0327", "0320", "Conhecimentos com Data de Entrega", "032.007", "Form_RelatorioCtrcEntregue"},
              {"0328", "0320", "Conhecimentos Aguardando Entrega (Grafico)", "032.008", "Form_RelatorioDeDataDeEntregaGrafico"},
-             {"2987", "0320", "Relação de Mercadorias no Depósito - Cabrunel", "032.020", "Form_RelacaoDeNotasNoDepositoCabrunel"},
-             {"2988", "0320", "Relação de Mercadorias no Depósito - ZNQ", "032.021", "Form_RelacaoDeNotasNoDepositoZNQ"}});
+             {"2987", "0320", "Relação de Mercadorias no Depósito - Cabrunel", "032.020", "Form_RelacaoDeNotasNoDepositoCabrunel"}});
 }
 
 } // namespace
