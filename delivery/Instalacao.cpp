@@ -43,6 +43,15 @@ QString razaoSocialDaFilial02NaRelacao() { return shell::dadoDaInstalacao(shell:
 
 bool ordemDeCadastroNoDeposito(const QString &n) { return n == QLatin1String("ZEMBA"); }
 bool cidadeDeEntregaNoDeposito(const QString &n) { return n == QLatin1String("CABRUNEL"); }
+bool layoutCabrunelNoDeposito(const QString &n, const QString &filial)
+{
+    return n.trimmed() == QLatin1String("CABRUNEL") && filial.trimmed() == QLatin1String("01");
+}
+bool pesoCubadoMarcadoNoDeposito(const QString &n, const QString &filial)
+{
+    return n.trimmed() == QLatin1String("QUENDORA") || (n.trimmed() == QLatin1String("CABRUNEL") && filial.trimmed() == QLatin1String("02"));
+}
+bool depositoDaZNQ(const QString &n) { return n.trimmed() == QLatin1String("ZNQ"); }
 // The delivery-list summaries and occurrence reports.
 bool freteCarreteiroNoResumoDeRelacoes(const QString &n) { return n.trimmed() == QLatin1String("ZANQUESA"); }
 

@@ -66,6 +66,13 @@ bool ordemDeCadastroNoDeposito(const QString &nomeFantasia);
 // The deposit list's columns with the registration date, the delivery city and the bill number
 // at the end (name as stored).
 bool cidadeDeEntregaNoDeposito(const QString &nomeFantasia);
+// The carriers' depot lists (names trimmed). Branch "01" of the Cabrunel installation prints
+// layout A, without the choice of weights; "Peso Cubado" starts ticked at the Quendora
+// installation and at branch "02" of Cabrunel; the ZNQ installation leaves out the bills on a
+// manifest from origins "01" and "02" and those with a delivery place from the others.
+bool layoutCabrunelNoDeposito(const QString &nomeFantasia, const QString &filial);
+bool pesoCubadoMarcadoNoDeposito(const QString &nomeFantasia, const QString &filial);
+bool depositoDaZNQ(const QString &nomeFantasia);
 // The delivery-list summaries and occurrence reports.
 // The summary's freight column shows the carrier's freight of the tariffs (name trimmed).
 bool freteCarreteiroNoResumoDeRelacoes(const QString &nomeFantasia);

@@ -45,7 +45,7 @@ TEST(MenuTelas, everyDemoMenuRowOpensItsScreenOrSaysItIsNotConfigured)
     const auto linhas = f.connection()->query(QStringLiteral(
         "Select Id, Parent, DescricaoDoMenu, Comentario, Conta, Form from Menu where Form is not null order by Id"));
     const QString shots = qEnvironmentVariable("CV_SHOTS");
-    int abertas = 0, naoConfiguradas = 0;
+    int abertas = 0;
     for (const auto &r : linhas.rows) {
         const shell::LinhaDoMenu linha{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
                                        r.value(3).toString(), r.value(4).toString(), r.value(5).toString()};
@@ -72,7 +72,6 @@ TEST(MenuTelas, everyDemoMenuRowOpensItsScreenOrSaysItIsNotConfigured)
             // the main program's own windows (a few names in the dispatch table) open elsewhere
             ASSERT_EQ(sink.messages.size(), 1) << onde;
             EXPECT_EQ(sink.messages[0].text, QString::fromUtf8(shell::kMensagemNaoConfigurado)) << onde;
-            ++naoConfiguradas;
         }
         for (QMdiSubWindow *w : area.subWindowList())
             w->close();
@@ -83,7 +82,14 @@ TEST(MenuTelas, everyDemoMenuRowOpensItsScreenOrSaysItIsNotConfigured)
     // the registers, freight and shell screens of the demo menu: a floor, so a group whose
     // registration is lost shows here
     EXPECT_GE(abertas, 70);
-    EXPECT_GT(naoConfiguradas, 0);
+    // once every row of the demo menu is built, a row of a screen that is not answers as the
+    // main program's own windows do
+    sink.clear();
+    EXPECT_EQ(despacho.despacha({QStringLiteral("9999"), QStringLiteral("0000"), QStringLiteral("Tela sem programa"), QString(), QString(),
+                                 QStringLiteral("Form_TelaQueNaoFoiConstruida")}),
+              nullptr);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, QString::fromUtf8(shell::kMensagemNaoConfigurado));
 }
 
 // The main program hands the invoice e-mail collection's boleto: on a fresh demo the demo

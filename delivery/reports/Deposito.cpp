@@ -55,6 +55,31 @@ constexpr auto kAguardando =
 constexpr auto kCondicaoAguardando = " where (CAEmb.FilialAtual=:P0 and CAEmb.Situacao=:Situacao)";
 
 // Only bills whose sender and receiver are both registered clients count.
+// The carriers' depot lists: one row per bill with its first invoice and their count.
+constexpr auto kTransportadoras =
+    "Select Cnh.FilialLancamento, Cnh.Controle, Cnh.Volumes, Cnh.Peso, Cnh.ValorDaNota, CAEmb.FilialAtual, CAEmb.FilialOrigem,"
+    " CAEmb.FilialDestino, Cnh.SerieDoConhecimento, Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.PrevisaoDeEntrega, Cnh.DataDeCadastro,"
+    " Cnh.FreteTotal, Cnh.CnpjRemetente, Cnh.CnpjDestinatario, Cnh.PesoCubado, Reme.RazaoSocial as Remetente,"
+    " Dest.RazaoSocial as Destinatario, Dest.Cidade, CLE.Cidade as CidadeEntrega, CLE.Uf as UfEntrega, Dest.Uf,"
+    " FilDes.Sigla as SiglaDestino, FilDes.Cidade as CidadeFilDes, FilOri.Sigla as SiglaOri, Tom.BloqueioIndividual,"
+    " Cnh.CodigoDoErroCte, (Select min(N.NotaFiscal) from CONHECIMENTONOTAFISCAL N where N.FilialLancamento=Cnh.FilialLancamento"
+    " and N.Controle=Cnh.Controle) as NotaFiscal, (Select count(*) from CONHECIMENTONOTAFISCAL N where"
+    " N.FilialLancamento=Cnh.FilialLancamento and N.Controle=Cnh.Controle) as QtdeNota"
+    " From CONHECIMENTO Cnh left join CONHECIMENTOLOCALDEENTREGA CLE on (Cnh.FilialLancamento=CLE.FilialLancamento and"
+    " Cnh.Controle=CLE.Controle) left join CONHECIMENTOAEMBARCAR CAEmb on (CAEmb.FilialLancamento=Cnh.FilialLancamento and"
+    " CAEmb.Controle=Cnh.Controle) left join CLIENTE Reme on (Cnh.CnpjRemetente=Reme.Cnpj) left join CLIENTE Dest on"
+    " (Cnh.CnpjDestinatario=Dest.Cnpj) left join CLIENTE Tom on (Cnh.CnpjResponsavelPeloFrete=Tom.Cnpj) left join FILIAL FilOri"
+    " on (FilOri.Filial=Cnh.FilialLancamento) left join VIAGEMMANIFESTOCONHECIMENTO VMC on"
+    " (Cnh.FilialLancamento=VMC.FilialLancamento and Cnh.Controle=VMC.Controle)";
+// Cabrunel: the destination branch of the waiting row; ZNQ: of the bill.
+constexpr auto kDepositoCabrunel =
+    " left join FILIAL FilDes on (FilDes.Filial=CAEmb.FilialDestino) where (CAEmb.FilialDestino like :FilialDestino ESCAPE '\\')"
+    " and (CAEmb.Situacao like :Situacao ESCAPE '\\') and (VMC.Controle is null) and"
+    " (Cnh.FilialLancamento like :FilialLancamento ESCAPE '\\')";
+constexpr auto kDepositoZNQ =
+    " left join FILIAL FilDes on (FilDes.Filial=Cnh.FilialDestino) where (CAEmb.FilialDestino like :FilialDestino ESCAPE '\\')"
+    " and ((CAEmb.Situacao <> :Situacao1) and (CAEmb.Situacao <> :Situacao2)) and (Cnh.DataDeEntrega is null) and"
+    " CAEmb.FilialAtual=:FilialAtual and Cnh.SituacaoDaImpressaoDoCtrc<>:SituacaoDaImpressaoDoCtrc";
 constexpr auto kPeso =
     "Select Sum(Cnh.Volumes) Volumes, Sum(Cnh.Peso) Peso, Sum(Cnh.FreteTotal) FreteTotal From CONHECIMENTOAEMBARCAR CAEmb,"
     " CONHECIMENTO Cnh, CLIENTE Reme, CLIENTE Dest where (CAEmb.FilialDestino=:P0 and CAEmb.Situacao=:P1 and"
@@ -73,6 +98,8 @@ QString nomeDoRelatorio(Relatorio r)
     case Relatorio::ComDestinoAEstaFilial: return QStringLiteral("COMDESTINOAESTAFILIAL");
     case Relatorio::AguardandoEntrega: return QStringLiteral("AGUARDANDOENTREGA");
     case Relatorio::PesoPorDestino: return QStringLiteral("PESOPORDESTINO");
+    case Relatorio::DepositoCabrunel: return QStringLiteral("DEPOSITOCABRUNEL");
+    case Relatorio::DepositoZNQ: return QStringLiteral("DEPOSITOZNQ");
     }
     return {};
 }
@@ -80,7 +107,7 @@ QString nomeDoRelatorio(Relatorio r)
 std::optional<Relatorio> relatorioDoNome(const QString &nome)
 {
     for (Relatorio r : {Relatorio::Indisponibilizar, Relatorio::NotasNoDeposito, Relatorio::ComDestinoAEstaFilial,
-                        Relatorio::AguardandoEntrega, Relatorio::PesoPorDestino})
+                        Relatorio::AguardandoEntrega, Relatorio::PesoPorDestino, Relatorio::DepositoCabrunel, Relatorio::DepositoZNQ})
         if (nome.trimmed().compare(nomeDoRelatorio(r), Qt::CaseInsensitive) == 0)
             return r;
     return std::nullopt;
@@ -94,6 +121,8 @@ QString telaDoRelatorio(Relatorio r)
     case Relatorio::ComDestinoAEstaFilial: return QStringLiteral("Form_RelacaoDeNotasComDestinoAEstaFilial");
     case Relatorio::AguardandoEntrega: return QStringLiteral("Form_RelatorioConhecimentoAguardandoEntrega");
     case Relatorio::PesoPorDestino: return QStringLiteral("Form_RelacaoDePesoPorDestino");
+    case Relatorio::DepositoCabrunel: return QStringLiteral("Form_RelacaoDeNotasNoDepositoCabrunel");
+    case Relatorio::DepositoZNQ: return QStringLiteral("Form_RelacaoDeNotasNoDepositoZNQ");
     }
     return {};
 }
@@ -105,7 +134,9 @@ bool restritoAFilial(Relatorio r, const QString &login, const QString &nivel)
         return false;
     switch (r) {
     case Relatorio::Indisponibilizar: return n != QLatin1String("9");
-    case Relatorio::NotasNoDeposito: return n != QLatin1String("3");
+    case Relatorio::NotasNoDeposito:
+    case Relatorio::DepositoCabrunel:
+    case Relatorio::DepositoZNQ: return n != QLatin1String("3");
     case Relatorio::ComDestinoAEstaFilial: return n != QLatin1String("3") && n != QLatin1String("9");
     case Relatorio::AguardandoEntrega:
     case Relatorio::PesoPorDestino: return false;
@@ -166,6 +197,37 @@ Selecao selecao(const Pedido &p)
                 {pd("P0", filial), pd("Situacao", QLatin1String(AguardandoEntrega))}};
     case Relatorio::PesoPorDestino:
         return {QString::fromUtf8(kPeso), {pd("P0", filial), pd("P1", QLatin1String(AguardandoEmbarque))}};
+    case Relatorio::DepositoCabrunel: {
+        // a branch list's "TODAS" and the type "ANBOS" match anything
+        const auto qualquer = [](const QString &t) { return t.trimmed() == QLatin1String(Todas) ? QStringLiteral("%") : shell::EscapaLike(codigo(t)); };
+        const QString tipo = p.situacao.trimmed();
+        Selecao s{QString::fromUtf8(kTransportadoras) + QLatin1String(kDepositoCabrunel),
+                  {pd("FilialDestino", qualquer(p.outra)), pd("FilialLancamento", qualquer(p.filial)),
+                   pd("Situacao", tipo == QLatin1String("ANBOS") ? QStringLiteral("%") : shell::EscapaLike(tipo) + u'%')}};
+        s.sql += p.filialDaSessao.trimmed() == QLatin1String("01")
+                     ? QStringLiteral(" order by CAEmb.FilialDestino, Dest.RazaoSocial, Cnh.FilialLancamento, Cnh.Controle")
+                     : QStringLiteral(" order by CAEmb.FilialDestino, Cnh.DataDeCadastro, Cnh.FilialLancamento, Cnh.Controle");
+        return s;
+    }
+    case Relatorio::DepositoZNQ: {
+        Selecao s{QString::fromUtf8(kTransportadoras) + QLatin1String(kDepositoZNQ),
+                  {pd("FilialDestino", p.outra.trimmed() == QLatin1String(Todas) ? QStringLiteral("%") : shell::EscapaLike(codigo(p.outra))),
+                   pd("FilialAtual", filial), pd("Situacao1", QStringLiteral("EM VIAGEM")), pd("Situacao2", QStringLiteral("EM ENTREGA")),
+                   pd("SituacaoDaImpressaoDoCtrc", QStringLiteral("CANCELADO"))}};
+        if (!p.depositoDaZNQ)
+            s.sql += QStringLiteral(" and (VMC.Controle is null)");
+        else if (filial == QLatin1String("01") || filial == QLatin1String("02"))
+            s.sql += QStringLiteral(" and (VMC.Controle is null)");
+        else
+            s.sql += QStringLiteral(" and (CLE.Controle is null)");
+        if (p.situacao.trimmed() == QLatin1String(AguardandoCalculo)) {
+            s.sql += QStringLiteral(" and Cnh.SituacaoDoCalculoDoFrete=:SituacaoDoCalculoDoFrete");
+            s.params << pd("SituacaoDoCalculoDoFrete", QLatin1String(AguardandoCalculo));
+        }
+        // the days in the depot grow as the registration date falls: the order is the same
+        s.sql += QStringLiteral(" Order by Cnh.FilialLancamento, CAEmb.FilialDestino, Cnh.DataDeCadastro, Cnh.Controle");
+        return s;
+    }
     }
     return {};
 }
@@ -179,7 +241,8 @@ QList<NotaNoDeposito> notasNoDeposito(const data::DataPacket &p)
               iUf = coluna("Uf"), iCe = coluna("CidadeEntrega"), iUe = coluna("UfEntrega"), iNf = coluna("NotaFiscal"),
               iEm = coluna("DataDeEmissao"), iPr = coluna("PrevisaoDeEntrega"), iCa = coluna("DataDeCadastro"),
               iFr = coluna("FreteTotal"), iVo = coluna("Volumes"), iPe = coluna("Peso"), iPc = coluna("PesoCubado"),
-              iVn = coluna("ValorDaNota");
+              iVn = coluna("ValorDaNota"), iEr = coluna("CodigoDoErroCte"), iSo = coluna("SiglaOri"), iCf = coluna("CidadeFilDes"),
+              iBl = coluna("BloqueioIndividual"), iQn = coluna("QtdeNota"), iFo = coluna("FilialOrigem");
     QList<NotaNoDeposito> l;
     l.reserve(p.rows.size());
     for (const data::Row &r : p.rows) {
@@ -187,7 +250,7 @@ QList<NotaNoDeposito> notasNoDeposito(const data::DataPacket &p)
         const auto d = [&r](int i) { return i < 0 || r.value(i).isNull() ? QDateTime() : r.value(i).toDateTime(); };
         const auto n = [&r](int i) { return i < 0 ? 0.0 : r.value(i).toDouble(); };
         l.append({t(iFl), t(iCt), t(iAt), t(iDe), t(iSd), t(iSe), t(iCo), t(iRe), t(iDs), t(iCi), t(iUf), t(iCe), t(iUe), t(iNf),
-                  d(iEm), d(iPr), d(iCa), n(iFr), n(iVo), n(iPe), n(iPc), n(iVn)});
+                  d(iEm), d(iPr), d(iCa), n(iFr), n(iVo), n(iPe), n(iPc), n(iVn), t(iEr), t(iSo), t(iCf), t(iBl), t(iFo), int(n(iQn))});
     }
     return l;
 }

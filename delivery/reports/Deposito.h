@@ -23,9 +23,14 @@ using eficiencia::Selecao;
 inline constexpr auto AguardandoEntrega = "AGUARDANDO ENTREGA";
 inline constexpr auto AguardandoEmbarque = "AGUARDANDO EMBARQUE";
 inline constexpr auto Todas = "TODAS";
+inline constexpr auto AguardandoCalculo = "AGUARDANDO CALCULO";
 
 // The screen a selection is for; each has its own rule for who sees every branch.
-enum class Relatorio { Indisponibilizar, NotasNoDeposito, ComDestinoAEstaFilial, AguardandoEntrega, PesoPorDestino };
+enum class Relatorio {
+    Indisponibilizar, NotasNoDeposito, ComDestinoAEstaFilial, AguardandoEntrega, PesoPorDestino,
+    // the depot lists of two carrier installations, one row per bill
+    DepositoCabrunel, DepositoZNQ
+};
 // The name the wire carries ("NOTASNODEPOSITO", ...) and back; nullopt for an unknown one.
 QString nomeDoRelatorio(Relatorio r);
 std::optional<Relatorio> relatorioDoNome(const QString &nome);
@@ -45,9 +50,15 @@ struct Pedido {
     QString filial;
     // The deposit list: the destination, "TODAS" for every one; bills to this branch: the origin.
     QString outra;
-    // Making unavailable: "AGUARDANDO ENTREGA" or "AGUARDANDO EMBARQUE".
+    // Making unavailable: "AGUARDANDO ENTREGA" or "AGUARDANDO EMBARQUE". The Cabrunel list: the
+    // shipment type ("ANBOS" for both); the ZNQ list: "AGUARDANDO CALCULO" for only the bills
+    // whose freight waits for its calculation.
     QString situacao;
     bool ordemDeCadastro = false;   // instalacao::ordemDeCadastroNoDeposito
+    // The carriers' lists, put in by the server: the ZNQ installation's rule
+    // (instalacao::depositoDaZNQ) and the session's branch.
+    bool depositoDaZNQ = false;
+    QString filialDaSessao;
 };
 // The request as a restricted user may make it: his own branch in place of the one he is kept to.
 Pedido restringe(Pedido p, const QString &login, const QString &nivel, const QString &filialDaSessao);
@@ -62,6 +73,9 @@ struct NotaNoDeposito {
         destinatario, cidade, uf, cidadeEntrega, ufEntrega, notaFiscal;
     QDateTime emissao, previsao, cadastro;
     double frete = 0, volumes = 0, peso = 0, pesoCubado = 0, valorDaNota = 0;
+    // the carriers' lists
+    QString codigoDoErroCte, siglaOrigem, cidadeDaFilialDestino, bloqueioDoPagador, filialOrigem;
+    int quantasNotas = 0;
 };
 QList<NotaNoDeposito> notasNoDeposito(const data::DataPacket &p);
 

@@ -1,6 +1,10 @@
 #include "delivery/reports/TelasDoDeposito.h"
 
 #include "delivery/Instalacao.h"
+#include "delivery/reports/DepositoDasTransportadoras.h"
+#include "platform/office/Spreadsheet.h"
+#include "platform/os/InstallFolder.h"
+#include "platform/print/PageRender.h"
 #include "delivery/reports/RelatorioDeDataDeEntrega.h"
 #include "delivery/reports/RelatorioDeDataDeEntregaGrafico.h"
 #include "platform/data/ClientDataSet.h"
@@ -15,6 +19,10 @@
 #include "shell/ConsultaComum.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -211,11 +219,18 @@ bool TForm_ManutencaoNotasAguardandoEntrega::eventFilter(QObject *o, QEvent *e)
 
 TForm_RelacaoDeNotasNoDeposito::TForm_RelacaoDeNotasNoDeposito(remote::ConnectionBroker *licenca, remote::ConnectionBroker *operacional,
                                                                QWidget *parent)
-    : TelaDeComprovantes("Form_RelacaoDeNotasNoDeposito", QString::fromUtf8("Relação de Notas no Depósito"), licenca, operacional,
-                         parent)
+    : TForm_RelacaoDeNotasNoDeposito("Form_RelacaoDeNotasNoDeposito", QString::fromUtf8("Relação de Notas no Depósito"),
+                                     dp::Relatorio::NotasNoDeposito, licenca, operacional, parent)
+{
+}
+
+TForm_RelacaoDeNotasNoDeposito::TForm_RelacaoDeNotasNoDeposito(const char *nome, const QString &legenda, dp::Relatorio relatorio,
+                                                               remote::ConnectionBroker *licenca, remote::ConnectionBroker *operacional,
+                                                               QWidget *parent)
+    : TelaDeComprovantes(nome, legenda, licenca, operacional, parent), m_relatorio(relatorio)
 {
     const shell::TConfig &c = shell::Config();
-    m_restrito = dp::restritoAFilial(dp::Relatorio::NotasNoDeposito, c.Login, c.Nivel);
+    m_restrito = dp::restritoAFilial(relatorio, c.Login, c.Nivel);
     ClientDataSet_Notas = conjuntoDoDeposito(this, "ClientDataSet_Notas", m_operacional);
     const QStringList filiais = entradasDeFiliais(QString::fromUtf8(dp::consultas::Filiais), {}, QStringLiteral(" "));
     ComboBox_Filial = campo(QStringLiteral("Filial Destino"), combo("ComboBox_Filial"));
@@ -247,14 +262,33 @@ TForm_RelacaoDeNotasNoDeposito::TForm_RelacaoDeNotasNoDeposito(remote::Connectio
     setMinimumSize(880, 480);
 }
 
+QString TForm_RelacaoDeNotasNoDeposito::origemEscolhida() const
+{
+    if (m_restrito)
+        return shell::Config().Filial.trimmed();
+    return ComboBox_FilialOrigem->currentText().trimmed() == QLatin1String(dp::Todas) ? QLatin1String(dp::Todas)
+                                                                                     : codigoDaFilial(ComboBox_FilialOrigem->currentText());
+}
+
+QString TForm_RelacaoDeNotasNoDeposito::destinoEscolhido() const
+{
+    return ComboBox_Filial->currentText().trimmed() == QLatin1String(dp::Todas) ? QLatin1String(dp::Todas)
+                                                                               : codigoDaFilial(ComboBox_Filial->currentText());
+}
+
+QString TForm_RelacaoDeNotasNoDeposito::textoDaOrigem() const
+{
+    return m_restrito ? Edit_FilialOrigem->text() : ComboBox_FilialOrigem->currentText().trimmed();
+}
+
+dp::Pedido TForm_RelacaoDeNotasNoDeposito::pedido() const
+{
+    return {m_relatorio, origemEscolhida(), destinoEscolhido(), QString()};
+}
+
 void TForm_RelacaoDeNotasNoDeposito::Pesquisar()
 {
-    const dp::Pedido p{dp::Relatorio::NotasNoDeposito,
-                       m_restrito ? shell::Config().Filial.trimmed() : codigoDaFilial(ComboBox_FilialOrigem->currentText()),
-                       ComboBox_Filial->currentText().trimmed() == QLatin1String(dp::Todas) ? QLatin1String(dp::Todas)
-                                                                                               : codigoDaFilial(ComboBox_Filial->currentText()),
-                       QString()};
-    if (abreNotasDoDeposito(*ClientDataSet_Notas, m_operacional, p, QStringLiteral("Aguarde! Pesquisando Notas Fiscais"))
+    if (abreNotasDoDeposito(*ClientDataSet_Notas, m_operacional, pedido(), QStringLiteral("Aguarde! Pesquisando Notas Fiscais"))
         && ClientDataSet_Notas->isEmpty())
         ui::showMessage(QString::fromUtf8("Não há Movimento para esta Filial"));
 }
@@ -284,9 +318,7 @@ void TForm_RelacaoDeNotasNoDeposito::Imprimir()
         ui::showMessage(QString::fromUtf8("Não Dados para ser Impresso!"));
         return;
     }
-    const dp::CabecalhoDoDeposito c{dataHoraDoServidor(),
-                                    m_restrito ? Edit_FilialOrigem->text() : ComboBox_FilialOrigem->currentText().trimmed(), QString(),
-                                    dataDoServidor()};
+    const dp::CabecalhoDoDeposito c{dataHoraDoServidor(), textoDaOrigem(), QString(), dataDoServidor()};
     const QList<dp::NotaNoDeposito> notas = dp::notasNoDeposito(ClientDataSet_Notas->data());
     print::TextJob job(dp::configuracaoDoDeposito(138, QString::fromUtf8("Relação de Conhecimentos no Depósito")));
     job.open();
@@ -419,10 +451,133 @@ void TForm_RelatorioConhecimentoAguardandoEntrega::Imprimir()
     imprimeTexto(s, [&](print::TextJob &job) { dp::imprimeNotasDosConhecimentos(job, dp::ListaDeNotas::AguardandoEntrega, c, notas); });
 }
 
+// ---- the carriers' depot lists ----
+
+TForm_RelacaoDeNotasNoDepositoCabrunel::TForm_RelacaoDeNotasNoDepositoCabrunel(remote::ConnectionBroker *licenca,
+                                                                               remote::ConnectionBroker *operacional, QWidget *parent)
+    : TForm_RelacaoDeNotasNoDeposito("Form_RelacaoDeNotasNoDepositoCabrunel", QString::fromUtf8("Relação de Mercadorias no Depósito"),
+                                     dp::Relatorio::DepositoCabrunel, licenca, operacional, parent)
+{
+    const shell::TConfig &c = shell::Config();
+    ComboBox_FilialOrigem->addItem(QLatin1String(dp::Todas));
+    ComboBox_TipoDeEmbarque = campo(QStringLiteral("Tipo de Embarque"), combo("ComboBox_TipoDeEmbarque"));
+    ComboBox_TipoDeEmbarque->addItems({QLatin1String(dp::AguardandoEmbarque), QLatin1String(dp::AguardandoEntrega), QStringLiteral("ANBOS")});
+    ComboBox_TipoDeEmbarque->setCurrentIndex(0);
+    connect(ComboBox_TipoDeEmbarque, &QComboBox::currentIndexChanged, this, [this] { ClientDataSet_Notas->close(); });
+    Panel_Imprime = new QWidget(this);
+    Panel_Imprime->setObjectName(QStringLiteral("Panel_Imprime"));
+    auto *h = new QHBoxLayout(Panel_Imprime);
+    h->setContentsMargins(0, 0, 0, 0);
+    RadioButton_Peso = new QRadioButton(QStringLiteral("Peso"), Panel_Imprime);
+    RadioButton_Peso->setObjectName(QStringLiteral("RadioButton_Peso"));
+    RadioButton_PesoCubado = new QRadioButton(QStringLiteral("Peso Cubado"), Panel_Imprime);
+    RadioButton_PesoCubado->setObjectName(QStringLiteral("RadioButton_PesoCubado"));
+    h->addWidget(RadioButton_Peso);
+    h->addWidget(RadioButton_PesoCubado);
+    h->addStretch();
+    campo(QStringLiteral("Imprime"), Panel_Imprime);
+    (instalacao::pesoCubadoMarcadoNoDeposito(c.NomeFantasia, c.Filial) ? RadioButton_PesoCubado : RadioButton_Peso)->setChecked(true);
+    // layout A has its own weight columns: the choice goes with it
+    mostraCliente(Panel_Imprime, !instalacao::layoutCabrunelNoDeposito(c.NomeFantasia, c.Filial));
+}
+
+dp::Pedido TForm_RelacaoDeNotasNoDepositoCabrunel::pedido() const
+{
+    return {m_relatorio, origemEscolhida(), destinoEscolhido(), ComboBox_TipoDeEmbarque->currentText()};
+}
+
+void TForm_RelacaoDeNotasNoDepositoCabrunel::Imprimir()
+{
+    if (!ClientDataSet_Notas->active() || ClientDataSet_Notas->isEmpty()) {
+        ui::showMessage(QString::fromUtf8("Não há Dados para ser Impresso!"));
+        return;
+    }
+    const shell::TConfig &c = shell::Config();
+    const dp::CabecaDoDepositoCabrunel cabeca{c.RazaoSocial, dataHoraDoServidor(), textoDaOrigem(), dataDoServidor(),
+                                              instalacao::layoutCabrunelNoDeposito(c.NomeFantasia, c.Filial),
+                                              RadioButton_PesoCubado->isChecked()};
+    const QList<dp::NotaNoDeposito> notas = dp::notasNoDeposito(ClientDataSet_Notas->data());
+    imprimeTexto(dp::configuracaoDoDeposito(dp::colunasDoDepositoCabrunel(cabeca.layoutA), QString::fromUtf8("Relação de Conhecimentos no Depósito")),
+                 [&](print::TextJob &job) { dp::imprimeDepositoCabrunel(job, cabeca, notas); });
+    ClientDataSet_Notas->first();
+}
+
+TForm_RelacaoDeNotasNoDepositoZNQ::TForm_RelacaoDeNotasNoDepositoZNQ(remote::ConnectionBroker *licenca,
+                                                                     remote::ConnectionBroker *operacional, QWidget *parent)
+    : TForm_RelacaoDeNotasNoDeposito("Form_RelacaoDeNotasNoDepositoZNQ", QString::fromUtf8("Relação de Mercadorias no Depósito"),
+                                     dp::Relatorio::DepositoZNQ, licenca, operacional, parent)
+{
+    // the origin is where the goods are: the partner branch "FR" holds none
+    for (int i = ComboBox_FilialOrigem->count() - 1; i >= 0; --i)
+        if (codigoDaFilial(ComboBox_FilialOrigem->itemText(i)) == QLatin1String("FR"))
+            ComboBox_FilialOrigem->removeItem(i);
+    ComboBox_FilialOrigem->setCurrentIndex(0);
+    auto *calculo = new QWidget(this);
+    auto *h = new QHBoxLayout(calculo);
+    h->setContentsMargins(0, 0, 0, 0);
+    RadioButton_AguardandoCalculo = new QRadioButton(QStringLiteral("Aguardando Calculo de Frete"), calculo);
+    RadioButton_AguardandoCalculo->setObjectName(QStringLiteral("RadioButton_AguardandoCalculo"));
+    RadioButton_Todos = new QRadioButton(QStringLiteral("Aguardando Calculo de Frete e Frete Calculado"), calculo);
+    RadioButton_Todos->setObjectName(QStringLiteral("RadioButton_Todos"));
+    RadioButton_Todos->setChecked(true);
+    h->addWidget(RadioButton_AguardandoCalculo);
+    h->addWidget(RadioButton_Todos);
+    h->addStretch();
+    campo(QString(), calculo);
+    CheckBox_GerarPlanilha = campo(QString(), marca("CheckBox_GerarPlanilha", QStringLiteral("Gerar Planilha Excel"), false));
+    BitBtn_Pesquisar->hide();
+}
+
+QString TForm_RelacaoDeNotasNoDepositoZNQ::pastaDaPlanilha()
+{
+    return QDir(os::installFolder()).filePath(QStringLiteral("Planilhas/CT-e"));
+}
+
+dp::Pedido TForm_RelacaoDeNotasNoDepositoZNQ::pedido() const
+{
+    return {m_relatorio, origemEscolhida(), destinoEscolhido(),
+            RadioButton_AguardandoCalculo->isChecked() ? QLatin1String(dp::AguardandoCalculo) : QString()};
+}
+
+void TForm_RelacaoDeNotasNoDepositoZNQ::Imprimir()
+{
+    Pesquisar();
+    if (!ClientDataSet_Notas->active() || ClientDataSet_Notas->isEmpty())
+        return;
+    const shell::TConfig &c = shell::Config();
+    const QDate hoje = dataDoServidor();
+    const QList<dp::NotaNoDeposito> notas = dp::notasNoDeposito(ClientDataSet_Notas->data());
+    const dp::CabecaDoDepositoZNQ cabeca{c.RazaoSocial,
+                                         QStringList{c.TipoDeEndereco.trimmed(), c.Endereco.trimmed(), c.Numero.trimmed()}.join(u' ').trimmed(),
+                                         c.Cidade.trimmed() + u' ' + c.Uf.trimmed(),
+                                         c.Site.trimmed(),
+                                         text::dateTimeToStr(QDateTime::currentDateTime()),
+                                         textoDaOrigem(),
+                                         ComboBox_Filial->currentText().trimmed(),
+                                         RadioButton_AguardandoCalculo->isChecked(),
+                                         hoje};
+    print::previewPages(dp::relatorioDoDepositoZNQ(cabeca, notas));
+    ClientDataSet_Notas->first();
+    if (!CheckBox_GerarPlanilha->isChecked())
+        return;
+    const QString pasta = pastaDaPlanilha();
+    QDir().mkpath(pasta);
+    const QString arquivo = QDir(pasta).filePath(QLatin1String(dp::PlanilhaDoDeposito));
+    try {
+        office::writeXlsx(arquivo, {dp::planilhaDoDepositoZNQ(notas, hoje)});
+    } catch (const office::SpreadsheetError &) {
+        ui::showMessage(QStringLiteral("A Planilha ") + QFileInfo(arquivo).fileName() + QString::fromUtf8(" pode esta aberta!\nVocê precisa primeiro fechar a Planilha para Salvar."));
+        return;
+    }
+    office::openWithDesktop(arquivo);
+}
+
 void registraTelasDoDeposito()
 {
     ui::registerScreen(QStringLiteral("TForm_ManutencaoNotasAguardandoEntrega"), [] { return new TForm_ManutencaoNotasAguardandoEntrega; });
     ui::registerScreen(QStringLiteral("TForm_RelacaoDeNotasNoDeposito"), [] { return new TForm_RelacaoDeNotasNoDeposito; });
+    ui::registerScreen(QStringLiteral("TForm_RelacaoDeNotasNoDepositoCabrunel"), [] { return new TForm_RelacaoDeNotasNoDepositoCabrunel; });
+    ui::registerScreen(QStringLiteral("TForm_RelacaoDeNotasNoDepositoZNQ"), [] { return new TForm_RelacaoDeNotasNoDepositoZNQ; });
     ui::registerScreen(QStringLiteral("TForm_RelacaoDeNotasComDestinoAEstaFilial"),
                        [] { return new TForm_RelacaoDeNotasComDestinoAEstaFilial; });
     ui::registerScreen(QStringLiteral("TForm_RelacaoDePesoPorDestino"), [] { return new TForm_RelacaoDePesoPorDestino; });

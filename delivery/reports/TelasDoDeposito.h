@@ -16,7 +16,9 @@
 #include "delivery/reports/Deposito.h"
 #include "delivery/reports/TelaDeComprovantes.h"
 
+class QCheckBox;
 class QLineEdit;
+class QRadioButton;
 class QTableView;
 
 namespace cv::delivery {
@@ -68,10 +70,57 @@ public:
     void Imprimir() override;
 
 protected:
+    // The carriers' variants: their menu name, caption and selection.
+    TForm_RelacaoDeNotasNoDeposito(const char *nome, const QString &legenda, deposito::Relatorio relatorio,
+                                   remote::ConnectionBroker *licenca, remote::ConnectionBroker *operacional, QWidget *parent);
     bool eventFilter(QObject *o, QEvent *e) override;
+    // What "Pesquisar" asks the server for.
+    virtual deposito::Pedido pedido() const;
+    QString origemEscolhida() const;    // the origin's code, the session's for a user kept to it
+    QString destinoEscolhido() const;   // the destination's code or "TODAS"
+    QString textoDaOrigem() const;
 
-private:
+    deposito::Relatorio m_relatorio;
     bool m_restrito = false;
+};
+
+// "Relação de Mercadorias no Depósito" of the Cabrunel installation (menu
+// Form_RelacaoDeNotasNoDepositoCabrunel): origin and destination, "TODAS" in both, the shipment
+// type; printed on the dot-matrix printer in layout A or B.
+class TForm_RelacaoDeNotasNoDepositoCabrunel : public TForm_RelacaoDeNotasNoDeposito {
+    Q_OBJECT
+public:
+    explicit TForm_RelacaoDeNotasNoDepositoCabrunel(remote::ConnectionBroker *licenca = nullptr,
+                                                    remote::ConnectionBroker *operacional = nullptr, QWidget *parent = nullptr);
+
+    QComboBox *ComboBox_TipoDeEmbarque = nullptr;
+    QWidget *Panel_Imprime = nullptr;
+    QRadioButton *RadioButton_Peso = nullptr, *RadioButton_PesoCubado = nullptr;
+
+    void Imprimir() override;
+
+protected:
+    deposito::Pedido pedido() const override;
+};
+
+// "Relação de Mercadorias no Depósito" of the ZNQ installation (menu
+// Form_RelacaoDeNotasNoDepositoZNQ): the bills held at an origin, "Imprimir" searching and
+// previewing the page report, and the spreadsheet in the installation's "Planilhas/CT-e".
+class TForm_RelacaoDeNotasNoDepositoZNQ : public TForm_RelacaoDeNotasNoDeposito {
+    Q_OBJECT
+public:
+    explicit TForm_RelacaoDeNotasNoDepositoZNQ(remote::ConnectionBroker *licenca = nullptr,
+                                               remote::ConnectionBroker *operacional = nullptr, QWidget *parent = nullptr);
+
+    QRadioButton *RadioButton_AguardandoCalculo = nullptr, *RadioButton_Todos = nullptr;
+    QCheckBox *CheckBox_GerarPlanilha = nullptr;
+
+    void Imprimir() override;
+    // The folder the spreadsheet goes to.
+    static QString pastaDaPlanilha();
+
+protected:
+    deposito::Pedido pedido() const override;
 };
 
 class TForm_RelacaoDeNotasComDestinoAEstaFilial : public TelaDeComprovantes {

@@ -1,6 +1,7 @@
 #include "loads/reports/RelacaoDeProducaoDiariaRE.h"
 
 #include "loads/reports/Consultas.h"
+#include "loads/reports/EntregaDePedidosPorSetor.h"
 #include "loads/reports/ImpressosDeCampanha.h"
 #include "loads/reports/RelatorioDeViagemRoteirizado.h"
 #include "loads/reports/RelatorioPorSetor.h"
@@ -267,6 +268,7 @@ void registraTelasDeProducao()
     ui::registerScreen(QStringLiteral("TForm_ProdutosPorCampanha"), [] { return new TForm_ProdutosPorCampanha; });
     ui::registerScreen(QStringLiteral("TForm_RoteiroPorBandeira"), [] { return new TForm_RoteiroPorBandeira; });
     ui::registerScreen(QStringLiteral("TForm_CampanhaSemData"), [] { return new TForm_CampanhaSemData; });
+    ui::registerScreen(QStringLiteral("TForm_EntregaDePedidosPorSetor"), [] { return new TForm_EntregaDePedidosPorSetor; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioPorSetor"), [] { return new TForm_RelatorioPorSetor; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioPorSetorNovo"), [] { return new TForm_RelatorioPorSetorNovo; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeViagemRoteirizado"), [] { return new TForm_RelatorioDeViagemRoteirizado; });

@@ -357,6 +357,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2981", "2980", "Relatório de Notas Fiscais por Setor", "217.001", "Form_RelatorioPorSetor"},
             {"2982", "2980", "Relatório de Notas Fiscais por Setor - Novo", "217.002", "Form_RelatorioPorSetorNovo"},
             {"2983", "2980", "Relatório de notas aguardando viagem roteirizado", "217.003", "Form_RelatorioDeViagemRoteirizado"},
+            {"2986", "2980", "Relatório de Entrega de Pedidos/NF's por Setor", "217.006", "Form_EntregaDePedidosPorSetor"},
         });
         // the batch labels are the warehouse's, beside its products
         registers::server::SemeiaMenuDoModulo(*c, "Logistica", {

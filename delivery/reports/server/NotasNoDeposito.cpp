@@ -55,8 +55,9 @@ QVariant consultaNotasNoDeposito(CallContext &ctx, CallArgs &a)
         recusaNoDeposito(QStringLiteral("Relatório desconhecido: ") + a.text(0).trimmed());
     exigeTela(ctx, *r);
     const auto &u = ctx.session().user();
-    dp::Pedido p{*r, a.text(1), a.text(2), a.text(3),
-                 cv::delivery::instalacao::ordemDeCadastroNoDeposito(instalacaoDaSessao(ctx.readDb(), u.branch))};
+    const QString instalacao = instalacaoDaSessao(ctx.readDb(), u.branch);
+    dp::Pedido p{*r, a.text(1), a.text(2), a.text(3), cv::delivery::instalacao::ordemDeCadastroNoDeposito(instalacao),
+                 cv::delivery::instalacao::depositoDaZNQ(instalacao), u.branch};
     if (p.relatorio == dp::Relatorio::Indisponibilizar && p.situacao.trimmed() != QLatin1String(dp::AguardandoEmbarque))
         p.situacao = QLatin1String(dp::AguardandoEntrega);
     const dp::Selecao s = dp::selecao(dp::restringe(p, u.login, u.level, u.branch));
@@ -164,11 +165,15 @@ void registraNotasNoDeposito(cv::appserver::Server &server, cv::appserver::DbSer
     const QString operacional = QLatin1String(cv::remote::identity::Operacional.progId);
     QStringList telas;
     for (dp::Relatorio r : {dp::Relatorio::Indisponibilizar, dp::Relatorio::NotasNoDeposito, dp::Relatorio::ComDestinoAEstaFilial,
-                            dp::Relatorio::AguardandoEntrega, dp::Relatorio::PesoPorDestino})
+                            dp::Relatorio::AguardandoEntrega, dp::Relatorio::PesoPorDestino, dp::Relatorio::DepositoCabrunel,
+                            dp::Relatorio::DepositoZNQ})
         telas << dp::telaDoRelatorio(r);
     server.methods().add(operacional, QLatin1String(dp::MetodoConsulta), MethodRight::menu(telas), consultaNotasNoDeposito);
+    // the carriers' lists drop a bill as the deposit list does, under the same branch rule
     server.methods().add(operacional, QLatin1String(dp::MetodoLimpar),
-                         MethodRight::menu({dp::telaDoRelatorio(dp::Relatorio::NotasNoDeposito)}),
+                         MethodRight::menu({dp::telaDoRelatorio(dp::Relatorio::NotasNoDeposito),
+                                            dp::telaDoRelatorio(dp::Relatorio::DepositoCabrunel),
+                                            dp::telaDoRelatorio(dp::Relatorio::DepositoZNQ)}),
                          [](CallContext &ctx, CallArgs &a) { return retiraDoDeposito(ctx, a, dp::Relatorio::NotasNoDeposito); });
     server.methods().add(operacional, QLatin1String(dp::MetodoIndisponibilizar),
                          MethodRight::menu({dp::telaDoRelatorio(dp::Relatorio::Indisponibilizar)}),
@@ -190,7 +195,8 @@ void registraNotasNoDeposito(cv::appserver::Server &server, cv::appserver::DbSer
              {"0325", "0320", "Notas Aguardando Entrega", "032.005", "Form_RelatorioConhecimentoAguardandoEntrega"},
              {"0326", "0320", "Conhecimentos Aguardando Entrega", "032.006", "Form_RelatorioDeDataDeEntrega"},
              {"0327", "0320", "Conhecimentos com Data de Entrega", "032.007", "Form_RelatorioCtrcEntregue"},
-             {"0328", "0320", "Conhecimentos Aguardando Entrega (Grafico)", "032.008", "Form_RelatorioDeDataDeEntregaGrafico"}});
+             {"0328", "0320", "Conhecimentos Aguardando Entrega (Grafico)", "032.008", "Form_RelatorioDeDataDeEntregaGrafico"},
+             {"2987", "0320", "Relação de Mercadorias no Depósito - Cabrunel", "032.020", "Form_RelacaoDeNotasNoDepositoCabrunel"}});
 }
 
 } // namespace

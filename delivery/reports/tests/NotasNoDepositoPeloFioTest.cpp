@@ -13,6 +13,7 @@
 
 #include "tests/support/PrintQString.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -33,7 +34,7 @@ void criaUsuarioDoDeposito(db::ConnectionHandle &c, const char *id, const char *
     c->exec(QStringLiteral("INSERT INTO USUARIO (UserId, Filial, Login, Nivel, Ativo) VALUES (:Id, :Filial, :Login, :Nivel, 'SIM')"), p);
     c->exec(QStringLiteral("INSERT INTO UsuariosAcessos (UserId, Filial, CodigoDoPerfil) VALUES (:Id, :Filial, :Id)"), p);
     int linha = 0;
-    for (const char *form : {"Form_ManutencaoNotasAguardandoEntrega", "Form_RelacaoDeNotasNoDeposito"})
+    for (const char *form : {"Form_ManutencaoNotasAguardandoEntrega", "Form_RelacaoDeNotasNoDeposito", "Form_RelacaoDeNotasNoDepositoCabrunel"})
         c->exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, Form) VALUES (:Filial, :Id, :Linha,"
                                " '0320', :Form)"),
                 p + data::Params{{QStringLiteral("Linha"), QStringLiteral("032%1").arg(++linha)}, {QStringLiteral("Form"), QLatin1String(form)}});
@@ -191,6 +192,59 @@ TEST(NotasNoDepositoPeloFio, SelecoesDoServidor)
     ASSERT_EQ(ds.recordCount(), 1);
     EXPECT_GE(ds.fieldByName(QStringLiteral("Volumes"))->asFloat(), 6.0);
     EXPECT_THROW(d.operacional().appServer().call(QLatin1String(dp::MetodoConsulta), {"OUTRO", "01", "", ""}), data::RemoteError);
+}
+
+// The carriers' lists: one row per bill, "TODAS" and "ANBOS" for anything, the shipment type, a
+// bill on a manifest left out; ZNQ's bills held at the origin, delivered and cancelled ones left
+// out, and only those awaiting their freight when asked.
+TEST(NotasNoDepositoPeloFio, ListasDasTransportadoras)
+{
+    CV_REQUIRE_ENGINE();
+    Deposito d;
+    const auto cabrunel = [&](const char *origem, const char *destino, const char *tipo) {
+        return d.controles({dp::Relatorio::DepositoCabrunel, QLatin1String(origem), QLatin1String(destino), QLatin1String(tipo)});
+    };
+    const QStringList todas = cabrunel("TODAS", "TODAS", "ANBOS");
+    for (const char *c : {"21", "22", "23", "24"})
+        EXPECT_TRUE(todas.contains(QLatin1String(c))) << c << todas.join(u',').toStdString();
+    // branch 01 orders each destination by the recipient: the demo's bills share one, so by control
+    EXPECT_EQ(cabrunel("01", "01", "AGUARDANDO ENTREGA"), (QStringList{QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("23")}));
+    EXPECT_EQ(cabrunel("01", "02", "AGUARDANDO EMBARQUE").filter(QStringLiteral("24")).size(), 1);
+    EXPECT_TRUE(cabrunel("01", "02", "AGUARDANDO ENTREGA").isEmpty());
+    EXPECT_TRUE(cabrunel("01", "0%", "ANBOS").isEmpty()) << "a typed wildcard is a value";
+    db::ConnectionHandle c = d.f->connection();
+    // the first bill goes on one of the demo's manifests
+    const data::DataPacket manifesto =
+        c->query(QStringLiteral("Select Filial, NumeroDaViagem, Serie, Manifesto From ViagemManifesto Order By Filial, NumeroDaViagem, Serie, Manifesto"));
+    ASSERT_FALSE(manifesto.rows.isEmpty());
+    const data::Row &m = manifesto.rows.first();
+    c->exec(QStringLiteral("Insert into VIAGEMMANIFESTOCONHECIMENTO (Filial, NumeroDaViagem, Serie, Manifesto, FilialLancamento, Controle)"
+                           " values (:F, :V, :S, :M, '01', '000000009921')"),
+            {{QStringLiteral("F"), m.value(0)}, {QStringLiteral("V"), m.value(1)}, {QStringLiteral("S"), m.value(2)}, {QStringLiteral("M"), m.value(3)}});
+    EXPECT_EQ(cabrunel("01", "01", "AGUARDANDO ENTREGA"), (QStringList{QStringLiteral("22"), QStringLiteral("23")}));
+    // one row per bill, with its first invoice and their count
+    d.operacional().appServer().call(QLatin1String(dp::MetodoConsulta), {"DEPOSITOCABRUNEL", "01", "02", "AGUARDANDO EMBARQUE"});
+    data::ClientDataSet ds;
+    ds.setRemoteServer(&d.operacional());
+    ds.setProviderName(QLatin1String(dp::Provider));
+    ds.open();
+    const QList<dp::NotaNoDeposito> notas = dp::notasNoDeposito(ds.data());
+    const auto n24 = std::find_if(notas.begin(), notas.end(), [](const dp::NotaNoDeposito &n) { return n.controle == QLatin1String("000000009924"); });
+    ASSERT_NE(n24, notas.end());
+    EXPECT_EQ(n24->quantasNotas, 3);
+    EXPECT_EQ(n24->notaFiscal, QStringLiteral("992401"));
+    EXPECT_EQ(n24->siglaDestino, QStringLiteral("CPS"));
+
+    const auto znq = [&](const char *origem, const char *destino, const char *calculo) {
+        return d.controles({dp::Relatorio::DepositoZNQ, QLatin1String(origem), QLatin1String(destino), QLatin1String(calculo)});
+    };
+    // the bill on a manifest stays out; delivered and cancelled ones too
+    EXPECT_EQ(znq("01", "01", ""), (QStringList{QStringLiteral("22"), QStringLiteral("23")}));
+    c->exec(QStringLiteral("Update CONHECIMENTO set SituacaoDaImpressaoDoCtrc='CANCELADO' where Controle='000000009923'"));
+    c->exec(QStringLiteral("Update CONHECIMENTO set SituacaoDoCalculoDoFrete='AGUARDANDO CALCULO' where Controle='000000009924'"));
+    EXPECT_EQ(znq("01", "01", ""), QStringList{QStringLiteral("22")});
+    EXPECT_EQ(znq("01", "TODAS", dp::AguardandoCalculo), QStringList{QStringLiteral("24")});
+    EXPECT_TRUE(znq("02", "TODAS", "").filter(QRegularExpression(QStringLiteral("^2[1-4]$"))).isEmpty()) << "held at 01, not at 02";
 }
 
 QStringList controlesDoFiltro(remote::ConnectionBroker &b, const ag::Filtro &f, QList<QVariant> *atrasos = nullptr)

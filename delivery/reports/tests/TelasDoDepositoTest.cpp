@@ -17,6 +17,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "shell/Config.h"
+#include "tests/support/PlanilhaLida.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -24,6 +25,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -305,3 +309,109 @@ TEST_F(TelasDoDeposito, GraficoEAPlanilha)
 }
 
 } // namespace
+
+namespace {
+
+// The carriers' lists on the demo's bills, by installation and session branch.
+class DepositoDasTransportadoras : public TelasDoDeposito {
+protected:
+    void instalacao(const char *nome, const char *filial)
+    {
+        shell::Config().NomeFantasia = QLatin1String(nome);
+        shell::Config().Filial = QLatin1String(filial);
+    }
+    void TearDown() override
+    {
+        instalacao("DEMONSTRACAO", "01");
+        TelasDoDeposito::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(DepositoDasTransportadoras, CabrunelNosDoisLayoutsERetiraSoQuandoOServidorAceita)
+{
+    struct Caso { const char *instalacao, *filial; bool painel, pesoCubado; int colunas; };
+    for (const Caso &k : {Caso{"CABRUNEL", "01", false, false, 134}, Caso{"CABRUNEL", "02", true, true, 137},
+                          Caso{"QUENDORA", "01", true, true, 137}, Caso{"DEMONSTRACAO", "01", true, false, 137}}) {
+        instalacao(k.instalacao, k.filial);
+        impressos.clear();
+        mensagens.clear();
+        auto t = tela<TForm_RelacaoDeNotasNoDepositoCabrunel>();
+        EXPECT_EQ(t->windowTitle(), QString::fromUtf8("Relação de Mercadorias no Depósito"));
+        EXPECT_EQ(t->Panel_Imprime->isVisibleTo(t.get()), k.painel) << k.instalacao << k.filial;
+        EXPECT_EQ(t->RadioButton_PesoCubado->isChecked(), k.pesoCubado) << k.instalacao << k.filial;
+        EXPECT_EQ(t->ComboBox_FilialOrigem->itemText(t->ComboBox_FilialOrigem->count() - 1), QStringLiteral("TODAS"));
+        t->Imprimir();
+        EXPECT_EQ(mensagens.texts(), QStringList{QString::fromUtf8("Não há Dados para ser Impresso!")});
+        t->ComboBox_TipoDeEmbarque->setCurrentText(QStringLiteral("ANBOS"));
+        t->ComboBox_Filial->setCurrentText(QStringLiteral("TODAS"));
+        t->Pesquisar();
+        t->Imprimir();
+        ASSERT_EQ(impressos.size(), 1) << mensagens.texts().join(u'|').toStdString();
+        EXPECT_EQ(impressos[0].settings.columns, k.colunas);
+        const QStringList g = grade();
+        EXPECT_TRUE(g.value(0).startsWith(QStringLiteral("TRANSPORTES DEMONSTRACAO LTDA")));
+        EXPECT_FALSE(g.filter(QStringLiteral("FILIAL DESTINO 02-CPS")).isEmpty()) << g.join(u'\n').toStdString();
+        // the demo's bills carry no authorised CT-e
+        EXPECT_TRUE(g.filter(QStringLiteral("00009921")).isEmpty());
+        EXPECT_FALSE(g.filter(QStringLiteral("NAO EMIT")).isEmpty());
+    }
+    // refused by the server (the bill left the depot meanwhile): its message, and the row stays
+    auto t = tela<TForm_RelacaoDeNotasNoDepositoCabrunel>();
+    t->ComboBox_TipoDeEmbarque->setCurrentText(QStringLiteral("ANBOS"));
+    t->Pesquisar();
+    ASSERT_TRUE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009922"));
+    const int antes = t->ClientDataSet_Notas->recordCount();
+    f.connection()->exec(QStringLiteral("UpDate CONHECIMENTOAEMBARCAR set Situacao='EM VIAGEM' where Controle='000000009922'"));
+    mensagens.clear();
+    mensagens.answerYes();
+    tecla(t->DBGrid_Notas, Qt::Key_Delete);
+    EXPECT_EQ(mensagens.texts().value(0), QString::fromUtf8("Deseja Retirar este Conhecimento do Relatório?"));
+    EXPECT_TRUE(mensagens.texts().value(1).startsWith(QString::fromUtf8("Conhecimento não está mais no Depósito")));
+    EXPECT_EQ(t->ClientDataSet_Notas->recordCount(), antes);
+    // accepted: the row leaves the list, the bill the depot
+    ASSERT_TRUE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009921"));
+    mensagens.answerYes();
+    tecla(t->DBGrid_Notas, Qt::Key_Delete);
+    EXPECT_EQ(t->ClientDataSet_Notas->recordCount(), antes - 1);
+    EXPECT_EQ(situacao("000000009921"), QString());
+    EXPECT_FALSE(vaiParaConhecimento(*t->ClientDataSet_Notas, "000000009921"));
+}
+
+TEST_F(DepositoDasTransportadoras, ZnqPreviaEPlanilhaNaPastaDaInstalacao)
+{
+    instalacao("ZNQ", "01");
+    auto t = tela<TForm_RelacaoDeNotasNoDepositoZNQ>();
+    for (int i = 0; i < t->ComboBox_FilialOrigem->count(); ++i)
+        EXPECT_FALSE(t->ComboBox_FilialOrigem->itemText(i).startsWith(QStringLiteral("FR")));
+    t->ComboBox_Filial->setCurrentText(QStringLiteral("TODAS"));
+    t->CheckBox_GerarPlanilha->setChecked(true);
+    t->Imprimir();
+    ASSERT_EQ(paginas.size(), 1) << mensagens.texts().join(u'|').toStdString();
+    EXPECT_TRUE(paginas[0].setup.landscape);
+    QStringList textos;
+    for (const print::Page &p : paginas[0].pages)
+        textos << p.texts();
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("RELATÓRIO DE NOTAS NO DEPÓSITO")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("TOTAL GERAL")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("000000009924")));
+    const QString arquivo = QDir(TForm_RelacaoDeNotasNoDepositoZNQ::pastaDaPlanilha()).filePath(QStringLiteral("NotasNoDeposito.xlsx"));
+    ASSERT_EQ(abertos, QStringList{arquivo});
+    EXPECT_TRUE(arquivo.startsWith(os::installFolder()));
+    const test::PlanilhaLida p = test::lePlanilha(arquivo);
+    ASSERT_FALSE(p.linhas.isEmpty());
+    EXPECT_EQ(p.linhas[0].mid(0, 5), (QStringList{QStringLiteral("Filial"), QStringLiteral("Controle"), QStringLiteral("CT-e"),
+                                                  QStringLiteral("NF-e"), QStringLiteral("Qtde NF-e")}));
+    EXPECT_EQ(p.linhas.size(), 1 + textos.filter(QRegularExpression(QStringLiteral("^0000000\\d{5}$"))).size());
+
+    // a file that cannot be written: the message, and nothing opened
+    abertos.clear();
+    QFile::remove(arquivo);
+    QDir().mkpath(arquivo);
+    t->Imprimir();
+    EXPECT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_EQ(mensagens.texts().value(mensagens.texts().size() - 1),
+              QString::fromUtf8("A Planilha NotasNoDeposito.xlsx pode esta aberta!\nVocê precisa primeiro fechar a Planilha para Salvar."));
+}
