@@ -1,7 +1,7 @@
 // The campaign road on a fresh demo, on each engine, from the "Comercial" menu rows: the waiting
 // supplier invoice confirmed, the demo campaign closed for the write-off, its store invoices
 // generated and one printed through the invoice printing screen, its protocols printed for the
-// whole campaign, and the delivery dates launched on a delivery list and one reversed, with the
+// whole campaign, its package labels laid out, and the delivery dates launched on a delivery list and one reversed, with the
 // stores written to a spreadsheet; balances, states and stored dates checked at each step.
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
@@ -9,6 +9,7 @@
 #include "invoices/NfImprime.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/office/Spreadsheet.h"
+#include "platform/print/PageRender.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/ui/MaskEdit.h"
@@ -17,6 +18,7 @@
 #include "sales/campaigns/CampanhaVRK.h"
 #include "sales/campaigns/DataDeEntrega.h"
 #include "sales/campaigns/EntradaDeMateriais.h"
+#include "sales/campaigns/EtiquetasDaCampanha.h"
 #include "sales/campaigns/NotasDaCampanha.h"
 #include "sales/campaigns/ProtocoloDeCampanha.h"
 #include "tests/support/BancoDoTeste.h"
@@ -29,6 +31,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -143,6 +147,30 @@ TEST(CaminhoDaCampanha, fromTheMaterialsEntryToTheDeliveryDatesOfTheDemoCampaign
     EXPECT_EQ(impressos.first().settings.title, cc("PROTODOLO NR: 0000000001"));
     EXPECT_EQ(print::documentGrid(impressos.last()).value(84).mid(69), cc("00002/00002"));
     EXPECT_EQ(campanha("UsuarioImp"), cc("MASTER"));
+    area.closeAllSubWindows();
+
+    // a destination label per store, two copies each, and nothing written
+    QList<print::PageDocument> etiquetas;
+    const print::PagePrintHook etiquetasAntes = print::setPagePrintHook([&](const print::PageDocument &d, const QString &) {
+        etiquetas << d;
+        return true;
+    });
+    auto *rotulos = qobject_cast<sales::TForm_ImpressaoEtiquetaVrk *>(test::abrePeloMenu(despacho, f, "Form_ImpressaoEtiquetaVrk"));
+    ASSERT_NE(rotulos, nullptr);
+    rotulos->PageControl->setCurrentIndex(1);
+    rotulos->Edit_CodigoDaCampanha->setText(cc("1"));
+    rotulos->Consultar();
+    ASSERT_EQ(rotulos->DBGrid_Lojas->rowCount(), 2);
+    rotulos->Edit_QtdePorLoja->setText(cc("2"));
+    rotulos->QtdePorLojaSaiu();
+    EXPECT_EQ(rotulos->Edit_TotalEtiquetas->text(), cc("4"));
+    EXPECT_EQ(rotulos->Imprimir(), 2);
+    ASSERT_EQ(etiquetas.size(), 2);
+    EXPECT_EQ(etiquetas.first().setup.copies, 2);
+    const print::PageItem *loja = etiquetas.first().pages.value(0).find(cc("NumeroDaLoja"));
+    ASSERT_NE(loja, nullptr);
+    EXPECT_FALSE(loja->text.isEmpty());
+    print::setPagePrintHook(etiquetasAntes);
     area.closeAllSubWindows();
 
     // the two bills of the campaign go out on a delivery list; a store's delivery launched, the

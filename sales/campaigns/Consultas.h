@@ -461,4 +461,19 @@ inline constexpr auto RomaneioDoRoteiro = " and L.NumeroDoRoteiro=:NumeroDoRotei
 inline constexpr auto MarcaCampanhaLiberada =
     "Update CampanhaVRK set CampanhaLiberada='SIM' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 
+// ---- the package labels (generic provider, operational server): the branch's company, and the
+// stores of a campaign of the branch
+inline constexpr auto TelaImpressaoEtiquetaVrk = "Form_ImpressaoEtiquetaVrk";
+inline constexpr auto RemetenteDaEtiqueta =
+    "Select E.NomeFantasia,F.TipoDeEndereco,F.Endereco,F.Numero,F.Bairro,F.Cidade,F.Uf,F.Cep,E.RazaoSocial from Filial F left join Empresa E "
+    "on (F.Empresa=E.Empresa) where Filial=:Filial";
+#define CV_LOJAS_DA_ETIQUETA                                                                                                          \
+    "CD.CnpjDestinatario,CC.Filial, CC.CodigoDaCampanha,C.Fantasia,C.RazaoSocial,C.TipoDeEndereco,C.Endereco,C.Numero,C.Bairro,"       \
+    "C.Cidade,C.Uf,C.Cep from CampanhaVRK CC left join CampanhaDestino CD on (CC.Filial=CD.Filial and "                                \
+    "CC.CodigoDaCampanha=CD.CodigoDaCampanha) left join Cliente C on (C.Cnpj=CD.CnpjDestinatario) where CC.Filial=:Filial and "         \
+    "CC.CodigoDaCampanha=:CodigoDaCampanha"
+inline constexpr auto LojasDaEtiqueta = "Select " CV_LOJAS_DA_ETIQUETA;
+inline constexpr auto DestinoDaEtiqueta = "Select C.NumeroDaLoja, " CV_LOJAS_DA_ETIQUETA " and CD.CnpjDestinatario=:CnpjDestinatario";
+#undef CV_LOJAS_DA_ETIQUETA
+
 } // namespace cv::sales::consultas

@@ -7,6 +7,7 @@
 #include "sales/campaigns/Bandeira.h"
 #include "sales/campaigns/CampanhaVRK.h"
 #include "sales/campaigns/DataDeEntrega.h"
+#include "sales/campaigns/EtiquetasDaCampanha.h"
 #include "sales/campaigns/EntradaDeMateriais.h"
 #include "sales/campaigns/NotasDaCampanha.h"
 #include "sales/campaigns/ProdutoVRK.h"
@@ -34,6 +35,7 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_ImpressaoDeProtocolo"), [] { return new TForm_ImpressaoDeProtocolo; });
     registerScreen(QStringLiteral("TForm_DataDeEntregaVRK"), [] { return new TForm_DataDeEntregaVRK; });
     registerScreen(QStringLiteral("TForm_RomaneioVRK"), [] { return new TForm_RomaneioVRK; });
+    registerScreen(QStringLiteral("TForm_ImpressaoEtiquetaVrk"), [] { return new TForm_ImpressaoEtiquetaVrk; });
 }
 
 } // namespace cv::sales
