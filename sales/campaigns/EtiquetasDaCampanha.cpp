@@ -263,7 +263,7 @@ TForm_ImpressaoEtiquetaVrk::TForm_ImpressaoEtiquetaVrk(remote::ConnectionBroker 
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
     }
-    resize(900, 480);
+    setMinimumSize(900, 480);   // the stores grid with its eight columns
 }
 
 int TForm_ImpressaoEtiquetaVrk::quantidade(const QLineEdit *campo) const
