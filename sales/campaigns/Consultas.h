@@ -476,4 +476,51 @@ inline constexpr auto LojasDaEtiqueta = "Select " CV_LOJAS_DA_ETIQUETA;
 inline constexpr auto DestinoDaEtiqueta = "Select C.NumeroDaLoja, " CV_LOJAS_DA_ETIQUETA " and CD.CnpjDestinatario=:CnpjDestinatario";
 #undef CV_LOJAS_DA_ETIQUETA
 
+// ---- the campaign follow-up report (operational server): the campaign by vehicle on
+// DataSetProvider_ImpCamp (its delivery lists, every store each list carries with the campaign of
+// the store's bill, and all the campaign's stores), by store on the generic provider
+inline constexpr auto TelaRelatorioDeCampanha = "Form_RelatorioDeCampanha";
+inline constexpr auto ProviderImpCamp = "DataSetProvider_ImpCamp";
+inline constexpr auto NivelDasRelacoesDaImpressao = "SQLDataSet_ImpCampRE";
+inline constexpr auto NivelDasLojasDaImpressao = "SQLDataSet_CampRELojas";
+inline constexpr auto NivelDeTodasAsLojasDaImpressao = "SQLDataSet_TodasAsLojas";
+inline constexpr auto LojasDaRelacaoDaImpressao =
+    "Select Distinct REC.Filial, REC.Serie, REC.RelacaoDeEntrega, L.Fantasia FAntasia, L.NumeroDaLoja, L.Cidade, L.Uf, L.Cnpj, "
+    "C.CodigoDaCampanhaVRK from RelacaoDeEntregaConhecimento REC join Conhecimento C on (C.FilialLancamento=REC.FilialLancamento and "
+    "C.Controle=REC.Controle) left join Cliente L on (L.Cnpj=C.CnpjDestinatario) where REC.Filial=:Filial and REC.Serie=:Serie and "
+    "REC.RelacaoDeEntrega=:RelacaoDeEntrega Order by L.NumeroDaLoja, L.Cnpj";
+inline constexpr auto FilialDoRelatorio =
+    "Select Emp.RazaoSocial, Fil.Cnpj, Fil.Sigla, Fil.TipoDeEndereco,  Fil.Endereco, Fil.Numero, Fil.Bairro, Fil.Cidade, Fil.Uf, Fil.Cep, "
+    "Fil.Fone From EMPRESA Emp, FILIAL Fil where  Emp.Empresa=Fil.Empresa and Fil.Filial=:Filial";
+#define CV_CAMPANHA_POR_LOJA                                                                                                            \
+    "Select RE.Filial,RE.Serie,RE.RelacaoDeEntrega, RE.Emissao,RE.Placa,RE.Motorista ,M.Nome NomeMotorista,Mar.Descricao DescricaoMarca, " \
+    "T.Descricao DescricaoTipo,L.Fantasia, L.NumeroDaLoja, L.Cidade, L.Uf,M.Telefone,M.Celular from Conhecimento C left join "              \
+    "RelacaoDeEntregaConhecimento REC on (C.FilialLancamento=REC.FilialLancamento and C.Controle=REC.Controle) left join RelacaoDeEntrega " \
+    "RE on (REC.Filial=RE.Filial and REC.Serie=RE.Serie and REC.RelacaoDeEntrega=RE.RelacaoDeEntrega) left join MotoristaProprietario M " \
+    "on (RE.Motorista=M.CnpjCpf) left join Veiculo V on (RE.Placa=V.Placa) left join VeiculoMarca Mar on (V.Marca=Mar.Marca) left join "  \
+    "VeiculoTipo T on (V.Tipo=T.Tipo) left join Cliente L on (C.CnpjDestinatario=L.Cnpj) where C.FilialVRK=:FilialVRK and "              \
+    "C.CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK and RE.Situacao<>:Situacao "
+// the eight exit orders, chosen by name; a second key keeps both engines on one order
+inline constexpr auto PorLojaPelaPlaca = CV_CAMPANHA_POR_LOJA " Order by RE.Placa, L.NumeroDaLoja";
+inline constexpr auto PorLojaPelaLoja = CV_CAMPANHA_POR_LOJA " Order by L.NumeroDaLoja, RE.RelacaoDeEntrega";
+inline constexpr auto PorLojaPelaFantasia = CV_CAMPANHA_POR_LOJA " Order by L.Fantasia, L.NumeroDaLoja";
+inline constexpr auto PorLojaPeloMotorista = CV_CAMPANHA_POR_LOJA " Order by M.Nome, L.NumeroDaLoja";
+inline constexpr auto PorLojaPelaCidade = CV_CAMPANHA_POR_LOJA " Order by L.Cidade, L.NumeroDaLoja";
+inline constexpr auto PorLojaPelaRelacao = CV_CAMPANHA_POR_LOJA " Order by RE.RelacaoDeEntrega, L.NumeroDaLoja";
+inline constexpr auto PorLojaPelaUf = CV_CAMPANHA_POR_LOJA " Order by L.Uf, L.NumeroDaLoja";
+inline constexpr auto PorLojaPelaSaida = CV_CAMPANHA_POR_LOJA " Order by RE.Emissao, L.NumeroDaLoja";
+#undef CV_CAMPANHA_POR_LOJA
+inline constexpr auto LojasAguardandoEmbarque =
+    "Select REC.Filial,L.FAntasia, L.NumeroDaLoja,L.Cidade,L.Uf from Conhecimento C left join RelacaoDeEntregaConhecimento REC on "
+    "(REC.FilialLancamento=C.FilialLancamento and REC.Controle=C.Controle) left join Cliente L on (C.CnpjDestinatario=L.Cnpj) where "
+    "C.FilialVRK=:FilialVRK and C.CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK and REC.Filial is Null Order by L.NumeroDaLoja";
+inline constexpr auto EmbarquesDaLoja =
+    "Select Count(*) Qtde from RelacaoDeEntregaConhecimento REC left join Conhecimento C on (REC.FilialLancamento=C.FilialLancamento and "
+    "REC.Controle=C.Controle) left join Cliente L on (C.CnpjDestinatario=L.Cnpj) where L.NumeroDaLoja=:NumeroDaLoja and "
+    "C.FilialVRK=:FilialVRK and C.CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK";
+inline constexpr auto EntregaDaLojaNoRelatorio =
+    "Select DataDeEntrega,HoraDeEntrega,Recebedor,Cargo from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha "
+    "and CodigoDaBandeira=:CodigoDaBandeira and CnpjDestinatario=:CnpjDestinatario";
+inline constexpr auto DescricaoDaBandeira = "Select Descricao from Bandeira where CodigoDaBandeira=:CodigoDaBandeira";
+
 } // namespace cv::sales::consultas

@@ -12,6 +12,7 @@
 #include "sales/campaigns/NotasDaCampanha.h"
 #include "sales/campaigns/ProdutoVRK.h"
 #include "sales/campaigns/ProtocoloDeCampanha.h"
+#include "sales/campaigns/RelatorioDeCampanha.h"
 #include "sales/campaigns/RelatorioDeMateriais.h"
 #include "sales/campaigns/RomaneioVRK.h"
 
@@ -36,6 +37,7 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_DataDeEntregaVRK"), [] { return new TForm_DataDeEntregaVRK; });
     registerScreen(QStringLiteral("TForm_RomaneioVRK"), [] { return new TForm_RomaneioVRK; });
     registerScreen(QStringLiteral("TForm_ImpressaoEtiquetaVrk"), [] { return new TForm_ImpressaoEtiquetaVrk; });
+    registerScreen(QStringLiteral("TForm_RelatorioDeCampanha"), [] { return new TForm_RelatorioDeCampanha; });
 }
 
 } // namespace cv::sales
