@@ -523,4 +523,58 @@ inline constexpr auto EntregaDaLojaNoRelatorio =
     "and CodigoDaBandeira=:CodigoDaBandeira and CnpjDestinatario=:CnpjDestinatario";
 inline constexpr auto DescricaoDaBandeira = "Select Descricao from Bandeira where CodigoDaBandeira=:CodigoDaBandeira";
 
+// ---- the campaign cost reports (generic provider, operational server)
+inline constexpr auto TelaRelatorioCustoDeCampanha = "Form_RelatorioCustoDeCampanha";
+inline constexpr auto TelaRelatorioCustoDeCampanhaNovo = "Form_RelatorioCustoDeCampanhaNovo";
+#define CV_VEICULO_DA_RELACAO                                                                                                          \
+    " left join MotoristaProprietario Mot on (Mot.CnpjCpf=RE.Motorista) left join Veiculo Vei on (Vei.Placa=RE.Placa) left join "     \
+    "VeiculoTipo T on (Vei.Tipo=T.Tipo) left join VeiculoMarca M on (Vei.Marca=M.Marca) "
+#define CV_RELACOES_DA_CAMPANHA                                                                                                        \
+    " from CampanhaVRK Camp left join Cliente Rem on (Camp.Cnpj=Rem.Cnpj) left join Conhecimento C on (Camp.Filial=C.FilialVRK and "   \
+    "Camp.CodigoDaCampanha=C.CodigoDaCampanhaVRK) left join RelacaoDeEntregaConhecimento REC on (C.FilialLancamento=REC.FilialLancamento " \
+    "and C.Controle=REC.Controle) left join RelacaoDeEntrega RE on (REC.Filial=RE.Filial and REC.Serie=RE.Serie and "                  \
+    "REC.RelacaoDeEntrega=RE.RelacaoDeEntrega)" CV_VEICULO_DA_RELACAO "where Camp.Filial=:Filial and Camp.CodigoDaCampanha=:CodigoDaCampanha "
+// a campaign's delivery lists printed or written off, in their order
+inline constexpr auto RelacoesDoCusto =
+    "Select Distinct Camp.TipoDeCampanha,Camp.CodigoDaCampanha,Camp.DescricaoDaCampanha,Camp.DataDeEmissao,Rem.RazaoSocial Remetente,"
+    "RE.Filial,RE.Serie,RE.RelacaoDeEntrega,RE.Emissao,RE.Placa,RE.Motorista,RE.FilialContrato,RE.ControleContrato,Mot.Nome, "
+    "Vei.ProprioParticular, T.Descricao Tipo, M.Descricao Marca" CV_RELACOES_DA_CAMPANHA
+    "and (RE.Situacao=:Situacao or RE.Situacao=:Situacao2) Order by RE.Emissao, RE.Filial, RE.Serie, RE.RelacaoDeEntrega";
+inline constexpr auto FreteDaRelacao =
+    "Select Sum(CFL.Credito) Frete from ContratoDeFreteLancamento CFL left join ContratoDeFrete CF on (CFL.Filial=CF.Filial and "
+    "CFL.Controle=CF.Controle) left join RelacaoDeEntrega RE on (CF.Filial=RE.FilialContrato and CF.Controle=RE.ControleContrato) where "
+    "RE.Filial=:Filial and RE.Serie=:Serie and RE.RelacaoDeEntrega=:RelacaoDeEntrega";
+inline constexpr auto CampanhasDoTipoNaRelacao =
+    "Select Count(Distinct C.CodigoDaCampanhaVRK) Qtde from RelacaoDeEntregaConhecimento REC left join Conhecimento C on "
+    "(REC.FilialLancamento=C.FilialLancamento and REC.Controle=C.Controle) left join CampanhaVRK Camp on (Camp.Filial=C.FilialVRK and "
+    "Camp.CodigoDaCampanha=C.CodigoDaCampanhaVRK) where REC.Filial=:Filial and REC.Serie=:Serie and REC.RelacaoDeEntrega=:RelacaoDeEntrega "
+    "and Camp.TipoDeCampanha=:TipoDeCampanha";
+inline constexpr auto CampanhasDaRelacao =
+    "Select Distinct C.CodigoDaCampanhaVRK, C.FilialVRK, Camp.TipoDeCampanha, Camp.DescricaoDaCampanha,Camp.DataDeEmissao,"
+    "Camp.ValorDaCampanha from RelacaoDeEntregaConhecimento REC left join Conhecimento C on (REC.FilialLancamento=C.FilialLancamento and "
+    "REC.Controle=C.Controle) left join CampanhaVRK Camp on (Camp.Filial=C.FilialVRK and Camp.CodigoDaCampanha=C.CodigoDaCampanhaVRK) "
+    "where REC.Filial=:Filial and REC.Serie=:Serie and REC.RelacaoDeEntrega=:RelacaoDeEntrega and C.CodigoDaCampanhaVRK is not null "
+    "order by C.CodigoDaCampanhaVRK";
+// the trip contract a paying campaign bears: its first bill, that bill's first list, the
+// contract of that trip, the contract's credits
+inline constexpr auto PrimeiroConhecimentoDaCampanha =
+    "Select C.FilialLancamento,C.Controle from CampanhaVRK Camp join Conhecimento C on (C.FilialVRK=Camp.Filial and "
+    "C.CodigoDaCampanhaVRK=Camp.CodigoDaCampanha) where Camp.Filial=:Filial and Camp.CodigoDaCampanha=:CodigoDaCampanha "
+    "Order by C.FilialLancamento, C.Controle";
+inline constexpr auto PrimeiraRelacaoDoConhecimento =
+    "Select Filial,Serie,RelacaoDeEntrega from RelacaoDeEntregaConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle "
+    "Order by Filial, Serie, RelacaoDeEntrega";
+inline constexpr auto ContratoDaViagem =
+    "Select Filial,Controle from ContratoDeFrete where FilialViagem=:FilialViagem and NumeroDaViagem=:NumeroDaViagem Order by Filial, Controle";
+inline constexpr auto CreditosDoContrato = "Select SUM(Credito) Custo from ContratoDeFreteLancamento where Filial=:Filial and Controle=:Controle";
+inline constexpr auto CampanhasDoCustoNoPeriodo =
+    "Select Camp.Filial,Camp.CodigoDaCampanha, Camp.Cnpj,Camp.DescricaoDaCampanha,Camp.DataDeEmissao,Camp.ValorDaCampanha,"
+    "Camp.TipoDeCampanha from CampanhaVRK Camp left join Cliente Rem on (Camp.Cnpj=Rem.Cnpj)  where Camp.Filial=:Filial and "
+    "Camp.DataDeEmissao>=:Inicio and Camp.DataDeEmissao<=:Fim and Camp.SituacaoDaCampanha=:Situacao order by Camp.Filial,Camp.CodigoDaCampanha";
+inline constexpr auto RelacoesImpressasDaCampanha =
+    "Select Distinct RE.Filial,RE.Serie,RE.RelacaoDeEntrega,RE.FilialContrato,RE.ControleContrato" CV_RELACOES_DA_CAMPANHA
+    "and RE.Situacao=:Situacao";
+#undef CV_RELACOES_DA_CAMPANHA
+#undef CV_VEICULO_DA_RELACAO
+
 } // namespace cv::sales::consultas

@@ -279,11 +279,49 @@ TForm_RelatorioDeCampanha::TForm_RelatorioDeCampanha(remote::ConnectionBroker *o
     setMinimumSize(760, 300);
 }
 
-QString TForm_RelatorioDeCampanha::arquivoDeTexto() const
+QString arquivoDoRelatorioDeCampanha(const QString &prefixo, const QString &codigo)
 {
     // only the campaign's digits make the name, so no typed text reaches the path
-    const QString codigo = shell::SoNumeros(Edit_CodigoDaCampanha->text().trimmed());
-    return os::installationPath(u8("C:\\Carrovelox 3.0\\Relatório de Campanha ") + codigo + u8(".TXT")).value_or(QString());
+    return os::installationPath(u8("C:\\Carrovelox 3.0\\") + prefixo + shell::SoNumeros(codigo.trimmed()) + u8(".TXT")).value_or(QString());
+}
+
+QString TForm_RelatorioDeCampanha::arquivoDeTexto() const
+{
+    return arquivoDoRelatorioDeCampanha(u8("Relatório de Campanha "), Edit_CodigoDaCampanha->text());
+}
+
+FilialDoRelatorio leFilialDoRelatorio(remote::ConnectionBroker *operacional, const QString &filial)
+{
+    const data::DataPacket f = registers::consulta(operacional, QLatin1String(sql::FilialDoRelatorio), {Param{u8("Filial"), filial.trimmed()}});
+    const auto daFilial = [&f](const char *n) { return f.rows.isEmpty() ? QString() : f.rows.first().value(f.indexOf(QLatin1String(n))).toString().trimmed(); };
+    return {daFilial("RazaoSocial"), daFilial("TipoDeEndereco") + u' ' + daFilial("Endereco") + u' ' + daFilial("Numero"),
+            daFilial("Cidade") + u' ' + daFilial("Uf")};
+}
+
+print::TextSettings configuracaoDoRelatorioDeCampanha(const QString &titulo, const QString &legenda, bool emArquivo)
+{
+    print::TextSettings st = print::previewedReport(print::Pitch::S17cpp, 66, ColunasDoRelatorio, titulo);
+    st.printer = emArquivo ? print::PrinterModel::Epson : print::PrinterModel::Grafico;
+    st.preview.zoom = -1;
+    st.preview.look = print::PageLook::Striped;
+    st.preview.showRead = false;
+    st.preview.caption = legenda;
+    return st;
+}
+
+bool gravaRelatorioDeCampanha(print::TextJob &job, const QString &arquivo)
+{
+    text::TextFileOptions o;
+    o.replacement = '?';
+    const QString erro = arquivo.isEmpty() ? u8("O nome do arquivo não é válido.")
+                                           : text::writeTextFile(arquivo, print::plainTextLines(job.document(), formaDoArquivoDeTexto()), o);
+    job.abandon();
+    if (!erro.isEmpty()) {
+        ui::showMessage(u8("Não foi possível gravar ") + arquivo + u8(": ") + erro);
+        return false;
+    }
+    ui::showMessage(u8("TXT Gerado na Pasta ") + QDir::toNativeSeparators(os::installFolder()));
+    return true;
 }
 
 namespace {
@@ -299,12 +337,11 @@ bool TForm_RelatorioDeCampanha::leDados(Forma forma, CabecalhoDoRelatorioDeCampa
     const QString filial = shell::Config().Filial.trimmed(), codigo = Edit_CodigoDaCampanha->text().trimmed();
     const data::Params daCampanha{Param{u8("Filial"), filial}, Param{u8("CodigoDaCampanha"), codigo}};
     const data::Params doConhecimento{Param{u8("FilialVRK"), filial}, Param{u8("CodigoDaCampanhaVRK"), codigo}};
-    const data::DataPacket f = registers::consulta(m_operacional, QLatin1String(sql::FilialDoRelatorio), {Param{u8("Filial"), filial}});
-    const auto daFilial = [&f](const char *n) { return f.rows.isEmpty() ? QString() : f.rows.first().value(f.indexOf(QLatin1String(n))).toString().trimmed(); };
+    const FilialDoRelatorio f = leFilialDoRelatorio(m_operacional, filial);
     cab.firma = instalacao::firmaDoProtocoloDeCampanha(filial);
     cab.codigoDigitado = codigo;
-    cab.enderecoDaFilial = daFilial("TipoDeEndereco") + u' ' + daFilial("Endereco") + u' ' + daFilial("Numero");
-    cab.cidadeDaFilial = daFilial("Cidade") + u' ' + daFilial("Uf");
+    cab.enderecoDaFilial = f.endereco;
+    cab.cidadeDaFilial = f.cidade;
 
     data::ClientDataSet *campanha = registers::novoDataSet(this, "ClientDataSet_ImpCamp", m_operacional, QLatin1String(sql::ProviderImpCamp),
                                                            QLatin1String(sql::CampanhaDaEntrega));
@@ -432,33 +469,19 @@ int TForm_RelatorioDeCampanha::ImprimirRelatorio()
     }
     const bool emArquivo = CheckBox_SalvarEmTxt->isChecked();
     const QString codigo = Edit_CodigoDaCampanha->text().trimmed();
-    print::TextSettings st = print::previewedReport(print::Pitch::S17cpp, 66, ColunasDoRelatorio,
-                                                    forma == Forma::PorLoja          ? u8("Campanha") + codigo
-                                                    : forma == Forma::Acompanhamento ? u8("Campanha ") + codigo
-                                                                                     : u8("Relatório de Campanha"));
-    st.printer = emArquivo ? print::PrinterModel::Epson : print::PrinterModel::Grafico;
-    st.preview.zoom = -1;
-    st.preview.look = print::PageLook::Striped;
-    st.preview.showRead = false;
-    st.preview.caption = forma == Forma::PorVeiculo ? u8("Visualização Relatorio de Campanha") : u8("Visualização Relatório de Campanha");
+    const print::TextSettings st = configuracaoDoRelatorioDeCampanha(forma == Forma::PorLoja          ? u8("Campanha") + codigo
+                                                                      : forma == Forma::Acompanhamento ? u8("Campanha ") + codigo
+                                                                                                       : u8("Relatório de Campanha"),
+                                                                      forma == Forma::PorVeiculo ? u8("Visualização Relatorio de Campanha")
+                                                                                                 : u8("Visualização Relatório de Campanha"),
+                                                                      emArquivo);
     print::TextJob job(st);
     job.open();
     montaRelatorioDeCampanha(job, forma, cab, porLoja, porVeiculo, aguardando, CheckBox_SomenteLojas->isChecked());
     const int paginas = job.currentPage();
     if (!emArquivo)
         return job.close() ? paginas : 0;
-    const QString arquivo = arquivoDeTexto();
-    text::TextFileOptions o;
-    o.replacement = '?';
-    const QString erro = arquivo.isEmpty() ? u8("O nome do arquivo não é válido.")
-                                           : text::writeTextFile(arquivo, print::plainTextLines(job.document(), formaDoArquivoDeTexto()), o);
-    job.abandon();
-    if (!erro.isEmpty()) {
-        ui::showMessage(u8("Não foi possível gravar ") + arquivo + u8(": ") + erro);
-        return 0;
-    }
-    ui::showMessage(u8("TXT Gerado na Pasta ") + QDir::toNativeSeparators(os::installFolder()));
-    return paginas;
+    return gravaRelatorioDeCampanha(job, arquivoDeTexto()) ? paginas : 0;
 }
 
 bool TForm_RelatorioDeCampanha::AbrirComExcel()

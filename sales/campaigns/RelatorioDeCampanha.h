@@ -16,7 +16,9 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace cv::print { class TextJob; struct PlainTextOptions; }
+#include "platform/print/TextJob.h"
+
+namespace cv::print { struct PlainTextOptions; }
 
 namespace cv::sales {
 
@@ -61,6 +63,19 @@ void montaRelatorioDeCampanha(print::TextJob &job, FormaDoRelatorioDeCampanha fo
 
 // How "Salvar em TXT" writes the pages.
 print::PlainTextOptions formaDoArquivoDeTexto();
+
+// What the campaign reports share: the branch's lines of the header, the print set-up ("Grafico",
+// or "Epson" for the file; 66 lines of 132 columns at 17 cpi, previewed) and the text file.
+struct FilialDoRelatorio {
+    QString razaoSocial, endereco, cidade;
+};
+FilialDoRelatorio leFilialDoRelatorio(remote::ConnectionBroker *operacional, const QString &filial);
+print::TextSettings configuracaoDoRelatorioDeCampanha(const QString &titulo, const QString &legenda, bool emArquivo);
+// "C:\Carrovelox 3.0\" + `prefixo` + the code's digits + ".TXT" in the installation folder;
+// empty when refused.
+QString arquivoDoRelatorioDeCampanha(const QString &prefixo, const QString &codigo);
+// The job's pages into `arquivo` in the text-file form, the job abandoned, the outcome said.
+bool gravaRelatorioDeCampanha(print::TextJob &job, const QString &arquivo);
 
 class TForm_RelatorioDeCampanha : public shell::TelaDeRelatorio {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "sales/campaigns/AlteraBandeira.h"
 #include "sales/campaigns/Bandeira.h"
 #include "sales/campaigns/CampanhaVRK.h"
+#include "sales/campaigns/CustoDeCampanha.h"
 #include "sales/campaigns/DataDeEntrega.h"
 #include "sales/campaigns/EtiquetasDaCampanha.h"
 #include "sales/campaigns/EntradaDeMateriais.h"
@@ -38,6 +39,8 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_RomaneioVRK"), [] { return new TForm_RomaneioVRK; });
     registerScreen(QStringLiteral("TForm_ImpressaoEtiquetaVrk"), [] { return new TForm_ImpressaoEtiquetaVrk; });
     registerScreen(QStringLiteral("TForm_RelatorioDeCampanha"), [] { return new TForm_RelatorioDeCampanha; });
+    registerScreen(QStringLiteral("TForm_RelatorioCustoDeCampanha"), [] { return new TForm_RelatorioCustoDeCampanha; });
+    registerScreen(QStringLiteral("TForm_RelatorioCustoDeCampanhaNovo"), [] { return new TForm_RelatorioCustoDeCampanhaNovo; });
 }
 
 } // namespace cv::sales
