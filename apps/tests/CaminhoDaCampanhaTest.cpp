@@ -1,7 +1,7 @@
 // The campaign road on a fresh demo, on each engine, from the "Comercial" menu rows: the waiting
 // supplier invoice confirmed, the demo campaign closed for the write-off, its store invoices
 // generated and one printed through the invoice printing screen, its protocols printed for the
-// whole campaign, its package labels laid out, and the delivery dates launched on a delivery list and one reversed, with the
+// whole campaign, its package labels laid out, its follow-up report printed by vehicle, and the delivery dates launched on a delivery list and one reversed, with the
 // stores written to a spreadsheet; balances, states and stored dates checked at each step.
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
@@ -20,6 +20,7 @@
 #include "sales/campaigns/EntradaDeMateriais.h"
 #include "sales/campaigns/EtiquetasDaCampanha.h"
 #include "sales/campaigns/NotasDaCampanha.h"
+#include "sales/campaigns/RelatorioDeCampanha.h"
 #include "sales/campaigns/ProtocoloDeCampanha.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PlanilhaLida.h"
@@ -184,6 +185,18 @@ TEST(CaminhoDaCampanha, fromTheMaterialsEntryToTheDeliveryDatesOfTheDemoCampaign
                  {data::Param{cc("C"), QLatin1String(controle)}});
     db->exec(cc("Update CampanhaDestino set DataDeEntrega=Null, HoraDeEntrega=Null, Recebedor=Null, Cargo=Null, ComprovanteEntregue=Null where "
                 "Filial='01' and CodigoDaCampanha='0000000001'"));
+    // the follow-up report by vehicle: the list with both stores still to be delivered
+    auto *acompanhamento = qobject_cast<sales::TForm_RelatorioDeCampanha *>(test::abrePeloMenu(despacho, f, "Form_RelatorioDeCampanha"));
+    ASSERT_NE(acompanhamento, nullptr);
+    acompanhamento->Edit_CodigoDaCampanha->setText(cc("1"));
+    impressos.clear();
+    EXPECT_EQ(acompanhamento->ImprimirRelatorio(), 1);
+    ASSERT_EQ(impressos.size(), 1);
+    const QStringList relatorio = print::documentGrid(impressos.first());
+    EXPECT_TRUE(relatorio.value(7).startsWith(cc("CMP-7703")));
+    EXPECT_EQ(relatorio.value(9).mid(78, 20), cc("____________________"));
+    area.closeAllSubWindows();
+
     auto *datas = qobject_cast<sales::TForm_DataDeEntregaVRK *>(test::abrePeloMenu(despacho, f, "Form_DataDeEntregaVRK"));
     ASSERT_NE(datas, nullptr);
     datas->Edit_Pesquisa->setText(cc("1"));
