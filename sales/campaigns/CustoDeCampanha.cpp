@@ -211,6 +211,14 @@ double freteDaViagem(remote::ConnectionBroker *op, const QString &filial, const 
         .toDouble();
 }
 
+// The period screen's bar above its criteria, so the campaign grid follows them.
+shell::BarraDoRelatorio barraNoTopo()
+{
+    shell::BarraDoRelatorio b = shell::BarraDoRelatorio::doTopo(u8("Imprimir"), false, QString(), true);
+    b.inertes = {u8("Ajuda")};
+    return b;
+}
+
 } // namespace
 
 TForm_RelatorioCustoDeCampanha::TForm_RelatorioCustoDeCampanha(remote::ConnectionBroker *operacional, QWidget *parent)
@@ -340,7 +348,7 @@ int TForm_RelatorioCustoDeCampanha::ImprimirCusto()
 }
 
 TForm_RelatorioCustoDeCampanhaNovo::TForm_RelatorioCustoDeCampanhaNovo(remote::ConnectionBroker *operacional, QWidget *parent)
-    : shell::TelaDeRelatorio(u8("Form_RelatorioCustoDeCampanhaNovo"), u8("Relatório de Custo com Campanhas"), parent, {u8("Ajuda")}),
+    : shell::TelaDeRelatorio(u8("Form_RelatorioCustoDeCampanhaNovo"), u8("Relatório de Custo com Campanhas"), barraNoTopo(), parent),
       m_operacional(shell::brokerDaTela(operacional, u8("Operacional")))
 {
     DateTimePicker_Inicio = novaData("DateTimePicker_Inicio");

@@ -170,15 +170,6 @@ QLineEdit *campoSoLeitura(QWidget *pai, const char *nome)
     return e;
 }
 
-QString juntos(const QStringList &partes)
-{
-    QStringList l;
-    for (const QString &p : partes)
-        if (!p.trimmed().isEmpty())
-            l << p.trimmed();
-    return l.join(u' ');
-}
-
 } // namespace
 
 TForm_ImpressaoEtiquetaVrk::TForm_ImpressaoEtiquetaVrk(remote::ConnectionBroker *operacional, QWidget *parent)
@@ -255,9 +246,9 @@ TForm_ImpressaoEtiquetaVrk::TForm_ImpressaoEtiquetaVrk(remote::ConnectionBroker 
             const auto campo = [&p](const char *nome) { return p.rows.first().value(p.indexOf(QLatin1String(nome))).toString(); };
             PageControl->setTabText(0, campo("NomeFantasia"));
             Edit_NomeFantasia->setText(campo("NomeFantasia"));
-            Edit_Endereco->setText(juntos({campo("TipoDeEndereco"), campo("Endereco"), campo("Numero")}));
+            Edit_Endereco->setText(QStringList{campo("TipoDeEndereco"), campo("Endereco"), campo("Numero")}.join(u' ').simplified());
             Edit_Bairro->setText(campo("Bairro"));
-            Edit_Cidade->setText(juntos({campo("Cidade"), campo("Uf")}));
+            Edit_Cidade->setText(QStringList{campo("Cidade"), campo("Uf")}.join(u' ').simplified());
             Edit_Cep->setText(campo("Cep"));
         }
     } catch (const data::RemoteError &e) {
