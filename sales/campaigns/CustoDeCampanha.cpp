@@ -154,7 +154,7 @@ void montaCustoDoPeriodo(print::TextJob &job, const CabecalhoDoCusto &c, const Q
     qsizetype atual = 0;
     PaginasDoCusto p(job, [&](int pagina) {
         cabecalhoComum(job, c, u8("RELATÓRIO DE CUSTO DA CAMPANHA"), pagina);
-        // the issue date of the campaign the page starts with
+        // the emission date of the campaign the page starts with
         const QDate emissao = atual < campanhas.size() ? campanhas.at(atual).emissao.date() : QDate();
         job.print(3, 99, u8("EMISSAO...............: ") + text::dateToStr(emissao));
         job.print(5, 1, u8("CAMPANHA   DESCRICAO                    EMISSAO         TIPO                          VALOR COBRADO                CUSTO C/ CAMPANHA"),
