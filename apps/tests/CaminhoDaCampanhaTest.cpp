@@ -1,7 +1,7 @@
 // The campaign road on a fresh demo, on each engine, from the "Comercial" menu rows: the waiting
 // supplier invoice confirmed, the demo campaign closed for the write-off, its store invoices
 // generated and one printed through the invoice printing screen, its protocols printed for the
-// whole campaign, and the delivery dates launched on a delivery list and one reversed, with the
+// whole campaign, its package labels laid out, its follow-up report printed by vehicle, and the delivery dates launched on a delivery list and one reversed, with the
 // stores written to a spreadsheet; balances, states and stored dates checked at each step.
 #include "shell/Despacho.h"
 #include "shell/Menu.h"   // before the demo session, which registers its screens
@@ -9,6 +9,7 @@
 #include "invoices/NfImprime.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/office/Spreadsheet.h"
+#include "platform/print/PageRender.h"
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/ui/MaskEdit.h"
@@ -17,7 +18,9 @@
 #include "sales/campaigns/CampanhaVRK.h"
 #include "sales/campaigns/DataDeEntrega.h"
 #include "sales/campaigns/EntradaDeMateriais.h"
+#include "sales/campaigns/EtiquetasDaCampanha.h"
 #include "sales/campaigns/NotasDaCampanha.h"
+#include "sales/campaigns/RelatorioDeCampanha.h"
 #include "sales/campaigns/ProtocoloDeCampanha.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/PlanilhaLida.h"
@@ -29,6 +32,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -145,6 +150,30 @@ TEST(CaminhoDaCampanha, fromTheMaterialsEntryToTheDeliveryDatesOfTheDemoCampaign
     EXPECT_EQ(campanha("UsuarioImp"), cc("MASTER"));
     area.closeAllSubWindows();
 
+    // a destination label per store, two copies each, and nothing written
+    QList<print::PageDocument> etiquetas;
+    const print::PagePrintHook etiquetasAntes = print::setPagePrintHook([&](const print::PageDocument &d, const QString &) {
+        etiquetas << d;
+        return true;
+    });
+    auto *rotulos = qobject_cast<sales::TForm_ImpressaoEtiquetaVrk *>(test::abrePeloMenu(despacho, f, "Form_ImpressaoEtiquetaVrk"));
+    ASSERT_NE(rotulos, nullptr);
+    rotulos->PageControl->setCurrentIndex(1);
+    rotulos->Edit_CodigoDaCampanha->setText(cc("1"));
+    rotulos->Consultar();
+    ASSERT_EQ(rotulos->DBGrid_Lojas->rowCount(), 2);
+    rotulos->Edit_QtdePorLoja->setText(cc("2"));
+    rotulos->QtdePorLojaSaiu();
+    EXPECT_EQ(rotulos->Edit_TotalEtiquetas->text(), cc("4"));
+    EXPECT_EQ(rotulos->Imprimir(), 2);
+    ASSERT_EQ(etiquetas.size(), 2);
+    EXPECT_EQ(etiquetas.first().setup.copies, 2);
+    const print::PageItem *loja = etiquetas.first().pages.value(0).find(cc("NumeroDaLoja"));
+    ASSERT_NE(loja, nullptr);
+    EXPECT_FALSE(loja->text.isEmpty());
+    print::setPagePrintHook(etiquetasAntes);
+    area.closeAllSubWindows();
+
     // the two bills of the campaign go out on a delivery list; a store's delivery launched, the
     // other's launched and reversed
     db->exec(cc("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Situacao) values ('01', 'REC', "
@@ -156,6 +185,18 @@ TEST(CaminhoDaCampanha, fromTheMaterialsEntryToTheDeliveryDatesOfTheDemoCampaign
                  {data::Param{cc("C"), QLatin1String(controle)}});
     db->exec(cc("Update CampanhaDestino set DataDeEntrega=Null, HoraDeEntrega=Null, Recebedor=Null, Cargo=Null, ComprovanteEntregue=Null where "
                 "Filial='01' and CodigoDaCampanha='0000000001'"));
+    // the follow-up report by vehicle: the list with both stores still to be delivered
+    auto *acompanhamento = qobject_cast<sales::TForm_RelatorioDeCampanha *>(test::abrePeloMenu(despacho, f, "Form_RelatorioDeCampanha"));
+    ASSERT_NE(acompanhamento, nullptr);
+    acompanhamento->Edit_CodigoDaCampanha->setText(cc("1"));
+    impressos.clear();
+    EXPECT_EQ(acompanhamento->ImprimirRelatorio(), 1);
+    ASSERT_EQ(impressos.size(), 1);
+    const QStringList relatorio = print::documentGrid(impressos.first());
+    EXPECT_TRUE(relatorio.value(7).startsWith(cc("CMP-7703")));
+    EXPECT_EQ(relatorio.value(9).mid(78, 20), cc("____________________"));
+    area.closeAllSubWindows();
+
     auto *datas = qobject_cast<sales::TForm_DataDeEntregaVRK *>(test::abrePeloMenu(despacho, f, "Form_DataDeEntregaVRK"));
     ASSERT_NE(datas, nullptr);
     datas->Edit_Pesquisa->setText(cc("1"));

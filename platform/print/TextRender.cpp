@@ -4,6 +4,9 @@
 #include "platform/print/TextJob.h"
 #include "platform/text/CodePage850.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
@@ -188,16 +191,20 @@ QByteArray escpBytes(const TextDocument &doc)
 
 QByteArray plainText(const TextDocument &doc) { return plainText(doc, PlainTextOptions{}); }
 
-QByteArray plainText(const TextDocument &doc, const PlainTextOptions &o)
+namespace {
+
+// The pages' lines; `pagina` is told where each page starts.
+QList<QStringList> paginasDeTexto(const TextDocument &doc, const PlainTextOptions &o)
 {
-    const Accents a = doc.settings.accents == Accents::Keep ? Accents::Keep : Accents::WithoutAccents;
-    QByteArray out;
+    QList<QStringList> paginas;
     for (qsizetype p = 0; p < doc.pages.size(); ++p) {
-        if (p > 0 && o.formFeed)
-            out += '\f';
         QStringList lines;
         if (o.cutAtEachWrite) {
-            for (const TextCell &c : doc.pages[p].cells) {
+            QList<TextCell> cells = doc.pages[p].cells;
+            if (o.columnOrder)
+                std::stable_sort(cells.begin(), cells.end(),
+                                 [](const TextCell &a, const TextCell &b) { return std::tie(a.line, a.column) < std::tie(b.line, b.column); });
+            for (const TextCell &c : cells) {
                 while (lines.size() < c.line)
                     lines.append(QString());
                 QString &l = lines[c.line - 1];
@@ -206,13 +213,44 @@ QByteArray plainText(const TextDocument &doc, const PlainTextOptions &o)
         } else {
             lines = textGrid(doc.pages[p], doc.settings);
         }
-        if (o.fillPages)
+        if (o.fillPages && (o.fillLastPage || p + 1 < doc.pages.size()))
             while (lines.size() < doc.settings.lines)
                 lines.append(QString());
-        for (const QString &line : lines) {
+        paginas.append(lines);
+    }
+    return paginas;
+}
+
+} // namespace
+
+QByteArray plainText(const TextDocument &doc, const PlainTextOptions &o)
+{
+    const Accents a = doc.settings.accents == Accents::Keep ? Accents::Keep : Accents::WithoutAccents;
+    QByteArray out;
+    const QList<QStringList> paginas = paginasDeTexto(doc, o);
+    for (qsizetype p = 0; p < paginas.size(); ++p) {
+        if (p > 0 && o.formFeed)
+            out += '\f';
+        for (const QString &line : paginas[p]) {
             out += o.codePage == CodePage::Oem850 ? text::toCodePage850(line) : encodeForPrinter(line, a);
             out += "\r\n";
         }
+    }
+    return out;
+}
+
+QStringList plainTextLines(const TextDocument &doc, const PlainTextOptions &o)
+{
+    QStringList out;
+    const QList<QStringList> paginas = paginasDeTexto(doc, o);
+    for (qsizetype p = 0; p < paginas.size(); ++p) {
+        QStringList lines = paginas[p];
+        if (p > 0 && o.formFeed) {
+            if (lines.isEmpty())
+                lines.append(QString());
+            lines.first().prepend(u'\f');
+        }
+        out += lines;
     }
     return out;
 }

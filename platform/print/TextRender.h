@@ -37,11 +37,19 @@ struct PlainTextOptions {
     // grid, later writes over earlier ones.
     bool cutAtEachWrite = false;
     bool fillPages = false;     // every page written to the job's line count
+    bool fillLastPage = true;   // with fillPages: the last page too, or only up to its last line
     bool formFeed = true;       // "\f" between pages
+    // With cutAtEachWrite: a line's writes laid in the order of their columns, so one written
+    // later further left does not cut what stands to its right (the text-file form of reports
+    // whose header writes its right side first).
+    bool columnOrder = false;
     // Oem850 keeps the accented letters in the OEM code page; Windows1252 follows the job.
     CodePage codePage = CodePage::Windows1252;
 };
 QByteArray plainText(const TextDocument &doc, const PlainTextOptions &options);
+// The same lines as text, for the text-file writer (formFeed set: "\f" starts each page after
+// the first); the code page is left to the writer.
+QStringList plainTextLines(const TextDocument &doc, const PlainTextOptions &options);
 
 // Size of the form in millimetres: columns of the default pitch by lines of the spacing,
 // widened/lengthened for writes past the last column or line.

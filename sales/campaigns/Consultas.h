@@ -461,4 +461,120 @@ inline constexpr auto RomaneioDoRoteiro = " and L.NumeroDoRoteiro=:NumeroDoRotei
 inline constexpr auto MarcaCampanhaLiberada =
     "Update CampanhaVRK set CampanhaLiberada='SIM' where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha";
 
+// ---- the package labels (generic provider, operational server): the branch's company, and the
+// stores of a campaign of the branch
+inline constexpr auto TelaImpressaoEtiquetaVrk = "Form_ImpressaoEtiquetaVrk";
+inline constexpr auto RemetenteDaEtiqueta =
+    "Select E.NomeFantasia,F.TipoDeEndereco,F.Endereco,F.Numero,F.Bairro,F.Cidade,F.Uf,F.Cep,E.RazaoSocial from Filial F left join Empresa E "
+    "on (F.Empresa=E.Empresa) where Filial=:Filial";
+#define CV_LOJAS_DA_ETIQUETA                                                                                                          \
+    "CD.CnpjDestinatario,CC.Filial, CC.CodigoDaCampanha,C.Fantasia,C.RazaoSocial,C.TipoDeEndereco,C.Endereco,C.Numero,C.Bairro,"       \
+    "C.Cidade,C.Uf,C.Cep from CampanhaVRK CC left join CampanhaDestino CD on (CC.Filial=CD.Filial and "                                \
+    "CC.CodigoDaCampanha=CD.CodigoDaCampanha) left join Cliente C on (C.Cnpj=CD.CnpjDestinatario) where CC.Filial=:Filial and "         \
+    "CC.CodigoDaCampanha=:CodigoDaCampanha"
+inline constexpr auto LojasDaEtiqueta = "Select " CV_LOJAS_DA_ETIQUETA;
+inline constexpr auto DestinoDaEtiqueta = "Select C.NumeroDaLoja, " CV_LOJAS_DA_ETIQUETA " and CD.CnpjDestinatario=:CnpjDestinatario";
+#undef CV_LOJAS_DA_ETIQUETA
+
+// ---- the campaign follow-up report (operational server): the campaign by vehicle on
+// DataSetProvider_ImpCamp (its delivery lists, every store each list carries with the campaign of
+// the store's bill, and all the campaign's stores), by store on the generic provider
+inline constexpr auto TelaRelatorioDeCampanha = "Form_RelatorioDeCampanha";
+inline constexpr auto ProviderImpCamp = "DataSetProvider_ImpCamp";
+inline constexpr auto NivelDasRelacoesDaImpressao = "SQLDataSet_ImpCampRE";
+inline constexpr auto NivelDasLojasDaImpressao = "SQLDataSet_CampRELojas";
+inline constexpr auto NivelDeTodasAsLojasDaImpressao = "SQLDataSet_TodasAsLojas";
+inline constexpr auto LojasDaRelacaoDaImpressao =
+    "Select Distinct REC.Filial, REC.Serie, REC.RelacaoDeEntrega, L.Fantasia FAntasia, L.NumeroDaLoja, L.Cidade, L.Uf, L.Cnpj, "
+    "C.CodigoDaCampanhaVRK from RelacaoDeEntregaConhecimento REC join Conhecimento C on (C.FilialLancamento=REC.FilialLancamento and "
+    "C.Controle=REC.Controle) left join Cliente L on (L.Cnpj=C.CnpjDestinatario) where REC.Filial=:Filial and REC.Serie=:Serie and "
+    "REC.RelacaoDeEntrega=:RelacaoDeEntrega Order by L.NumeroDaLoja, L.Cnpj";
+inline constexpr auto FilialDoRelatorio =
+    "Select Emp.RazaoSocial, Fil.Cnpj, Fil.Sigla, Fil.TipoDeEndereco,  Fil.Endereco, Fil.Numero, Fil.Bairro, Fil.Cidade, Fil.Uf, Fil.Cep, "
+    "Fil.Fone From EMPRESA Emp, FILIAL Fil where  Emp.Empresa=Fil.Empresa and Fil.Filial=:Filial";
+#define CV_CAMPANHA_POR_LOJA                                                                                                            \
+    "Select RE.Filial,RE.Serie,RE.RelacaoDeEntrega, RE.Emissao,RE.Placa,RE.Motorista ,M.Nome NomeMotorista,Mar.Descricao DescricaoMarca, " \
+    "T.Descricao DescricaoTipo,L.Fantasia, L.NumeroDaLoja, L.Cidade, L.Uf,M.Telefone,M.Celular from Conhecimento C left join "              \
+    "RelacaoDeEntregaConhecimento REC on (C.FilialLancamento=REC.FilialLancamento and C.Controle=REC.Controle) left join RelacaoDeEntrega " \
+    "RE on (REC.Filial=RE.Filial and REC.Serie=RE.Serie and REC.RelacaoDeEntrega=RE.RelacaoDeEntrega) left join MotoristaProprietario M " \
+    "on (RE.Motorista=M.CnpjCpf) left join Veiculo V on (RE.Placa=V.Placa) left join VeiculoMarca Mar on (V.Marca=Mar.Marca) left join "  \
+    "VeiculoTipo T on (V.Tipo=T.Tipo) left join Cliente L on (C.CnpjDestinatario=L.Cnpj) where C.FilialVRK=:FilialVRK and "              \
+    "C.CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK and RE.Situacao<>:Situacao "
+// the eight exit orders, chosen by name; a second key keeps both engines on one order
+inline constexpr auto PorLojaPelaPlaca = CV_CAMPANHA_POR_LOJA " Order by RE.Placa, L.NumeroDaLoja";
+inline constexpr auto PorLojaPelaLoja = CV_CAMPANHA_POR_LOJA " Order by L.NumeroDaLoja, RE.RelacaoDeEntrega";
+inline constexpr auto PorLojaPelaFantasia = CV_CAMPANHA_POR_LOJA " Order by L.Fantasia, L.NumeroDaLoja";
+inline constexpr auto PorLojaPeloMotorista = CV_CAMPANHA_POR_LOJA " Order by M.Nome, L.NumeroDaLoja";
+inline constexpr auto PorLojaPelaCidade = CV_CAMPANHA_POR_LOJA " Order by L.Cidade, L.NumeroDaLoja";
+inline constexpr auto PorLojaPelaRelacao = CV_CAMPANHA_POR_LOJA " Order by RE.RelacaoDeEntrega, L.NumeroDaLoja";
+inline constexpr auto PorLojaPelaUf = CV_CAMPANHA_POR_LOJA " Order by L.Uf, L.NumeroDaLoja";
+inline constexpr auto PorLojaPelaSaida = CV_CAMPANHA_POR_LOJA " Order by RE.Emissao, L.NumeroDaLoja";
+#undef CV_CAMPANHA_POR_LOJA
+inline constexpr auto LojasAguardandoEmbarque =
+    "Select REC.Filial,L.FAntasia, L.NumeroDaLoja,L.Cidade,L.Uf from Conhecimento C left join RelacaoDeEntregaConhecimento REC on "
+    "(REC.FilialLancamento=C.FilialLancamento and REC.Controle=C.Controle) left join Cliente L on (C.CnpjDestinatario=L.Cnpj) where "
+    "C.FilialVRK=:FilialVRK and C.CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK and REC.Filial is Null Order by L.NumeroDaLoja";
+inline constexpr auto EmbarquesDaLoja =
+    "Select Count(*) Qtde from RelacaoDeEntregaConhecimento REC left join Conhecimento C on (REC.FilialLancamento=C.FilialLancamento and "
+    "REC.Controle=C.Controle) left join Cliente L on (C.CnpjDestinatario=L.Cnpj) where L.NumeroDaLoja=:NumeroDaLoja and "
+    "C.FilialVRK=:FilialVRK and C.CodigoDaCampanhaVRK=:CodigoDaCampanhaVRK";
+inline constexpr auto EntregaDaLojaNoRelatorio =
+    "Select DataDeEntrega,HoraDeEntrega,Recebedor,Cargo from CampanhaDestino where Filial=:Filial and CodigoDaCampanha=:CodigoDaCampanha "
+    "and CodigoDaBandeira=:CodigoDaBandeira and CnpjDestinatario=:CnpjDestinatario";
+inline constexpr auto DescricaoDaBandeira = "Select Descricao from Bandeira where CodigoDaBandeira=:CodigoDaBandeira";
+
+// ---- the campaign cost reports (generic provider, operational server)
+inline constexpr auto TelaRelatorioCustoDeCampanha = "Form_RelatorioCustoDeCampanha";
+inline constexpr auto TelaRelatorioCustoDeCampanhaNovo = "Form_RelatorioCustoDeCampanhaNovo";
+#define CV_VEICULO_DA_RELACAO                                                                                                          \
+    " left join MotoristaProprietario Mot on (Mot.CnpjCpf=RE.Motorista) left join Veiculo Vei on (Vei.Placa=RE.Placa) left join "     \
+    "VeiculoTipo T on (Vei.Tipo=T.Tipo) left join VeiculoMarca M on (Vei.Marca=M.Marca) "
+#define CV_RELACOES_DA_CAMPANHA                                                                                                        \
+    " from CampanhaVRK Camp left join Cliente Rem on (Camp.Cnpj=Rem.Cnpj) left join Conhecimento C on (Camp.Filial=C.FilialVRK and "   \
+    "Camp.CodigoDaCampanha=C.CodigoDaCampanhaVRK) left join RelacaoDeEntregaConhecimento REC on (C.FilialLancamento=REC.FilialLancamento " \
+    "and C.Controle=REC.Controle) left join RelacaoDeEntrega RE on (REC.Filial=RE.Filial and REC.Serie=RE.Serie and "                  \
+    "REC.RelacaoDeEntrega=RE.RelacaoDeEntrega)" CV_VEICULO_DA_RELACAO "where Camp.Filial=:Filial and Camp.CodigoDaCampanha=:CodigoDaCampanha "
+// a campaign's delivery lists printed or written off, in their order
+inline constexpr auto RelacoesDoCusto =
+    "Select Distinct Camp.TipoDeCampanha,Camp.CodigoDaCampanha,Camp.DescricaoDaCampanha,Camp.DataDeEmissao,Rem.RazaoSocial Remetente,"
+    "RE.Filial,RE.Serie,RE.RelacaoDeEntrega,RE.Emissao,RE.Placa,RE.Motorista,RE.FilialContrato,RE.ControleContrato,Mot.Nome, "
+    "Vei.ProprioParticular, T.Descricao Tipo, M.Descricao Marca" CV_RELACOES_DA_CAMPANHA
+    "and (RE.Situacao=:Situacao or RE.Situacao=:Situacao2) Order by RE.Emissao, RE.Filial, RE.Serie, RE.RelacaoDeEntrega";
+inline constexpr auto FreteDaRelacao =
+    "Select Sum(CFL.Credito) Frete from ContratoDeFreteLancamento CFL left join ContratoDeFrete CF on (CFL.Filial=CF.Filial and "
+    "CFL.Controle=CF.Controle) left join RelacaoDeEntrega RE on (CF.Filial=RE.FilialContrato and CF.Controle=RE.ControleContrato) where "
+    "RE.Filial=:Filial and RE.Serie=:Serie and RE.RelacaoDeEntrega=:RelacaoDeEntrega";
+inline constexpr auto CampanhasDoTipoNaRelacao =
+    "Select Count(Distinct C.CodigoDaCampanhaVRK) Qtde from RelacaoDeEntregaConhecimento REC left join Conhecimento C on "
+    "(REC.FilialLancamento=C.FilialLancamento and REC.Controle=C.Controle) left join CampanhaVRK Camp on (Camp.Filial=C.FilialVRK and "
+    "Camp.CodigoDaCampanha=C.CodigoDaCampanhaVRK) where REC.Filial=:Filial and REC.Serie=:Serie and REC.RelacaoDeEntrega=:RelacaoDeEntrega "
+    "and Camp.TipoDeCampanha=:TipoDeCampanha";
+inline constexpr auto CampanhasDaRelacao =
+    "Select Distinct C.CodigoDaCampanhaVRK, C.FilialVRK, Camp.TipoDeCampanha, Camp.DescricaoDaCampanha,Camp.DataDeEmissao,"
+    "Camp.ValorDaCampanha from RelacaoDeEntregaConhecimento REC left join Conhecimento C on (REC.FilialLancamento=C.FilialLancamento and "
+    "REC.Controle=C.Controle) left join CampanhaVRK Camp on (Camp.Filial=C.FilialVRK and Camp.CodigoDaCampanha=C.CodigoDaCampanhaVRK) "
+    "where REC.Filial=:Filial and REC.Serie=:Serie and REC.RelacaoDeEntrega=:RelacaoDeEntrega and C.CodigoDaCampanhaVRK is not null "
+    "order by C.CodigoDaCampanhaVRK";
+// the trip contract a paying campaign bears: its first bill, that bill's first list, the
+// contract of that trip, the contract's credits
+inline constexpr auto PrimeiroConhecimentoDaCampanha =
+    "Select C.FilialLancamento,C.Controle from CampanhaVRK Camp join Conhecimento C on (C.FilialVRK=Camp.Filial and "
+    "C.CodigoDaCampanhaVRK=Camp.CodigoDaCampanha) where Camp.Filial=:Filial and Camp.CodigoDaCampanha=:CodigoDaCampanha "
+    "Order by C.FilialLancamento, C.Controle";
+inline constexpr auto PrimeiraRelacaoDoConhecimento =
+    "Select Filial,Serie,RelacaoDeEntrega from RelacaoDeEntregaConhecimento where FilialLancamento=:FilialLancamento and Controle=:Controle "
+    "Order by Filial, Serie, RelacaoDeEntrega";
+inline constexpr auto ContratoDaViagem =
+    "Select Filial,Controle from ContratoDeFrete where FilialViagem=:FilialViagem and NumeroDaViagem=:NumeroDaViagem Order by Filial, Controle";
+inline constexpr auto CreditosDoContrato = "Select SUM(Credito) Custo from ContratoDeFreteLancamento where Filial=:Filial and Controle=:Controle";
+inline constexpr auto CampanhasDoCustoNoPeriodo =
+    "Select Camp.Filial,Camp.CodigoDaCampanha, Camp.Cnpj,Camp.DescricaoDaCampanha,Camp.DataDeEmissao,Camp.ValorDaCampanha,"
+    "Camp.TipoDeCampanha from CampanhaVRK Camp left join Cliente Rem on (Camp.Cnpj=Rem.Cnpj)  where Camp.Filial=:Filial and "
+    "Camp.DataDeEmissao>=:Inicio and Camp.DataDeEmissao<=:Fim and Camp.SituacaoDaCampanha=:Situacao order by Camp.Filial,Camp.CodigoDaCampanha";
+inline constexpr auto RelacoesImpressasDaCampanha =
+    "Select Distinct RE.Filial,RE.Serie,RE.RelacaoDeEntrega,RE.FilialContrato,RE.ControleContrato" CV_RELACOES_DA_CAMPANHA
+    "and RE.Situacao=:Situacao";
+#undef CV_RELACOES_DA_CAMPANHA
+#undef CV_VEICULO_DA_RELACAO
+
 } // namespace cv::sales::consultas

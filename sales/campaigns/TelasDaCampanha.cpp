@@ -6,11 +6,14 @@
 #include "sales/campaigns/AlteraBandeira.h"
 #include "sales/campaigns/Bandeira.h"
 #include "sales/campaigns/CampanhaVRK.h"
+#include "sales/campaigns/CustoDeCampanha.h"
 #include "sales/campaigns/DataDeEntrega.h"
+#include "sales/campaigns/EtiquetasDaCampanha.h"
 #include "sales/campaigns/EntradaDeMateriais.h"
 #include "sales/campaigns/NotasDaCampanha.h"
 #include "sales/campaigns/ProdutoVRK.h"
 #include "sales/campaigns/ProtocoloDeCampanha.h"
+#include "sales/campaigns/RelatorioDeCampanha.h"
 #include "sales/campaigns/RelatorioDeMateriais.h"
 #include "sales/campaigns/RomaneioVRK.h"
 
@@ -34,6 +37,10 @@ void registraTelasDaCampanha()
     registerScreen(QStringLiteral("TForm_ImpressaoDeProtocolo"), [] { return new TForm_ImpressaoDeProtocolo; });
     registerScreen(QStringLiteral("TForm_DataDeEntregaVRK"), [] { return new TForm_DataDeEntregaVRK; });
     registerScreen(QStringLiteral("TForm_RomaneioVRK"), [] { return new TForm_RomaneioVRK; });
+    registerScreen(QStringLiteral("TForm_ImpressaoEtiquetaVrk"), [] { return new TForm_ImpressaoEtiquetaVrk; });
+    registerScreen(QStringLiteral("TForm_RelatorioDeCampanha"), [] { return new TForm_RelatorioDeCampanha; });
+    registerScreen(QStringLiteral("TForm_RelatorioCustoDeCampanha"), [] { return new TForm_RelatorioCustoDeCampanha; });
+    registerScreen(QStringLiteral("TForm_RelatorioCustoDeCampanhaNovo"), [] { return new TForm_RelatorioCustoDeCampanhaNovo; });
 }
 
 } // namespace cv::sales

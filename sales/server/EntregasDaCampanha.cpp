@@ -60,6 +60,25 @@ db::ProviderDef provedorCampEntrega()
     return def;
 }
 
+// Read only, for the follow-up report: the same campaign and lists as the delivery dates', but
+// under each list every store it carries, whatever campaign the store's bill belongs to, so the
+// report can show a shared truck whole or only this campaign's stores.
+db::ProviderDef provedorImpCamp()
+{
+    db::ProviderDef def;
+    def.name = QLatin1String(sql::ProviderImpCamp);
+    def.sql = QLatin1String(sql::CampanhaDaEntregaNenhuma);
+    def.statements = {QLatin1String(sql::CampanhaDaEntrega)};
+    const QList<db::DetailDef::Link> daCampanha{{ec("Filial"), ec("Filial")}, {ec("CodigoDaCampanha"), ec("CodigoDaCampanha")}};
+    const QList<db::DetailDef::Link> daRelacao{{ec("Filial"), ec("Filial")}, {ec("Serie"), ec("Serie")}, {ec("RelacaoDeEntrega"), ec("RelacaoDeEntrega")}};
+    db::DetailDef lojas{QLatin1String(sql::NivelDasLojasDaImpressao), QLatin1String(sql::LojasDaRelacaoDaImpressao), daRelacao, {}};
+    def.details = {db::DetailDef{QLatin1String(sql::NivelDasRelacoesDaImpressao), QLatin1String(sql::RelacoesDaCampanha), daCampanha, {lojas}},
+                   db::DetailDef{QLatin1String(sql::NivelDeTodasAsLojasDaImpressao), QLatin1String(sql::TodasAsLojasDaEntrega), daCampanha, {}}};
+    def.servedShape = db::servedFields(sql::NivelDasRelacoesDaImpressao, {}, {{"Emissao", FieldType::DateTime}});
+    def.readOnly = true;
+    return def;
+}
+
 // LancarDataEntregaVRK's rules are the server's: the store row of the session branch's campaign
 // and a bill of the campaign to it on the list named must exist; the proof is "SIM" or "NAO"; the
 // time is "hh:mm" of a real hour; the date is given and not after the server's day. The user is

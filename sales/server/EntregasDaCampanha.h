@@ -13,6 +13,7 @@ namespace cv::db { class Connection; }
 namespace cv::sales::server {
 
 db::ProviderDef provedorCampEntrega();
+db::ProviderDef provedorImpCamp();
 
 struct LojaDaEntrega {
     QString codigoDaCampanha, codigoDaBandeira, cnpjDestinatario, serie, relacaoDeEntrega;

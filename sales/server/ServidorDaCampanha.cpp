@@ -171,7 +171,11 @@ void semeiaDemonstracao(db::Connection &c)
          {"2974", "0500", "Acompanhamento de Saldo de Campanha", "001.974", "Form_Entrada"},
          {"2975", "0500", "Impressão de Protocolo de Entrega", "001.975", "Form_ImpressaoDeProtocolo"},
          {"2976", "0500", "Lançamento de Data de Entrega", "001.976", "Form_DataDeEntregaVRK"},
-         {"2977", "0500", "Romaneio de Carregamento", "001.977", "Form_RomaneioVRK"}});
+         {"2977", "0500", "Romaneio de Carregamento", "001.977", "Form_RomaneioVRK"},
+         {"2978", "0500", "Impressão de Etiquetas", "001.978", "Form_ImpressaoEtiquetaVrk"},
+         {"3040", "0500", "Relatório de Campanhas", "001.040", "Form_RelatorioDeCampanha"},
+         {"3041", "0500", "Relatório de Custo com Campanhas", "001.041", "Form_RelatorioCustoDeCampanha"},
+         {"3042", "0500", "Relatório de Custo com Campanhas por Período", "001.042", "Form_RelatorioCustoDeCampanhaNovo"}});
     sv::semeiaCfopDasNotas(c);
     // the brand of the demo campaign's stores and a second one, each with its logo
     struct Marca {
@@ -303,6 +307,7 @@ void registraServidorDaCampanha(appserver::Server &server, appserver::DbService 
     database->providers(comercial).add(sv::provedorCampDestinoImp());
     database->providers(comercial).add(sv::provedorCampanhaProdutosRecebido());
     database->providers(operacional).add(sv::provedorCampEntrega());
+    database->providers(operacional).add(sv::provedorImpCamp());
     auto c = database->database().acquire();
     semeiaDemonstracao(*c);
 }
@@ -329,7 +334,7 @@ void semeiaPerfilDaCampanha(appserver::Server &, appserver::DbService *database)
                  "'CAMPANHAS', 'NAO')"),
                {Param{s("P"), perfil}});
     }
-    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786", "2970", "2971", "2972", "2973", "2974", "2975", "2976", "2977"})
+    for (const char *id : {"0500", "2780", "2781", "2782", "2783", "2784", "2785", "2786", "2970", "2971", "2972", "2973", "2974", "2975", "2976", "2977", "2978", "3040", "3041", "3042"})
         c.exec(s("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
                  "Select '01', :P, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta from Menu M where M.Id=:Id "
                  "and not exists (Select 1 from PerfisAcessos PA where PA.Filial='01' and PA.CodigoDoPerfil=:P and PA.Id=:Id)"),

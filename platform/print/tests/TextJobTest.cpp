@@ -257,6 +257,38 @@ TEST_F(TextJobFixture, TextPrinterFileCutsAtEachWriteAndFillsPages)
     EXPECT_TRUE(plainText(j.document()).contains("AB 123XX\r\n"));
 }
 
+// The text-file form of the campaign reports: a header written right side first keeps both
+// sides, every page but the last is padded, and bold leaves no trace.
+TEST(TextoEmArquivo, writesInColumnOrderPadEveryPageButTheLastAndKeepNoAttributes)
+{
+    TextSettings st;
+    st.lines = 4;
+    st.columns = 30;
+    TextJob j(st);
+    j.open();
+    j.print(1, 12, QString::fromUtf8("RELATÓRIO"), Bold);
+    j.print(1, 1, "EMPRESA", Bold);
+    j.print(2, 5, "XX");
+    j.newPage();
+    j.print(2, 1, "FIM", Bold | Expanded);
+    PlainTextOptions o;
+    o.cutAtEachWrite = true;
+    o.fillPages = true;
+    o.formFeed = false;
+    o.columnOrder = true;
+    o.fillLastPage = false;
+    const QStringList esperadas{QString::fromUtf8("EMPRESA    RELATÓRIO"), QStringLiteral("    XX"), QString(), QString(), QString(), QStringLiteral("FIM")};
+    EXPECT_EQ(plainTextLines(j.document(), o), esperadas);
+    // in write order the later, left write cuts the title
+    o.columnOrder = false;
+    EXPECT_EQ(plainTextLines(j.document(), o).first(), QStringLiteral("EMPRESA"));
+    // padded to the last page as well when asked, and the bytes are those lines
+    o.columnOrder = true;
+    o.fillLastPage = true;
+    EXPECT_EQ(plainTextLines(j.document(), o).size(), 8);
+    EXPECT_EQ(plainText(j.document(), o).count("\r\n"), 8);
+}
+
 TEST_F(TextJobFixture, RawOutputToFileAndQueueFailures)
 {
     QTemporaryDir dir;
