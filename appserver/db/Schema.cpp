@@ -526,6 +526,10 @@ const QList<RuledTable> &ruledTables()
         l += tables({"LOCALIZACAO", "LOCALIZACAOITEM"}, w({"DataSetProvider_Localizacao"}));
         l += tables({"LOCALIZACAOTIPO"}, w({"DataSetProvider_LocalizacaoTipo"}));
         l += tables({"ClienteUsuario", "ClienteUsuarioAcesso", "ClienteUsuarioResponsavel"}, w({"DataSetProvider_Usuario"}));
+        // the auxiliary registers: each by its provider, which numbers it and keeps it the branch's
+        l += tables({"TABELADEARMAZENAGEM", "TabelaDeArmazenagemItem"}, w({"DataSetProvider_TabArmazenagem"}));
+        l += tables({"CAMPANHA"}, w({"DataSetProvider_Campanha"}));
+        l += tables({"FUNCIONARIO"}, w({"DataSetProvider_Funcionario"}));
         l += tables({"PRODUTOGRUPO", "PRODUTOESTOQUELOTE", "ProdutoSaldo", "ProdutoSaldoMov", "PRODUTOESTOQUERESPONSAVEL"}, {});
         // an entry invoice with its lines only through its provider, which numbers it, keeps its
         // situation and refuses the columns the release, the schedule and the stock entry write;
@@ -564,7 +568,8 @@ QStringList secretColumns()
     return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha"), QStringLiteral("CLIENTEACESSOLOGIN.Senha"),
             QStringLiteral("VENDEDOR.Senha"), QStringLiteral("CLIENTERESPONSAVEL.Senha"), QStringLiteral("ClienteUsuario.Senha"),
             QStringLiteral("FilialSegredoCTe.SenhaCertificado"), QStringLiteral("FilialSegredoCTe.SenhaSmtp"),
-            QStringLiteral("FilialSegredoCTe.CertificadoArquivo"), QStringLiteral("INFORMACAOACLIENTEVIAEMAIL.Senha")};
+            QStringLiteral("FilialSegredoCTe.CertificadoArquivo"), QStringLiteral("INFORMACAOACLIENTEVIAEMAIL.Senha"),
+            QStringLiteral("FUNCIONARIO.Senha")};
 }
 
 QStringList applySchema(Connection &c)

@@ -13,6 +13,7 @@
 #include "warehouse/products/ConsultasDoProduto.h"
 #include "warehouse/products/Localizacao.h"
 #include "warehouse/products/ProdutoGrupo.h"
+#include "warehouse/registers/CadastrosAuxiliares.h"
 #include "warehouse/registers/Usuario.h"
 
 #include <QTimer>
@@ -158,6 +159,10 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_TipoDeLocalizacao"), [] { return new TForm_TipoDeLocalizacao; });
     ui::registerScreen(QStringLiteral("TForm_Localizacao"), [] { return new TForm_Localizacao; });
     ui::registerScreen(QStringLiteral("TForm_Usuario"), [] { return new TForm_Usuario; });
+    ui::registerScreen(QStringLiteral("TForm_TabelaArmagenagem"), [] { return new TForm_TabelaArmagenagem; });
+    ui::registerScreen(QStringLiteral("TForm_Transportadoras"), [] { return new TForm_Transportadoras; });
+    ui::registerScreen(QStringLiteral("TForm_CampanhaLogistica"), [] { return new TForm_CampanhaLogistica; });
+    ui::registerScreen(QStringLiteral("TForm_Funcionario"), [] { return new TForm_Funcionario; });
     ui::registerScreen(QStringLiteral("TForm_ProdutoGrupo"), [] { return new TForm_ProdutoGrupo; });
     ui::registerScreen(QStringLiteral("TForm_ProdutoResponsavel"), [] { return new TForm_ProdutoResponsavel; });
     ui::registerScreen(QStringLiteral("TForm_ProdutosDivergentes"), [] { return new TForm_ProdutosDivergentes; });
