@@ -66,6 +66,7 @@
 #include "sales/campaigns/TelasDaCampanha.h"
 #include "sales/commissions/TelasDeComissoes.h"
 #include "sales/discounts/CadastroDeDescontos.h"
+#include "sales/marketing/MalaDireta.h"
 #include "service/TelasDoAtendimento.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -169,6 +170,7 @@ void registraTelasDoMenu()
     cv::sales::registraTelasDaCampanha();
     cv::sales::registraTelasDeComissoes();
     cv::sales::registraTelasDeDescontos();
+    cv::sales::marketing::registraTelasDeMalaDireta();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();

@@ -530,6 +530,10 @@ const QList<RuledTable> &ruledTables()
         l += tables({"TABELADEARMAZENAGEM", "TabelaDeArmazenagemItem"}, w({"DataSetProvider_TabArmazenagem"}));
         l += tables({"CAMPANHA"}, w({"DataSetProvider_Campanha"}));
         l += tables({"FUNCIONARIO"}, w({"DataSetProvider_Funcionario"}));
+        // the direct mail: contacts and campaigns by their providers; a contact becomes a client
+        // only through TornaCliente
+        l += tables({"ClienteMalaDireta"}, w({"DataSetProvider_ClienteMala"}));
+        l += tables({"ClienteMalaDiretaCampanha", "ClienteMalaDiretaCampanhaCliente", "ClienteMalaDiretaCampanhaObs"}, w({"DataSetProvider_CMDCampanha"}));
         l += tables({"PRODUTOGRUPO", "PRODUTOESTOQUELOTE", "ProdutoSaldo", "ProdutoSaldoMov", "PRODUTOESTOQUERESPONSAVEL"}, {});
         // an entry invoice with its lines only through its provider, which numbers it, keeps its
         // situation and refuses the columns the release, the schedule and the stock entry write;
