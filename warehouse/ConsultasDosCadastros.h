@@ -39,4 +39,29 @@ inline constexpr auto LoginDoFuncionario = "Select Login From FUNCIONARIO Where 
 inline constexpr auto GravaSenhaDoFuncionario = "Update FUNCIONARIO set Senha = :S Where Filial = :F and Codigo = :C";
 inline constexpr auto UfsDoFuncionario = "Select Uf From ESTADO order by Uf";
 
+// The promotional logistics' suppliers and stores (promotional server); the screen's CLIENTE is
+// the promotional register ClientePromocional.
+inline constexpr auto ProviderClienteCadastroProm = "DataSetProvider_ClienteCadastroProm";
+inline constexpr auto TelaFornecedorLoja = "Form_FornecedorLoja";
+inline constexpr auto PromocionalVazio = "Select * from ClientePromocional where Cnpj is Null";
+inline constexpr auto PromocionalFornecedores = "Select * from ClientePromocional where Fornecedor > 0 and RecebePedido='SIM' order by Fantasia";
+inline constexpr auto PromocionalLojas = "Select * from ClientePromocional where LojaTulvo <> '' order By LojaTulvo";
+inline constexpr auto PromocionalPorFantasia = "Select * from ClientePromocional where Fantasia Like :Fantasia ESCAPE '\\' ";
+inline constexpr auto PromocionalPorRazaoSocial = "Select * from ClientePromocional where RazaoSocial Like :RazaoSocial ESCAPE '\\' ";
+inline constexpr auto PromocionalPorCnpj = "Select * from ClientePromocional where Cnpj=:Cnpj";
+inline constexpr auto PromocionalTodosFornecedores =
+    "Select * from ClientePromocional where Fornecedor > 0 and RecebePedido='SIM' order by RazaoSocial";
+inline constexpr auto PromocionalPorFornecedor = "Select * from ClientePromocional where Fornecedor = :Fornecedor";
+inline constexpr auto PromocionalExiste = "Select Cnpj from ClientePromocional where Cnpj=:Cnpj";
+inline constexpr auto ContatosDoPromocional = "Select * from ClientePromocionalContato where Cnpj = :Cnpj";
+// the responsible persons travel along read only, never with their password
+inline constexpr auto ResponsaveisDoPromocional =
+    "Select Filial, Cnpj, CodigoDoResponsavel, Parente, Nivel, Responsavel From CLIENTERESPONSAVEL where Cnpj = :Cnpj";
+inline constexpr auto AndamentosDoPromocional = "Select * from ClientePromocionalAndamento where Cnpj = :Cnpj order by Sequencia";
+inline constexpr auto HistoricoDoAndamento = "Select * from ClientePromocionalAndamentoHst where Cnpj = :Cnpj and Sequencia = :Sequencia";
+inline constexpr auto FornecedorDoPromocional = "Select Fornecedor, FornecedorFilial from ClientePromocional where Cnpj = :Cnpj";
+inline constexpr auto OutroComOCodigo = "Select Cnpj from ClientePromocional where Fornecedor = :Fornecedor and Cnpj <> :Cnpj";
+inline constexpr auto TiposDeContato = "Select * from CLIENTECONTATOTIPODECONTATO order by TipoDeContato";
+inline constexpr auto ClassificacoesFiscais = "Select * from CLASSIFICACAOFISCAL order by ClassificaoFiscal";
+
 } // namespace cv::warehouse::sql

@@ -530,6 +530,9 @@ const QList<RuledTable> &ruledTables()
         l += tables({"TABELADEARMAZENAGEM", "TabelaDeArmazenagemItem"}, w({"DataSetProvider_TabArmazenagem"}));
         l += tables({"CAMPANHA"}, w({"DataSetProvider_Campanha"}));
         l += tables({"FUNCIONARIO"}, w({"DataSetProvider_Funcionario"}));
+        // the promotional server's own suppliers and stores, apart from the general register
+        l += tables({"ClientePromocional", "ClientePromocionalContato", "ClientePromocionalAndamento", "ClientePromocionalAndamentoHst"},
+                    w({"DataSetProvider_ClienteCadastroProm"}));
         // the direct mail: contacts and campaigns by their providers; a contact becomes a client
         // only through TornaCliente
         l += tables({"ClienteMalaDireta"}, w({"DataSetProvider_ClienteMala"}));

@@ -14,6 +14,7 @@
 #include "warehouse/products/Localizacao.h"
 #include "warehouse/products/ProdutoGrupo.h"
 #include "warehouse/registers/CadastrosAuxiliares.h"
+#include "warehouse/registers/FornecedorLoja.h"
 #include "warehouse/registers/Usuario.h"
 
 #include <QTimer>
@@ -163,6 +164,7 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_Transportadoras"), [] { return new TForm_Transportadoras; });
     ui::registerScreen(QStringLiteral("TForm_CampanhaLogistica"), [] { return new TForm_CampanhaLogistica; });
     ui::registerScreen(QStringLiteral("TForm_Funcionario"), [] { return new TForm_Funcionario; });
+    ui::registerScreen(QStringLiteral("TForm_FornecedorLoja"), [] { return new TForm_FornecedorLoja; });
     ui::registerScreen(QStringLiteral("TForm_ProdutoGrupo"), [] { return new TForm_ProdutoGrupo; });
     ui::registerScreen(QStringLiteral("TForm_ProdutoResponsavel"), [] { return new TForm_ProdutoResponsavel; });
     ui::registerScreen(QStringLiteral("TForm_ProdutosDivergentes"), [] { return new TForm_ProdutosDivergentes; });
