@@ -153,15 +153,7 @@ void semeiaMalaDiretaDaDemo(appserver::Server &, appserver::DbService *database)
     registers::server::SemeiaMenuDoModulo(c, "Comercial",
                                           {{"3064", "0500", "Cadastro de Cliente para Mala Direta", "001.864", msql::TelaClienteMala},
                                            {"3065", "0500", "Campanhas de Marketing", "001.865", msql::TelaCampanha}});
-    const QString perfil = c.scalar(md("Select CodigoDoPerfil from Perfis where Filial='01' and NomeDoModulo='Comercial' and DescricaoDoPerfil='CAMPANHAS'"))
-                               .toString()
-                               .trimmed();
-    if (!perfil.isEmpty())
-        for (const char *id : {"3064", "3065"})
-            c.exec(md("Insert into PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
-                      "Select '01', :P, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta from Menu M where M.Id=:Id "
-                      "and not exists (Select 1 from PerfisAcessos PA where PA.Filial='01' and PA.CodigoDoPerfil=:P and PA.Id=:Id)"),
-                   {pmd("P", perfil), pmd("Id", QLatin1String(id))});
+    registers::server::ConcedeAoPerfilDaDemo(c, "01", "Comercial", "CAMPANHAS", {"3064", "3065"});
     tx.commit();
 }
 

@@ -14,6 +14,7 @@
 #include "shell/ConsultaComum.h"
 #include "shell/Formatacao.h"
 #include "warehouse/ConsultasDosCadastros.h"
+#include "warehouse/registers/CadastrosDoArmazem.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -55,26 +56,20 @@ QString razaoSocialAux(remote::ConnectionBroker *c, const QString &cnpj)
     }
 }
 
-// The small registers' shape: "Novo", "Salvar", "Cancelar", "Deletar" (no question) and
-// "Fechar" over a "Consulta" grid and a "Manutenção" page; no function keys.
-cv::ui::RegisterConfig pequenoAux(const char *nome, const char *titulo, remote::ConnectionBroker *logistica, const char *provider,
-                               const char *sqlTexto)
+// The client box of "Manutenção": the chosen client (empty when cancelled) becomes the row's
+// Cnpj, the row put into editing first, and the box shows its legal name.
+void clienteDaLinhaAux(cv::ui::RegisterScreen &tela, remote::ConnectionBroker *c, const EscolhaDeCliente &escolha, QLineEdit *caixa)
 {
-    cv::ui::RegisterConfig c;
-    c.objectName = latAux(nome);
-    c.caption = t(titulo);
-    c.dataSet = new ClientDataSet;
-    c.dataSet->setObjectName(QStringLiteral("ClientDataSet_") + latAux(nome).mid(5));
-    c.connection = logistica;
-    c.provider = latAux(provider);
-    c.commandText = latAux(sqlTexto);
-    c.captions.cadastro = t("Manutenção");
-    c.captions.novo = QStringLiteral("Novo");
-    c.captions.confirmar = QStringLiteral("Salvar");
-    c.captions.cancelar = QStringLiteral("Cancelar");
-    c.captions.deletar = QStringLiteral("Deletar");
-    c.confirm = [](const QString &) { return true; };
-    return c;
+    ClientDataSet *ds = tela.dataSet();
+    if (!ds->active())
+        return;
+    const QString cnpj = escolha();
+    if (!ds->isEditing()) {
+        ds->edit();
+        tela.habilitaBotoes(false);
+    }
+    ds->fieldByName(QStringLiteral("Cnpj"))->setValue(cnpj);
+    caixa->setText(razaoSocialAux(c, cnpj));
 }
 
 // The client's legal name beside each row, read per row from the client register.
@@ -125,7 +120,7 @@ QFormLayout *layoutDoCadastroAux(cv::ui::RegisterScreen *tela)
 
 cv::ui::RegisterConfig tarifaAux(remote::ConnectionBroker *logistica)
 {
-    cv::ui::RegisterConfig c = pequenoAux("Form_TabelaArmagenagem", "Cadastro de Tabela de Armazenagem", logistica, sql::ProviderTabArmazenagem,
+    cv::ui::RegisterConfig c = registroPequenoDoArmazem("Form_TabelaArmagenagem", "Cadastro de Tabela de Armazenagem", logistica, sql::ProviderTabArmazenagem,
                                        sql::TarifasVazias);
     c.columns = {{QStringLiteral("Cliente"), QStringLiteral("Cliente"), 360, {}},
                  {QStringLiteral("DataInicial"), QStringLiteral("Vigencia - Data Inicial"), 140, QStringLiteral("dd/mm/yyyy")},
@@ -222,16 +217,7 @@ void TForm_TabelaArmagenagem::consultaCliente()
 
 void TForm_TabelaArmagenagem::clienteDaTarifa()
 {
-    ClientDataSet *ds = dataSet();
-    if (!ds->active())
-        return;
-    const QString cnpj = escolheCliente();
-    if (!ds->isEditing()) {
-        ds->edit();
-        habilitaBotoes(false);
-    }
-    ds->fieldByName(QStringLiteral("Cnpj"))->setValue(cnpj);
-    Edit_Cliente->setText(razaoSocialAux(m_logistica, cnpj));
+    clienteDaLinhaAux(*this, m_logistica, escolheCliente, Edit_Cliente);
 }
 
 void TForm_TabelaArmagenagem::novoItem()
@@ -279,7 +265,7 @@ namespace {
 
 cv::ui::RegisterConfig transportadoraAux(remote::ConnectionBroker *logistica)
 {
-    cv::ui::RegisterConfig c = pequenoAux("Form_Transportadoras", "Cadastro de Transportadoras", logistica, sql::ProviderTransportadora,
+    cv::ui::RegisterConfig c = registroPequenoDoArmazem("Form_Transportadoras", "Cadastro de Transportadoras", logistica, sql::ProviderTransportadora,
                                        sql::TodasAsTransportadoras);
     c.columns = {{QStringLiteral("Cliente"), QStringLiteral("Cliente"), 420, {}}};
     c.fields = {registers::campo("GerarCtrc", "Gerar Ctrc", cv::ui::EditKind::Combo, registers::simNao())};
@@ -309,16 +295,7 @@ TForm_Transportadoras::TForm_Transportadoras(remote::ConnectionBroker *logistica
 
 void TForm_Transportadoras::escolheTransportadora()
 {
-    ClientDataSet *ds = dataSet();
-    if (!ds->active())
-        return;
-    const QString cnpj = escolheCliente();
-    if (!ds->isEditing()) {
-        ds->edit();
-        habilitaBotoes(false);
-    }
-    ds->fieldByName(QStringLiteral("Cnpj"))->setValue(cnpj);
-    Edit_Transportadora->setText(razaoSocialAux(m_logistica, cnpj));
+    clienteDaLinhaAux(*this, m_logistica, escolheCliente, Edit_Transportadora);
 }
 
 // --- campaigns --------------------------------------------------------------------------------
@@ -327,7 +304,7 @@ namespace {
 
 cv::ui::RegisterConfig campanhaAux(remote::ConnectionBroker *logistica)
 {
-    cv::ui::RegisterConfig c = pequenoAux("Form_CampanhaLogistica", "Cadastro de Campanha", logistica, sql::ProviderCampanha, sql::CampanhasVazias);
+    cv::ui::RegisterConfig c = registroPequenoDoArmazem("Form_CampanhaLogistica", "Cadastro de Campanha", logistica, sql::ProviderCampanha, sql::CampanhasVazias);
     c.columns = {{QStringLiteral("Campanha"), QStringLiteral("Campanha"), 300, {}},
                  {QStringLiteral("DataDeInicio"), QStringLiteral("Data de Inicio"), 120, QStringLiteral("dd/mm/yyyy")},
                  {QStringLiteral("DateDeTermino"), QStringLiteral("Date de Termino"), 120, QStringLiteral("dd/mm/yyyy")}};
@@ -388,7 +365,7 @@ namespace {
 
 cv::ui::RegisterConfig funcionarioAux(remote::ConnectionBroker *logistica)
 {
-    cv::ui::RegisterConfig c = pequenoAux("Form_Funcionario", "Cadastro de Funcionario", logistica, sql::ProviderFuncionario, sql::FuncionariosVazios);
+    cv::ui::RegisterConfig c = registroPequenoDoArmazem("Form_Funcionario", "Cadastro de Funcionario", logistica, sql::ProviderFuncionario, sql::FuncionariosVazios);
     c.columns = {{QStringLiteral("Codigo"), t("Código"), 60, {}},    {QStringLiteral("Nome"), QStringLiteral("Nome"), 260, {}},
                  {QStringLiteral("Cpf"), QStringLiteral("CPF"), 120, {}}, {QStringLiteral("Funcao"), t("Função"), 160, {}},
                  {QStringLiteral("Situacao"), t("Situação"), 160, {}}};

@@ -21,24 +21,18 @@
 
 namespace cv::warehouse {
 
-namespace {
-
-QString textoDoCadastro(const char *t) { return QString::fromUtf8(t); }
-
-// The small registers' shape: "Novo", "Salvar", "Cancelar", "Deletar" (no question) and
-// "Fechar" over a "Consulta" grid and a "Manutenção" page.
-cv::ui::RegisterConfig pequeno(const char *nome, const char *titulo, remote::ConnectionBroker *logistica, const char *provider,
-                               const char *sql)
+cv::ui::RegisterConfig registroPequenoDoArmazem(const char *nome, const char *titulo, remote::ConnectionBroker *logistica, const char *provider,
+                                                const char *sql)
 {
     cv::ui::RegisterConfig c;
     c.objectName = QLatin1String(nome);
-    c.caption = textoDoCadastro(titulo);
+    c.caption = QString::fromUtf8(titulo);
     c.dataSet = new data::ClientDataSet;
     c.dataSet->setObjectName(QStringLiteral("ClientDataSet_") + QLatin1String(nome).mid(5));
     c.connection = shell::brokerDaTela(logistica, QStringLiteral("Logistica"));
     c.provider = QLatin1String(provider);
     c.commandText = QLatin1String(sql);
-    c.captions.cadastro = textoDoCadastro("Manutenção");
+    c.captions.cadastro = QString::fromUtf8("Manutenção");
     c.captions.novo = QStringLiteral("Novo");
     c.captions.confirmar = QStringLiteral("Salvar");
     c.captions.cancelar = QStringLiteral("Cancelar");
@@ -47,9 +41,13 @@ cv::ui::RegisterConfig pequeno(const char *nome, const char *titulo, remote::Con
     return c;
 }
 
+namespace {
+
+QString textoDoCadastro(const char *t) { return QString::fromUtf8(t); }
+
 cv::ui::RegisterConfig tipoDeGrupo(remote::ConnectionBroker *logistica)
 {
-    cv::ui::RegisterConfig c = pequeno("Form_TipoDeGrupo", "Cadastro de Tipo de", logistica, "DataSetProvider_GrupoTipo",
+    cv::ui::RegisterConfig c = registroPequenoDoArmazem("Form_TipoDeGrupo", "Cadastro de Tipo de", logistica, "DataSetProvider_GrupoTipo",
                                        "Select * From PRODUTOGRUPOTIPO");
     c.columns = {{QStringLiteral("Codigo"), textoDoCadastro("Código"), 80, {}}, {QStringLiteral("Descricao"), textoDoCadastro("Descrição"), 360, {}}};
     c.fields = {registers::campo("Codigo", "Código"), registers::campo("Descricao", "Descrição")};
@@ -58,7 +56,7 @@ cv::ui::RegisterConfig tipoDeGrupo(remote::ConnectionBroker *logistica)
 
 cv::ui::RegisterConfig tipoDeMaterial(remote::ConnectionBroker *logistica)
 {
-    cv::ui::RegisterConfig c = pequeno("Form_TipoDeMaterial", "Cadastro de Tipo de Material", logistica, "DataSetProvider_TipoDeMaterial",
+    cv::ui::RegisterConfig c = registroPequenoDoArmazem("Form_TipoDeMaterial", "Cadastro de Tipo de Material", logistica, "DataSetProvider_TipoDeMaterial",
                                        "Select * From TIPODEMATERIAL");
     c.columns = {{QStringLiteral("TipoDeMaterial"), QStringLiteral("Tipo de Material"), 100, {}},
                  {QStringLiteral("Descricao"), textoDoCadastro("Descrição"), 360, {}}};

@@ -136,14 +136,7 @@ void semeiaCadastrosAuxiliares(db::Connection &c)
         {"3063", "2200", "Funcionários do Armazém", "001.022.063", sql::TelaFuncionario},
     });
     // the warehouse profile the demo's administrator holds at branch 01 opens them too
-    const QString perfil = c.scalar(QStringLiteral("Select CodigoDoPerfil From Perfis where Filial = '01' and NomeDoModulo = 'Logistica' and "
-                                                   "DescricaoDoPerfil = 'ARMAZEM'")).toString().trimmed();
-    if (!perfil.isEmpty())
-        for (const char *id : {"3060", "3061", "3062", "3063"})
-            c.exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
-                                  "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
-                                  "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
-                   {texto("p", perfil), texto("id", latAux(id))});
+    registers::server::ConcedeAoPerfilDaDemo(c, "01", "Logistica", "ARMAZEM", {"3060", "3061", "3062", "3063"});
     tx.commit();
 }
 

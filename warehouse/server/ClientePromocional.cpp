@@ -120,14 +120,7 @@ void semeiaPromocionalDaDemo(db::Connection &c)
         {"3068", "2200", "Lojas da Logística Promocional", "001.022.068", sql::TelaFornecedorLoja},
     });
     // the two views are the same screen, so the same right opens them
-    const QString perfil = c.scalar(QStringLiteral("Select CodigoDoPerfil From Perfis where Filial = '01' and NomeDoModulo = 'Logistica' and "
-                                                   "DescricaoDoPerfil = 'ARMAZEM'")).toString().trimmed();
-    if (!perfil.isEmpty())
-        for (const char *id : {"3066", "3067", "3068"})
-            c.exec(QStringLiteral("INSERT INTO PerfisAcessos (Filial, CodigoDoPerfil, Id, Parent, DescricaoDoMenu, NomeDoModulo, Comentario, Form, Conta) "
-                                  "SELECT '01', :p, M.Id, M.Parent, M.DescricaoDoMenu, M.NomeDoModulo, M.Comentario, M.Form, M.Conta FROM Menu M "
-                                  "WHERE M.Id = :id AND NOT EXISTS (SELECT 1 FROM PerfisAcessos PA WHERE PA.Filial = '01' AND PA.CodigoDoPerfil = :p AND PA.Id = :id)"),
-                   {texto("p", perfil), texto("id", lp(id))});
+    registers::server::ConcedeAoPerfilDaDemo(c, "01", "Logistica", "ARMAZEM", {"3066", "3067", "3068"});
     tx.commit();
 }
 
