@@ -147,9 +147,9 @@ TForm_ClienteMala::TForm_ClienteMala(remote::ConnectionBroker *comercial, remote
         return cep;
     };
 
-    // contacts are not deleted from here
+    // contacts are not deleted from here: the button stays, doing nothing, as F8 does
     if (QToolButton *deletar = button(QStringLiteral("ToolButton_Deletar")))
-        deletar->setEnabled(false), deletar->setVisible(false);
+        disconnect(deletar, &QToolButton::clicked, nullptr, nullptr);
 
     auto *linha = new QHBoxLayout;
     ComboBox_Pesquisa = new QComboBox(gridPage());
@@ -291,6 +291,7 @@ void TForm_ClienteMala::tornarCliente()
     Panel_Cnpj->show();
     MaskEdit_Cnpj->setEditMask(QStringLiteral("99.999.999/9999-99;1;_"));
     MaskEdit_Cnpj->clear();
+    editTab()->ensureWidgetVisible(Panel_Cnpj);
     MaskEdit_Cnpj->setFocus();
 }
 

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -78,6 +79,10 @@ TEST_F(MalaDireta, codigoComDozeDigitosEAMarcaDeClienteSoPeloServidor)
     tela.pesquisar();
     ASSERT_EQ(tela.dataSet()->recordCount(), 1);
     EXPECT_TRUE(tela.ToolButton_TornarCliente->isEnabled());
+    // contacts are not deleted from the register
+    tela.button(QStringLiteral("ToolButton_Deletar"))->click();
+    EXPECT_EQ(tela.dataSet()->recordCount(), 1);
+    EXPECT_EQ(conta(QStringLiteral("Select Count(*) From ClienteMalaDireta where CodigoDoCliente = '000000008401'")), 1);
 
     // a new contact takes the branch's next code and stays a prospect
     const QString codigo = novoProspecto(tela, {{"RazaoSocial", "LIVRARIA NOVA"}, {"Email", "contato@livrarianova.com.br"}});
