@@ -305,8 +305,8 @@ void TForm_ClienteMala::saiDoCnpj()
     }
 }
 
-// The statements of the Part's "Enviar" are the server's TornaCliente, one transaction: the
-// number is checked there and nothing is half written when a step fails.
+// "Enviar" is the server's TornaCliente, one transaction: the number is checked there and
+// nothing is half written when a step fails.
 void TForm_ClienteMala::enviar()
 {
     ClientDataSet *ds = dataSet();

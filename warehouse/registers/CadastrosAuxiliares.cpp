@@ -14,7 +14,6 @@
 #include "shell/ConsultaComum.h"
 #include "shell/Formatacao.h"
 #include "warehouse/ConsultasDosCadastros.h"
-#include "warehouse/registers/CadastrosDoArmazem.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -32,6 +31,26 @@ namespace cv::warehouse {
 
 using data::ClientDataSet;
 using registers::t;
+
+cv::ui::RegisterConfig registroPequenoDoArmazem(const char *nome, const char *titulo, remote::ConnectionBroker *logistica, const char *provider,
+                                                const char *sql)
+{
+    cv::ui::RegisterConfig c;
+    c.objectName = QLatin1String(nome);
+    c.caption = QString::fromUtf8(titulo);
+    c.dataSet = new data::ClientDataSet;
+    c.dataSet->setObjectName(QStringLiteral("ClientDataSet_") + QLatin1String(nome).mid(5));
+    c.connection = shell::brokerDaTela(logistica, QStringLiteral("Logistica"));
+    c.provider = QLatin1String(provider);
+    c.commandText = QLatin1String(sql);
+    c.captions.cadastro = QString::fromUtf8("Manutenção");
+    c.captions.novo = QStringLiteral("Novo");
+    c.captions.confirmar = QStringLiteral("Salvar");
+    c.captions.cancelar = QStringLiteral("Cancelar");
+    c.captions.deletar = QStringLiteral("Deletar");
+    c.confirm = [](const QString &) { return true; };
+    return c;
+}
 
 namespace {
 

@@ -25,6 +25,11 @@ namespace cv::warehouse {
 // empty text when cancelled. Tests answer for it.
 using EscolhaDeCliente = std::function<QString()>;
 
+// The shape of the warehouse's small registers on the logistics server: "Novo", "Salvar",
+// "Cancelar", "Deletar" (no question) and "Fechar" over a "Consulta" grid and a "Manutenção" page.
+cv::ui::RegisterConfig registroPequenoDoArmazem(const char *nome, const char *titulo, remote::ConnectionBroker *logistica, const char *provider,
+                                                const char *sql);
+
 class TForm_TabelaArmagenagem : public cv::ui::RegisterScreen {
     Q_OBJECT
 public:

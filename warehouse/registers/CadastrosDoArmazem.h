@@ -11,11 +11,6 @@ namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::warehouse {
 
-// The shape of the warehouse's small registers on the logistics server: "Novo", "Salvar",
-// "Cancelar", "Deletar" (no question) and "Fechar" over a "Consulta" grid and a "Manutenção" page.
-cv::ui::RegisterConfig registroPequenoDoArmazem(const char *nome, const char *titulo, remote::ConnectionBroker *logistica, const char *provider,
-                                                const char *sql);
-
 class TForm_TipoDeGrupo : public cv::ui::RegisterScreen {
     Q_OBJECT
 public:

@@ -438,8 +438,8 @@ void TForm_FornecedorLoja::saiDoFornecedor()
         ds->fieldByName(QStringLiteral("FornecedorFilial"))->setValue(*filial);
 }
 
-// The Part dropped a failed save and the Fornecedor answer silently: the reason is shown now,
-// since a supplier left with a code another party holds cannot receive its orders.
+// The Fornecedor check's refusal is shown with its reason: a supplier left with a code another
+// party holds cannot receive its orders, and nobody would know why.
 void TForm_FornecedorLoja::salvou(bool ok)
 {
     if (!ok || m_modo != QLatin1String("FORNECEDOR") || !dataSet()->active() || dataSet()->isEmpty())

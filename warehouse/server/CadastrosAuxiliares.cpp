@@ -74,7 +74,9 @@ void registraProvedoresAuxiliares(appserver::DbService &db)
     tarifa.statements = {q(sql::TarifasDoCliente)};
     tarifa.details << detalhe("SQLDataSet_TabArmagItem", sql::ItensDaTarifa, {{"Codigo", "Codigo"}});
     tarifa.numbered << sempreNumerado("Codigo", "TABELADEARMAZENAGEM");
-    tarifa.stamped << db::StampedField{QStringLiteral("Filial"), db::StampedField::From::Branch};
+    // the registration day is the server's, as the screen took it from the server's clock
+    tarifa.stamped << db::StampedField{QStringLiteral("Filial"), db::StampedField::From::Branch}
+                   << db::StampedField{QStringLiteral("Cadastro"), db::StampedField::From::Today};
     tarifa.checkWrite = regraDaTarifa;
     r.add(tarifa);
 

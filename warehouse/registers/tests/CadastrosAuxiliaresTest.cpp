@@ -208,6 +208,7 @@ TEST_F(CadastrosAuxiliares, transportadoraNovaNaoGeraCtrcETarifaGuardaItensSobSe
     EXPECT_EQ(sink.texts(), QStringList{});
     EXPECT_EQ(texto("Select Codigo || Filial From TABELADEARMAZENAGEM where Codigo <> '00008401'"), QStringLiteral("0000840201"));
     EXPECT_EQ(texto("Select Count(*) From TabelaDeArmazenagemItem where Codigo = '00008402'"), QStringLiteral("2"));
+    EXPECT_FALSE(f->connection()->scalar(QStringLiteral("Select Cadastro From TABELADEARMAZENAGEM where Codigo = '00008402'")).isNull());
 
     // deleting an item takes it from the server at once
     tela->deletaItem();
