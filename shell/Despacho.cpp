@@ -83,6 +83,8 @@ const ItemDoDespacho kItens[] = {
     {"Form_NotaFiscalCadastro", "Lançamento de Notas Fiscais", 5, Preparo::NotaFiscalCadastro},
     {"Form_ContaPagar", "Cadastro de Contas a Pagar", 16, Preparo::Abre},
     {"Form_Motorista", "Cadastro de Motorista-Proprietário-Veículos", 3, Preparo::Motorista},
+    // beyond the documented table: the promotional register's views by their menu rows
+    {"Form_FornecedorLoja", "Cadastro de Cliente", 19, Preparo::FornecedorLoja},
 };
 
 QString classeDe(const char *form) { return QLatin1Char('T') + QString::fromUtf8(form); }
@@ -141,6 +143,12 @@ QVariantMap ajustesDoItem(const ItemDoDespacho &item, const LinhaDoMenu &linha, 
             a[QStringLiteral("CalculoDeFrete")] = true;
             a[QStringLiteral("ManutencaoDeConhecimento")] = true;
         }
+        break;
+    case Preparo::FornecedorLoja:
+        // the register's own row opens it with an empty mode, the two views with theirs
+        a[QStringLiteral("Modo")] = id == QLatin1String("3067") ? QStringLiteral("FORNECEDOR")
+                                    : id == QLatin1String("3068") ? QStringLiteral("LOJA")
+                                                                  : QString();
         break;
     case Preparo::Motorista:
         if (id == QLatin1String("0008"))

@@ -31,6 +31,7 @@ enum class Preparo {
     EmissaoDeManifesto,      // "TodasAsSeries"
     NotaFiscalCadastro,      // "CalculoDeFrete", "ManutencaoDeConhecimento" by menu Id
     Motorista,               // "ModoCadastro" by menu Id
+    FornecedorLoja,          // "Modo" by menu Id: the promotional suppliers' or stores' view
 };
 
 struct ItemDoDespacho {

@@ -68,6 +68,7 @@
 #include "sales/commissions/TelasDeComissoes.h"
 #include "sales/discounts/CadastroDeDescontos.h"
 #include "sales/representatives/CadastroDeRepresentantes.h"
+#include "sales/marketing/MalaDireta.h"
 #include "service/TelasDoAtendimento.h"
 #include "billoflading/ConhecimentoConsulta.h"
 #include "billoflading/ConsultaCtrcVantorel.h"
@@ -173,6 +174,7 @@ void registraTelasDoMenu()
     cv::sales::registraTelasDeDescontos();
     cv::sales::registraTelasDosInformativos();
     cv::sales::registraTelasDeRepresentantes();
+    cv::sales::marketing::registraTelasDeMalaDireta();
     cv::freight::registraTelasFrete();
     cv::pickups::registraTelasDeMovimentoDeColeta();
     cv::pickups::registraImpressaoDeColeta();

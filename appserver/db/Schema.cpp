@@ -536,6 +536,17 @@ const QList<RuledTable> &ruledTables()
         l += tables({"LOCALIZACAO", "LOCALIZACAOITEM"}, w({"DataSetProvider_Localizacao"}));
         l += tables({"LOCALIZACAOTIPO"}, w({"DataSetProvider_LocalizacaoTipo"}));
         l += tables({"ClienteUsuario", "ClienteUsuarioAcesso", "ClienteUsuarioResponsavel"}, w({"DataSetProvider_Usuario"}));
+        // the auxiliary registers: each by its provider, which numbers it and keeps it the branch's
+        l += tables({"TABELADEARMAZENAGEM", "TabelaDeArmazenagemItem"}, w({"DataSetProvider_TabArmazenagem"}));
+        l += tables({"CAMPANHA"}, w({"DataSetProvider_Campanha"}));
+        l += tables({"FUNCIONARIO"}, w({"DataSetProvider_Funcionario"}));
+        // the promotional server's own suppliers and stores, apart from the general register
+        l += tables({"ClientePromocional", "ClientePromocionalContato", "ClientePromocionalAndamento", "ClientePromocionalAndamentoHst"},
+                    w({"DataSetProvider_ClienteCadastroProm"}));
+        // the direct mail: contacts and campaigns by their providers; a contact becomes a client
+        // only through TornaCliente
+        l += tables({"ClienteMalaDireta"}, w({"DataSetProvider_ClienteMala"}));
+        l += tables({"ClienteMalaDiretaCampanha", "ClienteMalaDiretaCampanhaCliente", "ClienteMalaDiretaCampanhaObs"}, w({"DataSetProvider_CMDCampanha"}));
         l += tables({"PRODUTOGRUPO", "PRODUTOESTOQUELOTE", "ProdutoSaldo", "ProdutoSaldoMov", "PRODUTOESTOQUERESPONSAVEL"}, {});
         // an entry invoice with its lines only through its provider, which numbers it, keeps its
         // situation and refuses the columns the release, the schedule and the stock entry write;
@@ -574,7 +585,8 @@ QStringList secretColumns()
     return {QStringLiteral("USUARIO.Senha"), QStringLiteral("TipoDeInformacao.Senha"), QStringLiteral("CLIENTEACESSOLOGIN.Senha"),
             QStringLiteral("VENDEDOR.Senha"), QStringLiteral("CLIENTERESPONSAVEL.Senha"), QStringLiteral("ClienteUsuario.Senha"),
             QStringLiteral("FilialSegredoCTe.SenhaCertificado"), QStringLiteral("FilialSegredoCTe.SenhaSmtp"),
-            QStringLiteral("FilialSegredoCTe.CertificadoArquivo"), QStringLiteral("INFORMACAOACLIENTEVIAEMAIL.Senha")};
+            QStringLiteral("FilialSegredoCTe.CertificadoArquivo"), QStringLiteral("INFORMACAOACLIENTEVIAEMAIL.Senha"),
+            QStringLiteral("FUNCIONARIO.Senha")};
 }
 
 QStringList applySchema(Connection &c)

@@ -18,6 +18,12 @@ void SemeiaMenuOperacional(db::Connection &c, std::initializer_list<LinhaDeMenu>
 // The same into another module (its name as the Menu table keeps it, "Financeiro").
 void SemeiaMenuDoModulo(db::Connection &c, const char *modulo, std::initializer_list<LinhaDeMenu> linhas);
 
+// Grants the menu rows `ids` to the profile `perfil` of branch `filial` of module `modulo`,
+// described as the demo names it ("ARMAZEM", "CAMPANHAS"), copying each row as the Menu holds it;
+// rows it holds already stay. Nothing happens when there is no such profile. Runs inside the
+// caller's transaction.
+void ConcedeAoPerfilDaDemo(db::Connection &c, const char *filial, const char *modulo, const char *perfil, std::initializer_list<const char *> ids);
+
 // The same, only on the demo company's database and in a transaction of its own.
 void SemeiaMenuDeDemonstracao(db::Connection &c, std::initializer_list<LinhaDeMenu> linhas);
 

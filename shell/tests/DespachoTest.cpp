@@ -54,7 +54,8 @@ struct DespachoFixture : ::testing::Test {
 TEST(DespachoTabela, sixtySixDistinctNamesEachWithItsClass)
 {
     const auto itens = itensDoDespacho();
-    ASSERT_EQ(itens.size(), 66u);
+    // the documented 66, then the promotional register's views
+    ASSERT_EQ(itens.size(), 67u);
     QSet<QString> nomes;
     for (const auto &i : itens) {
         const QString form = QString::fromUtf8(i.form);
@@ -62,12 +63,13 @@ TEST(DespachoTabela, sixtySixDistinctNamesEachWithItsClass)
         nomes.insert(form);
         EXPECT_EQ(itemDoDespacho(form), &i);
     }
-    EXPECT_EQ(nomes.size(), 66);
+    EXPECT_EQ(nomes.size(), 67);
     // compared exactly: blanks and letter case miss the table
     EXPECT_EQ(itemDoDespacho(QStringLiteral("Form_Motorista ")), nullptr);
     EXPECT_EQ(itemDoDespacho(QStringLiteral("form_motorista")), nullptr);
     EXPECT_EQ(QString::fromUtf8(itens[0].form), QStringLiteral("Form_RelacaoDeEntregaNovoVRK"));
     EXPECT_EQ(QString::fromUtf8(itens[65].form), QStringLiteral("Form_Motorista"));
+    EXPECT_EQ(QString::fromUtf8(itens[66].form), QStringLiteral("Form_FornecedorLoja"));
 }
 
 TEST(DespachoTabela, setUpByMenuRow)
@@ -98,6 +100,9 @@ TEST(DespachoTabela, setUpByMenuRow)
         {"Form_RelacaoDeEntregaNovoVRK", "0010", true, {{"Completo", false}}},
         {"Form_RelacaoDeEntregaNovoVRK", "0315", true, {{"Completo", true}}},
         {"Form_CTe", "0001", true, {}},
+        {"Form_FornecedorLoja", "3066", true, {{"Modo", ""}}},
+        {"Form_FornecedorLoja", "3067", false, {{"Modo", "FORNECEDOR"}}},
+        {"Form_FornecedorLoja", "3068", true, {{"Modo", "LOJA"}}},
     };
     for (const auto &k : casos) {
         const ItemDoDespacho *item = itemDoDespacho(QString::fromLatin1(k.form));

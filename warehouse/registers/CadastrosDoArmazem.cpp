@@ -15,6 +15,8 @@
 #include "warehouse/products/ProdutoConsulta.h"
 #include "warehouse/products/ProdutoGrupo.h"
 #include "warehouse/products/RelatoriosDeEstoque.h"
+#include "warehouse/registers/CadastrosAuxiliares.h"
+#include "warehouse/registers/FornecedorLoja.h"
 #include "warehouse/registers/Usuario.h"
 
 #include <QTimer>
@@ -25,31 +27,9 @@ namespace {
 
 QString textoDoCadastro(const char *t) { return QString::fromUtf8(t); }
 
-// The small registers' shape: "Novo", "Salvar", "Cancelar", "Deletar" (no question) and
-// "Fechar" over a "Consulta" grid and a "Manutenção" page.
-cv::ui::RegisterConfig pequeno(const char *nome, const char *titulo, remote::ConnectionBroker *logistica, const char *provider,
-                               const char *sql)
-{
-    cv::ui::RegisterConfig c;
-    c.objectName = QLatin1String(nome);
-    c.caption = textoDoCadastro(titulo);
-    c.dataSet = new data::ClientDataSet;
-    c.dataSet->setObjectName(QStringLiteral("ClientDataSet_") + QLatin1String(nome).mid(5));
-    c.connection = shell::brokerDaTela(logistica, QStringLiteral("Logistica"));
-    c.provider = QLatin1String(provider);
-    c.commandText = QLatin1String(sql);
-    c.captions.cadastro = textoDoCadastro("Manutenção");
-    c.captions.novo = QStringLiteral("Novo");
-    c.captions.confirmar = QStringLiteral("Salvar");
-    c.captions.cancelar = QStringLiteral("Cancelar");
-    c.captions.deletar = QStringLiteral("Deletar");
-    c.confirm = [](const QString &) { return true; };
-    return c;
-}
-
 cv::ui::RegisterConfig tipoDeGrupo(remote::ConnectionBroker *logistica)
 {
-    cv::ui::RegisterConfig c = pequeno("Form_TipoDeGrupo", "Cadastro de Tipo de", logistica, "DataSetProvider_GrupoTipo",
+    cv::ui::RegisterConfig c = registroPequenoDoArmazem("Form_TipoDeGrupo", "Cadastro de Tipo de", logistica, "DataSetProvider_GrupoTipo",
                                        "Select * From PRODUTOGRUPOTIPO");
     c.columns = {{QStringLiteral("Codigo"), textoDoCadastro("Código"), 80, {}}, {QStringLiteral("Descricao"), textoDoCadastro("Descrição"), 360, {}}};
     c.fields = {registers::campo("Codigo", "Código"), registers::campo("Descricao", "Descrição")};
@@ -58,7 +38,7 @@ cv::ui::RegisterConfig tipoDeGrupo(remote::ConnectionBroker *logistica)
 
 cv::ui::RegisterConfig tipoDeMaterial(remote::ConnectionBroker *logistica)
 {
-    cv::ui::RegisterConfig c = pequeno("Form_TipoDeMaterial", "Cadastro de Tipo de Material", logistica, "DataSetProvider_TipoDeMaterial",
+    cv::ui::RegisterConfig c = registroPequenoDoArmazem("Form_TipoDeMaterial", "Cadastro de Tipo de Material", logistica, "DataSetProvider_TipoDeMaterial",
                                        "Select * From TIPODEMATERIAL");
     c.columns = {{QStringLiteral("TipoDeMaterial"), QStringLiteral("Tipo de Material"), 100, {}},
                  {QStringLiteral("Descricao"), textoDoCadastro("Descrição"), 360, {}}};
@@ -160,6 +140,11 @@ void registraTelasDoArmazem()
     ui::registerScreen(QStringLiteral("TForm_TipoDeLocalizacao"), [] { return new TForm_TipoDeLocalizacao; });
     ui::registerScreen(QStringLiteral("TForm_Localizacao"), [] { return new TForm_Localizacao; });
     ui::registerScreen(QStringLiteral("TForm_Usuario"), [] { return new TForm_Usuario; });
+    ui::registerScreen(QStringLiteral("TForm_TabelaArmagenagem"), [] { return new TForm_TabelaArmagenagem; });
+    ui::registerScreen(QStringLiteral("TForm_Transportadoras"), [] { return new TForm_Transportadoras; });
+    ui::registerScreen(QStringLiteral("TForm_CampanhaLogistica"), [] { return new TForm_CampanhaLogistica; });
+    ui::registerScreen(QStringLiteral("TForm_Funcionario"), [] { return new TForm_Funcionario; });
+    ui::registerScreen(QStringLiteral("TForm_FornecedorLoja"), [] { return new TForm_FornecedorLoja; });
     ui::registerScreen(QStringLiteral("TForm_ProdutoGrupo"), [] { return new TForm_ProdutoGrupo; });
     ui::registerScreen(QStringLiteral("TForm_ProdutoResponsavel"), [] { return new TForm_ProdutoResponsavel; });
     ui::registerScreen(QStringLiteral("TForm_ProdutosDivergentes"), [] { return new TForm_ProdutosDivergentes; });

@@ -27,7 +27,7 @@ const bool kPostgres = cv::test::onPostgres();
 bool valorDoMomento(const QString &tabela, const QString &coluna)
 {
     return coluna.compare(QLatin1String("AplicadoEm"), Qt::CaseInsensitive) == 0
-           || (tabela.compare(QLatin1String("USUARIO"), Qt::CaseInsensitive) == 0
+           || ((tabela.compare(QLatin1String("USUARIO"), Qt::CaseInsensitive) == 0 || tabela.compare(QLatin1String("FUNCIONARIO"), Qt::CaseInsensitive) == 0)
                && coluna.compare(QLatin1String("Senha"), Qt::CaseInsensitive) == 0);
 }
 
