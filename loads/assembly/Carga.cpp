@@ -80,14 +80,14 @@ struct TForm_Carga::Calculo {
 
 namespace {
 
-QString t8(const char *s) { return QString::fromUtf8(s); }
-template <class W> W *nomeado(W *w, const char *nome)
+QString tx(const char *s) { return QString::fromUtf8(s); }
+template <class W> W *comNome(W *w, const char *nome)
 {
     w->setObjectName(QLatin1String(nome));
     return w;
 }
 
-int nivelDe(const QTreeWidgetItem *no)
+int nivelDoNo(const QTreeWidgetItem *no)
 {
     int n = 0;
     for (const QTreeWidgetItem *p = no->parent(); p; p = p->parent())
@@ -95,12 +95,12 @@ int nivelDe(const QTreeWidgetItem *no)
     return n;
 }
 
-struct Espera {
-    explicit Espera(const QString &texto) { shell::MostraProcessa(texto); }
-    ~Espera() { shell::FechaProcessa(); }
+struct Aguarde {
+    explicit Aguarde(const QString &texto) { shell::MostraProcessa(texto); }
+    ~Aguarde() { shell::FechaProcessa(); }
 };
 
-QString campo(const ClientDataSet *ds, const char *nome)
+QString valorDe(const ClientDataSet *ds, const char *nome)
 {
     const data::Field *f = ds->findField(QLatin1String(nome));
     return f ? f->asString().trimmed() : QString();
@@ -140,7 +140,7 @@ QList<int> linhasSob(QTreeWidgetItem *no)
 }
 
 // Drops onto a tree come only from the other tree; the screen decides.
-class ArvoreDaCarga : public QTreeWidget {
+class ArvoreDeDocumentos : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
     std::function<void(QTreeWidgetItem *)> aoSoltar;
@@ -172,7 +172,7 @@ private:
 
 QTreeWidget *novaLista(QWidget *pai, const char *nome, const QStringList &colunas)
 {
-    auto *l = nomeado(new QTreeWidget(pai), nome);
+    auto *l = comNome(new QTreeWidget(pai), nome);
     l->setRootIsDecorated(false);
     l->setHeaderLabels(colunas);
     l->setSortingEnabled(false);
@@ -191,40 +191,40 @@ TForm_MontagemCargaArquivoRetorno::TForm_MontagemCargaArquivoRetorno(const QStri
     setWindowTitle(QStringLiteral("Gerar arquivo retorno"));
     auto *raiz = new QVBoxLayout(this);
     raiz->addWidget(new QLabel(QStringLiteral("Cargas"), this));
-    auto *listaDeCargas = nomeado(new QLineEdit(cargas.join(QStringLiteral(", ")), this), "Edit_Cargas");
+    auto *listaDeCargas = comNome(new QLineEdit(cargas.join(QStringLiteral(", ")), this), "Edit_Cargas");
     listaDeCargas->setReadOnly(true);
     raiz->addWidget(listaDeCargas);
     raiz->addWidget(new QLabel(QStringLiteral("Selecione o cliente a ter o arquivo retorno gerado"), this));
-    ListBox_Remetentes = nomeado(new QListWidget(this), "ListBox_Remetentes");
+    ListBox_Remetentes = comNome(new QListWidget(this), "ListBox_Remetentes");
     ListBox_Remetentes->addItems(remetentes);
     raiz->addWidget(ListBox_Remetentes);
-    ComboBox_Pasta = nomeado(new QComboBox(this), "ComboBox_Pasta");
+    ComboBox_Pasta = comNome(new QComboBox(this), "ComboBox_Pasta");
     ComboBox_Pasta->setEditable(true);
     raiz->addWidget(ComboBox_Pasta);
     m_pastas = new QFileSystemModel(this);
     m_pastas->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_pastas->setRootPath(QString());
-    ShellTreeView_Pastas = nomeado(new QTreeView(this), "ShellTreeView_Pastas");
+    ShellTreeView_Pastas = comNome(new QTreeView(this), "ShellTreeView_Pastas");
     ShellTreeView_Pastas->setModel(m_pastas);
     for (int c = 1; c < m_pastas->columnCount(); ++c)
         ShellTreeView_Pastas->hideColumn(c);
     ShellTreeView_Pastas->setHeaderHidden(true);
     raiz->addWidget(ShellTreeView_Pastas, 1);
     raiz->addWidget(new QLabel(QStringLiteral("Nome do arquivo"), this));
-    Edit_NomeDoArquivo = nomeado(new QLineEdit(this), "Edit_NomeDoArquivo");
+    Edit_NomeDoArquivo = comNome(new QLineEdit(this), "Edit_NomeDoArquivo");
     raiz->addWidget(Edit_NomeDoArquivo);
-    raiz->addWidget(new QLabel(t8("Se a extensão do arquivo não for informada, será assumida a extensão TXT"), this));
-    auto *tipo = nomeado(new QGroupBox(QStringLiteral("Tipo de carga"), this), "RadioGroup_TipoDeCarga");
+    raiz->addWidget(new QLabel(tx("Se a extensão do arquivo não for informada, será assumida a extensão TXT"), this));
+    auto *tipo = comNome(new QGroupBox(QStringLiteral("Tipo de carga"), this), "RadioGroup_TipoDeCarga");
     auto *tipos = new QHBoxLayout(tipo);
-    RadioButton_Normal = nomeado(new QRadioButton(QStringLiteral("Normal"), tipo), "RadioButton_Normal");
-    RadioButton_Transbordo = nomeado(new QRadioButton(QStringLiteral("Transbordo"), tipo), "RadioButton_Transbordo");
+    RadioButton_Normal = comNome(new QRadioButton(QStringLiteral("Normal"), tipo), "RadioButton_Normal");
+    RadioButton_Transbordo = comNome(new QRadioButton(QStringLiteral("Transbordo"), tipo), "RadioButton_Transbordo");
     RadioButton_Normal->setChecked(true);
     tipos->addWidget(RadioButton_Normal);
     tipos->addWidget(RadioButton_Transbordo);
     raiz->addWidget(tipo);
     auto *botoes = new QHBoxLayout;
-    BitBtn_Confirma = nomeado(new QPushButton(QStringLiteral("Confirma"), this), "BitBtn_Confirma");
-    BitBtn_Cancela = nomeado(new QPushButton(QStringLiteral("Cancela"), this), "BitBtn_Cancela");
+    BitBtn_Confirma = comNome(new QPushButton(QStringLiteral("Confirma"), this), "BitBtn_Confirma");
+    BitBtn_Cancela = comNome(new QPushButton(QStringLiteral("Cancela"), this), "BitBtn_Cancela");
     botoes->addStretch();
     botoes->addWidget(BitBtn_Confirma);
     botoes->addWidget(BitBtn_Cancela);
@@ -245,7 +245,8 @@ TForm_MontagemCargaArquivoRetorno::TForm_MontagemCargaArquivoRetorno(const QStri
 void TForm_MontagemCargaArquivoRetorno::escolhe(int linha)
 {
     const QListWidgetItem *item = ListBox_Remetentes->item(linha);
-    m_cnpj = item ? item->text().left(20).trimmed() : QString();
+    // the CNPJ before the tab: a formatted CNPJ is 18 characters, the entry's first 20 would take the name's
+    m_cnpj = item ? item->text().section(u'\t', 0, 0).left(20).trimmed() : QString();
     const bool p = particular();
     RadioButton_Normal->parentWidget()->setEnabled(p);
 }
@@ -300,15 +301,15 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
         return d.remetentesMudaram() || d.destinatariosMudaram();
     };
 
-    ClientDataSet_Carga = nomeado(new ClientDataSet(this), "ClientDataSet_Carga");
+    ClientDataSet_Carga = comNome(new ClientDataSet(this), "ClientDataSet_Carga");
     ClientDataSet_Carga->setRemoteServer(m_operacional);
     ClientDataSet_Carga->setProviderName(QStringLiteral("DataSetProvider_Carga"));
     ClientDataSet_CargaItem = nullptr;
-    ClientDataSet_Disponiveis = nomeado(new ClientDataSet(this), "ClientDataSet_Disponiveis");
+    ClientDataSet_Disponiveis = comNome(new ClientDataSet(this), "ClientDataSet_Disponiveis");
     ClientDataSet_Disponiveis->setRemoteServer(m_operacional);
     ClientDataSet_Disponiveis->setProviderName(QStringLiteral("DataSetProvider_Geral"));
     const auto listaDoFiltro = [this](const char *nome) {
-        auto *ds = nomeado(new ClientDataSet(this), nome);
+        auto *ds = comNome(new ClientDataSet(this), nome);
         for (const auto &[n, tamanho] : {std::pair{"Cnpj", 20}, {"Nome", 60}, {"Bairro", 40}, {"Cidade", 60}, {"Uf", 2}}) {
             data::FieldDef def;
             def.name = QLatin1String(n);
@@ -320,10 +321,10 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
         ds->beforePost = [](ClientDataSet &d) {
             const QString cnpj = d.fieldByName(QStringLiteral("Cnpj"))->asString().trimmed();
             if (cnpj.isEmpty())
-                throw data::DataSetError(t8("Campo 'Cnpj' é obrigatório"));
+                throw data::DataSetError(tx("Campo 'Cnpj' é obrigatório"));
             for (int i = 0; i < d.recordCount(); ++i)
                 if (i + 1 != d.recNo() && d.valueAt(i, d.fieldByName(QStringLiteral("Cnpj"))).toString().trimmed() == cnpj)
-                    throw data::DataSetError(t8("Cliente já está na lista"));
+                    throw data::DataSetError(tx("Cliente já está na lista"));
         };
         return ds;
     };
@@ -334,7 +335,7 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     auto *barra = new QHBoxLayout;
     raiz->addLayout(barra);
     const auto botao = [&](const char *nome, const QString &texto, QBoxLayout *onde) {
-        auto *b = nomeado(new QToolButton(this), nome);
+        auto *b = comNome(new QToolButton(this), nome);
         b->setText(texto);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         onde->addWidget(b);
@@ -346,54 +347,54 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     BitBtn_Cancelar = botao("BitBtn_Cancelar", QStringLiteral("Cancelar"), barra);
     BitBtn_Deletar = botao("BitBtn_Deletar", QStringLiteral("Deletar"), barra);
     BitBtn_ArquivoRetorno = botao("BitBtn_ArquivoRetorno", QStringLiteral("Gerar Arquivo de Retorno"), barra);
-    BitBtn_GerarRE = botao("BitBtn_GerarRE", t8("Gerar Relação de Entrega"), barra);
+    BitBtn_GerarRE = botao("BitBtn_GerarRE", tx("Gerar Relação de Entrega"), barra);
     BitBtn_GerarManifesto = botao("BitBtn_GerarManifesto", QStringLiteral("Gerar Manifesto"), barra);
     BitBtn_Fechar = botao("BitBtn_Fechar", QStringLiteral("Fechar"), barra);
     barra->addStretch();
-    Label_NumeroDaCarga = nomeado(new QLabel(this), "Label_NumeroDaCarga");
+    Label_NumeroDaCarga = comNome(new QLabel(this), "Label_NumeroDaCarga");
     QFont grande = Label_NumeroDaCarga->font();
     grande.setBold(true);
     Label_NumeroDaCarga->setFont(grande);
     raiz->addWidget(Label_NumeroDaCarga);
 
-    PageControl = nomeado(new QTabWidget(this), "PageControl");
+    PageControl = comNome(new QTabWidget(this), "PageControl");
     raiz->addWidget(PageControl, 1);
 
     // --- Pesquisa ------------------------------------------------------------------------------
-    TabSheet_Pesquisa = nomeado(new QWidget, "TabSheet_Pesquisa");
+    TabSheet_Pesquisa = comNome(new QWidget, "TabSheet_Pesquisa");
     PageControl->addTab(TabSheet_Pesquisa, QStringLiteral("Pesquisa"));
     auto *pesquisa = new QVBoxLayout(TabSheet_Pesquisa);
     auto *criterios = new QHBoxLayout;
     pesquisa->addLayout(criterios);
-    CheckBox_Abertas = nomeado(new QCheckBox(QStringLiteral("Cargas em Aberto"), this), "CheckBox_Abertas");
+    CheckBox_Abertas = comNome(new QCheckBox(QStringLiteral("Cargas em Aberto"), this), "CheckBox_Abertas");
     CheckBox_Abertas->setChecked(true);
-    CheckBox_Geradas = nomeado(new QCheckBox(QStringLiteral("Cargas Geradas"), this), "CheckBox_Geradas");
-    CheckBox_Exportadas = nomeado(new QCheckBox(QStringLiteral("Cargas Exportadas"), this), "CheckBox_Exportadas");
+    CheckBox_Geradas = comNome(new QCheckBox(QStringLiteral("Cargas Geradas"), this), "CheckBox_Geradas");
+    CheckBox_Exportadas = comNome(new QCheckBox(QStringLiteral("Cargas Exportadas"), this), "CheckBox_Exportadas");
     auto *situacoes = new QVBoxLayout;
     for (QCheckBox *c : {CheckBox_Abertas, CheckBox_Geradas, CheckBox_Exportadas})
         situacoes->addWidget(c);
     criterios->addLayout(situacoes);
-    ComboBox_TipoDePesquisa = nomeado(new QComboBox(this), "ComboBox_TipoDePesquisa");
+    ComboBox_TipoDePesquisa = comNome(new QComboBox(this), "ComboBox_TipoDePesquisa");
     ComboBox_TipoDePesquisa->addItems(
         {QStringLiteral("POR INTERVALO DE CARGA"), QStringLiteral("POR MOTORISTA"), QStringLiteral("POR VEICULO"), QStringLiteral("POR DATA")});
-    Edit_CargaIni = nomeado(new QLineEdit(this), "Edit_CargaIni");
+    Edit_CargaIni = comNome(new QLineEdit(this), "Edit_CargaIni");
     Edit_CargaIni->setMaxLength(12);
-    Edit_CargaFim = nomeado(new QLineEdit(this), "Edit_CargaFim");
+    Edit_CargaFim = comNome(new QLineEdit(this), "Edit_CargaFim");
     Edit_CargaFim->setMaxLength(12);
-    MaskEdit_Motorista = nomeado(new ui::MaskEdit(this), "MaskEdit_Motorista");
+    MaskEdit_Motorista = comNome(new ui::MaskEdit(this), "MaskEdit_Motorista");
     MaskEdit_Motorista->setEditMask(QStringLiteral("999.999.999-99;1;_"));
-    MaskEdit_Veiculo = nomeado(new ui::MaskEdit(this), "MaskEdit_Veiculo");
+    MaskEdit_Veiculo = comNome(new ui::MaskEdit(this), "MaskEdit_Veiculo");
     MaskEdit_Veiculo->setEditMask(QStringLiteral("AAA-9999;1;_"));
     MaskEdit_Veiculo->setUpperCase(true);
-    DateEdit_Inicial = nomeado(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Inicial");
-    DateEdit_Final = nomeado(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Final");
+    DateEdit_Inicial = comNome(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Inicial");
+    DateEdit_Final = comNome(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Final");
     auto *tipo = new QGridLayout;
     tipo->addWidget(new QLabel(QStringLiteral("Tipo de Pesquisa"), this), 0, 0);
     tipo->addWidget(ComboBox_TipoDePesquisa, 0, 1, 1, 3);
     const QList<std::pair<QString, QList<QWidget *>>> linhas{
         {QStringLiteral("Carga inicial / final"), {Edit_CargaIni, Edit_CargaFim}},
         {QStringLiteral("Motorista (CPF)"), {MaskEdit_Motorista}},
-        {t8("Veículo"), {MaskEdit_Veiculo}},
+        {tx("Veículo"), {MaskEdit_Veiculo}},
         {QStringLiteral("Data inicial / final"), {DateEdit_Inicial, DateEdit_Final}}};
     QList<QList<QWidget *>> dosTipos;
     for (int i = 0; i < linhas.size(); ++i) {
@@ -424,20 +425,20 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
                                           {QStringLiteral("Data"), QStringLiteral("Data"), 90, QStringLiteral("dd/mm/yyyy")},
                                           {QStringLiteral("Situacao"), QStringLiteral("Situacao"), 170, {}},
                                           {QStringLiteral("NomeMotorista"), QStringLiteral("Motorista"), 220, {}},
-                                          {QStringLiteral("Observacao"), t8("Observação"), 260, {}}},
+                                          {QStringLiteral("Observacao"), tx("Observação"), 260, {}}},
                                          registers::LinhaAtual::PelaSelecao);
     DBGrid_Cargas->setSelectionMode(QAbstractItemView::ExtendedSelection);
     registers::ordenaPeloTitulo(DBGrid_Cargas);
     pesquisa->addWidget(DBGrid_Cargas, 1);
 
     // --- Manutenção -------------------------------------------------------------------------------
-    TabSheet_Manutencao = nomeado(new QWidget, "TabSheet_Manutencao");
-    PageControl->addTab(TabSheet_Manutencao, t8("Manutenção"));
+    TabSheet_Manutencao = comNome(new QWidget, "TabSheet_Manutencao");
+    PageControl->addTab(TabSheet_Manutencao, tx("Manutenção"));
     auto *manutencao = new QVBoxLayout(TabSheet_Manutencao);
     auto *cabecalho = new QGridLayout;
     manutencao->addLayout(cabecalho);
     const auto dbEdit = [&](const char *nome, const char *fieldName) {
-        auto *e = nomeado(new ui::DBEdit(this), nome);
+        auto *e = comNome(new ui::DBEdit(this), nome);
         e->setDataField(ClientDataSet_Carga, QLatin1String(fieldName));
         e->setUpperCase(true);
         return e;
@@ -449,13 +450,13 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     DBEdit_Hora = dbEdit("DBEdit_Hora", "HorarioDeCarregamento");
     DBEdit_Hora->setEditMask(QStringLiteral("!90:00;1;_"));
     DBEdit_Observacao = dbEdit("DBEdit_Observacao", "Observacao");
-    DateEdit_Carregamento = nomeado(new ui::DateEdit(this), "DateEdit_Carregamento");
-    BitBtn_PesquisaPlaca = nomeado(new QToolButton(this), "BitBtn_PesquisaPlaca");
+    DateEdit_Carregamento = comNome(new ui::DateEdit(this), "DateEdit_Carregamento");
+    BitBtn_PesquisaPlaca = comNome(new QToolButton(this), "BitBtn_PesquisaPlaca");
     BitBtn_PesquisaPlaca->setText(QStringLiteral("..."));
-    BitBtn_PesquisaDoca = nomeado(new QToolButton(this), "BitBtn_PesquisaDoca");
+    BitBtn_PesquisaDoca = comNome(new QToolButton(this), "BitBtn_PesquisaDoca");
     BitBtn_PesquisaDoca->setText(QStringLiteral("..."));
     const auto leitura = [&](const char *nome) {
-        auto *e = nomeado(new QLineEdit(this), nome);
+        auto *e = comNome(new QLineEdit(this), nome);
         e->setReadOnly(true);
         return e;
     };
@@ -478,7 +479,7 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     cabecalho->addWidget(DateEdit_Carregamento, 0, 9);
     cabecalho->addWidget(new QLabel(QStringLiteral("Hora"), this), 0, 10);
     cabecalho->addWidget(DBEdit_Hora, 0, 11);
-    cabecalho->addWidget(new QLabel(t8("Observação"), this), 1, 0);
+    cabecalho->addWidget(new QLabel(tx("Observação"), this), 1, 0);
     cabecalho->addWidget(DBEdit_Observacao, 1, 1, 1, 11);
     cabecalho->addWidget(new QLabel(QStringLiteral("Motorista"), this), 2, 0);
     cabecalho->addWidget(Edit_Motorista, 2, 1, 1, 3);
@@ -493,24 +494,24 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     cabecalho->addWidget(new QLabel(QStringLiteral("UF"), this), 3, 10);
     cabecalho->addWidget(Edit_Uf, 3, 11);
 
-    PageControl_Carga = nomeado(new QTabWidget(this), "PageControl_Carga");
+    PageControl_Carga = comNome(new QTabWidget(this), "PageControl_Carga");
     manutencao->addWidget(PageControl_Carga, 1);
-    TabSheet_Documentos = nomeado(new QWidget, "TabSheet_Documentos");
-    PageControl_Carga->addTab(TabSheet_Documentos, t8("Documentos disponíveis"));
+    TabSheet_Documentos = comNome(new QWidget, "TabSheet_Documentos");
+    PageControl_Carga->addTab(TabSheet_Documentos, tx("Documentos disponíveis"));
     auto *documentos = new QVBoxLayout(TabSheet_Documentos);
     auto *busca = new QHBoxLayout;
     documentos->addLayout(busca);
-    auto *tipoDaBusca = nomeado(new QGroupBox(QStringLiteral("Pesquisar Por"), this), "RadioGroup_PesquisarPor");
+    auto *tipoDaBusca = comNome(new QGroupBox(QStringLiteral("Pesquisar Por"), this), "RadioGroup_PesquisarPor");
     auto *tipos = new QHBoxLayout(tipoDaBusca);
-    RadioButton_NotasFiscais = nomeado(new QRadioButton(QStringLiteral("NOTAS FISCAIS"), tipoDaBusca), "RadioButton_NotasFiscais");
-    RadioButton_Pedidos = nomeado(new QRadioButton(QStringLiteral("PEDIDOS"), tipoDaBusca), "RadioButton_Pedidos");
-    RadioButton_Ambos = nomeado(new QRadioButton(QStringLiteral("AMBOS"), tipoDaBusca), "RadioButton_Ambos");
+    RadioButton_NotasFiscais = comNome(new QRadioButton(QStringLiteral("NOTAS FISCAIS"), tipoDaBusca), "RadioButton_NotasFiscais");
+    RadioButton_Pedidos = comNome(new QRadioButton(QStringLiteral("PEDIDOS"), tipoDaBusca), "RadioButton_Pedidos");
+    RadioButton_Ambos = comNome(new QRadioButton(QStringLiteral("AMBOS"), tipoDaBusca), "RadioButton_Ambos");
     RadioButton_NotasFiscais->setChecked(true);
     for (QRadioButton *r : {RadioButton_NotasFiscais, RadioButton_Pedidos, RadioButton_Ambos})
         tipos->addWidget(r);
     busca->addWidget(tipoDaBusca);
-    CheckBox_AguardandoEntrega = nomeado(new QCheckBox(QStringLiteral("NF's aguardando entrega"), this), "CheckBox_AguardandoEntrega");
-    CheckBox_AguardandoEmbarque = nomeado(new QCheckBox(QStringLiteral("NF's aguardando embarque"), this), "CheckBox_AguardandoEmbarque");
+    CheckBox_AguardandoEntrega = comNome(new QCheckBox(QStringLiteral("NF's aguardando entrega"), this), "CheckBox_AguardandoEntrega");
+    CheckBox_AguardandoEmbarque = comNome(new QCheckBox(QStringLiteral("NF's aguardando embarque"), this), "CheckBox_AguardandoEmbarque");
     CheckBox_AguardandoEntrega->setChecked(true);
     CheckBox_AguardandoEmbarque->setChecked(true);
     auto *estados = new QVBoxLayout;
@@ -518,19 +519,19 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     estados->addWidget(CheckBox_AguardandoEmbarque);
     busca->addLayout(estados);
     BitBtn_PesquisarDocumentos = botao("BitBtn_PesquisarDocumentos", QStringLiteral("Pesquisar"), busca);
-    BitBtn_Filtrar = botao("BitBtn_Filtrar", t8("Filtrar por Remetente/Destinatário"), busca);
+    BitBtn_Filtrar = botao("BitBtn_Filtrar", tx("Filtrar por Remetente/Destinatário"), busca);
     auto *filtros = new QGridLayout;
     filtros->addWidget(new QLabel(QStringLiteral("Filtro por Remetente"), this), 0, 0);
-    filtros->addWidget(new QLabel(t8("Filtro por Destinatário"), this), 1, 0);
-    Label_FiltroRemetente = nomeado(new QLabel(this), "Label_FiltroRemetente");
-    Label_FiltroDestinatario = nomeado(new QLabel(this), "Label_FiltroDestinatario");
+    filtros->addWidget(new QLabel(tx("Filtro por Destinatário"), this), 1, 0);
+    Label_FiltroRemetente = comNome(new QLabel(this), "Label_FiltroRemetente");
+    Label_FiltroDestinatario = comNome(new QLabel(this), "Label_FiltroDestinatario");
     filtros->addWidget(Label_FiltroRemetente, 0, 1);
     filtros->addWidget(Label_FiltroDestinatario, 1, 1);
     busca->addLayout(filtros);
     busca->addStretch();
 
     const auto arvore = [&](const char *nome) {
-        auto *t = nomeado(new ArvoreDaCarga(this), nome);
+        auto *t = comNome(new ArvoreDeDocumentos(this), nome);
         t->setHeaderHidden(true);
         t->setFont(QFont(QStringLiteral("Monospace")));
         t->setDragEnabled(true);
@@ -566,7 +567,7 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     TreeView_Disponiveis = arvore("TreeView_Disponiveis");
     disponiveis->addWidget(TreeView_Disponiveis, 1);
     TotaisDisponiveis = totais(disponiveis, "Disponiveis");
-    auto *selecionados = nomeado(new QGroupBox(QStringLiteral(" Selecionados "), divisor), "GroupBox_Selecionados");
+    auto *selecionados = comNome(new QGroupBox(QStringLiteral(" Selecionados "), divisor), "GroupBox_Selecionados");
     auto *sel = new QVBoxLayout(selecionados);
     TreeView_Selecionados = arvore("TreeView_Selecionados");
     sel->addWidget(TreeView_Selecionados, 1);
@@ -577,8 +578,8 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     documentos->addWidget(
         new QLabel(QStringLiteral("[Enter] move Item        [Ctrl+Enter] mostra detalhes do item        [Ctrl+L] localiza um Pedido/NF"), this));
 
-    TabSheet_Conteudo = nomeado(new QWidget, "TabSheet_Conteudo");
-    PageControl_Carga->addTab(TabSheet_Conteudo, t8("Conteúdo da carga "));
+    TabSheet_Conteudo = comNome(new QWidget, "TabSheet_Conteudo");
+    PageControl_Carga->addTab(TabSheet_Conteudo, tx("Conteúdo da carga "));
     auto *conteudo = new QVBoxLayout(TabSheet_Conteudo);
     ListView_Grupos = novaLista(this, "ListView_Grupos", {QStringLiteral("Grupo"), QStringLiteral("Entregas"), QStringLiteral("Notas"),
                                                           QStringLiteral("Peso"), QStringLiteral("Valor")});
@@ -673,7 +674,7 @@ void TForm_Carga::cancelaCalculos()
 
 QString TForm_Carga::situacao() const
 {
-    return ClientDataSet_Carga->active() && !ClientDataSet_Carga->isEmpty() ? campo(ClientDataSet_Carga, "Situacao") : QString();
+    return ClientDataSet_Carga->active() && !ClientDataSet_Carga->isEmpty() ? valorDe(ClientDataSet_Carga, "Situacao") : QString();
 }
 
 bool TForm_Carga::emEdicao() const
@@ -684,7 +685,7 @@ bool TForm_Carga::emEdicao() const
 
 void TForm_Carga::abreCargas(const QString &condicao, const QList<std::pair<QString, QVariant>> &parametros)
 {
-    Espera espera(QStringLiteral("Procurando cargas. Aguarde..."));
+    Aguarde espera(QStringLiteral("Procurando cargas. Aguarde..."));
     ClientDataSet_Carga->close();
     ClientDataSet_Carga->setCommandText(QString::fromUtf8(consulta::CargasDaTelaAntiga) + condicao
                                         + QString::fromUtf8(consulta::OrdemDasCargas));
@@ -741,7 +742,7 @@ void TForm_Carga::Pesquisar()
 }
 
 namespace {
-QString comZerosOuUm(const QString &texto)
+QString numeroDaCargaComZeros(const QString &texto)
 {
     try {
         return shell::IncrementaComZeros(texto.trimmed(), 0, 12);
@@ -753,18 +754,18 @@ QString comZerosOuUm(const QString &texto)
 
 void TForm_Carga::CargaIniExit()
 {
-    Edit_CargaIni->setText(comZerosOuUm(Edit_CargaIni->text()));
+    Edit_CargaIni->setText(numeroDaCargaComZeros(Edit_CargaIni->text()));
     if (Edit_CargaFim->text().trimmed().isEmpty() || Edit_CargaFim->text() < Edit_CargaIni->text())
         Edit_CargaFim->setText(Edit_CargaIni->text());
 }
 
 void TForm_Carga::CargaFimExit()
 {
-    Edit_CargaFim->setText(comZerosOuUm(Edit_CargaFim->text()));
+    Edit_CargaFim->setText(numeroDaCargaComZeros(Edit_CargaFim->text()));
     if (Edit_CargaIni->text().trimmed().isEmpty())
         Edit_CargaIni->setText(Edit_CargaFim->text());
     if (Edit_CargaFim->text() < Edit_CargaIni->text()) {
-        ui::messageBox(t8("Intervalo inválido!"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        ui::messageBox(tx("Intervalo inválido!"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
         Edit_CargaFim->setFocus();
     }
 }
@@ -775,7 +776,7 @@ void TForm_Carga::mostraPaginas()
     const bool somenteLeitura = situacao() == QLatin1String(CargaGerada) || !ClientDataSet_Carga->active() || ClientDataSet_Carga->isEmpty();
     for (ui::DBEdit *e : {DBEdit_Placa, DBEdit_Doca, DBEdit_Hora, DBEdit_Observacao})
         e->setReadOnly(somenteLeitura && !ClientDataSet_Carga->isEditing());
-    Label_NumeroDaCarga->setText(QStringLiteral("Numero da Carga: ") + campo(ClientDataSet_Carga, "NumeroDaCarga"));
+    Label_NumeroDaCarga->setText(QStringLiteral("Numero da Carga: ") + valorDe(ClientDataSet_Carga, "NumeroDaCarga"));
 }
 
 void TForm_Carga::editaCarga()
@@ -807,7 +808,7 @@ void TForm_Carga::leMotorista()
     QLineEdit *campos[] = {Edit_Motorista, Edit_Telefone, Edit_Celular, Edit_Bairro, Edit_Cidade, Edit_Uf};
     for (QLineEdit *e : campos)
         e->clear();
-    const QString placa = campo(ClientDataSet_Carga, "PlacaDoVeiculo");
+    const QString placa = valorDe(ClientDataSet_Carga, "PlacaDoVeiculo");
     if (!temPlaca(placa))
         return;
     const data::DataPacket r =
@@ -822,12 +823,12 @@ void TForm_Carga::PlacaExit()
 {
     if (!ClientDataSet_Carga->isEditing())
         return;
-    const QString placa = campo(ClientDataSet_Carga, "PlacaDoVeiculo");
+    const QString placa = valorDe(ClientDataSet_Carga, "PlacaDoVeiculo");
     if (shell::RemoveCaracteres(placa, QStringLiteral(" -_")).isEmpty())
         return;
     leMotorista();
     if (Edit_Motorista->text().isEmpty()) {
-        ui::showMessage(t8("Veiculo não existe!"));
+        ui::showMessage(tx("Veiculo não existe!"));
         DBEdit_Placa->setFocus();
     }
 }
@@ -842,7 +843,7 @@ void TForm_Carga::PesquisaVeiculo()
     ClientDataSet_Carga->fieldByName(QStringLiteral("PlacaDoVeiculo"))->setValue(placa.trimmed());
     leMotorista();
     if (Edit_Motorista->text().isEmpty()) {
-        ui::showMessage(t8("Veiculo não existe!"));
+        ui::showMessage(tx("Veiculo não existe!"));
         DBEdit_Placa->setFocus();
     }
 }
@@ -870,7 +871,7 @@ void TForm_Carga::Salvar()
         return;
     if (!c.isEditing())
         c.edit();
-    const auto vazio = [&](const char *n) { return campo(&c, n).isEmpty(); };
+    const auto vazio = [&](const char *n) { return valorDe(&c, n).isEmpty(); };
     if (vazio("FilialLancamento"))
         c.fieldByName(QStringLiteral("FilialLancamento"))->setValue(shell::Config().Filial.trimmed());
     if (vazio("NumeroDaCarga"))
@@ -881,13 +882,13 @@ void TForm_Carga::Salvar()
     QString tipo;
     visita(TreeView_Selecionados, [&](QTreeWidgetItem *n) {
         if (n->childCount() == 0 && n->data(0, PapelDaLinha).isValid())
-            tipo = tipoDaCarga(tipo, n->text(0).mid(13, 6));
+            tipo = loads::tipoDaCarga(tipo, n->text(0).mid(13, 6));
     });
     c.fieldByName(QStringLiteral("Tipo"))->setValue(tipo.isEmpty() ? QVariant() : QVariant(tipo));
     c.post();
     if (c.applyUpdates(0) != 0)
         return;
-    releCarga(campo(&c, "NumeroDaCarga"));
+    releCarga(valorDe(&c, "NumeroDaCarga"));
     if (PageControl->currentWidget() == TabSheet_Manutencao)
         reconstroiSelecionados();
 }
@@ -935,15 +936,15 @@ QString TForm_Carga::verificaGeracao(bool manifesto)
     const ClientDataSet &c = *ClientDataSet_Carga;
     CargaParaGerar carga;
     carga.situacao = situacao();
-    carga.placa = campo(&c, "PlacaDoVeiculo");
+    carga.placa = valorDe(&c, "PlacaDoVeiculo");
     carga.emEdicao = emEdicao();
     carga.semItensNaTela = !ClientDataSet_CargaItem || ClientDataSet_CargaItem->isEmpty();
     carga.limiteDeListas = shell::Config().QuantidadeDeRE;
     const bool contar = !carga.emEdicao && !carga.semItensNaTela && temPlaca(carga.placa)
                         && carga.situacao != QLatin1String(CargaGerada) && carga.situacao != QLatin1String(CargaExportada);
     if (contar) {
-        const data::Params chave{data::Param{QStringLiteral("Filial"), campo(&c, "FilialLancamento")},
-                                 data::Param{QStringLiteral("Numero"), campo(&c, "NumeroDaCarga")}};
+        const data::Params chave{data::Param{QStringLiteral("Filial"), valorDe(&c, "FilialLancamento")},
+                                 data::Param{QStringLiteral("Numero"), valorDe(&c, "NumeroDaCarga")}};
         const auto conta = [&](const char *sql, data::Params p) {
             return registers::consulta(m_operacional, QString::fromUtf8(sql), p).rows.value(0).value(0).toInt();
         };
@@ -969,9 +970,9 @@ void TForm_Carga::GerarRelacaoDeEntrega()
         ui::showMessage(recusa);
         return;
     }
-    if (!ui::askYesNo(t8("Confirma a geração da Relação de Entrega?")))
+    if (!ui::askYesNo(tx("Confirma a geração da Relação de Entrega?")))
         return;
-    const QString filial = campo(ClientDataSet_Carga, "FilialLancamento"), numero = campo(ClientDataSet_Carga, "NumeroDaCarga");
+    const QString filial = valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = valorDe(ClientDataSet_Carga, "NumeroDaCarga");
     try {
         if (!m_operacional->appServer().call(QStringLiteral("CriarRE"), {filial, numero}).toBool())
             return;
@@ -980,7 +981,7 @@ void TForm_Carga::GerarRelacaoDeEntrega()
         ui::showMessage(e.message());
         return;
     }
-    ui::showMessage(t8("Relação de Entrega Gerada com sucesso!"));
+    ui::showMessage(tx("Relação de Entrega Gerada com sucesso!"));
     releCarga(numero);
 }
 
@@ -993,9 +994,9 @@ void TForm_Carga::GerarManifesto()
         ui::showMessage(recusa);
         return;
     }
-    if (!ui::askYesNo(t8("Confirma a geração do Manifesto?")))
+    if (!ui::askYesNo(tx("Confirma a geração do Manifesto?")))
         return;
-    const QString filial = campo(ClientDataSet_Carga, "FilialLancamento"), numero = campo(ClientDataSet_Carga, "NumeroDaCarga");
+    const QString filial = valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = valorDe(ClientDataSet_Carga, "NumeroDaCarga");
     const auto parametros = parametrosDoManifesto(filial);
     if (!parametros)
         return;
@@ -1008,7 +1009,7 @@ void TForm_Carga::GerarManifesto()
         ui::showMessage(e.message());
         return;
     }
-    ui::showMessage(t8("Manifesto gerado com sucesso! ") + resposta);
+    ui::showMessage(tx("Manifesto gerado com sucesso! ") + resposta);
     releCarga(numero);
 }
 
@@ -1023,7 +1024,7 @@ void TForm_Carga::GerarArquivoRetorno()
     for (const QModelIndex &i : linhas)
         cargas << c.valueAt(i.row(), numero).toString().trimmed();
     if (cargas.isEmpty())
-        cargas << campo(&c, "NumeroDaCarga");
+        cargas << valorDe(&c, "NumeroDaCarga");
     cargas.removeDuplicates();
     cargas.sort();
     const QString filial = shell::Config().Filial.trimmed();
@@ -1066,7 +1067,7 @@ void TForm_Carga::GerarArquivoRetorno()
     }
     const data::DataPacket pedidos = resposta.value<data::DataPacket>();
     if (pedidos.rows.isEmpty()) {
-        ui::showMessage(t8("Não há Necessidade de Gerar o Arquivo Retorno Pois Essa(s) Carga(s) Não Possui(em) Pedidos para esse Cliente"));
+        ui::showMessage(tx("Não há Necessidade de Gerar o Arquivo Retorno Pois Essa(s) Carga(s) Não Possui(em) Pedidos para esse Cliente"));
         return;
     }
     QList<PedidoNoArquivo> linhasDoArquivo;
@@ -1082,7 +1083,7 @@ void TForm_Carga::GerarArquivoRetorno()
         }
     });
     if (!erro.isEmpty()) {
-        ui::showMessage(t8("O arquivo retorno não foi gerado: ") + erro);
+        ui::showMessage(tx("O arquivo retorno não foi gerado: ") + erro);
         return;
     }
     ui::showMessage(QStringLiteral("Arquivo \"") + QDir::toNativeSeparators(caminho) + QStringLiteral("\" gerado com sucesso"));
@@ -1144,7 +1145,7 @@ void TForm_Carga::abreDocumentos(bool soItens, bool reconstrucao)
     sql += QString::fromUtf8(consulta::ItensDaCargaAntiga) + QString::fromUtf8(consulta::OrdemDosDocumentos);
     d.setCommandText(sql);
     d.setParam(QStringLiteral("Filial"), shell::Config().Filial.trimmed());
-    d.setParam(QStringLiteral("NumeroDaCarga"), campo(ClientDataSet_Carga, "NumeroDaCarga"));
+    d.setParam(QStringLiteral("NumeroDaCarga"), valorDe(ClientDataSet_Carga, "NumeroDaCarga"));
     for (const auto &[nome, valor] : p)
         d.setParam(nome, valor);
     d.open();
@@ -1194,7 +1195,7 @@ void TForm_Carga::enche()
     limpa(TreeView_Disponiveis);
     limpa(TreeView_Selecionados);
     zeraTotais(TotaisDisponiveis);
-    const QString filial = campo(ClientDataSet_Carga, "FilialLancamento"), numero = campo(ClientDataSet_Carga, "NumeroDaCarga");
+    const QString filial = valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = valorDe(ClientDataSet_Carga, "NumeroDaCarga");
     const ClientDataSet &d = *ClientDataSet_Disponiveis;
     const data::Field *fFilial = d.fieldByName(QStringLiteral("FilialCarga")), *fNumero = d.fieldByName(QStringLiteral("NumeroDaCarga"));
     const data::Field *fRemetente = d.fieldByName(QStringLiteral("CnpjRemetente"));
@@ -1233,7 +1234,7 @@ void TForm_Carga::PesquisarDocumentos()
 {
     if (!ClientDataSet_Carga->active() || ClientDataSet_Carga->isEmpty())
         return;
-    Espera espera(QStringLiteral("Procurando documentos. Aguarde..."));
+    Aguarde espera(QStringLiteral("Procurando documentos. Aguarde..."));
     for (QTreeWidget *l : {ListView_Grupos, ListView_Setores, ListView_Documentos})
         l->clear();
     try {
@@ -1263,7 +1264,7 @@ void TForm_Carga::reconstroiSelecionados()
 {
     if (!ClientDataSet_Carga->active() || ClientDataSet_Carga->isEmpty())
         return;
-    Espera espera(QStringLiteral("Montando a carga..."));
+    Aguarde espera(QStringLiteral("Montando a carga..."));
     try {
         abreDocumentos(true, true);
     } catch (const std::exception &e) {
@@ -1287,7 +1288,7 @@ void TForm_Carga::incluiItem(int linha)
 {
     ClientDataSet &d = *ClientDataSet_Disponiveis;
     ClientDataSet &itens = *ClientDataSet_CargaItem;
-    const QString filial = campo(ClientDataSet_Carga, "FilialLancamento"), numero = campo(ClientDataSet_Carga, "NumeroDaCarga");
+    const QString filial = valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = valorDe(ClientDataSet_Carga, "NumeroDaCarga");
     try {
         itens.append();
         for (int i = 0; i < itens.fieldCount(); ++i) {
@@ -1334,7 +1335,7 @@ void TForm_Carga::move(QTreeWidgetItem *no, bool pelaTecla)
     Q_UNUSED(pelaTecla);
     // Enter obeys what a drop obeys: a generated load, or none yet, takes and gives up nothing
     if (!no || !ClientDataSet_Carga->active() || ClientDataSet_Carga->isEmpty() || situacao() == QLatin1String(CargaGerada)
-        || campo(ClientDataSet_Carga, "FilialLancamento").isEmpty() || !ClientDataSet_CargaItem)
+        || valorDe(ClientDataSet_Carga, "FilialLancamento").isEmpty() || !ClientDataSet_CargaItem)
         return;
     QTreeWidget *origem = no->treeWidget();
     QTreeWidget *destino = origem == TreeView_Disponiveis ? TreeView_Selecionados : TreeView_Disponiveis;
@@ -1346,7 +1347,7 @@ void TForm_Carga::move(QTreeWidgetItem *no, bool pelaTecla)
         ascendentes.prepend(p);
     QStringList caminho;
     for (QTreeWidgetItem *a : ascendentes)
-        caminho << (a->childCount() == 0 && nivelDe(a) >= 3 ? a->text(0) : textoComparado(a->text(0)));
+        caminho << (a->childCount() == 0 && nivelDoNo(a) >= 3 ? a->text(0) : textoComparado(a->text(0)));
 
     ArvoreDoTreeWidget alvo(destino);
     if (paraACarga)
@@ -1360,7 +1361,7 @@ void TForm_Carga::move(QTreeWidgetItem *no, bool pelaTecla)
             QTreeWidgetItem *filho = de->child(i);
             auto *novo = static_cast<QTreeWidgetItem *>(procuraFilho(alvo, para, filho->text(0)));
             if (!novo)
-                novo = static_cast<QTreeWidgetItem *>(alvo.adiciona(para, filho->text(0), filho->data(0, PapelDaLinha), nivelDe(para) + 2));
+                novo = static_cast<QTreeWidgetItem *>(alvo.adiciona(para, filho->text(0), filho->data(0, PapelDaLinha), nivelDoNo(para) + 2));
             copia(filho, novo);
         }
     };
@@ -1447,7 +1448,7 @@ void TForm_Carga::aplica(QTreeWidget *arvore, const ResultadoDoCalculo &r)
             n->setText(0, t.texto);
     QList<std::pair<int, QString>> textos;
     textos.reserve(nos.size());
-    visita(arvore, [&](QTreeWidgetItem *n) { textos.append({n->childCount() == 0 ? 3 : nivelDe(n), n->text(0)}); });
+    visita(arvore, [&](QTreeWidgetItem *n) { textos.append({n->childCount() == 0 ? 3 : nivelDoNo(n), n->text(0)}); });
     const ConteudoDaArvore c = conteudoDaArvore(textos);
     const Totais &totais = arvore == TreeView_Selecionados ? TotaisSelecionados : TotaisDisponiveis;
     totais.valor->setText(numeroComVirgula(c.valor));
@@ -1476,7 +1477,7 @@ void TForm_Carga::mostraDetalhes(QTreeWidgetItem *no)
 {
     if (!no || !ClientDataSet_Disponiveis->active())
         return;
-    const int nivel = no->childCount() == 0 ? 3 : nivelDe(no);
+    const int nivel = no->childCount() == 0 ? 3 : nivelDoNo(no);
     static const char *tipos[] = {"GRUPO", "SETOR", "CLIENTE", ""};
     static const char *modelos[] = {"Contém <SETORES> setores, com <PEDIDOS> pedido(s) de <CLIENTES> cliente(s)",
                                     "Pertence ao grupo <GRUPO> e contém <PEDIDOS> pedido(s) de <CLIENTES> cliente(s).",
@@ -1490,7 +1491,7 @@ void TForm_Carga::mostraDetalhes(QTreeWidgetItem *no)
     visita(no, [&](QTreeWidgetItem *n) {
         if (n->childCount() == 0)
             return;
-        const int k = nivelDe(n);
+        const int k = nivelDoNo(n);
         setores += k == 1;
         if (k == 2) {
             ++clientes;
@@ -1499,9 +1500,9 @@ void TForm_Carga::mostraDetalhes(QTreeWidgetItem *no)
     });
     QString grupo, setor;
     for (QTreeWidgetItem *p = no; p; p = p->parent()) {
-        if (nivelDe(p) == 0)
+        if (nivelDoNo(p) == 0)
             grupo = descricaoSemMarca(p);
-        else if (nivelDe(p) == 1)
+        else if (nivelDoNo(p) == 1)
             setor = descricaoSemMarca(p);
     }
     TForm_DetalhesCarga detalhes(this);
@@ -1557,7 +1558,7 @@ void TForm_Carga::localiza(QTreeWidget *arvore, const QString &numero)
             achado = n;
     });
     if (!achado) {
-        ui::messageBox(t8("Pedido/NF não encontrada!"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+        ui::messageBox(tx("Pedido/NF não encontrada!"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
         return;
     }
     arvore->setCurrentItem(achado);

@@ -11,6 +11,7 @@
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
 #include "appserver/db/SementeDaDemo.h"
 #include "appserver/db/Schema.h"
 #include "freight/server/ContaDeEmail.h"
