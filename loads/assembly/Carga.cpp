@@ -176,6 +176,10 @@ QTreeWidget *novaLista(QWidget *pai, const char *nome, const QStringList &coluna
     l->setRootIsDecorated(false);
     l->setHeaderLabels(colunas);
     l->setSortingEnabled(false);
+    // the name (or the document line) wide enough to be read whole, the figures narrow
+    l->setColumnWidth(0, colunas.size() == 4 ? 90 : 300);
+    for (int c = 1; c < colunas.size(); ++c)
+        l->setColumnWidth(c, colunas.size() == 4 && c == 1 ? 520 : 90);
     return l;
 }
 
@@ -1382,7 +1386,8 @@ void TForm_Carga::move(QTreeWidgetItem *no, bool pelaTecla)
         t->sortItems(0, Qt::AscendingOrder);
         calcula(t);
     }
-    destino->expandItem(topo);
+    for (QTreeWidgetItem *p = topo; p; p = p->parent())
+        p->setExpanded(true);
     mostraPaginas();
 }
 
@@ -1527,7 +1532,7 @@ void TForm_Carga::mostraDetalhes(QTreeWidgetItem *no)
         ultimo = enderecos.value(cnpj);
         const QString texto = n->text(0);
         LinhaDoDetalhe l{v("Numero").toString().trimmed(), v("TipoDeDocumento").toString().trimmed(), v("Emissao").toDateTime(),
-                         texto.mid(35, 60).trimmed(), n->parent() ? n->parent()->text(0).left(60).trimmed() : QString(),
+                         texto.mid(35, 60).trimmed(), n->parent() ? descricaoSemMarca(n->parent()).left(60) : QString(),
                          ultimo.value(0), ultimo.value(1), ultimo.value(2), ultimo.value(3), v("Peso").toDouble(), v("Valor").toDouble()};
         detalhes.adiciona(l);
         peso += l.peso;
