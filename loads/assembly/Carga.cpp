@@ -8,6 +8,7 @@
 #include "loads/assembly/FiltrarCarga.h"
 #include "loads/assembly/MontagemCargaManifestoParametros.h"
 #include "loads/assembly/RegrasDaCarga.h"
+#include "loads/assembly/TelasDeCarga.h"
 #include "loads/assembly/TotaisDaArvore.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
@@ -81,31 +82,6 @@ struct TForm_Carga::Calculo {
 namespace {
 
 QString tx(const char *s) { return QString::fromUtf8(s); }
-template <class W> W *comNome(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
-
-int nivelDoNo(const QTreeWidgetItem *no)
-{
-    int n = 0;
-    for (const QTreeWidgetItem *p = no->parent(); p; p = p->parent())
-        ++n;
-    return n;
-}
-
-struct Aguarde {
-    explicit Aguarde(const QString &texto) { shell::MostraProcessa(texto); }
-    ~Aguarde() { shell::FechaProcessa(); }
-};
-
-QString valorDe(const ClientDataSet *ds, const char *nome)
-{
-    const data::Field *f = ds->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
-
 QString numeroComVirgula(double v) { return text::formatFloat(u",#0.00", v); }
 
 // A node's description without the totals and without the calculation's mark.
@@ -139,40 +115,9 @@ QList<int> linhasSob(QTreeWidgetItem *no)
     return out;
 }
 
-// Drops onto a tree come only from the other tree; the screen decides.
-class ArvoreDeDocumentos : public QTreeWidget {
-public:
-    using QTreeWidget::QTreeWidget;
-    std::function<void(QTreeWidgetItem *)> aoSoltar;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent *e) override { aceita(e); }
-    void dragMoveEvent(QDragMoveEvent *e) override { aceita(e); }
-    void dropEvent(QDropEvent *e) override
-    {
-        auto *origem = qobject_cast<QTreeWidget *>(e->source());
-        if (!origem || origem == this || !aoSoltar) {
-            e->ignore();
-            return;
-        }
-        e->setDropAction(Qt::IgnoreAction);
-        e->accept();
-        aoSoltar(origem->currentItem());
-    }
-
-private:
-    template <class E> void aceita(E *e)
-    {
-        if (e->source() && e->source() != this)
-            e->acceptProposedAction();
-        else
-            e->ignore();
-    }
-};
-
 QTreeWidget *novaLista(QWidget *pai, const char *nome, const QStringList &colunas)
 {
-    auto *l = comNome(new QTreeWidget(pai), nome);
+    auto *l = telas::comNome(new QTreeWidget(pai), nome);
     l->setRootIsDecorated(false);
     l->setHeaderLabels(colunas);
     l->setSortingEnabled(false);
@@ -195,40 +140,40 @@ TForm_MontagemCargaArquivoRetorno::TForm_MontagemCargaArquivoRetorno(const QStri
     setWindowTitle(QStringLiteral("Gerar arquivo retorno"));
     auto *raiz = new QVBoxLayout(this);
     raiz->addWidget(new QLabel(QStringLiteral("Cargas"), this));
-    auto *listaDeCargas = comNome(new QLineEdit(cargas.join(QStringLiteral(", ")), this), "Edit_Cargas");
+    auto *listaDeCargas = telas::comNome(new QLineEdit(cargas.join(QStringLiteral(", ")), this), "Edit_Cargas");
     listaDeCargas->setReadOnly(true);
     raiz->addWidget(listaDeCargas);
     raiz->addWidget(new QLabel(QStringLiteral("Selecione o cliente a ter o arquivo retorno gerado"), this));
-    ListBox_Remetentes = comNome(new QListWidget(this), "ListBox_Remetentes");
+    ListBox_Remetentes = telas::comNome(new QListWidget(this), "ListBox_Remetentes");
     ListBox_Remetentes->addItems(remetentes);
     raiz->addWidget(ListBox_Remetentes);
-    ComboBox_Pasta = comNome(new QComboBox(this), "ComboBox_Pasta");
+    ComboBox_Pasta = telas::comNome(new QComboBox(this), "ComboBox_Pasta");
     ComboBox_Pasta->setEditable(true);
     raiz->addWidget(ComboBox_Pasta);
     m_pastas = new QFileSystemModel(this);
     m_pastas->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_pastas->setRootPath(QString());
-    ShellTreeView_Pastas = comNome(new QTreeView(this), "ShellTreeView_Pastas");
+    ShellTreeView_Pastas = telas::comNome(new QTreeView(this), "ShellTreeView_Pastas");
     ShellTreeView_Pastas->setModel(m_pastas);
     for (int c = 1; c < m_pastas->columnCount(); ++c)
         ShellTreeView_Pastas->hideColumn(c);
     ShellTreeView_Pastas->setHeaderHidden(true);
     raiz->addWidget(ShellTreeView_Pastas, 1);
     raiz->addWidget(new QLabel(QStringLiteral("Nome do arquivo"), this));
-    Edit_NomeDoArquivo = comNome(new QLineEdit(this), "Edit_NomeDoArquivo");
+    Edit_NomeDoArquivo = telas::comNome(new QLineEdit(this), "Edit_NomeDoArquivo");
     raiz->addWidget(Edit_NomeDoArquivo);
     raiz->addWidget(new QLabel(tx("Se a extensão do arquivo não for informada, será assumida a extensão TXT"), this));
-    auto *tipo = comNome(new QGroupBox(QStringLiteral("Tipo de carga"), this), "RadioGroup_TipoDeCarga");
+    auto *tipo = telas::comNome(new QGroupBox(QStringLiteral("Tipo de carga"), this), "RadioGroup_TipoDeCarga");
     auto *tipos = new QHBoxLayout(tipo);
-    RadioButton_Normal = comNome(new QRadioButton(QStringLiteral("Normal"), tipo), "RadioButton_Normal");
-    RadioButton_Transbordo = comNome(new QRadioButton(QStringLiteral("Transbordo"), tipo), "RadioButton_Transbordo");
+    RadioButton_Normal = telas::comNome(new QRadioButton(QStringLiteral("Normal"), tipo), "RadioButton_Normal");
+    RadioButton_Transbordo = telas::comNome(new QRadioButton(QStringLiteral("Transbordo"), tipo), "RadioButton_Transbordo");
     RadioButton_Normal->setChecked(true);
     tipos->addWidget(RadioButton_Normal);
     tipos->addWidget(RadioButton_Transbordo);
     raiz->addWidget(tipo);
     auto *botoes = new QHBoxLayout;
-    BitBtn_Confirma = comNome(new QPushButton(QStringLiteral("Confirma"), this), "BitBtn_Confirma");
-    BitBtn_Cancela = comNome(new QPushButton(QStringLiteral("Cancela"), this), "BitBtn_Cancela");
+    BitBtn_Confirma = telas::comNome(new QPushButton(QStringLiteral("Confirma"), this), "BitBtn_Confirma");
+    BitBtn_Cancela = telas::comNome(new QPushButton(QStringLiteral("Cancela"), this), "BitBtn_Cancela");
     botoes->addStretch();
     botoes->addWidget(BitBtn_Confirma);
     botoes->addWidget(BitBtn_Cancela);
@@ -305,15 +250,15 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
         return d.remetentesMudaram() || d.destinatariosMudaram();
     };
 
-    ClientDataSet_Carga = comNome(new ClientDataSet(this), "ClientDataSet_Carga");
+    ClientDataSet_Carga = telas::comNome(new ClientDataSet(this), "ClientDataSet_Carga");
     ClientDataSet_Carga->setRemoteServer(m_operacional);
     ClientDataSet_Carga->setProviderName(QStringLiteral("DataSetProvider_Carga"));
     ClientDataSet_CargaItem = nullptr;
-    ClientDataSet_Disponiveis = comNome(new ClientDataSet(this), "ClientDataSet_Disponiveis");
+    ClientDataSet_Disponiveis = telas::comNome(new ClientDataSet(this), "ClientDataSet_Disponiveis");
     ClientDataSet_Disponiveis->setRemoteServer(m_operacional);
     ClientDataSet_Disponiveis->setProviderName(QStringLiteral("DataSetProvider_Geral"));
     const auto listaDoFiltro = [this](const char *nome) {
-        auto *ds = comNome(new ClientDataSet(this), nome);
+        auto *ds = telas::comNome(new ClientDataSet(this), nome);
         for (const auto &[n, tamanho] : {std::pair{"Cnpj", 20}, {"Nome", 60}, {"Bairro", 40}, {"Cidade", 60}, {"Uf", 2}}) {
             data::FieldDef def;
             def.name = QLatin1String(n);
@@ -339,7 +284,7 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     auto *barra = new QHBoxLayout;
     raiz->addLayout(barra);
     const auto botao = [&](const char *nome, const QString &texto, QBoxLayout *onde) {
-        auto *b = comNome(new QToolButton(this), nome);
+        auto *b = telas::comNome(new QToolButton(this), nome);
         b->setText(texto);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         onde->addWidget(b);
@@ -355,43 +300,43 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     BitBtn_GerarManifesto = botao("BitBtn_GerarManifesto", QStringLiteral("Gerar Manifesto"), barra);
     BitBtn_Fechar = botao("BitBtn_Fechar", QStringLiteral("Fechar"), barra);
     barra->addStretch();
-    Label_NumeroDaCarga = comNome(new QLabel(this), "Label_NumeroDaCarga");
+    Label_NumeroDaCarga = telas::comNome(new QLabel(this), "Label_NumeroDaCarga");
     QFont grande = Label_NumeroDaCarga->font();
     grande.setBold(true);
     Label_NumeroDaCarga->setFont(grande);
     raiz->addWidget(Label_NumeroDaCarga);
 
-    PageControl = comNome(new QTabWidget(this), "PageControl");
+    PageControl = telas::comNome(new QTabWidget(this), "PageControl");
     raiz->addWidget(PageControl, 1);
 
     // --- Pesquisa ------------------------------------------------------------------------------
-    TabSheet_Pesquisa = comNome(new QWidget, "TabSheet_Pesquisa");
+    TabSheet_Pesquisa = telas::comNome(new QWidget, "TabSheet_Pesquisa");
     PageControl->addTab(TabSheet_Pesquisa, QStringLiteral("Pesquisa"));
     auto *pesquisa = new QVBoxLayout(TabSheet_Pesquisa);
     auto *criterios = new QHBoxLayout;
     pesquisa->addLayout(criterios);
-    CheckBox_Abertas = comNome(new QCheckBox(QStringLiteral("Cargas em Aberto"), this), "CheckBox_Abertas");
+    CheckBox_Abertas = telas::comNome(new QCheckBox(QStringLiteral("Cargas em Aberto"), this), "CheckBox_Abertas");
     CheckBox_Abertas->setChecked(true);
-    CheckBox_Geradas = comNome(new QCheckBox(QStringLiteral("Cargas Geradas"), this), "CheckBox_Geradas");
-    CheckBox_Exportadas = comNome(new QCheckBox(QStringLiteral("Cargas Exportadas"), this), "CheckBox_Exportadas");
+    CheckBox_Geradas = telas::comNome(new QCheckBox(QStringLiteral("Cargas Geradas"), this), "CheckBox_Geradas");
+    CheckBox_Exportadas = telas::comNome(new QCheckBox(QStringLiteral("Cargas Exportadas"), this), "CheckBox_Exportadas");
     auto *situacoes = new QVBoxLayout;
     for (QCheckBox *c : {CheckBox_Abertas, CheckBox_Geradas, CheckBox_Exportadas})
         situacoes->addWidget(c);
     criterios->addLayout(situacoes);
-    ComboBox_TipoDePesquisa = comNome(new QComboBox(this), "ComboBox_TipoDePesquisa");
+    ComboBox_TipoDePesquisa = telas::comNome(new QComboBox(this), "ComboBox_TipoDePesquisa");
     ComboBox_TipoDePesquisa->addItems(
         {QStringLiteral("POR INTERVALO DE CARGA"), QStringLiteral("POR MOTORISTA"), QStringLiteral("POR VEICULO"), QStringLiteral("POR DATA")});
-    Edit_CargaIni = comNome(new QLineEdit(this), "Edit_CargaIni");
+    Edit_CargaIni = telas::comNome(new QLineEdit(this), "Edit_CargaIni");
     Edit_CargaIni->setMaxLength(12);
-    Edit_CargaFim = comNome(new QLineEdit(this), "Edit_CargaFim");
+    Edit_CargaFim = telas::comNome(new QLineEdit(this), "Edit_CargaFim");
     Edit_CargaFim->setMaxLength(12);
-    MaskEdit_Motorista = comNome(new ui::MaskEdit(this), "MaskEdit_Motorista");
+    MaskEdit_Motorista = telas::comNome(new ui::MaskEdit(this), "MaskEdit_Motorista");
     MaskEdit_Motorista->setEditMask(QStringLiteral("999.999.999-99;1;_"));
-    MaskEdit_Veiculo = comNome(new ui::MaskEdit(this), "MaskEdit_Veiculo");
+    MaskEdit_Veiculo = telas::comNome(new ui::MaskEdit(this), "MaskEdit_Veiculo");
     MaskEdit_Veiculo->setEditMask(QStringLiteral("AAA-9999;1;_"));
     MaskEdit_Veiculo->setUpperCase(true);
-    DateEdit_Inicial = comNome(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Inicial");
-    DateEdit_Final = comNome(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Final");
+    DateEdit_Inicial = telas::comNome(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Inicial");
+    DateEdit_Final = telas::comNome(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Final");
     auto *tipo = new QGridLayout;
     tipo->addWidget(new QLabel(QStringLiteral("Tipo de Pesquisa"), this), 0, 0);
     tipo->addWidget(ComboBox_TipoDePesquisa, 0, 1, 1, 3);
@@ -436,13 +381,13 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     pesquisa->addWidget(DBGrid_Cargas, 1);
 
     // --- Manutenção -------------------------------------------------------------------------------
-    TabSheet_Manutencao = comNome(new QWidget, "TabSheet_Manutencao");
+    TabSheet_Manutencao = telas::comNome(new QWidget, "TabSheet_Manutencao");
     PageControl->addTab(TabSheet_Manutencao, tx("Manutenção"));
     auto *manutencao = new QVBoxLayout(TabSheet_Manutencao);
     auto *cabecalho = new QGridLayout;
     manutencao->addLayout(cabecalho);
     const auto dbEdit = [&](const char *nome, const char *fieldName) {
-        auto *e = comNome(new ui::DBEdit(this), nome);
+        auto *e = telas::comNome(new ui::DBEdit(this), nome);
         e->setDataField(ClientDataSet_Carga, QLatin1String(fieldName));
         e->setUpperCase(true);
         return e;
@@ -454,13 +399,13 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     DBEdit_Hora = dbEdit("DBEdit_Hora", "HorarioDeCarregamento");
     DBEdit_Hora->setEditMask(QStringLiteral("!90:00;1;_"));
     DBEdit_Observacao = dbEdit("DBEdit_Observacao", "Observacao");
-    DateEdit_Carregamento = comNome(new ui::DateEdit(this), "DateEdit_Carregamento");
-    BitBtn_PesquisaPlaca = comNome(new QToolButton(this), "BitBtn_PesquisaPlaca");
+    DateEdit_Carregamento = telas::comNome(new ui::DateEdit(this), "DateEdit_Carregamento");
+    BitBtn_PesquisaPlaca = telas::comNome(new QToolButton(this), "BitBtn_PesquisaPlaca");
     BitBtn_PesquisaPlaca->setText(QStringLiteral("..."));
-    BitBtn_PesquisaDoca = comNome(new QToolButton(this), "BitBtn_PesquisaDoca");
+    BitBtn_PesquisaDoca = telas::comNome(new QToolButton(this), "BitBtn_PesquisaDoca");
     BitBtn_PesquisaDoca->setText(QStringLiteral("..."));
     const auto leitura = [&](const char *nome) {
-        auto *e = comNome(new QLineEdit(this), nome);
+        auto *e = telas::comNome(new QLineEdit(this), nome);
         e->setReadOnly(true);
         return e;
     };
@@ -498,24 +443,24 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     cabecalho->addWidget(new QLabel(QStringLiteral("UF"), this), 3, 10);
     cabecalho->addWidget(Edit_Uf, 3, 11);
 
-    PageControl_Carga = comNome(new QTabWidget(this), "PageControl_Carga");
+    PageControl_Carga = telas::comNome(new QTabWidget(this), "PageControl_Carga");
     manutencao->addWidget(PageControl_Carga, 1);
-    TabSheet_Documentos = comNome(new QWidget, "TabSheet_Documentos");
+    TabSheet_Documentos = telas::comNome(new QWidget, "TabSheet_Documentos");
     PageControl_Carga->addTab(TabSheet_Documentos, tx("Documentos disponíveis"));
     auto *documentos = new QVBoxLayout(TabSheet_Documentos);
     auto *busca = new QHBoxLayout;
     documentos->addLayout(busca);
-    auto *tipoDaBusca = comNome(new QGroupBox(QStringLiteral("Pesquisar Por"), this), "RadioGroup_PesquisarPor");
+    auto *tipoDaBusca = telas::comNome(new QGroupBox(QStringLiteral("Pesquisar Por"), this), "RadioGroup_PesquisarPor");
     auto *tipos = new QHBoxLayout(tipoDaBusca);
-    RadioButton_NotasFiscais = comNome(new QRadioButton(QStringLiteral("NOTAS FISCAIS"), tipoDaBusca), "RadioButton_NotasFiscais");
-    RadioButton_Pedidos = comNome(new QRadioButton(QStringLiteral("PEDIDOS"), tipoDaBusca), "RadioButton_Pedidos");
-    RadioButton_Ambos = comNome(new QRadioButton(QStringLiteral("AMBOS"), tipoDaBusca), "RadioButton_Ambos");
+    RadioButton_NotasFiscais = telas::comNome(new QRadioButton(QStringLiteral("NOTAS FISCAIS"), tipoDaBusca), "RadioButton_NotasFiscais");
+    RadioButton_Pedidos = telas::comNome(new QRadioButton(QStringLiteral("PEDIDOS"), tipoDaBusca), "RadioButton_Pedidos");
+    RadioButton_Ambos = telas::comNome(new QRadioButton(QStringLiteral("AMBOS"), tipoDaBusca), "RadioButton_Ambos");
     RadioButton_NotasFiscais->setChecked(true);
     for (QRadioButton *r : {RadioButton_NotasFiscais, RadioButton_Pedidos, RadioButton_Ambos})
         tipos->addWidget(r);
     busca->addWidget(tipoDaBusca);
-    CheckBox_AguardandoEntrega = comNome(new QCheckBox(QStringLiteral("NF's aguardando entrega"), this), "CheckBox_AguardandoEntrega");
-    CheckBox_AguardandoEmbarque = comNome(new QCheckBox(QStringLiteral("NF's aguardando embarque"), this), "CheckBox_AguardandoEmbarque");
+    CheckBox_AguardandoEntrega = telas::comNome(new QCheckBox(QStringLiteral("NF's aguardando entrega"), this), "CheckBox_AguardandoEntrega");
+    CheckBox_AguardandoEmbarque = telas::comNome(new QCheckBox(QStringLiteral("NF's aguardando embarque"), this), "CheckBox_AguardandoEmbarque");
     CheckBox_AguardandoEntrega->setChecked(true);
     CheckBox_AguardandoEmbarque->setChecked(true);
     auto *estados = new QVBoxLayout;
@@ -527,15 +472,15 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     auto *filtros = new QGridLayout;
     filtros->addWidget(new QLabel(QStringLiteral("Filtro por Remetente"), this), 0, 0);
     filtros->addWidget(new QLabel(tx("Filtro por Destinatário"), this), 1, 0);
-    Label_FiltroRemetente = comNome(new QLabel(this), "Label_FiltroRemetente");
-    Label_FiltroDestinatario = comNome(new QLabel(this), "Label_FiltroDestinatario");
+    Label_FiltroRemetente = telas::comNome(new QLabel(this), "Label_FiltroRemetente");
+    Label_FiltroDestinatario = telas::comNome(new QLabel(this), "Label_FiltroDestinatario");
     filtros->addWidget(Label_FiltroRemetente, 0, 1);
     filtros->addWidget(Label_FiltroDestinatario, 1, 1);
     busca->addLayout(filtros);
     busca->addStretch();
 
     const auto arvore = [&](const char *nome) {
-        auto *t = comNome(new ArvoreDeDocumentos(this), nome);
+        auto *t = telas::comNome(new telas::ArvoreDeDocumentos(this), nome);
         t->setHeaderHidden(true);
         t->setFont(QFont(QStringLiteral("Monospace")));
         t->setDragEnabled(true);
@@ -571,7 +516,7 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     TreeView_Disponiveis = arvore("TreeView_Disponiveis");
     disponiveis->addWidget(TreeView_Disponiveis, 1);
     TotaisDisponiveis = totais(disponiveis, "Disponiveis");
-    auto *selecionados = comNome(new QGroupBox(QStringLiteral(" Selecionados "), divisor), "GroupBox_Selecionados");
+    auto *selecionados = telas::comNome(new QGroupBox(QStringLiteral(" Selecionados "), divisor), "GroupBox_Selecionados");
     auto *sel = new QVBoxLayout(selecionados);
     TreeView_Selecionados = arvore("TreeView_Selecionados");
     sel->addWidget(TreeView_Selecionados, 1);
@@ -582,7 +527,7 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     documentos->addWidget(
         new QLabel(QStringLiteral("[Enter] move Item        [Ctrl+Enter] mostra detalhes do item        [Ctrl+L] localiza um Pedido/NF"), this));
 
-    TabSheet_Conteudo = comNome(new QWidget, "TabSheet_Conteudo");
+    TabSheet_Conteudo = telas::comNome(new QWidget, "TabSheet_Conteudo");
     PageControl_Carga->addTab(TabSheet_Conteudo, tx("Conteúdo da carga "));
     auto *conteudo = new QVBoxLayout(TabSheet_Conteudo);
     ListView_Grupos = novaLista(this, "ListView_Grupos", {QStringLiteral("Grupo"), QStringLiteral("Entregas"), QStringLiteral("Notas"),
@@ -678,7 +623,7 @@ void TForm_Carga::cancelaCalculos()
 
 QString TForm_Carga::situacao() const
 {
-    return ClientDataSet_Carga->active() && !ClientDataSet_Carga->isEmpty() ? valorDe(ClientDataSet_Carga, "Situacao") : QString();
+    return ClientDataSet_Carga->active() && !ClientDataSet_Carga->isEmpty() ? telas::valorDe(ClientDataSet_Carga, "Situacao") : QString();
 }
 
 bool TForm_Carga::emEdicao() const
@@ -689,7 +634,7 @@ bool TForm_Carga::emEdicao() const
 
 void TForm_Carga::abreCargas(const QString &condicao, const QList<std::pair<QString, QVariant>> &parametros)
 {
-    Aguarde espera(QStringLiteral("Procurando cargas. Aguarde..."));
+    telas::Aguarde espera(QStringLiteral("Procurando cargas. Aguarde..."));
     ClientDataSet_Carga->close();
     ClientDataSet_Carga->setCommandText(QString::fromUtf8(consulta::CargasDaTelaAntiga) + condicao
                                         + QString::fromUtf8(consulta::OrdemDasCargas));
@@ -705,74 +650,15 @@ void TForm_Carga::abreCargas(const QString &condicao, const QList<std::pair<QStr
 
 void TForm_Carga::Pesquisar()
 {
-    if (!CheckBox_Abertas->isChecked() && !CheckBox_Geradas->isChecked() && !CheckBox_Exportadas->isChecked())
-        CheckBox_Abertas->setChecked(true);
-    QStringList situacoes;
-    if (CheckBox_Abertas->isChecked())
-        situacoes << QLatin1String(CargaAguardando);
-    if (CheckBox_Geradas->isChecked())
-        situacoes << QLatin1String(CargaGerada);
-    if (CheckBox_Exportadas->isChecked())
-        situacoes << QLatin1String(CargaExportada);
-    QStringList marcas;
-    QList<std::pair<QString, QVariant>> p;
-    for (int i = 0; i < situacoes.size(); ++i) {
-        marcas << QStringLiteral(":Situacao%1").arg(i);
-        p.append({QStringLiteral("Situacao%1").arg(i), situacoes[i]});
-    }
-    QString condicao = QStringLiteral(" and (carga.Situacao in (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")) ");
-    const QString tipo = ComboBox_TipoDePesquisa->currentText();
-    if (tipo == QLatin1String("POR INTERVALO DE CARGA")) {
-        condicao += QString::fromUtf8(consulta::PorIntervalo);
-        p.append({QStringLiteral("CargaIni"), Edit_CargaIni->text().trimmed()});
-        p.append({QStringLiteral("CargaFim"), Edit_CargaFim->text().trimmed()});
-    } else if (tipo == QLatin1String("POR MOTORISTA")) {
-        if (!shell::SoNumeros(MaskEdit_Motorista->value()).isEmpty()) {
-            condicao += QString::fromUtf8(consulta::PorMotorista);
-            p.append({QStringLiteral("Motorista"), MaskEdit_Motorista->value()});
-        }
-    } else if (tipo == QLatin1String("POR VEICULO")) {
-        const QString placa = MaskEdit_Veiculo->value();
-        if (!shell::RemoveCaracteres(placa, QStringLiteral(" -_")).isEmpty()) {
-            condicao += QString::fromUtf8(consulta::PorVeiculo);
-            p.append({QStringLiteral("Placa"), shell::RemoveCaracteres(placa, QStringLiteral(" _"))});
-        }
-    } else {
-        condicao += QString::fromUtf8(consulta::PorData);
-        p.append({QStringLiteral("DataInicial"), QDateTime(DateEdit_Inicial->date(), QTime(0, 0))});
-        p.append({QStringLiteral("DataFinal"), QDateTime(DateEdit_Final->date(), QTime(23, 59, 59))});
-    }
-    abreCargas(condicao, p);
+    const auto [condicao, parametros] = telas::condicaoDasCargas({CheckBox_Abertas, CheckBox_Geradas, CheckBox_Exportadas,
+                                                                  ComboBox_TipoDePesquisa, Edit_CargaIni, Edit_CargaFim, MaskEdit_Motorista,
+                                                                  MaskEdit_Veiculo, DateEdit_Inicial, DateEdit_Final});
+    abreCargas(condicao, parametros);
 }
 
-namespace {
-QString numeroDaCargaComZeros(const QString &texto)
-{
-    try {
-        return shell::IncrementaComZeros(texto.trimmed(), 0, 12);
-    } catch (const shell::ErroDeConversao &) {
-        return shell::IncrementaComZeros(QStringLiteral("1"), 0, 12);
-    }
-}
-} // namespace
+void TForm_Carga::CargaIniExit() { telas::saiuDaCargaInicial(Edit_CargaIni, Edit_CargaFim); }
 
-void TForm_Carga::CargaIniExit()
-{
-    Edit_CargaIni->setText(numeroDaCargaComZeros(Edit_CargaIni->text()));
-    if (Edit_CargaFim->text().trimmed().isEmpty() || Edit_CargaFim->text() < Edit_CargaIni->text())
-        Edit_CargaFim->setText(Edit_CargaIni->text());
-}
-
-void TForm_Carga::CargaFimExit()
-{
-    Edit_CargaFim->setText(numeroDaCargaComZeros(Edit_CargaFim->text()));
-    if (Edit_CargaIni->text().trimmed().isEmpty())
-        Edit_CargaIni->setText(Edit_CargaFim->text());
-    if (Edit_CargaFim->text() < Edit_CargaIni->text()) {
-        ui::messageBox(tx("Intervalo inválido!"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-        Edit_CargaFim->setFocus();
-    }
-}
+void TForm_Carga::CargaFimExit() { telas::saiuDaCargaFinal(Edit_CargaIni, Edit_CargaFim); }
 
 void TForm_Carga::mostraPaginas()
 {
@@ -780,7 +666,7 @@ void TForm_Carga::mostraPaginas()
     const bool somenteLeitura = situacao() == QLatin1String(CargaGerada) || !ClientDataSet_Carga->active() || ClientDataSet_Carga->isEmpty();
     for (ui::DBEdit *e : {DBEdit_Placa, DBEdit_Doca, DBEdit_Hora, DBEdit_Observacao})
         e->setReadOnly(somenteLeitura && !ClientDataSet_Carga->isEditing());
-    Label_NumeroDaCarga->setText(QStringLiteral("Numero da Carga: ") + valorDe(ClientDataSet_Carga, "NumeroDaCarga"));
+    Label_NumeroDaCarga->setText(QStringLiteral("Numero da Carga: ") + telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga"));
 }
 
 void TForm_Carga::editaCarga()
@@ -812,7 +698,7 @@ void TForm_Carga::leMotorista()
     QLineEdit *campos[] = {Edit_Motorista, Edit_Telefone, Edit_Celular, Edit_Bairro, Edit_Cidade, Edit_Uf};
     for (QLineEdit *e : campos)
         e->clear();
-    const QString placa = valorDe(ClientDataSet_Carga, "PlacaDoVeiculo");
+    const QString placa = telas::valorDe(ClientDataSet_Carga, "PlacaDoVeiculo");
     if (!temPlaca(placa))
         return;
     const data::DataPacket r =
@@ -827,7 +713,7 @@ void TForm_Carga::PlacaExit()
 {
     if (!ClientDataSet_Carga->isEditing())
         return;
-    const QString placa = valorDe(ClientDataSet_Carga, "PlacaDoVeiculo");
+    const QString placa = telas::valorDe(ClientDataSet_Carga, "PlacaDoVeiculo");
     if (shell::RemoveCaracteres(placa, QStringLiteral(" -_")).isEmpty())
         return;
     leMotorista();
@@ -875,7 +761,7 @@ void TForm_Carga::Salvar()
         return;
     if (!c.isEditing())
         c.edit();
-    const auto vazio = [&](const char *n) { return valorDe(&c, n).isEmpty(); };
+    const auto vazio = [&](const char *n) { return telas::valorDe(&c, n).isEmpty(); };
     if (vazio("FilialLancamento"))
         c.fieldByName(QStringLiteral("FilialLancamento"))->setValue(shell::Config().Filial.trimmed());
     if (vazio("NumeroDaCarga"))
@@ -892,7 +778,7 @@ void TForm_Carga::Salvar()
     c.post();
     if (c.applyUpdates(0) != 0)
         return;
-    releCarga(valorDe(&c, "NumeroDaCarga"));
+    releCarga(telas::valorDe(&c, "NumeroDaCarga"));
     if (PageControl->currentWidget() == TabSheet_Manutencao)
         reconstroiSelecionados();
 }
@@ -940,15 +826,15 @@ QString TForm_Carga::verificaGeracao(bool manifesto)
     const ClientDataSet &c = *ClientDataSet_Carga;
     CargaParaGerar carga;
     carga.situacao = situacao();
-    carga.placa = valorDe(&c, "PlacaDoVeiculo");
+    carga.placa = telas::valorDe(&c, "PlacaDoVeiculo");
     carga.emEdicao = emEdicao();
     carga.semItensNaTela = !ClientDataSet_CargaItem || ClientDataSet_CargaItem->isEmpty();
     carga.limiteDeListas = shell::Config().QuantidadeDeRE;
     const bool contar = !carga.emEdicao && !carga.semItensNaTela && temPlaca(carga.placa)
                         && carga.situacao != QLatin1String(CargaGerada) && carga.situacao != QLatin1String(CargaExportada);
     if (contar) {
-        const data::Params chave{data::Param{QStringLiteral("Filial"), valorDe(&c, "FilialLancamento")},
-                                 data::Param{QStringLiteral("Numero"), valorDe(&c, "NumeroDaCarga")}};
+        const data::Params chave{data::Param{QStringLiteral("Filial"), telas::valorDe(&c, "FilialLancamento")},
+                                 data::Param{QStringLiteral("Numero"), telas::valorDe(&c, "NumeroDaCarga")}};
         const auto conta = [&](const char *sql, data::Params p) {
             return registers::consulta(m_operacional, QString::fromUtf8(sql), p).rows.value(0).value(0).toInt();
         };
@@ -976,7 +862,7 @@ void TForm_Carga::GerarRelacaoDeEntrega()
     }
     if (!ui::askYesNo(tx("Confirma a geração da Relação de Entrega?")))
         return;
-    const QString filial = valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = valorDe(ClientDataSet_Carga, "NumeroDaCarga");
+    const QString filial = telas::valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga");
     try {
         if (!m_operacional->appServer().call(QStringLiteral("CriarRE"), {filial, numero}).toBool())
             return;
@@ -1000,7 +886,7 @@ void TForm_Carga::GerarManifesto()
     }
     if (!ui::askYesNo(tx("Confirma a geração do Manifesto?")))
         return;
-    const QString filial = valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = valorDe(ClientDataSet_Carga, "NumeroDaCarga");
+    const QString filial = telas::valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga");
     const auto parametros = parametrosDoManifesto(filial);
     if (!parametros)
         return;
@@ -1028,7 +914,7 @@ void TForm_Carga::GerarArquivoRetorno()
     for (const QModelIndex &i : linhas)
         cargas << c.valueAt(i.row(), numero).toString().trimmed();
     if (cargas.isEmpty())
-        cargas << valorDe(&c, "NumeroDaCarga");
+        cargas << telas::valorDe(&c, "NumeroDaCarga");
     cargas.removeDuplicates();
     cargas.sort();
     const QString filial = shell::Config().Filial.trimmed();
@@ -1149,7 +1035,7 @@ void TForm_Carga::abreDocumentos(bool soItens, bool reconstrucao)
     sql += QString::fromUtf8(consulta::ItensDaCargaAntiga) + QString::fromUtf8(consulta::OrdemDosDocumentos);
     d.setCommandText(sql);
     d.setParam(QStringLiteral("Filial"), shell::Config().Filial.trimmed());
-    d.setParam(QStringLiteral("NumeroDaCarga"), valorDe(ClientDataSet_Carga, "NumeroDaCarga"));
+    d.setParam(QStringLiteral("NumeroDaCarga"), telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga"));
     for (const auto &[nome, valor] : p)
         d.setParam(nome, valor);
     d.open();
@@ -1199,7 +1085,7 @@ void TForm_Carga::enche()
     limpa(TreeView_Disponiveis);
     limpa(TreeView_Selecionados);
     zeraTotais(TotaisDisponiveis);
-    const QString filial = valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = valorDe(ClientDataSet_Carga, "NumeroDaCarga");
+    const QString filial = telas::valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga");
     const ClientDataSet &d = *ClientDataSet_Disponiveis;
     const data::Field *fFilial = d.fieldByName(QStringLiteral("FilialCarga")), *fNumero = d.fieldByName(QStringLiteral("NumeroDaCarga"));
     const data::Field *fRemetente = d.fieldByName(QStringLiteral("CnpjRemetente"));
@@ -1238,7 +1124,7 @@ void TForm_Carga::PesquisarDocumentos()
 {
     if (!ClientDataSet_Carga->active() || ClientDataSet_Carga->isEmpty())
         return;
-    Aguarde espera(QStringLiteral("Procurando documentos. Aguarde..."));
+    telas::Aguarde espera(QStringLiteral("Procurando documentos. Aguarde..."));
     for (QTreeWidget *l : {ListView_Grupos, ListView_Setores, ListView_Documentos})
         l->clear();
     try {
@@ -1268,7 +1154,7 @@ void TForm_Carga::reconstroiSelecionados()
 {
     if (!ClientDataSet_Carga->active() || ClientDataSet_Carga->isEmpty())
         return;
-    Aguarde espera(QStringLiteral("Montando a carga..."));
+    telas::Aguarde espera(QStringLiteral("Montando a carga..."));
     try {
         abreDocumentos(true, true);
     } catch (const std::exception &e) {
@@ -1287,32 +1173,11 @@ void TForm_Carga::reconstroiSelecionados()
     calcula(TreeView_Selecionados);
 }
 
-// An item for the row: every item column the row has, then the load's key; the row remembers it.
+// The row remembers its load, so that a filter's rebuild puts it in the selected tree again.
 void TForm_Carga::incluiItem(int linha)
 {
-    ClientDataSet &d = *ClientDataSet_Disponiveis;
-    ClientDataSet &itens = *ClientDataSet_CargaItem;
-    const QString filial = valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = valorDe(ClientDataSet_Carga, "NumeroDaCarga");
-    try {
-        itens.append();
-        for (int i = 0; i < itens.fieldCount(); ++i) {
-            data::Field *f = itens.field(i);
-            if (const data::Field *origem = d.findField(f->fieldName()); origem && !d.valueAt(linha, origem).isNull())
-                f->setValue(d.valueAt(linha, origem));
-        }
-        itens.fieldByName(QStringLiteral("FilialLancamento"))->setValue(filial);
-        itens.fieldByName(QStringLiteral("NumeroDaCarga"))->setValue(numero);
-        itens.post();
-        d.setRecNo(linha + 1);
-        d.edit();
-        d.fieldByName(QStringLiteral("FilialCarga"))->setValue(filial);
-        d.fieldByName(QStringLiteral("NumeroDaCarga"))->setValue(numero);
-        d.post();
-    } catch (const std::exception &e) {
-        if (itens.isEditing())
-            itens.cancel();
-        ui::showMessage(QString::fromUtf8(e.what()));
-    }
+    telas::incluiItemDaLinha(*ClientDataSet_CargaItem, *ClientDataSet_Disponiveis, linha, telas::valorDe(ClientDataSet_Carga, "FilialLancamento"),
+                             telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga"), "FilialCarga");
 }
 
 void TForm_Carga::excluiItem(int linha)
@@ -1339,7 +1204,7 @@ void TForm_Carga::move(QTreeWidgetItem *no, bool pelaTecla)
     Q_UNUSED(pelaTecla);
     // Enter obeys what a drop obeys: a generated load, or none yet, takes and gives up nothing
     if (!no || !ClientDataSet_Carga->active() || ClientDataSet_Carga->isEmpty() || situacao() == QLatin1String(CargaGerada)
-        || valorDe(ClientDataSet_Carga, "FilialLancamento").isEmpty() || !ClientDataSet_CargaItem)
+        || telas::valorDe(ClientDataSet_Carga, "FilialLancamento").isEmpty() || !ClientDataSet_CargaItem)
         return;
     QTreeWidget *origem = no->treeWidget();
     QTreeWidget *destino = origem == TreeView_Disponiveis ? TreeView_Selecionados : TreeView_Disponiveis;
@@ -1351,7 +1216,7 @@ void TForm_Carga::move(QTreeWidgetItem *no, bool pelaTecla)
         ascendentes.prepend(p);
     QStringList caminho;
     for (QTreeWidgetItem *a : ascendentes)
-        caminho << (a->childCount() == 0 && nivelDoNo(a) >= 3 ? a->text(0) : textoComparado(a->text(0)));
+        caminho << (a->childCount() == 0 && telas::nivelDoNo(a) >= 3 ? a->text(0) : textoComparado(a->text(0)));
 
     ArvoreDoTreeWidget alvo(destino);
     if (paraACarga)
@@ -1360,26 +1225,13 @@ void TForm_Carga::move(QTreeWidgetItem *no, bool pelaTecla)
                 incluiItem(item->data(0, PapelDaLinha).toInt());
         };
     auto *topo = static_cast<QTreeWidgetItem *>(adicionaCaminho(alvo, caminho, no->data(0, PapelDaLinha), false));
-    std::function<void(QTreeWidgetItem *, QTreeWidgetItem *)> copia = [&](QTreeWidgetItem *de, QTreeWidgetItem *para) {
-        for (int i = 0; i < de->childCount(); ++i) {
-            QTreeWidgetItem *filho = de->child(i);
-            auto *novo = static_cast<QTreeWidgetItem *>(procuraFilho(alvo, para, filho->text(0)));
-            if (!novo)
-                novo = static_cast<QTreeWidgetItem *>(alvo.adiciona(para, filho->text(0), filho->data(0, PapelDaLinha), nivelDoNo(para) + 2));
-            copia(filho, novo);
-        }
-    };
-    copia(no, topo);
+    telas::copiaFilhos(alvo, no, topo);
     if (!paraACarga)
         for (int linha : linhasSob(no))
             excluiItem(linha);
     QTreeWidgetItem *pai = no->parent();
     delete no;
-    while (pai && pai->childCount() == 0) {
-        QTreeWidgetItem *acima = pai->parent();
-        delete pai;
-        pai = acima;
-    }
+    telas::podaVazios(pai);
     // every root of both trees again: the source's totals must lose what left it
     for (QTreeWidget *t : {TreeView_Disponiveis, TreeView_Selecionados}) {
         mudou(t);
@@ -1453,7 +1305,7 @@ void TForm_Carga::aplica(QTreeWidget *arvore, const ResultadoDoCalculo &r)
             n->setText(0, t.texto);
     QList<std::pair<int, QString>> textos;
     textos.reserve(nos.size());
-    visita(arvore, [&](QTreeWidgetItem *n) { textos.append({n->childCount() == 0 ? 3 : nivelDoNo(n), n->text(0)}); });
+    visita(arvore, [&](QTreeWidgetItem *n) { textos.append({n->childCount() == 0 ? 3 : telas::nivelDoNo(n), n->text(0)}); });
     const ConteudoDaArvore c = conteudoDaArvore(textos);
     const Totais &totais = arvore == TreeView_Selecionados ? TotaisSelecionados : TotaisDisponiveis;
     totais.valor->setText(numeroComVirgula(c.valor));
@@ -1482,7 +1334,7 @@ void TForm_Carga::mostraDetalhes(QTreeWidgetItem *no)
 {
     if (!no || !ClientDataSet_Disponiveis->active())
         return;
-    const int nivel = no->childCount() == 0 ? 3 : nivelDoNo(no);
+    const int nivel = no->childCount() == 0 ? 3 : telas::nivelDoNo(no);
     static const char *tipos[] = {"GRUPO", "SETOR", "CLIENTE", ""};
     static const char *modelos[] = {"Contém <SETORES> setores, com <PEDIDOS> pedido(s) de <CLIENTES> cliente(s)",
                                     "Pertence ao grupo <GRUPO> e contém <PEDIDOS> pedido(s) de <CLIENTES> cliente(s).",
@@ -1496,7 +1348,7 @@ void TForm_Carga::mostraDetalhes(QTreeWidgetItem *no)
     visita(no, [&](QTreeWidgetItem *n) {
         if (n->childCount() == 0)
             return;
-        const int k = nivelDoNo(n);
+        const int k = telas::nivelDoNo(n);
         setores += k == 1;
         if (k == 2) {
             ++clientes;
@@ -1505,9 +1357,9 @@ void TForm_Carga::mostraDetalhes(QTreeWidgetItem *no)
     });
     QString grupo, setor;
     for (QTreeWidgetItem *p = no; p; p = p->parent()) {
-        if (nivelDoNo(p) == 0)
+        if (telas::nivelDoNo(p) == 0)
             grupo = descricaoSemMarca(p);
-        else if (nivelDoNo(p) == 1)
+        else if (telas::nivelDoNo(p) == 1)
             setor = descricaoSemMarca(p);
     }
     TForm_DetalhesCarga detalhes(this);
@@ -1554,20 +1406,7 @@ void TForm_Carga::mostraDetalhes(QTreeWidgetItem *no)
 
 void TForm_Carga::localiza(QTreeWidget *arvore, const QString &numero)
 {
-    const QString procurado = numero.left(12).toUpper();
-    if (procurado.trimmed().isEmpty())
-        return;
-    QTreeWidgetItem *achado = nullptr;
-    visita(arvore, [&](QTreeWidgetItem *n) {
-        if (!achado && n->childCount() == 0 && n->text(0).toUpper().contains(procurado))
-            achado = n;
-    });
-    if (!achado) {
-        ui::messageBox(tx("Pedido/NF não encontrada!"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
-        return;
-    }
-    arvore->setCurrentItem(achado);
-    arvore->scrollToItem(achado);
+    telas::localizaDocumento(arvore, numero, [](const QTreeWidgetItem *n) { return n->childCount() == 0; });
 }
 
 bool TForm_Carga::eventFilter(QObject *watched, QEvent *event)
