@@ -479,19 +479,7 @@ TForm_Carga::TForm_Carga(remote::ConnectionBroker *operacional, remote::Connecti
     busca->addLayout(filtros);
     busca->addStretch();
 
-    const auto arvore = [&](const char *nome) {
-        auto *t = telas::comNome(new telas::ArvoreDeDocumentos(this), nome);
-        t->setHeaderHidden(true);
-        t->setFont(QFont(QStringLiteral("Monospace")));
-        t->setDragEnabled(true);
-        t->setAcceptDrops(true);
-        t->setDragDropMode(QAbstractItemView::DragDrop);
-        t->setUniformRowHeights(true);
-        t->installEventFilter(this);
-        ui::keepOwnEnter(t);
-        t->aoSoltar = [this](QTreeWidgetItem *no) { move(no, false); };
-        return t;
-    };
+    const auto arvore = [&](const char *nome) { return telas::novaArvore(this, nome, this, [this](QTreeWidgetItem *no) { move(no, false); }); };
     const auto totais = [&](QBoxLayout *onde, const char *prefixo) {
         auto *linha = new QHBoxLayout;
         linha->addWidget(new QLabel(QStringLiteral("Totais"), this));
@@ -634,17 +622,7 @@ bool TForm_Carga::emEdicao() const
 
 void TForm_Carga::abreCargas(const QString &condicao, const QList<std::pair<QString, QVariant>> &parametros)
 {
-    telas::Aguarde espera(QStringLiteral("Procurando cargas. Aguarde..."));
-    ClientDataSet_Carga->close();
-    ClientDataSet_Carga->setCommandText(QString::fromUtf8(consulta::CargasDaTelaAntiga) + condicao
-                                        + QString::fromUtf8(consulta::OrdemDasCargas));
-    ClientDataSet_Carga->setParam(QStringLiteral("Filial"), shell::Config().Filial.trimmed());
-    for (const auto &[nome, valor] : parametros)
-        ClientDataSet_Carga->setParam(nome, valor);
-    ClientDataSet_Carga->open();
-    ClientDataSet_CargaItem = ClientDataSet_Carga->fieldByName(QStringLiteral("SQLDataSet_CargaItem"))->nestedDataSet();
-    if (!ClientDataSet_CargaItem->active())
-        ClientDataSet_CargaItem->open();
+    ClientDataSet_CargaItem = telas::abreCargasDaFilial(*ClientDataSet_Carga, consulta::CargasDaTelaAntiga, condicao, parametros);
     mostraPaginas();
 }
 
@@ -759,15 +737,7 @@ void TForm_Carga::Salvar()
     ClientDataSet &c = *ClientDataSet_Carga;
     if (!c.active() || c.isEmpty())
         return;
-    if (!c.isEditing())
-        c.edit();
-    const auto vazio = [&](const char *n) { return telas::valorDe(&c, n).isEmpty(); };
-    if (vazio("FilialLancamento"))
-        c.fieldByName(QStringLiteral("FilialLancamento"))->setValue(shell::Config().Filial.trimmed());
-    if (vazio("NumeroDaCarga"))
-        c.fieldByName(QStringLiteral("NumeroDaCarga"))->setValue(QLatin1String(CargaNova));
-    if (vazio("Situacao"))
-        c.fieldByName(QStringLiteral("Situacao"))->setValue(QLatin1String(CargaAguardando));
+    telas::completaChaveDaCarga(c);
     // the kind of the tree as it stands: a calculation still running would report an older one
     QString tipo;
     visita(TreeView_Selecionados, [&](QTreeWidgetItem *n) {
@@ -792,11 +762,7 @@ void TForm_Carga::Cancelar()
 {
     if (!ClientDataSet_Carga->active())
         return;
-    if (ClientDataSet_CargaItem && ClientDataSet_CargaItem->isEditing())
-        ClientDataSet_CargaItem->cancel();
-    if (ClientDataSet_Carga->isEditing())
-        ClientDataSet_Carga->cancel();
-    ClientDataSet_Carga->cancelUpdates();
+    telas::desfazAlteracoes(*ClientDataSet_Carga, ClientDataSet_CargaItem);
     limpa(TreeView_Disponiveis);
     zeraTotais(TotaisDisponiveis);
     if (ClientDataSet_CargaItem && !ClientDataSet_CargaItem->isEmpty()) {
@@ -1412,20 +1378,13 @@ void TForm_Carga::localiza(QTreeWidget *arvore, const QString &numero)
 bool TForm_Carga::eventFilter(QObject *watched, QEvent *event)
 {
     auto *arvore = qobject_cast<QTreeWidget *>(watched);
-    if (arvore && event->type() == QEvent::KeyPress && arvore->topLevelItemCount() > 0) {
-        auto *k = static_cast<QKeyEvent *>(event);
-        const bool ctrl = k->modifiers() & Qt::ControlModifier;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (ctrl)
-                mostraDetalhes(arvore->currentItem());
-            else
-                move(arvore->currentItem(), true);
-            return true;
-        }
-        if (ctrl && k->key() == Qt::Key_L) {
-            localiza(arvore, perguntaTexto(QStringLiteral("Localizar Pedido/NF"), QStringLiteral("Digite o numero: ")));
-            return true;
-        }
+    switch (telas::pedidoDaTecla(arvore, event)) {
+    case telas::PedidoDaTecla::Move: move(arvore->currentItem(), true); return true;
+    case telas::PedidoDaTecla::Detalhes: mostraDetalhes(arvore->currentItem()); return true;
+    case telas::PedidoDaTecla::Localiza:
+        localiza(arvore, perguntaTexto(QStringLiteral("Localizar Pedido/NF"), QStringLiteral("Digite o numero: ")));
+        return true;
+    case telas::PedidoDaTecla::Nenhum: break;
     }
     return QWidget::eventFilter(watched, event);
 }

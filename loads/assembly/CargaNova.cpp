@@ -297,22 +297,12 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
         QStringLiteral("[Enter] move Item        [Ctrl+Enter] mostra detalhes do item        [Ctrl+L] localiza um Pedido/NF"), this));
     linhaDeTeclas->addStretch();
     const auto arvore = [&](const char *nome) {
-        auto *t = telas::comNome(new telas::ArvoreDeDocumentos(this), nome);
-        t->setHeaderHidden(true);
-        t->setFont(QFont(QStringLiteral("Monospace")));
-        t->setDragEnabled(true);
-        t->setAcceptDrops(true);
-        t->setDragDropMode(QAbstractItemView::DragDrop);
-        t->installEventFilter(this);
-        // Enter moves a node here: the main window's Enter-as-Tab leaves it to the tree
-        ui::keepOwnEnter(t);
-        t->aoSoltar = [this](QTreeWidgetItem *no) {
+        return telas::novaArvore(this, nome, this, [this](QTreeWidgetItem *no) {
             // a drop asks what Enter does not: a load still open, of a branch
             if (!no || situacao() == QLatin1String(CargaGerada) || telas::valorDe(ClientDataSet_Carga, "FilialLancamento").isEmpty())
                 return;
             move(no, false);
-        };
-        return t;
+        });
     };
     TreeView_Disponiveis = arvore("TreeView_Disponiveis");
     documentos->addWidget(TreeView_Disponiveis, 1);
@@ -447,16 +437,7 @@ bool TForm_CargaNova::geradaOuSemCarga() const
 
 void TForm_CargaNova::abreCargas(const QString &condicao, const QList<std::pair<QString, QVariant>> &parametros)
 {
-    telas::Aguarde espera(QStringLiteral("Procurando cargas. Aguarde..."));
-    ClientDataSet_Carga->close();
-    ClientDataSet_Carga->setCommandText(QString::fromUtf8(consulta::Cargas) + condicao + QString::fromUtf8(consulta::OrdemDasCargas));
-    ClientDataSet_Carga->setParam(QStringLiteral("Filial"), shell::Config().Filial.trimmed());
-    for (const auto &[nome, valor] : parametros)
-        ClientDataSet_Carga->setParam(nome, valor);
-    ClientDataSet_Carga->open();
-    ClientDataSet_CargaItem = ClientDataSet_Carga->fieldByName(QStringLiteral("SQLDataSet_CargaItem"))->nestedDataSet();
-    if (!ClientDataSet_CargaItem->active())
-        ClientDataSet_CargaItem->open();
+    ClientDataSet_CargaItem = telas::abreCargasDaFilial(*ClientDataSet_Carga, consulta::Cargas, condicao, parametros);
     auto *modelo = qobject_cast<data::DataSetModel *>(DBGrid_Itens->model());
     if (!modelo) {
         modelo = new data::DataSetModel(DBGrid_Itens);
@@ -559,15 +540,7 @@ void TForm_CargaNova::Salvar()
     ClientDataSet &c = *ClientDataSet_Carga;
     if (!c.active() || c.isEmpty())
         return;
-    if (!c.isEditing())
-        c.edit();
-    const auto vazio = [&](const char *n) { return telas::valorDe(&c, n).isEmpty(); };
-    if (vazio("FilialLancamento"))
-        c.fieldByName(QStringLiteral("FilialLancamento"))->setValue(shell::Config().Filial.trimmed());
-    if (vazio("NumeroDaCarga"))
-        c.fieldByName(QStringLiteral("NumeroDaCarga"))->setValue(QLatin1String(CargaNova));
-    if (vazio("Situacao"))
-        c.fieldByName(QStringLiteral("Situacao"))->setValue(QLatin1String(CargaAguardando));
+    telas::completaChaveDaCarga(c);
     c.fieldByName(QStringLiteral("Tipo"))->setValue(QLatin1String(TipoZervo));
     // the transport kind clears the other kind's fields
     const char *limpos[] = {"PlacaDoVeiculo", "Descricao", "Motorista", "NomeDoMotorista"};
@@ -598,11 +571,7 @@ void TForm_CargaNova::Cancelar()
 {
     if (!ClientDataSet_Carga->active())
         return;
-    if (ClientDataSet_CargaItem && ClientDataSet_CargaItem->isEditing())
-        ClientDataSet_CargaItem->cancel();
-    if (ClientDataSet_Carga->isEditing())
-        ClientDataSet_Carga->cancel();
-    ClientDataSet_Carga->cancelUpdates();
+    telas::desfazAlteracoes(*ClientDataSet_Carga, ClientDataSet_CargaItem);
     TreeView_Disponiveis->clear();
     m_bookkeeping = false;
     TreeView_Selecionados->clear();
@@ -993,20 +962,13 @@ void TForm_CargaNova::mostraDetalhes(QTreeWidgetItem *no)
 bool TForm_CargaNova::eventFilter(QObject *watched, QEvent *event)
 {
     auto *arvore = qobject_cast<QTreeWidget *>(watched);
-    if (arvore && event->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(event);
-        const bool ctrl = k->modifiers() & Qt::ControlModifier;
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && arvore->topLevelItemCount() > 0) {
-            if (ctrl)
-                mostraDetalhes(arvore->currentItem());
-            else
-                move(arvore->currentItem(), true);
-            return true;
-        }
-        if (ctrl && k->key() == Qt::Key_L && arvore->topLevelItemCount() > 0) {
-            localiza(arvore, perguntaTexto(QStringLiteral("Localizar Pedido/NF"), QStringLiteral("Digite o numero: ")));
-            return true;
-        }
+    switch (telas::pedidoDaTecla(arvore, event)) {
+    case telas::PedidoDaTecla::Move: move(arvore->currentItem(), true); return true;
+    case telas::PedidoDaTecla::Detalhes: mostraDetalhes(arvore->currentItem()); return true;
+    case telas::PedidoDaTecla::Localiza:
+        localiza(arvore, perguntaTexto(QStringLiteral("Localizar Pedido/NF"), QStringLiteral("Digite o numero: ")));
+        return true;
+    case telas::PedidoDaTecla::Nenhum: break;
     }
     if (watched == TreeView_Disponiveis && event->type() == QEvent::Enter) {
         // the store's box follows the selected tree only

@@ -6,8 +6,10 @@
 #include "loads/assembly/RegrasDaCarga.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/KeyInput.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
+#include "shell/Config.h"
 #include "shell/Formatacao.h"
 #include "shell/Processa.h"
 
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace cv::loads::telas {
@@ -59,6 +62,73 @@ void ArvoreDeDocumentos::dropEvent(QDropEvent *e)
     e->setDropAction(Qt::IgnoreAction);
     e->accept();
     aoSoltar(origem->currentItem());
+}
+
+ArvoreDeDocumentos *novaArvore(QWidget *dono, const char *nome, QObject *filtro, std::function<void(QTreeWidgetItem *)> aoSoltar)
+{
+    auto *t = comNome(new ArvoreDeDocumentos(dono), nome);
+    t->setHeaderHidden(true);
+    t->setFont(QFont(QStringLiteral("Monospace")));
+    t->setDragEnabled(true);
+    t->setAcceptDrops(true);
+    t->setDragDropMode(QAbstractItemView::DragDrop);
+    t->setUniformRowHeights(true);
+    t->installEventFilter(filtro);
+    // Enter moves a node here: the main window's Enter-as-Tab leaves it to the tree
+    ui::keepOwnEnter(t);
+    t->aoSoltar = std::move(aoSoltar);
+    return t;
+}
+
+PedidoDaTecla pedidoDaTecla(QTreeWidget *arvore, QEvent *evento)
+{
+    if (!arvore || evento->type() != QEvent::KeyPress || arvore->topLevelItemCount() == 0)
+        return PedidoDaTecla::Nenhum;
+    const auto *k = static_cast<QKeyEvent *>(evento);
+    const bool ctrl = k->modifiers() & Qt::ControlModifier;
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        return ctrl ? PedidoDaTecla::Detalhes : PedidoDaTecla::Move;
+    if (ctrl && k->key() == Qt::Key_L)
+        return PedidoDaTecla::Localiza;
+    return PedidoDaTecla::Nenhum;
+}
+
+data::ClientDataSet *abreCargasDaFilial(data::ClientDataSet &cargas, const char *select, const QString &condicao,
+                                        const Parametros &parametros)
+{
+    Aguarde espera(QStringLiteral("Procurando cargas. Aguarde..."));
+    cargas.close();
+    cargas.setCommandText(QString::fromUtf8(select) + condicao + QString::fromUtf8(consulta::OrdemDasCargas));
+    cargas.setParam(QStringLiteral("Filial"), shell::Config().Filial.trimmed());
+    for (const auto &[nome, valor] : parametros)
+        cargas.setParam(nome, valor);
+    cargas.open();
+    data::ClientDataSet *itens = cargas.fieldByName(QStringLiteral("SQLDataSet_CargaItem"))->nestedDataSet();
+    if (!itens->active())
+        itens->open();
+    return itens;
+}
+
+void completaChaveDaCarga(data::ClientDataSet &c)
+{
+    if (!c.isEditing())
+        c.edit();
+    const auto vazio = [&](const char *n) { return valorDe(&c, n).isEmpty(); };
+    if (vazio("FilialLancamento"))
+        c.fieldByName(QStringLiteral("FilialLancamento"))->setValue(shell::Config().Filial.trimmed());
+    if (vazio("NumeroDaCarga"))
+        c.fieldByName(QStringLiteral("NumeroDaCarga"))->setValue(QLatin1String(CargaNova));
+    if (vazio("Situacao"))
+        c.fieldByName(QStringLiteral("Situacao"))->setValue(QLatin1String(CargaAguardando));
+}
+
+void desfazAlteracoes(data::ClientDataSet &carga, data::ClientDataSet *itens)
+{
+    if (itens && itens->isEditing())
+        itens->cancel();
+    if (carga.isEditing())
+        carga.cancel();
+    carga.cancelUpdates();
 }
 
 std::pair<QString, Parametros> condicaoDasCargas(const PainelDeCargas &p)

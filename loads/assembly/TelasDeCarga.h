@@ -54,6 +54,15 @@ protected:
     void dropEvent(QDropEvent *e) override;
 };
 
+// A document tree of a load screen: monospaced texts, drag and drop between the two trees, its
+// keys seen by `filtro`, Enter left to it.
+ArvoreDeDocumentos *novaArvore(QWidget *dono, const char *nome, QObject *filtro, std::function<void(QTreeWidgetItem *)> aoSoltar);
+
+// What a key on a tree with nodes asks: Enter moves the focused node, Ctrl+Enter shows its
+// details, Ctrl+L locates a document.
+enum class PedidoDaTecla { Nenhum, Move, Detalhes, Localiza };
+PedidoDaTecla pedidoDaTecla(QTreeWidget *arvore, QEvent *evento);
+
 // The search panel of the list of loads.
 struct PainelDeCargas {
     QCheckBox *abertas, *geradas, *exportadas;
@@ -73,6 +82,15 @@ void saiuDaCargaInicial(QLineEdit *inicial, QLineEdit *final);
 // Leaving "Carga final": the same correction, the initial taken when empty, "Intervalo inválido!"
 // when the final is below it.
 void saiuDaCargaFinal(QLineEdit *inicial, QLineEdit *final);
+
+// The branch's loads of `select` + `condicao`, ordered by number, with their items open; the
+// nested items' data set.
+data::ClientDataSet *abreCargasDaFilial(data::ClientDataSet &cargas, const char *select, const QString &condicao,
+                                        const Parametros &parametros);
+// Before a save: the load in editing, an empty branch, number or status given the new load's.
+void completaChaveDaCarga(data::ClientDataSet &carga);
+// Every unapplied change of the loads and their items undone.
+void desfazAlteracoes(data::ClientDataSet &carga, data::ClientDataSet *itens);
 
 // The children of `de`, with their texts and rows, under `para`, merged into nodes that match.
 void copiaFilhos(ArvoreDoTreeWidget &alvo, QTreeWidgetItem *de, QTreeWidgetItem *para);
