@@ -10,6 +10,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/MessageSink.h"
+#include "platform/ui/ModalRunner.h"
 #include "shell/Config.h"
 #include "tests/support/BancoDoTeste.h"
 #include "tests/support/ServerFixture.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -31,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace cv;
 using namespace cv::loads;
@@ -392,4 +396,42 @@ TEST_F(TelaDeCarga, arquivoRetornoMarcaExatamenteSuasCargas)
     EXPECT_EQ(situacao(semPedido), QLatin1String(CargaAguardando)) << "chosen, but the file tells nothing of it";
     EXPECT_TRUE(sink.texts().contains(QStringLiteral("Arquivo \"") + QDir::toNativeSeparators(arquivo.fileName())
                                       + QStringLiteral("\" gerado com sucesso")));
+}
+
+TEST_F(TelaDeCarga, detalhesDoSetorEDocumentosEmOrdemDeTexto)
+{
+    ui::RecordingMessageSink sink;
+    // two orders of one recipient: the 5th of February is shown before the 10th of January
+    for (const auto &[controle, pedido, emissao] : {std::tuple{"000000008161", "8161", QDate(2026, 1, 10)},
+                                                    std::tuple{"000000008162", "8162", QDate(2026, 2, 5)}})
+        (*db)->exec(QStringLiteral("Insert into LogisticaPedido (FilialLancamento, Controle, Pedido, SerieDoPedido, Emissao, Remetente, "
+                                   "Destinatario, ChaveDoSetor, ValorDaNota, Peso) values ('01', :C, :P, 'UNICA', :E, '61.234.567/0001-17', "
+                                   "'33.445.566/0001-86', (Select Min(ChaveDoSetor) from SETOR where CodigoDoSetor='000102'), 10, 1)"),
+                    {Param{QStringLiteral("C"), QLatin1String(controle)}, Param{QStringLiteral("P"), QLatin1String(pedido)},
+                     Param{QStringLiteral("E"), QDateTime(emissao, QTime(0, 0)), data::FieldType::DateTime}});
+    auto t = tela();
+    t->Nova();
+    t->RadioButton_Ambos->setChecked(true);
+    t->PesquisarDocumentos();
+    esperaCalculos(*t);
+    QTreeWidgetItem *janeiro = procura(t->TreeView_Disponiveis, QStringLiteral("PEDIDO 8161"));
+    QTreeWidgetItem *fevereiro = procura(t->TreeView_Disponiveis, QStringLiteral("PEDIDO 8162"));
+    ASSERT_TRUE(janeiro && fevereiro);
+    ASSERT_EQ(janeiro->parent(), fevereiro->parent());
+    EXPECT_LT(fevereiro->parent()->indexOfChild(fevereiro), janeiro->parent()->indexOfChild(janeiro));
+
+    // the sector of the bills 9101, 9102, 9106 and the order 8801: four documents of two recipients
+    QString item, texto;
+    ui::ScopedModalRunner captura([&](QDialog &d) {
+        item = d.findChild<QLabel *>(QStringLiteral("Item"))->text();
+        texto = d.findChild<QLabel *>(QStringLiteral("DetalhesItem"))->text();
+        return int(QDialog::Accepted);
+    });
+    QTreeWidgetItem *setor = procura(t->TreeView_Disponiveis, QStringLiteral("000101 CENTRO SAO PAULO"));
+    ASSERT_NE(setor, nullptr);
+    t->TreeView_Disponiveis->setCurrentItem(setor);
+    QKeyEvent detalhes(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+    QApplication::sendEvent(t->TreeView_Disponiveis, &detalhes);
+    EXPECT_EQ(item, QStringLiteral("SETOR CENTRO SAO PAULO"));
+    EXPECT_EQ(texto, textoUtf8("Pertence ao grupo 0001 ROTA SAO PAULO e contém 4 pedido(s) de 2 cliente(s).")) << texto.toStdString();
 }
