@@ -1,5 +1,6 @@
 #include "loads/assembly/Carga.h"
 
+#include "edi/RegrasDaInstalacao.h"
 #include "loads/assembly/ArquivoRetorno.h"
 #include "loads/assembly/ArvoreDoTreeWidget.h"
 #include "loads/assembly/CaminhoNaArvore.h"
@@ -214,7 +215,8 @@ void TForm_MontagemCargaArquivoRetorno::definePasta(const QString &pasta)
 
 bool TForm_MontagemCargaArquivoRetorno::particular() const
 {
-    return !m_cnpj.isEmpty() && m_particulares.contains(m_cnpj);
+    // a rule's value is a whole CNPJ or its root, as every installation rule reads them
+    return edi::cnpjNaRegra(m_particulares, m_cnpj);
 }
 
 QString TForm_MontagemCargaArquivoRetorno::tipoDeCarga() const

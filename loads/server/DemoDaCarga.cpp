@@ -305,9 +305,14 @@ void semeiaCargaAntigaDaDemo(db::Connection &c)
         c.exec(QStringLiteral("Update CONHECIMENTO set ChaveDoSetor=(Select Min(ChaveDoSetor) from SETOR where CodigoDoSetor=:S and "
                               "TipoDeSetor='BAI') where FilialLancamento='02' and Controle=:C and ChaveDoSetor is null"),
                {pd("S", QLatin1String(z.setor)), pd("C", QLatin1String(z.controle))});
+    // the EDI seed lists the rule by name without a CNPJ: the demo's shipper fills it once
     const QString regra = QLatin1String(RegraRetornoParticular);
-    if (!c.scalar(QStringLiteral("Select 1 from CnpjDaRegra where Regra=:R"), {pd("R", regra)}).isNull())
+    if (!c.scalar(QStringLiteral("Select 1 from CnpjDaRegra where Regra=:R"), {pd("R", regra)}).isNull()) {
+        c.exec(QStringLiteral("Update CnpjDaRegra set Cnpj='61.234.567/0001-17' where Regra=:R and COALESCE(Cnpj, '')='' and "
+                              "not exists (Select 1 from CnpjDaRegra o where o.Regra=:R and COALESCE(o.Cnpj, '')<>'')"),
+               {pd("R", regra)});
         return;
+    }
     const qint64 sequencia = c.scalar(QStringLiteral("Select COALESCE(Max(Sequencia), 0) from CnpjDaRegra")).toLongLong() + 1;
     c.exec(QStringLiteral("Insert into CnpjDaRegra (Regra, Sequencia, Cnpj) values (:R, :S, '61.234.567/0001-17')"),
            {pd("R", regra), pd("S", sequencia)});
