@@ -10,7 +10,7 @@ QStringList nomesDasRegras()
     for (char letra = 'A'; letra <= 'Z'; ++letra)
         r << QStringLiteral("EMBARCADOR PARTICULAR ") + QLatin1Char(letra);
     r << QStringLiteral("RAIZ DA GERACAO DE CONHECIMENTOS") << QStringLiteral("RAIZ DA TROCA DE PEDIDOS")
-      << QStringLiteral("ESTABELECIMENTOS DUCOCO") << QStringLiteral("EMBARCADOR DO ARQUIVO DE RETORNO")
+      << QStringLiteral("ESTABELECIMENTOS DUCOCO") << QStringLiteral("RETORNO EMBARCADOR PARTICULAR")
       << QStringLiteral("EXCECOES DA SETORIZACAO")
       << QStringLiteral("KELPA FILIAL DA SESSAO") << QStringLiteral("KELPA SEM CALCULO DE FRETE");
     return r;

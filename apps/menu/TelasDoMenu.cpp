@@ -128,6 +128,7 @@
 #include "invoices/NotaServicoTelas.h"
 #include "invoices/Redespacho.h"
 #include "invoices/TelasDeNotasRecebidas.h"
+#include "loads/assembly/Carga.h"
 #include "loads/assembly/CargaNova.h"
 #include "loads/assembly/CargasFechadas.h"
 #include "loads/docks/Agenda.h"
@@ -247,6 +248,7 @@ void registraTelasDoMenu()
     cv::loads::orders::registraTelasDePedidos();
     cv::loads::reports::registraTelasDeProducao();
     cv::manifests::registraTelaDeManifestoPorGrupo();
+    cv::loads::registraTelaDeCarga();
     cv::loads::registraTelaDeCargaNova();
     cv::loads::registraTelaDeCargasFechadas();
     cv::loads::docas::registraTelasDasDocas();

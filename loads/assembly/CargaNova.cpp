@@ -8,6 +8,7 @@
 #include "loads/assembly/DetalhesCarga.h"
 #include "loads/assembly/MapaDeSeparacao.h"
 #include "loads/assembly/RegrasDaCarga.h"
+#include "loads/assembly/TelasDeCarga.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/print/PageRender.h"
@@ -67,67 +68,7 @@ using shell::ValidaCnpjCpf;
 namespace {
 
 QString t8(const char *s) { return QString::fromUtf8(s); }
-template <class W> W *nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
-
 const QDateTime DataZero(QDate(1900, 1, 1), QTime(0, 0));
-
-int nivelDe(const QTreeWidgetItem *no)
-{
-    int n = 0;
-    for (const QTreeWidgetItem *p = no->parent(); p; p = p->parent())
-        ++n;
-    return n;
-}
-
-// The wait window closes however the work ends.
-struct Espera {
-    explicit Espera(const QString &texto) { shell::MostraProcessa(texto); }
-    ~Espera() { shell::FechaProcessa(); }
-};
-
-QString campo(const ClientDataSet *ds, const char *nome)
-{
-    const data::Field *f = ds->findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
-
-// Drops onto a tree come only from the other tree; the screen decides.
-class ArvoreDaCarga : public QTreeWidget {
-public:
-    using QTreeWidget::QTreeWidget;
-    std::function<void(QTreeWidgetItem *, QTreeWidget *origem)> aoSoltar;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent *e) override
-    {
-        if (e->source() && e->source() != this)
-            e->acceptProposedAction();
-        else
-            e->ignore();
-    }
-    void dragMoveEvent(QDragMoveEvent *e) override
-    {
-        if (e->source() && e->source() != this)
-            e->acceptProposedAction();
-        else
-            e->ignore();
-    }
-    void dropEvent(QDropEvent *e) override
-    {
-        auto *origem = qobject_cast<QTreeWidget *>(e->source());
-        if (!origem || origem == this || !aoSoltar) {
-            e->ignore();
-            return;
-        }
-        e->setDropAction(Qt::IgnoreAction);
-        e->accept();
-        aoSoltar(origem->currentItem(), origem);
-    }
-};
 
 } // namespace
 
@@ -150,11 +91,11 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
         return QInputDialog::getText(this, titulo, rotulo);
     };
 
-    ClientDataSet_Carga = nomeado(new ClientDataSet(this), "ClientDataSet_Carga");
+    ClientDataSet_Carga = telas::comNome(new ClientDataSet(this), "ClientDataSet_Carga");
     ClientDataSet_Carga->setRemoteServer(m_operacional);
     ClientDataSet_Carga->setProviderName(QStringLiteral("DataSetProvider_Carga"));
     ClientDataSet_CargaItem = nullptr;
-    ClientDataSet_Disponiveis = nomeado(new ClientDataSet(this), "ClientDataSet_Disponiveis");
+    ClientDataSet_Disponiveis = telas::comNome(new ClientDataSet(this), "ClientDataSet_Disponiveis");
     ClientDataSet_Disponiveis->setRemoteServer(m_logistica);
     ClientDataSet_Disponiveis->setProviderName(QStringLiteral("DataSetProvider_Geral"));
 
@@ -162,7 +103,7 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
     auto *barra = new QHBoxLayout;
     raiz->addLayout(barra);
     const auto botao = [&](const char *nome, const QString &texto, QBoxLayout *onde) {
-        auto *b = nomeado(new QToolButton(this), nome);
+        auto *b = telas::comNome(new QToolButton(this), nome);
         b->setText(texto);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         onde->addWidget(b);
@@ -175,7 +116,7 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
     BitBtn_GerarRE = botao("BitBtn_GerarRE", t8("Gerar Relação de Entrega"), barra);
     BitBtn_MapaSeparacao = botao("BitBtn_MapaSeparacao", t8("Mapa de separação"), barra);
     barra->addWidget(new QLabel(QStringLiteral("Tipo"), this));
-    ComboBox_TipoMapa = nomeado(new QComboBox(this), "ComboBox_TipoMapa");
+    ComboBox_TipoMapa = telas::comNome(new QComboBox(this), "ComboBox_TipoMapa");
     ComboBox_TipoMapa->addItems({QStringLiteral("ANALITICO"), QStringLiteral("SINTETICO")});
     barra->addWidget(ComboBox_TipoMapa);
     BitBtn_CargaDisponivel = botao("BitBtn_CargaDisponivel", QStringLiteral("Carga disponivel por loja"), barra);
@@ -183,35 +124,35 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
     BitBtn_Fechar = botao("BitBtn_Fechar", QStringLiteral("Fechar"), barra);
     barra->addStretch();
 
-    PageControl = nomeado(new QTabWidget(this), "PageControl");
+    PageControl = telas::comNome(new QTabWidget(this), "PageControl");
     raiz->addWidget(PageControl, 1);
 
     // --- Pesquisa ------------------------------------------------------------------------
-    TabSheet_Pesquisa = nomeado(new QWidget, "TabSheet_Pesquisa");
+    TabSheet_Pesquisa = telas::comNome(new QWidget, "TabSheet_Pesquisa");
     PageControl->addTab(TabSheet_Pesquisa, QStringLiteral("Pesquisa"));
     auto *pesquisa = new QVBoxLayout(TabSheet_Pesquisa);
     auto *criterios = new QHBoxLayout;
     pesquisa->addLayout(criterios);
-    CheckBox_Abertas = nomeado(new QCheckBox(QStringLiteral("Cargas em Aberto"), this), "CheckBox_Abertas");
-    CheckBox_Geradas = nomeado(new QCheckBox(QStringLiteral("Cargas Geradas"), this), "CheckBox_Geradas");
-    CheckBox_Exportadas = nomeado(new QCheckBox(QStringLiteral("Cargas Exportadas"), this), "CheckBox_Exportadas");
+    CheckBox_Abertas = telas::comNome(new QCheckBox(QStringLiteral("Cargas em Aberto"), this), "CheckBox_Abertas");
+    CheckBox_Geradas = telas::comNome(new QCheckBox(QStringLiteral("Cargas Geradas"), this), "CheckBox_Geradas");
+    CheckBox_Exportadas = telas::comNome(new QCheckBox(QStringLiteral("Cargas Exportadas"), this), "CheckBox_Exportadas");
     auto *situacoes = new QVBoxLayout;
     situacoes->addWidget(CheckBox_Abertas);
     situacoes->addWidget(CheckBox_Geradas);
     situacoes->addWidget(CheckBox_Exportadas);
     criterios->addLayout(situacoes);
-    ComboBox_TipoDePesquisa = nomeado(new QComboBox(this), "ComboBox_TipoDePesquisa");
+    ComboBox_TipoDePesquisa = telas::comNome(new QComboBox(this), "ComboBox_TipoDePesquisa");
     ComboBox_TipoDePesquisa->addItems(
         {QStringLiteral("POR INTERVALO DE CARGA"), QStringLiteral("POR MOTORISTA"), QStringLiteral("POR VEICULO"), QStringLiteral("POR DATA")});
-    Edit_CargaIni = nomeado(new QLineEdit(this), "Edit_CargaIni");
-    Edit_CargaFim = nomeado(new QLineEdit(this), "Edit_CargaFim");
-    MaskEdit_Motorista = nomeado(new ui::MaskEdit(this), "MaskEdit_Motorista");
+    Edit_CargaIni = telas::comNome(new QLineEdit(this), "Edit_CargaIni");
+    Edit_CargaFim = telas::comNome(new QLineEdit(this), "Edit_CargaFim");
+    MaskEdit_Motorista = telas::comNome(new ui::MaskEdit(this), "MaskEdit_Motorista");
     MaskEdit_Motorista->setEditMask(QStringLiteral("999.999.999-99;1;_"));
-    MaskEdit_Veiculo = nomeado(new ui::MaskEdit(this), "MaskEdit_Veiculo");
+    MaskEdit_Veiculo = telas::comNome(new ui::MaskEdit(this), "MaskEdit_Veiculo");
     MaskEdit_Veiculo->setEditMask(QStringLiteral("AAA-9999;1;_"));
     MaskEdit_Veiculo->setUpperCase(true);
-    DateEdit_Inicial = nomeado(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Inicial");
-    DateEdit_Final = nomeado(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Final");
+    DateEdit_Inicial = telas::comNome(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Inicial");
+    DateEdit_Final = telas::comNome(new ui::DateEdit(QDate::currentDate(), this), "DateEdit_Final");
     BitBtn_Pesquisar = botao("BitBtn_Pesquisar", QStringLiteral("Pesquisar"), criterios);
     auto *tipo = new QGridLayout;
     tipo->addWidget(new QLabel(QStringLiteral("Tipo de Pesquisa"), this), 0, 0);
@@ -255,13 +196,13 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
     });
 
     // --- Manutenção: header ----------------------------------------------------------------
-    TabSheet_Manutencao = nomeado(new QWidget, "TabSheet_Manutencao");
+    TabSheet_Manutencao = telas::comNome(new QWidget, "TabSheet_Manutencao");
     PageControl->addTab(TabSheet_Manutencao, t8("Manutenção"));
     auto *manutencao = new QVBoxLayout(TabSheet_Manutencao);
     auto *cabecalho = new QGridLayout;
     manutencao->addLayout(cabecalho);
     const auto dbEdit = [&](const char *nome, const char *fieldName) {
-        auto *e = nomeado(new ui::DBEdit(this), nome);
+        auto *e = telas::comNome(new ui::DBEdit(this), nome);
         e->setDataField(ClientDataSet_Carga, QLatin1String(fieldName));
         return e;
     };
@@ -284,8 +225,8 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
     DBEdit_CnpjParceiro->setReadOnly(true);
     DBEdit_RazaoSocialParceiro = dbEdit("DBEdit_RazaoSocialParceiro", "RazaoSocialParceiro");
     DBEdit_RazaoSocialParceiro->setReadOnly(true);
-    DateEdit_Carregamento = nomeado(new ui::DateEdit(this), "DateEdit_Carregamento");
-    Label_DiaDaSemana = nomeado(new QLabel(this), "Label_DiaDaSemana");
+    DateEdit_Carregamento = telas::comNome(new ui::DateEdit(this), "DateEdit_Carregamento");
+    Label_DiaDaSemana = telas::comNome(new QLabel(this), "Label_DiaDaSemana");
     cabecalho->addWidget(new QLabel(QStringLiteral("Numero da Carga"), this), 0, 0);
     cabecalho->addWidget(DBEdit_NumeroDaCarga, 0, 1);
     cabecalho->addWidget(new QLabel(QStringLiteral("Doca"), this), 0, 2);
@@ -300,19 +241,19 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
     cabecalho->addWidget(new QLabel(QStringLiteral("Nr de Pallets CHEP"), this), 1, 6);
     cabecalho->addWidget(DBEdit_PalletsChep, 1, 7);
 
-    auto *transporte = nomeado(new QGroupBox(QStringLiteral(" Transporte "), this), "RadioGroup_Transporte");
+    auto *transporte = telas::comNome(new QGroupBox(QStringLiteral(" Transporte "), this), "RadioGroup_Transporte");
     auto *radios = new QHBoxLayout(transporte);
-    RadioButton_Proprio = nomeado(new QRadioButton(t8("Próprio"), transporte), "RadioButton_Proprio");
-    RadioButton_Parceiro = nomeado(new QRadioButton(QStringLiteral("Parceiro"), transporte), "RadioButton_Parceiro");
+    RadioButton_Proprio = telas::comNome(new QRadioButton(t8("Próprio"), transporte), "RadioButton_Proprio");
+    RadioButton_Parceiro = telas::comNome(new QRadioButton(QStringLiteral("Parceiro"), transporte), "RadioButton_Parceiro");
     RadioButton_Proprio->setChecked(true);
     radios->addWidget(RadioButton_Proprio);
     radios->addWidget(RadioButton_Parceiro);
     cabecalho->addWidget(transporte, 2, 0, 1, 2);
 
-    Panel_Veiculo = nomeado(new QFrame(this), "Panel_Veiculo");
+    Panel_Veiculo = telas::comNome(new QFrame(this), "Panel_Veiculo");
     auto *veiculo = new QHBoxLayout(Panel_Veiculo);
     veiculo->setContentsMargins(0, 0, 0, 0);
-    BitBtn_PesquisaVeiculo = nomeado(new QToolButton(Panel_Veiculo), "BitBtn_PesquisaVeiculo");
+    BitBtn_PesquisaVeiculo = telas::comNome(new QToolButton(Panel_Veiculo), "BitBtn_PesquisaVeiculo");
     BitBtn_PesquisaVeiculo->setText(QStringLiteral("..."));
     BitBtn_PesquisaVeiculo->setToolTip(t8("Pesquisa Veículo por Nome do Motorista"));
     veiculo->addWidget(new QLabel(QStringLiteral("Veiculo"), Panel_Veiculo));
@@ -320,12 +261,12 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
     veiculo->addWidget(BitBtn_PesquisaVeiculo);
     veiculo->addWidget(DBEdit_Descricao, 1);
     veiculo->addWidget(DBEdit_NomeDoMotorista, 2);
-    Panel_Parceiro = nomeado(new QFrame(this), "Panel_Parceiro");
+    Panel_Parceiro = telas::comNome(new QFrame(this), "Panel_Parceiro");
     auto *parceiro = new QHBoxLayout(Panel_Parceiro);
     parceiro->setContentsMargins(0, 0, 0, 0);
-    ComboBox_TipoParceiro = nomeado(new QComboBox(Panel_Parceiro), "ComboBox_TipoParceiro");
+    ComboBox_TipoParceiro = telas::comNome(new QComboBox(Panel_Parceiro), "ComboBox_TipoParceiro");
     ComboBox_TipoParceiro->addItems({QStringLiteral("CNPJ"), QStringLiteral("FANTASIA"), t8("RAZÃO SOCIAL"), t8("CÓDIGO DO CLIENTE")});
-    MaskEdit_Parceiro = nomeado(new ui::MaskEdit(Panel_Parceiro), "MaskEdit_Parceiro");
+    MaskEdit_Parceiro = telas::comNome(new ui::MaskEdit(Panel_Parceiro), "MaskEdit_Parceiro");
     MaskEdit_Parceiro->setEditMask(QStringLiteral("99.999.999/9999-99;1;_"));
     parceiro->addWidget(new QLabel(QStringLiteral("Parceiro"), Panel_Parceiro));
     parceiro->addWidget(ComboBox_TipoParceiro);
@@ -342,11 +283,11 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
     cabecalho->addWidget(new QLabel(QStringLiteral("Descarga"), this), 4, 4);
     cabecalho->addWidget(DBEdit_Descarga, 4, 5);
 
-    PageControl_Carga = nomeado(new QTabWidget(this), "PageControl_Carga");
+    PageControl_Carga = telas::comNome(new QTabWidget(this), "PageControl_Carga");
     manutencao->addWidget(PageControl_Carga, 1);
 
     // --- Documentos disponíveis ----------------------------------------------------------------
-    TabSheet_Documentos = nomeado(new QWidget, "TabSheet_Documentos");
+    TabSheet_Documentos = telas::comNome(new QWidget, "TabSheet_Documentos");
     PageControl_Carga->addTab(TabSheet_Documentos, t8("Documentos disponíveis"));
     auto *documentos = new QVBoxLayout(TabSheet_Documentos);
     auto *linhaDeTeclas = new QHBoxLayout;
@@ -356,36 +297,26 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
         QStringLiteral("[Enter] move Item        [Ctrl+Enter] mostra detalhes do item        [Ctrl+L] localiza um Pedido/NF"), this));
     linhaDeTeclas->addStretch();
     const auto arvore = [&](const char *nome) {
-        auto *t = nomeado(new ArvoreDaCarga(this), nome);
-        t->setHeaderHidden(true);
-        t->setFont(QFont(QStringLiteral("Monospace")));
-        t->setDragEnabled(true);
-        t->setAcceptDrops(true);
-        t->setDragDropMode(QAbstractItemView::DragDrop);
-        t->installEventFilter(this);
-        // Enter moves a node here: the main window's Enter-as-Tab leaves it to the tree
-        ui::keepOwnEnter(t);
-        t->aoSoltar = [this](QTreeWidgetItem *no, QTreeWidget *) {
+        return telas::novaArvore(this, nome, this, [this](QTreeWidgetItem *no) {
             // a drop asks what Enter does not: a load still open, of a branch
-            if (!no || situacao() == QLatin1String(CargaGerada) || campo(ClientDataSet_Carga, "FilialLancamento").isEmpty())
+            if (!no || situacao() == QLatin1String(CargaGerada) || telas::valorDe(ClientDataSet_Carga, "FilialLancamento").isEmpty())
                 return;
             move(no, false);
-        };
-        return t;
+        });
     };
     TreeView_Disponiveis = arvore("TreeView_Disponiveis");
     documentos->addWidget(TreeView_Disponiveis, 1);
-    auto *selecionados = nomeado(new QGroupBox(QStringLiteral(" Selecionados "), this), "GroupBox_Selecionados");
+    auto *selecionados = telas::comNome(new QGroupBox(QStringLiteral(" Selecionados "), this), "GroupBox_Selecionados");
     auto *sel = new QVBoxLayout(selecionados);
     TreeView_Selecionados = arvore("TreeView_Selecionados");
     sel->addWidget(TreeView_Selecionados, 1);
-    GroupBox_DataDeEntrega = nomeado(new QGroupBox(QStringLiteral("Data de Entrega por Loja:"), this), "GroupBox_DataDeEntrega");
+    GroupBox_DataDeEntrega = telas::comNome(new QGroupBox(QStringLiteral("Data de Entrega por Loja:"), this), "GroupBox_DataDeEntrega");
     auto *entrega = new QHBoxLayout(GroupBox_DataDeEntrega);
-    Edit_Loja = nomeado(new QLineEdit(GroupBox_DataDeEntrega), "Edit_Loja");
+    Edit_Loja = telas::comNome(new QLineEdit(GroupBox_DataDeEntrega), "Edit_Loja");
     Edit_Loja->setReadOnly(true);
-    Edit_CnpjLoja = nomeado(new QLineEdit(GroupBox_DataDeEntrega), "Edit_CnpjLoja");
+    Edit_CnpjLoja = telas::comNome(new QLineEdit(GroupBox_DataDeEntrega), "Edit_CnpjLoja");
     Edit_CnpjLoja->setReadOnly(true);
-    DateEdit_Entrega = nomeado(new ui::DateEdit(GroupBox_DataDeEntrega), "DateEdit_Entrega");
+    DateEdit_Entrega = telas::comNome(new ui::DateEdit(GroupBox_DataDeEntrega), "DateEdit_Entrega");
     auto *aplicaEntrega = botao("BitBtn_DataDeEntrega", QStringLiteral("Aplicar"), entrega);
     entrega->insertWidget(0, Edit_Loja, 2);
     entrega->insertWidget(1, Edit_CnpjLoja, 1);
@@ -395,14 +326,14 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
     documentos->addWidget(selecionados, 1);
 
     // --- Conteúdo da carga -----------------------------------------------------------------------
-    TabSheet_Conteudo = nomeado(new QWidget, "TabSheet_Conteudo");
+    TabSheet_Conteudo = telas::comNome(new QWidget, "TabSheet_Conteudo");
     PageControl_Carga->addTab(TabSheet_Conteudo, t8("Conteúdo da carga "));
     auto *conteudo = new QVBoxLayout(TabSheet_Conteudo);
     auto *linhaCnh = new QHBoxLayout;
     conteudo->addLayout(linhaCnh);
-    Edit_SerieCnh = nomeado(new QLineEdit(QStringLiteral("UNI"), this), "Edit_SerieCnh");
+    Edit_SerieCnh = telas::comNome(new QLineEdit(QStringLiteral("UNI"), this), "Edit_SerieCnh");
     Edit_SerieCnh->setMaximumWidth(60);
-    Edit_NumeroCnh = nomeado(new QLineEdit(this), "Edit_NumeroCnh");
+    Edit_NumeroCnh = telas::comNome(new QLineEdit(this), "Edit_NumeroCnh");
     Edit_NumeroCnh->setMaximumWidth(120);
     linhaCnh->addWidget(new QLabel(t8("Série"), this));
     linhaCnh->addWidget(Edit_SerieCnh);
@@ -464,7 +395,7 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
             reconstroiSelecionados();
     });
     connect(TreeView_Selecionados, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *no) {
-        const bool loja = no && nivelDe(no) == 2;
+        const bool loja = no && telas::nivelDoNo(no) == 2;
         GroupBox_DataDeEntrega->setEnabled(loja);
         m_lojaCnpj.clear();
         Edit_Loja->clear();
@@ -496,7 +427,7 @@ TForm_CargaNova::TForm_CargaNova(remote::ConnectionBroker *operacional, remote::
 
 QString TForm_CargaNova::situacao() const
 {
-    return ClientDataSet_Carga->active() && !ClientDataSet_Carga->isEmpty() ? campo(ClientDataSet_Carga, "Situacao") : QString();
+    return ClientDataSet_Carga->active() && !ClientDataSet_Carga->isEmpty() ? telas::valorDe(ClientDataSet_Carga, "Situacao") : QString();
 }
 
 bool TForm_CargaNova::geradaOuSemCarga() const
@@ -506,16 +437,7 @@ bool TForm_CargaNova::geradaOuSemCarga() const
 
 void TForm_CargaNova::abreCargas(const QString &condicao, const QList<std::pair<QString, QVariant>> &parametros)
 {
-    Espera espera(QStringLiteral("Procurando cargas. Aguarde..."));
-    ClientDataSet_Carga->close();
-    ClientDataSet_Carga->setCommandText(QString::fromUtf8(consulta::Cargas) + condicao + QString::fromUtf8(consulta::OrdemDasCargas));
-    ClientDataSet_Carga->setParam(QStringLiteral("Filial"), shell::Config().Filial.trimmed());
-    for (const auto &[nome, valor] : parametros)
-        ClientDataSet_Carga->setParam(nome, valor);
-    ClientDataSet_Carga->open();
-    ClientDataSet_CargaItem = ClientDataSet_Carga->fieldByName(QStringLiteral("SQLDataSet_CargaItem"))->nestedDataSet();
-    if (!ClientDataSet_CargaItem->active())
-        ClientDataSet_CargaItem->open();
+    ClientDataSet_CargaItem = telas::abreCargasDaFilial(*ClientDataSet_Carga, consulta::Cargas, condicao, parametros);
     auto *modelo = qobject_cast<data::DataSetModel *>(DBGrid_Itens->model());
     if (!modelo) {
         modelo = new data::DataSetModel(DBGrid_Itens);
@@ -534,77 +456,15 @@ void TForm_CargaNova::abreCargas(const QString &condicao, const QList<std::pair<
 
 void TForm_CargaNova::Pesquisar()
 {
-    if (!CheckBox_Abertas->isChecked() && !CheckBox_Geradas->isChecked() && !CheckBox_Exportadas->isChecked())
-        CheckBox_Abertas->setChecked(true);
-    QStringList situacoes;
-    if (CheckBox_Abertas->isChecked())
-        situacoes << QLatin1String(CargaAguardando);
-    if (CheckBox_Geradas->isChecked())
-        situacoes << QLatin1String(CargaGerada);
-    if (CheckBox_Exportadas->isChecked())
-        situacoes << QLatin1String(CargaExportada);
-    QString condicao = QStringLiteral(" and (carga.Situacao in (");
-    QList<std::pair<QString, QVariant>> p;
-    for (int i = 0; i < situacoes.size(); ++i) {
-        condicao += (i ? QStringLiteral(", :Situacao%1") : QStringLiteral(":Situacao%1")).arg(i);
-        p.append({QStringLiteral("Situacao%1").arg(i), situacoes[i]});
-    }
-    condicao += QStringLiteral(")) ");
-    const QString tipo = ComboBox_TipoDePesquisa->currentText();
-    if (tipo == QLatin1String("POR INTERVALO DE CARGA")) {
-        CargaIniExit();
-        if (Edit_CargaFim->text().trimmed().isEmpty())
-            Edit_CargaFim->setText(Edit_CargaIni->text());
-        condicao += QString::fromUtf8(consulta::PorIntervalo);
-        p.append({QStringLiteral("CargaIni"), Edit_CargaIni->text()});
-        p.append({QStringLiteral("CargaFim"), Edit_CargaFim->text()});
-    } else if (tipo == QLatin1String("POR MOTORISTA")) {
-        if (!SoNumeros(MaskEdit_Motorista->value()).isEmpty()) {
-            condicao += QString::fromUtf8(consulta::PorMotorista);
-            p.append({QStringLiteral("Motorista"), MaskEdit_Motorista->value()});
-        }
-    } else if (tipo == QLatin1String("POR VEICULO")) {
-        QString placa = MaskEdit_Veiculo->value();
-        if (!RemoveCaracteres(placa, QStringLiteral(" -_")).isEmpty()) {
-            condicao += QString::fromUtf8(consulta::PorVeiculo);
-            p.append({QStringLiteral("Placa"), RemoveCaracteres(placa, QStringLiteral(" _"))});
-        }
-    } else {
-        condicao += QString::fromUtf8(consulta::PorData);
-        p.append({QStringLiteral("DataInicial"), QDateTime(DateEdit_Inicial->date(), QTime(0, 0))});
-        p.append({QStringLiteral("DataFinal"), QDateTime(DateEdit_Final->date(), QTime(23, 59, 59))});
-    }
-    abreCargas(condicao, p);
+    const auto [condicao, parametros] = telas::condicaoDasCargas({CheckBox_Abertas, CheckBox_Geradas, CheckBox_Exportadas,
+                                                                  ComboBox_TipoDePesquisa, Edit_CargaIni, Edit_CargaFim, MaskEdit_Motorista,
+                                                                  MaskEdit_Veiculo, DateEdit_Inicial, DateEdit_Final});
+    abreCargas(condicao, parametros);
 }
 
-namespace {
-QString comZerosOuUm(const QString &texto)
-{
-    try {
-        return IncrementaComZeros(texto.trimmed(), 0, 12);
-    } catch (const ErroDeConversao &) {
-        return IncrementaComZeros(QStringLiteral("1"), 0, 12);
-    }
-}
-} // namespace
+void TForm_CargaNova::CargaIniExit() { telas::saiuDaCargaInicial(Edit_CargaIni, Edit_CargaFim); }
 
-void TForm_CargaNova::CargaIniExit()
-{
-    Edit_CargaIni->setText(comZerosOuUm(Edit_CargaIni->text()));
-    if (Edit_CargaFim->text().trimmed().isEmpty() || Edit_CargaFim->text() < Edit_CargaIni->text())
-        Edit_CargaFim->setText(Edit_CargaIni->text());
-}
-
-void TForm_CargaNova::CargaFimExit()
-{
-    Edit_CargaFim->setText(comZerosOuUm(Edit_CargaFim->text()));
-    if (Edit_CargaIni->text().trimmed().isEmpty())
-        Edit_CargaIni->setText(Edit_CargaFim->text());
-    if (Edit_CargaFim->text() < Edit_CargaIni->text()) {
-        ui::showMessage(t8("Intervalo inválido!"));
-        Edit_CargaFim->setFocus();
-    }
-}
+void TForm_CargaNova::CargaFimExit() { telas::saiuDaCargaFinal(Edit_CargaIni, Edit_CargaFim); }
 
 void TForm_CargaNova::mostraPaginas()
 {
@@ -629,7 +489,7 @@ void TForm_CargaNova::cargaMudou()
     TreeView_Selecionados->clear();
     m_bookkeeping = true;
     const bool temCarga = ClientDataSet_Carga->active() && !ClientDataSet_Carga->isEmpty();
-    const bool parceiro = temCarga && !campo(ClientDataSet_Carga, "CnpjParceiro").isEmpty();
+    const bool parceiro = temCarga && !telas::valorDe(ClientDataSet_Carga, "CnpjParceiro").isEmpty();
     const QSignalBlocker bloqueio(RadioButton_Proprio);
     RadioButton_Parceiro->setChecked(parceiro);
     RadioButton_Proprio->setChecked(!parceiro);
@@ -680,15 +540,7 @@ void TForm_CargaNova::Salvar()
     ClientDataSet &c = *ClientDataSet_Carga;
     if (!c.active() || c.isEmpty())
         return;
-    if (!c.isEditing())
-        c.edit();
-    const auto vazio = [&](const char *n) { return campo(&c, n).isEmpty(); };
-    if (vazio("FilialLancamento"))
-        c.fieldByName(QStringLiteral("FilialLancamento"))->setValue(shell::Config().Filial.trimmed());
-    if (vazio("NumeroDaCarga"))
-        c.fieldByName(QStringLiteral("NumeroDaCarga"))->setValue(QLatin1String(CargaNova));
-    if (vazio("Situacao"))
-        c.fieldByName(QStringLiteral("Situacao"))->setValue(QLatin1String(CargaAguardando));
+    telas::completaChaveDaCarga(c);
     c.fieldByName(QStringLiteral("Tipo"))->setValue(QLatin1String(TipoZervo));
     // the transport kind clears the other kind's fields
     const char *limpos[] = {"PlacaDoVeiculo", "Descricao", "Motorista", "NomeDoMotorista"};
@@ -702,7 +554,7 @@ void TForm_CargaNova::Salvar()
     c.post();
     if (c.applyUpdates(0) != 0)
         return;
-    const QString numero = campo(&c, "NumeroDaCarga");
+    const QString numero = telas::valorDe(&c, "NumeroDaCarga");
     releCarga(numero);
     // the saved contents stay in view, on either inner page
     if (PageControl->currentWidget() == TabSheet_Manutencao)
@@ -719,11 +571,7 @@ void TForm_CargaNova::Cancelar()
 {
     if (!ClientDataSet_Carga->active())
         return;
-    if (ClientDataSet_CargaItem && ClientDataSet_CargaItem->isEditing())
-        ClientDataSet_CargaItem->cancel();
-    if (ClientDataSet_Carga->isEditing())
-        ClientDataSet_Carga->cancel();
-    ClientDataSet_Carga->cancelUpdates();
+    telas::desfazAlteracoes(*ClientDataSet_Carga, ClientDataSet_CargaItem);
     TreeView_Disponiveis->clear();
     m_bookkeeping = false;
     TreeView_Selecionados->clear();
@@ -752,7 +600,7 @@ void TForm_CargaNova::PlacaExit()
 {
     if (!ClientDataSet_Carga->isEditing() || RadioButton_Parceiro->isChecked())
         return;
-    const QString placa = campo(ClientDataSet_Carga, "PlacaDoVeiculo");
+    const QString placa = telas::valorDe(ClientDataSet_Carga, "PlacaDoVeiculo");
     if (RemoveCaracteres(placa, QStringLiteral(" -/[]")).isEmpty())
         return;
     m_operacional->appServer().call(QStringLiteral("ConsultaVeiculo"), {placa});
@@ -760,7 +608,7 @@ void TForm_CargaNova::PlacaExit()
     v.setRemoteServer(m_operacional);
     v.setProviderName(QStringLiteral("DataSetProvider_ConsultaVeiculo"));
     v.open();
-    const delivery::VeiculoDaLista lido{!v.isEmpty(), campo(&v, "NomeMotorista"), campo(&v, "Motorista"), campo(&v, "VeiculoAtivo")};
+    const delivery::VeiculoDaLista lido{!v.isEmpty(), telas::valorDe(&v, "NomeMotorista"), telas::valorDe(&v, "Motorista"), telas::valorDe(&v, "VeiculoAtivo")};
     const delivery::RecusaDoVeiculo recusa = delivery::recusaDoVeiculo(lido);
     if (recusa == delivery::RecusaDoVeiculo::NaoCadastrado) {
         ui::showMessage(delivery::mensagem(recusa));
@@ -768,14 +616,14 @@ void TForm_CargaNova::PlacaExit()
         DBEdit_Placa->setFocus();
         return;
     }
-    ClientDataSet_Carga->fieldByName(QStringLiteral("Descricao"))->setValue(campo(&v, "Descricao"));
-    ClientDataSet_Carga->fieldByName(QStringLiteral("NomeDoMotorista"))->setValue(campo(&v, "NomeMotorista"));
+    ClientDataSet_Carga->fieldByName(QStringLiteral("Descricao"))->setValue(telas::valorDe(&v, "Descricao"));
+    ClientDataSet_Carga->fieldByName(QStringLiteral("NomeDoMotorista"))->setValue(telas::valorDe(&v, "NomeMotorista"));
     if (recusa != delivery::RecusaDoVeiculo::Nenhuma) {
         ui::showMessage(delivery::mensagem(recusa));
         DBEdit_Placa->setFocus();
         return;
     }
-    ClientDataSet_Carga->fieldByName(QStringLiteral("Motorista"))->setValue(campo(&v, "Motorista"));
+    ClientDataSet_Carga->fieldByName(QStringLiteral("Motorista"))->setValue(telas::valorDe(&v, "Motorista"));
 }
 
 void TForm_CargaNova::PesquisaVeiculo()
@@ -869,7 +717,7 @@ void TForm_CargaNova::abreDocumentos(bool conteudo)
     d.setLogChanges(false);
     d.setCommandText(QString::fromUtf8(conteudo ? consulta::ConteudoDaCarga : consulta::DocumentosDisponiveis));
     d.setParam(QStringLiteral("Filial"), shell::Config().Filial.trimmed());
-    d.setParam(QStringLiteral("NumeroDaCarga"), campo(ClientDataSet_Carga, "NumeroDaCarga"));
+    d.setParam(QStringLiteral("NumeroDaCarga"), telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga"));
     d.setParam(QStringLiteral("Data"), QDateTime(DateEdit_Carregamento->date(), QTime(0, 0)));
     d.setParam(QStringLiteral("DataZero"), DataZero);
     d.open();
@@ -897,7 +745,7 @@ void TForm_CargaNova::enche()
     m_bookkeeping = false;
     TreeView_Disponiveis->clear();
     TreeView_Selecionados->clear();
-    const QString filial = campo(ClientDataSet_Carga, "FilialLancamento"), numero = campo(ClientDataSet_Carga, "NumeroDaCarga");
+    const QString filial = telas::valorDe(ClientDataSet_Carga, "FilialLancamento"), numero = telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga");
     const ClientDataSet &d = *ClientDataSet_Disponiveis;
     const data::Field *fFilial = d.fieldByName(QStringLiteral("FilialLancamento")), *fNumero = d.fieldByName(QStringLiteral("NumeroDaCarga"));
     for (int i = 0; i < d.recordCount(); ++i) {
@@ -919,7 +767,7 @@ void TForm_CargaNova::PesquisarDocumentos()
 {
     if (!ClientDataSet_Carga->active() || ClientDataSet_Carga->isEmpty())
         return;
-    Espera espera(QStringLiteral("Procurando documentos. Aguarde..."));
+    telas::Aguarde espera(QStringLiteral("Procurando documentos. Aguarde..."));
     try {
         abreDocumentos(false);
     } catch (const data::RemoteError &e) {
@@ -933,7 +781,7 @@ void TForm_CargaNova::reconstroiSelecionados()
 {
     if (!ClientDataSet_Carga->active() || ClientDataSet_Carga->isEmpty())
         return;
-    Espera espera(QStringLiteral("Montando a carga..."));
+    telas::Aguarde espera(QStringLiteral("Montando a carga..."));
     try {
         abreDocumentos(true);
     } catch (const data::RemoteError &e) {
@@ -961,31 +809,11 @@ QList<int> TForm_CargaNova::linhasSob(QTreeWidgetItem *no) const
     return out;
 }
 
-// An item for the working set's row: every column the item has, then the load's key.
 void TForm_CargaNova::incluiItem(int linha)
 {
-    ClientDataSet &d = *ClientDataSet_Disponiveis;
-    ClientDataSet &itens = *ClientDataSet_CargaItem;
-    try {
-        itens.append();
-        for (int i = 0; i < itens.fieldCount(); ++i) {
-            data::Field *f = itens.field(i);
-            if (const data::Field *origem = d.findField(f->fieldName()))
-                f->setValue(d.valueAt(linha, origem));
-        }
-        itens.fieldByName(QStringLiteral("FilialLancamento"))->setValue(campo(ClientDataSet_Carga, "FilialLancamento"));
-        itens.fieldByName(QStringLiteral("NumeroDaCarga"))->setValue(campo(ClientDataSet_Carga, "NumeroDaCarga"));
-        itens.post();
-        d.setRecNo(linha + 1);
-        d.edit();
-        d.fieldByName(QStringLiteral("FilialLancamento"))->setValue(campo(ClientDataSet_Carga, "FilialLancamento"));
-        d.fieldByName(QStringLiteral("NumeroDaCarga"))->setValue(campo(ClientDataSet_Carga, "NumeroDaCarga"));
-        d.post();
-    } catch (const std::exception &e) {
-        if (itens.isEditing())
-            itens.cancel();
-        ui::showMessage(QString::fromUtf8(e.what()));
-    }
+    telas::incluiItemDaLinha(*ClientDataSet_CargaItem, *ClientDataSet_Disponiveis, linha,
+                             telas::valorDe(ClientDataSet_Carga, "FilialLancamento"), telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga"),
+                             "FilialLancamento");
 }
 
 void TForm_CargaNova::excluiItem(int linha)
@@ -1007,15 +835,7 @@ void TForm_CargaNova::excluiItem(int linha)
     }
 }
 
-void TForm_CargaNova::podaAscendentes(QTreeWidget *arvore, QTreeWidgetItem *pai)
-{
-    while (pai && pai->childCount() == 0) {
-        QTreeWidgetItem *acima = pai->parent();
-        delete pai;
-        pai = acima;
-    }
-    Q_UNUSED(arvore);
-}
+void TForm_CargaNova::podaAscendentes(QTreeWidget *, QTreeWidgetItem *pai) { telas::podaVazios(pai); }
 
 void TForm_CargaNova::move(QTreeWidgetItem *no, bool pelaTecla)
 {
@@ -1048,17 +868,7 @@ void TForm_CargaNova::move(QTreeWidgetItem *no, bool pelaTecla)
     const QVariant linhaDoNo = no->data(0, PapelDaLinha);
     auto *topo = static_cast<QTreeWidgetItem *>(adicionaCaminho(alvo, caminho, linhaDoNo, false));
     // the descendants level by level, document nodes with their rows
-    std::function<void(QTreeWidgetItem *, QTreeWidgetItem *)> copia = [&](QTreeWidgetItem *de, QTreeWidgetItem *para) {
-        for (int i = 0; i < de->childCount(); ++i) {
-            QTreeWidgetItem *filho = de->child(i);
-            auto *novo = static_cast<QTreeWidgetItem *>(procuraFilho(alvo, para, filho->text(0)));
-            if (!novo)
-                novo = static_cast<QTreeWidgetItem *>(
-                    alvo.adiciona(para, filho->text(0), filho->data(0, PapelDaLinha), nivelDe(para) + 2));
-            copia(filho, novo);
-        }
-    };
-    copia(no, topo);
+    telas::copiaFilhos(alvo, no, topo);
 
     if (!paraACarga)
         for (int linha : linhasSob(no))
@@ -1081,7 +891,7 @@ void TForm_CargaNova::defineDataDeEntrega(const QDate &data)
     const QDateTime dia(data, QTime(0, 0));
     for (int i = 0; i < d.recordCount(); ++i) {
         d.setRecNo(i + 1);
-        if (campo(&d, "CnpjDestinatario") == m_lojaCnpj) {
+        if (telas::valorDe(&d, "CnpjDestinatario") == m_lojaCnpj) {
             d.edit();
             d.fieldByName(QStringLiteral("DataEntrega"))->setValue(dia);
             d.post();
@@ -1090,7 +900,7 @@ void TForm_CargaNova::defineDataDeEntrega(const QDate &data)
     ClientDataSet &itens = *ClientDataSet_CargaItem;
     for (int i = 0; i < itens.recordCount(); ++i) {
         itens.setRecNo(i + 1);
-        if (campo(&itens, "CnpjDestinatario") == m_lojaCnpj) {
+        if (telas::valorDe(&itens, "CnpjDestinatario") == m_lojaCnpj) {
             itens.edit();
             itens.fieldByName(QStringLiteral("DataEntrega"))->setValue(dia);
             itens.post();
@@ -1111,16 +921,7 @@ void TForm_CargaNova::defineDataDeEntrega(const QDate &data)
 
 void TForm_CargaNova::localiza(QTreeWidget *arvore, const QString &numero)
 {
-    const QString procurado = numero.left(12).toUpper();
-    if (procurado.trimmed().isEmpty())
-        return;
-    for (QTreeWidgetItemIterator it(arvore); *it; ++it)
-        if (nivelDe(*it) == 4 && (*it)->text(0).toUpper().contains(procurado)) {
-            arvore->setCurrentItem(*it);
-            arvore->scrollToItem(*it);
-            return;
-        }
-    ui::messageBox(t8("Pedido/NF não encontrada!"), {}, ui::MessageButtons::Ok, ui::MessageIcon::Warning);
+    telas::localizaDocumento(arvore, numero, [](const QTreeWidgetItem *n) { return telas::nivelDoNo(n) == 4; });
 }
 
 void TForm_CargaNova::mostraDetalhes(QTreeWidgetItem *no)
@@ -1143,7 +944,7 @@ void TForm_CargaNova::mostraDetalhes(QTreeWidgetItem *no)
     // the description counts the groups, the stores and the stores' dates under the node
     int grupos = 0, lojas = 0, datas = 0;
     std::function<void(QTreeWidgetItem *)> conta = [&](QTreeWidgetItem *n) {
-        const int nivel = nivelDe(n);
+        const int nivel = telas::nivelDoNo(n);
         grupos += nivel == 1;
         lojas += nivel == 2;
         datas += nivel == 3;
@@ -1161,20 +962,13 @@ void TForm_CargaNova::mostraDetalhes(QTreeWidgetItem *no)
 bool TForm_CargaNova::eventFilter(QObject *watched, QEvent *event)
 {
     auto *arvore = qobject_cast<QTreeWidget *>(watched);
-    if (arvore && event->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(event);
-        const bool ctrl = k->modifiers() & Qt::ControlModifier;
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && arvore->topLevelItemCount() > 0) {
-            if (ctrl)
-                mostraDetalhes(arvore->currentItem());
-            else
-                move(arvore->currentItem(), true);
-            return true;
-        }
-        if (ctrl && k->key() == Qt::Key_L && arvore->topLevelItemCount() > 0) {
-            localiza(arvore, perguntaTexto(QStringLiteral("Localizar Pedido/NF"), QStringLiteral("Digite o numero: ")));
-            return true;
-        }
+    switch (telas::pedidoDaTecla(arvore, event)) {
+    case telas::PedidoDaTecla::Move: move(arvore->currentItem(), true); return true;
+    case telas::PedidoDaTecla::Detalhes: mostraDetalhes(arvore->currentItem()); return true;
+    case telas::PedidoDaTecla::Localiza:
+        localiza(arvore, perguntaTexto(QStringLiteral("Localizar Pedido/NF"), QStringLiteral("Digite o numero: ")));
+        return true;
+    case telas::PedidoDaTecla::Nenhum: break;
     }
     if (watched == TreeView_Disponiveis && event->type() == QEvent::Enter) {
         // the store's box follows the selected tree only
@@ -1287,8 +1081,8 @@ void TForm_CargaNova::IncluirConhecimento()
         itens.append();
         const std::pair<const char *, QVariant> campos[] = {
             {"TipoDeDocumento", QStringLiteral("NF/CNH")},
-            {"FilialLancamento", campo(ClientDataSet_Carga, "FilialLancamento")},
-            {"NumeroDaCarga", campo(ClientDataSet_Carga, "NumeroDaCarga")},
+            {"FilialLancamento", telas::valorDe(ClientDataSet_Carga, "FilialLancamento")},
+            {"NumeroDaCarga", telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga")},
             {"Controle", QStringLiteral("000000000000")},
             {"Filial", v(r, "FilialOrigem")},
             {"Numero", v(r, "NotaFiscal")},
@@ -1320,14 +1114,14 @@ void TForm_CargaNova::ExcluirConhecimento()
     const QModelIndex atual = DBGrid_Itens->currentIndex();
     if (atual.isValid())
         itens.setRecNo(atual.row() + 1);
-    const QString conhecimento = campo(&itens, "Conhecimento");
+    const QString conhecimento = telas::valorDe(&itens, "Conhecimento");
     if (!ui::askYesNo(t8("Confirma a Exclusão do Conhecimento '") + conhecimento + u'\''))
         return;
     editaCarga();
     try {
         for (int i = itens.recordCount() - 1; i >= 0; --i) {
             itens.setRecNo(i + 1);
-            if (campo(&itens, "Conhecimento") == conhecimento)
+            if (telas::valorDe(&itens, "Conhecimento") == conhecimento)
                 itens.remove();
         }
     } catch (const std::exception &) {
@@ -1343,7 +1137,7 @@ QString TForm_CargaNova::avisoDeEmbarque()
 {
     return m_promocional->appServer()
         .call(QStringLiteral("AvisoEmbarque_Email"),
-              {campo(ClientDataSet_Carga, "FilialLancamento"), campo(ClientDataSet_Carga, "NumeroDaCarga"), shell::Config().Login})
+              {telas::valorDe(ClientDataSet_Carga, "FilialLancamento"), telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga"), shell::Config().Login})
         .toString();
 }
 
@@ -1354,11 +1148,11 @@ void TForm_CargaNova::GerarRelacaoDeEntrega()
         return;
     CargaParaRelacao carga;
     carga.situacao = situacao();
-    carga.placa = campo(&c, "PlacaDoVeiculo");
-    carga.parceiro = campo(&c, "CnpjParceiro");
+    carga.placa = telas::valorDe(&c, "PlacaDoVeiculo");
+    carga.parceiro = telas::valorDe(&c, "CnpjParceiro");
     carga.emEdicao = c.isEditing() || c.changeCount() > 0;
     carga.limiteDeListas = shell::Config().QuantidadeDeRE;
-    const QString filial = campo(&c, "FilialLancamento"), numero = campo(&c, "NumeroDaCarga");
+    const QString filial = telas::valorDe(&c, "FilialLancamento"), numero = telas::valorDe(&c, "NumeroDaCarga");
     if (!carga.emEdicao && carga.situacao != QLatin1String(CargaGerada)) {
         const data::DataPacket itens = registers::consulta(m_operacional, QString::fromUtf8(consulta::ItensParaARelacao),
                                                            {data::Param{QStringLiteral("Filial"), filial},
@@ -1442,7 +1236,7 @@ void TForm_CargaNova::EnviarAvisoDeEmbarque()
     }
     QApplication::restoreOverrideCursor();
     ui::messageBox(resposta, {}, ui::MessageButtons::Ok, ui::MessageIcon::None);
-    releCarga(campo(ClientDataSet_Carga, "NumeroDaCarga"));
+    releCarga(telas::valorDe(ClientDataSet_Carga, "NumeroDaCarga"));
 }
 
 void TForm_CargaNova::ReenviarEmail()
@@ -1483,12 +1277,12 @@ void TForm_CargaNova::MapaDeSeparacao()
         return;
     }
     const bool analitico = ComboBox_TipoMapa->currentText() != QLatin1String("SINTETICO");
-    const QString numero = campo(&c, "NumeroDaCarga");
+    const QString numero = telas::valorDe(&c, "NumeroDaCarga");
     print::PageDocument paginas;
     try {
         data::DataPacket linhas;
         {
-            Espera espera(QStringLiteral("Selecionando registros. Por Favor, Aguarde..."));
+            telas::Aguarde espera(QStringLiteral("Selecionando registros. Por Favor, Aguarde..."));
             linhas = registers::consulta(
                 m_logistica, QString::fromUtf8(analitico ? consulta::MapaDeSeparacaoAnalitico : consulta::MapaDeSeparacaoSintetico),
                 {data::Param{QStringLiteral("Filial"), shell::Config().Filial.trimmed()}, data::Param{QStringLiteral("CargaIni"), numero},
@@ -1513,7 +1307,7 @@ void TForm_CargaNova::CargaDisponivelPorLoja()
     try {
         data::DataPacket notas;
         {
-            Espera espera(QStringLiteral("Selecionando registros. Por Favor, Aguarde..."));
+            telas::Aguarde espera(QStringLiteral("Selecionando registros. Por Favor, Aguarde..."));
             notas = registers::consulta(m_logistica, QString::fromUtf8(consulta::PrevisaoDeCarregamento),
                                         {data::Param{QStringLiteral("FilialLancamento"), shell::Config().Filial.trimmed()}});
         }

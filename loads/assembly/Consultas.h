@@ -165,4 +165,75 @@ inline constexpr auto CargasFechadas =
 inline constexpr auto CargasFechadasAnalitico = ", grpsts.ChaveDoGrupo, ci.ChaveDoSetor order by 1, 2, 18, 16";
 inline constexpr auto CargasFechadasSintetico = " order by 1, 2";
 
+// --- the older load screen (TForm_Carga): loads of every kind but the chain's store loads ---------
+
+inline constexpr auto CargasDaTelaAntiga =
+    "Select carga.*, mot.Nome NomeMotorista from Carga carga left join Veiculo vei on (vei.Placa=carga.PlacaDoVeiculo) "
+    "left join MotoristaProprietario mot on (mot.CnpjCpf=vei.Motorista) where (carga.FilialLancamento=:Filial) "
+    "and (COALESCE(carga.Tipo, '') <> 'ZERVO') ";
+inline constexpr auto MotoristaDaPlaca =
+    "Select Mot.Nome, Mot.Telefone, Mot.Celular, Mot.Bairro, Mot.Cidade, Mot.Uf From MotoristaProprietario Mot, Veiculo Vei "
+    "Where Mot.CnpjCpf = Vei.Motorista and Vei.Placa = :Placa";
+
+// The three kinds of documents share their columns, in this order; the group and sector joins
+// are the same for all. A document already in a load of the branch is not offered again.
+#define CV_GRUPO_DO_SETOR(SETOR)                                                                                             \
+    "left join Setor Sts on (Sts.ChaveDoSetor=" SETOR ") "                                                                  \
+    "left join GrupoSetor GrpSts on (GrpSts.ChaveDoSetor=Sts.ChaveDoSetor and GrpSts.Filial=:Filial) "                      \
+    "left join Grupo Grp on (Grp.ChaveDoGrupo=GrpSts.ChaveDoGrupo) "
+#define CV_COLUNAS_DO_GRUPO "Grp.OrdemDoGrupo, Grp.NomeDoGrupo, GrpSts.OrdemDoSetor, Sts.CodigoDoSetor, "
+
+inline constexpr auto ConhecimentosAguardando =
+    "select " CV_COLUNAS_DO_GRUPO "Cnh.ChaveDoSetor, Cnh.SetorDoCliente, Sts.Bairro, Cnh.CnpjDestinatario, "
+    "Cnh.FilialLancamento Filial, 'NF/CNH' TipoDeDocumento, Cnh.Conhecimento Numero, Cnh.SerieDoConhecimento Serie, Cnh.Controle, "
+    "Cnh.ValorDaNota Valor, Cnh.Peso, Cli.Fantasia, Cli.RazaoSocial, Cnh.DataDeEmissao Emissao, Cnh.CnpjRemetente, "
+    "Remet.Fantasia FantasiaRemetente, Remet.RazaoSocial RazaoRemetente, cast(null as varchar(2)) FilialCarga, "
+    "cast(null as varchar(12)) NumeroDaCarga, Cnh.Controle ControleCNH, Cnh.FilialLancamento FilialLancamentoCNH, "
+    "Cnh.Conhecimento, Cnh.SerieDoConhecimento, Cnh.Volumes, Cnh.FreteValor "
+    "from ConhecimentoAEmbarcar Cemb left join Conhecimento Cnh on (Cnh.FilialLancamento=Cemb.FilialLancamento and "
+    "Cnh.Controle=Cemb.Controle) " CV_GRUPO_DO_SETOR("Cnh.ChaveDoSetor")
+    "left join Cliente Cli on (Cli.Cnpj=Cnh.CnpjDestinatario) left join Cliente Remet on (Remet.Cnpj=Cnh.CnpjRemetente) "
+    "where (Cemb.Filial is Null) and (Cemb.FilialAtual = :Filial) and (Cemb.Situacao in (%1)) "
+    "and not exists (select 1 from CargaItem ci where ci.TipoDeDocumento='NF/CNH' and ci.FilialLancamento=:Filial and "
+    "ci.Controle=Cnh.Controle) ";
+inline constexpr auto PedidosAguardando =
+    "select " CV_COLUNAS_DO_GRUPO "Ped.ChaveDoSetor, Ped.SetorDoCliente, Sts.Bairro, Ped.Destinatario CnpjDestinatario, "
+    "Ped.FilialLancamento Filial, 'PEDIDO' TipoDeDocumento, Ped.Pedido Numero, Ped.SerieDoPedido Serie, Ped.Controle, "
+    "Ped.ValorDaNota Valor, Ped.Peso, Cli.Fantasia, Cli.RazaoSocial, Ped.Emissao, Ped.Remetente CnpjRemetente, "
+    "Remet.Fantasia FantasiaRemetente, Remet.RazaoSocial RazaoRemetente, cast(null as varchar(2)) FilialCarga, "
+    "cast(null as varchar(12)) NumeroDaCarga, cast(null as varchar(12)) ControleCNH, cast(null as varchar(2)) FilialLancamentoCNH, "
+    "cast(null as varchar(12)) Conhecimento, cast(null as varchar(12)) SerieDoConhecimento, cast(null as integer) Volumes, "
+    "cast(null as float) FreteValor from LogisticaPedido Ped " CV_GRUPO_DO_SETOR("Ped.ChaveDoSetor")
+    "left join Cliente Cli on (Cli.Cnpj=Ped.Destinatario) left join Cliente Remet on (Remet.Cnpj=Ped.Remetente) "
+    "where (Ped.FilialLancamento = :Filial) and not exists (select 1 from CargaItem ci where ci.TipoDeDocumento='PEDIDO' and "
+    "ci.FilialLancamento=:Filial and ci.CnpjRemetente=Ped.Remetente and ci.Filial=Ped.FilialLancamento and ci.Numero=Ped.Pedido "
+    "and ci.Serie=Ped.SerieDoPedido) ";
+inline constexpr auto ItensDaCargaAntiga =
+    "select " CV_COLUNAS_DO_GRUPO "CI.ChaveDoSetor, CI.SetorDoCliente, Sts.Bairro, CI.CnpjDestinatario, CI.Filial, "
+    "CI.TipoDeDocumento, CI.Numero, CI.Serie, CI.Controle, CI.Valor, CI.Peso, Cli.Fantasia, Cli.RazaoSocial, CI.Emissao, "
+    "CI.CnpjRemetente, Remet.Fantasia FantasiaRemetente, Remet.RazaoSocial RazaoRemetente, CI.FilialLancamento FilialCarga, "
+    "CI.NumeroDaCarga, CI.ControleCNH, CI.FilialLancamentoCNH, CI.Conhecimento, CI.SerieDoConhecimento, CI.Volumes, CI.FreteValor "
+    "from CargaItem CI " CV_GRUPO_DO_SETOR("CI.ChaveDoSetor")
+    "left join Cliente Cli on (Cli.Cnpj=CI.CnpjDestinatario) left join Cliente Remet on (Remet.Cnpj=CI.CnpjRemetente) "
+    "where (CI.FilialLancamento = :Filial) and (CI.NumeroDaCarga = :NumeroDaCarga) ";
+// OrdemDoGrupo, OrdemDoSetor, SetorDoCliente, CnpjDestinatario, Numero, Serie
+inline constexpr auto OrdemDosDocumentos = " order by 1, 3, 6, 8, 11, 12";
+#undef CV_COLUNAS_DO_GRUPO
+#undef CV_GRUPO_DO_SETOR
+
+// The counts of the checks before a delivery list or a manifest, over the saved items.
+inline constexpr auto ItensDaCargaSalva = "select Count(Numero) From CargaItem Where FilialLancamento = :Filial and NumeroDaCarga = :Numero";
+inline constexpr auto PedidosDaCargaSalva =
+    "select Count(Numero) From CargaItem Where FilialLancamento = :Filial and NumeroDaCarga = :Numero and TipoDeDocumento = :Tipo";
+inline constexpr auto ConhecimentosDisponiveisDaCarga =
+    "Select Count(CI.Numero) From CargaItem CI inner join ConhecimentoAEmbarcar CE on (CE.FilialLancamento=CI.Filial and "
+    "CE.Controle=CI.Controle and CE.FilialAtual=CI.FilialLancamento and CE.Situacao in ('AGUARDANDO EMBARQUE','AGUARDANDO ENTREGA')) "
+    "Where CI.FilialLancamento = :Filial and CI.NumeroDaCarga = :Numero and CI.TipoDeDocumento = 'NF/CNH'";
+
+// The shippers of the chosen loads' orders; the loads are placeholders the caller appends.
+inline constexpr auto RemetentesDosPedidos =
+    "Select distinct ci.CnpjRemetente, cli.Fantasia from CargaItem ci left join Cliente cli on (cli.Cnpj=ci.CnpjRemetente) "
+    "where ci.TipoDeDocumento=:TipoDeDocumento and ci.FilialLancamento=:Filial and ci.NumeroDaCarga in (%1) order by 1";
+inline constexpr auto CnpjsDaRegra = "Select Cnpj from CnpjDaRegra where Regra=:Regra order by Sequencia";
+
 } // namespace cv::loads::consulta

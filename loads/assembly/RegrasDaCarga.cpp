@@ -27,6 +27,49 @@ bool temPlaca(const QString &placa)
     return !p.isEmpty() && p != QLatin1String("-");
 }
 
+QString verificaCargaParaGerar(const CargaParaGerar &carga, bool manifesto, const std::function<bool(const QString &)> &prossegue)
+{
+    const QString artigo = manifesto ? QStringLiteral("o") : QStringLiteral("a");
+    const QString acao = manifesto ? QStringLiteral("manifesto") : QString::fromUtf8("relação de entrega");
+    const QString gerar = QString::fromUtf8("Não será possível gerar ") + artigo + u' ' + acao;
+    if (carga.situacao.trimmed() == QLatin1String(CargaGerada))
+        return QString::fromUtf8("Esta Carga já foi gerada!");
+    // its orders already went back to the shipper: a second document would tell another story
+    if (carga.situacao.trimmed() == QLatin1String(CargaExportada))
+        return QString::fromUtf8("Esta Carga já foi exportada!");
+    if (carga.emEdicao)
+        return QString::fromUtf8("É necessário \"salvar\" a carga antes de prosseguir!");
+    if (!temPlaca(carga.placa))
+        return QString::fromUtf8("É necessário informar a placa do veiculo.");
+    if (carga.semItensNaTela)
+        return QString::fromUtf8("Não há notas fiscais nesta carga!");
+    if (carga.itens == carga.pedidos)
+        return QString::fromUtf8("Esta carga possui apenas pedidos. Não será possível gerar ") + artigo + u' ' + acao + u'!';
+    if (carga.disponiveis == 0)
+        return gerar + QString::fromUtf8(" pois não há documentos\rdesta carga disponíveis para entrega/embarque nessa filial.");
+    QString mensagem, aviso;
+    if (carga.disponiveis < carga.itens - carga.pedidos) {
+        mensagem = gerar + QString::fromUtf8(" pois alguns documentos\rdesta carga não estão disponíveis para embarque nessa filial");
+        aviso = QString::fromUtf8("- Alguns documentos desta carga não estão disponíveis para embarque.\r   Ao gerar ") + artigo + u' '
+                + acao + QString::fromUtf8(" esse(s) documento(s) será(ão) liberado(s) para uma nova carga.");
+    }
+    if (carga.pedidos > 0) {
+        mensagem = mensagem.isEmpty() ? gerar + QStringLiteral(" pois essa carga possui pedidos")
+                                      : mensagem + QString::fromUtf8(" e, além disso, a carga possui pedidos");
+        if (!aviso.isEmpty())
+            aviso += QStringLiteral("\r\r");
+        aviso += QStringLiteral("- Esta carga possui pedidos.\r   Ao gerar ") + artigo + u' ' + acao
+                 + QString::fromUtf8(" esse(s) pedido(s) será(ão) excluído(s).");
+    }
+    if (!aviso.isEmpty() && !(prossegue && prossegue(aviso + QStringLiteral("\r\r\rDeseja prosseguir?"))))
+        return mensagem + u'.';
+    if (carga.listasAbertasDoVeiculo >= carga.limiteDeListas)
+        return QStringLiteral("Esse veiculo tem %1 relações de entrega em aberto, o limite é de %2. Baixe-as antes de continuar")
+            .arg(carga.listasAbertasDoVeiculo)
+            .arg(carga.limiteDeListas);
+    return {};
+}
+
 QString verificaCargaParaRelacao(const CargaParaRelacao &carga)
 {
     const QString prefixo = QString::fromUtf8("O PROCESSO NÃO FOI CONCLUÍDO!\r\r");

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace cv::loads {
 
 inline constexpr auto CargaNova = "NOVA CARGA";
@@ -44,6 +46,21 @@ QString verificaCargaParaRelacao(const CargaParaRelacao &carga);
 
 // A plate that names a vehicle: not empty and not only the mask's "-".
 bool temPlaca(const QString &placa);
+
+// The older screen's load before a delivery list or a manifest; the counts are over the items
+// the server holds, not the screen's unsaved ones.
+struct CargaParaGerar {
+    QString situacao, placa;
+    bool emEdicao = false;
+    bool semItensNaTela = false;
+    int itens = 0, pedidos = 0, disponiveis = 0;
+    int listasAbertasDoVeiculo = 0, limiteDeListas = 0;
+};
+
+// The message that stops the delivery list (manifesto false) or the manifest: the first failing
+// check, or empty to go on. A load whose items are partly out of reach asks `prossegue` with the
+// warning ("...Deseja prosseguir?"): No stops with the gathered refusal.
+QString verificaCargaParaGerar(const CargaParaGerar &carga, bool manifesto, const std::function<bool(const QString &)> &prossegue);
 
 // A document of the load trees as its row gives it.
 struct DocumentoDaCarga {

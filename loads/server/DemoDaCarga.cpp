@@ -11,9 +11,11 @@
 #include "appserver/Modules.h"
 #include "appserver/Server.h"
 #include "appserver/db/Database.h"
+#include "appserver/db/Numbering.h"
 #include "appserver/db/SementeDaDemo.h"
 #include "appserver/db/Schema.h"
 #include "freight/server/ContaDeEmail.h"
+#include "loads/assembly/ArquivoRetorno.h"
 #include "loads/docks/ServidorDocas.h"
 #include "loads/server/ServidorCargas.h"
 #include "registers/server/MenuDoModulo.h"
@@ -333,6 +335,31 @@ void semeiaViagemRoteirizadaDaDemo(db::Connection &c, const QDate &hoje)
                          l("01"), l("GR00007801"), 8.5, 410.0, 15.3, l("PEDIDO VALIDADO")});
 }
 
+// The older load screen's demo: the bills waiting at branch 01 zoned in the demo's sectors (the
+// campaign stores' bills where their stores are, the others split over both), and the demo
+// shipper, whose orders ride on the loads, named by the rule of the comma-separated return file.
+void semeiaCargaAntigaDaDemo(db::Connection &c)
+{
+    struct Zona { const char *controle, *setor; };
+    for (const Zona &z : {Zona{"000000009101", "000101"}, Zona{"000000009102", "000101"}, Zona{"000000009103", "000102"},
+                          Zona{"000000009106", "000101"}, Zona{"000000009107", "000102"}})
+        c.exec(QStringLiteral("Update CONHECIMENTO set ChaveDoSetor=(Select Min(ChaveDoSetor) from SETOR where CodigoDoSetor=:S and "
+                              "TipoDeSetor='BAI') where FilialLancamento='02' and Controle=:C and ChaveDoSetor is null"),
+               {pd("S", QLatin1String(z.setor)), pd("C", QLatin1String(z.controle))});
+    // the EDI seed lists the rule by name without a CNPJ: the demo's shipper fills it once
+    const QString regra = QLatin1String(RegraRetornoParticular);
+    if (!c.scalar(QStringLiteral("Select 1 from CnpjDaRegra where Regra=:R"), {pd("R", regra)}).isNull()) {
+        c.exec(QStringLiteral("Update CnpjDaRegra set Cnpj='61.234.567/0001-17' where Regra=:R and COALESCE(Cnpj, '')='' and "
+                              "not exists (Select 1 from CnpjDaRegra o where o.Regra=:R and COALESCE(o.Cnpj, '')<>'')"),
+               {pd("R", regra)});
+        return;
+    }
+    const qint64 sequencia = c.scalar(QStringLiteral("Select COALESCE(Max(Sequencia), 0) from CnpjDaRegra")).toLongLong() + 1;
+    c.exec(QStringLiteral("Insert into CnpjDaRegra (Regra, Sequencia, Cnpj) values (:R, :S, '61.234.567/0001-17')"),
+           {pd("R", regra), pd("S", sequencia)});
+    db::advanceCounter(c, QStringLiteral("CnpjDaRegra"), sequencia);
+}
+
 void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
 {
     if (!database)
@@ -343,6 +370,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
         registers::server::SemeiaMenuOperacional(*c, {
             {"2150", "0000", "Montagem de Carga", "215", ""},
             {"2151", "2150", "Montagem de Carga", "215.001", "Form_CargaNova"},
+            {"3011", "2150", "Montagem de Carga - Notas e Pedidos", "215.009", "Form_Carga"},
             {"2760", "2150", "Agenda de Docas", "215.002", "Form_Agenda"},
             {"2762", "2150", "Mapa de Carga", "215.003", "Form_MapaDeCarga"},
             {"3010", "2150", "Relação de Cargas Fechadas", "215.010", "Form_RelacaoDeCargasFechadas"},
@@ -374,6 +402,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
     semeiaCargasFechadasDaDemo(*c, QDate::currentDate());
     semeiaNotasPorSetorDaDemo(*c, QDate::currentDate());
     semeiaViagemRoteirizadaDaDemo(*c, QDate::currentDate());
+    semeiaCargaAntigaDaDemo(*c);
     tx.commit();
 }
 

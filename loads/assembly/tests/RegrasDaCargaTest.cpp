@@ -139,3 +139,67 @@ TEST(RegrasDaCarga, verificacoesAntesDaRelacao)
     for (const Caso &c : casos)
         EXPECT_EQ(verificaCargaParaRelacao(c.carga), c.esperado) << c.nome;
 }
+
+TEST(RegrasDaCarga, verificacoesAntesDeGerarNaTelaAntiga)
+{
+    // a saved load on a plate: five items, two of them orders, three bills still waiting
+    const auto carga = [](auto muda) {
+        CargaParaGerar c{QStringLiteral("AGUARDANDO EXPORTACAO"), QStringLiteral("BRA2E19"), false, false, 3, 0, 3, 0, 2};
+        muda(c);
+        return c;
+    };
+    const QString naoHa = QString::fromUtf8(" pois não há documentos\rdesta carga disponíveis para entrega/embarque nessa filial.");
+    struct Caso {
+        const char *nome;
+        CargaParaGerar carga;
+        bool manifesto;
+        bool sim;  // the answer to the warning
+        QString esperado;
+        bool perguntou;
+    } casos[] = {
+        {"all waiting goes on", carga([](CargaParaGerar &) {}), false, true, {}, false},
+        {"generated", carga([](CargaParaGerar &c) { c.situacao = QStringLiteral("CARGA GERADA"); }), false, true,
+         QString::fromUtf8("Esta Carga já foi gerada!"), false},
+        {"exported", carga([](CargaParaGerar &c) { c.situacao = QStringLiteral("CARGA EXPORTADA"); }), true, true,
+         QString::fromUtf8("Esta Carga já foi exportada!"), false},
+        {"unsaved", carga([](CargaParaGerar &c) { c.emEdicao = true; }), false, true,
+         QString::fromUtf8("É necessário \"salvar\" a carga antes de prosseguir!"), false},
+        {"the mask's dash", carga([](CargaParaGerar &c) { c.placa = QStringLiteral(" - "); }), false, true,
+         QString::fromUtf8("É necessário informar a placa do veiculo."), false},
+        {"no items", carga([](CargaParaGerar &c) { c.semItensNaTela = true; }), false, true,
+         QString::fromUtf8("Não há notas fiscais nesta carga!"), false},
+        {"only orders, manifest", carga([](CargaParaGerar &c) { c.itens = c.pedidos = 2; c.disponiveis = 0; }), true, true,
+         QString::fromUtf8("Esta carga possui apenas pedidos. Não será possível gerar o manifesto!"), false},
+        {"no bill waiting", carga([](CargaParaGerar &c) { c.disponiveis = 0; }), false, true,
+         QString::fromUtf8("Não será possível gerar a relação de entrega") + naoHa, false},
+        {"orders, answered yes", carga([](CargaParaGerar &c) { c.itens = 5; c.pedidos = 2; }), false, true, {}, true},
+        {"orders, answered no", carga([](CargaParaGerar &c) { c.itens = 5; c.pedidos = 2; }), true, false,
+         QString::fromUtf8("Não será possível gerar o manifesto pois essa carga possui pedidos."), true},
+        {"bills gone and orders, answered no", carga([](CargaParaGerar &c) { c.itens = 5; c.pedidos = 1; c.disponiveis = 2; }), false,
+         false,
+         QString::fromUtf8("Não será possível gerar a relação de entrega pois alguns documentos\rdesta carga não estão disponíveis para "
+                           "embarque nessa filial e, além disso, a carga possui pedidos."),
+         true},
+        {"two open lists at limit 2", carga([](CargaParaGerar &c) { c.listasAbertasDoVeiculo = 2; }), false, true,
+         QString::fromUtf8("Esse veiculo tem 2 relações de entrega em aberto, o limite é de 2. Baixe-as antes de continuar"), false},
+        {"one open list at limit 2", carga([](CargaParaGerar &c) { c.listasAbertasDoVeiculo = 1; }), false, true, {}, false},
+    };
+    for (const Caso &c : casos) {
+        QString aviso;
+        const QString r = verificaCargaParaGerar(c.carga, c.manifesto, [&](const QString &a) {
+            aviso = a;
+            return c.sim;
+        });
+        EXPECT_EQ(r, c.esperado) << c.nome;
+        EXPECT_EQ(!aviso.isEmpty(), c.perguntou) << c.nome;
+        if (c.perguntou)
+            EXPECT_TRUE(aviso.endsWith(QStringLiteral("\r\r\rDeseja prosseguir?"))) << c.nome;
+    }
+    // both warnings, with the action's article
+    QString aviso;
+    verificaCargaParaGerar(carga([](CargaParaGerar &c) { c.itens = 5; c.pedidos = 1; c.disponiveis = 2; }), true,
+                           [&](const QString &a) { aviso = a; return true; });
+    EXPECT_EQ(aviso, QString::fromUtf8("- Alguns documentos desta carga não estão disponíveis para embarque.\r   Ao gerar o manifesto "
+                                       "esse(s) documento(s) será(ão) liberado(s) para uma nova carga.\r\r- Esta carga possui pedidos.\r"
+                                       "   Ao gerar o manifesto esse(s) pedido(s) será(ão) excluído(s).\r\r\rDeseja prosseguir?"));
+}
