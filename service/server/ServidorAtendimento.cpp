@@ -15,8 +15,11 @@
 #include "finance/server/ContasAPagar.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
+
+#include <QCborValue>
 #include "service/Consultas.h"
 #include "service/ConsultasDoSAC.h"
+#include "service/server/Central.h"
 #include "service/server/Sac.h"
 #include "service/server/Avarias.h"
 #include "service/server/Reclamacoes.h"
@@ -78,6 +81,17 @@ QVariant pesquisaSAC(appserver::CallContext &ctx, appserver::CallArgs &a)
     return true;
 }
 
+// PesquisaCentralDeAtendimento(Area, Opcoes): the area's statement built here from the options
+// (a CBOR map), every value bound; the branch is the session's unless the user's level chooses.
+QVariant pesquisaDaCentral(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const appserver::UserIdentity u = ctx.session().user();
+    const QVariantMap opcoes = QCborValue::fromCbor(a.value(1).toByteArray()).toMap().toVariantMap();
+    const sv::ConsultaMontada m = sv::montaPesquisaDaCentral(a.text(0), opcoes, {u.branch, u.level});
+    ctx.providers().setQuery(m.provider, m.sql, m.params);
+    return true;
+}
+
 // CnhHistoricoNovo(FilialLancamento, Controle, Texto, Interno, Login) -> Boolean: the line is the
 // session's user's, stamped with the server's clock, whatever login the screen sends; the
 // history has no column for "Interno", so it is accepted and kept nowhere.
@@ -119,6 +133,15 @@ void semeiaDemonstracao(db::Connection &c)
                  "('01', :C, '61.234.567/0001-17', 'COLETA', 'RECLAMACAO', '001', 'CLIENTE INFORMA QUE A COLETA NAO FOI REALIZADA NO DIA')"),
                {Param{s("C"), controle}});
     }
+    // a quotation the service centre finds in its area; its number is above any the register's
+    // counter gives on the demo
+    db::insertIfMissing(c, s("Cotacao"), {s("FilialLancamento"), s("Controle")},
+                        {s("FilialLancamento"), s("Controle"), s("FilialOrigem"), s("FilialDestino"), s("Data"), s("Hora"), s("CnpjDoCliente"),
+                         s("Usuario"), s("PessoaCliente"), s("Fone"), s("Situacao"), s("StatusCotacao"), s("Validade"), s("FreteTotal"),
+                         s("Peso"), s("Volumes")},
+                        {s("01"), s("000000008451"), s("01"), s("02"), hoje, agora.time().toString(QStringLiteral("HH:mm:ss")),
+                         s("61.234.567/0001-17"), s("MASTER"), s("JOSE CARLOS"), s("(11) 3333-5555"), s("ABERTA"), s("LIBERADA"),
+                         hoje.addDays(15), 312.5, 120.0, 4});
     // the branch's "AVARIA" posting rule comes with the finance demo
     if (c.scalar(s("Select 1 from CONHECIMENTO where FilialLancamento='02' and Controle='000000009101'")).isNull() == false
         && c.scalar(s("Select 1 from Avaria where FilialLancamento='02' and Controle='000000009101'")).isNull()) {
@@ -147,6 +170,9 @@ void registraServidorAtendimento(appserver::Server &server, appserver::DbService
     const MethodRight sacDireito = MethodRight::menu({QLatin1String(service::sac::TelaSAC)});
     server.methods().add(licenca, QLatin1String(service::sac::MetodoPesquisa), sacDireito, pesquisaSAC);
     server.methods().add(operacional, QLatin1String(service::sac::MetodoHistoricoNovo), sacDireito, cnhHistoricoNovo);
+    const MethodRight central = MethodRight::menu({QLatin1String(sql::TelaCentralDeAtendimento)});
+    for (const remote::ServerIdentity &id : {remote::identity::Coleta, remote::identity::Operacional, remote::identity::Licenca})
+        server.methods().add(QLatin1String(id.progId), QLatin1String(sql::MetodoPesquisaDaCentral), central, pesquisaDaCentral);
     appserver::RegistraAvisoDeContaQuitada(s("Avaria"), sv::avariaPaga);
     if (!database)
         return;
@@ -156,6 +182,9 @@ void registraServidorAtendimento(appserver::Server &server, appserver::DbService
     database->providers(operacional).add(sv::provedorConsultaCTe());
     database->providers(licenca).add(sv::provedorSAC());
     database->providers(licenca).add(sv::provedorSACColeta());
+    database->providers(QLatin1String(remote::identity::Coleta.progId)).add(sv::provedorCentralColeta());
+    database->providers(operacional).add(sv::provedorCentralRE());
+    database->providers(operacional).add(sv::provedorCentralCotacao());
     database->addTableRule(sv::regraDosTipos());
     database->addTableRule(sv::regraDasReclamacoes());
     database->addTableRule(sv::regraDasAvarias());
@@ -168,7 +197,8 @@ void registraServidorAtendimento(appserver::Server &server, appserver::DbService
              {"0813", "0810", "Relatório de Reclamação de Cliente", "081.003", "Form_RelRecCliente"},
              {"0814", "0810", "Controle de Avarias e Indenizações", "081.004", "Form_Avaria"},
              {"0815", "0810", "Relatório de Avarias", "081.005", "Form_AvariaRelatorio"},
-             {"2940", "0810", "SAC - Serviço de Atendimento ao Cliente", "081.006", "Form_SAC"}});
+             {"2940", "0810", "SAC - Serviço de Atendimento ao Cliente", "081.006", "Form_SAC"},
+             {"3000", "0810", "Central de Atendimento", "081.007", "Form_CentralDeAtendimento"}});
 }
 
 } // namespace
