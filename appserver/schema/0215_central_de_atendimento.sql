@@ -1,7 +1,9 @@
 -- What the service centre follows besides what the quotation register keeps: the hour typed
 -- with the quotation, its release state and how long it is valid; and the partner carriers'
 -- delivery lists with the pickups and bills they hold, whose number the pickup grid shows when
--- no own delivery list holds the pickup.
+-- no own delivery list holds the pickup. A client that is a partner carrier is marked by a
+-- positive Parceria.
+ALTER TABLE CLIENTE ADD COLUMN Parceria INTEGER;
 ALTER TABLE Cotacao ADD COLUMN Hora VARCHAR(8);
 ALTER TABLE Cotacao ADD COLUMN StatusCotacao VARCHAR(30);
 ALTER TABLE Cotacao ADD COLUMN Validade DATETIME;
