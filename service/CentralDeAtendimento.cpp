@@ -7,6 +7,7 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
@@ -30,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -222,7 +224,18 @@ TForm_CentralDeAtendimento::TForm_CentralDeAtendimento(remote::ConnectionBroker 
                                u8("select Cnpj, Coalesce(Fantasia,RazaoSocial) as Transportadora from Cliente where Parceria > 0 "
                                   "Order by Transportadora"));
 
+    ClientDataSet_Ctrc = registers::novoDataSet(this, "ClientDataSet_Ctrc", m_licenca, u8("DataSetProvider_Ctrc"));
+    CtrcNf = data::conjuntoAninhado(ClientDataSet_Ctrc, "CtrcNf", "SQLDataSet_CtrcNf");
+    CtrcObs = data::conjuntoAninhado(ClientDataSet_Ctrc, "CtrcObs", "SQLDataSet_CtrcObs");
+    CtrcHistorico = data::conjuntoAninhado(ClientDataSet_Ctrc, "CtrcHistorico", "SQLDataSet_CtrcHistorico");
+    CtrcViagem = data::conjuntoAninhado(ClientDataSet_Ctrc, "CtrcViagem", "SQLDataSet_CtrcViagem");
+    CtrcRelacao = data::conjuntoAninhado(ClientDataSet_Ctrc, "CtrcRelacao", "SQLDataSet_CtrcRelacao");
+    CtrcOcorrencia = data::conjuntoAninhado(ClientDataSet_Ctrc, "CtrcOcorrencia", "SQLDataSet_CtrcOcorrencia");
+    CtrcOcorrenciaHst = data::conjuntoAninhado(CtrcOcorrencia, "CtrcOcorrenciaHst", "SQLDataSet_CtrcOcorrenciaHst");
+
     montaTela();
+    ClientDataSet_RE->afterScroll = [this](ClientDataSet &) { carregaCtrc(); };
+    ClientDataSet_RE->afterOpen = [this](ClientDataSet &) { carregaCtrc(); };
 
     Timer = new QTimer(this);
     Timer->setObjectName(u8("Timer"));
@@ -353,6 +366,183 @@ void TForm_CentralDeAtendimento::montaTela()
         m->installEventFilter(this);
     HabilitaBotoes(true);
     resize(1100, 680);
+}
+
+void TForm_CentralDeAtendimento::montaDetalheDoCtrc(QTabWidget *abas)
+{
+    using Col = data::DataSetModel::Column;
+    // read-only boxes of the bill's row, in rows of a form
+    const auto campos = [this](QWidget *pai, std::initializer_list<std::pair<const char *, std::initializer_list<const char *>>> linhas) {
+        auto *f = new QFormLayout;
+        for (const auto &[rotulo, nomes] : linhas) {
+            auto *h = new QHBoxLayout;
+            for (const char *n : nomes) {
+                auto *e = new ui::DBEdit(pai);
+                e->setObjectName(u8("DBEdit_") + QLatin1String(n));
+                e->setDataField(ClientDataSet_Ctrc, QLatin1String(n));
+                e->setReadOnly(true);
+                h->addWidget(e);
+            }
+            f->addRow(u8(rotulo), h);
+        }
+        return f;
+    };
+    const auto aba = [abas](const char *titulo) {
+        auto *w = new QWidget(abas);
+        abas->addTab(w, u8(titulo));
+        return w;
+    };
+    const auto grade = [](QWidget *pai, const char *nome, ClientDataSet *ds, const QList<Col> &colunas) {
+        QTableView *g = registers::novaGrade(pai, nome, ds, colunas);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        return g;
+    };
+
+    QWidget *partes = aba("Remetente/Destinatário");
+    auto *hp = new QHBoxLayout(partes);
+    for (const char *p : {"Rem", "Des"}) {
+        auto *g = new QGroupBox(u8(QByteArray(p) == "Rem" ? "Remetente" : "Destinatário"), partes);
+        const QString a = QLatin1String(p);
+        auto *f = new QFormLayout(g);
+        for (auto [rotulo, campo] : {std::pair{"Cnpj/Cpf", QByteArray(p) == "Rem" ? "CnpjRemetente" : "CnpjDestinatario"},
+                                     std::pair{"Razão Social", "RazaoSocial"}, std::pair{"Endereço", "Endereco"}, std::pair{"Número", "Numero"},
+                                     std::pair{"Bairro", "Bairro"}, std::pair{"Cidade", "Cidade"}, std::pair{"UF", "Uf"},
+                                     std::pair{"CEP", "Cep"}, std::pair{"Inscrição", "Inscricao"}}) {
+            const QString nome = QByteArray(campo).startsWith("Cnpj") ? QLatin1String(campo) : QLatin1String(campo) + a;
+            auto *e = new ui::DBEdit(g);
+            e->setObjectName(u8("DBEdit_") + nome);
+            e->setDataField(ClientDataSet_Ctrc, nome);
+            e->setReadOnly(true);
+            f->addRow(u8(rotulo), e);
+        }
+        hp->addWidget(g);
+    }
+
+    QWidget *resp = aba("Resp. Frete/Redespacho");
+    auto *vr = new QVBoxLayout(resp);
+    vr->addLayout(campos(resp, {{"Resp. Frete", {"CnpjResponsavelPeloFrete", "CifFob"}},
+                                {"Consignatário", {"CnpjConsignatario", "RazaoSocialCon"}},
+                                {"Endereço", {"TipoDeEnderecoCon", "EnderecoCon", "NumeroCon", "BairroCon"}},
+                                {"Cidade", {"CidadeCon", "UfCon", "CepCon"}},
+                                {"Redespacho", {"EmpresaRed"}},
+                                {"Endereço Red.", {"TipoDeEnderecoRed", "EnderecoRed", "NumeroRed", "BairroRed"}},
+                                {"Cidade Red.", {"CidadeRed", "UfRed", "CepRed"}}}));
+    vr->addStretch();
+
+    QWidget *notas = aba("Notas Fiscais");
+    auto *hn = new QHBoxLayout(notas);
+    auto *vn = new QVBoxLayout;
+    vn->addWidget(grade(notas, "DBGrid_CtrcNf", CtrcNf,
+                        {Col{u8("NotaFiscal"), u8("Nota Fiscal"), 80, {}}, Col{u8("SerieDaNota"), u8("Série da NF"), 60, {}},
+                         Col{u8("Volumes"), {}, 60, {}}, Col{u8("Peso"), {}, 70, {}}, Col{u8("ValorDaNota"), u8("Valor Nota"), 90, {}}}));
+    vn->addLayout(campos(notas, {{"Origem/Destino", {"FilialOrigem", "FilialDestino", "CifFob"}},
+                                 {"Natureza/Espécie", {"Natureza", "Especie"}},
+                                 {"Situação", {"SituacaoDaImpressaoDoCtrc"}},
+                                 {"Peso Cubado", {"PesoCubado"}},
+                                 {"Entrega", {"DataDeEntrega"}}}));
+    hn->addLayout(vn, 1);
+    auto *gh = new QGroupBox(u8("Histórico do CTRC"), notas);
+    GroupBox_HistoricoCtrc = gh;
+    gh->setObjectName(u8("GroupBox_HistoricoCtrc"));
+    auto *vh = new QVBoxLayout(gh);
+    auto *radios = new QHBoxLayout;
+    auto *grupo = new QButtonGroup(gh);
+    const auto radio = [&](const char *nome, const char *texto) {
+        auto *r = new QRadioButton(u8(texto), gh);
+        r->setObjectName(QLatin1String(nome));
+        grupo->addButton(r);
+        radios->addWidget(r);
+        return r;
+    };
+    RadioButton_Historico = radio("RadioButton_Historico", "Histórico do CTRC");
+    RadioButton_Obs = radio("RadioButton_Obs", "Obs. do CTRC");
+    RadioButton_Alteracoes = radio("RadioButton_Alteracoes", "Alterações");
+    RadioButton_Historico->setChecked(true);
+    vh->addLayout(radios);
+    DBGrid_CtrcHistorico = grade(gh, "DBGrid_CtrcHistorico", CtrcHistorico, {Col{u8("Historico"), u8("Histórico"), 420, {}}});
+    vh->addWidget(DBGrid_CtrcHistorico);
+    hn->addWidget(gh, 1);
+    // one grid, three lists: every history line, the observations, and the lines the server
+    // wrote on each change (the history's second origin)
+    const auto mostra = [this, gh](ClientDataSet *ds, const char *campo, const char *titulo) {
+        const bool alteracoes = QByteArray(titulo).startsWith("Altera");
+        CtrcHistorico->setFilter(alteracoes ? u8("Origem = 1") : QString());
+        CtrcHistorico->setFiltered(alteracoes);
+        auto *m = qobject_cast<data::DataSetModel *>(DBGrid_CtrcHistorico->model());
+        m->setDataSet(ds);
+        m->setColumns({Col{QLatin1String(campo), {}, 420, {}}});
+        gh->setTitle(u8(titulo));
+    };
+    connect(RadioButton_Historico, &QRadioButton::toggled, this, [=](bool on) {
+        if (on)
+            mostra(CtrcHistorico, "Historico", "Histórico do CTRC");
+    });
+    connect(RadioButton_Obs, &QRadioButton::toggled, this, [=](bool on) {
+        if (on)
+            mostra(CtrcObs, "Observacao", "Observação do CTRC");
+    });
+    connect(RadioButton_Alteracoes, &QRadioButton::toggled, this, [=](bool on) {
+        if (on)
+            mostra(CtrcHistorico, "Historico", "Alterações no CTRC");
+    });
+
+    QWidget *frete = aba("Dados do Frete");
+    auto *vf = new QVBoxLayout(frete);
+    vf->addLayout(campos(frete, {{"Peso/Valor", {"FretePeso", "FreteValor", "FretePercentual", "FretePesoExcedente"}},
+                                 {"Cat/Despacho", {"FreteCat", "FreteDespacho", "FretePedagio", "FreteSeguro"}},
+                                 {"Taxas/Gris", {"FreteTaxas", "FreteGris", "FreteOutros", "FretePorNotaFiscal"}},
+                                 {"Coleta/Entrega", {"FreteColeta", "FreteEntrega"}},
+                                 {"ICMS/ISS", {"FreteIcmsIss", "FreteAliquotaIcms", "FreteIcms"}},
+                                 {"Total", {"FreteTotal"}}}));
+    vf->addStretch();
+
+    QWidget *tabela = aba("Tabela Praticada");
+    auto *vt = new QVBoxLayout(tabela);
+    vt->addLayout(campos(tabela, {{"Tabela", {"Tabela", "Vigencia"}}, {"Rota/Tarifa", {"Rota", "Tarifa"}}}));
+    vt->addStretch();
+
+    QWidget *viagem = aba("Viagem/Manifesto");
+    (new QVBoxLayout(viagem))
+        ->addWidget(grade(viagem, "DBGrid_CtrcViagem", CtrcViagem,
+                          {Col{u8("Origem"), {}, 50, {}}, Col{u8("Destino"), {}, 50, {}}, Col{u8("Viagem"), {}, 80, {}},
+                           Col{u8("Serie"), u8("Série"), 50, {}}, Col{u8("Manifesto"), {}, 80, {}}, Col{u8("Veiculo"), u8("Veículo"), 80, {}},
+                           Col{u8("Emissao"), u8("Emissão"), 110, {}}, Col{u8("Motorista"), {}, 120, {}},
+                           Col{u8("SituacaoDaViagem"), u8("Situação da Viagem"), 130, {}}}));
+
+    QWidget *listas = aba("Rel. Entrega");
+    (new QVBoxLayout(listas))
+        ->addWidget(grade(listas, "DBGrid_CtrcRelacao", CtrcRelacao,
+                          {Col{u8("Filial"), {}, 40, {}}, Col{u8("Serie"), {}, 50, {}}, Col{u8("RelacaoDeEntrega"), u8("RE"), 80, {}},
+                           Col{u8("Emissao"), u8("Emissão"), 110, {}}, Col{u8("Veiculo"), u8("Placa"), 80, {}},
+                           Col{u8("Motorista"), {}, 120, {}}, Col{u8("Situacao"), u8("Situação"), 120, {}}}));
+
+    QWidget *ocorrencias = aba("Ocorrências");
+    auto *vo = new QVBoxLayout(ocorrencias);
+    vo->addWidget(grade(ocorrencias, "DBGrid_CtrcOcorrencia", CtrcOcorrencia,
+                        {Col{u8("Filial"), u8("Fil."), 40, {}}, Col{u8("DataDaOcorrencia"), u8("Data"), 110, {}},
+                         Col{u8("Descricao"), u8("Descrição"), 220, {}}, Col{u8("SituacaoDaOcorrencia"), u8("Situação Ocorrência"), 140, {}}}));
+    auto *ghst = new QGroupBox(u8("Histórico da Ocorrência"), ocorrencias);
+    (new QVBoxLayout(ghst))->addWidget(grade(ghst, "DBGrid_CtrcOcorrenciaHst", CtrcOcorrenciaHst, {Col{u8("Historico"), u8("Histórico"), 420, {}}}));
+    vo->addWidget(ghst);
+
+    // the delivery-list panel moves in here (pickup editing)
+    aba("Relação de Entrega");
+}
+
+void TForm_CentralDeAtendimento::carregaCtrc()
+{
+    ClientDataSet_Ctrc->close();
+    const bool linha = ClientDataSet_RE->active() && !ClientDataSet_RE->isEmpty();
+    const QString situacao = linha ? ClientDataSet_RE->fieldByName(u8("Situacao"))->asString().trimmed() : QString();
+    PageControl_Cnh->setTabVisible(8, situacao == QLatin1String("EM ENTREGA") || situacao == QLatin1String("AGUARDANDO EMBARQUE")
+                                          || situacao == QLatin1String("AGUARDANDO ENTREGA"));
+    if (!linha)
+        return;
+    m_licenca->appServer().call(u8("ConsultaCtrcNovo"), {ClientDataSet_RE->fieldByName(u8("FilialLancamento"))->asString().trimmed(),
+                                                         ClientDataSet_RE->fieldByName(u8("Controle"))->asString().trimmed(), QString(),
+                                                         QString(), QString(), u8("NCC")});
+    ClientDataSet_Ctrc->open();
 }
 
 QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
@@ -512,9 +702,7 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
                                                   Col{u8("FreteTotal"), {}, 80, {}}});
         PageControl_Cnh = abas;
         abas->setObjectName(u8("PageControl_Cnh"));
-        for (const char *t : {"Remetente/Destinatário", "Resp. Frete/Redespacho", "Notas Fiscais", "Dados do Frete", "Tabela Praticada",
-                              "Viagem/Manifesto", "Rel. Entrega", "Ocorrências", "Relação de Entrega"})
-            abas->addTab(new QWidget(abas), u8(t));
+        montaDetalheDoCtrc(abas);
         break;
     case AreaDaCentral::Atendimento:
         filial = ComboBox_AtendFilial = combo("ComboBox_AtendFilial");

@@ -67,6 +67,12 @@ public:
         *Edit_AtendColeta, *Edit_AtendCtrc, *Edit_CotDe, *Edit_CotAte;
     data::ClientDataSet *ClientDataSet_ColetaConsulta, *ClientDataSet_RE, *ClientDataSet_Atend, *ClientDataSet_Cotacao,
         *ClientDataSet_TipoDeReclamacao, *ClientDataSet_Formulario, *ClientDataSet_Filial, *ClientDataSet_TransportadoraCnh;
+    // the bill of the delivery row (ConsultaCtrcNovo) with its nested sets
+    data::ClientDataSet *ClientDataSet_Ctrc, *CtrcNf, *CtrcObs, *CtrcHistorico, *CtrcViagem, *CtrcRelacao, *CtrcOcorrencia,
+        *CtrcOcorrenciaHst;
+    QTableView *DBGrid_CtrcHistorico;
+    QWidget *GroupBox_HistoricoCtrc;
+    QAbstractButton *RadioButton_Historico, *RadioButton_Obs, *RadioButton_Alteracoes;
     QTableView *DBGrid_Coleta, *DBGrid_RE, *DBGrid_Atend, *DBGrid_Cotacao;
     QTabWidget *PageControl_Coleta, *PageControl_Cnh, *PageControl_Atend;
     QPushButton *Button_BrOffice, *Button_Excel, *Button_HTML, *Button_Novo, *Button_Salvar, *Button_Cancelar, *Button_Excluir,
@@ -107,6 +113,8 @@ protected:
 private:
     void aoMostrar();
     void montaTela();
+    void montaDetalheDoCtrc(QTabWidget *abas);
+    void carregaCtrc();
     QWidget *montaArea(AreaDaCentral area);
     void preencheFiliais();
     QString descricaoDoCliente(const QString &cnpj);

@@ -35,6 +35,8 @@ inline constexpr auto AreaCotacao = "COTACAO";
 inline constexpr auto ProviderCentralColeta = "DataSetProvider_CentralColeta";
 inline constexpr auto ProviderCentralRE = "DataSetProvider_CentralRE";
 inline constexpr auto ProviderCentralCotacao = "DataSetProvider_CentralCotacao";
+// the login's last delivery search, which the bill detail (ConsultaCtrcNovo) is checked against
+inline constexpr auto PesquisaDeEntregasGuardada = "CentralDeAtendimento.PesquisaDeEntregas";
 
 // ---- complaint types
 inline constexpr auto Tipos = "Select * from CLIENTETIPODERECLAMACAO";

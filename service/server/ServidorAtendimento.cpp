@@ -89,6 +89,9 @@ QVariant pesquisaDaCentral(appserver::CallContext &ctx, appserver::CallArgs &a)
     const QVariantMap opcoes = QCborValue::fromCbor(a.value(1).toByteArray()).toMap().toVariantMap();
     const sv::ConsultaMontada m = sv::montaPesquisaDaCentral(a.text(0), opcoes, {u.branch, u.level});
     ctx.providers().setQuery(m.provider, m.sql, m.params);
+    // the bill detail (another identity) reads only a bill this search serves
+    if (a.text(0) == QLatin1String(sql::AreaEntrega))
+        ctx.session().ticket()->keep(QLatin1String(sql::PesquisaDeEntregasGuardada), db::statementAsValue(m.sql, m.params));
     return true;
 }
 

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -297,6 +299,30 @@ TEST_F(CentralDeAtendimento, aTypedTextWhereANumberGoesIsRefusedBeforeAnyCall)
     t.CheckBox_ColetaUsarPeriodo->setChecked(false);
     ASSERT_TRUE(t.pesquisa(AreaDaCentral::Coleta));
     EXPECT_TRUE(controles(t.ClientDataSet_ColetaConsulta).contains(s("000000009201")));
+}
+
+TEST_F(CentralDeAtendimento, eachDeliveryRowLoadsItsBillAndTheListTabOnlyForTheWaitingOnes)
+{
+    TForm_CentralDeAtendimento &t = abre();
+    t.mostraArea(AreaDaCentral::Entrega);
+    t.CheckBox_REUsarPeriodo->setChecked(false);
+    t.ComboBox_REFilial->setCurrentIndex(0);
+    ASSERT_TRUE(t.pesquisa(AreaDaCentral::Entrega));
+    struct Caso { const char *controle; bool aba; };
+    for (const Caso k : {Caso{"000000009104", false}, Caso{"000000009105", true}, Caso{"000000009103", true}}) {
+        ASSERT_TRUE(t.ClientDataSet_RE->locate(s("FilialLancamento;Controle"), QVariantList{s("02"), s(k.controle)})) << k.controle;
+        EXPECT_EQ(t.PageControl_Cnh->isTabVisible(8), k.aba) << k.controle;
+        ASSERT_TRUE(t.ClientDataSet_Ctrc->active()) << k.controle;
+        EXPECT_EQ(t.ClientDataSet_Ctrc->fieldByName(s("Controle"))->asString().trimmed(), s(k.controle));
+        EXPECT_EQ(t.CtrcNf->recordCount(), 1) << k.controle;
+    }
+    EXPECT_EQ(t.PageControl_Cnh->tabText(8), s("Relação de Entrega"));
+    t.RadioButton_Obs->setChecked(true);
+    EXPECT_EQ(qobject_cast<QGroupBox *>(t.GroupBox_HistoricoCtrc)->title(), s("Observação do CTRC"));
+    EXPECT_FALSE(t.RadioButton_Historico->isChecked());
+    t.RadioButton_Alteracoes->setChecked(true);
+    EXPECT_EQ(qobject_cast<QGroupBox *>(t.GroupBox_HistoricoCtrc)->title(), s("Alterações no CTRC"));
+    EXPECT_FALSE(t.RadioButton_Obs->isChecked());
 }
 
 } // namespace central_de_atendimento

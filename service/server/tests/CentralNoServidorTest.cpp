@@ -188,6 +188,46 @@ TEST_F(CentralNoServidor, aTextWhereANumberGoesIsRefusedAndChangesNothing)
     EXPECT_THROW(pesquisa("OUTRA", {}), data::RemoteError);
 }
 
+TEST_F(CentralNoServidor, theBillDetailReadsABillTheDeliverySearchServedWithItsNestedSets)
+{
+    remote::ConnectionBroker &licenca = f->broker(remote::identity::Licenca);
+    const auto detalhe = [&](const char *controle, const char *modo = "NCC") {
+        licenca.appServer().call(QStringLiteral("ConsultaCtrcNovo"),
+                                 {s("01"), s(controle), QString(), QString(), QString(), s(modo)});
+    };
+    // nothing searched yet: no bill by key
+    EXPECT_THROW(detalhe("000000008451"), data::RemoteError);
+    pesquisa(sql::AreaEntrega, op({{"Filial", s("01")}, {"Situacao", s("EM ENTREGA")}}));
+    EXPECT_THROW(detalhe("000000008451", "CTRC"), data::RemoteError);
+    EXPECT_THROW(detalhe("000000008452"), data::RemoteError);   // delivered: not in that search
+    detalhe("000000008451");
+    ClientDataSet ctrc, listas, notas, historico, ocorrencias;
+    ctrc.setRemoteServer(&licenca);
+    ctrc.setProviderName(s("DataSetProvider_Ctrc"));
+    listas.setDataSetField(&ctrc, s("SQLDataSet_CtrcRelacao"));
+    notas.setDataSetField(&ctrc, s("SQLDataSet_CtrcNf"));
+    historico.setDataSetField(&ctrc, s("SQLDataSet_CtrcHistorico"));
+    ocorrencias.setDataSetField(&ctrc, s("SQLDataSet_CtrcOcorrencia"));
+    ctrc.open();
+    ASSERT_EQ(ctrc.recordCount(), 1);
+    EXPECT_EQ(ctrc.fieldByName(s("Conhecimento"))->asString().trimmed(), s("00008451"));
+    EXPECT_EQ(ctrc.fieldByName(s("RazaoSocialRem"))->asString().trimmed().isEmpty(), false);
+    EXPECT_NE(ctrc.findField(s("FreteTotal")), nullptr);
+    EXPECT_EQ(listas.recordCount(), 0);   // its shipment row names the list, no list line holds it
+    EXPECT_EQ(notas.recordCount(), 0);
+    EXPECT_TRUE(historico.active());
+    EXPECT_TRUE(ocorrencias.active());
+    // a bill on a list with its line: the demo's out on list 00000002
+    pesquisa(sql::AreaEntrega, op({{"Situacao", s("EM ENTREGA")}}));
+    licenca.appServer().call(QStringLiteral("ConsultaCtrcNovo"), {s("02"), s("000000009105"), QString(), QString(), QString(), s("NCC")});
+    ctrc.close();
+    ctrc.open();
+    ASSERT_EQ(ctrc.recordCount(), 1);
+    EXPECT_EQ(listas.recordCount(), 1);
+    EXPECT_EQ(listas.fieldByName(s("RelacaoDeEntrega"))->asString().trimmed(), s("00000002"));
+    EXPECT_EQ(notas.fieldByName(s("NotaFiscal"))->asString().trimmed(), s("00005005"));
+}
+
 class CentralDeNivelUm : public CentralNoServidor {
 public:
     void SetUp() override
