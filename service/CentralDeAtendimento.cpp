@@ -88,7 +88,7 @@ public:
         });
         if (cor.isValid())
             o->palette.setColor(QPalette::Text, cor);
-        if (o->state & QStyle::State_Selected) {
+        if ((o->state & QStyle::State_Selected) || m->currentRow() == i.row()) {
             o->font.setBold(true);
             o->backgroundBrush = kCorDaLinhaSelecionada;
             o->palette.setColor(QPalette::Highlight, kCorDaLinhaSelecionada);
@@ -365,7 +365,7 @@ void TForm_CentralDeAtendimento::montaTela()
     for (ui::MaskEdit *m : {MaskEdit_ColetaRemetente, MaskEdit_ColetaDestinatario, MaskEdit_CnhRemetente, MaskEdit_CnhDestinatario})
         m->installEventFilter(this);
     HabilitaBotoes(true);
-    resize(1100, 680);
+    resize(1320, 860);
 }
 
 void TForm_CentralDeAtendimento::montaDetalheDoCtrc(QTabWidget *abas)
@@ -551,6 +551,7 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
     auto *v = new QVBoxLayout(painel);
     v->setContentsMargins(10, 0, 0, 0);
     auto *filtros = new QGroupBox(painel);
+    filtros->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *g = new QGridLayout(filtros);
     v->addWidget(filtros);
 
@@ -594,9 +595,13 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
         h->addStretch();
         g->addLayout(h, linha, coluna, 1, 3);
     };
-    const auto situacoes = [&](const char *titulo, const QStringList &itens, const QString &padrao, QButtonGroup *&grupo) {
+    // the radio group with its colour keys below it
+    const auto situacoes = [&](const char *titulo, const QStringList &itens, const QString &padrao, QButtonGroup *&grupo,
+                               std::initializer_list<std::pair<const char *, QColor>> chaves) {
         auto *caixa = new QGroupBox(u8(titulo), filtros);
-        auto *h = new QHBoxLayout(caixa);
+        caixa->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        auto *v = new QVBoxLayout(caixa);
+        auto *h = new QHBoxLayout;
         grupo = new QButtonGroup(caixa);
         for (int i = 0; i < itens.size(); ++i) {
             auto *r = new QRadioButton(itens[i], caixa);
@@ -604,8 +609,22 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
             grupo->addButton(r, i);
             h->addWidget(r);
         }
+        h->addStretch();
+        v->addLayout(h);
+        auto *k = new QHBoxLayout;
+        for (const auto &[legenda, cor] : chaves) {
+            auto *l = new QLabel(u8(legenda), caixa);
+            l->setAutoFillBackground(true);
+            l->setAlignment(Qt::AlignCenter);
+            l->setMinimumWidth(110);
+            l->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; padding: 1px 6px; }").arg(cor.name()));
+            k->addWidget(l);
+        }
+        k->addStretch();
+        v->addLayout(k);
         return caixa;
     };
+    const QColor marrom(128, 0, 0), verde(0, 128, 0), vermelho(255, 0, 0), azul(0, 0, 255), oliva(128, 128, 0), petroleo(0, 128, 128);
 
     QCheckBox *usar = new QCheckBox(u8("Período"), filtros);
     usar->setChecked(true);
@@ -625,7 +644,8 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
         fim = Date_ColetaFinal = data("Date_ColetaFinal");
         CheckBox_ColetaUsarPeriodo = usar;
         usar->setObjectName(u8("CheckBox_ColetaUsarPeriodo"));
-        sit = situacoes(" Situação ", {u8("Pendente"), u8("Alocado"), u8("Coletado"), u8("Cancelado"), u8("Todos")}, u8("Todos"), RadioGroup_Coleta);
+        sit = situacoes(" Situação ", {u8("Pendente"), u8("Alocado"), u8("Coletado"), u8("Cancelado"), u8("Todos")}, u8("Todos"), RadioGroup_Coleta,
+                        {{"Pendente", marrom}, {"Alocado", verde}, {"Coletado", azul}, {"Cancelado", vermelho}});
         cliente(2, "Remetente", "MaskEdit_ColetaRemetente", "Edit_ColetaRemetente", MaskEdit_ColetaRemetente, Edit_ColetaRemetente);
         cliente(3, "Destinatário", "MaskEdit_ColetaDestinatario", "Edit_ColetaDestinatario", MaskEdit_ColetaDestinatario, Edit_ColetaDestinatario);
         g->addWidget(rotulo("Transportadora"), 4, 0);
@@ -635,7 +655,7 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
         Edit_ColetaAte = numero(filtros, "Edit_ColetaAte");
         faixa(4, 3, "Coleta", Edit_ColetaDe, Edit_ColetaAte);
         DBGrid_Coleta = grade = registers::novaGrade(painel, "DBGrid_Coleta", ClientDataSet_ColetaConsulta,
-                                                     {Col{u8("FilialLancamento"), u8("Filial"), 40, {}}, Col{u8("Coleta"), {}, 70, {}},
+                                                     {Col{u8("FilialLancamento"), u8("Filial"), 40, {}}, Col{u8("Coleta"), {}, 85, {}},
                                                       Col{u8("PedidoDataHora"), u8("Emissão"), 120, {}}, Col{u8("Cliente"), u8("Remetente"), 220, {}},
                                                       Col{u8("Destinatario"), u8("Destinatário"), 220, {}}, Col{u8("Volumes"), {}, 60, {}},
                                                       Col{u8("Peso"), {}, 70, {}}, Col{u8("RelacaoDeEntrega"), u8("RE"), 70, {}}});
@@ -654,7 +674,9 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
         usar->setObjectName(u8("CheckBox_REUsarPeriodo"));
         sit = situacoes(" Situação ",
                         {u8("EM VIAGEM"), u8("EM ENTREGA"), u8("AGUARDANDO EMBARQUE"), u8("AGUARDANDO ENTREGA"), u8("BAIXADO"), u8("CANCELADO"), u8("Todos")},
-                        u8("Todos"), RadioGroup_RE);
+                        u8("Todos"), RadioGroup_RE,
+                        {{"Em Viagem", marrom}, {"Em Entrega", azul}, {"Aguardando Embarque", verde}, {"Aguardando Entrega", oliva},
+                         {"Baixado", petroleo}, {"Cancelado", vermelho}});
         cliente(2, "Remetente", "MaskEdit_CnhRemetente", "Edit_CnhRemetente", MaskEdit_CnhRemetente, Edit_CnhRemetente);
         cliente(3, "Destinatário", "MaskEdit_CnhDestinatario", "Edit_CnhDestinatario", MaskEdit_CnhDestinatario, Edit_CnhDestinatario);
         {
@@ -711,7 +733,8 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
         fim = Date_AtendFinal = data("Date_AtendFinal");
         CheckBox_AtendUsarPeriodo = usar;
         usar->setObjectName(u8("CheckBox_AtendUsarPeriodo"));
-        sit = situacoes(" Solucionada ", {u8("Sim"), u8("Não"), u8("Cancelada"), u8("Todas")}, u8("Todas"), RadioGroup_Atend);
+        sit = situacoes(" Solucionada ", {u8("Sim"), u8("Não"), u8("Cancelada"), u8("Todas")}, u8("Todas"), RadioGroup_Atend,
+                        {{"Sim", azul}, {"Não", vermelho}});
         cliente(2, "Cliente", "MaskEdit_AtendCliente", "Edit_AtendCliente", MaskEdit_AtendCliente, Edit_AtendCliente);
         Edit_AtendDe = numero(filtros, "Edit_AtendDe");
         Edit_AtendAte = numero(filtros, "Edit_AtendAte");
@@ -729,7 +752,7 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
         }
         DBGrid_Atend = grade = registers::novaGrade(painel, "DBGrid_Atend", ClientDataSet_Atend,
                                                     {Col{u8("FilialLancamento"), u8("Filial"), 40, {}}, Col{u8("InfomacaoOuReclamacao"), u8("Tipo"), 110, {}},
-                                                     Col{u8("Controle"), {}, 100, {}}, Col{u8("RazaoSocial"), u8("Cliente"), 240, {}},
+                                                     Col{u8("Controle"), {}, 120, {}}, Col{u8("RazaoSocial"), u8("Cliente"), 240, {}},
                                                      Col{u8("Telefone"), {}, 110, {}}, Col{u8("DataHora"), u8("Emissão"), 130, {}},
                                                      Col{u8("DataHoraDaConclusao"), u8("Conclusão"), 130, {}}});
         PageControl_Atend = abas;
@@ -745,13 +768,14 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
         CheckBox_CotUsarPeriodo = usar;
         usar->setObjectName(u8("CheckBox_CotUsarPeriodo"));
         sit = situacoes(" Situação ", {u8("ABERTA"), u8("AGUARDANDO LIBERACAO"), u8("LIBERADA"), u8("BLOQUEADA"), u8("BAIXADA"), u8("Todos")},
-                        u8("Todos"), RadioGroup_Cotacao);
+                        u8("Todos"), RadioGroup_Cotacao,
+                        {{"Abertas", marrom}, {"Aguardando Liberação", azul}, {"Liberadas", verde}, {"Bloqueada", vermelho}, {"Baixada", oliva}});
         cliente(2, "Cliente", "MaskEdit_CotCliente", "Edit_CotCliente", MaskEdit_CotCliente, Edit_CotCliente);
         Edit_CotDe = numero(filtros, "Edit_CotDe");
         Edit_CotAte = numero(filtros, "Edit_CotAte");
         faixa(3, 0, "Cotação", Edit_CotDe, Edit_CotAte);
         DBGrid_Cotacao = grade = registers::novaGrade(painel, "DBGrid_Cotacao", ClientDataSet_Cotacao,
-                                                      {Col{u8("FilialLancamento"), u8("Filial"), 40, {}}, Col{u8("Controle"), {}, 100, {}},
+                                                      {Col{u8("FilialLancamento"), u8("Filial"), 40, {}}, Col{u8("Controle"), {}, 120, {}},
                                                        Col{u8("Data"), {}, 110, {}}, Col{u8("Hora"), {}, 70, {}},
                                                        Col{u8("RazaoSocial"), u8("Razão Social"), 260, {}},
                                                        Col{u8("PessoaCliente"), u8("Pessoa"), 150, {}}, Col{u8("Fone"), {}, 110, {}}});
@@ -1026,6 +1050,8 @@ void TForm_CentralDeAtendimento::Detalhe()
         tela->setParent(painel, Qt::Widget);
         tela->setAttribute(Qt::WA_DeleteOnClose, true);
         tela->setWindowState(Qt::WindowNoState);
+        // a docked screen paints its whole rectangle: the area's filters stay behind it
+        tela->setAutoFillBackground(true);
         tela->setGeometry(painel->contentsRect().adjusted(10, 10, -10, -10));
         tela->show();
         tela->raise();
