@@ -55,6 +55,12 @@ TEST(CentralDaDemo, theDeskFollowsTheDemoAreasReadsABillAndExportsTheDeliveries)
     ASSERT_NE(tela, nullptr);
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
 
+    // the demo has no quotation (the invoice screens' tests take its table as empty): one as the
+    // quotation register leaves it
+    f.connection()->exec(QStringLiteral("Insert into Cotacao (FilialLancamento, Controle, FilialOrigem, FilialDestino, Data, CnpjDoCliente, "
+                                        "PessoaCliente, Situacao) values ('01', '000000008451', '01', '02', :D, '61.234.567/0001-17', "
+                                        "'JOSE CARLOS', 'ABERTA')"),
+                         {data::Param{QStringLiteral("D"), QDateTime(QDate::currentDate(), QTime(9, 0)), data::FieldType::DateTime}});
     // every period left open, every situation: the areas as the demo seeded them
     for (QCheckBox *p : {tela->CheckBox_ColetaUsarPeriodo, tela->CheckBox_REUsarPeriodo, tela->CheckBox_AtendUsarPeriodo,
                          tela->CheckBox_CotUsarPeriodo})

@@ -136,15 +136,6 @@ void semeiaDemonstracao(db::Connection &c)
                  "('01', :C, '61.234.567/0001-17', 'COLETA', 'RECLAMACAO', '001', 'CLIENTE INFORMA QUE A COLETA NAO FOI REALIZADA NO DIA')"),
                {Param{s("C"), controle}});
     }
-    // a quotation the service centre finds in its area; its number is above any the register's
-    // counter gives on the demo
-    db::insertIfMissing(c, s("Cotacao"), {s("FilialLancamento"), s("Controle")},
-                        {s("FilialLancamento"), s("Controle"), s("FilialOrigem"), s("FilialDestino"), s("Data"), s("Hora"), s("CnpjDoCliente"),
-                         s("Usuario"), s("PessoaCliente"), s("Fone"), s("Situacao"), s("StatusCotacao"), s("Validade"), s("FreteTotal"),
-                         s("Peso"), s("Volumes")},
-                        {s("01"), s("000000008451"), s("01"), s("02"), hoje, agora.time().toString(QStringLiteral("HH:mm:ss")),
-                         s("61.234.567/0001-17"), s("MASTER"), s("JOSE CARLOS"), s("(11) 3333-5555"), s("ABERTA"), s("LIBERADA"),
-                         hoje.addDays(15), 312.5, 120.0, 4});
     // the branch's "AVARIA" posting rule comes with the finance demo
     if (c.scalar(s("Select 1 from CONHECIMENTO where FilialLancamento='02' and Controle='000000009101'")).isNull() == false
         && c.scalar(s("Select 1 from Avaria where FilialLancamento='02' and Controle='000000009101'")).isNull()) {

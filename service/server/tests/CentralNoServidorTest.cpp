@@ -62,6 +62,11 @@ public:
         c->exec(s("Insert into RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Placa, Motorista, Situacao) values "
                   "('01', 'REX', '00008451', :D, 'KXY-8451', '845.100.000-00', 'IMPRESSA')"),
                 {Param{s("D"), kOntem, data::FieldType::DateTime}});
+        // a quotation of branch 01 to branch 02, released and already taken into a bill
+        c->exec(s("Insert into Cotacao (FilialLancamento, Controle, FilialOrigem, FilialDestino, Data, Hora, CnpjDoCliente, PessoaCliente, "
+                  "Fone, Situacao, StatusCotacao, Validade) values ('01', '000000008451', '01', '02', :D, '10:00:00', '61.234.567/0001-17', "
+                  "'JOSE CARLOS', '(11) 3333-5555', 'BAIXADA', 'LIBERADA', :D)"),
+                {Param{s("D"), kOntem, data::FieldType::DateTime}});
         // a pickup ordered yesterday on an own list and on a partner list
         c->exec(s("Insert into Coleta (FilialLancamento, Controle, Empresa, FilialOrigem, Coleta, Pedido, DataParaColeta, CadastroDestinatario, "
                   "PedidoDataHora, CnpjRemetente, Peso, Volumes, SituacaoDaColeta) values ('01', '000000008451', '01', '01', '00008451', :D, :D, "
