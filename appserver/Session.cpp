@@ -26,6 +26,18 @@ void Ticket::grant(const QString &operation, const QString &supervisor)
     m_grants.insert(operation, supervisor);
 }
 
+void Ticket::keep(const QString &key, const QVariant &value)
+{
+    std::lock_guard lock(m_mutex);
+    m_kept.insert(key, value);
+}
+
+QVariant Ticket::kept(const QString &key) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_kept.value(key);
+}
+
 bool Ticket::consume(const QString &operation, QString *supervisor)
 {
     std::lock_guard lock(m_mutex);

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -53,6 +54,10 @@ public:
     void grant(const QString &operation, const QString &supervisor);
     // True once per grant: the operation's method checks and spends it.
     bool consume(const QString &operation, QString *supervisor = nullptr);
+    // What a method keeps for the login's other connections (the service centre's last delivery
+    // search, which its bill detail on another server identity is checked against).
+    void keep(const QString &key, const QVariant &value);
+    QVariant kept(const QString &key) const;
 
 private:
     const QString m_token;
@@ -63,6 +68,7 @@ private:
     QString m_address;
     QDateTime m_lastPresented;
     QHash<QString, QString> m_grants;
+    QHash<QString, QVariant> m_kept;
 };
 
 class Session {

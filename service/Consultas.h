@@ -24,6 +24,20 @@ inline constexpr auto TelaRelatorioAvarias = "Form_AvariaRelatorio";
 // the service centre records and concludes complaints too
 inline constexpr auto TelaCentralDeAtendimento = "Form_CentralDeAtendimento";
 
+// ---- the service centre's four searches: built on the server from the options the screen
+// sends (a CBOR map), each served by its area's read-only provider (attendances by the
+// complaint provider, which the centre also writes through)
+inline constexpr auto MetodoPesquisaDaCentral = "PesquisaCentralDeAtendimento";
+inline constexpr auto AreaColeta = "COLETA";
+inline constexpr auto AreaEntrega = "ENTREGA";
+inline constexpr auto AreaAtendimento = "ATENDIMENTO";
+inline constexpr auto AreaCotacao = "COTACAO";
+inline constexpr auto ProviderCentralColeta = "DataSetProvider_CentralColeta";
+inline constexpr auto ProviderCentralRE = "DataSetProvider_CentralRE";
+inline constexpr auto ProviderCentralCotacao = "DataSetProvider_CentralCotacao";
+// the login's last delivery search, which the bill detail (ConsultaCtrcNovo) is checked against
+inline constexpr auto PesquisaDeEntregasGuardada = "CentralDeAtendimento.PesquisaDeEntregas";
+
 // ---- complaint types
 inline constexpr auto Tipos = "Select * from CLIENTETIPODERECLAMACAO";
 // the typed text is a literal prefix: its "%", "_" and "\" are escaped (escapaPrefixo)
@@ -45,6 +59,8 @@ inline constexpr auto ReclamacoesDoCliente = CV_RECLAMACAO_BASE " where C.RazaoS
 inline constexpr auto ReclamacoesDoDocumento =
     CV_RECLAMACAO_BASE " where CR.FilialLancamentoCtrcOuColeta=:P0 and CR.Documento=:P1 and CR.Tipo=:P2 Order by CR.Data";
 inline constexpr auto ReclamacoesDoPeriodo = CV_RECLAMACAO_BASE " where CR.Data>=:P0 and CR.Data<=:P1 Order by CR.Data";
+// the service centre's attendance search, which the server continues with its conditions
+inline constexpr auto ReclamacoesDaCentral = CV_RECLAMACAO_BASE " where CR.Controle>'0'";
 // an empty dataset to insert into
 inline constexpr auto ReclamacaoNenhuma = CV_RECLAMACAO_BASE " where CR.Controle is Null";
 #undef CV_RECLAMACAO_BASE

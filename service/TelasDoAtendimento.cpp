@@ -3,6 +3,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "service/Avaria.h"
 #include "service/AvariaRelatorio.h"
+#include "service/CentralDeAtendimento.h"
 #include "service/RelRecCliente.h"
 #include "service/ClienteTipoReclamacao.h"
 #include "service/RelatorioReclamacoesClientes.h"
@@ -19,6 +20,7 @@ void registraTelasDoAtendimento()
     registerScreen(QStringLiteral("TForm_AvariaRelatorio"), [] { return new TForm_AvariaRelatorio; });
     registerScreen(QStringLiteral("TForm_RelRecCliente"), [] { return new TForm_RelRecCliente; });
     registraTelaDoSAC();
+    registraTelaDaCentral();
 }
 
 } // namespace cv::service

@@ -1321,4 +1321,25 @@ ApplyResult ProviderSession::applyUpdates(const QString &provider, const Delta &
     return r.result;
 }
 
+QVariant statementAsValue(const QString &sql, const Params &params)
+{
+    QVariantList valores;
+    for (const Param &p : params)
+        valores << QVariant(QVariantList{p.name, p.value, int(p.type)});
+    return QVariantList{sql, QVariant(valores)};
+}
+
+std::pair<QString, Params> statementFromValue(const QVariant &value)
+{
+    const QVariantList l = value.toList();
+    if (l.size() != 2)
+        return {};
+    Params params;
+    for (const QVariant &v : l[1].toList()) {
+        const QVariantList p = v.toList();
+        params.append(Param{p.value(0).toString(), p.value(1), cv::data::FieldType(p.value(2).toInt())});
+    }
+    return {l[0].toString(), params};
+}
+
 } // namespace cv::db

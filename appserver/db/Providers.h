@@ -235,4 +235,9 @@ private:
     std::unique_ptr<State> m_state;
 };
 
+// A statement with its bound values as one value (kept across a login's connections) and back;
+// an empty statement from anything else.
+QVariant statementAsValue(const QString &sql, const cv::data::Params &params);
+std::pair<QString, cv::data::Params> statementFromValue(const QVariant &value);
+
 } // namespace cv::db

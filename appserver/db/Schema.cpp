@@ -175,6 +175,8 @@ QStringList clientReadOnlyTables()
             QStringLiteral("ConhecimentoRedespacho"), QStringLiteral("ConhecimentoLocalDeEntrega"),
             QStringLiteral("ConhecimentoLocalDeSaida"), QStringLiteral("ConhecimentoAEmbarcar"), QStringLiteral("ConhecimentoColeta"),
             QStringLiteral("ConhecimentoAFaturar"), QStringLiteral("ConhecimentoObservacao"),
+            // the partner carriers' delivery lists, written by the service centre's methods
+            QStringLiteral("REParceria"), QStringLiteral("REParceriaConhecimento"),
             QStringLiteral("ConhecimentoHistoricoNova"), QStringLiteral("Coleta"), QStringLiteral("ColetaObservacao"),
             QStringLiteral("ColetaHistorico"), QStringLiteral("ColetaCubagem"),
             // outgoing and service invoices: numbers and print status only by the server's methods

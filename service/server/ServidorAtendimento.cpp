@@ -15,8 +15,11 @@
 #include "finance/server/ContasAPagar.h"
 #include "platform/remote/ServerIdentities.h"
 #include "registers/server/MenuDoModulo.h"
+
+#include <QCborValue>
 #include "service/Consultas.h"
 #include "service/ConsultasDoSAC.h"
+#include "service/server/Central.h"
 #include "service/server/Sac.h"
 #include "service/server/Avarias.h"
 #include "service/server/Reclamacoes.h"
@@ -75,6 +78,20 @@ QVariant pesquisaSAC(appserver::CallContext &ctx, appserver::CallArgs &a)
     const sv::ConsultaMontada m =
         sv::montaPesquisaDoSAC({a.text(0), a.text(1), a.text(2), a.value(3).toDate(), a.value(4).toDate()});
     ctx.providers().setQuery(m.provider, m.sql, m.params);
+    return true;
+}
+
+// PesquisaCentralDeAtendimento(Area, Opcoes): the area's statement built here from the options
+// (a CBOR map), every value bound; the branch is the session's unless the user's level chooses.
+QVariant pesquisaDaCentral(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    const appserver::UserIdentity u = ctx.session().user();
+    const QVariantMap opcoes = QCborValue::fromCbor(a.value(1).toByteArray()).toMap().toVariantMap();
+    const sv::ConsultaMontada m = sv::montaPesquisaDaCentral(a.text(0), opcoes, {u.branch, u.level});
+    ctx.providers().setQuery(m.provider, m.sql, m.params);
+    // the bill detail (another identity) reads only a bill this search serves
+    if (a.text(0) == QLatin1String(sql::AreaEntrega))
+        ctx.session().ticket()->keep(QLatin1String(sql::PesquisaDeEntregasGuardada), db::statementAsValue(m.sql, m.params));
     return true;
 }
 
@@ -147,6 +164,9 @@ void registraServidorAtendimento(appserver::Server &server, appserver::DbService
     const MethodRight sacDireito = MethodRight::menu({QLatin1String(service::sac::TelaSAC)});
     server.methods().add(licenca, QLatin1String(service::sac::MetodoPesquisa), sacDireito, pesquisaSAC);
     server.methods().add(operacional, QLatin1String(service::sac::MetodoHistoricoNovo), sacDireito, cnhHistoricoNovo);
+    const MethodRight central = MethodRight::menu({QLatin1String(sql::TelaCentralDeAtendimento)});
+    for (const remote::ServerIdentity &id : {remote::identity::Coleta, remote::identity::Operacional, remote::identity::Licenca})
+        server.methods().add(QLatin1String(id.progId), QLatin1String(sql::MetodoPesquisaDaCentral), central, pesquisaDaCentral);
     appserver::RegistraAvisoDeContaQuitada(s("Avaria"), sv::avariaPaga);
     if (!database)
         return;
@@ -156,6 +176,9 @@ void registraServidorAtendimento(appserver::Server &server, appserver::DbService
     database->providers(operacional).add(sv::provedorConsultaCTe());
     database->providers(licenca).add(sv::provedorSAC());
     database->providers(licenca).add(sv::provedorSACColeta());
+    database->providers(QLatin1String(remote::identity::Coleta.progId)).add(sv::provedorCentralColeta());
+    database->providers(operacional).add(sv::provedorCentralRE());
+    database->providers(operacional).add(sv::provedorCentralCotacao());
     database->addTableRule(sv::regraDosTipos());
     database->addTableRule(sv::regraDasReclamacoes());
     database->addTableRule(sv::regraDasAvarias());
@@ -168,7 +191,8 @@ void registraServidorAtendimento(appserver::Server &server, appserver::DbService
              {"0813", "0810", "Relatório de Reclamação de Cliente", "081.003", "Form_RelRecCliente"},
              {"0814", "0810", "Controle de Avarias e Indenizações", "081.004", "Form_Avaria"},
              {"0815", "0810", "Relatório de Avarias", "081.005", "Form_AvariaRelatorio"},
-             {"2940", "0810", "SAC - Serviço de Atendimento ao Cliente", "081.006", "Form_SAC"}});
+             {"2940", "0810", "SAC - Serviço de Atendimento ao Cliente", "081.006", "Form_SAC"},
+             {"3000", "0810", "Central de Atendimento", "081.007", "Form_CentralDeAtendimento"}});
 }
 
 } // namespace

@@ -147,21 +147,43 @@ void registraDetalheDaNotaDeEntrada(appserver::Server &server, appserver::DbServ
     auto &m = server.methods();
     using appserver::MethodRight;
     const MethodRight daTela = MethodRight::menu({QString::fromLatin1(FormConsultaNFEntrada)});
+    // The service centre reads the bill of its delivery area through the same method and
+    // provider.
+    const QString central = QStringLiteral("Form_CentralDeAtendimento");
+    const MethodRight detalheDoCtrc = MethodRight::menu({QString::fromLatin1(FormConsultaNFEntrada), central});
     // (FilialLancamento, Controle, "", "", "", "NCC"): the one form the detail asks; others are
     // refused rather than guessed.
-    m.add(licenca, QStringLiteral("ConsultaCtrcNovo"), daTela, [](appserver::CallContext &ctx, appserver::CallArgs &a) {
+    m.add(licenca, QStringLiteral("ConsultaCtrcNovo"), detalheDoCtrc, [central](appserver::CallContext &ctx, appserver::CallArgs &a) {
         if (a.text(5).trimmed().toUpper() != u"NCC")
             throw data::RemoteError(QStringLiteral("refused"), QStringLiteral("Forma de consulta do conhecimento não aceita: %1").arg(a.text(5).trimmed()));
-        // only the bill an entry invoice of the session's branch rides on: the detail asks no other
-        if (!existe(ctx.db(), "Select NfeControle From NotaFiscalEntradaConhecimento where CnhFilialLancamento = :FilialLancamento and "
-                              "CnhControle = :Controle and NfeFilialLancamento = :Filial",
-                    {texto("FilialLancamento", a.text(0).trimmed()), texto("Controle", a.text(1).trimmed()), texto("Filial", filialDaSessao(ctx))}))
+        const data::Params chave{texto("FilialLancamento", a.text(0).trimmed()), texto("Controle", a.text(1).trimmed())};
+        const appserver::UserIdentity u = ctx.session().user();
+        // the entry-invoice detail reads the bill an entry invoice of the session's branch rides
+        // on; the service centre a bill its delivery search served this session, which holds the
+        // search's own branch rule
+        const bool daNota = existe(ctx.db(), "Select NfeControle From NotaFiscalEntradaConhecimento where CnhFilialLancamento = :FilialLancamento and "
+                                             "CnhControle = :Controle and NfeFilialLancamento = :Filial",
+                                   chave + data::Params{texto("Filial", filialDaSessao(ctx))});
+        bool daCentral = false;
+        if (!daNota && appserver::hasMenuRight(ctx.db(), u.login, u.level, {central})) {
+            const auto [pesquisa, valores] =
+                db::statementFromValue(ctx.session().ticket()->kept(QStringLiteral("CentralDeAtendimento.PesquisaDeEntregas")));
+            daCentral = !pesquisa.isEmpty()
+                        && !ctx.db()
+                                .scalar(QStringLiteral("Select X.Controle from (%1) X where X.FilialLancamento = :CtrcFilialLancamento and "
+                                                       "X.Controle = :CtrcControle")
+                                            .arg(pesquisa),
+                                        valores + data::Params{texto("CtrcFilialLancamento", a.text(0).trimmed()),
+                                                               texto("CtrcControle", a.text(1).trimmed())})
+                                .isNull();
+        }
+        if (!daNota && !daCentral)
             throw data::RemoteError(QStringLiteral("denied"),
                                     QStringLiteral("O conhecimento %1 não está ligado a uma nota fiscal de entrada desta filial").arg(a.text(1).trimmed()));
         ctx.providers().setQuery(QLatin1String(ProviderCtrc),
                                  QString::fromUtf8(billoflading::consulta::CtrcVantorel) + QString::fromUtf8(billoflading::consulta::PorChave)
                                      + QString::fromUtf8(billoflading::consulta::OrdemDaChave),
-                                 {texto("FilialLancamento", a.text(0).trimmed()), texto("Controle", a.text(1).trimmed())});
+                                 chave);
         return QVariant();
     });
     // The branch and the user are the session's; the screen's FilialLancamento is not trusted.
