@@ -160,8 +160,6 @@ QStringList clientReadOnlyTables()
             QStringLiteral("FormularioSerieFilial"), QStringLiteral("ClienteVendedor"),
             // the branch's docks, which the agenda's slots and the loads name
             QStringLiteral("Doca"),
-            // a partner carrier's lists: only the service centre's methods write them
-            QStringLiteral("REParceria"), QStringLiteral("REParceriaConhecimento"),
             // the load map is a view over the loads and the delivery lists: read, never written
             QStringLiteral("MapaDeCarga"),
             // rows with a rule of their own (db::TableRule): written only through deltas it checks

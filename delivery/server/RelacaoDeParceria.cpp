@@ -1,4 +1,4 @@
-// The partner carriers' delivery lists of the service centre (REParceria with its lines): read
+// The partner carriers' delivery lists of the service centre (REParceria with its lines, schema 0215): read
 // with their lines, a pickup taken off an open one, a pickup put on one. Only these methods
 // write them, for the session's branch, each in its call's transaction.
 #include "appserver/DbService.h"
