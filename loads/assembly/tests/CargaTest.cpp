@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -214,11 +215,18 @@ TEST_F(TelaDeCarga, arvoresOferecemSoOQueNaoEstaEmCargaEPodamAoMover)
         while (folha && folha->childCount() > 0)
             folha = folha->child(0);
         ASSERT_NE(folha, nullptr);
+        ASSERT_NE(folha->parent(), nullptr);
+        // the recipient leaves with its last document, whoever it is in the demo
+        QTreeWidgetItem *doDestinatario = folha->parent();
+        const bool ultimoDoDestinatario = doDestinatario->childCount() == 1;
+        const QString destinatario = doDestinatario->text(0);
         t->move(folha, true);
-        if (i == 0) {
-            // the store's one undefined bill (9401): its recipient goes, the group stays
-            EXPECT_EQ(procura(t->TreeView_Selecionados, QStringLiteral("MAGAZINE")), nullptr);
-            EXPECT_NE(procura(t->TreeView_Selecionados, QStringLiteral("GRUPO NAO DEFINIDO")), nullptr);
+        if (i + 1 < doGrupo) {
+            bool aindaLa = false;
+            for (QTreeWidgetItemIterator it(t->TreeView_Selecionados); *it; ++it)
+                aindaLa |= (*it)->text(0) == destinatario;
+            EXPECT_EQ(aindaLa, !ultimoDoDestinatario) << destinatario.toStdString();
+            EXPECT_NE(procura(t->TreeView_Selecionados, QStringLiteral("GRUPO NAO DEFINIDO")), nullptr) << "the group while it holds others";
         }
     }
     EXPECT_EQ(t->TreeView_Selecionados->topLevelItemCount(), 0);
