@@ -204,26 +204,7 @@ protected:
         remote::ConnectionBroker &b = f->broker(remote::identity::Faturamento);
         if (!b.appServer().call(QStringLiteral("GerarLoteFaturamento"), {remote::Arg::ref(lote)}).toBool())
             return QStringLiteral("no batch");
-        data::DataPacket pk;
-        for (const char *c : {"FilialLancamento", "Controle", "FreteTotal"}) {
-            data::FieldDef fd;
-            fd.name = QLatin1String(c);
-            fd.type = fd.name == QLatin1String("FreteTotal") ? data::FieldType::Currency : data::FieldType::String;
-            fd.size = 12;
-            pk.fields << fd;
-        }
-        for (const QString &c : controles)
-            pk.rows << data::Row{QStringLiteral("01"), c, 0.0};
-        double total = 0, referencia = 0;
-        const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
-        return b.appServer()
-            .call(QStringLiteral("GerarFatura"),
-                  {QStringLiteral("01"), QStringLiteral("01"), QString::fromLatin1(kEmbarcadorDoCaminho), hoje, remote::Arg::ref(total), lote,
-                   0.0, 0.0, QStringLiteral("002"), QStringLiteral("001"), 0.0, QDateTime(QDate::currentDate().addDays(30), QTime(0, 0)),
-                   QVariant::fromValue(pk), 0.0, 0.0, QStringLiteral("REGISTRADO"), QStringLiteral("LASER"), QString(), QString(), QString(),
-                   QStringLiteral("Faturamento por Cliente TODAS"), remote::Arg::ref(referencia),
-                   QStringLiteral("NAO") + QStringLiteral("MASTER").leftJustified(15) + QStringLiteral("00042")})
-            .toString();
+        return test::geraFaturaDoDemo(b, QString::fromLatin1(kEmbarcadorDoCaminho), lote, controles);
     }
 
     test::TemporaryHome home;

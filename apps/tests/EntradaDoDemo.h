@@ -8,6 +8,8 @@
 #include "freight/LeitorRemoto.h"
 #include "invoices/NotaFiscalCadastro.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/remote/ConnectionBroker.h"
+#include "platform/remote/RemoteCall.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
@@ -27,6 +29,34 @@ namespace cv::test {
 
 inline constexpr auto kRemetenteDoDemo = "61.234.567/0001-17";      // the demo's client with a freight table
 inline constexpr auto kDestinatarioDoDemo = "33.445.566/0001-86";   // a Campinas client, served by branch 02
+
+// GerarFatura as the invoice generation screen calls it for `pagador`'s bills `controles` of
+// branch 01 in batch `lote`: one instalment on the demo's Bradesco account 002, due in 30 days.
+// The server's refusal; empty when invoiced.
+inline QString geraFaturaDoDemo(remote::ConnectionBroker &faturamento, const QString &pagador, const QString &lote,
+                                const QStringList &controles)
+{
+    data::DataPacket pk;
+    for (const char *c : {"FilialLancamento", "Controle", "FreteTotal"}) {
+        data::FieldDef fd;
+        fd.name = QLatin1String(c);
+        fd.type = fd.name == QLatin1String("FreteTotal") ? data::FieldType::Currency : data::FieldType::String;
+        fd.size = 12;
+        pk.fields << fd;
+    }
+    for (const QString &c : controles)
+        pk.rows << data::Row{QStringLiteral("01"), c, 0.0};
+    double total = 0, referencia = 0;
+    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    return faturamento.appServer()
+        .call(QStringLiteral("GerarFatura"),
+              {QStringLiteral("01"), QStringLiteral("01"), pagador, hoje, remote::Arg::ref(total), lote, 0.0, 0.0, QStringLiteral("002"),
+               QStringLiteral("001"), 0.0, QDateTime(QDate::currentDate().addDays(30), QTime(0, 0)), QVariant::fromValue(pk), 0.0, 0.0,
+               QStringLiteral("REGISTRADO"), QStringLiteral("LASER"), QString(), QString(), QString(),
+               QStringLiteral("Faturamento por Cliente TODAS"), remote::Arg::ref(referencia),
+               QStringLiteral("NAO") + QStringLiteral("MASTER").leftJustified(15) + QStringLiteral("00042")})
+        .toString();
+}
 
 // The clerk's session on the demo as the login loads it: MASTER at branch 01, in homologation
 // (the demo certificate just laid out), the freight read through the operational server.

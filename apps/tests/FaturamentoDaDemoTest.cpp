@@ -165,27 +165,7 @@ protected:
     // GerarFatura as the generation screen calls it, for the payer's listed bills `controles`.
     QString gera(const QString &lote, const QStringList &controles)
     {
-        data::DataPacket pk;
-        for (const char *c : {"FilialLancamento", "Controle", "FreteTotal"}) {
-            data::FieldDef fd;
-            fd.name = QLatin1String(c);
-            fd.type = fd.name == QLatin1String("FreteTotal") ? data::FieldType::Currency : data::FieldType::String;
-            fd.size = 12;
-            pk.fields << fd;
-        }
-        for (const QString &c : controles)
-            pk.rows << data::Row{QStringLiteral("01"), c, 0.0};
-        double total = 0, referencia = 0;
-        const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
-        return f->broker(remote::identity::Faturamento)
-            .appServer()
-            .call(QStringLiteral("GerarFatura"),
-                  {QStringLiteral("01"), QStringLiteral("01"), QString::fromLatin1(kRemetente), hoje, remote::Arg::ref(total), lote, 0.0, 0.0,
-                   QStringLiteral("002"), QStringLiteral("001"), 0.0, QDateTime(QDate::currentDate().addDays(30), QTime(0, 0)),
-                   QVariant::fromValue(pk), 0.0, 0.0, QStringLiteral("REGISTRADO"), QStringLiteral("LASER"), QString(), QString(),
-                   QString(), QStringLiteral("Faturamento por Cliente TODAS"), remote::Arg::ref(referencia),
-                   QStringLiteral("NAO") + QStringLiteral("MASTER").leftJustified(15) + QStringLiteral("00042")})
-            .toString();
+        return test::geraFaturaDoDemo(f->broker(remote::identity::Faturamento), QString::fromLatin1(kRemetente), lote, controles);
     }
 
     // A free port of this machine for the mail sink.
