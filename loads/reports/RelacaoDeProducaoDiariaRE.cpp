@@ -3,6 +3,7 @@
 #include "loads/reports/Consultas.h"
 #include "loads/reports/ImpressosDeCampanha.h"
 #include "loads/reports/RelatorioDeViagemRoteirizado.h"
+#include "loads/reports/RelatorioEntregaRoteirizado.h"
 #include "loads/reports/RelatorioPorSetor.h"
 #include "loads/reports/RelatorioProducaoMotorista.h"
 #include "loads/reports/RelatorioProducaoVeiculo.h"
@@ -270,6 +271,8 @@ void registraTelasDeProducao()
     ui::registerScreen(QStringLiteral("TForm_RelatorioPorSetor"), [] { return new TForm_RelatorioPorSetor; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioPorSetorNovo"), [] { return new TForm_RelatorioPorSetorNovo; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeViagemRoteirizado"), [] { return new TForm_RelatorioDeViagemRoteirizado; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioEntregaRoteirizado"), [] { return new TForm_RelatorioEntregaRoteirizado; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioRoteirizado"), [] { return new TForm_RelatorioRoteirizado; });
 }
 
 } // namespace cv::loads::reports
