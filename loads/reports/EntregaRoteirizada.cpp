@@ -11,33 +11,33 @@ namespace cv::loads::reports {
 
 namespace {
 
-data::Param pr(const QString &n, const QVariant &v, data::FieldType t = data::FieldType::String) { return data::Param{n, v, t}; }
+data::Param parametroDaEntrega(const QString &n, const QVariant &v, data::FieldType t = data::FieldType::String) { return data::Param{n, v, t}; }
 
 // `in` lists: one parameter per ticked item, named after the list.
-QString lista(const QString &nome, const QStringList &itens, data::Params &params)
+QString listaDaEntrega(const QString &nome, const QStringList &itens, data::Params &params)
 {
     QStringList nomes;
     for (qsizetype i = 0; i < itens.size(); ++i) {
         const QString n = nome + QString::number(i);
         nomes << QLatin1Char(':') + n;
-        params << pr(n, itens[i]);
+        params << parametroDaEntrega(n, itens[i]);
     }
     return nomes.join(QStringLiteral(", "));
 }
 
-QString texto(data::ClientDataSet &ds, const char *campo)
+QString textoDaEntrega(data::ClientDataSet &ds, const char *campo)
 {
     const data::Field *f = ds.findField(QLatin1String(campo));
     return f ? f->asString() : QString();
 }
 
-double numero(data::ClientDataSet &ds, const char *campo)
+double numeroDaEntrega(data::ClientDataSet &ds, const char *campo)
 {
     const data::Field *f = ds.findField(QLatin1String(campo));
     return f ? f->asFloat() : 0.0;
 }
 
-struct Somas {
+struct SomasDaEntrega {
     double entregas = 0, peso = 0, valor = 0;
     void soma(double e, double p, double v)
     {
@@ -52,11 +52,11 @@ struct Somas {
 shell::ConsultaDoRelatorio consultaDaEntrega(const EscolhaDaEntrega &e, QString *titulo)
 {
     shell::ConsultaDoRelatorio q;
-    q.params << pr(QStringLiteral("Filial"), e.filial.left(2));
+    q.params << parametroDaEntrega(QStringLiteral("Filial"), e.filial.left(2));
     if (e.notas) {
         q.sql = QLatin1String(consulta::EntregaDasNotas);
-        q.params << pr(QStringLiteral("Entrega"), QStringLiteral("AGUARDANDO ENTREGA"))
-                 << pr(QStringLiteral("Embarque"), QStringLiteral("AGUARDANDO EMBARQUE"));
+        q.params << parametroDaEntrega(QStringLiteral("Entrega"), QStringLiteral("AGUARDANDO ENTREGA"))
+                 << parametroDaEntrega(QStringLiteral("Embarque"), QStringLiteral("AGUARDANDO EMBARQUE"));
     }
     if (e.pedidos) {
         if (e.notas)
@@ -67,7 +67,7 @@ shell::ConsultaDoRelatorio consultaDaEntrega(const EscolhaDaEntrega &e, QString 
             q.sql += QLatin1String(consulta::PedidosDaFilial);
         } else {
             q.sql += QLatin1String(consulta::PedidosDaEmpresa);
-            q.params << pr(QStringLiteral("FR"), QStringLiteral("FR")) << pr(QStringLiteral("Empresa"), e.empresa.trimmed());
+            q.params << parametroDaEntrega(QStringLiteral("FR"), QStringLiteral("FR")) << parametroDaEntrega(QStringLiteral("Empresa"), e.empresa.trimmed());
         }
     }
     if (titulo)
@@ -83,7 +83,7 @@ namespace {
 shell::ConsultaDoRelatorio partesDoRoteiro(const EscolhaDoRoteiro &e, bool antigas)
 {
     shell::ConsultaDoRelatorio q;
-    q.params << pr(QStringLiteral("Filial"), e.filial.left(2));
+    q.params << parametroDaEntrega(QStringLiteral("Filial"), e.filial.left(2));
     QStringList partes;
     const QString notas = QLatin1String(antigas ? consulta::RoteiroAntigoDasNotas : consulta::RoteiroDasNotas);
     const QString fimDasNotas = antigas ? QLatin1String(consulta::RoteiroAgrupadoDasNotas) : QString();
@@ -95,24 +95,24 @@ shell::ConsultaDoRelatorio partesDoRoteiro(const EscolhaDoRoteiro &e, bool antig
     }
     if (e.outrasFiliais) {
         partes << notas + QLatin1String(consulta::GrupoNaFilialDestino) + QLatin1String(consulta::JuncaoDoGrupo) +
-                      QLatin1String(consulta::NotasEmOutrasFiliais) + lista(QStringLiteral("Embarque"), e.filiaisDeEmbarque, q.params) +
+                      QLatin1String(consulta::NotasEmOutrasFiliais) + listaDaEntrega(QStringLiteral("Embarque"), e.filiaisDeEmbarque, q.params) +
                       QLatin1String(consulta::NotasParaMinhaFilial) + QStringLiteral(":Embarque") + fimDasNotas;
         comSituacoes = true;
     }
     if (e.emViagem) {
         partes << notas + QLatin1String(consulta::GrupoNaFilialDestino) + QLatin1String(consulta::JuncaoDoGrupo) +
-                      QLatin1String(consulta::NotasEmOutrasFiliais) + lista(QStringLiteral("Viagem"), e.filiaisEmViagem, q.params) +
+                      QLatin1String(consulta::NotasEmOutrasFiliais) + listaDaEntrega(QStringLiteral("Viagem"), e.filiaisEmViagem, q.params) +
                       QLatin1String(consulta::NotasParaMinhaFilial) + QStringLiteral(":EmViagem") + fimDasNotas;
-        q.params << pr(QStringLiteral("EmViagem"), QStringLiteral("EM VIAGEM"));
+        q.params << parametroDaEntrega(QStringLiteral("EmViagem"), QStringLiteral("EM VIAGEM"));
     }
     if (comSituacoes)
-        q.params << pr(QStringLiteral("Embarque"), QStringLiteral("AGUARDANDO EMBARQUE"));
+        q.params << parametroDaEntrega(QStringLiteral("Embarque"), QStringLiteral("AGUARDANDO EMBARQUE"));
     if (e.minhaFilial)
-        q.params << pr(QStringLiteral("Entrega"), QStringLiteral("AGUARDANDO ENTREGA"));
+        q.params << parametroDaEntrega(QStringLiteral("Entrega"), QStringLiteral("AGUARDANDO ENTREGA"));
     if (e.pedidos) {
         partes << QLatin1String(antigas ? consulta::RoteiroAntigoDosPedidos : consulta::RoteiroDosPedidos) +
                       QLatin1String(consulta::GrupoNaFilialDoPedido) + QLatin1String(consulta::JuncaoDoGrupo) +
-                      QLatin1String(consulta::PedidosParaMinhaFilial) + lista(QStringLiteral("Empresa"), e.empresas, q.params) +
+                      QLatin1String(consulta::PedidosParaMinhaFilial) + listaDaEntrega(QStringLiteral("Empresa"), e.empresas, q.params) +
                       QStringLiteral(")") + (antigas ? QLatin1String(consulta::PedidoAntigo) : QLatin1String()) +
                       (antigas ? QLatin1String(consulta::RoteiroAgrupadoDosPedidos) : QLatin1String());
     }
@@ -127,7 +127,7 @@ shell::ConsultaDoRelatorio consultaDoRoteiro(const EscolhaDoRoteiro &e) { return
 shell::ConsultaDoRelatorio consultaDoRoteiroAntigo(const EscolhaDoRoteiro &e, const QDate &hoje)
 {
     shell::ConsultaDoRelatorio q = partesDoRoteiro(e, true);
-    q.params << pr(QStringLiteral("DataDeEmissao"), QDateTime(hoje, QTime(0, 0)), data::FieldType::DateTime);
+    q.params << parametroDaEntrega(QStringLiteral("DataDeEmissao"), QDateTime(hoje, QTime(0, 0)), data::FieldType::DateTime);
     return q;
 }
 
@@ -137,22 +137,22 @@ QList<LinhaDaEntrega> linhasDaEntrega(data::ClientDataSet &ds)
     const bool porChave = ds.findField(QStringLiteral("ChaveDoGrupo")) != nullptr;
     for (ds.first(); !ds.eof(); ds.next()) {
         LinhaDaEntrega l;
-        l.filialLancamento = texto(ds, "FilialLancamento").trimmed();
-        l.controle = texto(ds, "Controle").trimmed();
-        l.cnpjRemetente = texto(ds, "CnpjRemetente");
-        l.cnpjDestinatario = texto(ds, "CnpjDestinatario");
-        l.remetente = texto(ds, "Remetente");
-        l.destinatario = texto(ds, "Destinatario");
+        l.filialLancamento = textoDaEntrega(ds, "FilialLancamento").trimmed();
+        l.controle = textoDaEntrega(ds, "Controle").trimmed();
+        l.cnpjRemetente = textoDaEntrega(ds, "CnpjRemetente");
+        l.cnpjDestinatario = textoDaEntrega(ds, "CnpjDestinatario");
+        l.remetente = textoDaEntrega(ds, "Remetente");
+        l.destinatario = textoDaEntrega(ds, "Destinatario");
         if (const data::Field *f = ds.findField(QStringLiteral("DataDeEmissao")))
             l.dataDeEmissao = f->asDateTime().date();
-        l.valorDaNota = numero(ds, "ValorDaNota");
-        l.peso = numero(ds, "Peso");
-        l.filialGrupo = texto(ds, "FilialGrupo");
-        l.ordemDoGrupo = texto(ds, "OrdemDoGrupo");
-        l.grupo = texto(ds, porChave ? "ChaveDoGrupo" : "Grupo");
-        l.nomeDoGrupo = texto(ds, "NomeDoGrupo");
-        l.codigoDoSetor = texto(ds, "CodigoDoSetor");
-        l.nomeDoSetor = texto(ds, "NomeDoSetor");
+        l.valorDaNota = numeroDaEntrega(ds, "ValorDaNota");
+        l.peso = numeroDaEntrega(ds, "Peso");
+        l.filialGrupo = textoDaEntrega(ds, "FilialGrupo");
+        l.ordemDoGrupo = textoDaEntrega(ds, "OrdemDoGrupo");
+        l.grupo = textoDaEntrega(ds, porChave ? "ChaveDoGrupo" : "Grupo");
+        l.nomeDoGrupo = textoDaEntrega(ds, "NomeDoGrupo");
+        l.codigoDoSetor = textoDaEntrega(ds, "CodigoDoSetor");
+        l.nomeDoSetor = textoDaEntrega(ds, "NomeDoSetor");
         out << l;
     }
     const auto chave = [](const LinhaDaEntrega &l) {
@@ -199,7 +199,7 @@ void imprimeEntregaRoteirizada(print::TextJob &job, const CabecaDaEntrega &cabec
         job.print(l++, 1, regua);
         L = l;
     };
-    auto numeros = [&](int linha, const Somas &s) {
+    auto numeros = [&](int linha, const SomasDaEntrega &s) {
         job.printNumber(linha, 90, QStringLiteral("#######"), s.entregas);
         job.printNumber(linha, 98, QStringLiteral("#######0.000"), s.peso);
         job.printNumber(linha, 120, QStringLiteral("###,##0.00"), s.valor);
@@ -235,7 +235,7 @@ void imprimeEntregaRoteirizada(print::TextJob &job, const CabecaDaEntrega &cabec
     const auto trim = [](const QString &s) { return s.trimmed(); };
     const bool detalhado = corpo != CorpoDaEntrega::Simples;
 
-    Somas geral;
+    SomasDaEntrega geral;
     cabecalho();
     const qsizetype n = linhas.size();
     for (qsizetype i = 0; i < n;) {
@@ -243,15 +243,15 @@ void imprimeEntregaRoteirizada(print::TextJob &job, const CabecaDaEntrega &cabec
         if (L > UltimaDoCorpo)
             cabecalho();
         nomeDoGrupo(primeiro);
-        Somas grupo;
+        SomasDaEntrega grupo;
         while (i < n && trim(linhas[i].grupo) == trim(primeiro.grupo)) {
             const LinhaDaEntrega &cabecaSetor = linhas[i];
             if (L > UltimaDoCorpo)
                 quebra(cabecaSetor, false);
             cabecaDoSetor(cabecaSetor);
-            Somas setor;
+            SomasDaEntrega setor;
             QString ultimo;   // the last counted recipient
-            auto conta = [&](const LinhaDaEntrega &l, Somas *remetente) {
+            auto conta = [&](const LinhaDaEntrega &l, SomasDaEntrega *remetente) {
                 const double entrega = trim(l.cnpjDestinatario) != ultimo ? 1 : 0;
                 if (entrega)
                     ultimo = trim(l.cnpjDestinatario);
@@ -303,7 +303,7 @@ void imprimeEntregaRoteirizada(print::TextJob &job, const CabecaDaEntrega &cabec
                         ++L;
                     }
                     job.print(L, 38, l.remetente.left(20));
-                    Somas remetente;
+                    SomasDaEntrega remetente;
                     const QString cnpj = trim(l.cnpjRemetente);
                     for (; noSetor(i) && trim(linhas[i].cnpjRemetente) == cnpj; ++i)
                         conta(linhas[i], &remetente);

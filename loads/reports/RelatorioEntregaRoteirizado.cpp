@@ -26,14 +26,14 @@ namespace cv::loads::reports {
 
 namespace {
 
-const QString Legenda = QString::fromUtf8("Relatório de Entregas Roteirizado");
+const QString LegendaDaEntrega = QString::fromUtf8("Relatório de Entregas Roteirizado");
 
-QDateTime horaDoServidor(remote::ConnectionBroker *b)
+QDateTime horaDaEntrega(remote::ConnectionBroker *b)
 {
     return b->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
 }
 
-QCheckBox *marca(QWidget *pai, const char *nome, const QString &texto, bool marcada)
+QCheckBox *marcaDaEntrega(QWidget *pai, const char *nome, const QString &texto, bool marcada)
 {
     auto *c = new QCheckBox(texto, pai);
     c->setObjectName(QLatin1String(nome));
@@ -55,7 +55,7 @@ QStringList preencheFiliaisDaEntrega(shell::PainelDePesquisa *painel, remote::Co
     return todas;
 }
 
-QProgressBar *barraDeProgresso(QWidget *pai)
+QProgressBar *barraDaEntrega(QWidget *pai)
 {
     auto *b = new QProgressBar(pai);
     b->setObjectName(QStringLiteral("ProgressBar"));
@@ -63,13 +63,13 @@ QProgressBar *barraDeProgresso(QWidget *pai)
 }
 
 // At most one of the two bodies: ticking one clears the other.
-void exclusivas(QCheckBox *a, QCheckBox *b)
+void exclusivasDaEntrega(QCheckBox *a, QCheckBox *b)
 {
     QObject::connect(a, &QCheckBox::clicked, b, [b](bool on) { if (on) b->setChecked(false); });
     QObject::connect(b, &QCheckBox::clicked, a, [a](bool on) { if (on) a->setChecked(false); });
 }
 
-QStringList marcados(QListWidget *l)
+QStringList marcadosDaEntrega(QListWidget *l)
 {
     QStringList out;
     for (int i = 0; i < l->count(); ++i)
@@ -78,7 +78,7 @@ QStringList marcados(QListWidget *l)
     return out;
 }
 
-void imprime(QList<LinhaDaEntrega> &linhas, const CabecaDaEntrega &cabeca, CorpoDaEntrega corpo, const MarcasDaEntrega &marcas,
+void imprimeDaEntrega(QList<LinhaDaEntrega> &linhas, const CabecaDaEntrega &cabeca, CorpoDaEntrega corpo, const MarcasDaEntrega &marcas,
              QProgressBar *barra)
 {
     print::TextJob job(print::previewedReport(print::Pitch::S17cpp, 66, 130, QString::fromUtf8("Roteirização de Entregas")));
@@ -108,12 +108,12 @@ void leNotasDaEntrega(remote::ConnectionBroker *b, QList<LinhaDaEntrega> &linhas
 // ---- the older screen ----
 
 TForm_RelatorioEntregaRoteirizado::TForm_RelatorioEntregaRoteirizado(remote::ConnectionBroker *operacional, QWidget *parent)
-    : TelaDeRelatorio(QStringLiteral("Form_RelatorioEntregaRoteirizado"), Legenda, parent),
+    : TelaDeRelatorio(QStringLiteral("Form_RelatorioEntregaRoteirizado"), LegendaDaEntrega, parent),
       m_operacional(shell::brokerDaTela(operacional, QStringLiteral("Operacional"))), m_filial(new shell::PainelDePesquisa(this))
 {
     ComboBox_Filial = m_filial->criaFiliais("ComboBox_Filial");
-    CheckBox_Real = marca(this, "CheckBox_Real", QStringLiteral("Notas Fiscais"), true);
-    CheckBox_Pedido = marca(this, "CheckBox_Pedido", QStringLiteral("Pedido"), false);
+    CheckBox_Real = marcaDaEntrega(this, "CheckBox_Real", QStringLiteral("Notas Fiscais"), true);
+    CheckBox_Pedido = marcaDaEntrega(this, "CheckBox_Pedido", QStringLiteral("Pedido"), false);
     Panel_Cliente = new QWidget(this);
     Panel_Cliente->setObjectName(QStringLiteral("Panel_Cliente"));
     DBLookupComboBox_Cliente = new QComboBox(Panel_Cliente);
@@ -123,9 +123,9 @@ TForm_RelatorioEntregaRoteirizado::TForm_RelatorioEntregaRoteirizado(remote::Con
     painel->addRow(QStringLiteral("Pedidos do Cliente"), DBLookupComboBox_Cliente);
     Panel_Cliente->setVisible(false);
     connect(CheckBox_Pedido, &QCheckBox::toggled, Panel_Cliente, &QWidget::setVisible);
-    CheckBox_Analitico = marca(this, "CheckBox_Analitico", QStringLiteral("Analitico"), false);
-    CheckBox_Quebra = marca(this, "CheckBox_Quebra", QStringLiteral("Quebrar por Cliente"), false);
-    exclusivas(CheckBox_Analitico, CheckBox_Quebra);
+    CheckBox_Analitico = marcaDaEntrega(this, "CheckBox_Analitico", QStringLiteral("Analitico"), false);
+    CheckBox_Quebra = marcaDaEntrega(this, "CheckBox_Quebra", QStringLiteral("Quebrar por Cliente"), false);
+    exclusivasDaEntrega(CheckBox_Analitico, CheckBox_Quebra);
 
     // the row of every firm is the workstation's: the server never hears of it
     DBLookupComboBox_Cliente->addItem(QLatin1String(TodasEmpresas), QLatin1String(CnpjDeTodasEmpresas));
@@ -151,7 +151,7 @@ TForm_RelatorioEntregaRoteirizado::TForm_RelatorioEntregaRoteirizado(remote::Con
     corpos->addWidget(CheckBox_Quebra);
     corpos->addStretch();
     criterios()->addRow(QString(), corpos);
-    ProgressBar = barraDeProgresso(this);
+    ProgressBar = barraDaEntrega(this);
     criterios()->addRow(QString(), ProgressBar);
 }
 
@@ -189,7 +189,7 @@ void TForm_RelatorioEntregaRoteirizado::Imprimir()
     remote::ConnectionBroker *b = m_operacional;
     cabeca.dataHora = [b] {
         try {
-            return text::dateTimeToStr(horaDoServidor(b));
+            return text::dateTimeToStr(horaDaEntrega(b));
         } catch (const std::exception &) {
             return QString();
         }
@@ -197,22 +197,22 @@ void TForm_RelatorioEntregaRoteirizado::Imprimir()
     const CorpoDaEntrega corpo = CheckBox_Analitico->isChecked() ? CorpoDaEntrega::Analitico
                                  : CheckBox_Quebra->isChecked()  ? CorpoDaEntrega::PorCliente
                                                                  : CorpoDaEntrega::Simples;
-    imprime(linhas, cabeca, corpo, {}, ProgressBar);
+    imprimeDaEntrega(linhas, cabeca, corpo, {}, ProgressBar);
 }
 
 // ---- the newer screen ----
 
 TForm_RelatorioRoteirizado::TForm_RelatorioRoteirizado(remote::ConnectionBroker *operacional, QWidget *parent)
-    : TelaDeRelatorio(QStringLiteral("Form_RelatorioRoteirizado"), Legenda, parent),
+    : TelaDeRelatorio(QStringLiteral("Form_RelatorioRoteirizado"), LegendaDaEntrega, parent),
       m_operacional(shell::brokerDaTela(operacional, QStringLiteral("Operacional"))), m_filial(new shell::PainelDePesquisa(this))
 {
     ComboBox_Filial = m_filial->criaFiliais("ComboBox_Filial");
-    CheckBox_MinhaFilial = marca(this, "CheckBox_MinhaFilial", QString::fromUtf8("Notas Fiscais que estão em minha filial"), true);
+    CheckBox_MinhaFilial = marcaDaEntrega(this, "CheckBox_MinhaFilial", QString::fromUtf8("Notas Fiscais que estão em minha filial"), true);
     CheckBox_OutraFilial =
-        marca(this, "CheckBox_OutraFilial", QString::fromUtf8("Notas Fiscais que estão aguardando embarque em outras filiais"), true);
-    CheckBox_EmViagem = marca(this, "CheckBox_EmViagem", QString::fromUtf8("Notas Fiscais que estão em viagem"), true);
-    CheckBox_Pedidos = marca(this, "CheckBox_Pedidos", QStringLiteral("Pedidos do Cliente"), true);
-    CheckBox_Analitico = marca(this, "CheckBox_Analitico", QStringLiteral("Analitico"), false);
+        marcaDaEntrega(this, "CheckBox_OutraFilial", QString::fromUtf8("Notas Fiscais que estão aguardando embarque em outras filiais"), true);
+    CheckBox_EmViagem = marcaDaEntrega(this, "CheckBox_EmViagem", QString::fromUtf8("Notas Fiscais que estão em viagem"), true);
+    CheckBox_Pedidos = marcaDaEntrega(this, "CheckBox_Pedidos", QStringLiteral("Pedidos do Cliente"), true);
+    CheckBox_Analitico = marcaDaEntrega(this, "CheckBox_Analitico", QStringLiteral("Analitico"), false);
     auto lista = [this](const char *nome) {
         auto *l = new QListWidget(this);
         l->setObjectName(QLatin1String(nome));
@@ -269,7 +269,7 @@ TForm_RelatorioRoteirizado::TForm_RelatorioRoteirizado(remote::ConnectionBroker 
     linhaComLista(CheckBox_EmViagem, SpeedButton2, CheckListBox_EmViagem);
     linhaComLista(CheckBox_Pedidos, SpeedButton3, CheckListBox_Pedidos);
     criterios()->addRow(QString(), CheckBox_Analitico);
-    ProgressBar = barraDeProgresso(this);
+    ProgressBar = barraDaEntrega(this);
     criterios()->addRow(QString(), ProgressBar);
 }
 
@@ -309,11 +309,11 @@ void TForm_RelatorioRoteirizado::Imprimir()
     e.filial = m_filial->filialEscolhida();
     e.minhaFilial = CheckBox_MinhaFilial->isChecked();
     e.outrasFiliais = CheckBox_OutraFilial->isChecked();
-    e.filiaisDeEmbarque = marcados(CheckListBox_OutrasFiliais);
+    e.filiaisDeEmbarque = marcadosDaEntrega(CheckListBox_OutrasFiliais);
     e.emViagem = CheckBox_EmViagem->isChecked();
-    e.filiaisEmViagem = marcados(CheckListBox_EmViagem);
+    e.filiaisEmViagem = marcadosDaEntrega(CheckListBox_EmViagem);
     e.pedidos = CheckBox_Pedidos->isChecked();
-    e.empresas = marcados(CheckListBox_Pedidos);
+    e.empresas = marcadosDaEntrega(CheckListBox_Pedidos);
     const char *falta = !e.minhaFilial && !e.outrasFiliais && !e.emViagem && !e.pedidos
                             ? "Informe o que deseja ver: Movimento Real ou Pedidos"
                         : e.outrasFiliais && e.filiaisDeEmbarque.isEmpty()
@@ -332,7 +332,7 @@ void TForm_RelatorioRoteirizado::Imprimir()
     QList<LinhaDaEntrega> linhas;
     try {
         // one server time for the whole run: the pages' stamp, and "today" for the marks
-        const QDateTime agora = horaDoServidor(m_operacional);
+        const QDateTime agora = horaDaEntrega(m_operacional);
         const QString carimbo = text::dateTimeToStr(agora);
         cabeca.dataHora = [carimbo] { return carimbo; };
         marcas.hoje = agora.date();
@@ -366,7 +366,7 @@ void TForm_RelatorioRoteirizado::Imprimir()
         ui::showMessage(QString::fromUtf8(ex.what()));
         return;
     }
-    imprime(linhas, cabeca, CheckBox_Analitico->isChecked() ? CorpoDaEntrega::Analitico : CorpoDaEntrega::Simples, marcas, ProgressBar);
+    imprimeDaEntrega(linhas, cabeca, CheckBox_Analitico->isChecked() ? CorpoDaEntrega::Analitico : CorpoDaEntrega::Simples, marcas, ProgressBar);
     ProgressBar->setValue(0);
 }
 

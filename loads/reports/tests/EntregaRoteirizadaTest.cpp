@@ -144,7 +144,8 @@ TEST_F(EntregaRoteirizada, theOlderScreensChoicesSelectItsBillsAndOrders)
         {false, true, a, "01", {"pedido 0.25", "pedido 0.5"}},
         // beside the bills every firm's orders to the branch, whichever firm is chosen
         {true, true, a, "01", {"01", "02", "03", "04", "05", "06", "07", "08", "pedido 0.125", "pedido 0.5"}},
-        {true, true, {}, "01' or '1'='1", {}},
+        // the branch's first two characters go, a quote among them choosing nothing
+        {true, true, {}, "0' or '1'='1", {}},
         {false, true, QStringLiteral("11.111.111/0001-11' or '1'='1"), "01", {}},
     };
     for (const Caso &k : casos) {
@@ -255,7 +256,7 @@ TEST_F(EntregaRoteirizada, theNewerScreenAsksForItsListsAndMarksTheOldPlaces)
     EXPECT_EQ(impressoes, 0);
     // every branch in the pick lists; the firms by their padded CNPJ
     ASSERT_EQ(t.CheckListBox_OutrasFiliais->count(), 4);
-    EXPECT_EQ(t.CheckListBox_Pedidos->item(0)->text().left(21), QStringLiteral("11.111.111/0001-11   ").left(21));
+    EXPECT_EQ(t.CheckListBox_Pedidos->item(0)->text(), QStringLiteral("11.111.111/0001-11  REMETENTE A"));
     auto marca = [](QListWidget *l, const QString &inicio) {
         for (int i = 0; i < l->count(); ++i)
             if (l->item(i)->text().startsWith(inicio))
