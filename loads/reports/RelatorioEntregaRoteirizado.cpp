@@ -27,6 +27,8 @@ namespace cv::loads::reports {
 namespace {
 
 const QString LegendaDaEntrega = QString::fromUtf8("Relatório de Entregas Roteirizado");
+// the bar has only "Ajuda" beside "Imprimir" and "&Fechar", and it does nothing
+const QStringList InertesDaEntrega{QStringLiteral("Ajuda")};
 
 QDateTime horaDaEntrega(remote::ConnectionBroker *b)
 {
@@ -108,7 +110,7 @@ void leNotasDaEntrega(remote::ConnectionBroker *b, QList<LinhaDaEntrega> &linhas
 // ---- the older screen ----
 
 TForm_RelatorioEntregaRoteirizado::TForm_RelatorioEntregaRoteirizado(remote::ConnectionBroker *operacional, QWidget *parent)
-    : TelaDeRelatorio(QStringLiteral("Form_RelatorioEntregaRoteirizado"), LegendaDaEntrega, parent),
+    : TelaDeRelatorio(QStringLiteral("Form_RelatorioEntregaRoteirizado"), LegendaDaEntrega, parent, InertesDaEntrega),
       m_operacional(shell::brokerDaTela(operacional, QStringLiteral("Operacional"))), m_filial(new shell::PainelDePesquisa(this))
 {
     ComboBox_Filial = m_filial->criaFiliais("ComboBox_Filial");
@@ -203,7 +205,7 @@ void TForm_RelatorioEntregaRoteirizado::Imprimir()
 // ---- the newer screen ----
 
 TForm_RelatorioRoteirizado::TForm_RelatorioRoteirizado(remote::ConnectionBroker *operacional, QWidget *parent)
-    : TelaDeRelatorio(QStringLiteral("Form_RelatorioRoteirizado"), LegendaDaEntrega, parent),
+    : TelaDeRelatorio(QStringLiteral("Form_RelatorioRoteirizado"), LegendaDaEntrega, parent, InertesDaEntrega),
       m_operacional(shell::brokerDaTela(operacional, QStringLiteral("Operacional"))), m_filial(new shell::PainelDePesquisa(this))
 {
     ComboBox_Filial = m_filial->criaFiliais("ComboBox_Filial");
@@ -217,6 +219,7 @@ TForm_RelatorioRoteirizado::TForm_RelatorioRoteirizado(remote::ConnectionBroker 
         auto *l = new QListWidget(this);
         l->setObjectName(QLatin1String(nome));
         l->setVisible(false);
+        l->setMinimumHeight(120);
         l->installEventFilter(this);
         return l;
     };
