@@ -4,6 +4,7 @@
 #include "loads/reports/EntregaDePedidosPorSetor.h"
 #include "loads/reports/ImpressosDeCampanha.h"
 #include "loads/reports/RelatorioDeViagemRoteirizado.h"
+#include "loads/reports/RelatorioEntregaRoteirizado.h"
 #include "loads/reports/RelatorioPorSetor.h"
 #include "loads/reports/RelatorioProducaoMotorista.h"
 #include "loads/reports/RelatorioProducaoVeiculo.h"
@@ -272,6 +273,8 @@ void registraTelasDeProducao()
     ui::registerScreen(QStringLiteral("TForm_RelatorioPorSetor"), [] { return new TForm_RelatorioPorSetor; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioPorSetorNovo"), [] { return new TForm_RelatorioPorSetorNovo; });
     ui::registerScreen(QStringLiteral("TForm_RelatorioDeViagemRoteirizado"), [] { return new TForm_RelatorioDeViagemRoteirizado; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioEntregaRoteirizado"), [] { return new TForm_RelatorioEntregaRoteirizado; });
+    ui::registerScreen(QStringLiteral("TForm_RelatorioRoteirizado"), [] { return new TForm_RelatorioRoteirizado; });
 }
 
 } // namespace cv::loads::reports

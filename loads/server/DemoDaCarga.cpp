@@ -360,6 +360,17 @@ void semeiaCargaAntigaDaDemo(db::Connection &c)
     db::advanceCounter(c, QStringLiteral("CnpjDaRegra"), sequencia);
 }
 
+// The routing sector list under the demo bills' sector codes, for the older delivery report.
+void semeiaEntregaRoteirizadaDaDemo(db::Connection &c)
+{
+    const auto s = [](const char *t) { return QString::fromLatin1(t); };
+    const auto l = [](const char *t) { return QVariant(QString::fromUtf8(t)); };
+    db::insertIfMissing(c, s("SETORES"), {s("Chave")}, {s("Chave"), s("Setor"), s("CodigoDaCidade"), s("NomeDoSetor")},
+                        {l("008261"), l("007801"), l("007800"), l("CENTRO DEMONSTRACAO")});
+    db::insertIfMissing(c, s("SETORES"), {s("Chave")}, {s("Chave"), s("Setor"), s("CodigoDaCidade"), s("NomeDoSetor")},
+                        {l("008262"), l("007802"), l("007800"), l("JARDIM DEMONSTRACAO")});
+}
+
 void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
 {
     if (!database)
@@ -386,6 +397,8 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
             {"2982", "2980", "Relatório de Notas Fiscais por Setor - Novo", "217.002", "Form_RelatorioPorSetorNovo"},
             {"2983", "2980", "Relatório de notas aguardando viagem roteirizado", "217.003", "Form_RelatorioDeViagemRoteirizado"},
             {"2986", "2980", "Relatório de Entrega de Pedidos/NF's por Setor", "217.006", "Form_EntregaDePedidosPorSetor"},
+            {"2984", "2980", "Relatório de Entregas Roteirizado", "217.004", "Form_RelatorioEntregaRoteirizado"},
+            {"2985", "2980", "Relatório de Entregas Roteirizado - Novo", "217.005", "Form_RelatorioRoteirizado"},
         });
         // the batch labels are the warehouse's, beside its products
         registers::server::SemeiaMenuDoModulo(*c, "Logistica", {
@@ -403,6 +416,7 @@ void registraCargasDaDemo(appserver::Server &, appserver::DbService *database)
     semeiaNotasPorSetorDaDemo(*c, QDate::currentDate());
     semeiaViagemRoteirizadaDaDemo(*c, QDate::currentDate());
     semeiaCargaAntigaDaDemo(*c);
+    semeiaEntregaRoteirizadaDaDemo(*c);
     tx.commit();
 }
 
