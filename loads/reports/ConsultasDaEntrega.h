@@ -35,7 +35,7 @@ inline constexpr auto EntregaDosPedidos =
 inline constexpr auto PedidosDaFilial = "(Ped.FilialDestino=:Filial)";
 // One firm's orders, those it addressed to the pseudo-branch "FR" too.
 inline constexpr auto PedidosDaEmpresa = "((Ped.FilialDestino=:Filial) or (Ped.FilialDestino=:FR)) and (Ped.CnpjRemetente=:Empresa)";
-inline constexpr auto UniaoDaEntrega = " Union All ";
+inline constexpr auto UniaoDaEntregaRoteirizada = " Union All ";
 
 // The firms of the order exchange.
 inline constexpr auto EmpresasDosPedidos =

@@ -49,7 +49,7 @@ struct SomasDaEntrega {
 
 } // namespace
 
-shell::ConsultaDoRelatorio consultaDaEntrega(const EscolhaDaEntrega &e, QString *titulo)
+shell::ConsultaDoRelatorio consultaDaEntregaRoteirizada(const EscolhaDaEntregaRoteirizada &e, QString *titulo)
 {
     shell::ConsultaDoRelatorio q;
     q.params << parametroDaEntrega(QStringLiteral("Filial"), e.filial.left(2));
@@ -60,7 +60,7 @@ shell::ConsultaDoRelatorio consultaDaEntrega(const EscolhaDaEntrega &e, QString 
     }
     if (e.pedidos) {
         if (e.notas)
-            q.sql += QLatin1String(consulta::UniaoDaEntrega);
+            q.sql += QLatin1String(consulta::UniaoDaEntregaRoteirizada);
         q.sql += QLatin1String(consulta::EntregaDosPedidos);
         // beside the bills every firm's orders go, whichever firm is chosen
         if (e.notas || e.empresa.trimmed().isEmpty()) {
@@ -174,7 +174,7 @@ QString chaveDoSetorMarcado(const QString &grupo, const QString &codigoDoSetor)
     return grupo.trimmed() + QLatin1Char('|') + codigoDoSetor.trimmed();
 }
 
-void imprimeEntregaRoteirizada(print::TextJob &job, const CabecaDaEntrega &cabeca, CorpoDaEntrega corpo,
+void imprimeEntregaRoteirizada(print::TextJob &job, const CabecaDaEntregaRoteirizada &cabeca, CorpoDaEntrega corpo,
                                const QList<LinhaDaEntrega> &linhas, const MarcasDaEntrega &marcas, const std::function<void()> &passo)
 {
     // rows start up to the 60th line; nothing is printed past the 66th

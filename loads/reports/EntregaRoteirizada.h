@@ -23,13 +23,13 @@ namespace cv::loads::reports {
 inline constexpr auto TodasEmpresas = "TODAS EMPRESAS";
 inline constexpr auto CnpjDeTodasEmpresas = "00.000.000/0000-00";
 
-struct EscolhaDaEntrega {
+struct EscolhaDaEntregaRoteirizada {
     QString filial;
     bool notas = true, pedidos = false;
     QString empresa;   // the orders' firm; empty for every firm
 };
 // The older screen's statement; its title ("NOTAS FISCAIS", "PEDIDOS", both) in `titulo`.
-shell::ConsultaDoRelatorio consultaDaEntrega(const EscolhaDaEntrega &e, QString *titulo = nullptr);
+shell::ConsultaDoRelatorio consultaDaEntregaRoteirizada(const EscolhaDaEntregaRoteirizada &e, QString *titulo = nullptr);
 
 struct EscolhaDoRoteiro {
     QString filial;
@@ -60,7 +60,7 @@ QList<LinhaDaEntrega> linhasDaEntrega(data::ClientDataSet &ds);
 
 enum class CorpoDaEntrega { Simples, Analitico, PorCliente };
 
-struct CabecaDaEntrega {
+struct CabecaDaEntregaRoteirizada {
     QString titulo;
     std::function<QString()> dataHora;   // asked for every page
     QStringList timbre;                  // the branch's letterhead lines, when printed
@@ -74,7 +74,7 @@ struct MarcasDaEntrega {
 };
 QString chaveDoSetorMarcado(const QString &grupo, const QString &codigoDoSetor);
 
-void imprimeEntregaRoteirizada(print::TextJob &job, const CabecaDaEntrega &cabeca, CorpoDaEntrega corpo,
+void imprimeEntregaRoteirizada(print::TextJob &job, const CabecaDaEntregaRoteirizada &cabeca, CorpoDaEntrega corpo,
                                const QList<LinhaDaEntrega> &linhas, const MarcasDaEntrega &marcas = {},
                                const std::function<void()> &passo = {});
 

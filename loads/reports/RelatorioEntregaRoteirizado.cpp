@@ -80,7 +80,7 @@ QStringList marcadosDaEntrega(QListWidget *l)
     return out;
 }
 
-void imprimeDaEntrega(QList<LinhaDaEntrega> &linhas, const CabecaDaEntrega &cabeca, CorpoDaEntrega corpo, const MarcasDaEntrega &marcas,
+void imprimeDaEntrega(QList<LinhaDaEntrega> &linhas, const CabecaDaEntregaRoteirizada &cabeca, CorpoDaEntrega corpo, const MarcasDaEntrega &marcas,
              QProgressBar *barra)
 {
     print::TextJob job(print::previewedReport(print::Pitch::S17cpp, 66, 130, QString::fromUtf8("Roteirização de Entregas")));
@@ -163,14 +163,14 @@ void TForm_RelatorioEntregaRoteirizado::Imprimir()
         ui::showMessage(QStringLiteral("Informe o que deseja ver, Movimento Real ou Pedidos"));
         return;
     }
-    EscolhaDaEntrega e;
+    EscolhaDaEntregaRoteirizada e;
     e.filial = m_filial->filialEscolhida();
     e.notas = CheckBox_Real->isChecked();
     e.pedidos = CheckBox_Pedido->isChecked();
     if (const QString cnpj = DBLookupComboBox_Cliente->currentData().toString(); cnpj != QLatin1String(CnpjDeTodasEmpresas))
         e.empresa = cnpj;
-    CabecaDaEntrega cabeca;
-    const shell::ConsultaDoRelatorio q = consultaDaEntrega(e, &cabeca.titulo);
+    CabecaDaEntregaRoteirizada cabeca;
+    const shell::ConsultaDoRelatorio q = consultaDaEntregaRoteirizada(e, &cabeca.titulo);
     QList<LinhaDaEntrega> linhas;
     try {
         data::ClientDataSet ds;
@@ -328,7 +328,7 @@ void TForm_RelatorioRoteirizado::Imprimir()
         ui::showMessage(QString::fromUtf8(falta));
         return;
     }
-    CabecaDaEntrega cabeca;
+    CabecaDaEntregaRoteirizada cabeca;
     cabeca.titulo = QStringLiteral("Relatorio");
     MarcasDaEntrega marcas;
     marcas.ativas = true;

@@ -150,7 +150,7 @@ TEST_F(EntregaRoteirizada, theOlderScreensChoicesSelectItsBillsAndOrders)
     };
     for (const Caso &k : casos) {
         QString titulo;
-        EXPECT_EQ(documentos(loads::reports::consultaDaEntrega({QLatin1String(k.filial), k.notas, k.pedidos, k.empresa}, &titulo)),
+        EXPECT_EQ(documentos(loads::reports::consultaDaEntregaRoteirizada({QLatin1String(k.filial), k.notas, k.pedidos, k.empresa}, &titulo)),
                   k.esperados)
             << k.notas << k.pedidos << k.empresa.toStdString() << k.filial;
         EXPECT_EQ(titulo, k.notas && k.pedidos ? QStringLiteral("NOTAS FISCAIS E PEDIDOS")
