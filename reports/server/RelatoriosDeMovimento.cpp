@@ -31,6 +31,15 @@ QStringList itensDe(std::initializer_list<const char *> itens)
     return l;
 }
 
+// The bill's column of the client in its role.
+QString colunaDoPapel(const QString &movimento)
+{
+    static const QMap<QString, QString> partes{{QStringLiteral("REMETENTE"), QStringLiteral("CnpjRemetente")},
+                                               {QStringLiteral("DESTINATARIO"), QStringLiteral("CnpjDestinatario")},
+                                               {QStringLiteral("RESPONSAVEL PELO FRETE"), QStringLiteral("CnpjResponsavelPeloFrete")}};
+    return partes.value(movimento);
+}
+
 // The last occurrence of a bill aliased Cnh: of its lowest registering branch, the latest entry.
 constexpr auto UltimaOcorrencia =
     "(Select O.CodigoDaOcorrencia from CONHECIMENTOOCORRENCIA O where O.FilialLancamento=Cnh.FilialLancamento and "
@@ -52,9 +61,6 @@ constexpr auto ColunasDoMovimento =
 // The payer is inner-joined: a bill whose payer is not registered is no client's movement.
 void condicoesDoMovimento(Consulta &c, const Valores &v)
 {
-    static const QMap<QString, QString> partes{{QStringLiteral("REMETENTE"), QStringLiteral("CnpjRemetente")},
-                                               {QStringLiteral("DESTINATARIO"), QStringLiteral("CnpjDestinatario")},
-                                               {QStringLiteral("RESPONSAVEL PELO FRETE"), QStringLiteral("CnpjResponsavelPeloFrete")}};
     const QString data = v.texto(QStringLiteral("Referencia")) == QLatin1String("Cadastro") ? QStringLiteral("DataDeCadastro")
                                                                                              : QStringLiteral("DataDeEmissao");
     c.sql += QStringLiteral(" From CONHECIMENTO Cnh inner join CLIENTE CliResp on (CliResp.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
@@ -67,7 +73,7 @@ void condicoesDoMovimento(Consulta &c, const Valores &v)
                                 "CNF.Controle=Cnh.Controle) ");
     c.sql += QStringLiteral("where (Cnh.%1 like :Cnpj) and (Cnh.%2>=:DataIni and Cnh.%2<:DataFim) "
                             "and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO') and (Cnh.SerieDoConhecimento in ")
-                 .arg(partes.value(v.texto(QStringLiteral("Movimento"))), data);
+                 .arg(colunaDoPapel(v.texto(QStringLiteral("Movimento"))), data);
     c.sql += c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("S")) + u')';
     const QString cnpj = v.texto(QStringLiteral("Cnpj")).trimmed();
     // the root: every CNPJ of the same company; an empty client finds nothing, as the screen did
@@ -370,9 +376,6 @@ QList<Opcao> opcoesDoMovimentoNovo()
 // The bills of the selection, from " From" on; `comNotas` joins their invoices (one row each).
 void condicoesDoMovimentoNovo(Consulta &c, const Valores &v, bool comNotas)
 {
-    static const QMap<QString, QString> partes{{QStringLiteral("REMETENTE"), QStringLiteral("CnpjRemetente")},
-                                               {QStringLiteral("DESTINATARIO"), QStringLiteral("CnpjDestinatario")},
-                                               {QStringLiteral("RESPONSAVEL PELO FRETE"), QStringLiteral("CnpjResponsavelPeloFrete")}};
     const QString data = v.texto(QStringLiteral("Referencia")) == QLatin1String("Cadastro") ? QStringLiteral("DataDeCadastro")
                                                                                              : QStringLiteral("DataDeEmissao");
     c.sql += QStringLiteral(" From CONHECIMENTO Cnh left join CLIENTE CliResp on (CliResp.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
@@ -391,7 +394,7 @@ void condicoesDoMovimentoNovo(Consulta &c, const Valores &v, bool comNotas)
             "(O2.Filial>Oc.Filial or (O2.Filial=Oc.Filial and O2.Lancamento>Oc.Lancamento)))) "
             "left join OCORRENCIA Ocr on (Ocr.SerieDaOcorrencia=Oc.SerieDaOcorrencia and Ocr.CodigoDaOcorrencia=Oc.CodigoDaOcorrencia) ");
     c.sql += QStringLiteral("where (Cnh.%1 like :Cnpj) and (Cnh.%2>=:DataIni and Cnh.%2<=:DataFim) and (Cnh.SerieDoConhecimento in ")
-                 .arg(partes.value(v.texto(QStringLiteral("Movimento"))), data);
+                 .arg(colunaDoPapel(v.texto(QStringLiteral("Movimento"))), data);
     c.sql += c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("S")) + u')';
     if (v.tem(QStringLiteral("Colunas")) && !comNotas)
         c.liga(QStringLiteral("Inicial"), QStringLiteral("01"));
@@ -512,7 +515,8 @@ void declaraRelatoriosDeMovimento()
                                                          "is not null Order By SerieDoConhecimento"),
                                           {}};
                       }});
-    declaraRelatorio({QStringLiteral("ClienteDoMovimento"), movimento, QLatin1String(ProviderAuxiliar),
+    const QStringList novo{QLatin1String(TelaMovimentoDeClienteNovo)};
+    declaraRelatorio({QStringLiteral("ClienteDoMovimento"), movimento + novo, QLatin1String(ProviderAuxiliar),
                       {{QStringLiteral("Cnpj"), T::Texto}}, [](const Valores &v) {
                           Consulta c{QStringLiteral("Select Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep "
                                                     "From CLIENTE where Cnpj=:Cnpj"),
@@ -525,7 +529,17 @@ void declaraRelatoriosDeMovimento()
     declaraRelatoriosDaFilial();
     declaraRelatoriosDaOrigem();
     declaraRelatorio({QStringLiteral("NotasDoMovimento"), texto, QLatin1String(ProviderAuxiliar), opcoesDoMovimento(), notasDoMovimento});
-    const QStringList novo{QLatin1String(TelaMovimentoDeClienteNovo)};
+    // the series the client has in the role, the client's CNPJ bound
+    declaraRelatorio({QStringLiteral("SeriesDoClienteNovo"), novo, QLatin1String(ProviderAuxiliar),
+                      {{QStringLiteral("Cnpj"), T::Texto}, {QStringLiteral("Movimento"), T::Escolha, true, opcoesDoMovimentoNovo()[7].itens}},
+                      [](const Valores &v) {
+                          Consulta c{QStringLiteral("Select Distinct SerieDoConhecimento from CONHECIMENTO where %1=:Cnpj and "
+                                                    "SerieDoConhecimento is not null Order By SerieDoConhecimento")
+                                         .arg(colunaDoPapel(v.texto(QStringLiteral("Movimento")))),
+                                     {}};
+                          c.liga(QStringLiteral("Cnpj"), v.texto(QStringLiteral("Cnpj")).trimmed());
+                          return c;
+                      }});
     declaraRelatorio({QLatin1String(RelatorioMovimentoNovo), novo, QLatin1String(ProviderDasLinhas), opcoesDoMovimentoNovo(), movimentoNovo});
     declaraRelatorio({QLatin1String(RelatorioNotasDoMovimentoNovo), novo, QLatin1String(ProviderAuxiliar), opcoesDoMovimentoNovo(),
                       notasDoMovimentoNovo});
@@ -542,6 +556,7 @@ void semeiaMenuDoMovimento(db::Connection &c)
         {"2953", "0550", "Relatório de Movimento da Filial Origem/Destino", "001.053", TelaOrigemDestino},
         {"2954", "0550", "Movimento da Filial Origem mais Filial Destino", "001.054", TelaOrigemDestino02},
         {"2955", "0550", "Movimento da Filial Origem/Destino (Zemba)", "001.055", TelaOrigemDestinoZemba},
+        {"2956", "0550", "Relatório de Movimento de Cliente (Com Ocorrências)", "001.056", TelaMovimentoDeClienteNovo},
     });
 }
 
