@@ -88,6 +88,18 @@ print::FontSpec fonte(double tamanho, bool negrito = false)
 
 } // namespace
 
+data::DataPacket seriesDoMovimento(const QStringList &series)
+{
+    data::DataPacket p;
+    data::FieldDef f;
+    f.name = QStringLiteral("SerieDoConhecimento");
+    f.size = 12;
+    p.fields << f;
+    for (const QString &s : series)
+        p.rows << data::Row{s};
+    return p;
+}
+
 QString contraparteDoMovimento(const RowSource &r, const QString &movimento, bool comCnpj)
 {
     const QString p = prefixoDaContraparte(r, movimento);
@@ -277,7 +289,7 @@ ModeloDoMovimento::ModeloDoMovimento(const data::DataPacket &linhas, const Escol
         ReportItem h = ReportItem::label(QStringLiteral("FilialDestino"), QRectF(0, 0.5, 120, 4), QString(), negrito);
         h.kind = ReportItem::Kind::Expression;
         h.expression = [](const RowSource *r) {
-            return r ? QStringLiteral("Filial: ") + aparado(*r, QStringLiteral("FilialDestino")) + Traco + aparado(*r, QStringLiteral("Sigla"))
+            return r ? QStringLiteral("Filial: ") + aparado(*r, QStringLiteral("FilialDestino")) + Traco + aparado(*r, QStringLiteral("SiglaDestino"))
                      : QString();
         };
         g.header.items << h;
@@ -289,7 +301,7 @@ ModeloDoMovimento::ModeloDoMovimento(const data::DataPacket &linhas, const Escol
         ReportItem f = ReportItem::label(QStringLiteral("TotalDaFilial"), QRectF(0, 0.5, 78, 4), QString(), negrito);
         f.kind = ReportItem::Kind::Expression;
         f.expression = [](const RowSource *r) {
-            return r ? QStringLiteral("Total da Filial ") + aparado(*r, QStringLiteral("FilialDestino")) + Traco + aparado(*r, QStringLiteral("Sigla"))
+            return r ? QStringLiteral("Total da Filial ") + aparado(*r, QStringLiteral("FilialDestino")) + Traco + aparado(*r, QStringLiteral("SiglaDestino"))
                      : QString();
         };
         g.footer.items << f << ReportItem::line(QRectF(0, 0.3, largura, 0));
@@ -543,7 +555,7 @@ void TForm_RelatorioMovimentoDeClienteNovo::Imprimir()
                     ComboBox_Filtro->currentText(),
                     RadioButton_Cadastro->isChecked() ? QStringLiteral("Cadastro") : QString::fromUtf8("Emissão"),
                     e.movimento,
-                    series,
+                    QVariant::fromValue(seriesDoMovimento(series)),
                     e.modelo == 1 ? QStringLiteral("COM OCORRENCIA") : QString()};
     data::DataPacket linhas;
     QDateTime agora;

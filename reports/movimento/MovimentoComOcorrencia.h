@@ -39,6 +39,9 @@ struct EscolhasDoMovimentoNovo {
     bool semFrete = false, icms = false, parceria = false, opcao = false;
 };
 
+// The checked series as GetMovimentoCliente takes them: one row each.
+data::DataPacket seriesDoMovimento(const QStringList &series);
+
 // The report variables that depend on a row: the other party of the bill by the client's role
 // (for the payer: the sender unless the payer is the sender, then the consignee).
 QString contraparteDoMovimento(const print::RowSource &r, const QString &movimento, bool comCnpj);

@@ -381,7 +381,8 @@ void condicoesDoMovimentoNovo(Consulta &c, const Valores &v, bool comNotas)
     c.sql += QStringLiteral(" From CONHECIMENTO Cnh left join CLIENTE CliResp on (CliResp.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
                             "left join CLIENTE CliRem on (CliRem.Cnpj=Cnh.CnpjRemetente) "
                             "left join CLIENTE CliDest on (CliDest.Cnpj=Cnh.CnpjDestinatario) "
-                            "left join FILIAL Fil on (Fil.Filial=Cnh.FilialLancamento) ");
+                            "left join FILIAL Fil on (Fil.Filial=Cnh.FilialLancamento) "
+                            "left join FILIAL FilDest on (FilDest.Filial=Cnh.FilialDestino) ");
     if (comNotas)
         c.sql += QStringLiteral("inner join CONHECIMENTONOTAFISCAL CNF on (CNF.FilialLancamento=Cnh.FilialLancamento and "
                                 "CNF.Controle=Cnh.Controle) ");
@@ -393,7 +394,8 @@ void condicoesDoMovimentoNovo(Consulta &c, const Valores &v, bool comNotas)
             "O2.FilialLancamento=Cnh.FilialLancamento and O2.Controle=Cnh.Controle and O2.CodigoDaOcorrencia<>:Inicial and "
             "(O2.Filial>Oc.Filial or (O2.Filial=Oc.Filial and O2.Lancamento>Oc.Lancamento)))) "
             "left join OCORRENCIA Ocr on (Ocr.SerieDaOcorrencia=Oc.SerieDaOcorrencia and Ocr.CodigoDaOcorrencia=Oc.CodigoDaOcorrencia) ");
-    c.sql += QStringLiteral("where (Cnh.%1 like :Cnpj) and (Cnh.%2>=:DataIni and Cnh.%2<=:DataFim) and (Cnh.SerieDoConhecimento in ")
+    c.sql += QStringLiteral("where (Cnh.%1 like :Cnpj) and (Cnh.%2>=:DataIni and Cnh.%2<=:DataFim) "
+                            "and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO') and (Cnh.SerieDoConhecimento in ")
                  .arg(colunaDoPapel(v.texto(QStringLiteral("Movimento"))), data);
     c.sql += c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("S")) + u')';
     if (v.tem(QStringLiteral("Colunas")) && !comNotas)
@@ -431,7 +433,7 @@ Consulta movimentoNovo(const Valores &v)
                            "Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.PrevisaoDeEntrega, Cnh.DataDeEntrega, Cnh.Volumes, Cnh.Peso, "
                            "Cnh.PesoCubado, Cnh.ValorDaNota, Cnh.FretePedagio, Cnh.FreteTotal, Cnh.FreteIcms, Cnh.FretePeso, "
                            "Cnh.FreteValor, Cnh.SituacaoDaImpressaoDoCtrc, Cnh.CifFob, Cnh.CnpjResponsavelPeloFrete, Cnh.CnpjRemetente, "
-                           "Cnh.CnpjDestinatario, Fil.Sigla, CliResp.RazaoSocial as Responsavel, CliResp.Cidade as ResponsavelCidade, "
+                           "Cnh.CnpjDestinatario, Fil.Sigla, FilDest.Sigla as SiglaDestino, CliResp.RazaoSocial as Responsavel, CliResp.Cidade as ResponsavelCidade, "
                            "CliResp.Uf as ResponsavelUF, CliRem.RazaoSocial as Remetente, CliRem.Cidade as RemetenteCidade, "
                            "CliRem.Uf as RemetenteUF, CliDest.RazaoSocial as Destinatario, CliDest.Cidade as DestinatarioCidade, "
                            "CliDest.Uf as DestinatarioUF");
@@ -587,6 +589,13 @@ QVariant getMovimentoCliente(appserver::CallContext &ctx, appserver::CallArgs &a
     QVariantMap opcoes;
     for (int i = 0; i < 10; ++i)
         opcoes.insert(QLatin1String(posicoes[i]), a.value(i));
+    // the series travel as rows of one text column, never as a text a list would be read out of
+    if (a.value(8).metaType() != QMetaType::fromType<data::DataPacket>())
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("As séries do movimento vêm numa lista"));
+    QVariantList series;
+    for (const data::Row &r : a.value(8).value<data::DataPacket>().rows)
+        series << r.value(0);
+    opcoes.insert(QStringLiteral("Series"), series);
     // every branch: the option left out
     if (a.text(4).trimmed() == QLatin1String("%"))
         opcoes.remove(QStringLiteral("Filial"));
