@@ -440,10 +440,11 @@ Consulta movimentoNovo(const Valores &v)
     if (v.tem(QStringLiteral("Colunas")))
         c.sql += QStringLiteral(", Ocr.Descricao, Oc.DataDaOcorrencia, Oc.CodigoDaOcorrencia");
     condicoesDoMovimentoNovo(c, v, false);
+    // a party not registered has no city: first on both engines
     if (v.texto(QStringLiteral("Ordem")) == QLatin1String("CIDADE"))
         c.sql += v.texto(QStringLiteral("Movimento")) == QLatin1String("DESTINATARIO")
-                     ? QStringLiteral(" Order by Cnh.FilialDestino, CliRem.Cidade, Cnh.Conhecimento")
-                     : QStringLiteral(" Order by Cnh.FilialDestino, CliDest.Cidade, Cnh.Conhecimento");
+                     ? QStringLiteral(" Order by Cnh.FilialDestino, Coalesce(CliRem.Cidade,''), Cnh.Conhecimento")
+                     : QStringLiteral(" Order by Cnh.FilialDestino, Coalesce(CliDest.Cidade,''), Cnh.Conhecimento");
     else
         c.sql += QStringLiteral(" Order by Cnh.FilialDestino, Cnh.Conhecimento");
     return c;
@@ -558,7 +559,7 @@ void semeiaMenuDoMovimento(db::Connection &c)
         {"2953", "0550", "Relatório de Movimento da Filial Origem/Destino", "001.053", TelaOrigemDestino},
         {"2954", "0550", "Movimento da Filial Origem mais Filial Destino", "001.054", TelaOrigemDestino02},
         {"2955", "0550", "Movimento da Filial Origem/Destino (Zemba)", "001.055", TelaOrigemDestinoZemba},
-        {"2956", "0550", "Relatório de Movimento de Cliente (Com Ocorrências)", "001.056", TelaMovimentoDeClienteNovo},
+        {"2956", "0550", "Movimento de Cliente com Ocorrências", "001.056", TelaMovimentoDeClienteNovo},
     });
 }
 
