@@ -250,14 +250,18 @@ ModeloDoMovimento::ModeloDoMovimento(const data::DataPacket &linhas, const Escol
             relatorio.columnHeader.items << alinha(ReportItem::label(QStringLiteral("Titulo_") + QLatin1String(c.nome), caixa(c), c.titulo, negrito), c);
     relatorio.columnHeader.items << ReportItem::line(QRectF(0, 4.8, largura, 0));
 
+    // each value cut at its box, as the fixed columns always printed: memos filled per row
     relatorio.detail = Band(print::BandType::Detail, 4);
+    QList<std::function<QString(const RowSource &)>> valores;
     for (const Coluna &c : colunas) {
         ReportItem i = alinha(ReportItem::label(QLatin1String(c.nome), caixa(c), QString(), normal), c);
-        i.kind = ReportItem::Kind::Expression;
-        i.expression = [v = c.valor](const RowSource *r) { return r ? v(*r) : QString(); };
+        i.kind = ReportItem::Kind::Memo;
         relatorio.detail.items << i;
+        valores << c.valor;
     }
-    relatorio.detail.beforePrint = [this, sintetico](Band &) {
+    relatorio.detail.beforePrint = [this, sintetico, valores](Band &b) {
+        for (int n = 0; n < valores.size() && n < b.items.size(); ++n)
+            b.items[n].lines = QStringList{valores[n](*m_fonte)};
         for (int n = 0; n < Quantidade; ++n)
             for (double *s : {m_somas[0], m_somas[1]})
                 s[n] += m_fonte->value(QLatin1String(CamposSomados[n])).toDouble();
