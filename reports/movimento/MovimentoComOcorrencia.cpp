@@ -198,11 +198,11 @@ ModeloDoMovimento::ModeloDoMovimento(const data::DataPacket &linhas, const Escol
                                  {"Peso", QStringLiteral("Peso"), 118, 16, campo("Peso", peso), Peso, peso, false, true},
                                  {"PesoCubado", QStringLiteral("P Cubado"), 134, 16, campo("PesoCubado", peso), PesoCubado, peso, false, true},
                                  {"ValorDaNota", QStringLiteral("Vlr da Nota"), 150, 20, campo("ValorDaNota", valor), ValorDaNota, valor, false, true},
-                                 {"FreteTotal", QStringLiteral("Frete Total"), 170, 18, campo("FreteTotal", frete), FreteTotal, frete, false, true},
-                                 {"Emissao", QString::fromUtf8("Dt Emissão"), 188, 15, data("DataDeEmissao")},
-                                 {"FreteIcms", QStringLiteral("Icms"), 203, 16, campo("FreteIcms", frete), FreteIcms, frete, false, true},
-                                 {"CifFob", QStringLiteral("Mod"), 219, 8, campo("CifFob")},
-                                 {"NotaFiscal", QStringLiteral("Nota Fiscal"), 227, 50, campo("NotaFiscal")}};
+                                 {"FreteTotal", QStringLiteral("Frete Total"), 170, 16, campo("FreteTotal", frete), FreteTotal, frete, false, true},
+                                 {"Emissao", QString::fromUtf8("Dt Emissão"), 190, 15, data("DataDeEmissao")},
+                                 {"FreteIcms", QStringLiteral("Icms"), 205, 14, campo("FreteIcms", frete), FreteIcms, frete, false, true},
+                                 {"CifFob", QStringLiteral("Mod"), 222, 8, campo("CifFob")},
+                                 {"NotaFiscal", QStringLiteral("Nota Fiscal"), 231, 46, campo("NotaFiscal")}};
     }
     const print::FontSpec normal = fonte(6.5), negrito = fonte(6.5, true);
     const auto caixa = [](const Coluna &c, double altura = 4) { return QRectF(c.x, 0, c.largura, altura); };
