@@ -262,6 +262,7 @@ ModeloDoMovimento::ModeloDoMovimento(const data::DataPacket &linhas, const Escol
     relatorio.detail.beforePrint = [this, sintetico, valores](Band &b) {
         for (int n = 0; n < valores.size() && n < b.items.size(); ++n)
             b.items[n].lines = QStringList{valores[n](*m_fonte)};
+        m_filialDaSoma = aparado(*m_fonte, QStringLiteral("FilialDestino")) + Traco + aparado(*m_fonte, QStringLiteral("SiglaDestino"));
         for (int n = 0; n < Quantidade; ++n)
             for (double *s : {m_somas[0], m_somas[1]})
                 s[n] += m_fonte->value(QLatin1String(CamposSomados[n])).toDouble();
@@ -304,10 +305,8 @@ ModeloDoMovimento::ModeloDoMovimento(const data::DataPacket &linhas, const Escol
         g.footer = Band(print::BandType::GroupFooter, 5.5);
         ReportItem f = ReportItem::label(QStringLiteral("TotalDaFilial"), QRectF(0, 0.5, 78, 4), QString(), negrito);
         f.kind = ReportItem::Kind::Expression;
-        f.expression = [](const RowSource *r) {
-            return r ? QStringLiteral("Total da Filial ") + aparado(*r, QStringLiteral("FilialDestino")) + Traco + aparado(*r, QStringLiteral("SiglaDestino"))
-                     : QString();
-        };
+        // the footer prints after the group's last row is gone: the branch that row was of
+        f.expression = [this](const RowSource *) { return QStringLiteral("Total da Filial ") + m_filialDaSoma; };
         g.footer.items << f << ReportItem::line(QRectF(0, 0.3, largura, 0));
         totais(g.footer, 0, QStringLiteral("SomaFilial_"), 0.5);
         relatorio.groups << g;

@@ -66,6 +66,7 @@ private:
     std::unique_ptr<print::PacketRowSource> m_fonte;
     // sums of the branch [0] and the whole report [1]; the count in the last place
     double m_somas[2][11] = {};
+    QString m_filialDaSoma;   // "02 - CPS" of the rows the branch sums hold
 };
 
 class TForm_RelatorioMovimentoDeClienteNovo : public shell::TelaDeRelatorio {

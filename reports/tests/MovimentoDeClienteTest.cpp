@@ -906,6 +906,7 @@ TEST_F(MovimentoComOcorrenciaTeste, theModelsShowTheirColumnsByTheFlags)
     // the destination branch's own initials; branch 03 is not registered here
     EXPECT_EQ(textosDoItem(analitico, QStringLiteral("FilialDestino")), (QStringList{"Filial: 02 - CPS", "Filial: 03 -"}));
     EXPECT_EQ(textosDoItem(analitico, QStringLiteral("SomaFilial_Peso")), (QStringList{"200,500", "10,000"}));
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("TotalDaFilial")), (QStringList{"Total da Filial 02 - CPS", "Total da Filial 03 -"}));
     EXPECT_EQ(textosDoItem(analitico, QStringLiteral("Total_Peso")), QStringList{"210,500"});
     EXPECT_EQ(textosDoItem(analitico, QStringLiteral("Total_Conhecimento")), QStringList{"3"});
     EXPECT_EQ(textosDoItem(analitico, QStringLiteral("Relacao")), QStringList{"000007"});
