@@ -53,6 +53,7 @@
 #include "reports/painel/PainelGerencial.h"
 #include "reports/analises/Analises.h"
 #include "reports/vendas/Faturamento.h"
+#include "reports/movimento/MovimentoComOcorrencia.h"
 #include "reports/movimento/MovimentoDaFilial.h"
 #include "reports/movimento/MovimentoDeCliente.h"
 #include "reports/movimento/OrigemDestino.h"
@@ -326,6 +327,8 @@ void registraTelasDoMenu()
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoOrigemDestinoZemba"),
                            [] { return new cv::reports::TForm_RelatorioMovimentoOrigemDestinoZemba; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeClientes"), [] { return new cv::reports::TForm_RelatorioMovimentoDeClientes; });
+    cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeClienteNovo"),
+                           [] { return new cv::reports::TForm_RelatorioMovimentoDeClienteNovo; });
     cv::ui::registerScreen(QStringLiteral("TForm_RelatorioMovimentoDeClienteGestrova"),
                            [] { return new cv::reports::TForm_RelatorioMovimentoDeClienteGestrova; });
     // the accounting system's import files

@@ -10,6 +10,7 @@
 #include "platform/print/TextJob.h"
 #include "platform/print/TextRender.h"
 #include "platform/ui/MessageSink.h"
+#include "reports/movimento/MovimentoComOcorrencia.h"
 #include "reports/movimento/MovimentoDeCliente.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnv.h"
@@ -88,6 +89,41 @@ TEST(MovimentoDoClienteDaDemo, theDemoPayersMovementIsPrintedWithItsNumberAndMai
 
     print::setTextSetupHook(setup);
     print::setTextOutputHook(saida);
+    shell::Config() = shell::TConfig{};
+}
+
+// The movement with occurrences from its menu row: the demo payer's bills in the model with the
+// occurrences, numbered from the counter, written to PDF.
+TEST(MovimentoDoClienteDaDemo, theMovementWithOccurrencesIsPreviewedWithItsNumber)
+{
+    test::TemporaryHome home;
+    test::ServerFixture f;
+    shell::TConfig &c = test::abreSessaoDoDemo(f, QDateTime::currentDateTime());
+    ui::RecordingMessageSink mensagens;
+    QMdiArea area;
+    area.resize(1366, 760);
+    shell::Despacho despacho(&area, [&area] { return area.viewport()->rect(); }, c);
+
+    auto *tela = qobject_cast<reports::TForm_RelatorioMovimentoDeClienteNovo *>(
+        test::abrePeloMenu(despacho, f, "Form_RelatorioMovimentoDeClienteNovo"));
+    ASSERT_NE(tela, nullptr);
+    tela->mostraPreview = false;
+    tela->consultaCliente = [] { return QStringLiteral("33.445.566/0001-86"); };
+    tela->SpeedButton1->click();
+    tela->ComboBox_Movimento->setCurrentText(QStringLiteral("RESPONSAVEL PELO FRETE"));
+    ASSERT_GT(tela->CheckListBox_Serie->count(), 0);
+    tela->ComboBox_Modelo->setCurrentIndex(1);
+    tela->DateTimePicker_Inicial->setDate(QDate::currentDate().addDays(-10));
+    tela->DateTimePicker_Final->setDate(QDate::currentDate());
+    tela->BitBtn_Imprimir->click();
+    ASSERT_NE(tela->ultimoModelo(), nullptr) << mensagens.texts().join(u'\n').toStdString();
+    EXPECT_EQ(tela->numeroDoRelatorio(), QStringLiteral("000001"));
+    QTemporaryDir pdfs;
+    const QString pdf = const_cast<reports::ModeloDoMovimento *>(tela->ultimoModelo())->relatorio.exportPdf(QDir(pdfs.path()).filePath("modelo1.pdf"));
+    const QString texto = test::textoDoPdf(pdf);
+    for (const char *trecho : {"Relatório de Movimento do Cliente", "TECIDOS CAMPINAS INDUSTRIA LTDA", "Dt Ocorrência", "Dias Atraso", "000001",
+                               "Total Geral:", "1 de 1"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho << " missing from: " << texto.toStdString();
     shell::Config() = shell::TConfig{};
 }
 

@@ -43,7 +43,7 @@ void declaraRelatoriosDeConhecimentos()
                             QLatin1String(TelaEmbarquesEfetuados), QLatin1String(TelaFreteFilial), QLatin1String(TelaEmitidosCifFob),
                             QLatin1String(TelaDesempenhoFilial), QLatin1String(TelaDemonstrativoFinanceiro), QLatin1String(TelaMargemBruta),
                             QLatin1String(TelaMovimentoDaFilial), QLatin1String(TelaOrigemDestino), QLatin1String(TelaOrigemDestino02),
-                            QLatin1String(TelaOrigemDestinoZemba),
+                            QLatin1String(TelaOrigemDestinoZemba), QLatin1String(TelaMovimentoDeClienteNovo),
                             QLatin1String(TelaRankingFaturamento), QLatin1String(TelaVendasPorVendedor), QLatin1String(TelaManutencaoClientes),
                             QLatin1String(TelaAnaliseAnualVendas)};
     declaraRelatorio({QStringLiteral("Filiais"), todas, QLatin1String(ProviderAuxiliar), {},

@@ -31,6 +31,15 @@ QStringList itensDe(std::initializer_list<const char *> itens)
     return l;
 }
 
+// The bill's column of the client in its role.
+QString colunaDoPapel(const QString &movimento)
+{
+    static const QMap<QString, QString> partes{{QStringLiteral("REMETENTE"), QStringLiteral("CnpjRemetente")},
+                                               {QStringLiteral("DESTINATARIO"), QStringLiteral("CnpjDestinatario")},
+                                               {QStringLiteral("RESPONSAVEL PELO FRETE"), QStringLiteral("CnpjResponsavelPeloFrete")}};
+    return partes.value(movimento);
+}
+
 // The last occurrence of a bill aliased Cnh: of its lowest registering branch, the latest entry.
 constexpr auto UltimaOcorrencia =
     "(Select O.CodigoDaOcorrencia from CONHECIMENTOOCORRENCIA O where O.FilialLancamento=Cnh.FilialLancamento and "
@@ -52,9 +61,6 @@ constexpr auto ColunasDoMovimento =
 // The payer is inner-joined: a bill whose payer is not registered is no client's movement.
 void condicoesDoMovimento(Consulta &c, const Valores &v)
 {
-    static const QMap<QString, QString> partes{{QStringLiteral("REMETENTE"), QStringLiteral("CnpjRemetente")},
-                                               {QStringLiteral("DESTINATARIO"), QStringLiteral("CnpjDestinatario")},
-                                               {QStringLiteral("RESPONSAVEL PELO FRETE"), QStringLiteral("CnpjResponsavelPeloFrete")}};
     const QString data = v.texto(QStringLiteral("Referencia")) == QLatin1String("Cadastro") ? QStringLiteral("DataDeCadastro")
                                                                                              : QStringLiteral("DataDeEmissao");
     c.sql += QStringLiteral(" From CONHECIMENTO Cnh inner join CLIENTE CliResp on (CliResp.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
@@ -67,7 +73,7 @@ void condicoesDoMovimento(Consulta &c, const Valores &v)
                                 "CNF.Controle=Cnh.Controle) ");
     c.sql += QStringLiteral("where (Cnh.%1 like :Cnpj) and (Cnh.%2>=:DataIni and Cnh.%2<:DataFim) "
                             "and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO') and (Cnh.SerieDoConhecimento in ")
-                 .arg(partes.value(v.texto(QStringLiteral("Movimento"))), data);
+                 .arg(colunaDoPapel(v.texto(QStringLiteral("Movimento"))), data);
     c.sql += c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("S")) + u')';
     const QString cnpj = v.texto(QStringLiteral("Cnpj")).trimmed();
     // the root: every CNPJ of the same company; an empty client finds nothing, as the screen did
@@ -345,7 +351,155 @@ void declaraRelatoriosDaOrigem()
                       }});
 }
 
+// The movement with occurrences: each choice of the screen names a fixed piece of the statement,
+// so nothing the workstation sends is run as SQL.
+QList<Opcao> opcoesDoMovimentoNovo()
+{
+    QStringList movimentos;
+    for (const char *m : MovimentosDoCliente)
+        movimentos << QString::fromUtf8(m);
+    QStringList filtros;
+    for (const char *f : FiltrosDeOcorrencia)
+        filtros << QString::fromUtf8(f);
+    return {{QStringLiteral("Cnpj"), T::Texto},
+            {QStringLiteral("Inicio"), T::DataHora},
+            {QStringLiteral("Fim"), T::DataHora},
+            {QStringLiteral("Ordem"), T::Escolha, true, itensDe({"NOTA FISCAL", "CIDADE"})},
+            {QStringLiteral("Filial"), T::Filial, false, {}, true},
+            {QStringLiteral("Filtro"), T::Escolha, true, filtros},
+            {QStringLiteral("Referencia"), T::Escolha, true, itensDe({"Emissão", "Cadastro"})},
+            {QStringLiteral("Movimento"), T::Escolha, true, movimentos},
+            {QStringLiteral("Series"), T::Lista},
+            {QStringLiteral("Colunas"), T::Escolha, false, {QLatin1String(ColunasComOcorrencia)}}};
+}
+
+// The bills of the selection, from " From" on; `comNotas` joins their invoices (one row each).
+void condicoesDoMovimentoNovo(Consulta &c, const Valores &v, bool comNotas)
+{
+    const QString data = v.texto(QStringLiteral("Referencia")) == QLatin1String("Cadastro") ? QStringLiteral("DataDeCadastro")
+                                                                                             : QStringLiteral("DataDeEmissao");
+    c.sql += QStringLiteral(" From CONHECIMENTO Cnh left join CLIENTE CliResp on (CliResp.Cnpj=Cnh.CnpjResponsavelPeloFrete) "
+                            "left join CLIENTE CliRem on (CliRem.Cnpj=Cnh.CnpjRemetente) "
+                            "left join CLIENTE CliDest on (CliDest.Cnpj=Cnh.CnpjDestinatario) "
+                            "left join FILIAL Fil on (Fil.Filial=Cnh.FilialLancamento) "
+                            "left join FILIAL FilDest on (FilDest.Filial=Cnh.FilialDestino) ");
+    if (comNotas)
+        c.sql += QStringLiteral("inner join CONHECIMENTONOTAFISCAL CNF on (CNF.FilialLancamento=Cnh.FilialLancamento and "
+                                "CNF.Controle=Cnh.Controle) ");
+    else if (v.tem(QStringLiteral("Colunas")))
+        // the latest occurrence other than "01": no later one (by branch, then entry) of the bill
+        c.sql += QStringLiteral(
+            "left join CONHECIMENTOOCORRENCIA Oc on (Oc.FilialLancamento=Cnh.FilialLancamento and Oc.Controle=Cnh.Controle and "
+            "Oc.CodigoDaOcorrencia<>:Inicial and not exists (Select 1 from CONHECIMENTOOCORRENCIA O2 where "
+            "O2.FilialLancamento=Cnh.FilialLancamento and O2.Controle=Cnh.Controle and O2.CodigoDaOcorrencia<>:Inicial and "
+            "(O2.Filial>Oc.Filial or (O2.Filial=Oc.Filial and O2.Lancamento>Oc.Lancamento)))) "
+            "left join OCORRENCIA Ocr on (Ocr.SerieDaOcorrencia=Oc.SerieDaOcorrencia and Ocr.CodigoDaOcorrencia=Oc.CodigoDaOcorrencia) ");
+    c.sql += QStringLiteral("where (Cnh.%1 like :Cnpj) and (Cnh.%2>=:DataIni and Cnh.%2<=:DataFim) "
+                            "and (Cnh.SituacaoDaImpressaoDoCtrc<>'CANCELADO') and (Cnh.SerieDoConhecimento in ")
+                 .arg(colunaDoPapel(v.texto(QStringLiteral("Movimento"))), data);
+    c.sql += c.emLista(v.lista(QStringLiteral("Series")), QStringLiteral("S")) + u')';
+    if (v.tem(QStringLiteral("Colunas")) && !comNotas)
+        c.liga(QStringLiteral("Inicial"), QStringLiteral("01"));
+    // a CNPJ, or the root of one (11 characters) followed by "%": no other wildcard widens it
+    const QString cnpj = v.texto(QStringLiteral("Cnpj")).trimmed();
+    const QString semRaiz = cnpj.endsWith(u'%') ? cnpj.chopped(1) : cnpj;
+    if (semRaiz.isEmpty() || semRaiz.contains(u'%') || semRaiz.contains(u'_') || (semRaiz != cnpj && semRaiz.size() != 11) ||
+        cnpj.size() > 20)
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("CNPJ inválido para o movimento: %1").arg(cnpj));
+    c.liga(QStringLiteral("Cnpj"), cnpj);
+    c.liga(QStringLiteral("DataIni"), v.quando(QStringLiteral("Inicio")), FieldType::DateTime);
+    c.liga(QStringLiteral("DataFim"), v.quando(QStringLiteral("Fim")), FieldType::DateTime);
+    if (v.tem(QStringLiteral("Filial"))) {
+        c.sql += QStringLiteral(" and (Cnh.FilialLancamento=:Filial)");
+        c.liga(QStringLiteral("Filial"), v.texto(QStringLiteral("Filial")));
+    }
+    const QString filtro = v.texto(QStringLiteral("Filtro"));
+    constexpr auto existe = "Exists (Select 1 From CONHECIMENTOOCORRENCIA CnhOc Where %1CnhOc.FilialLancamento=Cnh.FilialLancamento "
+                            "And CnhOc.Controle=Cnh.Controle)";
+    if (filtro == QString::fromUtf8(FiltrosDeOcorrencia[0])) {
+        c.sql += QStringLiteral(" and (") + QLatin1String(existe).arg(QStringLiteral("CnhOc.Solucionada=:Sim And ")) +
+                 QStringLiteral(" or Not ") + QLatin1String(existe).arg(QString()) + u')';
+        c.liga(QStringLiteral("Sim"), QStringLiteral("SIM"));
+    } else if (filtro == QString::fromUtf8(FiltrosDeOcorrencia[1])) {
+        c.sql += QStringLiteral(" and ") + QLatin1String(existe).arg(QStringLiteral("CnhOc.Solucionada=:Nao And "));
+        c.liga(QStringLiteral("Nao"), QStringLiteral("NAO"));
+    }
+}
+
+Consulta movimentoNovo(const Valores &v)
+{
+    Consulta c;
+    c.sql = QStringLiteral("Select Cnh.FilialLancamento, Cnh.Controle, Cnh.FilialOrigem, Cnh.FilialDestino, Cnh.SerieDoConhecimento, "
+                           "Cnh.Conhecimento, Cnh.DataDeEmissao, Cnh.PrevisaoDeEntrega, Cnh.DataDeEntrega, Cnh.Volumes, Cnh.Peso, "
+                           "Cnh.PesoCubado, Cnh.ValorDaNota, Cnh.FretePedagio, Cnh.FreteTotal, Cnh.FreteIcms, Cnh.FretePeso, "
+                           "Cnh.FreteValor, Cnh.SituacaoDaImpressaoDoCtrc, Cnh.CifFob, Cnh.CnpjResponsavelPeloFrete, Cnh.CnpjRemetente, "
+                           "Cnh.CnpjDestinatario, Fil.Sigla, FilDest.Sigla as SiglaDestino, CliResp.RazaoSocial as Responsavel, CliResp.Cidade as ResponsavelCidade, "
+                           "CliResp.Uf as ResponsavelUF, CliRem.RazaoSocial as Remetente, CliRem.Cidade as RemetenteCidade, "
+                           "CliRem.Uf as RemetenteUF, CliDest.RazaoSocial as Destinatario, CliDest.Cidade as DestinatarioCidade, "
+                           "CliDest.Uf as DestinatarioUF");
+    if (v.tem(QStringLiteral("Colunas")))
+        c.sql += QStringLiteral(", Ocr.Descricao, Oc.DataDaOcorrencia, Oc.CodigoDaOcorrencia");
+    condicoesDoMovimentoNovo(c, v, false);
+    // a party not registered has no city: first on both engines
+    if (v.texto(QStringLiteral("Ordem")) == QLatin1String("CIDADE"))
+        c.sql += v.texto(QStringLiteral("Movimento")) == QLatin1String("DESTINATARIO")
+                     ? QStringLiteral(" Order by Cnh.FilialDestino, Coalesce(CliRem.Cidade,''), Cnh.Conhecimento")
+                     : QStringLiteral(" Order by Cnh.FilialDestino, Coalesce(CliDest.Cidade,''), Cnh.Conhecimento");
+    else
+        c.sql += QStringLiteral(" Order by Cnh.FilialDestino, Cnh.Conhecimento");
+    return c;
+}
+
+Consulta notasDoMovimentoNovo(const Valores &v)
+{
+    Consulta c;
+    c.sql = QStringLiteral("Select CNF.FilialLancamento, CNF.Controle, CNF.NotaFiscal");
+    condicoesDoMovimentoNovo(c, v, true);
+    c.sql += QStringLiteral(" Order by CNF.FilialLancamento, CNF.Controle, CNF.NotaFiscal");
+    return c;
+}
+
 } // namespace
+
+data::DataPacket completaMovimentoNovo(const data::DataPacket &linhas, const data::DataPacket &notas, const QDate &hoje,
+                                       bool semOcorrencia)
+{
+    QHash<QString, QStringList> notasDoConhecimento;
+    for (const data::Row &n : notas.rows)
+        notasDoConhecimento[n.value(0).toString().trimmed() + u'|' + n.value(1).toString().trimmed()] << n.value(2).toString().trimmed();
+    data::DataPacket p = linhas;
+    const auto campo = [&p](const char *nome, FieldType tipo, int tamanho = 0) {
+        data::FieldDef f;
+        f.name = QLatin1String(nome);
+        f.type = tipo;
+        f.size = tamanho;
+        f.readOnly = true;
+        p.fields.append(f);
+    };
+    campo("NotaFiscal", FieldType::String, 250);
+    campo("FreteParceria", FieldType::Float);
+    campo("Dias", FieldType::Integer);
+    if (semOcorrencia) {
+        campo("Descricao", FieldType::String, 100);
+        campo("DataDaOcorrencia", FieldType::DateTime);
+        campo("CodigoDaOcorrencia", FieldType::String, 10);
+    }
+    const int filial = linhas.indexOf(QStringLiteral("FilialLancamento")), controle = linhas.indexOf(QStringLiteral("Controle"));
+    const int previsao = linhas.indexOf(QStringLiteral("PrevisaoDeEntrega")), entrega = linhas.indexOf(QStringLiteral("DataDeEntrega"));
+    for (data::Row &r : p.rows) {
+        r << notasDoConhecimento.value(r.value(filial).toString().trimmed() + u'|' + r.value(controle).toString().trimmed())
+                 .join(QLatin1String(", "));
+        // no partnership share is kept per bill: the column prints zero
+        r << 0.0;
+        const QDate prevista = r.value(previsao).toDateTime().date();
+        const QDate entregue = r.value(entrega).toDateTime().date();
+        const QDate ate = entregue.isValid() ? entregue : hoje;
+        r << (prevista.isValid() && ate > prevista ? int(prevista.daysTo(ate)) : 0);
+        if (semOcorrencia)
+            r << QString() << QVariant() << QString();
+    }
+    return p;
+}
 
 QStringList telasDoMovimentoDoCliente()
 {
@@ -364,7 +518,8 @@ void declaraRelatoriosDeMovimento()
                                                          "is not null Order By SerieDoConhecimento"),
                                           {}};
                       }});
-    declaraRelatorio({QStringLiteral("ClienteDoMovimento"), movimento, QLatin1String(ProviderAuxiliar),
+    const QStringList novo{QLatin1String(TelaMovimentoDeClienteNovo)};
+    declaraRelatorio({QStringLiteral("ClienteDoMovimento"), movimento + novo, QLatin1String(ProviderAuxiliar),
                       {{QStringLiteral("Cnpj"), T::Texto}}, [](const Valores &v) {
                           Consulta c{QStringLiteral("Select Cnpj, RazaoSocial, TipoDeEndereco, Endereco, Numero, Bairro, Cidade, Uf, Cep "
                                                     "From CLIENTE where Cnpj=:Cnpj"),
@@ -377,6 +532,20 @@ void declaraRelatoriosDeMovimento()
     declaraRelatoriosDaFilial();
     declaraRelatoriosDaOrigem();
     declaraRelatorio({QStringLiteral("NotasDoMovimento"), texto, QLatin1String(ProviderAuxiliar), opcoesDoMovimento(), notasDoMovimento});
+    // the series the client has in the role, the client's CNPJ bound
+    declaraRelatorio({QStringLiteral("SeriesDoClienteNovo"), novo, QLatin1String(ProviderAuxiliar),
+                      {{QStringLiteral("Cnpj"), T::Texto}, {QStringLiteral("Movimento"), T::Escolha, true, opcoesDoMovimentoNovo()[7].itens}},
+                      [](const Valores &v) {
+                          Consulta c{QStringLiteral("Select Distinct SerieDoConhecimento from CONHECIMENTO where %1=:Cnpj and "
+                                                    "SerieDoConhecimento is not null Order By SerieDoConhecimento")
+                                         .arg(colunaDoPapel(v.texto(QStringLiteral("Movimento")))),
+                                     {}};
+                          c.liga(QStringLiteral("Cnpj"), v.texto(QStringLiteral("Cnpj")).trimmed());
+                          return c;
+                      }});
+    declaraRelatorio({QLatin1String(RelatorioMovimentoNovo), novo, QLatin1String(ProviderDasLinhas), opcoesDoMovimentoNovo(), movimentoNovo});
+    declaraRelatorio({QLatin1String(RelatorioNotasDoMovimentoNovo), novo, QLatin1String(ProviderAuxiliar), opcoesDoMovimentoNovo(),
+                      notasDoMovimentoNovo});
     declaraRelatorio({QStringLiteral("PlanilhaDoMovimento"), {QLatin1String(TelaMovimentoDeCliente)}, QLatin1String(ProviderAuxiliar),
                       opcoesDoMovimento(), planilhaDoMovimento});
 }
@@ -390,6 +559,7 @@ void semeiaMenuDoMovimento(db::Connection &c)
         {"2953", "0550", "Relatório de Movimento da Filial Origem/Destino", "001.053", TelaOrigemDestino},
         {"2954", "0550", "Movimento da Filial Origem mais Filial Destino", "001.054", TelaOrigemDestino02},
         {"2955", "0550", "Movimento da Filial Origem/Destino (Zemba)", "001.055", TelaOrigemDestinoZemba},
+        {"2956", "0550", "Movimento de Cliente com Ocorrências", "001.056", TelaMovimentoDeClienteNovo},
     });
 }
 
@@ -406,6 +576,38 @@ namespace rs = cv::reports::server;
 QVariant proximoNumeroDeRelatorio(appserver::CallContext &ctx, appserver::CallArgs &)
 {
     return QStringLiteral("%1").arg(db::nextNumber(ctx.db(), QStringLiteral("RELATORIO")), 6, 10, QLatin1Char('0'));
+}
+
+// GetMovimentoCliente(Cnpj, Inicio, Fim, Ordem, Filial, Filtro, Referencia, Movimento, Series,
+// Colunas): the client's bills as the movement with occurrences prints them. Each position is a
+// choice the registry checks as the screen's own statement (the branch forced for a user who may
+// not see others); the invoice numbers come in one second statement and are set on their bills.
+QVariant getMovimentoCliente(appserver::CallContext &ctx, appserver::CallArgs &a)
+{
+    static const char *const posicoes[] = {"Cnpj", "Inicio", "Fim", "Ordem", "Filial", "Filtro", "Referencia", "Movimento", "Series", "Colunas"};
+    if (a.size() != 10)
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("GetMovimentoCliente espera 10 argumentos"));
+    QVariantMap opcoes;
+    for (int i = 0; i < 10; ++i)
+        opcoes.insert(QLatin1String(posicoes[i]), a.value(i));
+    // the series travel as rows of one text column, never as a text a list would be read out of
+    if (a.value(8).metaType() != QMetaType::fromType<data::DataPacket>())
+        throw data::RemoteError(QStringLiteral("refused"), QString::fromUtf8("As séries do movimento vêm numa lista"));
+    QVariantList series;
+    for (const data::Row &r : a.value(8).value<data::DataPacket>().rows)
+        series << r.value(0);
+    opcoes.insert(QStringLiteral("Series"), series);
+    // every branch: the option left out
+    if (a.text(4).trimmed() == QLatin1String("%"))
+        opcoes.remove(QStringLiteral("Filial"));
+    const rs::Relatorio *linhas = rs::relatorio(QLatin1String(rs::RelatorioMovimentoNovo));
+    const rs::Relatorio *notas = rs::relatorio(QLatin1String(rs::RelatorioNotasDoMovimentoNovo));
+    const QDateTime agora = ctx.clock().now();
+    const rs::Consulta cl = rs::preparaConsulta(*linhas, opcoes, ctx.session().user(), agora);
+    const rs::Consulta cn = rs::preparaConsulta(*notas, opcoes, ctx.session().user(), agora);
+    db::Connection &c = ctx.readDb();
+    return QVariant::fromValue(rs::completaMovimentoNovo(c.query(cl.sql, cl.params), c.query(cn.sql, cn.params), agora.date(),
+                                                         opcoes.value(QStringLiteral("Colunas")).toString().isEmpty()));
 }
 
 // The demo mails its movement reports through branch 01's account to a local mail host (no
@@ -438,6 +640,8 @@ void semeiaDemoDoMovimento(db::Connection &c)
 
 void registraMovimento(appserver::Server &server, appserver::DbService *database)
 {
+    server.methods().add(QLatin1String(remote::identity::Operacional.progId), QLatin1String(rs::MetodoMovimentoCliente),
+                         appserver::MethodRight::menu({QLatin1String(rs::TelaMovimentoDeClienteNovo)}), getMovimentoCliente);
     server.methods().add(QLatin1String(remote::identity::Licenca.progId), QStringLiteral("ProximoNumeroDeRelatorio"),
                          appserver::MethodRight::menu(rs::telasDoMovimentoDoCliente()), proximoNumeroDeRelatorio);
     if (!database)

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 namespace cv::db { class Connection; }
+namespace cv::data { struct DataPacket; }
+class QDate;
 
 namespace cv::reports::server {
 
@@ -63,6 +65,14 @@ inline const char *const OrdensDaFrequencia[] = {"CNPJ", "Frete", "Nome do Vende
 inline const char *const OrdensDoManifesto[] = {"Razão Socail Remetente", "Razão Socail Destinatário", "Número do CT-e"};
 inline const char *const OrdensDoVeiculo[] = {"Nome do Motorista", "Tipo de Veículo", "Marca de Veículo", "Cadastro"};
 inline const char *const MovimentosDoCliente[] = {"REMETENTE", "DESTINATARIO", "RESPONSAVEL PELO FRETE"};
+// The movement with occurrences: its occurrence filters as the screen lists them, the choice that
+// adds the latest occurrence's columns, and its two statements.
+inline const char *const FiltrosDeOcorrencia[] = {"CTRC COM OCORRÊNCIAS SOLUCIONADAS", "CTRC COM OCORRÊNCIAS NÃO SOLUCIONADAS",
+                                                  "AMBAS AS OCORRÊNCIAS (SOLUCIONAS OU NÃO)"};
+inline constexpr auto ColunasComOcorrencia = "COM OCORRENCIA";
+inline constexpr auto RelatorioMovimentoNovo = "MovimentoDoClienteNovo";
+inline constexpr auto RelatorioNotasDoMovimentoNovo = "NotasDoMovimentoNovo";
+inline constexpr auto MetodoMovimentoCliente = "GetMovimentoCliente";
 // The branch movement's groupings and orders, as its screen lists them.
 inline const char *const AgrupamentosDaFilial[] = {"PAGADOR DO FRETE", "REMETENTE", "DESTINATARIO"};
 inline const char *const OrdensDaFilial[] = {"CLIENTE", "FRETE", "VOLUMES", "PESO", "VALOR DA NOTA"};
@@ -76,6 +86,11 @@ void declaraRelatoriosDeVendas();
 void declaraRelatoriosDeMovimento();
 // The screens that number their reports with ProximoNumeroDeRelatorio and mail them.
 QStringList telasDoMovimentoDoCliente();
+// The movement with occurrences' rows as the screen reads them: each bill's invoice numbers
+// (`notas`: FilialLancamento, Controle, NotaFiscal) in `NotaFiscal`, `FreteParceria`, `Dias` late
+// against `hoje` while undelivered, and empty occurrence columns when `semOcorrencia`.
+data::DataPacket completaMovimentoNovo(const data::DataPacket &linhas, const data::DataPacket &notas, const QDate &hoje,
+                                       bool semOcorrencia);
 void semeiaMenuDosRelatorios(db::Connection &c);
 void semeiaMenuDasPlanilhas(db::Connection &c);
 void semeiaMenuDasAnalises(db::Connection &c);

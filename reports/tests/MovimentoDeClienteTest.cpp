@@ -10,6 +10,8 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
 #include "reports/FonteDoRelatorio.h"
+#include "reports/movimento/CamposDoMovimento.h"
+#include "reports/movimento/MovimentoComOcorrencia.h"
 #include "reports/movimento/MovimentoDaFilial.h"
 #include "reports/movimento/MovimentoDeCliente.h"
 #include "reports/movimento/OrigemDestino.h"
@@ -716,3 +718,274 @@ TEST_F(MovimentoDeClienteTeste, theInstallationsSpreadsheetHasARowPerInvoice)
 }
 
 } // namespace
+
+namespace {
+
+// The ten positions of GetMovimentoCliente, each a choice; `mudancas` replaces some by index.
+remote::Args argumentosDoMovimento(const QMap<int, QVariant> &mudancas = {})
+{
+    QVariantList v{MovAlfa,
+                   QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                   QDateTime(QDate(2026, 3, 31), QTime(23, 59, 59)),
+                   QStringLiteral("NOTA FISCAL"),
+                   QStringLiteral("%"),
+                   QString::fromUtf8("AMBAS AS OCORRÊNCIAS (SOLUCIONAS OU NÃO)"),
+                   QString::fromUtf8("Emissão"),
+                   QStringLiteral("REMETENTE"),
+                   QVariant::fromValue(seriesDoMovimento({QStringLiteral("UNI")})),
+                   QString()};
+    for (auto it = mudancas.begin(); it != mudancas.end(); ++it)
+        v[it.key()] = it.value();
+    remote::Args a;
+    for (const QVariant &x : v)
+        a.append(x);
+    return a;
+}
+
+QString textoDe(const data::DataPacket &p, int linha, const char *campo)
+{
+    return p.rows.value(linha).value(p.indexOf(QLatin1String(campo))).toString().trimmed();
+}
+
+QStringList conhecimentosDe(const data::DataPacket &p)
+{
+    QStringList r;
+    for (int i = 0; i < p.rows.size(); ++i)
+        r << textoDe(p, i, "Conhecimento");
+    return r;
+}
+
+// Every text a page prints under an item's name, page after page.
+QStringList textosDoItem(const print::PageDocument &d, const QString &nome)
+{
+    QStringList r;
+    for (const print::Page &p : d.pages)
+        for (const print::PageItem &i : p.items)
+            if (i.name == nome)
+                r << i.text.trimmed();
+    return r;
+}
+
+} // namespace
+
+class MovimentoComOcorrenciaTeste : public MovimentoDeClienteTeste {
+protected:
+    void SetUp() override
+    {
+        MovimentoDeClienteTeste::SetUp();
+        if (IsSkipped())
+            return;
+        // bill 1: a later entry of code "01" is never the latest; bill 4 has a solved occurrence;
+        // bill 1 was delivered two days late, the others are still out
+        ocorrencia("000000000001", "01", "9", "01");
+        ocorrencia("000000000004", "01", "4", "0000000002");
+        db->exec(QStringLiteral("Update ConhecimentoOcorrencia set Solucionada='SIM', DataDaOcorrencia=:D where Lancamento='4'"),
+                 {Param{QStringLiteral("D"), QDateTime(QDate(2026, 3, 20), QTime(10, 0)), FieldType::DateTime}});
+        db->exec(QStringLiteral("Update ConhecimentoOcorrencia set DataDaOcorrencia=:D where Lancamento='2'"),
+                 {Param{QStringLiteral("D"), QDateTime(QDate(2026, 3, 8), QTime(14, 0)), FieldType::DateTime}});
+        db->exec(QStringLiteral("Delete from Ocorrencia where SerieDaOcorrencia='001' and CodigoDaOcorrencia='0000000005'"));
+        db->exec(QStringLiteral("Insert into Ocorrencia (SerieDaOcorrencia, CodigoDaOcorrencia, Descricao) values ('001', '0000000005', "
+                                "'AVARIA PARCIAL')"));
+        db->exec(QStringLiteral("Update CONHECIMENTO set DataDeEntrega=:D where Controle='000000000001'"),
+                 {Param{QStringLiteral("D"), QDateTime(QDate(2026, 3, 9), QTime(16, 0)), FieldType::DateTime}});
+    }
+    data::DataPacket movimento(const QMap<int, QVariant> &mudancas = {})
+    {
+        return f->broker(remote::identity::Operacional)
+            .appServer()
+            .call(QStringLiteral("GetMovimentoCliente"), argumentosDoMovimento(mudancas))
+            .value<data::DataPacket>();
+    }
+    print::PageDocument paginas(int modelo, const QMap<int, QVariant> &mudancas = {}, const std::function<void(EscolhasDoMovimentoNovo &)> &ajusta = {})
+    {
+        EscolhasDoMovimentoNovo e;
+        e.modelo = modelo;
+        e.relacao = QStringLiteral("000007");
+        e.inicio = QDate(2026, 3, 1);
+        e.fim = QDate(2026, 3, 31);
+        e.cliente.cnpj = MovAlfa;
+        e.cliente.razaoSocial = QStringLiteral("ALFA PECAS E ACESSORIOS LTDA");
+        if (ajusta)
+            ajusta(e);
+        QMap<int, QVariant> m = mudancas;
+        if (modelo == 1)
+            m.insert(9, QStringLiteral("COM OCORRENCIA"));
+        ModeloDoMovimento modeloDoMovimento(movimento(m), e, QDateTime(QDate(2026, 4, 2), QTime(9, 15)));
+        return modeloDoMovimento.relatorio.prepare();
+    }
+};
+
+// The selection over the wire: the occurrence filters (a bill without any counts as solved), the
+// root, the branch, the latest occurrence other than "01" with its description, the invoice
+// numbers on their bill and the days late (to the delivery, or to the server's date).
+TEST_F(MovimentoComOcorrenciaTeste, theServerSelectsByChoicesAndCountsTheDaysLate)
+{
+    const QString raiz = MovAlfa.left(11) + u'%';
+    struct Caso {
+        const char *nome;
+        QMap<int, QVariant> mudancas;
+        QStringList esperados;
+    };
+    const QList<Caso> casos{
+        {"ambas", {{0, raiz}}, {"00001001", "00001002", "00001003", "00001004"}},
+        {"solucionadas", {{0, raiz}, {5, QString::fromUtf8("CTRC COM OCORRÊNCIAS SOLUCIONADAS")}}, {"00001003", "00001004"}},
+        {"nao solucionadas", {{0, raiz}, {5, QString::fromUtf8("CTRC COM OCORRÊNCIAS NÃO SOLUCIONADAS")}}, {"00001001", "00001002"}},
+        {"sem raiz", {}, {"00001001", "00001002", "00001003"}},
+        {"filial do lancamento", {{4, QStringLiteral("01")}}, {"00001001", "00001002", "00001003"}},
+        {"outra filial", {{4, QStringLiteral("02")}}, {}},
+        {"pagador por cidade", {{7, QStringLiteral("RESPONSAVEL PELO FRETE")}, {3, QStringLiteral("CIDADE")}}, {"00001001", "00001003", "00001004"}},
+        {"cadastro", {{6, QStringLiteral("Cadastro")}}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(conhecimentosDe(movimento(c.mudancas)), c.esperados);
+    }
+
+    const data::DataPacket p = movimento({{0, raiz}, {9, QStringLiteral("COM OCORRENCIA")}});
+    ASSERT_EQ(p.rows.size(), 4);
+    EXPECT_EQ(textoDe(p, 0, "CodigoDaOcorrencia"), QStringLiteral("0000000005"));
+    EXPECT_EQ(textoDe(p, 0, "Descricao"), QStringLiteral("AVARIA PARCIAL"));
+    EXPECT_EQ(p.rows[0].value(p.indexOf(QLatin1String("DataDaOcorrencia"))).toDateTime().date(), QDate(2026, 3, 8));
+    EXPECT_EQ(textoDe(p, 0, "NotaFiscal"), QStringLiteral("00000501, 00000502, 00000503"));
+    EXPECT_EQ(textoDe(p, 1, "NotaFiscal"), QString());
+    EXPECT_EQ(textoDe(p, 3, "CodigoDaOcorrencia"), QStringLiteral("0000000002"));
+    // forecast 7 March, delivered the 9th: 2 days; 1002 forecast 8 March, out on the server's 2 April: 25
+    EXPECT_EQ(p.rows[0].value(p.indexOf(QLatin1String("Dias"))).toInt(), 2);
+    EXPECT_EQ(p.rows[1].value(p.indexOf(QLatin1String("Dias"))).toInt(), 25);
+    // without the occurrence columns the fields are there, empty
+    const data::DataPacket sem = movimento();
+    ASSERT_GE(sem.indexOf(QLatin1String("CodigoDaOcorrencia")), 0);
+    EXPECT_EQ(textoDe(sem, 0, "CodigoDaOcorrencia"), QString());
+    EXPECT_EQ(textoDe(sem, 0, "Sigla").isEmpty(), textoDe(p, 0, "Sigla").isEmpty());
+}
+
+// Whatever the workstation sends that is not one of the choices is refused, SQL above all.
+TEST_F(MovimentoComOcorrenciaTeste, anSqlFragmentInAnyPositionIsRefused)
+{
+    const QList<std::pair<int, QVariant>> casos{
+        {0, QStringLiteral("11.111.111/0001-11' or '1'='1")},
+        {0, QStringLiteral("%")},
+        {0, QStringLiteral("11.111.111/0%")},
+        {0, QStringLiteral("11.111.111/____-__")},
+        {3, QStringLiteral(" Order by Cnh.FilialDestino, Cnh.Conhecimento ")},
+        {4, QStringLiteral("01' or '1'='1")},
+        {5, QStringLiteral(" Exists (Select CnhOc.FilialLancamento From ConhecimentoOcorrencia CnhOc) ")},
+        {6, QStringLiteral(" DataDeEmissao ")},
+        {7, QStringLiteral("CNPJREMETENTE")},
+        {8, QStringLiteral("('UNI')")},
+        {9, QStringLiteral("        '' AS Descricao, Cast('' as DateTime) AS DataDaOcorrencia, '' AS CodigoDaOcorrencia, \r")},
+    };
+    for (const auto &[posicao, valor] : casos) {
+        SCOPED_TRACE(posicao);
+        try {
+            movimento({{posicao, valor}});
+            ADD_FAILURE() << "accepted: " << valor.toString().toStdString();
+        } catch (const data::RemoteError &e) {
+            EXPECT_EQ(e.code(), QStringLiteral("refused"));
+        }
+    }
+}
+
+// The band models as page items: the columns the flags show, the totals-only model keeping the
+// same sums, " - " for an empty date, page of pages, the occurrence model's columns and the
+// branch of the list model.
+TEST_F(MovimentoComOcorrenciaTeste, theModelsShowTheirColumnsByTheFlags)
+{
+    const print::PageDocument analitico = paginas(0);
+    ASSERT_FALSE(analitico.pages.isEmpty());
+    EXPECT_TRUE(analitico.setup.landscape);
+    EXPECT_EQ(analitico.setup.paperMm, QSizeF(210, 340));
+    for (const char *oculto : {"Titulo_FretePeso", "Titulo_FreteIcms", "Titulo_FreteParceria", "FreteIcms"})
+        EXPECT_TRUE(textosDoItem(analitico, QLatin1String(oculto)).isEmpty()) << oculto;
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("Titulo_FreteTotal")), QStringList{"Vlr Do Frete"});
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("Conhecimento")), (QStringList{"00001001", "00001002", "00001003"}));
+    // sender's movement: the consignee beside each bill, CNPJ and name
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("RemetenteDestinatario")).value(0), MovBeta + QStringLiteral(" - BETA MOVEIS S/A"));
+    // " - " (trimmed here) for the bills still out
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("DataDeEntrega")), (QStringList{"09/03/2026", "-", "-"}));
+    // the destination branch's own initials; branch 03 is not registered here
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("FilialDestino")), (QStringList{"Filial: 02 - CPS", "Filial: 03 -"}));
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("SomaFilial_Peso")), (QStringList{"200,500", "10,000"}));
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("TotalDaFilial")), (QStringList{"Total da Filial 02 - CPS", "Total da Filial 03 -"}));
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("Total_Peso")), QStringList{"210,500"});
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("Total_Conhecimento")), QStringList{"3"});
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("Relacao")), QStringList{"000007"});
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("Pagina")), QStringList{"1 de 1"});
+    // 545 of freight over 210.5 kg
+    EXPECT_EQ(textosDoItem(analitico, QStringLiteral("FreteKilo")), QStringList{"2,589"});
+
+    const print::PageDocument todas = paginas(0, {}, [](EscolhasDoMovimentoNovo &e) {
+        e.opcao = e.icms = e.parceria = true;
+        e.semFrete = true;
+    });
+    for (const char *visivel : {"Titulo_FretePeso", "Titulo_FreteValor", "Titulo_FretePedagio", "Titulo_FreteIcms", "Titulo_FreteParceria"})
+        EXPECT_EQ(textosDoItem(todas, QLatin1String(visivel)).size(), 1) << visivel;
+    EXPECT_TRUE(textosDoItem(todas, QStringLiteral("Titulo_FreteTotal")).isEmpty());
+    EXPECT_TRUE(textosDoItem(todas, QStringLiteral("Total_FreteTotal")).isEmpty());
+    // the indicators keep the freight even when its column is hidden
+    EXPECT_EQ(textosDoItem(todas, QStringLiteral("FreteKilo")), QStringList{"2,589"});
+
+    const print::PageDocument resumido = paginas(2);
+    for (const char *oculto : {"Conhecimento", "RemetenteDestinatario", "FilialDestino", "Titulo_Destino", "Titulo_RemetenteDestinatario",
+                               "Titulo_Emissao", "Titulo_DataDeEntrega", "Titulo_CifFob"})
+        EXPECT_TRUE(textosDoItem(resumido, QLatin1String(oculto)).isEmpty()) << oculto;
+    EXPECT_EQ(textosDoItem(resumido, QStringLiteral("SomaFilial_Peso")), (QStringList{"200,500", "10,000"}));
+    EXPECT_EQ(textosDoItem(resumido, QStringLiteral("Total_Peso")), QStringList{"210,500"});
+
+    const print::PageDocument ocorrencias = paginas(1);
+    EXPECT_EQ(textosDoItem(ocorrencias, QStringLiteral("CodigoDaOcorrencia")), (QStringList{"0000000005", "0000000001", ""}));
+    EXPECT_EQ(textosDoItem(ocorrencias, QStringLiteral("Dias")), (QStringList{"2", "25", "24"}));
+    EXPECT_EQ(textosDoItem(ocorrencias, QStringLiteral("Destino")).value(0), QStringLiteral("CURITIBA"));
+    EXPECT_EQ(textosDoItem(ocorrencias, QStringLiteral("Quantidade_ForaPrazo")), QStringList{"0"});
+
+    const print::PageDocument lista = paginas(3, {}, [](EscolhasDoMovimentoNovo &e) { e.filialFiltro = QStringLiteral("01 MTZ"); });
+    EXPECT_TRUE(textosDoItem(lista, QStringLiteral("Titulo_Filial")).isEmpty());
+    EXPECT_EQ(textosDoItem(lista, QStringLiteral("FilialFiltro")), QStringList{"01 MTZ"});
+    EXPECT_EQ(textosDoItem(paginas(3), QStringLiteral("Titulo_Filial")), QStringList{"Filial"});
+    EXPECT_TRUE(textosDoItem(paginas(3, {}, [](EscolhasDoMovimentoNovo &e) { e.serie.clear(); }), QStringLiteral("Label_Serie")).isEmpty());
+}
+
+// The screen: the role loads the client's series, all checked (none before a client); the models
+// lock the options; nothing checked is said before the server is asked; a print numbers itself.
+TEST_F(MovimentoComOcorrenciaTeste, theScreenLocksItsOptionsAndNumbersTheReport)
+{
+    TForm_RelatorioMovimentoDeClienteNovo t(&f->broker(remote::identity::Licenca), &f->broker(remote::identity::Operacional));
+    t.mostraPreview = false;
+    t.ComboBox_Movimento->setCurrentIndex(0);
+    EXPECT_EQ(t.CheckListBox_Serie->count(), 0);
+    t.Imprimir();
+    EXPECT_EQ(mensagens.messages.last().text, QString::fromUtf8("É necessário escolher pelo menos uma série!"));
+
+    t.carregaCliente(MovAlfa);
+    t.ComboBox_Movimento->setCurrentIndex(1);
+    t.ComboBox_Movimento->setCurrentIndex(0);
+    ASSERT_EQ(seriesMarcadas(t.CheckListBox_Serie), (QStringList{"NF", "UNI"}));
+
+    t.CheckBox_SemFrete->setChecked(true);
+    t.CheckBox_Opcao->setChecked(true);
+    t.CheckBox_Icms->setChecked(true);
+    EXPECT_FALSE(t.CheckBox_Opcao->isChecked());
+    t.ComboBox_Modelo->setCurrentIndex(1);
+    for (QCheckBox *c : {t.CheckBox_SemFrete, t.CheckBox_Opcao, t.CheckBox_BaseCnpj, t.CheckBox_Parceria, t.CheckBox_Icms}) {
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+    }
+    t.ComboBox_Modelo->setCurrentIndex(3);
+    EXPECT_TRUE(t.CheckBox_Icms->isChecked());
+    t.ComboBox_Modelo->setCurrentIndex(1);
+
+    t.DateTimePicker_Inicial->setDate(QDate(2026, 3, 1));
+    t.DateTimePicker_Final->setDate(QDate(2026, 3, 31));
+    t.Imprimir();
+    EXPECT_EQ(t.numeroDoRelatorio(), QStringLiteral("000001"));
+    EXPECT_EQ(t.argumentos().value(9).toString(), QStringLiteral("COM OCORRENCIA"));
+    ASSERT_NE(t.ultimoModelo(), nullptr);
+    EXPECT_EQ(textosDoItem(t.ultimoModelo()->relatorio.document(), QStringLiteral("Relacao")), QStringList{"000001"});
+    EXPECT_EQ(textosDoItem(t.ultimoModelo()->relatorio.document(), QStringLiteral("Serie")), QStringList{"'NF', 'UNI'"});
+
+    t.DateTimePicker_Inicial->setDate(QDate(2025, 1, 1));
+    t.DateTimePicker_Final->setDate(QDate(2025, 1, 31));
+    t.Imprimir();
+    EXPECT_EQ(mensagens.messages.last().text, QString::fromUtf8("Não há Movimento!"));
+    EXPECT_TRUE(t.numeroDoRelatorio().isEmpty());
+}

@@ -267,6 +267,16 @@ TEST_F(RelatoriosGerenciais, everyDeclaredStatementRuns)
                    {QStringLiteral("Inicio"), QDate(2026, 3, 1)}, {QStringLiteral("Fim"), QDate(2026, 3, 31)},
                    {QStringLiteral("Series"), QStringList{QStringLiteral("UNI")}}, {QStringLiteral("Ordem"), QStringLiteral("Cidade")}});
     opcoes.insert(QStringLiteral("NotasDoMovimento"), opcoes.value(QStringLiteral("MovimentoDoCliente")));
+    opcoes.insert(QStringLiteral("MovimentoDoClienteNovo"),
+                  {{QStringLiteral("Cnpj"), QStringLiteral("11.111.111/%")}, {QStringLiteral("Inicio"), QDateTime(QDate(2026, 3, 1), QTime(0, 0))},
+                   {QStringLiteral("Fim"), QDateTime(QDate(2026, 3, 31), QTime(23, 59, 59))}, {QStringLiteral("Ordem"), QStringLiteral("CIDADE")},
+                   {QStringLiteral("Filial"), QStringLiteral("01")},
+                   {QStringLiteral("Filtro"), QString::fromUtf8("CTRC COM OCORRÊNCIAS SOLUCIONADAS")},
+                   {QStringLiteral("Referencia"), QStringLiteral("Cadastro")}, {QStringLiteral("Movimento"), QStringLiteral("DESTINATARIO")},
+                   {QStringLiteral("Series"), QStringList{QStringLiteral("UNI")}}, {QStringLiteral("Colunas"), QStringLiteral("COM OCORRENCIA")}});
+    opcoes.insert(QStringLiteral("NotasDoMovimentoNovo"), opcoes.value(QStringLiteral("MovimentoDoClienteNovo")));
+    opcoes.insert(QStringLiteral("SeriesDoClienteNovo"),
+                  {{QStringLiteral("Cnpj"), QStringLiteral("11.111.111/0001-11")}, {QStringLiteral("Movimento"), QStringLiteral("REMETENTE")}});
     opcoes.insert(QStringLiteral("PlanilhaDoMovimento"), opcoes.value(QStringLiteral("MovimentoDoCliente")));
     for (const char *n : {"MovimentoDaFilial", "NotasDaFilial", "TotaisDaFilial", "TotaisGeraisDaFilial"})
         opcoes.insert(QLatin1String(n), {{QStringLiteral("Origem"), QStringLiteral("01")}, {QStringLiteral("Inicio"), QDate(2026, 3, 1)},
