@@ -815,7 +815,7 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
     grade->setItemDelegate(new CorDaLinha(area, grade));
     grade->viewport()->installEventFilter(this);
     grade->setProperty("area", int(area));
-    // a title click orders by that field (deliveries then by issue date); a field the result
+    // a title click orders by that field (deliveries then by emission date); a field the result
     // cannot be ordered by leaves the order as it was
     connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this, [grade, area](int coluna) {
         auto *m = qobject_cast<data::DataSetModel *>(grade->model());

@@ -28,7 +28,7 @@ enum class TipoDeOpcao {
     DataHora,     // a picker's date and time, as sent
     Filial,       // a branch code (two characters)
     Lista,        // a list of texts (a series list); empty is refused
-    Escolha,      // one of `itens`, each selecting a fixed piece of the statement
+    Escolha,      // one of `itens`, each selecting a fixed clause of the statement
     Marca,        // a flag
     Texto,        // a free text, bound
 };

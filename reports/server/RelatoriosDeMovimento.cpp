@@ -351,7 +351,7 @@ void declaraRelatoriosDaOrigem()
                       }});
 }
 
-// The movement with occurrences: each choice of the screen names a fixed piece of the statement,
+// The movement with occurrences: each choice of the screen names a fixed clause of the statement,
 // so nothing the workstation sends is run as SQL.
 QList<Opcao> opcoesDoMovimentoNovo()
 {
