@@ -10,6 +10,7 @@
 #include "sales/informativos/Consultas.h"
 
 #include <QBuffer>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -115,6 +116,17 @@ TForm_CadastroDeMapa::TForm_CadastroDeMapa(remote::ConnectionBroker *comercial, 
         ui::showMessage(e.message());
     }
     mostraMapa();
+}
+
+void TForm_CadastroDeMapa::closeEvent(QCloseEvent *e)
+{
+    data::ClientDataSet &m = *ClientDataSet_Mapa;
+    const bool pendente = m.active() && (m.state() != data::DataSetState::Browse || m.changeCount() > 0);
+    if (pendente && !ui::askYesNo(lm("Existe Dados não Gravados, Deseja Abandonar assim mesmo?"))) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 void TForm_CadastroDeMapa::mostraMapa()

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 
@@ -36,6 +37,10 @@ public:
 
     // The picture dialog's answer (tests answer it); empty when cancelled.
     std::function<QString()> escolheMapa;
+
+protected:
+    // A page not saved is not dropped without the user's word.
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void mostraMapa();

@@ -16,6 +16,7 @@
 #include "shell/Processa.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -307,6 +308,11 @@ TForm_ConfiguraEmail::TForm_ConfiguraEmail(remote::ConnectionBroker *comercial, 
     connect(ToolButton_Cancelar, &QToolButton::clicked, this, &TForm_ConfiguraEmail::Cancelar);
     connect(ToolButton_Fechar, &QToolButton::clicked, this, &QWidget::close);
     connect(ComboBox_TipoDeInformacao, &QComboBox::activated, this, [this] { SaiDoTipo(); });
+    for (QLineEdit *e : {Edit_Assunto, Edit_EmailDeEnvio, Edit_Nome, Edit_ServidorSmtp, Edit_ServidorPop3, Edit_Porta, Edit_Usuario, Edit_Senha,
+                         Edit_ResponderPara, Edit_HoraDeExecucao})
+        connect(e, &QLineEdit::textEdited, this, [this] { m_digitado = true; });
+    for (QComboBox *c : {ComboBox_Filial, ComboBox_TipoDeInformacao, ComboBox_ConfirmacaoDeEnvio})
+        connect(c, &QComboBox::activated, this, [this] { m_digitado = true; });
     connect(ClientDataSet_TipoDeInformacao, &data::ClientDataSet::scrolled, this, [this] {
         if (!m_novo)
             mostraLinha();
@@ -364,7 +370,17 @@ void TForm_ConfiguraEmail::mostraLinha()
             }
     DateEdit_DataDeExecucao->setDate(proxima.isValid() ? proxima.date() : QDate::currentDate());
     Edit_HoraDeExecucao->setText(hora);
+    m_digitado = false;
     habilita();
+}
+
+void TForm_ConfiguraEmail::closeEvent(QCloseEvent *e)
+{
+    if ((m_novo || m_digitado) && !ui::askYesNo(li("Existe Dados não Gravados, Deseja Abandonar assim mesmo?"))) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 void TForm_ConfiguraEmail::habilita()

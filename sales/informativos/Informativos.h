@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
@@ -77,12 +78,17 @@ public:
     void SaiDoTipo();
     bool emInclusao() const { return m_novo; }
 
+protected:
+    // What was typed and not confirmed is not dropped without the user's word.
+    void closeEvent(QCloseEvent *e) override;
+
 private:
     void mostraLinha();
     void abre(const QString &filial = {}, const QString &tipo = {});
     void habilita();
     remote::ConnectionBroker *m_comercial;
     bool m_novo = false;
+    bool m_digitado = false;   // an editor changed since the row was shown
 };
 
 class TForm_ClienteInformadoPorEmail : public shell::TelaDeRelatorio {

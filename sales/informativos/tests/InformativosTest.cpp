@@ -221,6 +221,9 @@ TEST_F(Informativos, anAccountIsKeptWithoutItsPasswordReachingTheScreen)
     t.Edit_ResponderPara->setText(lInf("comercial@demonstracao.com.br"));
     t.ComboBox_ConfirmacaoDeEnvio->setCurrentText(lInf("SIM"));
     t.Edit_HoraDeExecucao->setText(lInf("08:30"));
+    // closing now would lose the new account: asked, and kept open
+    mensagens.answerNo();
+    EXPECT_FALSE(t.close());
     ASSERT_TRUE(t.Confirmar()) << mensagens.texts().join(u'\n').toStdString();
     EXPECT_FALSE(t.emInclusao());
     const QString guardada = texto(lInf("Select Senha from TipoDeInformacao where Filial='01' and TipoDeInformacao='EMBARQUE'"));
@@ -438,6 +441,14 @@ TEST_F(Informativos, theMapPagesAreKeptBrowsedAndDeleted)
     const QByteArray guardado = db->scalar(lInf("Select Mapa from Mapa where Pagina='003'")).toByteArray();
     EXPECT_TRUE(guardado.startsWith("BM"));
     EXPECT_EQ(QImage::fromData(guardado).size(), QSize(40, 30));
+
+    // a page being typed is not dropped by closing without the user's word
+    t.Novo();
+    mensagens.clear();
+    mensagens.answerNo();
+    EXPECT_FALSE(t.close());
+    EXPECT_EQ(mensagens.texts(), QStringList{lInf("Existe Dados não Gravados, Deseja Abandonar assim mesmo?")});
+    t.Cancelar();
 
     // deleted at once
     ASSERT_TRUE(m.locate(lInf("Pagina"), lInf("003")));
