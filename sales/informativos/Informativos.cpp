@@ -10,6 +10,7 @@
 #include "platform/ui/MaskEdit.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "sales/PaginaEmGrade.h"
 #include "sales/informativos/Consultas.h"
 #include "shell/Config.h"
 #include "shell/Impressao.h"
@@ -57,29 +58,13 @@ double numeroInf(data::ClientDataSet &ds, const char *nome)
 
 constexpr int kPrimeiraLinhaInf = 9, kUltimaLinhaInf = 70;
 
-// A page report of Courier New 10 on 1 mm columns and 4 mm lines, A4 without margins.
-struct FolhaInf {
-    print::PageDocument doc;
-    std::unique_ptr<print::Canvas> canvas;
-    shell::TImpressao imp;
-    explicit FolhaInf(const QString &titulo)
-    {
-        doc.setup = print::PageSetup::a4();
-        doc.setup.marginsMm = {0, 0, 0, 0};
-        doc.setup.title = titulo;
-        canvas = std::make_unique<print::Canvas>(doc);
-        imp.DefineSistema(canvas.get());
-        imp.DefineFonte(QStringLiteral("Courier New"));
-        imp.DefineTamanhoDaFonte(10);
-        imp.DefineCorDaFonte(Qt::black);
-    }
-    print::PageDocument fim()
-    {
-        imp.DefineSistema(nullptr);
-        canvas.reset();
-        return std::move(doc);
-    }
-};
+// The sales page in lines and columns, written in Courier New 10.
+void emCourier(PaginaEmGrade &f)
+{
+    f.imp.DefineFonte(QStringLiteral("Courier New"));
+    f.imp.DefineTamanhoDaFonte(10);
+    f.imp.DefineCorDaFonte(Qt::black);
+}
 
 } // namespace
 
@@ -102,7 +87,8 @@ QStringList tiposDeInformacao()
 print::PageDocument paginasDosContatosPorEmail(const QList<ContatoDoRelatorio> &linhas, bool informados, const QString &tipo,
                                                const QDate &dia, const QDate &hoje)
 {
-    FolhaInf f(informados ? li("Relatório de Clientes Informado por E-Mail") : li("Relatório de Clientes Cadastrados para Receber Informação por E-Mail"));
+    PaginaEmGrade f(informados ? li("Relatório de Clientes Informado por E-Mail") : li("Relatório de Clientes Cadastrados para Receber Informação por E-Mail"));
+    emCourier(f);
     int pagina = 0;
     const auto topo = [&] {
         if (pagina > 0)
@@ -152,7 +138,8 @@ print::PageDocument paginasDosContatosPorEmail(const QList<ContatoDoRelatorio> &
 print::PageDocument cartasDeEmbarque(const QList<EmbarqueDaCarta> &linhas, bool aoDestinatario, const QString &inicial,
                                      const QString &final)
 {
-    FolhaInf f(li("Correspondencia de Embarque de Mercadorias"));
+    PaginaEmGrade f(li("Correspondencia de Embarque de Mercadorias"));
+    emCourier(f);
     bool primeira = true;
     int linha = 0;
     const auto cabecalho = [&](const EmbarqueDaCarta &e) {
