@@ -5,6 +5,7 @@
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
+#include "sales/campaigns/ApoioDasTelas.h"
 #include "sales/informativos/Consultas.h"
 
 #include <QDateEdit>
@@ -49,11 +50,6 @@ void desenhaEtiqueta(print::Canvas &c, const EtiquetaDoRanking &e, int x, int xD
     texto(105, 3, e.contato);
 }
 
-QString campoEtq(const data::ClientDataSet &ds, const char *nome)
-{
-    const data::Field *f = const_cast<data::ClientDataSet &>(ds).findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
 
 } // namespace
 
@@ -119,8 +115,8 @@ std::optional<print::PageDocument> TForm_Etiqueta::MontaRelatorio()
     }
     QList<EtiquetaDoRanking> linhas;
     for (ds.first(); !ds.eof(); ds.next())
-        linhas << EtiquetaDoRanking{campoEtq(ds, "RazaoSocial"), campoEtq(ds, "TipoDeEndereco"), campoEtq(ds, "Endereco"), campoEtq(ds, "Numero"),
-                                    campoEtq(ds, "Cidade"),      campoEtq(ds, "Uf"),             campoEtq(ds, "Cep"),      campoEtq(ds, "Contato")};
+        linhas << EtiquetaDoRanking{textoDoCampo(&ds, "RazaoSocial"), textoDoCampo(&ds, "TipoDeEndereco"), textoDoCampo(&ds, "Endereco"), textoDoCampo(&ds, "Numero"),
+                                    textoDoCampo(&ds, "Cidade"),      textoDoCampo(&ds, "Uf"),             textoDoCampo(&ds, "Cep"),      textoDoCampo(&ds, "Contato")};
     return paginasDasEtiquetasDoRanking(linhas, quantidade);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageSink.h"
 #include "registers/Comum.h"
 #include "sales/PaginaEmGrade.h"
+#include "sales/campaigns/ApoioDasTelas.h"
 #include "sales/informativos/Consultas.h"
 #include "shell/Config.h"
 #include "shell/Impressao.h"
@@ -40,11 +41,6 @@ namespace sqlInf = informativos;
 QString li(const char *t) { return QString::fromUtf8(t); }
 data::Param parInf(const char *nome, const QVariant &v, data::FieldType t = data::FieldType::String) { return data::Param{QLatin1String(nome), v, t}; }
 
-QString campoInf(data::ClientDataSet &ds, const char *nome)
-{
-    const data::Field *f = ds.findField(QLatin1String(nome));
-    return f ? f->asString().trimmed() : QString();
-}
 QDateTime quandoInf(data::ClientDataSet &ds, const char *nome)
 {
     const data::Field *f = ds.findField(QLatin1String(nome));
@@ -334,18 +330,18 @@ void TForm_ConfiguraEmail::mostraLinha()
             c->addItem(v);
         c->setCurrentIndex(c->findText(v));
     };
-    poe(ComboBox_Filial, ha ? campoInf(ds, "Filial") : QString());
-    poe(ComboBox_TipoDeInformacao, ha ? campoInf(ds, "TipoDeInformacao") : QString());
-    Edit_Assunto->setText(ha ? campoInf(ds, "Assunto") : QString());
-    Edit_EmailDeEnvio->setText(ha ? campoInf(ds, "EmailDeEnvio") : QString());
-    Edit_Nome->setText(ha ? campoInf(ds, "Nome") : QString());
-    Edit_ServidorSmtp->setText(ha ? campoInf(ds, "ServidorSmtp") : QString());
-    Edit_ServidorPop3->setText(ha ? campoInf(ds, "ServidorPop3") : QString());
-    Edit_Porta->setText(ha ? campoInf(ds, "Porta") : QString());
-    Edit_Usuario->setText(ha ? campoInf(ds, "Usuario") : QString());
+    poe(ComboBox_Filial, ha ? textoDoCampo(&ds, "Filial") : QString());
+    poe(ComboBox_TipoDeInformacao, ha ? textoDoCampo(&ds, "TipoDeInformacao") : QString());
+    Edit_Assunto->setText(ha ? textoDoCampo(&ds, "Assunto") : QString());
+    Edit_EmailDeEnvio->setText(ha ? textoDoCampo(&ds, "EmailDeEnvio") : QString());
+    Edit_Nome->setText(ha ? textoDoCampo(&ds, "Nome") : QString());
+    Edit_ServidorSmtp->setText(ha ? textoDoCampo(&ds, "ServidorSmtp") : QString());
+    Edit_ServidorPop3->setText(ha ? textoDoCampo(&ds, "ServidorPop3") : QString());
+    Edit_Porta->setText(ha ? textoDoCampo(&ds, "Porta") : QString());
+    Edit_Usuario->setText(ha ? textoDoCampo(&ds, "Usuario") : QString());
     Edit_Senha->clear();
-    Edit_ResponderPara->setText(ha ? campoInf(ds, "ResponderPara") : QString());
-    ComboBox_ConfirmacaoDeEnvio->setCurrentIndex(ha && campoInf(ds, "ConfirmacaoDeEnvio") == QLatin1String("SIM") ? 0 : 1);
+    Edit_ResponderPara->setText(ha ? textoDoCampo(&ds, "ResponderPara") : QString());
+    ComboBox_ConfirmacaoDeEnvio->setCurrentIndex(ha && textoDoCampo(&ds, "ConfirmacaoDeEnvio") == QLatin1String("SIM") ? 0 : 1);
     QDateTime proxima;
     QString hora;
     if (ha)
@@ -353,7 +349,7 @@ void TForm_ConfiguraEmail::mostraLinha()
             if (data::ClientDataSet *e = n->nestedDataSet(); e && !e->isEmpty()) {
                 e->first();
                 proxima = quandoInf(*e, "DataDeExecucao");
-                hora = campoInf(*e, "HoraDeExecucao");
+                hora = textoDoCampo(e, "HoraDeExecucao");
             }
     DateEdit_DataDeExecucao->setDate(proxima.isValid() ? proxima.date() : QDate::currentDate());
     Edit_HoraDeExecucao->setText(hora);
@@ -437,7 +433,7 @@ void TForm_ConfiguraEmail::Excluir()
     if (m_novo || !ds.active() || ds.isEmpty() || !ui::askYesNo(li("Excluir o registro?")))
         return;
     try {
-        m_comercial->appServer().call(QStringLiteral("ExcluirContaDeEmailDeEnvio"), {campoInf(ds, "Filial"), campoInf(ds, "TipoDeInformacao")});
+        m_comercial->appServer().call(QStringLiteral("ExcluirContaDeEmailDeEnvio"), {textoDoCampo(&ds, "Filial"), textoDoCampo(&ds, "TipoDeInformacao")});
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
         return;
@@ -487,7 +483,7 @@ std::optional<print::PageDocument> TForm_ClienteInformadoPorEmail::MontaRelatori
     }
     QList<ContatoDoRelatorio> linhas;
     for (ds.first(); !ds.eof(); ds.next())
-        linhas << ContatoDoRelatorio{campoInf(ds, "Cnpj"), campoInf(ds, "RazaoSocial"), campoInf(ds, "Contato"),
+        linhas << ContatoDoRelatorio{textoDoCampo(&ds, "Cnpj"), textoDoCampo(&ds, "RazaoSocial"), textoDoCampo(&ds, "Contato"),
                                      quandoInf(ds, "DataHoraDeEnvio").toString(QStringLiteral("dd/MM/yyyy hh:mm"))};
     return paginasDosContatosPorEmail(linhas, true, ComboBox_TipoDeInformacao->currentText(), dia, QDate::currentDate());
 }
@@ -531,7 +527,7 @@ std::optional<print::PageDocument> TForm_ClienteCadastradosParaEmail::MontaRelat
     }
     QList<ContatoDoRelatorio> linhas;
     for (ds.first(); !ds.eof(); ds.next())
-        linhas << ContatoDoRelatorio{campoInf(ds, "Cnpj"), campoInf(ds, "RazaoSocial"), campoInf(ds, "Contato"), campoInf(ds, "Sistema")};
+        linhas << ContatoDoRelatorio{textoDoCampo(&ds, "Cnpj"), textoDoCampo(&ds, "RazaoSocial"), textoDoCampo(&ds, "Contato"), textoDoCampo(&ds, "Sistema")};
     return paginasDosContatosPorEmail(linhas, false, {}, {}, QDate::currentDate());
 }
 
@@ -616,14 +612,14 @@ QList<print::PageDocument> TForm_CorrespEmbarqueNovo::Cartas()
     QList<EmbarqueDaCarta> linhas;
     for (ds.first(); !ds.eof(); ds.next()) {
         EmbarqueDaCarta e;
-        e.empresa = campoInf(ds, "E");
-        e.fone = campoInf(ds, "Fone");
-        e.conhecimento = campoInf(ds, "Conhecimento");
-        e.origem = campoInf(ds, "Ori");
-        e.destino = campoInf(ds, "Des");
-        e.remetente = campoInf(ds, "Remetente");
-        e.destinatario = campoInf(ds, "Destinatario");
-        e.notaFiscal = campoInf(ds, "NotaFiscal");
+        e.empresa = textoDoCampo(&ds, "E");
+        e.fone = textoDoCampo(&ds, "Fone");
+        e.conhecimento = textoDoCampo(&ds, "Conhecimento");
+        e.origem = textoDoCampo(&ds, "Ori");
+        e.destino = textoDoCampo(&ds, "Des");
+        e.remetente = textoDoCampo(&ds, "Remetente");
+        e.destinatario = textoDoCampo(&ds, "Destinatario");
+        e.notaFiscal = textoDoCampo(&ds, "NotaFiscal");
         e.volumes = int(numeroInf(ds, "Volumes"));
         e.peso = numeroInf(ds, "Peso");
         e.valorDaNota = numeroInf(ds, "ValorDaNota");
