@@ -10,6 +10,7 @@
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
+#include "delivery/lists/ConsultasDaInclusao.h"
 #include "platform/remote/ServerIdentities.h"
 
 namespace cv::delivery::server::parceria {
@@ -44,15 +45,10 @@ constexpr auto LinhasDaLista =
     "order by L.Coleta, L.Controle";
 
 // The partner list holding a pickup (only a pickup's line: a bill's with the same key is not it).
-constexpr auto ListaDaColeta =
+constexpr auto ParceriaDaColeta =
     "Select RE.Filial, RE.Serie, RE.NumeroRE, RE.Situacao from REParceriaConhecimento L inner join REParceria RE on (L.Filial=RE.Filial "
     "and L.Serie=RE.Serie and L.NumeroRE=RE.NumeroRE) where L.FilialLancamento=:FilialLancamento and L.Controle=:Controle and "
     "Coalesce(L.Coleta, '')<>''";
-constexpr auto RelacaoDaColeta =
-    "Select R.Filial, R.Serie, R.RelacaoDeEntrega, R.Situacao from RELACAODEENTREGACOLETA L inner join RELACAODEENTREGA R on "
-    "(L.Filial=R.Filial and L.Serie=R.Serie and L.RelacaoDeEntrega=R.RelacaoDeEntrega) where L.FilialLancamento=:FilialLancamento "
-    "and L.Controle=:Controle";
-
 db::ProviderDef provedorDaParceria()
 {
     db::ProviderDef def;
@@ -87,7 +83,7 @@ Params chaveDaColeta(const QString &filialLancamento, const QString &controle)
 // that may change.
 bool retiraDaParceria(db::Connection &c, const QString &filial, const Params &coleta)
 {
-    const data::DataPacket l = c.query(QLatin1String(ListaDaColeta), coleta);
+    const data::DataPacket l = c.query(QLatin1String(ParceriaDaColeta), coleta);
     bool retirou = false;
     for (const data::Row &r : l.rows) {
         if (r.value(0).toString().trimmed() != filial || r.value(3).toString().trimmed() != QLatin1String("ABERTA"))
@@ -139,17 +135,13 @@ QVariant adicionaColetaREParceria(appserver::CallContext &ctx, appserver::CallAr
         recusaNaParceria(tp("Coleta já foi Efetuada!"));
     if (col.rows.at(0).value(0).toString().trimmed() != filial)
         recusaNaParceria(tp("Coleta indisponível para esta Filial!"));
+    const Params daColeta{pp("P0", a.text(3).trimmed()), pp("P1", a.text(4).trimmed())};
     const QString ocorrencia =
-        c.scalar(QStringLiteral("Select O.Descricao from COLETAOCORRENCIA CO, OCORRENCIA O where CO.SerieDaOcorrencia=O.SerieDaOcorrencia "
-                                "and CO.CodigoDaOcorrencia=O.CodigoDaOcorrencia and CO.FilialLancamento=:FilialLancamento and "
-                                "CO.Controle=:Controle and CO.Solucionada='NAO'"),
-                 coleta)
-            .toString()
-            .trimmed();
+        c.scalar(QString::fromUtf8(consulta::OcorrenciaAbertaDaColeta), daColeta + Params{pp("P2", QStringLiteral("NAO"))}).toString().trimmed();
     if (!ocorrencia.isEmpty())
         recusaNaParceria(tp("Coleta com Ocorrência ") + ocorrencia + tp(" Aguardando Solução "));
     const bool mover = a.text(10).trimmed() == QLatin1String("SIM");
-    for (const data::Row &r : c.query(QLatin1String(ListaDaColeta), coleta).rows) {
+    for (const data::Row &r : c.query(QLatin1String(ParceriaDaColeta), coleta).rows) {
         const bool nesta = r.value(0).toString().trimmed() == filial && r.value(1).toString().trimmed() == a.text(2).trimmed() &&
                            r.value(2).toString().trimmed() == a.text(1).trimmed();
         if (nesta)
@@ -161,7 +153,7 @@ QVariant adicionaColetaREParceria(appserver::CallContext &ctx, appserver::CallAr
         if (!mover)
             recusaNaParceria(tp("Esta Coleta já está na RE Parceria Nro.: ") + r.value(2).toString().trimmed());
     }
-    for (const data::Row &r : c.query(QLatin1String(RelacaoDaColeta), coleta).rows) {
+    for (const data::Row &r : c.query(QString::fromUtf8(consulta::ListaDaColeta), daColeta).rows) {
         const QString estado = r.value(3).toString().trimmed();
         if (estado != QLatin1String("AGUARDANDO IMPRESSAO"))
             recusaNaParceria(tp("Esta Coleta já está na Relação de Entrega Nro.: ") + r.value(2).toString().trimmed() +
