@@ -572,6 +572,8 @@ TForm_CorrespEmbarqueNovo::TForm_CorrespEmbarqueNovo(remote::ConnectionBroker *l
         mostraOpcoes();
     });
     connect(CheckBox_TodosDoPeriodo, &QCheckBox::toggled, this, [this] { mostraOpcoes(); });
+    // room for every option from the start: the ones the check boxes show would squeeze the others
+    setMinimumSize(sizeHint());
     mostraOpcoes();
 }
 
