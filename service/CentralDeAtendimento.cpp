@@ -364,6 +364,22 @@ void TForm_CentralDeAtendimento::montaTela()
     // the delivery boxes borrow the pickup boxes' handlers, which act on the pickup boxes only
     for (ui::MaskEdit *m : {MaskEdit_ColetaRemetente, MaskEdit_ColetaDestinatario, MaskEdit_CnhRemetente, MaskEdit_CnhDestinatario})
         m->installEventFilter(this);
+    Panel_ReAdd = new QWidget(TabSheet_ColetaRE);
+    Panel_ReAdd->setObjectName(u8("Panel_ReAdd"));
+    TabSheet_ColetaRE->layout()->addWidget(Panel_ReAdd);
+
+    const auto age = [this](std::function<void()> AcoesDaArea::*acao) {
+        if (const auto &f = acoes[int(m_area)].*acao)
+            f();
+    };
+    connect(Button_Novo, &QPushButton::clicked, this, [age] { age(&AcoesDaArea::novo); });
+    connect(Button_Salvar, &QPushButton::clicked, this, [age] { age(&AcoesDaArea::salvar); });
+    connect(Button_Cancelar, &QPushButton::clicked, this, [age] { age(&AcoesDaArea::cancelar); });
+    // the question comes in whichever area is shown; only an area with a deletion goes on
+    connect(Button_Excluir, &QPushButton::clicked, this, [this, age] {
+        if (ui::askYesNo(u8("Deseja excluir esse registro?")))
+            age(&AcoesDaArea::excluir);
+    });
     HabilitaBotoes(true);
     resize(1320, 860);
 }
@@ -526,8 +542,10 @@ void TForm_CentralDeAtendimento::montaDetalheDoCtrc(QTabWidget *abas)
     (new QVBoxLayout(ghst))->addWidget(grade(ghst, "DBGrid_CtrcOcorrenciaHst", CtrcOcorrenciaHst, {Col{u8("Historico"), u8("Histórico"), 420, {}}}));
     vo->addWidget(ghst);
 
-    // the delivery-list panel moves in here (pickup editing)
-    aba("Relação de Entrega");
+    // the delivery-list panel moves in here while the delivery area is shown
+    TabSheet_CnhRE = aba("Relação de Entrega");
+    TabSheet_CnhRE->setObjectName(u8("TabSheet_CnhRE"));
+    (new QVBoxLayout(TabSheet_CnhRE))->setContentsMargins(2, 2, 2, 2);
 }
 
 void TForm_CentralDeAtendimento::carregaCtrc()
@@ -661,8 +679,17 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
                                                       Col{u8("Peso"), {}, 70, {}}, Col{u8("RelacaoDeEntrega"), u8("RE"), 70, {}}});
         PageControl_Coleta = abas;
         abas->setObjectName(u8("PageControl_Coleta"));
-        for (const char *t : {"Rementente", "Destinatário", "Relação de Entrega", "RE Parceria"})
-            abas->addTab(new QWidget(abas), u8(t));
+        for (auto [aba, nome, titulo] : {std::tuple{&TabSheet_Remetente, "TabSheet_Remetente", "Rementente"},
+                                         std::tuple{&TabSheet_Destinatario, "TabSheet_Destinatario", "Destinatário"},
+                                         std::tuple{&TabSheet_DadosDaColeta, "TabSheet_DadosDaColeta", "Dados da Coleta"},
+                                         std::tuple{&TabSheet_Observacoes, "TabSheet_Observacoes", "Observações"},
+                                         std::tuple{&TabSheet_ColetaRE, "TabSheet_ColetaRE", "Relação de Entrega"},
+                                         std::tuple{&TabSheet_REParceria, "TabSheet_REParceria", "RE Parceria"}}) {
+            *aba = new QWidget(abas);
+            (*aba)->setObjectName(QLatin1String(nome));
+            abas->addTab(*aba, u8(titulo));
+        }
+        (new QVBoxLayout(TabSheet_ColetaRE))->setContentsMargins(2, 2, 2, 2);
         break;
     case AreaDaCentral::Entrega:
         filial = ComboBox_REFilial = combo("ComboBox_REFilial");
@@ -757,7 +784,13 @@ QWidget *TForm_CentralDeAtendimento::montaArea(AreaDaCentral area)
                                                      Col{u8("DataHoraDaConclusao"), u8("Conclusão"), 130, {}}});
         PageControl_Atend = abas;
         abas->setObjectName(u8("PageControl_Atend"));
-        abas->addTab(new QWidget(abas), u8("Cadastro"));
+        for (auto [aba, nome, titulo] : {std::tuple{&TabSheet_AtendCadastro, "TabSheet_AtendCadastro", "Cadastro"},
+                                         std::tuple{&TabSheet_AtendRec, "TabSheet_AtendRec", "Informação/Reclamação"},
+                                         std::tuple{&TabSheet_AtendSol, "TabSheet_AtendSol", "Solução"}}) {
+            *aba = new QWidget(abas);
+            (*aba)->setObjectName(QLatin1String(nome));
+            abas->addTab(*aba, u8(titulo));
+        }
         break;
     case AreaDaCentral::Cotacao:
         filial = ComboBox_CotFilialInicial = combo("ComboBox_CotFilialInicial");
@@ -915,8 +948,16 @@ void TForm_CentralDeAtendimento::mostraArea(AreaDaCentral area)
     const bool entregas = area == AreaDaCentral::Entrega;
     Button_Novo->setEnabled(!entregas);
     Button_Excluir->setEnabled(!entregas);
-    if (recarregaPainelDaRE && (area == AreaDaCentral::Coleta || entregas))
-        recarregaPainelDaRE();
+    if (area == AreaDaCentral::Coleta || entregas) {
+        QWidget *aba = entregas ? TabSheet_CnhRE : TabSheet_ColetaRE;
+        if (Panel_ReAdd->parentWidget() != aba) {
+            Panel_ReAdd->setParent(aba);
+            aba->layout()->addWidget(Panel_ReAdd);
+            Panel_ReAdd->show();
+        }
+        if (recarregaPainelDaRE)
+            recarregaPainelDaRE();
+    }
 }
 
 remote::ConnectionBroker *TForm_CentralDeAtendimento::brokerDa(AreaDaCentral area) const
@@ -1167,14 +1208,10 @@ void TForm_CentralDeAtendimento::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_Escape: Button_Sair->click(); return;
     case Qt::Key_F2:
-        if (MaskEdit_ColetaRemetente->isVisible())
-            MaskEdit_ColetaRemetente->setFocus();
         if (aoF2)
             aoF2();
         return;
     case Qt::Key_F3:
-        if (MaskEdit_ColetaDestinatario->isVisible())
-            MaskEdit_ColetaDestinatario->setFocus();
         if (aoF3)
             aoF3();
         return;

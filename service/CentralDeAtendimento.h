@@ -100,9 +100,21 @@ public:
     std::function<QString()> escolheCliente;
     std::function<void(QString &nome, QString &placa)> escolheVeiculo;
     std::function<void(QWidget *, const QTableView &, const QString &tipo)> exporta;
-    // Filled by the pickup editing: F2/F3 on the pickup record and the delivery-list panel's
-    // reload when the area changes.
+    // Filled by the pickup editing: F2/F3 (focus and the party's register) and the delivery-list
+    // panel's reload after the area changed and the panel moved.
     std::function<void()> aoF2, aoF3, recarregaPainelDaRE;
+
+    // What "Novo F5", "Salvar F6", "Cancel F7" and "Excluir F8" do in each area, filled by the
+    // area's own editing; an empty action does nothing. "Excluir F8" asks first in every area.
+    struct AcoesDaArea { std::function<void()> novo, salvar, cancelar, excluir; };
+    AcoesDaArea acoes[4];
+
+    // The pickup detail's tabs, the attendance's tabs, and the delivery-list panel that moves into
+    // the pickup or the delivery area's "Relação de Entrega" tab.
+    QWidget *TabSheet_Remetente, *TabSheet_Destinatario, *TabSheet_DadosDaColeta, *TabSheet_Observacoes, *TabSheet_ColetaRE,
+        *TabSheet_REParceria;
+    QWidget *TabSheet_AtendCadastro, *TabSheet_AtendRec, *TabSheet_AtendSol;
+    QWidget *TabSheet_CnhRE, *Panel_ReAdd;
 
 protected:
     void showEvent(QShowEvent *e) override;
