@@ -103,6 +103,9 @@ public:
     // Filled by the pickup editing: F2/F3 (focus and the party's register) and the delivery-list
     // panel's reload after the area changed and the panel moved.
     std::function<void()> aoF2, aoF3, recarregaPainelDaRE;
+    // Filled by the delivery-list panel: a loaded pickup shows the open lists of its origin branch,
+    // the list grid on the pickup's own list.
+    std::function<void(const QString &filial, const QString &relacaoDeEntrega)> carregaListasDaFilial;
 
     // What "Novo F5", "Salvar F6", "Cancel F7" and "Excluir F8" do in each area, filled by the
     // area's own editing; an empty action does nothing. "Excluir F8" asks first in every area.
