@@ -232,6 +232,7 @@ TForm_CentralDeAtendimento::TForm_CentralDeAtendimento(remote::ConnectionBroker 
     CtrcRelacao = data::conjuntoAninhado(ClientDataSet_Ctrc, "CtrcRelacao", "SQLDataSet_CtrcRelacao");
     CtrcOcorrencia = data::conjuntoAninhado(ClientDataSet_Ctrc, "CtrcOcorrencia", "SQLDataSet_CtrcOcorrencia");
     CtrcOcorrenciaHst = data::conjuntoAninhado(CtrcOcorrencia, "CtrcOcorrenciaHst", "SQLDataSet_CtrcOcorrenciaHst");
+    CtrcTabela = data::conjuntoAninhado(ClientDataSet_Ctrc, "CtrcTabela", "SQLDataSet_CtrcTabela");
 
     montaTela();
     ClientDataSet_RE->afterScroll = [this](ClientDataSet &) { carregaCtrc(); };
@@ -293,14 +294,15 @@ void TForm_CentralDeAtendimento::montaTela()
     connect(Button_Excel, &QPushButton::clicked, this, [this] { exporta(this, *gradeVisivel(), u8("xlsx")); });
     connect(Button_BrOffice, &QPushButton::clicked, this, [this] { exporta(this, *gradeVisivel(), u8("ods")); });
     connect(Button_HTML, &QPushButton::clicked, this, [this] { exporta(this, *gradeVisivel(), u8("html")); });
-    connect(Button_Anterior, &QPushButton::clicked, this, [this] {
-        if (ClientDataSet *d = resultadoVisivel(); d && d->active())
-            d->prior();
-    });
-    connect(Button_Proximo, &QPushButton::clicked, this, [this] {
-        if (ClientDataSet *d = resultadoVisivel(); d && d->active())
-            d->next();
-    });
+    // the grid's selection follows, so one row shows as the current one
+    const auto anda = [this](bool proximo) {
+        if (ClientDataSet *d = resultadoVisivel(); d && d->active()) {
+            proximo ? d->next() : d->prior();
+            gradeVisivel()->selectRow(d->recNo() - 1);
+        }
+    };
+    connect(Button_Anterior, &QPushButton::clicked, this, [anda] { anda(false); });
+    connect(Button_Proximo, &QPushButton::clicked, this, [anda] { anda(true); });
     connect(Button_Detalhe, &QPushButton::clicked, this, &TForm_CentralDeAtendimento::Detalhe);
     connect(Button_Atualizar, &QPushButton::clicked, this, &TForm_CentralDeAtendimento::Atualizar);
     connect(Button_Sair, &QPushButton::clicked, this, &QWidget::close);
@@ -432,16 +434,27 @@ void TForm_CentralDeAtendimento::montaDetalheDoCtrc(QTabWidget *abas)
             e->setReadOnly(true);
             f->addRow(u8(rotulo), e);
         }
+        auto *contato = new QHBoxLayout;
+        for (const char *c : {"NomeCC", "ContatoCC"}) {
+            auto *e = new ui::DBEdit(g);
+            e->setObjectName(u8("DBEdit_") + QLatin1String(c) + a);
+            e->setDataField(ClientDataSet_Ctrc, QLatin1String(c) + a);
+            e->setReadOnly(true);
+            contato->addWidget(e);
+        }
+        f->addRow(u8("Contato Comercial... Sr(a)"), contato);
         hp->addWidget(g);
     }
 
     QWidget *resp = aba("Resp. Frete/Redespacho");
     auto *vr = new QVBoxLayout(resp);
     vr->addLayout(campos(resp, {{"Resp. Frete", {"CnpjResponsavelPeloFrete", "CifFob"}},
+                                {"Razão Social", {"RazaoSocialRespFrete", "InscricaoRF"}},
+                                {"End. Cobrança", {"CobTipoDeEnderecoRF", "CobEnderecoRF", "CobNumeroRF", "CobBairroRF"}},
+                                {"Cidade", {"CobCidadeRF", "CobUfRF", "CobCepRF"}},
+                                {"Contato Cobrança... Sr(a)", {"NomeCCRes", "ContatoCCRes"}},
                                 {"Consignatário", {"CnpjConsignatario", "RazaoSocialCon"}},
-                                {"Endereço", {"TipoDeEnderecoCon", "EnderecoCon", "NumeroCon", "BairroCon"}},
-                                {"Cidade", {"CidadeCon", "UfCon", "CepCon"}},
-                                {"Redespacho", {"EmpresaRed"}},
+                                {"Redespacho", {"EmpresaRed", "FoneRedespacho"}},
                                 {"Endereço Red.", {"TipoDeEnderecoRed", "EnderecoRed", "NumeroRed", "BairroRed"}},
                                 {"Cidade Red.", {"CidadeRed", "UfRed", "CepRed"}}}));
     vr->addStretch();
@@ -452,11 +465,11 @@ void TForm_CentralDeAtendimento::montaDetalheDoCtrc(QTabWidget *abas)
     vn->addWidget(grade(notas, "DBGrid_CtrcNf", CtrcNf,
                         {Col{u8("NotaFiscal"), u8("Nota Fiscal"), 80, {}}, Col{u8("SerieDaNota"), u8("Série da NF"), 60, {}},
                          Col{u8("Volumes"), {}, 60, {}}, Col{u8("Peso"), {}, 70, {}}, Col{u8("ValorDaNota"), u8("Valor Nota"), 90, {}}}));
-    vn->addLayout(campos(notas, {{"Origem/Destino", {"FilialOrigem", "FilialDestino", "CifFob"}},
+    vn->addLayout(campos(notas, {{"Origem/Destino", {"SiglaOrigem", "SiglaDestino", "CifFob"}},
                                  {"Natureza/Espécie", {"Natureza", "Especie"}},
                                  {"Situação", {"SituacaoDaImpressaoDoCtrc"}},
                                  {"Peso Cubado", {"PesoCubado"}},
-                                 {"Entrega", {"DataDeEntrega"}}}));
+                                 {"Previsão/Entrega", {"PrevisaoDeEntrega", "DataDeEntrega"}}}));
     hn->addLayout(vn, 1);
     auto *gh = new QGroupBox(u8("Histórico do CTRC"), notas);
     GroupBox_HistoricoCtrc = gh;
@@ -513,10 +526,35 @@ void TForm_CentralDeAtendimento::montaDetalheDoCtrc(QTabWidget *abas)
                                  {"Total", {"FreteTotal"}}}));
     vf->addStretch();
 
+    // the bill's table keys, then the tariff and route it was calculated from (a nested set), one
+    // captioned box each, four across
     QWidget *tabela = aba("Tabela Praticada");
-    auto *vt = new QVBoxLayout(tabela);
-    vt->addLayout(campos(tabela, {{"Tabela", {"Tabela", "Vigencia"}}, {"Rota/Tarifa", {"Rota", "Tarifa"}}}));
-    vt->addStretch();
+    auto *gt = new QGridLayout(tabela);
+    static const std::pair<const char *, const char *> daTabela[] = {
+        {"Tabela", "Tabela"}, {"Vigência", "Vigencia"}, {"Rota", "Rota"}, {"Tarifa", "Tarifa"},
+        {"Unidade", "UnidadeDeMedida"}, {"De", "De"}, {"Até", "Ate"}, {"Operador", "Operador"},
+        {"Valor", "Valor"}, {"Valor Mínimo", "ValorMinimo"}, {"Valor Excedente", "ValorExcedente"}, {"Peso Excedente", "PesoExcedente"},
+        {"Frete Valor Até", "FreteValorAte"}, {"Valor da Nota", "ValorDaNotaTFT"}, {"Frete Valor Acima", "FreteValorAcima"},
+        {"Frete Valor Mínimo", "FreteValorMinimo"}, {"Pedágio Até", "PedagioAte"}, {"Pedágio Peso", "PedagioPeso"},
+        {"Pedágio Acima", "PedagioAcima"}, {"Valor por NF", "ValorPorNotaFiscal"}, {"Gris", "Gris"}, {"Gris Mínimo", "GrisMinimo"},
+        {"Seguro", "Seguro"}, {"Cat", "Cat"}, {"Despacho", "Despacho"}, {"Taxa de Entrega", "TaxaDeEntrega"},
+        {"Taxa de Coleta", "TaxaDeColeta"}, {"Outros", "Outros"}, {"Tabela + ICMS", "TabelaMaisIcms"},
+        {"Mínimo do Frete", "ValorMinimoDoFrete"}, {"Acessar Origem", "AcessarOrigem"}, {"Chave Origem", "ChaveOrigem"},
+        {"Acessar Destino", "AcessarDestino"}, {"Produto", "Produto"}, {"Própria/FOB Dir.", "PropriaOuFobDirigido"},
+        {"Divisão", "DivisaoDaTabela"}, {"Cubagem", "Cubagem"}, {"Observação", "Observacao"}, {"Vigência de", "PeriodoInicial"},
+        {"até", "PeriodoFinal"}};
+    int n = 0;
+    for (const auto &[rotulo, campo] : daTabela) {
+        auto *e = new ui::DBEdit(tabela);
+        e->setObjectName(u8("DBEdit_") + QLatin1String(campo));
+        e->setDataField(n < 4 ? ClientDataSet_Ctrc : CtrcTabela,
+                        QLatin1String(campo));
+        e->setReadOnly(true);
+        gt->addWidget(new QLabel(u8(rotulo), tabela), n / 4, (n % 4) * 2);
+        gt->addWidget(e, n / 4, (n % 4) * 2 + 1);
+        ++n;
+    }
+    gt->setRowStretch(n / 4 + 1, 1);
 
     QWidget *viagem = aba("Viagem/Manifesto");
     (new QVBoxLayout(viagem))

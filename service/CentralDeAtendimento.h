@@ -69,7 +69,7 @@ public:
         *ClientDataSet_TipoDeReclamacao, *ClientDataSet_Formulario, *ClientDataSet_Filial, *ClientDataSet_TransportadoraCnh;
     // the bill of the delivery row (ConsultaCtrcNovo) with its nested sets
     data::ClientDataSet *ClientDataSet_Ctrc, *CtrcNf, *CtrcObs, *CtrcHistorico, *CtrcViagem, *CtrcRelacao, *CtrcOcorrencia,
-        *CtrcOcorrenciaHst;
+        *CtrcOcorrenciaHst, *CtrcTabela;
     QTableView *DBGrid_CtrcHistorico;
     QWidget *GroupBox_HistoricoCtrc;
     QAbstractButton *RadioButton_Historico, *RadioButton_Obs, *RadioButton_Alteracoes;

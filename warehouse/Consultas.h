@@ -224,6 +224,31 @@ inline constexpr auto RelacoesDoCtrc =
     "RE.UsuarioDaBaixa, REC.FilialLancamento, REC.Controle From RelacaoDeEntregaConhecimento REC "
     "Join RelacaoDeEntrega RE on (RE.Filial = REC.Filial and RE.Serie = REC.Serie and RE.RelacaoDeEntrega = REC.RelacaoDeEntrega) "
     "Where REC.FilialLancamento = :FilialLancamento and REC.Controle = :Controle Order by RE.Emissao, RE.RelacaoDeEntrega";
+// The bill's row as the detail shows it: the bill's own statement taken whole between these two
+// (so it reads the same bill columns as every by-number screen), with the payer's billing
+// address, the parties' first contact of the kind, the redispatch telephone, the branches' short
+// names and its delivery forecast (the tariff it was calculated from is a nested set).
+#define CV_CONTATO_DO_CTRC(cnpj, tipo, coluna)                                                                                  \
+    "(Select Min(CC." coluna ") From CLIENTECONTATO CC Where CC.Cnpj = X." cnpj " and CC.TipoDeContato = '" tipo "' and "      \
+    "CC.Contato = (Select Min(C2.Contato) From CLIENTECONTATO C2 Where C2.Cnpj = X." cnpj " and C2.TipoDeContato = '" tipo "')) "
+inline constexpr auto DetalheDoCtrcAntes =
+    "Select X.*, RF.RazaoSocial RazaoSocialRespFrete, RF.Inscricao InscricaoRF, RF.CobTipoDeEndereco CobTipoDeEnderecoRF, "
+    "RF.CobEndereco CobEnderecoRF, RF.CobNumero CobNumeroRF, RF.CobBairro CobBairroRF, RF.CobCidade CobCidadeRF, RF.CobUf CobUfRF, "
+    "RF.CobCep CobCepRF, "
+    CV_CONTATO_DO_CTRC("CnpjRemetente", "TELEFONE COMERCIAL", "Nome") "NomeCCRem, "
+    CV_CONTATO_DO_CTRC("CnpjRemetente", "TELEFONE COMERCIAL", "Contato") "ContatoCCRem, "
+    CV_CONTATO_DO_CTRC("CnpjDestinatario", "TELEFONE COMERCIAL", "Nome") "NomeCCDes, "
+    CV_CONTATO_DO_CTRC("CnpjDestinatario", "TELEFONE COMERCIAL", "Contato") "ContatoCCDes, "
+    CV_CONTATO_DO_CTRC("CnpjResponsavelPeloFrete", "TELEFONE DE COBRANCA", "Nome") "NomeCCRes, "
+    CV_CONTATO_DO_CTRC("CnpjResponsavelPeloFrete", "TELEFONE DE COBRANCA", "Contato") "ContatoCCRes, "
+    "Red.Fone FoneRedespacho, FO.Sigla SiglaOrigem, FD.Sigla SiglaDestino, Prv.PrevisaoDeEntrega From (";
+#undef CV_CONTATO_DO_CTRC
+inline constexpr auto DetalheDoCtrcDepois =
+    ") X Left Join CLIENTE RF on (RF.Cnpj = X.CnpjResponsavelPeloFrete) "
+    "Left Join ConhecimentoRedespacho Red on (Red.FilialLancamento = X.FilialLancamento and Red.Controle = X.Controle) "
+    "Left Join CONHECIMENTO Prv on (Prv.FilialLancamento = X.FilialLancamento and Prv.Controle = X.Controle) "
+    "Left Join FILIAL FO on (FO.Filial = X.FilialOrigem) Left Join FILIAL FD on (FD.Filial = X.FilialDestino) "
+    "Order by X.FilialLancamento, X.Controle";
 inline constexpr auto OcorrenciasDaRelacaoDoCtrc =
     "Select CO.DataDaOcorrencia, CO.SerieDaOcorrencia, CO.CodigoDaOcorrencia, CO.SituacaoDaOcorrencia, O.Descricao, CO.Filial, "
     "CO.Lancamento From ConhecimentoOcorrencia CO Left Join Ocorrencia O on (O.SerieDaOcorrencia = CO.SerieDaOcorrencia and "

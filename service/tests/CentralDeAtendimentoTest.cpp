@@ -280,6 +280,27 @@ TEST_F(CentralDeAtendimento, theSelectedRowIsPaintedOnLightBlueAndTitlesSort)
     EXPECT_EQ(t.ClientDataSet_RE->indexFieldNames(), s("PrevisaoDeEntrega;DataDeEmissao"));
 }
 
+TEST_F(CentralDeAtendimento, f9AndF11MoveTheResultAndTheGridsSelectionTogether)
+{
+    TForm_CentralDeAtendimento &t = abre();
+    t.mostraArea(AreaDaCentral::Entrega);
+    t.CheckBox_REUsarPeriodo->setChecked(false);
+    ASSERT_TRUE(t.pesquisa(AreaDaCentral::Entrega));
+    ASSERT_GT(t.ClientDataSet_RE->recordCount(), 2);
+    t.DBGrid_RE->selectRow(0);
+    const auto linhaSelecionada = [&] {
+        const QModelIndexList l = t.DBGrid_RE->selectionModel()->selectedRows();
+        return l.size() == 1 ? l.first().row() : -1;
+    };
+    QTest::keyClick(&t, Qt::Key_F11);
+    QTest::keyClick(&t, Qt::Key_F11);
+    EXPECT_EQ(t.ClientDataSet_RE->recNo(), 3);
+    EXPECT_EQ(linhaSelecionada(), 2);
+    QTest::keyClick(&t, Qt::Key_F9);
+    EXPECT_EQ(t.ClientDataSet_RE->recNo(), 2);
+    EXPECT_EQ(linhaSelecionada(), 1);
+}
+
 TEST_F(CentralDeAtendimento, aTypedTextWhereANumberGoesIsRefusedBeforeAnyCall)
 {
     TForm_CentralDeAtendimento &t = abre();

@@ -55,6 +55,9 @@ db::ProviderDef providerDoCtrc()
         ocorrencias,
         listas,
         detalheDoCtrc("SQLDataSet_CtrcHistorico", billoflading::consulta::HistoricoDoCtrc),
+        // the tariff line the bill was priced with, as the by-number detail reads it
+        detalhe("SQLDataSet_CtrcTabela", billoflading::consulta::TabelaPraticada,
+                {{"Tabela", "Tabela"}, {"Vigencia", "Vigencia"}, {"Rota", "Rota"}, {"Tarifa", "Tarifa"}}),
     };
     return def;
 }
@@ -181,8 +184,8 @@ void registraDetalheDaNotaDeEntrada(appserver::Server &server, appserver::DbServ
             throw data::RemoteError(QStringLiteral("denied"),
                                     QStringLiteral("O conhecimento %1 não está ligado a uma nota fiscal de entrada desta filial").arg(a.text(1).trimmed()));
         ctx.providers().setQuery(QLatin1String(ProviderCtrc),
-                                 QString::fromUtf8(billoflading::consulta::CtrcVantorel) + QString::fromUtf8(billoflading::consulta::PorChave)
-                                     + QString::fromUtf8(billoflading::consulta::OrdemDaChave),
+                                 QString::fromUtf8(sql::DetalheDoCtrcAntes) + QString::fromUtf8(billoflading::consulta::CtrcVantorel)
+                                     + QString::fromUtf8(billoflading::consulta::PorChave) + QString::fromUtf8(sql::DetalheDoCtrcDepois),
                                  chave);
         return QVariant();
     });

@@ -206,13 +206,14 @@ TEST_F(CentralNoServidor, theBillDetailReadsABillTheDeliverySearchServedWithItsN
     EXPECT_THROW(detalhe("000000008451", "CTRC"), data::RemoteError);
     EXPECT_THROW(detalhe("000000008452"), data::RemoteError);   // delivered: not in that search
     detalhe("000000008451");
-    ClientDataSet ctrc, listas, notas, historico, ocorrencias;
+    ClientDataSet ctrc, listas, notas, historico, ocorrencias, tabela;
     ctrc.setRemoteServer(&licenca);
     ctrc.setProviderName(s("DataSetProvider_Ctrc"));
     listas.setDataSetField(&ctrc, s("SQLDataSet_CtrcRelacao"));
     notas.setDataSetField(&ctrc, s("SQLDataSet_CtrcNf"));
     historico.setDataSetField(&ctrc, s("SQLDataSet_CtrcHistorico"));
     ocorrencias.setDataSetField(&ctrc, s("SQLDataSet_CtrcOcorrencia"));
+    tabela.setDataSetField(&ctrc, s("SQLDataSet_CtrcTabela"));
     ctrc.open();
     ASSERT_EQ(ctrc.recordCount(), 1);
     EXPECT_EQ(ctrc.fieldByName(s("Conhecimento"))->asString().trimmed(), s("00008451"));
@@ -231,6 +232,53 @@ TEST_F(CentralNoServidor, theBillDetailReadsABillTheDeliverySearchServedWithItsN
     EXPECT_EQ(listas.recordCount(), 1);
     EXPECT_EQ(listas.fieldByName(s("RelacaoDeEntrega"))->asString().trimmed(), s("00000002"));
     EXPECT_EQ(notas.fieldByName(s("NotaFiscal"))->asString().trimmed(), s("00005005"));
+
+    // the tariff the bill was calculated from comes nested (not its neighbour); a bill of no table
+    // has none
+    c->exec(s("INSERT INTO TabelaDeFreteRota (Tabela, Vigencia, Rota, AcessarOrigem, ChaveOrigem, Produto, Cubagem, Observacao) "
+              "VALUES ('TAB8451', '001', '00002', 'FILIAL', '01', 'CARGA GERAL', 300, 'ROTA DA CENTRAL')"));
+    c->exec(s("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, De, Ate, UnidadeDeMedida, Operador, Valor, ValorDaNota) "
+              "VALUES ('TAB8451', '001', '00002', '00003', 101, 500, 'KG', 'X', 0.42, 7)"));
+    c->exec(s("INSERT INTO TabelaDeFreteTarifa (Tabela, Vigencia, Rota, Tarifa, De, Ate, Valor) "
+              "VALUES ('TAB8451', '001', '00002', '00004', 501, 900, 9)"));
+    c->exec(s("Update CONHECIMENTO set Tabela='TAB8451', Vigencia='001', Rota='00002', Tarifa='00003' "
+              "where FilialLancamento='02' and Controle='000000009105'"));
+    ctrc.close();
+    ctrc.open();
+    ASSERT_EQ(ctrc.recordCount(), 1);
+    ASSERT_EQ(tabela.recordCount(), 1);
+    EXPECT_EQ(tabela.fieldByName(s("Tarifa"))->asString().trimmed(), s("00003"));
+    EXPECT_DOUBLE_EQ(tabela.fieldByName(s("De"))->asFloat(), 101);
+    EXPECT_DOUBLE_EQ(tabela.fieldByName(s("Valor"))->asFloat(), 0.42);
+    EXPECT_EQ(tabela.fieldByName(s("UnidadeDeMedida"))->asString().trimmed(), s("KG"));
+    EXPECT_DOUBLE_EQ(tabela.fieldByName(s("ValorDaNotaTFT"))->asFloat(), 7);
+    EXPECT_EQ(tabela.fieldByName(s("Produto"))->asString().trimmed(), s("CARGA GERAL"));
+    EXPECT_DOUBLE_EQ(tabela.fieldByName(s("Cubagem"))->asFloat(), 300);
+    EXPECT_EQ(tabela.fieldByName(s("Observacao"))->asString().trimmed(), s("ROTA DA CENTRAL"));
+    EXPECT_EQ(listas.recordCount(), 1);
+    // the payer's billing address, the first commercial contact of the sender (two of them: one
+    // row still), the branches' short names
+    c->exec(s("Update CLIENTE set CobEndereco='RUA DA COBRANCA' where Cnpj=(Select CnpjResponsavelPeloFrete from CONHECIMENTO "
+              "where FilialLancamento='02' and Controle='000000009105')"));
+    c->exec(s("Delete from CLIENTECONTATO where TipoDeContato='TELEFONE COMERCIAL' and Cnpj=(Select CnpjRemetente from CONHECIMENTO "
+              "where FilialLancamento='02' and Controle='000000009105')"));
+    for (const char *contato : {"(11) 5555-0002", "(11) 5555-0001"})
+        c->exec(s("INSERT INTO CLIENTECONTATO (Cnpj, TipoDeContato, Contato, Nome) Select CnpjRemetente, 'TELEFONE COMERCIAL', '%1', "
+                  "'CONTATO %1' from CONHECIMENTO where FilialLancamento='02' and Controle='000000009105'")
+                    .arg(s(contato)));
+    ctrc.close();
+    ctrc.open();
+    ASSERT_EQ(ctrc.recordCount(), 1);
+    EXPECT_EQ(ctrc.fieldByName(s("CobEnderecoRF"))->asString().trimmed(), s("RUA DA COBRANCA"));
+    EXPECT_EQ(ctrc.fieldByName(s("ContatoCCRem"))->asString().trimmed(), s("(11) 5555-0001"));
+    EXPECT_EQ(ctrc.fieldByName(s("NomeCCRem"))->asString().trimmed(), s("CONTATO (11) 5555-0001"));
+    EXPECT_FALSE(ctrc.fieldByName(s("SiglaOrigem"))->asString().trimmed().isEmpty());
+    c->exec(s("Update CONHECIMENTO set Tabela=null, Vigencia=null, Rota=null, Tarifa=null "
+              "where FilialLancamento='02' and Controle='000000009105'"));
+    ctrc.close();
+    ctrc.open();
+    ASSERT_EQ(ctrc.recordCount(), 1);
+    EXPECT_EQ(tabela.recordCount(), 0);
 }
 
 class CentralDeNivelUm : public CentralNoServidor {
