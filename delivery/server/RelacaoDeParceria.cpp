@@ -44,11 +44,6 @@ constexpr auto LinhasDaLista =
     "left join CLIENTE Des on (Des.Cnpj=Col.CnpjDestinatario) where L.Filial=:Filial and L.Serie=:Serie and L.NumeroRE=:NumeroRE "
     "order by L.Coleta, L.Controle";
 
-// The partner list holding a pickup (only a pickup's line: a bill's with the same key is not it).
-constexpr auto ParceriaDaColeta =
-    "Select RE.Filial, RE.Serie, RE.NumeroRE, RE.Situacao from REParceriaConhecimento L inner join REParceria RE on (L.Filial=RE.Filial "
-    "and L.Serie=RE.Serie and L.NumeroRE=RE.NumeroRE) where L.FilialLancamento=:FilialLancamento and L.Controle=:Controle and "
-    "Coalesce(L.Coleta, '')<>''";
 db::ProviderDef provedorDaParceria()
 {
     db::ProviderDef def;
@@ -83,7 +78,7 @@ Params chaveDaColeta(const QString &filialLancamento, const QString &controle)
 // that may change.
 bool retiraDaParceria(db::Connection &c, const QString &filial, const Params &coleta)
 {
-    const data::DataPacket l = c.query(QLatin1String(ParceriaDaColeta), coleta);
+    const data::DataPacket l = c.query(QLatin1String(consulta::ParceriaDaColeta), coleta);
     bool retirou = false;
     for (const data::Row &r : l.rows) {
         if (r.value(0).toString().trimmed() != filial || r.value(3).toString().trimmed() != QLatin1String("ABERTA"))
@@ -141,7 +136,7 @@ QVariant adicionaColetaREParceria(appserver::CallContext &ctx, appserver::CallAr
     if (!ocorrencia.isEmpty())
         recusaNaParceria(tp("Coleta com Ocorrência ") + ocorrencia + tp(" Aguardando Solução "));
     const bool mover = a.text(10).trimmed() == QLatin1String("SIM");
-    for (const data::Row &r : c.query(QLatin1String(ParceriaDaColeta), coleta).rows) {
+    for (const data::Row &r : c.query(QLatin1String(consulta::ParceriaDaColeta), coleta).rows) {
         const bool nesta = r.value(0).toString().trimmed() == filial && r.value(1).toString().trimmed() == a.text(2).trimmed() &&
                            r.value(2).toString().trimmed() == a.text(1).trimmed();
         if (nesta)
