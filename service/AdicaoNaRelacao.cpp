@@ -179,6 +179,7 @@ void ServidorDaAdicaoRemoto::preparaParcerias(const QString &filial)
 void AdicaoNaRelacao::recarregaListas(const QString &filial, const QString &manterRE)
 {
     ClientDataSet *l = m_tela.listas;
+    m_filialDasListas = filial.trimmed();
     l->close();
     m_servidor.preparaListas(filial);
     l->open();
@@ -388,11 +389,12 @@ bool AdicaoNaRelacao::gravaLinha(const char *nome, const std::function<void(Clie
     linhas->append();
     preenche(*linhas);
     linhas->post();
-    // nothing stored unless the whole line is; a refused row meets the reconcile dialog
+    // nothing stored unless the whole line is; a refused row meets the reconcile dialog, and the
+    // lists come back as the server holds them
     if (l->applyUpdates(0) == 0)
         return true;
     l->cancelUpdates();
-    l->locate(ta("RelacaoDeEntrega"), manter);
+    recarregaListas(m_filialDasListas, manter.toString().trimmed());
     return false;
 }
 
@@ -473,6 +475,9 @@ bool AdicaoNaRelacao::AdicionaColetaNaREParceria()
     }
     const QVariantList chaveDaColeta{sel.filialLancamento, sel.controle};
     recarregaParcerias();
+    // a pickup moved off an open list leaves it in the same transaction: that list shows it no more
+    if (mover && m_tela.listas->active())
+        recarregaListas(m_filialDasListas, campo(m_tela.listas, "RelacaoDeEntrega"));
     c->locate(ta("FilialLancamento;Controle"), chaveDaColeta);
     p->locate(ta("Filial;NumeroRE"), QVariantList{lista.filial, lista.numeroRE});
     return true;

@@ -15,6 +15,7 @@
 class QObject;
 
 namespace cv::data { class ClientDataSet; }
+namespace cv::delivery { class ServidorDaInclusaoRemoto; }
 namespace cv::remote { class ConnectionBroker; }
 
 namespace cv::service {
@@ -131,6 +132,7 @@ private:
 
     ServidorDaAdicao &m_servidor;
     TelaDaAdicao m_tela;
+    QString m_filialDasListas;   // the branch whose open lists the grid shows
 };
 
 } // namespace cv::service

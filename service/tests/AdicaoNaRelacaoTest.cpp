@@ -26,6 +26,14 @@ using delivery::EmbarqueDaInclusao;
 using delivery::ListaDaInclusao;
 
 QString ta(const char *t) { return QString::fromUtf8(t); }
+FieldDef campoDef(const char *nome, FieldType tipo, int tamanho = 0)
+{
+    FieldDef d;
+    d.name = ta(nome);
+    d.type = tipo;
+    d.size = tamanho;
+    return d;
+}
 
 // The real server's answers unless a case sets its own; every call but the reloads recorded.
 class ServidorFalso : public service::ServidorDaAdicao {
@@ -130,16 +138,16 @@ protected:
             ds->setRemoteServer(operacional);
             ds->setProviderName(ta(provedor));
         }
-        conhecimentos.fieldDefs() = {FieldDef{ta("FilialLancamento"), FieldType::String, 2}, FieldDef{ta("Controle"), FieldType::String, 12},
-                                     FieldDef{ta("FilialOrigem"), FieldType::String, 2}, FieldDef{ta("SerieDoConhecimento"), FieldType::String, 12},
-                                     FieldDef{ta("Conhecimento"), FieldType::String, 12}, FieldDef{ta("Volumes"), FieldType::Integer},
-                                     FieldDef{ta("Peso"), FieldType::Float}, FieldDef{ta("ValorDaNota"), FieldType::Float}};
+        conhecimentos.fieldDefs() = {campoDef("FilialLancamento", FieldType::String, 2), campoDef("Controle", FieldType::String, 12),
+                                     campoDef("FilialOrigem", FieldType::String, 2), campoDef("SerieDoConhecimento", FieldType::String, 12),
+                                     campoDef("Conhecimento", FieldType::String, 12), campoDef("Volumes", FieldType::Integer),
+                                     campoDef("Peso", FieldType::Float), campoDef("ValorDaNota", FieldType::Float)};
         conhecimentos.createDataSet();
         conhecimentos.appendRecord({ta("02"), ta("000000009101"), ta("02"), ta("UNI"), ta("00009101"), 3, 35.5, 1250.0});
-        coletas.fieldDefs() = {FieldDef{ta("FilialLancamento"), FieldType::String, 2}, FieldDef{ta("Controle"), FieldType::String, 12},
-                               FieldDef{ta("Coleta"), FieldType::String, 8}, FieldDef{ta("CnpjTransportadora"), FieldType::String, 20},
-                               FieldDef{ta("Volumes"), FieldType::Float}, FieldDef{ta("Peso"), FieldType::Float},
-                               FieldDef{ta("RelacaoDeEntrega"), FieldType::String, 8}};
+        coletas.fieldDefs() = {campoDef("FilialLancamento", FieldType::String, 2), campoDef("Controle", FieldType::String, 12),
+                               campoDef("Coleta", FieldType::String, 8), campoDef("CnpjTransportadora", FieldType::String, 20),
+                               campoDef("Volumes", FieldType::Float), campoDef("Peso", FieldType::Float),
+                               campoDef("RelacaoDeEntrega", FieldType::String, 8)};
         coletas.createDataSet();
         coletas.appendRecord({ta("01"), ta("000000009201"), ta("00009201"), QString(), 6.0, 48.0, QString()});
         coletas.mergeChangeLog();
@@ -159,13 +167,15 @@ protected:
     QStringList ondeEsta(const char *controle)
     {
         QStringList r;
-        const data::Params k{data::Param{ta("C"), QLatin1String(controle)}};
-        for (const data::Row &l : db->query(ta("SELECT RelacaoDeEntrega FROM RelacaoDeEntregaConhecimento WHERE Controle=:C UNION ALL SELECT "
-                                               "RelacaoDeEntrega FROM RelacaoDeEntregaColeta WHERE Controle=:C"),
+        // the bill is branch 02's, the pickup branch 01's
+        const data::Params k{data::Param{ta("C"), QLatin1String(controle)},
+                             data::Param{ta("F"), QLatin1String(controle) == QLatin1String("000000009101") ? ta("02") : ta("01")}};
+        for (const data::Row &l : db->query(ta("SELECT RelacaoDeEntrega FROM RelacaoDeEntregaConhecimento WHERE FilialLancamento=:F and Controle=:C "
+                                               "UNION ALL SELECT RelacaoDeEntrega FROM RelacaoDeEntregaColeta WHERE FilialLancamento=:F and Controle=:C"),
                                             k)
                                       .rows)
             r << ta("RE:") + l.value(0).toString().trimmed();
-        for (const data::Row &l : db->query(ta("SELECT NumeroRE FROM REParceriaConhecimento WHERE Controle=:C"), k).rows)
+        for (const data::Row &l : db->query(ta("SELECT NumeroRE FROM REParceriaConhecimento WHERE FilialLancamento=:F and Controle=:C"), k).rows)
             r << ta("PAR:") + l.value(0).toString().trimmed();
         r.sort();
         return r;
@@ -345,7 +355,7 @@ TEST_F(AdicaoNaRelacao, eachStopOfAPickupShowsItsTextCallsNothingAfterAndFocuses
 TEST_F(AdicaoNaRelacao, aYesMovesTheItemWhenTheLineIsStoredLeavingItOnOneList)
 {
     // the bill on the newest list, then moved to the demo's open one
-    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(true)) << mensagens.texts().join(u'|');
+    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(true)) << mensagens.texts().join(u'|').toStdString();
     EXPECT_EQ(ondeEsta("000000009101"), QStringList{ta("RE:00000081")});
     EXPECT_EQ(listas.fieldByName(ta("RelacaoDeEntrega"))->asString().trimmed(), ta("00000081")) << "the grid back on the list";
     ClientDataSet *cnh = listas.fieldByName(ta("SQLDataSet_RECNova"))->nestedDataSet();
@@ -359,7 +369,7 @@ TEST_F(AdicaoNaRelacao, aYesMovesTheItemWhenTheLineIsStoredLeavingItOnOneList)
     mensagens.clear();
     falso.chamadas.clear();
     mensagens.answerYes();
-    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(true)) << mensagens.texts().join(u'|');
+    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(true)) << mensagens.texts().join(u'|').toStdString();
     EXPECT_EQ(mensagens.texts(),
               QStringList{ta("Este Conhecimento já está na Relação de Entrega nº: 00000081. Deseja colocá-lo nesta Relação de Entrega? ")});
     EXPECT_TRUE(falso.chamadas.contains(ta("concordaComMudanca")));
@@ -367,12 +377,12 @@ TEST_F(AdicaoNaRelacao, aYesMovesTheItemWhenTheLineIsStoredLeavingItOnOneList)
 
     // the pickup: on the newest list, moved to the demo's, then to a partner list and back
     escolhe(listas, "RelacaoDeEntrega", "00000081");
-    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(false)) << mensagens.texts().join(u'|');
+    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(false)) << mensagens.texts().join(u'|').toStdString();
     EXPECT_EQ(reDaColeta(), ta("00000081"));
     escolhe(listas, "RelacaoDeEntrega", "00000001");
     mensagens.clear();
     mensagens.answerYes();
-    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(false)) << mensagens.texts().join(u'|');
+    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(false)) << mensagens.texts().join(u'|').toStdString();
     EXPECT_EQ(mensagens.texts(), QStringList{ta("Esta Coleta já esta na Relação de Entrega nro: 00000081. Deseja coloca-la nesta Relação de Entrega? ")});
     EXPECT_EQ(ondeEsta("000000009201"), QStringList{ta("RE:00000001")});
     EXPECT_EQ(reDaColeta(), ta("00000001"));
@@ -381,7 +391,7 @@ TEST_F(AdicaoNaRelacao, aYesMovesTheItemWhenTheLineIsStoredLeavingItOnOneList)
     mensagens.clear();
     falso.chamadas.clear();
     mensagens.answerYes();
-    ASSERT_TRUE(adicao->AdicionaColetaNaREParceria()) << mensagens.texts().join(u'|');
+    ASSERT_TRUE(adicao->AdicionaColetaNaREParceria()) << mensagens.texts().join(u'|').toStdString();
     EXPECT_EQ(mensagens.texts(), QStringList{ta("Esta Coleta já esta na Relação de Entrega Nro.: 00000001. Deseja coloca-la nesta RE Parceria? ")});
     EXPECT_EQ(falso.chamadas.last(), ta("adicionaNaParceria SIM"));
     EXPECT_EQ(ondeEsta("000000009201"), QStringList{ta("PAR:00000087")});
@@ -391,13 +401,13 @@ TEST_F(AdicaoNaRelacao, aYesMovesTheItemWhenTheLineIsStoredLeavingItOnOneList)
 
     mensagens.clear();
     mensagens.answerYes();
-    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(false)) << mensagens.texts().join(u'|');
+    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(false)) << mensagens.texts().join(u'|').toStdString();
     EXPECT_EQ(ondeEsta("000000009201"), QStringList{ta("RE:00000001")});
 }
 
 TEST_F(AdicaoNaRelacao, aRefusedLineMeetsTheReconcileDialogAndChangesNothing)
 {
-    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(false)) << mensagens.texts().join(u'|');
+    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(false)) << mensagens.texts().join(u'|').toStdString();
     ASSERT_EQ(reDaColeta(), ta("00000081"));
     QStringList recusas;
     listas.onReconcileError = [&](data::ReconcileEvent &e) {
@@ -407,14 +417,15 @@ TEST_F(AdicaoNaRelacao, aRefusedLineMeetsTheReconcileDialogAndChangesNothing)
     // the Yes never reaches the server, which then refuses the line
     falso.esqueceConcordancia = true;
     escolhe(listas, "RelacaoDeEntrega", "00000001");
+    const int antes = linhas("SQLDataSet_RECLNova");   // the demo's collected pickup is on it
     mensagens.clear();
     mensagens.answerYes();
     EXPECT_FALSE(adicao->AdicionaNaRelacaoDeEntrega(false));
     ASSERT_EQ(recusas.size(), 1);
-    EXPECT_TRUE(recusas.first().contains(ta("já está na Relação de Entrega"))) << recusas.first();
+    EXPECT_TRUE(recusas.first().contains(ta("já está na Relação de Entrega"))) << recusas.first().toStdString();
     EXPECT_EQ(listas.changeCount(), 0);
     EXPECT_EQ(listas.fieldByName(ta("RelacaoDeEntrega"))->asString().trimmed(), ta("00000001"));
-    EXPECT_EQ(linhas("SQLDataSet_RECLNova"), 0);
+    EXPECT_EQ(linhas("SQLDataSet_RECLNova"), antes);
     EXPECT_EQ(reDaColeta(), ta("00000081")) << "the pickup shows the list it is on";
     EXPECT_EQ(ondeEsta("000000009201"), QStringList{ta("RE:00000081")});
 }

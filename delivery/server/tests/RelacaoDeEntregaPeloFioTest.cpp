@@ -140,8 +140,11 @@ TEST(RelacaoDeEntregaPeloFio, listasDaFilialNaSituacaoComSuasLinhasEDestino)
     chama(b, "ConsultaRelacaoDeEntregaNova", {"01", "REC", "BAIXADA", "SI"});
     listas.close();
     listas.open();
-    ASSERT_EQ(listas.recordCount(), 1);
-    EXPECT_EQ(listas.fieldByName("Situacao")->asString().trimmed(), QStringLiteral("BAIXADA"));
+    ASSERT_EQ(listas.recordCount(),
+              c->scalar(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntrega WHERE Filial='01' and Serie='REC' and Situacao='BAIXADA'")).toInt());
+    ASSERT_FALSE(listas.isEmpty());
+    for (listas.first(); !listas.eof(); listas.next())
+        EXPECT_EQ(listas.fieldByName("Situacao")->asString().trimmed(), QStringLiteral("BAIXADA"));
     EXPECT_THROW(chama(b, "ConsultaRelacaoDeEntregaNova", {"01", "REC", "BAIXADA", "SX"}), data::RemoteError);
 }
 
