@@ -289,6 +289,29 @@ bool AdicaoNaRelacao::adicionaConhecimento(const QString &numero)
     });
 }
 
+std::optional<delivery::ColetaDaInclusao> AdicaoNaRelacao::coletaLivre(const ColetaDaCentral &sel, const QString &filialDaLista,
+                                                                        const QString &fimDaOcorrencia)
+{
+    const auto recusa = [](const QString &texto) {
+        ui::showMessage(texto);
+        return std::nullopt;
+    };
+    if (!m_servidor.existeColeta(sel.filialLancamento, sel.coleta))
+        return recusa(ta("Coleta não Cadastrada!"));
+    const std::optional<delivery::ColetaDaInclusao> col = m_servidor.leColeta(sel.filialLancamento, sel.coleta);
+    if (!col)
+        return recusa(ta("Coleta não Cadastrada!"));
+    if (col->situacaoDaColeta == QLatin1String("CANCELADA"))
+        return recusa(ta("Coleta não está Disponível... Coleta foi Cancelada!"));
+    if (col->situacaoDaColeta == QLatin1String("COLETA EFETUADA"))
+        return recusa(ta("Coleta já foi Efetuada!"));
+    if (filialDaLista != col->filialOrigem)
+        return recusa(ta("Coleta indisponível para esta Filial!"));
+    if (const std::optional<QString> o = m_servidor.ocorrenciaDaColeta(col->filialLancamento, col->controle))
+        return recusa(ta("Coleta com Ocorrência ") + *o + fimDaOcorrencia);
+    return col;
+}
+
 bool AdicaoNaRelacao::adicionaColeta(const QString &numero)
 {
     ClientDataSet *l = m_tela.listas;
@@ -303,31 +326,9 @@ bool AdicaoNaRelacao::adicionaColeta(const QString &numero)
         ui::showMessage(ta("Esta Coleta já está nesta Relação de Entrega"));
         return pare();
     }
-    if (!m_servidor.existeColeta(sel.filialLancamento, sel.coleta)) {
-        ui::showMessage(ta("Coleta não Cadastrada!"));
+    const std::optional<delivery::ColetaDaInclusao> col = coletaLivre(sel, campo(l, "Filial"), ta(" Aguardando Solução! "));
+    if (!col)
         return pare();
-    }
-    const std::optional<delivery::ColetaDaInclusao> col = m_servidor.leColeta(sel.filialLancamento, sel.coleta);
-    if (!col) {
-        ui::showMessage(ta("Coleta não Cadastrada!"));
-        return pare();
-    }
-    if (col->situacaoDaColeta == QLatin1String("CANCELADA")) {
-        ui::showMessage(ta("Coleta não está Disponível... Coleta foi Cancelada!"));
-        return pare();
-    }
-    if (col->situacaoDaColeta == QLatin1String("COLETA EFETUADA")) {
-        ui::showMessage(ta("Coleta já foi Efetuada!"));
-        return pare();
-    }
-    if (campo(l, "Filial") != col->filialOrigem) {
-        ui::showMessage(ta("Coleta indisponível para esta Filial!"));
-        return pare();
-    }
-    if (const std::optional<QString> o = m_servidor.ocorrenciaDaColeta(col->filialLancamento, col->controle)) {
-        ui::showMessage(ta("Coleta com Ocorrência ") + *o + ta(" Aguardando Solução! "));
-        return pare();
-    }
     if (const std::optional<ListaDaInclusao> outra = m_servidor.listaDaColeta(col->filialLancamento, col->controle)) {
         if (outra->situacao != QLatin1String("AGUARDANDO IMPRESSAO")) {
             ui::showMessage(ta("Esta Coleta já esta na Relação de Entrega nro ") + outra->relacaoDeEntrega + u' ' + u'\r'
@@ -413,31 +414,9 @@ bool AdicaoNaRelacao::AdicionaColetaNaREParceria()
         ui::showMessage(ta("Esta Coleta já está nesta RE Parceria!"));
         return pare();
     }
-    if (!m_servidor.existeColeta(sel.filialLancamento, sel.coleta)) {
-        ui::showMessage(ta("Coleta não Cadastrada!"));
+    const std::optional<delivery::ColetaDaInclusao> col = coletaLivre(sel, lista.filial, ta(" Aguardando Solução "));
+    if (!col)
         return pare();
-    }
-    const std::optional<delivery::ColetaDaInclusao> col = m_servidor.leColeta(sel.filialLancamento, sel.coleta);
-    if (!col) {
-        ui::showMessage(ta("Coleta não Cadastrada!"));
-        return pare();
-    }
-    if (col->situacaoDaColeta == QLatin1String("CANCELADA")) {
-        ui::showMessage(ta("Coleta não está Disponível... Coleta foi Cancelada!"));
-        return pare();
-    }
-    if (col->situacaoDaColeta == QLatin1String("COLETA EFETUADA")) {
-        ui::showMessage(ta("Coleta já foi Efetuada!"));
-        return pare();
-    }
-    if (lista.filial != col->filialOrigem) {
-        ui::showMessage(ta("Coleta indisponível para esta Filial!"));
-        return pare();
-    }
-    if (const std::optional<QString> o = m_servidor.ocorrenciaDaColeta(col->filialLancamento, col->controle)) {
-        ui::showMessage(ta("Coleta com Ocorrência ") + *o + ta(" Aguardando Solução "));
-        return pare();
-    }
     bool mover = false;
     if (const std::optional<ListaDaInclusao> outra = m_servidor.listaDaColeta(col->filialLancamento, col->controle)) {
         if (outra->situacao != QLatin1String("AGUARDANDO IMPRESSAO")) {

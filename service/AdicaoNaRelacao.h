@@ -128,6 +128,9 @@ private:
     // row goes to the reconcile dialog and the list goes back to what the server holds.
     bool gravaLinha(const char *nivel, const std::function<void(data::ClientDataSet &)> &preenche);
     bool pare();   // a stop of a pickup path: the pickup grid focused, false
+    // The pickup's checks both paths share, in their order; none after a stop (its text shown).
+    std::optional<delivery::ColetaDaInclusao> coletaLivre(const ColetaDaCentral &sel, const QString &filialDaLista,
+                                                          const QString &fimDaOcorrencia);
     ColetaDaCentral coletaSelecionada() const;
 
     ServidorDaAdicao &m_servidor;

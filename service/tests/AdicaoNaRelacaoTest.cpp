@@ -49,20 +49,23 @@ public:
     std::optional<QString> recusaDaParceria;
     bool esqueceConcordancia = false;   // the agreement never reaches the server
 
+    template <class T, class F>
+    T responde(const char *nome, const std::optional<T> &resposta, F &&doReal)
+    {
+        chamadas << ta(nome);
+        return resposta ? *resposta : doReal();
+    }
     QList<ListaDaInclusao> consultaRE(const QString &fl, const QString &c) override
     {
-        chamadas << ta("consultaRE");
-        return re ? *re : real->consultaRE(fl, c);
+        return responde("consultaRE", re, [&] { return real->consultaRE(fl, c); });
     }
     bool consultaCnhEmbarque(const QString &fl, const QString &c) override
     {
-        chamadas << ta("consultaCnhEmbarque");
-        return embarque ? *embarque : real->consultaCnhEmbarque(fl, c);
+        return responde("consultaCnhEmbarque", embarque, [&] { return real->consultaCnhEmbarque(fl, c); });
     }
     std::optional<EmbarqueDaInclusao> consultaCnhAEmb(const QString &fl, const QString &c) override
     {
-        chamadas << ta("consultaCnhAEmb");
-        return aEmbarcar ? *aEmbarcar : real->consultaCnhAEmb(fl, c);
+        return responde("consultaCnhAEmb", aEmbarcar, [&] { return real->consultaCnhAEmb(fl, c); });
     }
     void concordaComMudanca(char tipo, const QString &fl, const QString &c, const ListaDaInclusao &de) override
     {
@@ -72,43 +75,36 @@ public:
     }
     QString cidadeDoConhecimento(const QString &fl, const QString &c) override
     {
-        chamadas << ta("cidadeDoConhecimento");
-        return real->cidadeDoConhecimento(fl, c);
+        return responde("cidadeDoConhecimento", std::optional<QString>{}, [&] { return real->cidadeDoConhecimento(fl, c); });
     }
     bool existeColeta(const QString &f, const QString &c) override
     {
-        chamadas << ta("existeColeta");
-        return existe ? *existe : real->existeColeta(f, c);
+        return responde("existeColeta", existe, [&] { return real->existeColeta(f, c); });
     }
     std::optional<ColetaDaInclusao> leColeta(const QString &f, const QString &c) override
     {
-        chamadas << ta("leColeta");
-        return coleta ? *coleta : real->leColeta(f, c);
+        return responde("leColeta", coleta, [&] { return real->leColeta(f, c); });
     }
     std::optional<QString> ocorrenciaDaColeta(const QString &fl, const QString &c) override
     {
-        chamadas << ta("ocorrenciaDaColeta");
-        return ocorrencia ? *ocorrencia : real->ocorrenciaDaColeta(fl, c);
+        return responde("ocorrenciaDaColeta", ocorrencia, [&] { return real->ocorrenciaDaColeta(fl, c); });
     }
     std::optional<ListaDaInclusao> listaDaColeta(const QString &fl, const QString &c) override
     {
-        chamadas << ta("listaDaColeta");
-        return lista ? *lista : real->listaDaColeta(fl, c);
+        return responde("listaDaColeta", lista, [&] { return real->listaDaColeta(fl, c); });
     }
     std::optional<ListaDaInclusao> parceriaDaColeta(const QString &fl, const QString &c) override
     {
-        chamadas << ta("parceriaDaColeta");
-        return parceria ? *parceria : real->parceriaDaColeta(fl, c);
+        return responde("parceriaDaColeta", parceria, [&] { return real->parceriaDaColeta(fl, c); });
     }
     bool deletaColetaDaParceria(const QString &fl, const QString &c) override
     {
-        chamadas << ta("deletaColetaDaParceria");
-        return retiraDaParceria ? *retiraDaParceria : real->deletaColetaDaParceria(fl, c);
+        return responde("deletaColetaDaParceria", retiraDaParceria, [&] { return real->deletaColetaDaParceria(fl, c); });
     }
     QString adicionaNaParceria(const service::LinhaDaParceria &l) override
     {
-        chamadas << (l.mover ? ta("adicionaNaParceria SIM") : ta("adicionaNaParceria"));
-        return recusaDaParceria ? *recusaDaParceria : real->adicionaNaParceria(l);
+        return responde(l.mover ? "adicionaNaParceria SIM" : "adicionaNaParceria", recusaDaParceria,
+                        [&] { return real->adicionaNaParceria(l); });
     }
     void preparaListas(const QString &f) override { real->preparaListas(f); }
     void preparaParcerias(const QString &f) override { real->preparaParcerias(f); }
