@@ -91,6 +91,12 @@ PainelDaRelacao::PainelDaRelacao(TForm_CentralDeAtendimento *central, remote::Co
 
 PainelDaRelacao::~PainelDaRelacao() = default;
 
+QObject *criaPainelDaRelacao(TForm_CentralDeAtendimento *central, remote::ConnectionBroker *operacional,
+                             remote::ConnectionBroker *licenca)
+{
+    return new PainelDaRelacao(central, operacional, licenca);
+}
+
 void PainelDaRelacao::montaPainel()
 {
     QWidget *painel = m_central->Panel_ReAdd;
