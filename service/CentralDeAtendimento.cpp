@@ -235,6 +235,7 @@ TForm_CentralDeAtendimento::TForm_CentralDeAtendimento(remote::ConnectionBroker 
     CtrcTabela = data::conjuntoAninhado(ClientDataSet_Ctrc, "CtrcTabela", "SQLDataSet_CtrcTabela");
 
     montaTela();
+    criaPainelDaRelacao(this, m_operacional, m_licenca);
     ClientDataSet_RE->afterScroll = [this](ClientDataSet &) { carregaCtrc(); };
     ClientDataSet_RE->afterOpen = [this](ClientDataSet &) { carregaCtrc(); };
 

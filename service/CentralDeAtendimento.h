@@ -147,4 +147,9 @@ private:
 
 void registraTelaDaCentral();
 
+// The delivery-list panel (service/PainelDaRelacao) attached to the centre, owned by it; it fills
+// recarregaPainelDaRE and carregaListasDaFilial.
+QObject *criaPainelDaRelacao(TForm_CentralDeAtendimento *central, remote::ConnectionBroker *operacional,
+                             remote::ConnectionBroker *licenca);
+
 } // namespace cv::service

@@ -35,6 +35,21 @@ inline constexpr auto AreaCotacao = "COTACAO";
 inline constexpr auto ProviderCentralColeta = "DataSetProvider_CentralColeta";
 inline constexpr auto ProviderCentralRE = "DataSetProvider_CentralRE";
 inline constexpr auto ProviderCentralCotacao = "DataSetProvider_CentralCotacao";
+// ---- the delivery-list panel of the centre: the pickup being added, by origin branch and number,
+// with its sender; the bill's recipient city
+inline constexpr auto ColetaParaAdicao =
+    "Select Col.FilialLancamento, Col.Controle, Col.FilialOrigem, Col.Coleta, Col.SerieDaColeta, Col.CnpjRemetente, Col.Peso, "
+    "Col.Volumes, Col.SituacaoDaColeta, Cli.RazaoSocial From COLETA Col, CLIENTE Cli Where Col.CnpjRemetente = Cli.Cnpj And "
+    "FilialOrigem = :Filial and Coleta = :Coleta";
+inline constexpr auto CidadeDoConhecimento =
+    "select Des.Cidade, Des.Uf from cliente Des inner join conhecimento c on c.CnpjDestinatario = Des.Cnpj where "
+    "C.FilialLancamento = :FilialLancamento and C.Controle = :Controle";
+inline constexpr auto ProviderListasAbertas = "DataSetProvider_RENova";
+inline constexpr auto ProviderParcerias = "DataSetProvider_ConsultaREParceria";
+inline constexpr auto LinhasDeConhecimento = "SQLDataSet_RECNova";
+inline constexpr auto LinhasDeColeta = "SQLDataSet_RECLNova";
+inline constexpr auto LinhasDaParceria = "SQLDataSet_REParceriaCnh";
+
 // the login's last delivery search, which the bill detail (ConsultaCtrcNovo) is checked against
 inline constexpr auto PesquisaDeEntregasGuardada = "CentralDeAtendimento.PesquisaDeEntregas";
 

@@ -9,13 +9,23 @@ inline constexpr auto RelacaoDeEntregaNova =
     "CodigoDoPeriodo, InicioDoPeriodo, FimDoPeriodo, TipoDeVeiculo, Situacao, Usuario, Descricao, NomeDoMotorista, "
     "SegundaPlaca, Conferente, Ajudante, FilialContrato, ControleContrato from RelacaoDeEntrega where Filial=:Filial and "
     "Serie=:Serie and RelacaoDeEntrega=:RelacaoDeEntrega";
+// A branch's lists of one series in one state, newest first (the service centre's open lists).
+// Destino is where the list's goods go: the partner carrier running it, else its own branch.
+inline constexpr auto ListasDaFilialNaSituacao =
+    "Select R.Filial, R.Serie, R.RelacaoDeEntrega, R.Emissao, R.Placa, R.Motorista, R.Proprietario, R.TitularRPA, "
+    "R.CodigoTabelaPagto, R.CodigoDoPeriodo, R.InicioDoPeriodo, R.FimDoPeriodo, R.TipoDeVeiculo, R.Situacao, R.Usuario, "
+    "R.Descricao, R.NomeDoMotorista, R.SegundaPlaca, R.Conferente, R.Ajudante, R.FilialContrato, R.ControleContrato, "
+    "Coalesce(Coalesce(P.Fantasia, P.RazaoSocial), F.Sigla) as Destino from RelacaoDeEntrega R left join Cliente P on "
+    "(P.Cnpj=R.CnpjParceiro) left join Filial F on (F.Filial=R.Filial) where R.Filial=:Filial and R.Serie=:Serie and "
+    "R.Situacao=:Situacao Order by R.Emissao Desc, R.RelacaoDeEntrega Desc";
 inline constexpr auto ObservacoesDaRE =
     "Select Filial, Serie, RelacaoDeEntrega, Linha, Observacao from RelacaoDeEntregaObs where Filial=:Filial and "
     "Serie=:Serie and RelacaoDeEntrega=:RelacaoDeEntrega Order By Linha";
 inline constexpr auto ConhecimentosDaRE =
-    "Select Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle, FilialOrigem, SerieDoConhecimento, Conhecimento, "
-    "NotaFiscal, Volumes, Peso, ValorDaNota from RelacaoDeEntregaConhecimento where Filial=:Filial and Serie=:Serie and "
-    "RelacaoDeEntrega=:RelacaoDeEntrega";
+    "Select L.Filial, L.Serie, L.RelacaoDeEntrega, L.FilialLancamento, L.Controle, L.FilialOrigem, L.SerieDoConhecimento, "
+    "L.Conhecimento, L.NotaFiscal, L.Volumes, L.Peso, L.ValorDaNota, (Select D.Cidade || '-' || D.Uf from Conhecimento C inner "
+    "join Cliente D on (D.Cnpj=C.CnpjDestinatario) where C.FilialLancamento=L.FilialLancamento and C.Controle=L.Controle) as "
+    "Cidade from RelacaoDeEntregaConhecimento L where L.Filial=:Filial and L.Serie=:Serie and L.RelacaoDeEntrega=:RelacaoDeEntrega";
 inline constexpr auto ColetasDaRE =
     "Select Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle, FilialOrigem, Coleta, CnpjRemetente, Peso, Volumes, "
     "SituacaoImpressao, SituacaoDaColeta, Remetente from RelacaoDeEntregaColeta where Filial=:Filial and Serie=:Serie and "

@@ -166,6 +166,11 @@ inline constexpr auto ListaDaColeta =
     "RELACAODEENTREGA Rel where RelEntCol.Filial=Rel.Filial and RelEntCol.Serie=Rel.Serie and "
     "RelEntCol.RelacaoDeEntrega=Rel.RelacaoDeEntrega and RelEntCol.FilialLancamento=:P0 and RelEntCol.Controle=:P1 "
     "Order by case when Rel.Situacao='CANCELADA' then 1 else 0 end, Rel.RelacaoDeEntrega Desc";
+// The partner list holding a pickup (only a pickup's line: a bill's with the same key is not it).
+inline constexpr auto ParceriaDaColeta =
+    "Select RE.Filial, RE.Serie, RE.NumeroRE, RE.Situacao from REParceriaConhecimento L inner join REParceria RE on (L.Filial=RE.Filial "
+    "and L.Serie=RE.Serie and L.NumeroRE=RE.NumeroRE) where L.FilialLancamento=:FilialLancamento and L.Controle=:Controle and "
+    "Coalesce(L.Coleta, '')<>''";
 inline constexpr auto PegarLoja = "Select Cnpj,NumeroDaLoja from Cliente where NumeroDaLoja=:NumeroDaLoja";
 inline constexpr auto MaisDeUmaLoja =
     "Select Cnpj,Fantasia,RazaoSocial,Cidade,Uf from Cliente where NumeroDaLoja=:NumeroDaLoja and "

@@ -293,8 +293,10 @@ void garanteTabelaGenerica(db::Connection &c, const QString &filial, const QStri
 
 void exigeDireitoDeGravarRE(db::Connection &c, const db::ProviderWriter &w)
 {
-    // the customer-service screen only prints copies of the lists: it writes none
-    static const QStringList editaveis{QStringLiteral("Form_RelacaoDeEntregaNovo"), QStringLiteral("Form_RelacaoDeEntregaImpressao")};
+    // the customer-service screen only prints copies of the lists: it writes none; the service
+    // centre puts bills and pickups on open ones
+    static const QStringList editaveis{QStringLiteral("Form_RelacaoDeEntregaNovo"), QStringLiteral("Form_RelacaoDeEntregaImpressao"),
+                                       QStringLiteral("Form_CentralDeAtendimento")};
     if (w.menuRight && w.menuRight(c, editaveis))
         return;
     if (!c.scalar(u8i(consulta::DireitoDeGravarRE), {prm("Login", w.login.trimmed())}).isNull())
@@ -528,7 +530,7 @@ void registraInclusaoNaRelacao(cv::appserver::Server &server, cv::appserver::DbS
     using cv::appserver::MethodRight;
     const QString operacional = QLatin1String(cv::remote::identity::Operacional.progId);
     const QString licenca = QLatin1String(cv::remote::identity::Licenca.progId);
-    const QStringList telas = sv::telasDaRelacaoDeEntrega();
+    const QStringList telas = sv::telasQueMontamRE();
     // the occurrence screens and the customer-service centre read them too
     const QStringList leitores = telas + QStringList{QStringLiteral("Form_OcorrenciaCtrcVantorel"), QStringLiteral("Form_SAC"),
                                                       QStringLiteral("Form_OcorrenciaComNotaFiscalNovo"), QStringLiteral("Form_EstornoOcorrencia")};

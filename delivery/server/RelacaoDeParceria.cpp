@@ -10,6 +10,8 @@
 #include "appserver/db/Numbering.h"
 #include "appserver/db/Providers.h"
 #include "appserver/db/Schema.h"
+#include "delivery/server/RelacaoDeParceria.h"
+
 #include "delivery/lists/ConsultasDaInclusao.h"
 #include "platform/remote/ServerIdentities.h"
 
@@ -44,11 +46,6 @@ constexpr auto LinhasDaLista =
     "left join CLIENTE Des on (Des.Cnpj=Col.CnpjDestinatario) where L.Filial=:Filial and L.Serie=:Serie and L.NumeroRE=:NumeroRE "
     "order by L.Coleta, L.Controle";
 
-// The partner list holding a pickup (only a pickup's line: a bill's with the same key is not it).
-constexpr auto ParceriaDaColeta =
-    "Select RE.Filial, RE.Serie, RE.NumeroRE, RE.Situacao from REParceriaConhecimento L inner join REParceria RE on (L.Filial=RE.Filial "
-    "and L.Serie=RE.Serie and L.NumeroRE=RE.NumeroRE) where L.FilialLancamento=:FilialLancamento and L.Controle=:Controle and "
-    "Coalesce(L.Coleta, '')<>''";
 db::ProviderDef provedorDaParceria()
 {
     db::ProviderDef def;
@@ -83,7 +80,7 @@ Params chaveDaColeta(const QString &filialLancamento, const QString &controle)
 // that may change.
 bool retiraDaParceria(db::Connection &c, const QString &filial, const Params &coleta)
 {
-    const data::DataPacket l = c.query(QLatin1String(ParceriaDaColeta), coleta);
+    const data::DataPacket l = c.query(QLatin1String(consulta::ParceriaDaColeta), coleta);
     bool retirou = false;
     for (const data::Row &r : l.rows) {
         if (r.value(0).toString().trimmed() != filial || r.value(3).toString().trimmed() != QLatin1String("ABERTA"))
@@ -110,18 +107,27 @@ QVariant deletaColetaREParceria(appserver::CallContext &ctx, appserver::CallArgs
 // or an open partner list in the same transaction, which without it refuses.
 QVariant adicionaColetaREParceria(appserver::CallContext &ctx, appserver::CallArgs &a)
 {
-    db::Connection &c = ctx.db();
-    const QString filial = a.text(0).trimmed();
-    if (filial != ctx.session().user().branch.trimmed())
+    adicionaColetaNaParceria(ctx.db(), ctx.session().user().branch,
+                             {a.text(0), a.text(1), a.text(2), a.text(3), a.text(4), a.text(5), a.text(6), a.text(7), int(a.integer(8)),
+                              a.value(9).toDouble(), a.text(10).trimmed() == QLatin1String("SIM")});
+    return true;
+}
+
+} // namespace
+
+void adicionaColetaNaParceria(db::Connection &c, const QString &filialDaSessao, const ColetaNaParceria &a)
+{
+    const QString filial = a.filial.trimmed();
+    if (filial != filialDaSessao.trimmed())
         recusaNaParceria(tp("RE Parceria de outra Filial"));
-    const Params lista{pp("Filial", filial), pp("Serie", a.text(2).trimmed()), pp("NumeroRE", a.text(1).trimmed())};
+    const Params lista{pp("Filial", filial), pp("Serie", a.serie.trimmed()), pp("NumeroRE", a.numeroRE.trimmed())};
     if (db::lockRow(c, QStringLiteral("REParceria"), lista) == 0)
         recusaNaParceria(tp("RE Parceria não encontrada"));
     if (c.scalar(QStringLiteral("Select Situacao from REParceria where Filial=:Filial and Serie=:Serie and NumeroRE=:NumeroRE"), lista)
             .toString()
             .trimmed() == QLatin1String("BAIXADA"))
         recusaNaParceria(tp("A RE Parceria já foi Baixada e não poderá mais ser alterada!"));
-    const Params coleta = chaveDaColeta(a.text(3), a.text(4));
+    const Params coleta = chaveDaColeta(a.filialLancamento, a.controle);
     // the pickup row locked too: two sessions putting it on two lists queue here
     if (db::lockRow(c, QStringLiteral("COLETA"), coleta) == 0)
         recusaNaParceria(tp("Coleta não Cadastrada!"));
@@ -135,15 +141,15 @@ QVariant adicionaColetaREParceria(appserver::CallContext &ctx, appserver::CallAr
         recusaNaParceria(tp("Coleta já foi Efetuada!"));
     if (col.rows.at(0).value(0).toString().trimmed() != filial)
         recusaNaParceria(tp("Coleta indisponível para esta Filial!"));
-    const Params daColeta{pp("P0", a.text(3).trimmed()), pp("P1", a.text(4).trimmed())};
+    const Params daColeta{pp("P0", a.filialLancamento.trimmed()), pp("P1", a.controle.trimmed())};
     const QString ocorrencia =
         c.scalar(QString::fromUtf8(consulta::OcorrenciaAbertaDaColeta), daColeta + Params{pp("P2", QStringLiteral("NAO"))}).toString().trimmed();
     if (!ocorrencia.isEmpty())
         recusaNaParceria(tp("Coleta com Ocorrência ") + ocorrencia + tp(" Aguardando Solução "));
-    const bool mover = a.text(10).trimmed() == QLatin1String("SIM");
-    for (const data::Row &r : c.query(QLatin1String(ParceriaDaColeta), coleta).rows) {
-        const bool nesta = r.value(0).toString().trimmed() == filial && r.value(1).toString().trimmed() == a.text(2).trimmed() &&
-                           r.value(2).toString().trimmed() == a.text(1).trimmed();
+    const bool mover = a.mover;
+    for (const data::Row &r : c.query(QLatin1String(consulta::ParceriaDaColeta), coleta).rows) {
+        const bool nesta = r.value(0).toString().trimmed() == filial && r.value(1).toString().trimmed() == a.serie.trimmed() &&
+                           r.value(2).toString().trimmed() == a.numeroRE.trimmed();
         if (nesta)
             recusaNaParceria(tp("Esta Coleta já está nesta RE Parceria!"));
         const QString estado = r.value(3).toString().trimmed();
@@ -169,11 +175,13 @@ QVariant adicionaColetaREParceria(appserver::CallContext &ctx, appserver::CallAr
                           "NotaFiscal, Volume, Peso) values (:Filial, :Serie, :NumeroRE, :FilialLancamento, :Controle, :Transportadora, "
                           ":Coleta, :NotaFiscal, :Volume, :Peso)"),
            lista + coleta +
-               Params{pp("Transportadora", a.text(6).trimmed().left(20)), pp("Coleta", col.rows.at(0).value(1).toString().trimmed()),
-                      pp("NotaFiscal", a.text(7).trimmed().left(8)), pp("Volume", QString::number(a.integer(8))),
-                      pp("Peso", a.value(9).toDouble(), FieldType::Float)});
-    return true;
+               Params{pp("Transportadora", a.transportadora.trimmed().left(20)), pp("Coleta", col.rows.at(0).value(1).toString().trimmed()),
+                      pp("NotaFiscal", a.notaFiscal.trimmed().left(8)), pp("Volume", QString::number(a.volumes)),
+                      pp("Peso", a.peso, FieldType::Float)});
 }
+
+namespace {
+
 
 void semeiaParcerias(db::Connection &c)
 {

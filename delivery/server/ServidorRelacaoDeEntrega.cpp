@@ -401,6 +401,8 @@ QStringList telasDaRelacaoDeEntrega()
             QStringLiteral("Form_RelacaoDeEntregaImpressao")};
 }
 
+QStringList telasQueMontamRE() { return telasDaRelacaoDeEntrega() + QStringList{QStringLiteral("Form_CentralDeAtendimento")}; }
+
 QStringList telasDaLiberacao() { return {QStringLiteral("Form_RelacaoDeEntregaLiberar")}; }
 
 db::ProviderDef providerDeRENova()
@@ -416,7 +418,7 @@ db::ProviderDef providerDeRENova()
     def.numbered = {linha};
     def.allOrNothing = true;
     def.servedRowsOnly = true;
-    def.writeMenu = telasDaRelacaoDeEntrega();
+    def.writeMenu = telasQueMontamRE();
     def.checkWrite = recusaColunasDoServidor;
     def.checkWriteStored = confereDelta;
     using T = FieldType;
@@ -430,12 +432,13 @@ db::ProviderDef providerDeRENova()
                   {{"InicioDoPeriodo", T::DateTime}, {"FimDoPeriodo", T::DateTime}})
         + db::servedFields(nullptr,
                   {{"TipoDeVeiculo", 3}, {"Situacao", 30}, {"Usuario", 30}, {"Descricao", 60}, {"NomeDoMotorista", 60},
-                   {"SegundaPlaca", 10}, {"Conferente", 60}, {"Ajudante", 60}, {"FilialContrato", 2}, {"ControleContrato", 12}},
+                   {"SegundaPlaca", 10}, {"Conferente", 60}, {"Ajudante", 60}, {"FilialContrato", 2}, {"ControleContrato", 12},
+                   {"Destino", 60}},
                   {})
         + db::servedFields(DetalheObs, {{"Filial", 2}, {"Serie", 12}, {"RelacaoDeEntrega", 8}, {"Linha", 3}, {"Observacao", 120}}, {})
         + db::servedFields(DetalheConhecimentos,
                   {{"Filial", 2}, {"Serie", 12}, {"RelacaoDeEntrega", 8}, {"FilialLancamento", 2}, {"Controle", 12},
-                   {"FilialOrigem", 2}, {"SerieDoConhecimento", 12}, {"Conhecimento", 12}, {"NotaFiscal", 12}},
+                   {"FilialOrigem", 2}, {"SerieDoConhecimento", 12}, {"Conhecimento", 12}, {"NotaFiscal", 12}, {"Cidade", 63}},
                   {{"Volumes", T::Integer}, {"Peso", T::Float}, {"ValorDaNota", T::Float}})
         + db::servedFields(DetalheColetas,
                   {{"Filial", 2}, {"Serie", 12}, {"RelacaoDeEntrega", 8}, {"FilialLancamento", 2}, {"Controle", 12},
@@ -580,15 +583,20 @@ using cv::data::RemoteError;
 
 // ConsultaRelacaoDeEntregaNova(Filial, Serie, RelacaoDeEntrega, "RE"): the list the session's
 // DataSetProvider_RENova serves next; three empty texts give an empty list to insert into.
+// ConsultaRelacaoDeEntregaNova(Filial, Serie, Situacao, "SI"): the branch's lists of that series in
+// that state, newest first, each with its lines, written back through the same provider.
 QVariant consultaRelacaoDeEntregaNova(CallContext &ctx, CallArgs &a)
 {
-    if (a.text(3).trimmed().compare(QLatin1String("RE"), Qt::CaseInsensitive) != 0)
-        throw RemoteError(QStringLiteral("args"), QString::fromUtf8("Consulta de Relação de Entrega desconhecida: %1").arg(a.text(3)));
     using cv::data::Param;
+    const QString forma = a.text(3).trimmed().toUpper();
+    const bool porSituacao = forma == QLatin1String("SI");
+    if (forma != QLatin1String("RE") && !porSituacao)
+        throw RemoteError(QStringLiteral("args"), QString::fromUtf8("Consulta de Relação de Entrega desconhecida: %1").arg(a.text(3)));
     ctx.providers().setQuery(QLatin1String(cv::delivery::server::ProviderRENova),
-                             QString::fromUtf8(cv::delivery::consulta::RelacaoDeEntregaNova),
+                             QString::fromUtf8(porSituacao ? cv::delivery::consulta::ListasDaFilialNaSituacao
+                                                           : cv::delivery::consulta::RelacaoDeEntregaNova),
                              {Param{QStringLiteral("Filial"), a.text(0).trimmed()}, Param{QStringLiteral("Serie"), a.text(1).trimmed()},
-                              Param{QStringLiteral("RelacaoDeEntrega"), a.text(2).trimmed()}});
+                              Param{porSituacao ? QStringLiteral("Situacao") : QStringLiteral("RelacaoDeEntrega"), a.text(2).trimmed()}});
     return true;
 }
 
@@ -645,7 +653,7 @@ void registraServidorRelacaoDeEntrega(cv::appserver::Server &server, cv::appserv
     using cv::appserver::MethodRight;
     const QString operacional = QLatin1String(cv::remote::identity::Operacional.progId);
     const QStringList telas = telasDaRelacaoDeEntrega();
-    server.methods().add(operacional, QStringLiteral("ConsultaRelacaoDeEntregaNova"), MethodRight::menu(telas),
+    server.methods().add(operacional, QStringLiteral("ConsultaRelacaoDeEntregaNova"), MethodRight::menu(telasQueMontamRE()),
                          consultaRelacaoDeEntregaNova);
     server.methods().add(operacional, QStringLiteral("ConsultaVeiculo"), MethodRight::menu(telas), consultaVeiculo);
     server.methods().add(operacional, QStringLiteral("ConsultaTabPagtoAut"), MethodRight::menu(telas), consultaTabPagtoAut);

@@ -18,6 +18,8 @@ inline constexpr auto ProviderConsultaTabPagAut = "DataSetProvider_ConsultaTabPa
 
 // The screens whose users write lists through the provider and call the methods.
 QStringList telasDaRelacaoDeEntrega();
+// Those screens and the service centre, which puts bills and pickups on open lists.
+QStringList telasQueMontamRE();
 QStringList telasDaLiberacao();
 
 // DataSetProvider_RENova (operational identity): the list that ConsultaRelacaoDeEntregaNova

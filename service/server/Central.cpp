@@ -90,6 +90,7 @@ ConsultaMontada coletas(const QVariantMap &op, const QString &filial)
     Montagem m(s("Select Col.FilialLancamento, Col.Controle, Col.FilialOrigem, Col.Coleta, Col.Pedido, Col.PedidoDataHora, "
                  "Col.CnpjRemetente, Col.CnpjDestinatario, Coalesce(re.RelacaoDeEntrega, REPCnh.NumeroRE) As RelacaoDeEntrega, "
                  "Col.DataDaColeta, coalesce(Cli.Fantasia, Cli.RazaoSocial) as Cliente, Col.SituacaoDaColeta, Col.Volumes, Col.Peso, "
+                 "Col.CnpjTransportadora, "
                  "Coalesce(Coalesce(Coalesce(Dest.Fantasia,Dest.RazaoSocial), Col.Cidade), 'NAO INFORMADO') As Destinatario "
                  "from COLETA Col inner join CLIENTE Cli on (Col.CnpjRemetente = Cli.Cnpj) "
                  "left outer join CLIENTE Dest on (Col.CnpjDestinatario = Dest.Cnpj) "

@@ -336,6 +336,9 @@ TEST_F(InclusaoNoBanco, soUmaLinhaEditavelDoMenuGrava)
     EXPECT_THROW(sv::exigeDireitoDeGravarRE(*conn, escritor("JOAO")), data::RemoteError);
     EXPECT_THROW(criaLista(*s), data::RemoteError);
     EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntrega")).toInt(), 0);
+    // the service centre puts bills and pickups on open lists
+    telasDoUsuario = {QStringLiteral("Form_CentralDeAtendimento")};
+    EXPECT_NO_THROW(sv::exigeDireitoDeGravarRE(*conn, escritor("JOAO")));
     telasDoUsuario = {QStringLiteral("Form_RelacaoDeEntregaNovoVRK")};
 
     // the consultation row "0010" is the same screen's Form and still writes nothing

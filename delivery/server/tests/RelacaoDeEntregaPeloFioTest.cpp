@@ -91,6 +91,63 @@ TEST(RelacaoDeEntregaPeloFio, listaGravadaComNumeroDoServidorEPesosDasColetas)
     EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT Peso FROM Coleta WHERE Controle='000000000077'")).toDouble(), 12.5);
 }
 
+TEST(RelacaoDeEntregaPeloFio, listasDaFilialNaSituacaoComSuasLinhasEDestino)
+{
+    CV_REQUIRE_ENGINE();
+    test::BancoDoTeste banco{"cvsi_"};
+    test::ServerFixture f(banco.opcoes);
+    db::ConnectionHandle c = f.connection();
+    // a partner's list awaiting printing, newer than the demo's, with a bill and a pickup
+    c->exec(QStringLiteral("INSERT INTO CLIENTE (Cnpj, RazaoSocial, Fantasia) VALUES ('05.570.714/0001-59', 'PARCEIRA LTDA', "
+                           "'PARCEIRA EXPRESSO')"));
+    c->exec(QStringLiteral("INSERT INTO RelacaoDeEntrega (Filial, Serie, RelacaoDeEntrega, Emissao, Situacao, NomeDoMotorista, "
+                           "CnpjParceiro) VALUES ('01', 'REC', '00000081', :E, 'AGUARDANDO IMPRESSAO', 'MARIA SOUZA', "
+                           "'05.570.714/0001-59')"),
+            {data::Param{QStringLiteral("E"), QDateTime(QDate(2026, 12, 30), QTime(0, 0)), data::FieldType::DateTime}});
+    c->exec(QStringLiteral("UPDATE CLIENTE SET Cidade='CAMPINAS', Uf='SP' WHERE Cnpj='33.445.566/0001-86'"));
+    c->exec(QStringLiteral("INSERT INTO RelacaoDeEntregaConhecimento (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle, "
+                           "Conhecimento) VALUES ('01', 'REC', '00000081', '02', '000000009101', '00009101')"));
+    c->exec(QStringLiteral("INSERT INTO RelacaoDeEntregaColeta (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle, Coleta, "
+                           "Remetente) VALUES ('01', 'REC', '00000081', '01', '000000009201', '00009201', 'REMETENTE DA COLETA')"));
+    const QString sigla = c->scalar(QStringLiteral("SELECT Sigla FROM FILIAL WHERE Filial='01'")).toString().trimmed();
+    remote::ConnectionBroker &b = f.broker(remote::identity::Operacional);
+
+    chama(b, "ConsultaRelacaoDeEntregaNova", {"01", "REC", "AGUARDANDO IMPRESSAO", "SI"});
+    ClientDataSet listas;
+    listas.setRemoteServer(&b);
+    listas.setProviderName(QStringLiteral("DataSetProvider_RENova"));
+    listas.open();
+    // only the lists awaiting printing, newest first; the printed, written-off and cancelled not
+    QStringList vistas;
+    for (listas.first(); !listas.eof(); listas.next())
+        vistas << listas.fieldByName("RelacaoDeEntrega")->asString().trimmed() + u'|' + listas.fieldByName("Destino")->asString().trimmed()
+                      + u'|' + listas.fieldByName("nomedomotorista")->asString().trimmed();
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("00000081|PARCEIRA EXPRESSO|MARIA SOUZA"),
+                                   QStringLiteral("00000001|%1|JOSE DA SILVA").arg(sigla)}));
+    listas.first();
+    ClientDataSet *cnh = listas.fieldByName("SQLDataSet_RECNova")->nestedDataSet();
+    ClientDataSet *col = listas.fieldByName("SQLDataSet_RECLNova")->nestedDataSet();
+    ASSERT_EQ(cnh->recordCount(), 1);
+    EXPECT_EQ(cnh->fieldByName("Cidade")->asString().trimmed(), QStringLiteral("CAMPINAS-SP"));
+    ASSERT_EQ(col->recordCount(), 1);
+    EXPECT_EQ(col->fieldByName("Remetente")->asString().trimmed(), QStringLiteral("REMETENTE DA COLETA"));
+
+    // another branch's, another state's: none of branch 01's
+    chama(b, "ConsultaRelacaoDeEntregaNova", {"02", "REC", "AGUARDANDO IMPRESSAO", "SI"});
+    listas.close();
+    listas.open();
+    EXPECT_TRUE(listas.isEmpty());
+    chama(b, "ConsultaRelacaoDeEntregaNova", {"01", "REC", "BAIXADA", "SI"});
+    listas.close();
+    listas.open();
+    ASSERT_EQ(listas.recordCount(),
+              c->scalar(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntrega WHERE Filial='01' and Serie='REC' and Situacao='BAIXADA'")).toInt());
+    ASSERT_FALSE(listas.isEmpty());
+    for (listas.first(); !listas.eof(); listas.next())
+        EXPECT_EQ(listas.fieldByName("Situacao")->asString().trimmed(), QStringLiteral("BAIXADA"));
+    EXPECT_THROW(chama(b, "ConsultaRelacaoDeEntregaNova", {"01", "REC", "BAIXADA", "SX"}), data::RemoteError);
+}
+
 TEST(RelacaoDeEntregaPeloFio, semODireitoDaTelaOsMetodosRecusam)
 {
     CV_REQUIRE_ENGINE();

@@ -2,6 +2,9 @@
 // and written-off lists, a pickup put on the open one and read back with its line, each refusal
 // naming its reason and writing nothing, a pickup moved off a delivery list awaiting printing
 // only when asked, and taken off again.
+#include "appserver/DbService.h"
+#include "appserver/db/Database.h"
+#include "delivery/server/RelacaoDeParceria.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
@@ -10,6 +13,9 @@
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
 
 using namespace cv;
 
@@ -148,6 +154,39 @@ TEST_F(RelacaoDeParceria, aPickupOnADeliveryListAwaitingPrintingMovesOnlyWhenAsk
               QString::fromUtf8("Esta Coleta já está na Relação de Entrega Nro.: 00000002\rna seguinte situação -> (DOCUMENTO IMPRESSO) e não pode "
                                 "mais ser alterada!"));
     EXPECT_EQ(linhas("000000009201"), 0);
+}
+
+TEST_F(RelacaoDeParceria, twoSessionsPuttingOnePickupOnTwoListsAtOnceLeaveItOnOne)
+{
+    db->exec(QStringLiteral("Insert into REParceria (Filial, Serie, NumeroRE, DataEmissao, Situacao) values ('01', 'PAR', '00000003', :D, "
+                            "'ABERTA')"),
+             {data::Param{QStringLiteral("D"), QDateTime(QDate(2026, 12, 21), QTime(0, 0)), data::FieldType::DateTime}});
+    std::mutex m;
+    QStringList respostas;
+    const auto sessao = [&](const char *numero) {
+        auto c = f->database().database().acquire();
+        QString resposta = QStringLiteral("ok");
+        try {
+            db::Transaction tx(*c);
+            delivery::server::parceria::adicionaColetaNaParceria(
+                *c, QStringLiteral("01"),
+                {QStringLiteral("01"), QLatin1String(numero), QStringLiteral("PAR"), QStringLiteral("01"), QStringLiteral("000000009201"),
+                 QStringLiteral("00009201"), QString(), QStringLiteral("00009201"), 6, 48.0, false});
+            tx.commit();
+        } catch (const data::RemoteError &e) {
+            resposta = e.message();
+        }
+        std::lock_guard<std::mutex> l(m);
+        respostas << resposta;
+    };
+    std::thread a(sessao, "00000001"), b(sessao, "00000003");
+    a.join();
+    b.join();
+    respostas.sort();
+    ASSERT_EQ(respostas.size(), 2);
+    EXPECT_EQ(respostas.last(), QStringLiteral("ok"));
+    EXPECT_TRUE(respostas.first().startsWith(QString::fromUtf8("Esta Coleta já está na RE Parceria Nro.: 0000000"))) << respostas.first().toStdString();
+    EXPECT_EQ(linhas("000000009201"), 1);
 }
 
 TEST(RelacaoDeParceriaAcesso, anotherBranchsListIsRefused)
