@@ -117,6 +117,25 @@ ui::RegisterConfig configuracaoDasReclamacoes(remote::ConnectionBroker *licenca)
 
 } // namespace
 
+void preparaCamposDaReclamacao(ClientDataSet &d)
+{
+    for (const char *k : {"FilialLancamento", "Controle"})
+        if (data::Field *f = d.findField(QLatin1String(k)))
+            f->setRequired(false);
+    for (int i = 0; i < d.fieldCount(); ++i)
+        if (d.field(i)->def().originTable.compare(QLatin1String("CLIENTERECLAMACAO"), Qt::CaseInsensitive) != 0)
+            d.field(i)->setRequired(false);
+    // shown, never typed: the client's name comes from the look-up, the rest from the server
+    for (const char *ro : SomenteLeitura)
+        if (data::Field *f = d.findField(QLatin1String(ro)))
+            f->setReadOnly(true);
+    for (const char *nivel : {"SQLDataSet_ReclamacaoLinhaR", "SQLDataSet_ReclamacaoLinhaS"})
+        if (data::Field *n = d.findField(QLatin1String(nivel)); n && n->nestedDataSet())
+            for (const char *k : {"FilialLancamento", "Controle", "Sequencia"})
+                if (data::Field *f = n->nestedDataSet()->findField(QLatin1String(k)))
+                    f->setRequired(false);
+}
+
 TForm_RelatorioReclamacoesClientes::TForm_RelatorioReclamacoesClientes(remote::ConnectionBroker *licenca, QWidget *parent)
     : RegisterScreen(configuracaoDasReclamacoes(shell::brokerDaTela(licenca, u8("Licenca"))), parent), m_licenca(shell::brokerDaTela(licenca, u8("Licenca")))
 {
@@ -333,21 +352,7 @@ TForm_RelatorioReclamacoesClientes::TForm_RelatorioReclamacoesClientes(remote::C
 
     // the rules around the row
     ds->afterOpen = [this](ClientDataSet &d) {
-        for (const char *k : {"FilialLancamento", "Controle"})
-            if (data::Field *f = d.findField(QLatin1String(k)))
-                f->setRequired(false);
-        for (int i = 0; i < d.fieldCount(); ++i)
-            if (d.field(i)->def().originTable.compare(QLatin1String("CLIENTERECLAMACAO"), Qt::CaseInsensitive) != 0)
-                d.field(i)->setRequired(false);
-        // shown, never typed: the client's name comes from the look-up, the rest from the server
-        for (const char *ro : SomenteLeitura)
-            if (data::Field *f = d.findField(QLatin1String(ro)))
-                f->setReadOnly(true);
-        for (const char *nivel : {"SQLDataSet_ReclamacaoLinhaR", "SQLDataSet_ReclamacaoLinhaS"})
-            if (data::Field *n = d.findField(QLatin1String(nivel)); n && n->nestedDataSet())
-                for (const char *k : {"FilialLancamento", "Controle", "Sequencia"})
-                    if (data::Field *f = n->nestedDataSet()->findField(QLatin1String(k)))
-                        f->setRequired(false);
+        preparaCamposDaReclamacao(d);
         ligaLinhas();
     };
     ds->afterScroll = [this](ClientDataSet &) { TipoDeDocumento(); };
@@ -732,12 +737,11 @@ void TForm_RelatorioReclamacoesClientes::CancelaReclamacao()
         releLinha();
 }
 
-FichaDeAtendimento TForm_RelatorioReclamacoesClientes::fichaAtual()
+FichaDeAtendimento fichaDaReclamacao(ClientDataSet *d, remote::ConnectionBroker *licenca, const QDateTime &impressoEm)
 {
-    ClientDataSet *d = ClientDataSet_Reclamacao;
     FichaDeAtendimento f;
     f.empresa = shell::Config().RazaoSocial;
-    f.impressoEm = dataHoraDoServidor();
+    f.impressoEm = impressoEm;
     f.situacao = campoDa(d, "Situacao");
     f.controle = campoDa(d, "Controle");
     f.razaoSocial = campoDa(d, "RazaoSocial");
@@ -757,7 +761,7 @@ FichaDeAtendimento TForm_RelatorioReclamacoesClientes::fichaAtual()
     f.dataDeEmissao = quando(d, "DataDeEmissao");
     f.previsaoDeEntrega = quando(d, "PrevisaoDeEntrega");
     f.dataDeEntrega = quando(d, "DataDeEntrega");
-    const data::DataPacket t = registers::consulta(m_licenca, QLatin1String(sql::TipoPorCodigo), {Param{u8("P0"), campoDa(d, "CodigoDaReclamacao")}});
+    const data::DataPacket t = registers::consulta(licenca, QLatin1String(sql::TipoPorCodigo), {Param{u8("P0"), campoDa(d, "CodigoDaReclamacao")}});
     f.descricaoDoTipo = t.rows.isEmpty() ? QString() : t.rows.first().value(1).toString().trimmed();
     f.reclamacao = linhasDe(d->fieldByName(u8("SQLDataSet_ReclamacaoLinhaR"))->nestedDataSet());
     f.solucao = linhasDe(d->fieldByName(u8("SQLDataSet_ReclamacaoLinhaS"))->nestedDataSet());
@@ -766,6 +770,11 @@ FichaDeAtendimento TForm_RelatorioReclamacoesClientes::fichaAtual()
     f.dataHoraDaConclusao = quando(d, "DataHoraDaConclusao");
     f.responsavelConclusao = campoDa(d, "ResponsavelConclusao");
     return f;
+}
+
+FichaDeAtendimento TForm_RelatorioReclamacoesClientes::fichaAtual()
+{
+    return fichaDaReclamacao(ClientDataSet_Reclamacao, m_licenca, dataHoraDoServidor());
 }
 
 void TForm_RelatorioReclamacoesClientes::Imprime()

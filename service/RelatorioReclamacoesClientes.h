@@ -76,4 +76,10 @@ private:
     QString m_cnpjPesquisa;
 };
 
+// The sheet's values of the complaint `d` stands on, its type's description read through `licenca`.
+FichaDeAtendimento fichaDaReclamacao(cv::data::ClientDataSet *d, cv::remote::ConnectionBroker *licenca, const QDateTime &impressoEm);
+// A complaint's fields as the screens edit them: keys the server assigns and joined columns not
+// required, the columns only the server writes read-only.
+void preparaCamposDaReclamacao(cv::data::ClientDataSet &d);
+
 } // namespace cv::service
