@@ -514,9 +514,8 @@ void AtendimentoDaCentral::AjustaTipoDoAtendimento()
         tipos->setCommandText(QLatin1String(sql::TipoPorCodigo));
         tipos->setParam(u8("P0"), u8("000"));
         poeNoAtendimento(d, "CodigoDaReclamacao", u8("000"));
-        // the hidden document no longer belongs to the attendance
-        for (const char *k : {"Documento", "ControleCtrcOuColeta"})
-            poeNoAtendimento(d, k, QVariant(QMetaType(QMetaType::QString)));
+        // the hidden document's key no longer belongs to the attendance (the server checks it)
+        poeNoAtendimento(d, "ControleCtrcOuColeta", QVariant(QMetaType(QMetaType::QString)));
     } else {
         tipos->setCommandText(QLatin1String(sql::TiposDoDocumento));
         tipos->setParam(u8("P0"), u8("OUTROS"));
