@@ -5,7 +5,6 @@
 #include "platform/print/PageRender.h"
 #include "platform/remote/ConnectionBroker.h"
 #include "platform/remote/RemoteCall.h"
-#include "platform/text/DateFormat.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/FieldExit.h"
 #include "platform/ui/MessageSink.h"
@@ -56,12 +55,6 @@ void poeNoAtendimento(ClientDataSet *d, const char *nome, const QVariant &v)
         f->setValue(v);
         f->setReadOnly(ro);
     }
-}
-
-QString quandoDoAtendimento(const ClientDataSet *d, const char *nome)
-{
-    const data::Field *f = d->findField(QLatin1String(nome));
-    return f && !f->isNull() ? text::formatDateTime(u"dd/mm/yyyy hh:nn:ss", f->asDateTime()) : QString();
 }
 
 } // namespace
@@ -174,6 +167,11 @@ void AtendimentoDaCentral::montaCadastro()
     Button_Imprimir = new QPushButton(u8("Imprimir"), aba);
     Button_Imprimir->setObjectName(u8("Button_Imprimir"));
 
+    // the short values keep short boxes, so the long ones (client, contact) get the room
+    for (auto [w, largura] : {std::pair<QWidget *, int>{DBEdit_Controle, 130}, {DBEdit_Situacao, 220}, {DBEdit_DataHora, 160},
+                              {DBComboBox_Procede, 80}, {DBComboBox_FilialDestino, 160}, {DBComboBox_Filial, 120},
+                              {DBEdit_ResponsavelConclusao, 260}, {DBEdit_DataHoraDaConclusao, 160}, {m_tipoReclamacao, 320}})
+        w->setMaximumWidth(largura);
     const auto linha = [](std::initializer_list<QWidget *> ws, bool estica = false) {
         auto *h = new QHBoxLayout;
         for (QWidget *w : ws)
@@ -184,7 +182,8 @@ void AtendimentoDaCentral::montaCadastro()
     };
     int r = 0;
     g->addWidget(rotulo("Nº Reclamação"), r, 0);
-    g->addLayout(linha({DBEdit_Controle, DBEdit_FilialLancamento, rotulo("Situação"), DBEdit_Situacao, rotulo("Data/Hora"), DBEdit_DataHora}),
+    g->addLayout(linha({DBEdit_Controle, DBEdit_FilialLancamento, rotulo("Situação"), DBEdit_Situacao, rotulo("Data/Hora"), DBEdit_DataHora},
+                       true),
                  r++, 1, 1, 3);
     g->addWidget(rotulo("Cliente"), r, 0);
     g->addLayout(linha({DBEdit_RazaoSocial, Button_Cliente}), r++, 1, 1, 3);
@@ -198,10 +197,11 @@ void AtendimentoDaCentral::montaCadastro()
     g->addLayout(linha({DBEdit_AssComercial, rotulo("Unidade"), DBEdit_AssComercialUnidade, rotulo("Respons."), DBEdit_ResponsavelGeral}),
                  r++, 1, 1, 3);
     g->addWidget(rotulo("Destino Reclam."), r, 0);
-    g->addLayout(linha({DBComboBox_FilialDestino, rotulo("Procedente"), DBComboBox_Procede, rotulo("Tipo Reclamação"), m_tipoReclamacao}),
+    g->addLayout(linha({DBComboBox_FilialDestino, rotulo("Procedente"), DBComboBox_Procede, rotulo("Tipo Reclamação"), m_tipoReclamacao},
+                       true),
                  r++, 1, 1, 3);
     g->addWidget(Label_ResponsavelConclusao, r, 0);
-    g->addLayout(linha({DBEdit_ResponsavelConclusao, Label_Conclusao, DBEdit_DataHoraDaConclusao}), r++, 1, 1, 3);
+    g->addLayout(linha({DBEdit_ResponsavelConclusao, Label_Conclusao, DBEdit_DataHoraDaConclusao}, true), r++, 1, 1, 3);
     g->addLayout(linha({Button_Concluir, Button_Imprimir}, true), r++, 1, 1, 3);
     g->setRowStretch(r, 1);
     g->setColumnStretch(1, 1);
@@ -395,17 +395,10 @@ void AtendimentoDaCentral::Excluir()
     ClientDataSet *d = ClientDataSet_Atend;
     if (!d->active() || d->isEmpty())
         return;
-    if (campoDoAtendimento(d, "FilialDestinoDaReclamacao") != shell::Config().Filial.trimmed()) {
-        ui::showMessage(u8("Reclamação não pertence a esta filial!"));
-        return;
-    }
-    const QString situacao = campoDoAtendimento(d, "Situacao");
-    if (situacao == QLatin1String("SOLUCIONADA")) {
-        ui::showMessage(u8("Reclamação já foi solucionada!"));
-        return;
-    }
-    if (situacao == QLatin1String("CANCELADA")) {
-        ui::showMessage(u8("Reclamação já foi cancelada!"));
+    if (const QString recusa = recusaDaReclamacao(d, u8("Reclamação não pertence a esta filial!"), u8("Reclamação já foi solucionada!"),
+                                                  u8("Reclamação já foi cancelada!"));
+        !recusa.isEmpty()) {
+        ui::showMessage(recusa);
         return;
     }
     d->remove();
@@ -417,21 +410,11 @@ void AtendimentoDaCentral::Concluir()
     ClientDataSet *d = ClientDataSet_Atend;
     if (!d->active() || d->isEmpty() || d->isEditing())
         return;
-    if (campoDoAtendimento(d, "FilialDestinoDaReclamacao") != shell::Config().Filial.trimmed()) {
-        ui::showMessage(u8("Esta Reclamação não é Destinada a esta Filial!"));
+    if (const QString recusa = recusaDaConclusao(d); !recusa.isEmpty()) {
+        ui::showMessage(recusa);
         return;
     }
     const QString situacao = campoDoAtendimento(d, "Situacao");
-    if (situacao == QLatin1String("SOLUCIONADA")) {
-        ui::showMessage(u8("Reclamação já voi Solucionada pelo Usuário ") + campoDoAtendimento(d, "ResponsavelConclusao") + u8(" em ")
-                        + quandoDoAtendimento(d, "DataHoraDaConclusao"));
-        return;
-    }
-    if (situacao == QLatin1String("CANCELADA")) {
-        ui::showMessage(u8("Reclamação foi Cancelada em ") + quandoDoAtendimento(d, "DataHoraDaConclusao") + u8(" pelo Usuário ")
-                        + campoDoAtendimento(d, "ResponsavelConclusao"));
-        return;
-    }
     if (situacao != QLatin1String("AGUARDANDO SOLUCAO") || !ui::askYesNo(u8("Deseja concluir este atendimento?")))
         return;
     const QString filial = campoDoAtendimento(d, "FilialLancamento"), controle = campoDoAtendimento(d, "Controle");
@@ -539,9 +522,7 @@ void AtendimentoDaCentral::ConfereDocumento()
     const bool coleta = tipo == QLatin1String("COLETA");
     // a pickup in the branch chosen beside it, a bill in the session's branch
     const QString filial = coleta ? DBComboBox_Filial->currentText().left(2) : shell::Config().Filial.trimmed();
-    const data::DataPacket r = registers::consulta(m_licenca, QLatin1String(coleta ? sql::ColetaDoDocumento : sql::ConhecimentoDoDocumento),
-                                                   {Param{u8("P0"), filial}, Param{u8("P1"), numero}});
-    if (r.rows.isEmpty()) {
+    if (!leDocumentoDaReclamacao(m_licenca, d, tipo, filial, numero)) {
         Label_Data->setVisible(false);
         poeNoAtendimento(d, "ControleCtrcOuColeta", QVariant(QMetaType(QMetaType::QString)));
         if (coleta) {
@@ -555,19 +536,9 @@ void AtendimentoDaCentral::ConfereDocumento()
         DBComboBox_Filial->setFocus();
         return;
     }
-    // the attendance keeps the key of the document found, so the server's check of the key and
-    // the searches by document agree with what the user saw
-    const data::Row &k = r.rows.first();
-    poeNoAtendimento(d, "FilialLancamentoCtrcOuColeta", k.value(0));
-    poeNoAtendimento(d, "ControleCtrcOuColeta", k.value(1));
+    // the attendance keeps the branch the document was found in (a bill: the session's, whatever
+    // the combo said), so the stored key, the server's check of it and the searches agree
     mostraFilial(DBComboBox_Filial, "FilialLancamentoCtrcOuColeta");
-    if (coleta) {
-        poeNoAtendimento(d, "DataDaColeta", k.value(2));
-        poeNoAtendimento(d, "SituacaoDaColeta", k.value(3));
-    } else {
-        poeNoAtendimento(d, "DataDeEntrega", k.value(2));
-        poeNoAtendimento(d, "PrevisaoDeEntrega", k.value(3));
-    }
     AjustaTipoDoAtendimento();
     Label_Data->setVisible(true);
 }

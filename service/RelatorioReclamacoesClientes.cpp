@@ -117,6 +117,43 @@ ui::RegisterConfig configuracaoDasReclamacoes(remote::ConnectionBroker *licenca)
 
 } // namespace
 
+QString recusaDaReclamacao(ClientDataSet *d, const QString &outraFilial, const QString &solucionada, const QString &cancelada)
+{
+    if (campoDa(d, "FilialDestinoDaReclamacao") != shell::Config().Filial.trimmed())
+        return outraFilial;
+    const QString situacao = campoDa(d, "Situacao");
+    if (situacao == QLatin1String("SOLUCIONADA"))
+        return solucionada;
+    if (situacao == QLatin1String("CANCELADA"))
+        return cancelada;
+    return {};
+}
+
+QString recusaDaConclusao(ClientDataSet *d)
+{
+    const QString quem = campoDa(d, "ResponsavelConclusao");
+    const QString quando_ = text::formatDateTime(u"dd/mm/yyyy hh:nn:ss", quando(d, "DataHoraDaConclusao"));
+    return recusaDaReclamacao(d, u8("Esta Reclamação não é Destinada a esta Filial!"),
+                              u8("Reclamação já voi Solucionada pelo Usuário ") + quem + u8(" em ") + quando_,
+                              u8("Reclamação foi Cancelada em ") + quando_ + u8(" pelo Usuário ") + quem);
+}
+
+bool leDocumentoDaReclamacao(remote::ConnectionBroker *licenca, ClientDataSet *d, const QString &tipo, const QString &filial,
+                             const QString &numero)
+{
+    const bool coleta = tipo == QLatin1String("COLETA");
+    const data::DataPacket r = registers::consulta(licenca, QLatin1String(coleta ? sql::ColetaDoDocumento : sql::ConhecimentoDoDocumento),
+                                                   {Param{u8("P0"), filial}, Param{u8("P1"), numero}});
+    if (r.rows.isEmpty())
+        return false;
+    const data::Row &k = r.rows.first();
+    poe(d, "FilialLancamentoCtrcOuColeta", k.value(0));
+    poe(d, "ControleCtrcOuColeta", k.value(1));
+    poe(d, coleta ? "DataDaColeta" : "DataDeEntrega", k.value(2));
+    poe(d, coleta ? "SituacaoDaColeta" : "PrevisaoDeEntrega", k.value(3));
+    return true;
+}
+
 void preparaCamposDaReclamacao(ClientDataSet &d)
 {
     for (const char *k : {"FilialLancamento", "Controle"})
@@ -605,9 +642,7 @@ void TForm_RelatorioReclamacoesClientes::DocumentoExit()
     const QString filial = filialDe(ComboBox_FilialDocumento);
     poe(d, "FilialLancamentoCtrcOuColeta", filial);
     const bool coleta = tipo == QLatin1String("COLETA");
-    const data::DataPacket r = registers::consulta(m_licenca, QLatin1String(coleta ? sql::ColetaDoDocumento : sql::ConhecimentoDoDocumento),
-                                                   {Param{u8("P0"), filial}, Param{u8("P1"), numero}});
-    if (r.rows.isEmpty()) {
+    if (!leDocumentoDaReclamacao(m_licenca, d, tipo, filial, numero)) {
         Label_DataDocumento->setVisible(false);
         if (coleta) {
             ui::showMessage(u8("Coleta não Encontrada!"));
@@ -618,15 +653,6 @@ void TForm_RelatorioReclamacoesClientes::DocumentoExit()
         }
         ComboBox_FilialDocumento->setFocus();
         return;
-    }
-    const data::Row &k = r.rows.first();
-    poe(d, "ControleCtrcOuColeta", k.value(1));
-    if (coleta) {
-        poe(d, "DataDaColeta", k.value(2));
-        poe(d, "SituacaoDaColeta", k.value(3));
-    } else {
-        poe(d, "DataDeEntrega", k.value(2));
-        poe(d, "PrevisaoDeEntrega", k.value(3));
     }
     TipoDeDocumento();
 }
@@ -686,18 +712,8 @@ void TForm_RelatorioReclamacoesClientes::Concluir()
     ClientDataSet *d = ClientDataSet_Reclamacao;
     if (!d->active() || d->isEmpty() || d->isEditing())
         return;
-    const QString situacao = campoDa(d, "Situacao");
-    const QString quando_ = text::formatDateTime(u"dd/mm/yyyy hh:nn:ss", quando(d, "DataHoraDaConclusao"));
-    if (campoDa(d, "FilialDestinoDaReclamacao") != shell::Config().Filial.trimmed()) {
-        ui::showMessage(u8("Esta Reclamação não é Destinada a esta Filial!"));
-        return;
-    }
-    if (situacao == QLatin1String("SOLUCIONADA")) {
-        ui::showMessage(u8("Reclamação já voi Solucionada pelo Usuário ") + campoDa(d, "ResponsavelConclusao") + u8(" em ") + quando_);
-        return;
-    }
-    if (situacao == QLatin1String("CANCELADA")) {
-        ui::showMessage(u8("Reclamação foi Cancelada em ") + quando_ + u8(" pelo Usuário ") + campoDa(d, "ResponsavelConclusao"));
+    if (const QString recusa = recusaDaConclusao(d); !recusa.isEmpty()) {
+        ui::showMessage(recusa);
         return;
     }
     if (!ui::askYesNo(u8("Deseja Concluir este Atendimento?")))
@@ -715,17 +731,10 @@ void TForm_RelatorioReclamacoesClientes::CancelaReclamacao()
     ClientDataSet *d = ClientDataSet_Reclamacao;
     if (!d->active() || d->isEmpty())
         return;
-    if (campoDa(d, "FilialDestinoDaReclamacao") != shell::Config().Filial.trimmed()) {
-        ui::showMessage(u8("Impossível...Reclamação não Pertence a esta Filial!"));
-        return;
-    }
-    const QString situacao = campoDa(d, "Situacao");
-    if (situacao == QLatin1String("SOLUCIONADA")) {
-        ui::showMessage(u8("Impossível...Reclamação já foi Solucionada!"));
-        return;
-    }
-    if (situacao == QLatin1String("CANCELADA")) {
-        ui::showMessage(u8("Impossível...Reclamação já foi Cancelada!"));
+    if (const QString recusa = recusaDaReclamacao(d, u8("Impossível...Reclamação não Pertence a esta Filial!"),
+                                                  u8("Impossível...Reclamação já foi Solucionada!"), u8("Impossível...Reclamação já foi Cancelada!"));
+        !recusa.isEmpty()) {
+        ui::showMessage(recusa);
         return;
     }
     if (!ui::askYesNo(u8("Deseja Excluir esta Reclamação?")))
