@@ -282,7 +282,8 @@ void AtendimentoDaCentral::montaLinhas(QWidget *aba, QTableView *&grade, QPushBu
 void AtendimentoDaCentral::aoMudarEstado()
 {
     ClientDataSet *d = ClientDataSet_Atend;
-    const bool editando = d->isEditing();
+    // a change the server refused stays pending: "Salvar F6" and "Cancel F7" stay offered for it
+    const bool editando = d->isEditing() || (d->active() && d->changeCount() > 0);
     m_central.HabilitaBotoes(!editando);
     const bool inserindo = d->state() == data::DataSetState::Insert;
     for (QWidget *w : std::initializer_list<QWidget *>{Label_ResponsavelConclusao, DBEdit_ResponsavelConclusao, Label_Conclusao,
@@ -372,6 +373,7 @@ void AtendimentoDaCentral::Salvar()
     if (d->isEditing())
         d->post();
     d->applyUpdates(0);
+    aoMudarEstado();
 }
 
 void AtendimentoDaCentral::Cancelar()
@@ -385,6 +387,7 @@ void AtendimentoDaCentral::Cancelar()
     if (d->isEditing())
         d->cancel();
     d->cancelUpdates();
+    aoMudarEstado();
     mostraFilial(DBComboBox_Filial, "FilialLancamentoCtrcOuColeta");
     mostraFilial(DBComboBox_FilialDestino, "FilialDestinoDaReclamacao");
     AjustaTipoDoAtendimento();
@@ -403,6 +406,7 @@ void AtendimentoDaCentral::Excluir()
     }
     d->remove();
     d->applyUpdates(0);
+    aoMudarEstado();
 }
 
 void AtendimentoDaCentral::Concluir()

@@ -50,7 +50,10 @@ protected:
         c.Filial = u("01");
         c.Nivel = u("9");
         c.RazaoSocial = u("TRANSPORTADORA DEMO LTDA");
-        ui::setModalRunner([](QDialog &) { return int(QDialog::Rejected); });
+        ui::setModalRunner([this](QDialog &dialogo) {
+            dialogos << dialogo.objectName() + u'|' + dialogo.windowTitle();
+            return int(QDialog::Rejected);
+        });
         shell::TdmConexao &m = shell::dmConexao();
         for (auto [b, id] : {std::pair{m.ConnectionBroker_Licenca, &remote::identity::Licenca},
                              std::pair{m.ConnectionBroker_Coleta, &remote::identity::Coleta},
@@ -67,7 +70,7 @@ protected:
         f.reset();
     }
     // The centre shown on the attendance area, its search run over every branch, situation and date.
-    TForm_CentralDeAtendimento &abre()
+    TForm_CentralDeAtendimento &abre(bool pesquisando = true)
     {
         tela = std::make_unique<TForm_CentralDeAtendimento>(&f->broker(remote::identity::Coleta), &f->broker(remote::identity::Operacional),
                                                             &f->broker(remote::identity::Licenca),
@@ -75,7 +78,8 @@ protected:
         tela->setAttribute(Qt::WA_DeleteOnClose, false);
         tela->show();
         tela->mostraArea(AreaDaCentral::Atendimento);
-        pesquisa();
+        if (pesquisando)
+            pesquisa();
         return *tela;
     }
     void pesquisa()
@@ -127,6 +131,7 @@ protected:
     db::ConnectionHandle db;
     std::unique_ptr<TForm_CentralDeAtendimento> tela;
     ui::RecordingMessageSink mensagens;
+    QStringList dialogos;
 };
 
 TEST_F(AtendimentoNaCentral, aNewAttendanceStartsFromTheServerAndTheSessionAndTheFormFollowsTheState)
@@ -289,6 +294,26 @@ TEST_F(AtendimentoNaCentral, aSaveStoresTheDocumentsKeyAndNumberedLinesAndCancel
     EXPECT_EQ(v(u("Select Count(*)") + linhas.arg(controle, u("RECLAMACAO"))), u("2"));
 }
 
+TEST_F(AtendimentoNaCentral, anAttendanceRecordedBeforeAnySearchIsSavedAndTheAreasSearchStillServesTheGrid)
+{
+    TForm_CentralDeAtendimento &t = abre(false);
+    ASSERT_FALSE(ds()->active());
+    QTest::keyClick(&t, Qt::Key_F5);
+    ASSERT_EQ(ds()->state(), data::DataSetState::Insert);
+    EXPECT_EQ(ds()->recordCount(), 1);
+    escolheTipo("OUTROS");
+    ds()->fieldByName(u("Contato"))->setValue(u("SEM PESQUISA"));
+    QTest::keyClick(&t, Qt::Key_F6);
+    ASSERT_EQ(ds()->changeCount(), 0);
+    const QString controle = campo("Controle");
+    EXPECT_EQ(v(u("Select Contato from CLIENTERECLAMACAO where Controle='%1'").arg(controle)), u("SEM PESQUISA"));
+    // an information request is answered as it is recorded
+    EXPECT_EQ(v(u("Select Situacao from CLIENTERECLAMACAO where Controle='%1'").arg(controle)), u("SOLUCIONADA"));
+    pesquisa();
+    EXPECT_TRUE(ds()->locate(u("Controle"), controle));
+    EXPECT_TRUE(ds()->locate(u("Controle"), demo()));
+}
+
 TEST_F(AtendimentoNaCentral, deletionAsksInEveryAreaAndRefusesWhatIsNotTheBranchsOpenAttendance)
 {
     insere("000000008501", "02", "AGUARDANDO SOLUCAO");
@@ -367,6 +392,15 @@ TEST_F(AtendimentoNaCentral, concludingRefusesOtherBranchesAndEndedOnesAndAConcl
     t.acoes[int(AreaDaCentral::Atendimento)].salvar();
     EXPECT_EQ(v(u("Select Situacao from CLIENTERECLAMACAO where Controle='%1'").arg(controle)), u("SOLUCIONADA"));
     EXPECT_EQ(v(u("Select ResponsavelConclusao from CLIENTERECLAMACAO where Controle='%1'").arg(controle)), u("MASTER"));
+    EXPECT_TRUE(dialogos.isEmpty()) << dialogos.join(u' ').toStdString();
+    // a concluded attendance is not changed any more: the server's refusal reaches the reconcile dialog
+    ds()->edit();
+    ds()->fieldByName(u("Contato"))->setValue(u("DEPOIS"));
+    t.Button_Salvar->click();
+    EXPECT_EQ(dialogos.size(), 1);
+    EXPECT_NE(v(u("Select Contato from CLIENTERECLAMACAO where Controle='%1'").arg(controle)), u("DEPOIS"));
+    t.Button_Cancelar->click();
+    EXPECT_EQ(ds()->changeCount(), 0);
 
     // a search of the open ones no longer lists it: the row alone is read back
     insere("000000008504", "01", "AGUARDANDO SOLUCAO");
