@@ -491,10 +491,24 @@ void AtendimentoDaCentral::AjustaTipoDoAtendimento()
         else
             campoDoAtendimento(d, "DataDeEntrega").isEmpty() ? ligaData("Prev. Entrega", "PrevisaoDeEntrega") : ligaData("Entregue em", "DataDeEntrega");
     }
-    // while browsing the type list keeps what it last held
-    if (!d->isEditing())
-        return;
     ClientDataSet *tipos = m_central.ClientDataSet_TipoDeReclamacao;
+    if (!d->isEditing()) {
+        // the list an edit narrowed (to "000" for "OUTROS") would show another row's type as
+        // nothing: while browsing it holds every type
+        const QString codigo = campoDoAtendimento(d, "CodigoDaReclamacao");
+        bool listado = false;
+        for (int i = 0; i < DBLookupComboBox_TipoReclamacao->count() && !listado; ++i)
+            listado = DBLookupComboBox_TipoReclamacao->itemData(i).toString().trimmed() == codigo;
+        if (!codigo.isEmpty() && !listado) {
+            tipos->close();
+            tipos->params().clear();
+            tipos->setCommandText(QLatin1String(sql::Tipos));
+            tipos->open();
+            DBLookupComboBox_TipoReclamacao->reloadList();
+        }
+        m_tipoReclamacao->setEnabled(!outros);
+        return;
+    }
     tipos->close();
     tipos->params().clear();
     if (outros) {

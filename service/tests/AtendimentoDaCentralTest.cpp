@@ -207,7 +207,12 @@ TEST_F(AtendimentoNaCentral, outrosForcesTheSystemsTypeAndHidesTheDocumentWhileT
     escolheTipo("COLETA");
     EXPECT_EQ(a().Label_Documento->text(), u("Filial/Coleta"));
     EXPECT_EQ(a().Label_Data->text(), u("Situação Coleta"));
+    // back to browsing after "OUTROS": the demo row shows its own type, not the narrowed list's
+    escolheTipo("OUTROS");
     t.Button_Cancelar->click();
+    vaiPara(demo().toLatin1().constData());
+    EXPECT_EQ(a().DBLookupComboBox_TipoReclamacao->currentText().trimmed(), u("ATRASO NA ENTREGA"));
+    EXPECT_TRUE(a().DBLookupComboBox_TipoReclamacao->isEnabled());
 }
 
 TEST_F(AtendimentoNaCentral, theTypedNumberIsZeroFilledAndLookedUpInTheChosenOrTheSessionsBranch)
