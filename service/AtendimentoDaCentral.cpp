@@ -94,6 +94,11 @@ AtendimentoDaCentral::AtendimentoDaCentral(TForm_CentralDeAtendimento &central, 
 
 AtendimentoDaCentral::~AtendimentoDaCentral() = default;
 
+AtendimentoDaCentral *montaAtendimentoDaCentral(TForm_CentralDeAtendimento &central, remote::ConnectionBroker *licenca)
+{
+    return new AtendimentoDaCentral(central, licenca);
+}
+
 void AtendimentoDaCentral::montaCadastro()
 {
     QWidget *aba = m_central.TabSheet_AtendCadastro;

@@ -14,7 +14,6 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "registers/Comum.h"
 #include "registers/PesquisasFrota.h"
-#include "service/AtendimentoDaCentral.h"
 #include "service/Consultas.h"
 #include "service/ExportacaoDaGrade.h"
 #include "service/RelatorioReclamacoesClientes.h"
@@ -235,7 +234,7 @@ TForm_CentralDeAtendimento::TForm_CentralDeAtendimento(remote::ConnectionBroker 
     CtrcOcorrenciaHst = data::conjuntoAninhado(CtrcOcorrencia, "CtrcOcorrenciaHst", "SQLDataSet_CtrcOcorrenciaHst");
 
     montaTela();
-    Atendimento = new AtendimentoDaCentral(*this, m_licenca);
+    Atendimento = montaAtendimentoDaCentral(*this, m_licenca);
     ClientDataSet_RE->afterScroll = [this](ClientDataSet &) { carregaCtrc(); };
     ClientDataSet_RE->afterOpen = [this](ClientDataSet &) { carregaCtrc(); };
 

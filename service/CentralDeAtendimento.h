@@ -147,6 +147,9 @@ private:
     QList<QLabel *> m_coloridas, m_cinzas;   // hidden copies of the pictures, the grey ones greyed once
 };
 
+// The attendance record built into the centre's attendance tabs (service/AtendimentoDaCentral).
+AtendimentoDaCentral *montaAtendimentoDaCentral(TForm_CentralDeAtendimento &central, remote::ConnectionBroker *licenca);
+
 void registraTelaDaCentral();
 
 } // namespace cv::service
