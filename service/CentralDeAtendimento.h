@@ -32,6 +32,7 @@ namespace cv::ui { class DateEdit; class MaskEdit; }
 namespace cv::service {
 
 enum class AreaDaCentral { Coleta, Entrega, Atendimento, Cotacao };
+class AtendimentoDaCentral;
 
 // The font colour of a result row, the area's tests applied in order so that a later match
 // wins; an invalid colour when none matches. `valor` reads the row's field, trimmed.
@@ -118,6 +119,7 @@ public:
         *TabSheet_REParceria;
     QWidget *TabSheet_AtendCadastro, *TabSheet_AtendRec, *TabSheet_AtendSol;
     QWidget *TabSheet_CnhRE, *Panel_ReAdd;
+    AtendimentoDaCentral *Atendimento = nullptr;   // the attendance record on its three tabs
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -144,6 +146,9 @@ private:
     bool m_mostrado = false;
     QList<QLabel *> m_coloridas, m_cinzas;   // hidden copies of the pictures, the grey ones greyed once
 };
+
+// The attendance record built into the centre's attendance tabs (service/AtendimentoDaCentral).
+AtendimentoDaCentral *montaAtendimentoDaCentral(TForm_CentralDeAtendimento &central, remote::ConnectionBroker *licenca);
 
 void registraTelaDaCentral();
 

@@ -117,6 +117,62 @@ ui::RegisterConfig configuracaoDasReclamacoes(remote::ConnectionBroker *licenca)
 
 } // namespace
 
+QString recusaDaReclamacao(ClientDataSet *d, const QString &outraFilial, const QString &solucionada, const QString &cancelada)
+{
+    if (campoDa(d, "FilialDestinoDaReclamacao") != shell::Config().Filial.trimmed())
+        return outraFilial;
+    const QString situacao = campoDa(d, "Situacao");
+    if (situacao == QLatin1String("SOLUCIONADA"))
+        return solucionada;
+    if (situacao == QLatin1String("CANCELADA"))
+        return cancelada;
+    return {};
+}
+
+QString recusaDaConclusao(ClientDataSet *d)
+{
+    const QString quem = campoDa(d, "ResponsavelConclusao");
+    const QString quando_ = text::formatDateTime(u"dd/mm/yyyy hh:nn:ss", quando(d, "DataHoraDaConclusao"));
+    return recusaDaReclamacao(d, u8("Esta Reclamação não é Destinada a esta Filial!"),
+                              u8("Reclamação já voi Solucionada pelo Usuário ") + quem + u8(" em ") + quando_,
+                              u8("Reclamação foi Cancelada em ") + quando_ + u8(" pelo Usuário ") + quem);
+}
+
+bool leDocumentoDaReclamacao(remote::ConnectionBroker *licenca, ClientDataSet *d, const QString &tipo, const QString &filial,
+                             const QString &numero)
+{
+    const bool coleta = tipo == QLatin1String("COLETA");
+    const data::DataPacket r = registers::consulta(licenca, QLatin1String(coleta ? sql::ColetaDoDocumento : sql::ConhecimentoDoDocumento),
+                                                   {Param{u8("P0"), filial}, Param{u8("P1"), numero}});
+    if (r.rows.isEmpty())
+        return false;
+    const data::Row &k = r.rows.first();
+    poe(d, "FilialLancamentoCtrcOuColeta", k.value(0));
+    poe(d, "ControleCtrcOuColeta", k.value(1));
+    poe(d, coleta ? "DataDaColeta" : "DataDeEntrega", k.value(2));
+    poe(d, coleta ? "SituacaoDaColeta" : "PrevisaoDeEntrega", k.value(3));
+    return true;
+}
+
+void preparaCamposDaReclamacao(ClientDataSet &d)
+{
+    for (const char *k : {"FilialLancamento", "Controle"})
+        if (data::Field *f = d.findField(QLatin1String(k)))
+            f->setRequired(false);
+    for (int i = 0; i < d.fieldCount(); ++i)
+        if (d.field(i)->def().originTable.compare(QLatin1String("CLIENTERECLAMACAO"), Qt::CaseInsensitive) != 0)
+            d.field(i)->setRequired(false);
+    // shown, never typed: the client's name comes from the look-up, the rest from the server
+    for (const char *ro : SomenteLeitura)
+        if (data::Field *f = d.findField(QLatin1String(ro)))
+            f->setReadOnly(true);
+    for (const char *nivel : {"SQLDataSet_ReclamacaoLinhaR", "SQLDataSet_ReclamacaoLinhaS"})
+        if (data::Field *n = d.findField(QLatin1String(nivel)); n && n->nestedDataSet())
+            for (const char *k : {"FilialLancamento", "Controle", "Sequencia"})
+                if (data::Field *f = n->nestedDataSet()->findField(QLatin1String(k)))
+                    f->setRequired(false);
+}
+
 TForm_RelatorioReclamacoesClientes::TForm_RelatorioReclamacoesClientes(remote::ConnectionBroker *licenca, QWidget *parent)
     : RegisterScreen(configuracaoDasReclamacoes(shell::brokerDaTela(licenca, u8("Licenca"))), parent), m_licenca(shell::brokerDaTela(licenca, u8("Licenca")))
 {
@@ -333,21 +389,7 @@ TForm_RelatorioReclamacoesClientes::TForm_RelatorioReclamacoesClientes(remote::C
 
     // the rules around the row
     ds->afterOpen = [this](ClientDataSet &d) {
-        for (const char *k : {"FilialLancamento", "Controle"})
-            if (data::Field *f = d.findField(QLatin1String(k)))
-                f->setRequired(false);
-        for (int i = 0; i < d.fieldCount(); ++i)
-            if (d.field(i)->def().originTable.compare(QLatin1String("CLIENTERECLAMACAO"), Qt::CaseInsensitive) != 0)
-                d.field(i)->setRequired(false);
-        // shown, never typed: the client's name comes from the look-up, the rest from the server
-        for (const char *ro : SomenteLeitura)
-            if (data::Field *f = d.findField(QLatin1String(ro)))
-                f->setReadOnly(true);
-        for (const char *nivel : {"SQLDataSet_ReclamacaoLinhaR", "SQLDataSet_ReclamacaoLinhaS"})
-            if (data::Field *n = d.findField(QLatin1String(nivel)); n && n->nestedDataSet())
-                for (const char *k : {"FilialLancamento", "Controle", "Sequencia"})
-                    if (data::Field *f = n->nestedDataSet()->findField(QLatin1String(k)))
-                        f->setRequired(false);
+        preparaCamposDaReclamacao(d);
         ligaLinhas();
     };
     ds->afterScroll = [this](ClientDataSet &) { TipoDeDocumento(); };
@@ -600,9 +642,7 @@ void TForm_RelatorioReclamacoesClientes::DocumentoExit()
     const QString filial = filialDe(ComboBox_FilialDocumento);
     poe(d, "FilialLancamentoCtrcOuColeta", filial);
     const bool coleta = tipo == QLatin1String("COLETA");
-    const data::DataPacket r = registers::consulta(m_licenca, QLatin1String(coleta ? sql::ColetaDoDocumento : sql::ConhecimentoDoDocumento),
-                                                   {Param{u8("P0"), filial}, Param{u8("P1"), numero}});
-    if (r.rows.isEmpty()) {
+    if (!leDocumentoDaReclamacao(m_licenca, d, tipo, filial, numero)) {
         Label_DataDocumento->setVisible(false);
         if (coleta) {
             ui::showMessage(u8("Coleta não Encontrada!"));
@@ -613,15 +653,6 @@ void TForm_RelatorioReclamacoesClientes::DocumentoExit()
         }
         ComboBox_FilialDocumento->setFocus();
         return;
-    }
-    const data::Row &k = r.rows.first();
-    poe(d, "ControleCtrcOuColeta", k.value(1));
-    if (coleta) {
-        poe(d, "DataDaColeta", k.value(2));
-        poe(d, "SituacaoDaColeta", k.value(3));
-    } else {
-        poe(d, "DataDeEntrega", k.value(2));
-        poe(d, "PrevisaoDeEntrega", k.value(3));
     }
     TipoDeDocumento();
 }
@@ -681,18 +712,8 @@ void TForm_RelatorioReclamacoesClientes::Concluir()
     ClientDataSet *d = ClientDataSet_Reclamacao;
     if (!d->active() || d->isEmpty() || d->isEditing())
         return;
-    const QString situacao = campoDa(d, "Situacao");
-    const QString quando_ = text::formatDateTime(u"dd/mm/yyyy hh:nn:ss", quando(d, "DataHoraDaConclusao"));
-    if (campoDa(d, "FilialDestinoDaReclamacao") != shell::Config().Filial.trimmed()) {
-        ui::showMessage(u8("Esta Reclamação não é Destinada a esta Filial!"));
-        return;
-    }
-    if (situacao == QLatin1String("SOLUCIONADA")) {
-        ui::showMessage(u8("Reclamação já voi Solucionada pelo Usuário ") + campoDa(d, "ResponsavelConclusao") + u8(" em ") + quando_);
-        return;
-    }
-    if (situacao == QLatin1String("CANCELADA")) {
-        ui::showMessage(u8("Reclamação foi Cancelada em ") + quando_ + u8(" pelo Usuário ") + campoDa(d, "ResponsavelConclusao"));
+    if (const QString recusa = recusaDaConclusao(d); !recusa.isEmpty()) {
+        ui::showMessage(recusa);
         return;
     }
     if (!ui::askYesNo(u8("Deseja Concluir este Atendimento?")))
@@ -710,17 +731,10 @@ void TForm_RelatorioReclamacoesClientes::CancelaReclamacao()
     ClientDataSet *d = ClientDataSet_Reclamacao;
     if (!d->active() || d->isEmpty())
         return;
-    if (campoDa(d, "FilialDestinoDaReclamacao") != shell::Config().Filial.trimmed()) {
-        ui::showMessage(u8("Impossível...Reclamação não Pertence a esta Filial!"));
-        return;
-    }
-    const QString situacao = campoDa(d, "Situacao");
-    if (situacao == QLatin1String("SOLUCIONADA")) {
-        ui::showMessage(u8("Impossível...Reclamação já foi Solucionada!"));
-        return;
-    }
-    if (situacao == QLatin1String("CANCELADA")) {
-        ui::showMessage(u8("Impossível...Reclamação já foi Cancelada!"));
+    if (const QString recusa = recusaDaReclamacao(d, u8("Impossível...Reclamação não Pertence a esta Filial!"),
+                                                  u8("Impossível...Reclamação já foi Solucionada!"), u8("Impossível...Reclamação já foi Cancelada!"));
+        !recusa.isEmpty()) {
+        ui::showMessage(recusa);
         return;
     }
     if (!ui::askYesNo(u8("Deseja Excluir esta Reclamação?")))
@@ -732,12 +746,11 @@ void TForm_RelatorioReclamacoesClientes::CancelaReclamacao()
         releLinha();
 }
 
-FichaDeAtendimento TForm_RelatorioReclamacoesClientes::fichaAtual()
+FichaDeAtendimento fichaDaReclamacao(ClientDataSet *d, remote::ConnectionBroker *licenca, const QDateTime &impressoEm)
 {
-    ClientDataSet *d = ClientDataSet_Reclamacao;
     FichaDeAtendimento f;
     f.empresa = shell::Config().RazaoSocial;
-    f.impressoEm = dataHoraDoServidor();
+    f.impressoEm = impressoEm;
     f.situacao = campoDa(d, "Situacao");
     f.controle = campoDa(d, "Controle");
     f.razaoSocial = campoDa(d, "RazaoSocial");
@@ -757,7 +770,7 @@ FichaDeAtendimento TForm_RelatorioReclamacoesClientes::fichaAtual()
     f.dataDeEmissao = quando(d, "DataDeEmissao");
     f.previsaoDeEntrega = quando(d, "PrevisaoDeEntrega");
     f.dataDeEntrega = quando(d, "DataDeEntrega");
-    const data::DataPacket t = registers::consulta(m_licenca, QLatin1String(sql::TipoPorCodigo), {Param{u8("P0"), campoDa(d, "CodigoDaReclamacao")}});
+    const data::DataPacket t = registers::consulta(licenca, QLatin1String(sql::TipoPorCodigo), {Param{u8("P0"), campoDa(d, "CodigoDaReclamacao")}});
     f.descricaoDoTipo = t.rows.isEmpty() ? QString() : t.rows.first().value(1).toString().trimmed();
     f.reclamacao = linhasDe(d->fieldByName(u8("SQLDataSet_ReclamacaoLinhaR"))->nestedDataSet());
     f.solucao = linhasDe(d->fieldByName(u8("SQLDataSet_ReclamacaoLinhaS"))->nestedDataSet());
@@ -766,6 +779,11 @@ FichaDeAtendimento TForm_RelatorioReclamacoesClientes::fichaAtual()
     f.dataHoraDaConclusao = quando(d, "DataHoraDaConclusao");
     f.responsavelConclusao = campoDa(d, "ResponsavelConclusao");
     return f;
+}
+
+FichaDeAtendimento TForm_RelatorioReclamacoesClientes::fichaAtual()
+{
+    return fichaDaReclamacao(ClientDataSet_Reclamacao, m_licenca, dataHoraDoServidor());
 }
 
 void TForm_RelatorioReclamacoesClientes::Imprime()

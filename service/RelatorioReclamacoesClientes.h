@@ -76,4 +76,19 @@ private:
     QString m_cnpjPesquisa;
 };
 
+// The sheet's values of the complaint `d` stands on, its type's description read through `licenca`.
+FichaDeAtendimento fichaDaReclamacao(cv::data::ClientDataSet *d, cv::remote::ConnectionBroker *licenca, const QDateTime &impressoEm);
+// Why the session's branch may not end or delete the complaint `d` stands on (addressed to another
+// branch, solved, cancelled), in the screen's words; empty when it may.
+QString recusaDaReclamacao(cv::data::ClientDataSet *d, const QString &outraFilial, const QString &solucionada, const QString &cancelada);
+// The same in the conclusion's words, which name who ended it and when.
+QString recusaDaConclusao(cv::data::ClientDataSet *d);
+// Looks up the pickup or bill a complaint of kind `tipo` refers to (branch, zero-filled number)
+// and writes its key and its dates or state into the row `d` stands on; false when there is none.
+bool leDocumentoDaReclamacao(cv::remote::ConnectionBroker *licenca, cv::data::ClientDataSet *d, const QString &tipo, const QString &filial,
+                             const QString &numero);
+// A complaint's fields as the screens edit them: keys the server assigns and joined columns not
+// required, the columns only the server writes read-only.
+void preparaCamposDaReclamacao(cv::data::ClientDataSet &d);
+
 } // namespace cv::service

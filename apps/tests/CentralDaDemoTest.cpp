@@ -1,17 +1,21 @@
 // The service centre on a fresh demo database, opened from its menu row: the demo's pickup
 // waiting to be collected, its bills waiting for delivery with the detail of one, the quotation,
-// the complaint waiting for its solution, everything refreshed at once, and the delivery grid
-// written to a workbook and read back.
+// the complaint waiting for its solution, everything refreshed at once, the delivery grid
+// written to a workbook and read back, and an attendance about bill 9101 recorded, concluded and
+// its sheet printed to PDF.
 #include "appserver/db/Database.h"
 #include "apps/tests/SessaoDoDemo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/office/Spreadsheet.h"
 #include "platform/office/Zip.h"
+#include "platform/print/PageRender.h"
 #include "platform/ui/MessageSink.h"
 #include "platform/ui/ModalRunner.h"
+#include "service/AtendimentoDaCentral.h"
 #include "service/CentralDeAtendimento.h"
 #include "service/ExportacaoDaGrade.h"
 #include "tests/support/ServerFixture.h"
+#include "tests/support/TextoDoPdf.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +23,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -103,4 +108,53 @@ TEST(CentralDaDemo, theDeskFollowsTheDemoAreasReadsABillAndExportsTheDeliveries)
     EXPECT_TRUE(textos.contains("Conhecimento")) << textos.left(300).toStdString();
     EXPECT_TRUE(textos.contains("00009101"));
     EXPECT_TRUE(planilha.contains("r=\"D2\""));
+
+    // an attendance about the branch's bill 9101, as the desk records it from the toolbar
+    tela->mostraArea(service::AreaDaCentral::Atendimento);
+    service::AtendimentoDaCentral &atendimento = *tela->Atendimento;
+    data::ClientDataSet *atend = tela->ClientDataSet_Atend;
+    tela->Button_Novo->click();
+    ASSERT_TRUE(atend->isEditing());
+    atendimento.consultaCliente = [] { return QStringLiteral("61.234.567/0001-17"); };
+    atendimento.Button_Cliente->click();
+    atend->fieldByName(QStringLiteral("Contato"))->setValue(QStringLiteral("PAULO"));
+    atend->fieldByName(QStringLiteral("InfomacaoOuReclamacao"))->setValue(QStringLiteral("RECLAMACAO"));
+    const int ctrc = atendimento.DBComboBox_Tipo->findText(QStringLiteral("CTRC"));
+    atendimento.DBComboBox_Tipo->setCurrentIndex(ctrc);
+    emit atendimento.DBComboBox_Tipo->activated(ctrc);
+    atendimento.DBEdit_Documento->setText(QStringLiteral("9101"));
+    atendimento.ConfereDocumento();
+    atendimento.Button_NovaLinhaRec->click();
+    atendimento.ClientDataSet_AtendRec->fieldByName(QStringLiteral("Linha"))->setValue(QStringLiteral("MERCADORIA NAO CHEGOU AO DESTINATARIO"));
+    sink.clear();
+    tela->Button_Salvar->click();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    ASSERT_EQ(atend->changeCount(), 0);
+    const QString controle = atend->fieldByName(QStringLiteral("Controle"))->asString().trimmed();
+    const auto gravado = [&](const char *coluna) {
+        return f.connection()
+            ->scalar(QStringLiteral("Select %1 from CLIENTERECLAMACAO where FilialLancamento='01' and Controle=:C").arg(QLatin1String(coluna)),
+                     {data::Param{QStringLiteral("C"), controle}})
+            .toString()
+            .trimmed();
+    };
+    EXPECT_EQ(gravado("ControleCtrcOuColeta"), QStringLiteral("000000009101"));
+    EXPECT_EQ(gravado("Situacao"), QStringLiteral("AGUARDANDO SOLUCAO"));
+
+    // concluded from the area's button: the server's conclusion is what the row shows
+    sink.answerYes();
+    atendimento.Button_Concluir->click();
+    EXPECT_EQ(gravado("Situacao"), QStringLiteral("SOLUCIONADA"));
+    EXPECT_EQ(atend->fieldByName(QStringLiteral("Situacao"))->asString().trimmed(), QStringLiteral("SOLUCIONADA"));
+    EXPECT_FALSE(atend->isEditing());
+
+    // its sheet to PDF
+    QString pdf;
+    atendimento.mostraFicha = [&](const print::PageDocument &d) { pdf = print::exportPdf(d, pasta.filePath(QStringLiteral("atendimento.pdf"))); };
+    atendimento.Button_Imprimir->click();
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString texto = test::textoDoPdf(pdf);
+    for (const char *esperado : {"RELATÓRIO DE ATENDIMENTO AO CLIENTE", "RECLAMAÇÃO REF. CONHECIMENTO NÚMERO 01-00009101",
+                                 "MERCADORIA NAO CHEGOU AO DESTINATARIO", "SOLUCIONADA"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.left(600).toStdString();
 }
