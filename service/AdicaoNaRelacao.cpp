@@ -144,11 +144,6 @@ std::optional<ListaDaInclusao> ServidorDaAdicaoRemoto::parceriaDaColeta(const QS
     return ListaDaInclusao{textoDa(p, 0, "Filial"), textoDa(p, 0, "Serie"), textoDa(p, 0, "NumeroRE"), textoDa(p, 0, "Situacao")};
 }
 
-bool ServidorDaAdicaoRemoto::deletaColetaDaParceria(const QString &filialLancamento, const QString &controle)
-{
-    return m_operacional->appServer().call(ta("DeletaColetaREParceria"), {filialLancamento.trimmed(), controle.trimmed()}).toBool();
-}
-
 QString ServidorDaAdicaoRemoto::adicionaNaParceria(const LinhaDaParceria &l)
 {
     try {
@@ -349,8 +344,9 @@ bool AdicaoNaRelacao::adicionaColeta(const QString &numero)
         if (!ui::askYesNo(ta("Esta Coleta já esta na RE Parceria Nro.: ") + par->relacaoDeEntrega
                           + ta(". Deseja coloca-la nesta Relação de Entrega? ")))
             return pare();
-        if (!m_servidor.deletaColetaDaParceria(col->filialLancamento, col->controle))
-            return pare();
+        // the list provider takes it off the partner list when the line is stored, so a refused
+        // line leaves it where it was
+        m_servidor.concordaComMudanca('P', col->filialLancamento, col->controle, *par);
     }
     const bool gravou = gravaLinha(consultas::LinhasDeColeta, [&](ClientDataSet &d) {
         d.fieldByName(ta("Filial"))->setValue(campo(l, "Filial"));

@@ -60,7 +60,6 @@ public:
     virtual std::optional<delivery::ListaDaInclusao> listaDaColeta(const QString &filialLancamento, const QString &controle) = 0;
     // The partner list holding the pickup (its number in `relacaoDeEntrega`).
     virtual std::optional<delivery::ListaDaInclusao> parceriaDaColeta(const QString &filialLancamento, const QString &controle) = 0;
-    virtual bool deletaColetaDaParceria(const QString &filialLancamento, const QString &controle) = 0;
     // AdicionaColetaREParceria: empty when added, else the server's reason.
     virtual QString adicionaNaParceria(const LinhaDaParceria &linha) = 0;
 
@@ -87,7 +86,6 @@ public:
     std::optional<QString> ocorrenciaDaColeta(const QString &filialLancamento, const QString &controle) override;
     std::optional<delivery::ListaDaInclusao> listaDaColeta(const QString &filialLancamento, const QString &controle) override;
     std::optional<delivery::ListaDaInclusao> parceriaDaColeta(const QString &filialLancamento, const QString &controle) override;
-    bool deletaColetaDaParceria(const QString &filialLancamento, const QString &controle) override;
     QString adicionaNaParceria(const LinhaDaParceria &linha) override;
     void preparaListas(const QString &filial) override;
     void preparaParcerias(const QString &filial) override;

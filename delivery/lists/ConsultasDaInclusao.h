@@ -171,6 +171,11 @@ inline constexpr auto ParceriaDaColeta =
     "Select RE.Filial, RE.Serie, RE.NumeroRE, RE.Situacao from REParceriaConhecimento L inner join REParceria RE on (L.Filial=RE.Filial "
     "and L.Serie=RE.Serie and L.NumeroRE=RE.NumeroRE) where L.FilialLancamento=:FilialLancamento and L.Controle=:Controle and "
     "Coalesce(L.Coleta, '')<>''";
+inline constexpr auto EstadoDaParceria =
+    "Select Situacao from REParceria where Filial=:Filial and Serie=:Serie and NumeroRE=:RelacaoDeEntrega";
+inline constexpr auto TiraColetaDaParceria =
+    "Delete from REParceriaConhecimento where Filial=:Filial and Serie=:Serie and NumeroRE=:NumeroRE and "
+    "FilialLancamento=:FilialLancamento and Controle=:Controle";
 inline constexpr auto PegarLoja = "Select Cnpj,NumeroDaLoja from Cliente where NumeroDaLoja=:NumeroDaLoja";
 inline constexpr auto MaisDeUmaLoja =
     "Select Cnpj,Fantasia,RazaoSocial,Cidade,Uf from Cliente where NumeroDaLoja=:NumeroDaLoja and "

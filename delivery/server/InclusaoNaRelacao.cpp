@@ -191,14 +191,20 @@ QString disponibilizaConhecimento(db::Connection &c, const QString &filialDaSess
 QString concordaComMudanca(db::Connection &c, const db::ProviderWriter &w, char tipo, const QString &filialLancamento,
                            const QString &controle, const QString &filial, const QString &serie, const QString &numero)
 {
-    if (tipo != 'C' && tipo != 'L')
+    // "P": a pickup leaving an open partner list (its number kept as the list's)
+    if (tipo != 'C' && tipo != 'L' && tipo != 'P')
         return u8i("Tipo de item desconhecido");
     const Params lista = chaveDaLista(filial, serie, numero);
     if (filial.trimmed() != w.branch.trimmed())
         return u8i("Relação de Entrega de outra Filial não pode ser alterada");
-    const data::DataPacket r = c.query(u8i(consulta::EstadoDaRE), lista);
-    if (r.rows.isEmpty() || situacaoDaRE(celula(r, 0, 0)) != SituacaoDaRE::AguardandoImpressao)
-        return u8i("Relação de Entrega não está Aguardando Impressão");
+    if (tipo == 'P') {
+        if (c.scalar(u8i(consulta::EstadoDaParceria), lista).toString().trimmed() != QLatin1String("ABERTA"))
+            return u8i("RE Parceria não está Aberta");
+    } else {
+        const data::DataPacket r = c.query(u8i(consulta::EstadoDaRE), lista);
+        if (r.rows.isEmpty() || situacaoDaRE(celula(r, 0, 0)) != SituacaoDaRE::AguardandoImpressao)
+            return u8i("Relação de Entrega não está Aguardando Impressão");
+    }
     const Params quem{prm("Login", w.login.trimmed()), prm("Tipo", QString(QLatin1Char(tipo)))};
     c.exec(u8i(consulta::EsqueceMudanca), quem + chaveDoItem(filialLancamento, controle));
     c.exec(u8i(consulta::GuardaMudanca), quem + chaveDoItem(filialLancamento, controle) + lista
@@ -241,6 +247,27 @@ QString tiraDasOutrasListas(db::Connection &c, const db::ProviderWriter &w, char
     return {};
 }
 
+// An open partner list of the session's branch gives a pickup up here, in the saving
+// transaction, when this user agreed to that move; without the agreement the pickup stays where
+// it is, as it always did.
+void tiraDaParceriaConcordada(db::Connection &c, const db::ProviderWriter &w, const QString &filialLancamento, const QString &controle)
+{
+    const Params item = chaveDoItem(filialLancamento, controle);
+    const Params quem{prm("Login", w.login.trimmed()), prm("Tipo", QStringLiteral("P"))};
+    const data::DataPacket l = c.query(u8i(consulta::ParceriaDaColeta), item);
+    for (int i = 0; i < l.rows.size(); ++i) {
+        if (celula(l, i, 0) != w.branch.trimmed() || celula(l, i, 3) != QLatin1String("ABERTA")
+            || c.scalar(u8i(consulta::ConcordanciaDaMudanca), quem + item + chaveDaLista(celula(l, i, 0), celula(l, i, 1), celula(l, i, 2)))
+                       .toInt()
+                   == 0)
+            continue;
+        const Params parceria{prm("Filial", celula(l, i, 0)), prm("Serie", celula(l, i, 1)), prm("NumeroRE", celula(l, i, 2))};
+        db::lockRow(c, QStringLiteral("REParceria"), parceria);
+        c.exec(u8i(consulta::TiraColetaDaParceria), parceria + item);
+    }
+    c.exec(u8i(consulta::EsqueceMudanca), quem + item);
+}
+
 } // namespace
 
 QString recebeConhecimento(db::Connection &c, const db::ProviderWriter &w, const QString &filial, const QString &serie,
@@ -277,7 +304,10 @@ QString recebeColeta(db::Connection &c, const db::ProviderWriter &w, const QStri
                      const QString &numero, const QString &filialLancamento, const QString &controle)
 {
     db::lockRow(c, QStringLiteral("Coleta"), chaveDoItem(filialLancamento, controle));
-    return tiraDasOutrasListas(c, w, 'L', filial, serie, numero, filialLancamento, controle);
+    const QString recusa = tiraDasOutrasListas(c, w, 'L', filial, serie, numero, filialLancamento, controle);
+    if (recusa.isEmpty())
+        tiraDaParceriaConcordada(c, w, filialLancamento, controle);
+    return recusa;
 }
 
 void garanteTabelaGenerica(db::Connection &c, const QString &filial, const QString &codigo)

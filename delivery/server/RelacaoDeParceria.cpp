@@ -88,9 +88,7 @@ bool retiraDaParceria(db::Connection &c, const QString &filial, const Params &co
         const Params lista{pp("Filial", r.value(0).toString().trimmed()), pp("Serie", r.value(1).toString().trimmed()),
                            pp("NumeroRE", r.value(2).toString().trimmed())};
         db::lockRow(c, QStringLiteral("REParceria"), lista);
-        retirou |= c.exec(QStringLiteral("Delete from REParceriaConhecimento where Filial=:Filial and Serie=:Serie and NumeroRE=:NumeroRE "
-                                         "and FilialLancamento=:FilialLancamento and Controle=:Controle"),
-                          lista + coleta) > 0;
+        retirou |= c.exec(QLatin1String(consulta::TiraColetaDaParceria), lista + coleta) > 0;
     }
     return retirou;
 }

@@ -41,13 +41,14 @@ public:
     service::ServidorDaAdicao *real = nullptr;
     QStringList chamadas;
     std::optional<QList<ListaDaInclusao>> re;
-    std::optional<bool> embarque, existe, retiraDaParceria;
+    std::optional<bool> embarque, existe;
     std::optional<std::optional<EmbarqueDaInclusao>> aEmbarcar;
     std::optional<std::optional<ColetaDaInclusao>> coleta;
     std::optional<std::optional<QString>> ocorrencia;
     std::optional<std::optional<ListaDaInclusao>> lista, parceria;
     std::optional<QString> recusaDaParceria;
     bool esqueceConcordancia = false;   // the agreement never reaches the server
+    std::function<void()> depoisDaConcordancia;   // another desk acting between the Yes and the line
 
     template <class T, class F>
     T responde(const char *nome, const std::optional<T> &resposta, F &&doReal)
@@ -72,6 +73,8 @@ public:
         chamadas << ta("concordaComMudanca");
         if (!esqueceConcordancia)
             real->concordaComMudanca(tipo, fl, c, de);
+        if (depoisDaConcordancia)
+            depoisDaConcordancia();
     }
     QString cidadeDoConhecimento(const QString &fl, const QString &c) override
     {
@@ -96,10 +99,6 @@ public:
     std::optional<ListaDaInclusao> parceriaDaColeta(const QString &fl, const QString &c) override
     {
         return responde("parceriaDaColeta", parceria, [&] { return real->parceriaDaColeta(fl, c); });
-    }
-    bool deletaColetaDaParceria(const QString &fl, const QString &c) override
-    {
-        return responde("deletaColetaDaParceria", retiraDaParceria, [&] { return real->deletaColetaDaParceria(fl, c); });
     }
     QString adicionaNaParceria(const service::LinhaDaParceria &l) override
     {
@@ -296,13 +295,6 @@ TEST_F(AdicaoNaRelacao, eachStopOfAPickupShowsItsTextCallsNothingAfterAndFocuses
          [](ServidorFalso &s) { s.parceria = ListaDaInclusao{ta("01"), ta("PAR"), ta("00000002"), ta("BAIXADA")}; }, false,
          "Esta Coleta já está na RE Parceria Nro.: 00000002\rna seguinte situação -> (BAIXADA) e não pode mais ser alterada!",
          ate4 + QStringList{ta("listaDaColeta"), ta("parceriaDaColeta")}},
-        {"open partner list, Yes, not taken off", false,
-         [](ServidorFalso &s) {
-             s.parceria = ListaDaInclusao{ta("01"), ta("PAR"), ta("00000001"), ta("ABERTA")};
-             s.retiraDaParceria = false;
-         },
-         true, "Esta Coleta já esta na RE Parceria Nro.: 00000001. Deseja coloca-la nesta Relação de Entrega? ",
-         ate4 + QStringList{ta("listaDaColeta"), ta("parceriaDaColeta"), ta("deletaColetaDaParceria")}},
         {"open partner list, partner, No", true,
          [](ServidorFalso &s) { s.parceria = ListaDaInclusao{ta("01"), ta("PAR"), ta("00000001"), ta("ABERTA")}; }, false,
          "Esta Coleta já está na RE Parceria Nro.: 00000001. Deseja coloca-la nesta RE Parceria? ",
@@ -395,6 +387,43 @@ TEST_F(AdicaoNaRelacao, aYesMovesTheItemWhenTheLineIsStoredLeavingItOnOneList)
     EXPECT_EQ(parcerias.fieldByName(ta("NumeroRE"))->asString().trimmed(), ta("00000087"));
     EXPECT_EQ(parcerias.fieldByName(ta("SQLDataSet_REParceriaCnh"))->nestedDataSet()->recordCount(), 1);
 
+    mensagens.clear();
+    falso.chamadas.clear();
+    mensagens.answerYes();
+    ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(false)) << mensagens.texts().join(u'|').toStdString();
+    EXPECT_EQ(mensagens.texts(), QStringList{ta("Esta Coleta já esta na RE Parceria Nro.: 00000087. Deseja coloca-la nesta Relação de Entrega? ")});
+    EXPECT_TRUE(falso.chamadas.contains(ta("concordaComMudanca")));
+    EXPECT_EQ(ondeEsta("000000009201"), QStringList{ta("RE:00000001")});
+}
+
+TEST_F(AdicaoNaRelacao, aPickupLeavesItsPartnerListOnlyWithTheLineThatTakesIt)
+{
+    escolhe(parcerias, "NumeroRE", "00000087");
+    ASSERT_TRUE(adicao->AdicionaColetaNaREParceria()) << mensagens.texts().join(u'|').toStdString();
+    ASSERT_EQ(ondeEsta("000000009201"), QStringList{ta("PAR:00000087")});
+    QStringList recusas;
+    listas.onReconcileError = [&](data::ReconcileEvent &e) {
+        recusas << e.error.message;
+        return data::ReconcileAction::Cancel;
+    };
+    // between the Yes and the line another desk puts the pickup on the newest list: the line is
+    // refused and the pickup keeps its partner list (it was taken off first and left on the other)
+    falso.depoisDaConcordancia = [&] {
+        db->exec(ta("INSERT INTO RelacaoDeEntregaColeta (Filial, Serie, RelacaoDeEntrega, FilialLancamento, Controle, Coleta) VALUES "
+                    "('01', 'REC', '00000081', '01', '000000009201', '00009201')"));
+    };
+    escolhe(listas, "RelacaoDeEntrega", "00000001");
+    mensagens.clear();
+    mensagens.answerYes();
+    EXPECT_FALSE(adicao->AdicionaNaRelacaoDeEntrega(false));
+    EXPECT_EQ(recusas.size(), 1);
+    EXPECT_EQ(ondeEsta("000000009201"), (QStringList{ta("PAR:00000087"), ta("RE:00000081")}));
+
+    // without the other desk: off the partner list and on the chosen one, in one saving
+    db->exec(ta("DELETE FROM RelacaoDeEntregaColeta WHERE RelacaoDeEntrega='00000081' and Controle='000000009201'"));
+    falso.depoisDaConcordancia = {};
+    adicao->recarregaListas(ta("01"));
+    escolhe(listas, "RelacaoDeEntrega", "00000001");
     mensagens.clear();
     mensagens.answerYes();
     ASSERT_TRUE(adicao->AdicionaNaRelacaoDeEntrega(false)) << mensagens.texts().join(u'|').toStdString();

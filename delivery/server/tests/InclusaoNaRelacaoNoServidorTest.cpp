@@ -158,6 +158,40 @@ TEST_F(InclusaoNoBanco, umaColetaMudaDeListaComAConcordancia)
     EXPECT_NE(listasDaColeta(1).value(0), a);
 }
 
+TEST_F(InclusaoNoBanco, umaColetaDeixaARepartirDaParceriaAbertaSoComAConcordancia)
+{
+    for (auto [numero, situacao] : {std::pair{"00000091", "ABERTA"}, std::pair{"00000092", "BAIXADA"}})
+        conn->exec(QStringLiteral("INSERT INTO REParceria (Filial, Serie, NumeroRE, Situacao) VALUES ('01', 'PAR', :N, :S)"),
+                   {P("N", QLatin1String(numero)), P("S", QLatin1String(situacao))});
+    conn->exec(QStringLiteral("INSERT INTO REParceriaConhecimento (Filial, Serie, NumeroRE, FilialLancamento, Controle, Coleta) "
+                              "VALUES ('01', 'PAR', '00000091', '01', :C, '00000001')"),
+               {P("C", controle(1))});
+    const auto naParceria = [&] {
+        return conn->scalar(QStringLiteral("SELECT Count(*) FROM REParceriaConhecimento WHERE Controle=:C"), {P("C", controle(1))}).toInt();
+    };
+    auto s = sessao(*conn);
+    const auto poe = [&] {
+        ClientDataSet ds;
+        abre(ds, *s);
+        novaLista(ds);
+        poeColeta(ds, 1);
+        return aplica(ds) == 0;
+    };
+    // without the Yes it keeps the partner list, as before
+    ASSERT_TRUE(poe()) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(naParceria(), 1);
+    // agreed: off the partner list in the line's saving, the agreement used up
+    conn->exec(QStringLiteral("DELETE FROM RelacaoDeEntregaColeta WHERE Controle=:C"), {P("C", controle(1))});
+    EXPECT_EQ(sv::concordaComMudanca(*conn, escritor(), 'P', "01", controle(1), "01", "PAR", "00000091"), QString());
+    ASSERT_TRUE(poe()) << recusas.join(u'\n').toStdString();
+    EXPECT_EQ(naParceria(), 0);
+    EXPECT_EQ(listasDaColeta(1).size(), 1);
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Count(*) FROM RelacaoDeEntregaMudanca")).toInt(), 0);
+    // only an open partner list of the session's branch takes an agreement
+    EXPECT_EQ(sv::concordaComMudanca(*conn, escritor(), 'P', "01", controle(1), "01", "PAR", "00000092"), QStringLiteral("RE Parceria não está Aberta"));
+    EXPECT_FALSE(sv::concordaComMudanca(*conn, escritor(), 'P', "01", controle(1), "02", "PAR", "00000091").isEmpty());
+}
+
 TEST_F(InclusaoNoBanco, duasSessoesComOMesmoConhecimentoUmaERecusada)
 {
     std::mutex m;
