@@ -2,6 +2,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/text/NumberFormat.h"
 #include "registers/Comum.h"
 #include "service/AdicaoNaRelacao.h"
 #include "service/CentralDeAtendimento.h"
@@ -171,12 +172,13 @@ void PainelDaRelacao::recarrega()
 
 void PainelDaRelacao::totais()
 {
-    const auto peso = [](double v) { return QString::number(v, 'f', 3); };
+    // the grids' own display, decimal comma
+    const auto peso = [](double v) { return text::formatFloat(u"0.000", v); };
     const auto inteiro = [](double v) { return QString::number(qRound64(v)); };
     ClientDataSet *cnh = ClientDataSet_RelacaoDeEntregaCnh, *col = ClientDataSet_RelacaoDeEntregaCol, *par = ClientDataSet_REParceriaCnh;
     Label_TotalCTRC->setText(tp("CTRCs: %1   Volumes: %2   Peso: %3   Valor: %4")
                                  .arg(inteiro(soma(cnh, "Quantidade")), inteiro(soma(cnh, "SomaVolumes")), peso(soma(cnh, "SomaPeso")),
-                                      QString::number(soma(cnh, "SomaValorDaNota"), 'f', 2)));
+                                      text::formatFloat(u"0.00", soma(cnh, "SomaValorDaNota"))));
     Label_TotalCol->setText(tp("Coletas: %1   Volumes: %2   Peso: %3")
                                 .arg(inteiro(soma(col, "Quantidade")), inteiro(soma(col, "SomaVolumes")), peso(soma(col, "SomaPeso"))));
     Label_TotalParceria->setText(tp("Coletas: %1   Peso: %2")
