@@ -783,24 +783,46 @@ bool TForm_ColetaCadastro::Imprimir()
         cad::codigoDoLayoutDoCadastro(cfg.NomeFantasia, cfg.Filial, textoDoCadastro(ClientDataSet_Formulario, "CodigoDoFormulario"));
     const QString filial = textoDoCadastro(ClientDataSet_Coleta, "FilialLancamento");
     const QString controle = textoDoCadastro(ClientDataSet_Coleta, "Controle");
-    const bool primeira =
-        situacaoImpressao(textoDoCadastro(ClientDataSet_Coleta, "SituacaoImpressao")) == SituacaoImpressao::AguardandoImpressao;
+    if (!ImprimeERegistraAColeta(m_coleta, m_licenca, filial, controle, codigo, false,
+                                 textoDoCadastro(ClientDataSet_Coleta, "SituacaoImpressao")))
+        return false;
+    try {
+        abreColeta(QString::fromUtf8(consulta::OrdemDaConsulta), filial, controle);
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+QVariant ChaveDoSetorDaColeta(remote::ConnectionBroker *coleta, const QString &cep)
+{
+    const auto r = coleta->open(data::OpenRequest{
+        QStringLiteral("DataSetProvider_Geral"), QLatin1String(consulta::SetorDoCepDeColeta),
+        {data::Param{QStringLiteral("Cep"), cad::cepDoSetor(cep)}, data::Param{QStringLiteral("TipoDeSetor"), QLatin1String(cad::TipoDeSetorDeColeta)}},
+        -1});
+    return r.packet.rows.isEmpty() ? QVariant() : r.packet.rows.first().value(0);
+}
+
+bool ImprimeERegistraAColeta(remote::ConnectionBroker *coleta, remote::ConnectionBroker *licenca, const QString &filial,
+                             const QString &controle, const QString &codigo, bool visualizar, const QString &situacao)
+{
+    const bool primeira = situacaoImpressao(situacao) == SituacaoImpressao::AguardandoImpressao;
     std::optional<QDateTime> hora;
     try {
         if (primeira)
-            hora = dataHoraDoServidor();
+            hora = licenca->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
         return false;
     }
     // the print is recorded only once the printer took it
-    if (!ImprimeOrdemDeColetaDizendoAFalha(filial, controle, codigo, false, hora).imprimiu())
+    if (!ImprimeOrdemDeColetaDizendoAFalha(filial, controle, codigo, visualizar, hora).imprimiu())
         return false;
     try {
-        m_coleta->appServer().call(QStringLiteral("RegistraImpressaoDeColeta"),
-                                   {filial, controle, primeira ? QStringLiteral("PRIMEIRA") : QStringLiteral("REIMPRESSAO"),
-                                    hora ? QVariant(*hora) : QVariant()});
-        abreColeta(QString::fromUtf8(consulta::OrdemDaConsulta), filial, controle);
+        coleta->appServer().call(QStringLiteral("RegistraImpressaoDeColeta"),
+                                 {filial, controle, primeira ? QStringLiteral("PRIMEIRA") : QStringLiteral("REIMPRESSAO"),
+                                  hora ? QVariant(*hora) : QVariant()});
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
         return false;
@@ -1305,13 +1327,9 @@ void TForm_ColetaCadastro::saiDoRemetente()
         return;
     try {
         copiaRemetente();
-        const auto r = m_coleta->open(data::OpenRequest{
-            QStringLiteral("DataSetProvider_Geral"), QLatin1String(consulta::SetorDoCepDeColeta),
-            {data::Param{QStringLiteral("Cep"), cad::cepDoSetor(textoDoCadastro(ClientDataSet_Coleta, "CepRemetente"))},
-             data::Param{QStringLiteral("TipoDeSetor"), QLatin1String(cad::TipoDeSetorDeColeta)}},
-            -1});
-        if (!r.packet.rows.isEmpty())
-            poeNaColeta("ChaveDoSetor", r.packet.rows.first().value(0));
+        const QVariant setor = ChaveDoSetorDaColeta(m_coleta, textoDoCadastro(ClientDataSet_Coleta, "CepRemetente"));
+        if (!setor.isNull())
+            poeNaColeta("ChaveDoSetor", setor);
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
         return;

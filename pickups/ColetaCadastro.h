@@ -276,6 +276,16 @@ private:
     QString m_assuntoDoEmail;
 };
 
+// One order printed as every screen that edits it prints it: the layout of `codigo` (previewed
+// with `visualizar`), then, only once it printed, the print recorded on the pickup server in one
+// call — the first marks the order with the server's time it printed, a later one writes the
+// reprint line. False when nothing printed or the record failed (the user was told).
+bool ImprimeERegistraAColeta(remote::ConnectionBroker *coleta, remote::ConnectionBroker *licenca, const QString &filial,
+                             const QString &controle, const QString &codigo, bool visualizar, const QString &situacaoImpressao);
+
+// The neighbourhood sector whose postal-code range holds a pickup CEP; null when none does.
+QVariant ChaveDoSetorDaColeta(remote::ConnectionBroker *coleta, const QString &cep);
+
 // Start-up: the register in the screen registry.
 void registraColetaCadastro();
 

@@ -45,13 +45,19 @@ public:
     {
         QCborMap extra;
         extra.insert(QStringLiteral("ContatoDaCentral"), true);
-        const QVariant r = f->socket(remote::identity::Coleta).appServer().call(
+        const QVariant r = coleta->appServer().call(
             s("GravaColeta"), {QVariant(data::toCbor(ds.delta()).toCbor()), 0, QVariant(extra.toCborValue().toCbor())});
-        return data::applyResultFromCbor(QCborValue::fromCbor(r.toByteArray())).errorCount;
+        const data::ApplyResult a = data::applyResultFromCbor(QCborValue::fromCbor(r.toByteArray()));
+        for (const data::ReconcileError &e : a.errors)
+            ADD_FAILURE() << e.message.toStdString();
+        return a.errorCount;
     }
     void abre(ClientDataSet &ds, const QString &sql)
     {
-        ds.setRemoteServer(&f->broker(remote::identity::Coleta));
+        // the delta goes back on the session that opened it
+        if (!coleta)
+            coleta = &f->broker(remote::identity::Coleta);
+        ds.setRemoteServer(coleta);
         ds.setProviderName(s("DataSetProvider_Coleta"));
         ds.setCommandText(sql);
         ds.open();
@@ -65,6 +71,7 @@ public:
         ds.append();
         const std::pair<const char *, QVariant> valores[] = {
             {"Empresa", s("01")}, {"FilialOrigem", s("01")}, {"Pedido", QDateTime(QDate::currentDate(), QTime(0, 0))},
+            {"DataParaColeta", QDateTime(QDate::currentDate(), QTime(0, 0))},
             {"CadastroDestinatario", s("NÃO INFORMADO")}, {"CnpjRemetente", s(remetente)}, {"TelefoneRemetente", s(telefone)},
             {"Pessoa", s(pessoa)}, {"EnderecoRemetente", s("RUA DA CENTRAL")}, {"SituacaoImpressao", s("AGUARDANDO IMPRESSAO")}};
         for (const auto &[campo, valor] : valores)
@@ -91,6 +98,7 @@ public:
     test::BancoDoTeste banco{"cvgcc_"};
     std::unique_ptr<test::ServerFixture> f;
     db::ConnectionHandle c;
+    remote::ConnectionBroker *coleta = nullptr;
 };
 
 TEST_F(GravaColetaDaCentral, theSendersFirstPickupTelephoneFollowsTheOrder)
@@ -120,15 +128,15 @@ TEST_F(GravaColetaDaCentral, aRefusedOrderLeavesTheContactsAsTheyWere)
 {
     // the demo's order used by a bill is refused by the store, row by row
     ClientDataSet ds;
-    abre(ds, s("Select * From Coleta where FilialLancamento='01' and Coleta='00001003'"));
+    abre(ds, s("Select * From Coleta where FilialLancamento='01' and NotaFiscal='00001003'"));
     ASSERT_EQ(ds.recordCount(), 1);
     ds.edit();
     ds.fieldByName("TelefoneRemetente")->setValue(s("(19)3000-8513"));
     ds.post();
     const QStringList antes = contatos(kComContato);
-    EXPECT_EQ(grava(ds), 1);
+    EXPECT_THROW(grava(ds), data::RemoteError);
     EXPECT_EQ(contatos(kComContato), antes);
-    EXPECT_EQ(c->scalar(s("Select TelefoneRemetente From Coleta where FilialLancamento='01' and Coleta='00001003'")).toString().trimmed(),
+    EXPECT_EQ(c->scalar(s("Select TelefoneRemetente From Coleta where FilialLancamento='01' and NotaFiscal='00001003'")).toString().trimmed(),
               s("(19)3232-4545"));
 }
 
@@ -151,8 +159,7 @@ TEST_F(GravaColetaDaCentralNivelUm, needsTheCentresMenuRow)
     EXPECT_EQ(novaOrdem(kSemContato, "(11)4000-8514", "ANA"), 0);
     EXPECT_EQ(contatos(kSemContato), QStringList{s("(11)4000-8514=ANA")});
     const QString controle = c->scalar(s("Select Max(Controle) From Coleta where FilialLancamento='01'")).toString();
-    EXPECT_EQ(f->socket(remote::identity::Coleta)
-                  .appServer()
+    EXPECT_EQ(coleta->appServer()
                   .call(s("RegistraImpressaoDeColeta"), {s("01"), controle, s("PRIMEIRA"), remote::Arg::null()})
                   .toString(),
               s("COLETA IMPRESSA"));
