@@ -339,7 +339,7 @@ void ColetaDaCentral::montaDestinatario()
     caixaDaColeta(g, 2, 1, "Bairro", "DBEdit_BairroDestinatario", d, "Bairro", true);
     caixaDaColeta(g, 3, 0, "Cidade", "DBEdit_CidadeDestinatario", d, "Cidade", true);
     caixaDaColeta(g, 3, 1, "UF", "DBEdit_UfDestinatario", d, "Uf", true);
-    caixaDaColeta(g, 4, 0, "Telefone", "DBEdit_FoneDestinatario", ClientDataSet_DestinatarioContato, "Contato", true);
+    caixaDaColeta(g, 4, 0, "Contato", "DBEdit_FoneDestinatario", ClientDataSet_DestinatarioContato, "Contato", true);
     v->addWidget(pd);
 
     auto *pc = new QGroupBox(qsCol("Cidade Destino"));
@@ -520,9 +520,15 @@ void ColetaDaCentral::carrega()
     ClientDataSet *linha = m_central->ClientDataSet_ColetaConsulta;
     if (m_carregando || !linha->active() || linha->isEmpty())
         return;
+    const data::Field *re = linha->findField(qsCol("RelacaoDeEntrega"));
+    mostraColeta(valorDe(linha, "FilialLancamento").trimmed(), valorDe(linha, "Controle").trimmed(), re ? re->asString().trimmed() : QString());
+}
+
+void ColetaDaCentral::mostraColeta(const QString &filial, const QString &controle, const QString &relacaoDeEntrega)
+{
     m_carregando = true;
     try {
-        abreColeta(valorDe(linha, "FilialLancamento").trimmed(), valorDe(linha, "Controle").trimmed());
+        abreColeta(filial, controle);
         // the box no longer puts the order into edit once an order was loaded (as the desk knows it)
         disconnect(m_mudancaDoRemetente);
         const QString remetente = campo("CnpjRemetente").trimmed();
@@ -540,11 +546,9 @@ void ColetaDaCentral::carrega()
         }
         mostraDestino();
         leMotorista(campo("MotoristaCnpjCpf").trimmed());
-        if (m_central->carregaListasDaFilial) {
-            const data::Field *re = linha->findField(qsCol("RelacaoDeEntrega"));
+        if (m_central->carregaListasDaFilial)
             m_central->carregaListasDaFilial(campo("FilialOrigem").trimmed(),
-                                              re ? re->asString().trimmed() : campo("RelacaoDeEntregaColeta").trimmed());
-        }
+                                              relacaoDeEntrega.isEmpty() ? campo("RelacaoDeEntregaColeta").trimmed() : relacaoDeEntrega);
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
     }
@@ -573,7 +577,9 @@ void ColetaDaCentral::Novo()
         o.serie = valorDe(m_central->ClientDataSet_Formulario, "Serie");
         o.dataDoServidor = m_licenca->appServer().call(qsCol("DataDoServidor")).toDate();
         o.dataHoraDoServidor = m_licenca->appServer().call(qsCol("DataHoraDoServidor")).toDateTime();
-        abreColeta({}, {});
+        // the order shown stays the one Cancel returns to
+        abre(ClientDataSet_Coleta, pickups::consulta::ColetaVazia, {});
+        preparaColeta();
         ClientDataSet_Coleta->append();
         for (const auto &[nome, valor] : edc::valoresDaNovaColeta(o))
             ClientDataSet_Coleta->fieldByName(nome)->setValue(valor);
@@ -646,10 +652,11 @@ void ColetaDaCentral::Cancelar()
         if (ClientDataSet_Coleta->isEditing())
             ClientDataSet_Coleta->cancel();
         ClientDataSet_Coleta->cancelUpdates();
+        // back to the order as stored: the one shown before, or the one just saved
         if (m_filial.isEmpty())
             abreColeta({}, {});
         else
-            carrega();
+            mostraColeta(m_filial, m_controle, QString());
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
     }

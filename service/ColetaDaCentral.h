@@ -108,6 +108,7 @@ private:
     void montaDados();
     void montaObservacoes();
     void abreColeta(const QString &filial, const QString &controle);
+    void mostraColeta(const QString &filial, const QString &controle, const QString &relacaoDeEntrega);
     void preparaColeta();
     bool abre(data::ClientDataSet *ds, const char *sql, const QList<std::pair<QString, QVariant>> &parametros);
     bool buscaParte(bool destinatario);

@@ -358,6 +358,25 @@ TEST_F(ColetaNaCentral, eachSaveOfAPrintedOrderAddsOneAfterPrintLine)
     EXPECT_EQ(linhasAposImpressao(controle), 2);
 }
 
+TEST_F(ColetaNaCentral, cancelGoesBackToTheOrderShownAsStored)
+{
+    carrega("00001002");
+    const QString controle = campo("Controle");
+    ui::RecordingMessageSink sink;
+    col->ClientDataSet_Coleta->edit();
+    col->ClientDataSet_Coleta->fieldByName(s("Pessoa"))->setValue(s("OUTRA PESSOA"));
+    tela->Button_Cancelar->click();
+    EXPECT_EQ(campo("Pessoa"), s("MARIA SOUZA"));
+    tela->Button_Novo->click();
+    ASSERT_TRUE(col->editando());
+    tela->Button_Cancelar->click();
+    EXPECT_FALSE(col->editando());
+    EXPECT_EQ(campo("Controle"), controle);
+    EXPECT_TRUE(tela->Button_Novo->isEnabled());
+    EXPECT_FALSE(tela->Button_Salvar->isEnabled());
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+}
+
 TEST_F(ColetaNaCentral, aCompanyIsRefusedAsDriver)
 {
     ui::RecordingMessageSink sink;
