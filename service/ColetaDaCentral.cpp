@@ -58,20 +58,9 @@ QString valorDe(const ClientDataSet *ds, const char *campo)
 }
 
 ui::DBEdit *caixaDaColeta(QGridLayout *g, int linha, int coluna, const char *rotulo, const char *nome, ClientDataSet *ds, const char *campo,
-                  bool soLeitura = false, int largura = 1)
+                          bool soLeitura = false)
 {
-    auto *e = new ui::DBEdit;
-    e->setObjectName(QLatin1String(nome));
-    e->setDataField(ds, QLatin1String(campo));
-    if (soLeitura) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::ClickFocus);
-    }
-    auto *l = new QLabel(qsCol(rotulo));
-    l->setBuddy(e);
-    g->addWidget(l, linha, coluna * 2);
-    g->addWidget(e, linha, coluna * 2 + 1, 1, largura);
-    return e;
+    return pickups::campoDoCadastro(g, linha, coluna, QString::fromUtf8(rotulo), nome, ds, campo, soLeitura);
 }
 
 QComboBox *escolhaDaBusca(const char *nome)
@@ -610,8 +599,9 @@ bool ColetaDaCentral::Salvar()
     if (auto *dc = ui::DataControl::of(QApplication::focusWidget()))
         if (!dc->commitOrReport())
             return false;
+    ClientDataSet *obs = ClientDataSet_ColetaObservacao;
+    bool linhaAposImpressao = false;
     try {
-        ClientDataSet *obs = ClientDataSet_ColetaObservacao;
         if (obs->isEditing())
             obs->post();
         const bool alterada = ClientDataSet_Coleta->state() == data::DataSetState::Edit
@@ -624,23 +614,33 @@ bool ColetaDaCentral::Salvar()
             obs->fieldByName(qsCol("Linha"))->setValue(edc::proximaLinhaDeObservacao(ultima));
             obs->fieldByName(qsCol("Observacao"))->setValue(edc::linhaAposImpressao(agora, shell::Config().Login));
             obs->post();
+            linhaAposImpressao = true;
         }
-        if (ClientDataSet_Coleta->isEditing())
-            ClientDataSet_Coleta->post();
-        if (ClientDataSet_Coleta->changeCount() == 0)
-            return true;
-        if (ClientDataSet_Coleta->applyUpdates(0) > 0)
-            return false;
-        // what is stored, with the numbers the server gave
-        abreColeta(campo("FilialLancamento").trimmed(), campo("Controle").trimmed());
     } catch (const data::SilentAbort &) {
         return false;
-    } catch (const data::DataSetError &e) {
-        ui::showMessage(e.message());
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
         return false;
-    } catch (const data::RemoteError &e) {
-        ui::showMessage(e.message());
+    }
+    bool gravada = false;
+    if (!pickups::aplicaAColeta(ClientDataSet_Coleta, {obs}, gravada)) {
+        // the next save writes its own line: this one was never stored
+        if (linhaAposImpressao && obs->active() && !obs->isEmpty()) {
+            obs->last();
+            obs->revertRecord();
+        }
+        // what was refused is still pending: Save and Cancel stay at hand
+        m_central->HabilitaBotoes(ClientDataSet_Coleta->changeCount() == 0 && !editando());
         return false;
+    }
+    if (gravada) {
+        try {
+            // what is stored, with the numbers the server gave
+            abreColeta(campo("FilialLancamento").trimmed(), campo("Controle").trimmed());
+        } catch (const std::exception &e) {
+            ui::showMessage(QString::fromUtf8(e.what()));
+            return false;
+        }
     }
     m_central->HabilitaBotoes(true);
     return true;
@@ -755,19 +755,10 @@ bool ColetaDaCentral::buscaParte(bool destinatario)
 // pickup telephone (the first by text, the one the save corrects).
 void ColetaDaCentral::copiaRemetente()
 {
-    const bool tem = ClientDataSet_Remetente->active() && !ClientDataSet_Remetente->isEmpty();
-    ClientDataSet *endereco = ClientDataSet_RemetenteEndereco;
-    ClientDataSet *origem = tem && endereco->active() && !endereco->isEmpty() ? endereco : ClientDataSet_Remetente;
-    poe("CnpjRemetente", tem ? QVariant(valorDe(ClientDataSet_Remetente, "Cnpj")) : QVariant());
-    static const std::pair<const char *, const char *> colunas[] = {
-        {"TipoDeEnderecoRemetente", "TipoDeEndereco"}, {"EnderecoRemetente", "Endereco"}, {"NumeroRemetente", "Numero"},
-        {"BairroRemetente", "Bairro"},                 {"CidadeRemetente", "Cidade"},     {"UfRemetente", "Uf"},
-        {"CepRemetente", "Cep"}};
-    for (const auto &[daColeta, doCliente] : colunas)
-        poe(daColeta, tem ? QVariant(valorDe(origem, doCliente)) : QVariant());
+    pickups::copiaEnderecoDoRemetente(ClientDataSet_Coleta, ClientDataSet_Remetente, ClientDataSet_RemetenteEndereco);
     QString telefone, primeiro;
     ClientDataSet *contatos = ClientDataSet_RemetenteContato;
-    if (tem && contatos->active() && !contatos->isEmpty()) {
+    if (ClientDataSet_Remetente->active() && !ClientDataSet_Remetente->isEmpty() && contatos->active()) {
         for (int i = 0; i < contatos->recordCount(); ++i) {
             const QString tipo = contatos->valueAt(i, contatos->fieldByName(qsCol("TipoDeContato"))).toString().trimmed();
             const QString c = contatos->valueAt(i, contatos->fieldByName(qsCol("Contato"))).toString().trimmed();
@@ -1015,13 +1006,8 @@ bool ColetaDaCentral::excluiObservacao()
     if (!obs->active() || obs->isEmpty() || !ui::askYesNo(qsCol(edc::PerguntaExcluiObservacao)))
         return false;
     try {
-        if (obs->state() == data::DataSetState::Insert) {
-            obs->cancel();
+        if (!pickups::retiraLinhaDaColeta(obs))
             return true;
-        }
-        if (obs->isEditing())
-            obs->cancel();
-        obs->remove();
         // a stored order loses the line at once; a new one keeps it for its own save
         if (ClientDataSet_Coleta->state() == data::DataSetState::Insert)
             return true;

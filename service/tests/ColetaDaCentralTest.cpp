@@ -356,6 +356,12 @@ TEST_F(ColetaNaCentral, eachSaveOfAPrintedOrderAddsOneAfterPrintLine)
     obs->post();
     EXPECT_FALSE(col->Salvar());
     EXPECT_EQ(linhasAposImpressao(controle), 2);
+    // the refused save leaves no line of its own behind for the next one
+    tela->Button_Cancelar->click();
+    col->ClientDataSet_Coleta->edit();
+    col->ClientDataSet_Coleta->fieldByName(s("Pessoa"))->setValue(s("PESSOA 3"));
+    ASSERT_TRUE(col->Salvar()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(linhasAposImpressao(controle), 3);
 }
 
 TEST_F(ColetaNaCentral, cancelGoesBackToTheOrderShownAsStored)
