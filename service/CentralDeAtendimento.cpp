@@ -16,7 +16,6 @@
 #include "registers/PesquisasFrota.h"
 #include "service/Consultas.h"
 #include "service/ExportacaoDaGrade.h"
-#include "service/ColetaDaCentral.h"
 #include "service/RelatorioReclamacoesClientes.h"
 #include "service/Textos.h"
 #include "shell/ClienteBasicoConsulta.h"
@@ -235,7 +234,7 @@ TForm_CentralDeAtendimento::TForm_CentralDeAtendimento(remote::ConnectionBroker 
     CtrcOcorrenciaHst = data::conjuntoAninhado(CtrcOcorrencia, "CtrcOcorrenciaHst", "SQLDataSet_CtrcOcorrenciaHst");
 
     montaTela();
-    new ColetaDaCentral(this, m_coleta, m_operacional, m_licenca, m_faturamento);
+    criaEdicaoDaColeta(this, m_coleta, m_operacional, m_licenca, m_faturamento);
     ClientDataSet_RE->afterScroll = [this](ClientDataSet &) { carregaCtrc(); };
     ClientDataSet_RE->afterOpen = [this](ClientDataSet &) { carregaCtrc(); };
 

@@ -147,4 +147,8 @@ private:
 
 void registraTelaDaCentral();
 
+// The pickup editing in the centre's pickup tabs (service/ColetaDaCentral), owned by the centre.
+QObject *criaEdicaoDaColeta(TForm_CentralDeAtendimento *central, remote::ConnectionBroker *coleta, remote::ConnectionBroker *operacional,
+                            remote::ConnectionBroker *licenca, remote::ConnectionBroker *faturamento);
+
 } // namespace cv::service

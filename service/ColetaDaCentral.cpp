@@ -37,6 +37,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,7 +52,7 @@ namespace {
 
 QString qsCol(const char *t) { return QString::fromUtf8(t); }
 
-QString valorDe(const ClientDataSet *ds, const char *campo)
+QString lidoDaCentral(const ClientDataSet *ds, const char *campo)
 {
     const data::Field *f = ds && ds->active() && !ds->isEmpty() ? ds->findField(QLatin1String(campo)) : nullptr;
     return f ? f->asString() : QString();
@@ -230,15 +231,20 @@ bool ColetaDaCentral::eventFilter(QObject *o, QEvent *e)
     }
     if (o == m_central && e->type() == QEvent::Show && !m_aberta) {
         m_aberta = true;
-        try {
-            abreColeta({}, {});
-            ClientDataSet_TabelaDoVeiculo->close();
-            ClientDataSet_TabelaDoVeiculo->setParam(qsCol("P0"), shell::Config().Filial);
-            ClientDataSet_TabelaDoVeiculo->open();
-            DBLookupComboBox_TabelaDoVeiculo->reloadList();
-        } catch (const std::exception &x) {
-            ui::showMessage(QString::fromUtf8(x.what()));
-        }
+        // after the centre's own first show, which opens the branch and carrier lists
+        QTimer::singleShot(0, this, [this] {
+            try {
+                if (!ClientDataSet_Coleta->active())
+                    abreColeta({}, {});
+                ClientDataSet_TabelaDoVeiculo->close();
+                ClientDataSet_TabelaDoVeiculo->setParam(qsCol("P0"), shell::Config().Filial);
+                ClientDataSet_TabelaDoVeiculo->open();
+                for (ui::DBLookupComboBox *l : {DBLookupComboBox_TabelaDoVeiculo, DBLookupComboBox_FilialOrigem, DBLookupComboBox_Transportadora})
+                    l->reloadList();
+            } catch (const std::exception &x) {
+                ui::showMessage(QString::fromUtf8(x.what()));
+            }
+        });
     }
     return QObject::eventFilter(o, e);
 }
@@ -448,7 +454,7 @@ void ColetaDaCentral::vaiPara(int aba)
 
 // --- the order ------------------------------------------------------------------------------------
 
-QString ColetaDaCentral::campo(const char *nome) const { return valorDe(ClientDataSet_Coleta, nome); }
+QString ColetaDaCentral::campo(const char *nome) const { return lidoDaCentral(ClientDataSet_Coleta, nome); }
 
 void ColetaDaCentral::poe(const char *nome, const QVariant &v) { ClientDataSet_Coleta->fieldByName(QLatin1String(nome))->setValue(v); }
 
@@ -510,7 +516,7 @@ void ColetaDaCentral::carrega()
     if (m_carregando || !linha->active() || linha->isEmpty())
         return;
     const data::Field *re = linha->findField(qsCol("RelacaoDeEntrega"));
-    mostraColeta(valorDe(linha, "FilialLancamento").trimmed(), valorDe(linha, "Controle").trimmed(), re ? re->asString().trimmed() : QString());
+    mostraColeta(lidoDaCentral(linha, "FilialLancamento").trimmed(), lidoDaCentral(linha, "Controle").trimmed(), re ? re->asString().trimmed() : QString());
 }
 
 void ColetaDaCentral::mostraColeta(const QString &filial, const QString &controle, const QString &relacaoDeEntrega)
@@ -548,7 +554,7 @@ void ColetaDaCentral::mostraColeta(const QString &filial, const QString &control
 void ColetaDaCentral::leMotorista(const QString &cnpjCpf)
 {
     abre(ClientDataSet_PesquisaMotorista, edc::sql::Motorista, {{qsCol("CnpjCpf"), cnpjCpf}});
-    Edit_NomeDoMotorista->setText(valorDe(ClientDataSet_PesquisaMotorista, "Nome").trimmed());
+    Edit_NomeDoMotorista->setText(lidoDaCentral(ClientDataSet_PesquisaMotorista, "Nome").trimmed());
 }
 
 void ColetaDaCentral::Novo()
@@ -558,12 +564,12 @@ void ColetaDaCentral::Novo()
         pickups::cadastro::OrigemDaNovaColeta o;
         ClientDataSet *filiais = m_central->ClientDataSet_Filial;
         if (filiais->active() && filiais->locate(qsCol("Filial"), cfg.Filial)) {
-            o.empresa = valorDe(filiais, "Empresa");
-            o.filialOrigem = valorDe(filiais, "Filial");
+            o.empresa = lidoDaCentral(filiais, "Empresa");
+            o.filialOrigem = lidoDaCentral(filiais, "Filial");
         }
         o.filialLancamento = cfg.Filial;
         o.usuario = cfg.Login;
-        o.serie = valorDe(m_central->ClientDataSet_Formulario, "Serie");
+        o.serie = lidoDaCentral(m_central->ClientDataSet_Formulario, "Serie");
         o.dataDoServidor = m_licenca->appServer().call(qsCol("DataDoServidor")).toDate();
         o.dataHoraDoServidor = m_licenca->appServer().call(qsCol("DataHoraDoServidor")).toDateTime();
         // the order shown stays the one Cancel returns to
@@ -609,7 +615,7 @@ bool ColetaDaCentral::Salvar()
         if (alterada && pickups::situacaoImpressao(campo("SituacaoImpressao")) == pickups::SituacaoImpressao::ImpressaoEfetuada) {
             const QDateTime agora = m_licenca->appServer().call(qsCol("DataHoraDoServidor")).toDateTime();
             obs->last();
-            const QString ultima = obs->isEmpty() ? QString() : valorDe(obs, "Linha");
+            const QString ultima = obs->isEmpty() ? QString() : lidoDaCentral(obs, "Linha");
             obs->append();
             obs->fieldByName(qsCol("Linha"))->setValue(edc::proximaLinhaDeObservacao(ultima));
             obs->fieldByName(qsCol("Observacao"))->setValue(edc::linhaAposImpressao(agora, shell::Config().Login));
@@ -673,7 +679,7 @@ bool ColetaDaCentral::Imprimir()
         return false;
     }
     const QString filial = campo("FilialLancamento").trimmed(), controle = campo("Controle").trimmed();
-    if (!pickups::ImprimeERegistraAColeta(m_coleta, m_licenca, filial, controle, valorDe(m_central->ClientDataSet_Formulario, "CodigoDoFormulario"),
+    if (!pickups::ImprimeERegistraAColeta(m_coleta, m_licenca, filial, controle, lidoDaCentral(m_central->ClientDataSet_Formulario, "CodigoDoFormulario"),
                                           true, campo("SituacaoImpressao")))
         return false;
     try {
@@ -693,7 +699,7 @@ bool ColetaDaCentral::bloqueado(const QString &cnpj)
     d.setRemoteServer(m_faturamento);
     d.setProviderName(qsCol("DataSetProvider_Geral"));
     abre(&d, edc::sql::Bloqueio, {{qsCol("P0"), cnpj}});
-    return valorDe(&d, "ClienteBloqueado").trimmed() == u"SIM";
+    return lidoDaCentral(&d, "ClienteBloqueado").trimmed() == u"SIM";
 }
 
 // The steps both parties share: the read by kind, the register of one not found, the choice among
@@ -738,7 +744,7 @@ bool ColetaDaCentral::buscaParte(bool destinatario)
         } else if (ds->recordCount() > 1) {
             reabre(pesquisaClienteDaColeta(tipo, textoDaBusca, qsCol(destinatario ? edc::TituloPesquisaDestinatario : edc::TituloPesquisaRemetente)));
         }
-        const QString cnpj = valorDe(ds, "Cnpj").trimmed();
+        const QString cnpj = lidoDaCentral(ds, "Cnpj").trimmed();
         if (!cnpj.isEmpty() && bloqueado(cnpj)) {
             ui::showMessage(qsCol(edc::MensagemBloqueado));
             caixaDaBusca->setFocus();
@@ -777,7 +783,7 @@ void ColetaDaCentral::saiDoRemetente()
         return;
     try {
         copiaRemetente();
-        const QVariant setor = pickups::ChaveDoSetorDaColeta(m_coleta, valorDe(ClientDataSet_Remetente, "Cep"));
+        const QVariant setor = pickups::ChaveDoSetorDaColeta(m_coleta, lidoDaCentral(ClientDataSet_Remetente, "Cep"));
         if (!setor.isNull())
             poe("ChaveDoSetor", setor);
     } catch (const std::exception &e) {
@@ -790,7 +796,7 @@ void ColetaDaCentral::saiDoDestinatario()
     if (!buscaParte(true))
         return;
     try {
-        poe("CnpjDestinatario", valorDe(ClientDataSet_Destinatario, "Cnpj"));
+        poe("CnpjDestinatario", lidoDaCentral(ClientDataSet_Destinatario, "Cnpj"));
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
         return;
@@ -857,7 +863,7 @@ void ColetaDaCentral::AlteraCadastroDoRemetente()
 {
     QString cnpj = campo("CnpjRemetente").trimmed();
     if (cnpj.isEmpty())
-        cnpj = valorDe(ClientDataSet_Remetente, "Cnpj").trimmed();
+        cnpj = lidoDaCentral(ClientDataSet_Remetente, "Cnpj").trimmed();
     if (cnpj.isEmpty())
         cnpj = MaskEdit_Remetente->value().trimmed();
     const QString volta = cadastraClienteBasico(qsCol("Alteração"), cnpj, QString(), qsCol(edc::TituloAlteraParte)).trimmed();
@@ -876,7 +882,7 @@ void ColetaDaCentral::AlteraCadastroDoDestinatario()
 {
     QString cnpj = campo("CnpjDestinatario").trimmed();
     if (cnpj.isEmpty())
-        cnpj = valorDe(ClientDataSet_Destinatario, "Cnpj").trimmed();
+        cnpj = lidoDaCentral(ClientDataSet_Destinatario, "Cnpj").trimmed();
     if (cnpj.isEmpty())
         cnpj = MaskEdit_Destinatario->value().trimmed();
     // the caption is the sender's for both, as the desk has always seen it
@@ -914,14 +920,14 @@ void ColetaDaCentral::saiDaPlaca()
         d.setProviderName(qsCol("DataSetProvider_Geral"));
         if (!abre(&d, edc::sql::MotoristaDoVeiculo, {{qsCol("Placa"), placa}}))
             return;
-        const QString motorista = valorDe(&d, "Motorista").trimmed();
+        const QString motorista = lidoDaCentral(&d, "Motorista").trimmed();
         if (motorista.isEmpty())
             return;
         leMotorista(motorista);
         if (ClientDataSet_PesquisaMotorista->isEmpty())
             return;
-        poe("MotoristaCnpjCpf", valorDe(ClientDataSet_PesquisaMotorista, "CnpjCpf").trimmed());
-        poe("Motorista", valorDe(ClientDataSet_PesquisaMotorista, "Nome").trimmed().left(60));
+        poe("MotoristaCnpjCpf", lidoDaCentral(ClientDataSet_PesquisaMotorista, "CnpjCpf").trimmed());
+        poe("Motorista", lidoDaCentral(ClientDataSet_PesquisaMotorista, "Nome").trimmed().left(60));
         DBEdit_Motorista->setEditMask(edc::mascaraDoMotorista(campo("MotoristaCnpjCpf")));
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
@@ -940,7 +946,7 @@ void ColetaDaCentral::saiDoMotorista()
                 BitBtn_Motorista->click();
             return;
         }
-        poe("Motorista", valorDe(ClientDataSet_PesquisaMotorista, "Nome").trimmed().left(60));
+        poe("Motorista", lidoDaCentral(ClientDataSet_PesquisaMotorista, "Nome").trimmed().left(60));
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
     }
@@ -959,10 +965,10 @@ void ColetaDaCentral::ConsultaMotoristas()
         leMotorista(escolhido.trimmed());
         if (!editando() || ClientDataSet_PesquisaMotorista->isEmpty())
             return;
-        const QString cnpjCpf = valorDe(ClientDataSet_PesquisaMotorista, "CnpjCpf").trimmed();
+        const QString cnpjCpf = lidoDaCentral(ClientDataSet_PesquisaMotorista, "CnpjCpf").trimmed();
         DBEdit_Motorista->setEditMask(edc::mascaraDoMotorista(cnpjCpf));
         poe("MotoristaCnpjCpf", cnpjCpf);
-        poe("Motorista", valorDe(ClientDataSet_PesquisaMotorista, "Nome").trimmed().left(60));
+        poe("Motorista", lidoDaCentral(ClientDataSet_PesquisaMotorista, "Nome").trimmed().left(60));
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
     }
@@ -990,7 +996,7 @@ void ColetaDaCentral::novaObservacao()
         QString ultima;
         if (!obs->isEmpty()) {
             obs->last();
-            ultima = valorDe(obs, "Linha");
+            ultima = lidoDaCentral(obs, "Linha");
         }
         obs->append();
         obs->fieldByName(qsCol("Linha"))->setValue(edc::proximaLinhaDeObservacao(ultima));
@@ -1020,6 +1026,12 @@ bool ColetaDaCentral::excluiObservacao()
         ui::showMessage(e.message());
         return false;
     }
+}
+
+QObject *criaEdicaoDaColeta(TForm_CentralDeAtendimento *central, remote::ConnectionBroker *coleta, remote::ConnectionBroker *operacional,
+                            remote::ConnectionBroker *licenca, remote::ConnectionBroker *faturamento)
+{
+    return new ColetaDaCentral(central, coleta, operacional, licenca, faturamento);
 }
 
 } // namespace cv::service
