@@ -89,9 +89,11 @@ QString textoDoCadastro(const data::ClientDataSet *ds, const char *campo)
     return f ? f->asString() : QString();
 }
 
+} // namespace
+
 // Label and box in a grid row.
 ui::DBEdit *campoDoCadastro(QGridLayout *g, int linha, int coluna, const QString &rotulo, const char *nome,
-                            data::ClientDataSet *ds, const char *campo, bool soLeitura = false)
+                            data::ClientDataSet *ds, const char *campo, bool soLeitura)
 {
     auto *e = new ui::DBEdit;
     e->setObjectName(QLatin1String(nome));
@@ -106,6 +108,8 @@ ui::DBEdit *campoDoCadastro(QGridLayout *g, int linha, int coluna, const QString
     g->addWidget(e, linha, coluna * 2 + 1);
     return e;
 }
+
+namespace {
 
 QTableView *gradeEditavel(QWidget *pai, data::ClientDataSet *ds, const QList<data::DataSetModel::Column> &colunas, const char *nome)
 {
@@ -690,24 +694,19 @@ void TForm_ColetaCadastro::mostraPagina(QWidget *pagina)
     m_paginaAnterior = PageControl->currentIndex();
 }
 
-bool TForm_ColetaCadastro::gravaColeta()
+bool aplicaAColeta(data::ClientDataSet *coleta, std::initializer_list<data::ClientDataSet *> linhas, bool &gravada)
 {
+    gravada = false;
     try {
-        for (data::ClientDataSet *n : {ClientDataSet_Cubagem, ClientDataSet_Observacao})
+        for (data::ClientDataSet *n : linhas)
             if (n->isEditing())
                 n->post();
-        if (ClientDataSet_Coleta->isEditing())
-            ClientDataSet_Coleta->post();
-        if (ClientDataSet_Coleta->changeCount() == 0)
+        if (coleta->isEditing())
+            coleta->post();
+        if (coleta->changeCount() == 0)
             return true;
-        if (ClientDataSet_Coleta->applyUpdates(0) > 0)
+        if (coleta->applyUpdates(0) > 0)
             return false;
-        // what is stored, with the numbers the server gave
-        const QString filial = textoDoCadastro(ClientDataSet_Coleta, "FilialLancamento");
-        const QString controle = textoDoCadastro(ClientDataSet_Coleta, "Controle");
-        abreColeta(QString::fromUtf8(consulta::OrdemDaConsulta), filial, controle);
-        // the sender's contact now holds the stored telephone
-        m_telefoneLembrado = textoDoCadastro(ClientDataSet_Coleta, "TelefoneRemetente").trimmed();
     } catch (const data::SilentAbort &) {
         return false;
     } catch (const data::DataSetError &e) {
@@ -715,6 +714,28 @@ bool TForm_ColetaCadastro::gravaColeta()
         return false;
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
+        return false;
+    }
+    gravada = true;
+    return true;
+}
+
+bool TForm_ColetaCadastro::gravaColeta()
+{
+    bool gravada = false;
+    if (!aplicaAColeta(ClientDataSet_Coleta, {ClientDataSet_Cubagem, ClientDataSet_Observacao}, gravada))
+        return false;
+    if (!gravada)
+        return true;
+    try {
+        // what is stored, with the numbers the server gave
+        const QString filial = textoDoCadastro(ClientDataSet_Coleta, "FilialLancamento");
+        const QString controle = textoDoCadastro(ClientDataSet_Coleta, "Controle");
+        abreColeta(QString::fromUtf8(consulta::OrdemDaConsulta), filial, controle);
+        // the sender's contact now holds the stored telephone
+        m_telefoneLembrado = textoDoCadastro(ClientDataSet_Coleta, "TelefoneRemetente").trimmed();
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
         return false;
     }
     return true;
@@ -783,24 +804,46 @@ bool TForm_ColetaCadastro::Imprimir()
         cad::codigoDoLayoutDoCadastro(cfg.NomeFantasia, cfg.Filial, textoDoCadastro(ClientDataSet_Formulario, "CodigoDoFormulario"));
     const QString filial = textoDoCadastro(ClientDataSet_Coleta, "FilialLancamento");
     const QString controle = textoDoCadastro(ClientDataSet_Coleta, "Controle");
-    const bool primeira =
-        situacaoImpressao(textoDoCadastro(ClientDataSet_Coleta, "SituacaoImpressao")) == SituacaoImpressao::AguardandoImpressao;
+    if (!ImprimeERegistraAColeta(m_coleta, m_licenca, filial, controle, codigo, false,
+                                 textoDoCadastro(ClientDataSet_Coleta, "SituacaoImpressao")))
+        return false;
+    try {
+        abreColeta(QString::fromUtf8(consulta::OrdemDaConsulta), filial, controle);
+    } catch (const std::exception &e) {
+        ui::showMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+QVariant ChaveDoSetorDaColeta(remote::ConnectionBroker *coleta, const QString &cep)
+{
+    const auto r = coleta->open(data::OpenRequest{
+        QStringLiteral("DataSetProvider_Geral"), QLatin1String(consulta::SetorDoCepDeColeta),
+        {data::Param{QStringLiteral("Cep"), cad::cepDoSetor(cep)}, data::Param{QStringLiteral("TipoDeSetor"), QLatin1String(cad::TipoDeSetorDeColeta)}},
+        -1});
+    return r.packet.rows.isEmpty() ? QVariant() : r.packet.rows.first().value(0);
+}
+
+bool ImprimeERegistraAColeta(remote::ConnectionBroker *coleta, remote::ConnectionBroker *licenca, const QString &filial,
+                             const QString &controle, const QString &codigo, bool visualizar, const QString &situacao)
+{
+    const bool primeira = situacaoImpressao(situacao) == SituacaoImpressao::AguardandoImpressao;
     std::optional<QDateTime> hora;
     try {
         if (primeira)
-            hora = dataHoraDoServidor();
+            hora = licenca->appServer().call(QStringLiteral("DataHoraDoServidor")).toDateTime();
     } catch (const data::RemoteError &e) {
         ui::showMessage(e.message());
         return false;
     }
     // the print is recorded only once the printer took it
-    if (!ImprimeOrdemDeColetaDizendoAFalha(filial, controle, codigo, false, hora).imprimiu())
+    if (!ImprimeOrdemDeColetaDizendoAFalha(filial, controle, codigo, visualizar, hora).imprimiu())
         return false;
     try {
-        m_coleta->appServer().call(QStringLiteral("RegistraImpressaoDeColeta"),
-                                   {filial, controle, primeira ? QStringLiteral("PRIMEIRA") : QStringLiteral("REIMPRESSAO"),
-                                    hora ? QVariant(*hora) : QVariant()});
-        abreColeta(QString::fromUtf8(consulta::OrdemDaConsulta), filial, controle);
+        coleta->appServer().call(QStringLiteral("RegistraImpressaoDeColeta"),
+                                 {filial, controle, primeira ? QStringLiteral("PRIMEIRA") : QStringLiteral("REIMPRESSAO"),
+                                  hora ? QVariant(*hora) : QVariant()});
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
         return false;
@@ -1002,13 +1045,8 @@ bool TForm_ColetaCadastro::excluiCubagem()
     if (!ui::askYesNo(QString::fromUtf8(cad::PerguntaExcluiCubagem)))
         return false;
     try {
-        if (ClientDataSet_Cubagem->state() == data::DataSetState::Insert) {
-            ClientDataSet_Cubagem->cancel();
+        if (!retiraLinhaDaColeta(ClientDataSet_Cubagem))
             return true;
-        }
-        if (ClientDataSet_Cubagem->isEditing())
-            ClientDataSet_Cubagem->cancel();
-        ClientDataSet_Cubagem->remove();
     } catch (const data::SilentAbort &) {
         return false;
     }
@@ -1039,13 +1077,8 @@ bool TForm_ColetaCadastro::excluiObservacao()
     if (!ui::askYesNo(QString::fromUtf8(cad::PerguntaExcluiObservacao)))
         return false;
     try {
-        if (ClientDataSet_Observacao->state() == data::DataSetState::Insert) {
-            ClientDataSet_Observacao->cancel();
+        if (!retiraLinhaDaColeta(ClientDataSet_Observacao))
             return true;
-        }
-        if (ClientDataSet_Observacao->isEditing())
-            ClientDataSet_Observacao->cancel();
-        ClientDataSet_Observacao->remove();
     } catch (const data::SilentAbort &) {
         return false;
     }
@@ -1272,31 +1305,54 @@ bool TForm_ColetaCadastro::buscaParte(bool destinatario)
     return true;
 }
 
-// The order takes the sender shown: its CNPJ, its pickup address (or its main address, keeping
-// the typed reference) and its first contact as the pickup telephone. No sender empties them.
-void TForm_ColetaCadastro::copiaRemetente()
+namespace {
+
+QVariant valorDaParte(const data::ClientDataSet *ds, const char *campo)
 {
-    const bool tem = ClientDataSet_Remetente->active() && !ClientDataSet_Remetente->isEmpty();
-    const bool temColetaPropria = tem && ClientDataSet_RemetenteEndereco->active() && !ClientDataSet_RemetenteEndereco->isEmpty();
-    const auto de = [](data::ClientDataSet *ds, const char *campo) -> QVariant {
-        if (!ds->active() || ds->isEmpty())
-            return {};
-        const data::Field *f = ds->findField(QLatin1String(campo));
-        return f ? f->value() : QVariant();
-    };
+    if (!ds->active() || ds->isEmpty())
+        return {};
+    const data::Field *f = ds->findField(QLatin1String(campo));
+    return f ? f->value() : QVariant();
+}
+
+} // namespace
+
+bool retiraLinhaDaColeta(data::ClientDataSet *linhas)
+{
+    if (linhas->state() == data::DataSetState::Insert) {
+        linhas->cancel();
+        return false;
+    }
+    if (linhas->isEditing())
+        linhas->cancel();
+    linhas->remove();
+    return true;
+}
+
+bool copiaEnderecoDoRemetente(data::ClientDataSet *coleta, const data::ClientDataSet *remetente, const data::ClientDataSet *enderecoDeColeta)
+{
+    const bool tem = remetente->active() && !remetente->isEmpty();
+    const bool temColetaPropria = tem && enderecoDeColeta->active() && !enderecoDeColeta->isEmpty();
     static const std::pair<const char *, const char *> endereco[] = {
         {"TipoDeEnderecoRemetente", "TipoDeEndereco"}, {"EnderecoRemetente", "Endereco"}, {"NumeroRemetente", "Numero"},
         {"BairroRemetente", "Bairro"},                 {"CidadeRemetente", "Cidade"},     {"UfRemetente", "Uf"},
         {"CepRemetente", "Cep"}};
-    data::ClientDataSet *origem = temColetaPropria ? ClientDataSet_RemetenteEndereco : ClientDataSet_Remetente;
-    poeNaColeta("CnpjRemetente", de(ClientDataSet_Remetente, "Cnpj"));
+    const data::ClientDataSet *origem = temColetaPropria ? enderecoDeColeta : remetente;
+    coleta->fieldByName(QStringLiteral("CnpjRemetente"))->setValue(valorDaParte(remetente, "Cnpj"));
     for (const auto &[daColeta, doCliente] : endereco)
-        poeNaColeta(daColeta, de(origem, doCliente));
-    if (temColetaPropria)
-        poeNaColeta("ColetaComplemento", de(origem, "ColetaComplemento"));
+        coleta->fieldByName(QLatin1String(daColeta))->setValue(tem ? valorDaParte(origem, doCliente) : QVariant());
+    return temColetaPropria;
+}
+
+// The order takes the sender shown: its CNPJ, its pickup address (or its main address, keeping
+// the typed reference) and its first contact as the pickup telephone. No sender empties them.
+void TForm_ColetaCadastro::copiaRemetente()
+{
+    if (copiaEnderecoDoRemetente(ClientDataSet_Coleta, ClientDataSet_Remetente, ClientDataSet_RemetenteEndereco))
+        poeNaColeta("ColetaComplemento", valorDaParte(ClientDataSet_RemetenteEndereco, "ColetaComplemento"));
     if (ClientDataSet_RemetenteContato->active() && !ClientDataSet_RemetenteContato->isEmpty())
         ClientDataSet_RemetenteContato->first();
-    poeNaColeta("TelefoneRemetente", de(ClientDataSet_RemetenteContato, "Contato"));
+    poeNaColeta("TelefoneRemetente", valorDaParte(ClientDataSet_RemetenteContato, "Contato"));
 }
 
 void TForm_ColetaCadastro::saiDoRemetente()
@@ -1305,13 +1361,9 @@ void TForm_ColetaCadastro::saiDoRemetente()
         return;
     try {
         copiaRemetente();
-        const auto r = m_coleta->open(data::OpenRequest{
-            QStringLiteral("DataSetProvider_Geral"), QLatin1String(consulta::SetorDoCepDeColeta),
-            {data::Param{QStringLiteral("Cep"), cad::cepDoSetor(textoDoCadastro(ClientDataSet_Coleta, "CepRemetente"))},
-             data::Param{QStringLiteral("TipoDeSetor"), QLatin1String(cad::TipoDeSetorDeColeta)}},
-            -1});
-        if (!r.packet.rows.isEmpty())
-            poeNaColeta("ChaveDoSetor", r.packet.rows.first().value(0));
+        const QVariant setor = ChaveDoSetorDaColeta(m_coleta, textoDoCadastro(ClientDataSet_Coleta, "CepRemetente"));
+        if (!setor.isNull())
+            poeNaColeta("ChaveDoSetor", setor);
     } catch (const std::exception &e) {
         ui::showMessage(QString::fromUtf8(e.what()));
         return;

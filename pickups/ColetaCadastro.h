@@ -14,10 +14,12 @@
 
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 #include "platform/data/Provider.h"
 
 class QComboBox;
+class QGridLayout;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -275,6 +277,33 @@ private:
     bool m_temContaDeEmail = false;
     QString m_assuntoDoEmail;
 };
+
+// One order printed as every screen that edits it prints it: the layout of `codigo` (previewed
+// with `visualizar`), then, only once it printed, the print recorded on the pickup server in one
+// call — the first marks the order with the server's time it printed, a later one writes the
+// reprint line. False when nothing printed or the record failed (the user was told).
+bool ImprimeERegistraAColeta(remote::ConnectionBroker *coleta, remote::ConnectionBroker *licenca, const QString &filial,
+                             const QString &controle, const QString &codigo, bool visualizar, const QString &situacaoImpressao);
+
+// The sender found goes into the order: its CNPJ and the address to collect at, its pickup address
+// when it has one (true then) or else its main one; no sender empties them.
+bool copiaEnderecoDoRemetente(data::ClientDataSet *coleta, const data::ClientDataSet *remetente, const data::ClientDataSet *enderecoDeColeta);
+
+// Posts what is being typed in the order and its lines and sends the changes in one apply that
+// no row may fail (a refused row reaches the reconcile dialog and nothing is stored). False when
+// it was refused or failed (the user was told); `gravada` says whether anything was stored.
+bool aplicaAColeta(data::ClientDataSet *coleta, std::initializer_list<data::ClientDataSet *> linhas, bool &gravada);
+
+// Drops the current line of an order's detail: one still being typed only goes away; a stored one
+// is removed and waits for the order's save (true then). A refusal of the removal propagates.
+bool retiraLinhaDaColeta(data::ClientDataSet *linhas);
+
+// A label and its box bound to `campo` of `ds`, in row `linha` and label/box column pair `coluna`.
+ui::DBEdit *campoDoCadastro(QGridLayout *g, int linha, int coluna, const QString &rotulo, const char *nome, data::ClientDataSet *ds,
+                            const char *campo, bool soLeitura = false);
+
+// The neighbourhood sector whose postal-code range holds a pickup CEP; null when none does.
+QVariant ChaveDoSetorDaColeta(remote::ConnectionBroker *coleta, const QString &cep);
 
 // Start-up: the register in the screen registry.
 void registraColetaCadastro();

@@ -187,6 +187,10 @@ inline constexpr auto RenomeiaContatoDeColeta =
 inline constexpr auto ContatosDeColetaDoCliente = "Select Count(*) from CLIENTECONTATO where Cnpj=:P0 and TIPODECONTATO=:P1";
 inline constexpr auto InsereContatoDeColeta =
     "Insert Into CLIENTECONTATO (Cnpj,TipoDeContato,Contato,Nome) Values (:P0,:P1,:P2,:P3)";
+// The service centre shows a sender's first pickup telephone by text, so that is the one a save
+// of the centre corrects.
+inline constexpr auto ContatosDeColetaPorTexto =
+    "Select Contato from CLIENTECONTATO where Cnpj=:Cnpj and TipoDeContato=:TipoDeContato Order By Contato";
 
 // The pickup e-mail's recipients: the sender's "E-MAIL COLETA" contacts.
 inline constexpr auto EmailsDeColetaDoRemetente =
@@ -223,7 +227,7 @@ inline constexpr const char *Todas[] = {
     MotoristaDaPlaca, FiliaisDoCadastro, EmpresasDoCadastro, RemetenteDoCadastro, ColetaVazia,
     ClientePorTelefoneDeColeta, ClientePorFantasia, ClientePorRazaoSocial, SetorDoCepDeColeta, FilialDestinoDaCidade,
     OrdemParaOCliente, AtualizaClienteColeta, ContatoDeColetaDoCliente, RenomeiaContatoDeColeta, ContatosDeColetaDoCliente,
-    InsereContatoDeColeta, EmailsDeColetaDoRemetente, ClientesDaColetaAutomatica, SerieDeColetaAutomatica,
+    InsereContatoDeColeta, ContatosDeColetaPorTexto, EmailsDeColetaDoRemetente, ClientesDaColetaAutomatica, SerieDeColetaAutomatica,
     AguardandoImpressaoPorOrigem, AguardandoImpressaoPorLancamento, ColetasDaFaixaParaImpressao,
 };
 

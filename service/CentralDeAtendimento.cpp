@@ -237,6 +237,7 @@ TForm_CentralDeAtendimento::TForm_CentralDeAtendimento(remote::ConnectionBroker 
     montaTela();
     criaPainelDaRelacao(this, m_operacional, m_licenca);
     Atendimento = montaAtendimentoDaCentral(*this, m_licenca);
+    criaEdicaoDaColeta(this, m_coleta, m_operacional, m_licenca, m_faturamento);
     ClientDataSet_RE->afterScroll = [this](ClientDataSet &) { carregaCtrc(); };
     ClientDataSet_RE->afterOpen = [this](ClientDataSet &) { carregaCtrc(); };
 

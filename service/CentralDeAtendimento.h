@@ -157,4 +157,8 @@ void registraTelaDaCentral();
 QObject *criaPainelDaRelacao(TForm_CentralDeAtendimento *central, remote::ConnectionBroker *operacional,
                              remote::ConnectionBroker *licenca);
 
+// The pickup editing in the centre's pickup tabs (service/ColetaDaCentral), owned by the centre.
+QObject *criaEdicaoDaColeta(TForm_CentralDeAtendimento *central, remote::ConnectionBroker *coleta, remote::ConnectionBroker *operacional,
+                            remote::ConnectionBroker *licenca, remote::ConnectionBroker *faturamento);
+
 } // namespace cv::service

@@ -126,6 +126,33 @@ void atualizaClienteDaColeta(db::Connection &c, const QString &filialLancamento,
         c.exec(QLatin1String(consulta::InsereContatoDeColeta), {pc("P0", cnpj), pc("P1", tipo), pc("P2", telefone), pc("P3", pessoa)});
 }
 
+void atualizaContatoDaCentral(db::Connection &c, const QString &filialLancamento, const QString &controle)
+{
+    const data::DataPacket p = c.query(QLatin1String(consulta::OrdemParaOCliente), chaveDaOrdem(filialLancamento, controle));
+    if (p.rows.isEmpty())
+        return;
+    const data::Row &o = p.rows.first();
+    const QString cnpj = o.value(0).toString().trimmed();
+    const QString telefone = o.value(9).toString().trimmed();
+    const QVariant pessoa = o.value(10);
+    const QString tipo = QLatin1String(TelefoneDeColeta);
+    if (cnpj.isEmpty() || telefone.isEmpty())
+        return;
+    const data::DataPacket contatos =
+        c.query(QLatin1String(consulta::ContatosDeColetaPorTexto), {pc("Cnpj", cnpj), pc("TipoDeContato", tipo)});
+    if (contatos.rows.isEmpty()) {
+        c.exec(QLatin1String(consulta::InsereContatoDeColeta), {pc("P0", cnpj), pc("P1", tipo), pc("P2", telefone), pc("P3", pessoa)});
+        return;
+    }
+    const QString primeiro = contatos.rows.first().value(0).toString();
+    // the contact key holds the number: one another contact already has would collide with it
+    for (int i = 1; i < contatos.rows.size(); ++i)
+        if (contatos.rows[i].value(0).toString().trimmed() == telefone)
+            return;
+    c.exec(QLatin1String(consulta::RenomeiaContatoDeColeta),
+           {pc("Contato", telefone), pc("Nome", pessoa), pc("Cnpj", cnpj), pc("TipoDeContato", tipo), pc("Contato1", primeiro)});
+}
+
 db::TableRule regraDaObservacaoProtegida()
 {
     db::TableRule r;
@@ -213,7 +240,10 @@ QList<OrdemGravada> ordensDoDelta(const data::Delta &delta, const data::ApplyRes
 // call's transaction; a refused row comes back for the reconcile dialog and, with maxErrors 0,
 // nothing is stored. The complement carries "TelefoneLembrado", the sender's pickup telephone as
 // it was when the sender was chosen; an order that is new or whose pickup address, reference or
-// telephone changed updates its sender from what was stored (atualizaClienteDaColeta).
+// telephone changed updates its sender from what was stored (atualizaClienteDaColeta). The
+// service centre sends "ContatoDaCentral" instead: every order saved gives its telephone and
+// requester to the sender's first pickup-telephone contact (atualizaContatoDaCentral) and no
+// pickup address is written.
 QVariant metodoGravaColeta(appserver::CallContext &ctx, appserver::CallArgs &args)
 {
     const QCborValue cbor = QCborValue::fromCbor(args.value(0).toByteArray());
@@ -225,12 +255,17 @@ QVariant metodoGravaColeta(appserver::CallContext &ctx, appserver::CallArgs &arg
     providers.setWriter(appserver::providerWriter(ctx));
     db::Connection &c = ctx.db();
     const data::ApplyResult r = providers.applyUpdates(QLatin1String(ProviderColeta), delta, maxErros);
-    const QString telefoneLembrado =
-        QCborValue::fromCbor(args.value(2).toByteArray()).toMap().value(QLatin1String("TelefoneLembrado")).toString();
+    const QCborMap complemento = QCborValue::fromCbor(args.value(2).toByteArray()).toMap();
+    const QString telefoneLembrado = complemento.value(QLatin1String("TelefoneLembrado")).toString();
+    const bool daCentral = complemento.value(QLatin1String("ContatoDaCentral")).toBool();
     if (c.inTransaction())
         for (const OrdemGravada &o : ordensDoDelta(delta, r)) {
             recalculaCubagem(c, o.filial, o.controle);
-            if (r.errorCount == 0 && o.mudouOCliente)
+            if (r.errorCount != 0)
+                continue;
+            if (daCentral)
+                atualizaContatoDaCentral(c, o.filial, o.controle);
+            else if (o.mudouOCliente)
                 atualizaClienteDaColeta(c, o.filial, o.controle, telefoneLembrado);
         }
     return data::toCbor(r).toCbor();
@@ -256,9 +291,11 @@ void registraCadastroDeColeta(appserver::Server &server, appserver::DbService *d
 {
     const QString coleta = QLatin1String(remote::identity::Coleta.progId);
     using appserver::MethodRight;
-    server.methods().add(coleta, QStringLiteral("GravaColeta"), MethodRight::menu({QStringLiteral("Form_ColetaCadastro")}), metodoGravaColeta);
+    const QString central = QStringLiteral("Form_CentralDeAtendimento");
+    server.methods().add(coleta, QStringLiteral("GravaColeta"), MethodRight::menu({QStringLiteral("Form_ColetaCadastro"), central}),
+                         metodoGravaColeta);
     server.methods().add(coleta, QStringLiteral("RegistraImpressaoDeColeta"),
-                         MethodRight::menu({QStringLiteral("Form_ColetaCadastro"), QStringLiteral("Form_ColetaAguardandoImpressao")}),
+                         MethodRight::menu({QStringLiteral("Form_ColetaCadastro"), QStringLiteral("Form_ColetaAguardandoImpressao"), central}),
                          metodoRegistraImpressao);
     if (database)
         database->addTableRule(regraDaObservacaoProtegida());

@@ -43,4 +43,9 @@ db::TableRule regraDaObservacaoProtegida();
 void atualizaClienteDaColeta(db::Connection &c, const QString &filialLancamento, const QString &controle,
                              const QString &telefoneLembrado);
 
+// The service centre's save: the sender's first "TELEFONE DE COLETA" contact by text takes the
+// stored order's telephone and requester, or one is created; a number another of its contacts
+// holds leaves them all as they were. No address is written.
+void atualizaContatoDaCentral(db::Connection &c, const QString &filialLancamento, const QString &controle);
+
 } // namespace cv::pickups::server

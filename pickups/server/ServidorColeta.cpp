@@ -114,7 +114,8 @@ db::ProviderDef providerDeColeta()
     // a new order belongs to the session's branch and user, whatever the workstation sent
     def.stamped = {{QStringLiteral("FilialLancamento"), db::StampedField::From::Branch},
                    {QStringLiteral("Usuario"), db::StampedField::From::Login}};
-    def.writeMenu = telasQueEscrevemHistorico();
+    // the service centre edits orders too, but writes no history by hand
+    def.writeMenu = telasQueEscrevemHistorico() + QStringList{QStringLiteral("Form_CentralDeAtendimento")};
     def.checkWrite = estadoSoPelosMetodos;
     def.checkStored = [](db::Connection &c, const Params &key) -> QString {
         const QVariant cte = c.scalar(QStringLiteral("Select FilialCte From Coleta where FilialLancamento=:FilialLancamento and "
