@@ -196,7 +196,7 @@ bool AdicaoNaRelacao::pare()
     return false;
 }
 
-ColetaDaCentral AdicaoNaRelacao::coletaSelecionada() const
+ColetaSelecionada AdicaoNaRelacao::coletaSelecionada() const
 {
     const ClientDataSet *c = m_tela.coletas;
     const auto numero = [c](const char *nome) {
@@ -284,7 +284,7 @@ bool AdicaoNaRelacao::adicionaConhecimento(const QString &numero)
     });
 }
 
-std::optional<delivery::ColetaDaInclusao> AdicaoNaRelacao::coletaLivre(const ColetaDaCentral &sel, const QString &filialDaLista,
+std::optional<delivery::ColetaDaInclusao> AdicaoNaRelacao::coletaLivre(const ColetaSelecionada &sel, const QString &filialDaLista,
                                                                         const QString &fimDaOcorrencia)
 {
     const auto recusa = [](const QString &texto) {
@@ -312,7 +312,7 @@ bool AdicaoNaRelacao::adicionaColeta(const QString &numero)
     ClientDataSet *l = m_tela.listas;
     if (!m_tela.coletas || !m_tela.coletas->active() || m_tela.coletas->isEmpty())
         return false;
-    const ColetaDaCentral sel = coletaSelecionada();
+    const ColetaSelecionada sel = coletaSelecionada();
     if (campo(l, "Situacao") == QLatin1String("DOCUMENTO IMPRESSO")) {
         ui::showMessage(ta("Relação de Entrega já foi Impressa e") + u'\r' + ta("não poderá mais ser Alterada"));
         return pare();
@@ -400,7 +400,7 @@ bool AdicaoNaRelacao::AdicionaColetaNaREParceria()
     ClientDataSet *p = m_tela.parcerias, *c = m_tela.coletas;
     if (!c || !c->active() || c->isEmpty() || !p || !p->active() || p->isEmpty())
         return false;
-    const ColetaDaCentral sel = coletaSelecionada();
+    const ColetaSelecionada sel = coletaSelecionada();
     const ParceriaDaCentral lista{campo(p, "Filial"), campo(p, "NumeroRE"), campo(p, "Serie"), campo(p, "Situacao")};
     if (lista.situacao == QLatin1String("BAIXADA")) {
         ui::showMessage(ta("A RE Parceria já foi Baixada e não poderá mais ser alterada!"));

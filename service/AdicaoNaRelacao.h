@@ -21,7 +21,7 @@ namespace cv::remote { class ConnectionBroker; }
 namespace cv::service {
 
 // The pickup as the centre's result row holds it.
-struct ColetaDaCentral {
+struct ColetaSelecionada {
     QString filialLancamento, controle, coleta, cnpjTransportadora;
     int volumes = 0;
     double peso = 0;
@@ -35,7 +35,7 @@ struct ParceriaDaCentral {
 // The pickup's line on a partner list.
 struct LinhaDaParceria {
     ParceriaDaCentral lista;
-    ColetaDaCentral coleta;
+    ColetaSelecionada coleta;
     QString notaFiscal;
     bool mover = false;    // "SIM": the user agreed to take it off the list that holds it
 };
@@ -127,9 +127,9 @@ private:
     bool gravaLinha(const char *nivel, const std::function<void(data::ClientDataSet &)> &preenche);
     bool pare();   // a stop of a pickup path: the pickup grid focused, false
     // The pickup's checks both paths share, in their order; none after a stop (its text shown).
-    std::optional<delivery::ColetaDaInclusao> coletaLivre(const ColetaDaCentral &sel, const QString &filialDaLista,
+    std::optional<delivery::ColetaDaInclusao> coletaLivre(const ColetaSelecionada &sel, const QString &filialDaLista,
                                                           const QString &fimDaOcorrencia);
-    ColetaDaCentral coletaSelecionada() const;
+    ColetaSelecionada coletaSelecionada() const;
 
     ServidorDaAdicao &m_servidor;
     TelaDaAdicao m_tela;
