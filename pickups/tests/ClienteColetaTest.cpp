@@ -36,7 +36,7 @@ protected:
         aceitaCnpjErrado("NAO");
         f.setClock(QDateTime(QDate(2026, 6, 1), QTime(8, 0)));
         DefineBrokersDosClientesDaColeta(&f.broker(remote::identity::Coleta), &f.broker(remote::identity::Licenca));
-        db->exec("INSERT INTO CLASSIFICACAOFISCAL (ClassificaoFiscal, Descricao) VALUES ('353', 'CONTRIBUINTE')");
+        db->exec("UPDATE CLASSIFICACAOFISCAL SET Descricao = 'CONTRIBUINTE' WHERE ClassificaoFiscal = '353'");
     }
     void TearDown() override
     {

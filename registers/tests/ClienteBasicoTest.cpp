@@ -77,7 +77,7 @@ protected:
 
 TEST_F(ClienteBasico, newPartyIsRegisteredWithItsContactAndBillingAddressAndTheRoutineReturnsEmpty)
 {
-    db->exec("INSERT INTO CLASSIFICACAOFISCAL (ClassificaoFiscal, Descricao) VALUES ('353', 'CONTRIBUINTE')");
+    db->exec("UPDATE CLASSIFICACAOFISCAL SET Descricao = 'CONTRIBUINTE' WHERE ClassificaoFiscal = '353'");
     const QString r = chama("Inclusão", "11444777000161", [&](TForm_ClienteBasicoCadastro &d) {
         ClientDataSet *ds = d.ClientDataSet_Cliente;
         EXPECT_EQ(get(ds, "Cnpj"), "11.444.777/0001-61");   // the caller's digits laid out as a CNPJ
