@@ -18,6 +18,7 @@
 #include "shell/Formatacao.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -328,7 +329,9 @@ bool TForm_ClienteColeta::eventFilter(QObject *watched, QEvent *event)
     const QString n = watched->objectName();
     if (event->type() == QEvent::FocusIn && n == u"DBEdit_Cep")
         lembraPrincipal();
-    if (event->type() == QEvent::FocusOut) {
+    // a list opening its popup or a message box taking the window is not the user leaving the box
+    const auto motivo = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent *>(event)->reason() : Qt::OtherFocusReason;
+    if (event->type() == QEvent::FocusOut && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
         QString digitado;
         if (n == u"DBEdit_Cnpj")
             digitado = static_cast<ui::DBEdit *>(watched)->value();

@@ -473,3 +473,27 @@ TEST_F(ClientesDaColeta, deletedClientReachesTheServerWithTheNextSave)
     });
     EXPECT_EQ(sql("SELECT COUNT(*) FROM CLIENTE WHERE Cnpj='10.203.040/0001-94'"), "0");
 }
+
+TEST_F(ClientesDaColeta, openingAListsPopupIsNotLeavingTheBox)
+{
+    // a clerk who typed the city then opens the state's list must get to choose a state: the
+    // popup takes the focus, the city check waits for the box really left
+    const QString r = cadastra("Inclusão", "11.444.777/0001-61", "", "CNPJ", [&](TForm_ClienteColeta &d) {
+        set(d.ClientDataSet_Cliente, "Cidade", "CAMPINAS");
+        for (const char *nome : {"DBComboBox_Uf", "DBComboBox_ClassificacaoFiscal", "DBEdit_Cidade"}) {
+            QWidget *w = d.findChild<QWidget *>(QString::fromLatin1(nome));
+            ASSERT_NE(w, nullptr) << nome;
+            QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+            QApplication::sendEvent(w, &popup);
+            QFocusEvent janela(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(w, &janela);
+        }
+        EXPECT_EQ(textos(), "");
+        // really leaving the state with no state still warns, as before
+        QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(d.findChild<QWidget *>(QStringLiteral("DBComboBox_Uf")), &sai);
+        EXPECT_EQ(textos(), "Cidade não localizada");
+        clica(d, "BitBtn_Fechar");
+    });
+    EXPECT_EQ(r, "");
+}

@@ -200,3 +200,21 @@ TEST_F(ClienteBasico, ctrlKCapturesTheDialog)
     ui::screenHooks().capture = antes;
     EXPECT_EQ(capturas.join(" | ").toStdString(), "Form_ClienteBasicoCadastro - Cadastro do Destinatário");
 }
+
+TEST_F(ClienteBasico, openingTheClassificationsListDoesNotSaveTheClient)
+{
+    // leaving the classification saves the client; opening its list to choose one is not leaving it
+    const QString r = chama("Inclusão", "11.444.777/0001-61", [&](TForm_ClienteBasicoCadastro &d) {
+        endereco(d.ClientDataSet_Cliente);
+        set(d.ClientDataSet_Cliente, "ClassificacaoFiscal", "");
+        QWidget *lista = d.findChild<QWidget *>(QStringLiteral("DBComboBox_ClassificacaoFiscal"));
+        ASSERT_NE(lista, nullptr);
+        QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(lista, &popup);
+        EXPECT_EQ(textos(), "");
+        EXPECT_TRUE(d.ClientDataSet_Cliente->isEditing());
+        d.reject();
+    });
+    EXPECT_EQ(r, "");
+    EXPECT_TRUE(scalar("SELECT Cnpj FROM CLIENTE WHERE Cnpj='11.444.777/0001-61'").isNull());
+}
