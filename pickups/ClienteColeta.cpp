@@ -17,6 +17,7 @@
 #include "shell/ConsultaRua.h"
 #include "shell/Formatacao.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -329,9 +330,11 @@ bool TForm_ClienteColeta::eventFilter(QObject *watched, QEvent *event)
     const QString n = watched->objectName();
     if (event->type() == QEvent::FocusIn && n == u"DBEdit_Cep")
         lembraPrincipal();
-    // a list opening its popup or a message box taking the window is not the user leaving the box
+    // a list opening its popup (the focus may move more than once while it stays open) or a message
+    // box taking the window is not the user leaving the box
     const auto motivo = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent *>(event)->reason() : Qt::OtherFocusReason;
-    if (event->type() == QEvent::FocusOut && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
+    if (event->type() == QEvent::FocusOut && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason
+        && !QApplication::activePopupWidget()) {
         QString digitado;
         if (n == u"DBEdit_Cnpj")
             digitado = static_cast<ui::DBEdit *>(watched)->value();

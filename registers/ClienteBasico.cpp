@@ -17,6 +17,7 @@
 #include "shell/ConsultaRua.h"
 #include "shell/Validacao.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -217,9 +218,11 @@ bool TForm_ClienteBasicoCadastro::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched->objectName() == u"DBEdit_Cnpj")
         static_cast<cv::ui::DBEdit *>(watched)->setEditMask(QString());
-    // a list opening its popup or a message box taking the window is not the user leaving the box
+    // a list opening its popup (the focus may move more than once while it stays open) or a message
+    // box taking the window is not the user leaving the box
     const auto motivo = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent *>(event)->reason() : Qt::OtherFocusReason;
-    if (event->type() == QEvent::FocusOut && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
+    if (event->type() == QEvent::FocusOut && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason
+        && !QApplication::activePopupWidget()) {
         const QString n = watched->objectName();
         if (auto *c = cv::ui::DataControl::of(qobject_cast<QWidget *>(watched)))
             c->commit();
