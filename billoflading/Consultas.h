@@ -19,7 +19,7 @@ inline constexpr auto CtrcVantorel =
     "Fil.Fax FaxFilial, Fil.Cnpj CnpjFilial, Fil.Sigla, "
     "CNH.FilialLancamento, CNH.Controle, CNH.Servico, CNH.FilialOrigem, CNH.FilialDestino, CNH.SerieDoConhecimento, "
     "CNH.Conhecimento, CNH.DataDeCadastro, CNH.DataDeEmissao, CNH.DataDeEntrega, CNH.DataLactoDataDeEntrega, "
-    "CNH.Agendamento, CNH.SituacaoDaImpressaoDoCtrc, CNH.SituacaoDoCalculoDoFrete, CNH.ClasseCfop, CNH.Cfop, "
+    "CNH.Agendamento, CNH.PrevisaoDeEntrega, CNH.SituacaoDaImpressaoDoCtrc, CNH.SituacaoDoCalculoDoFrete, CNH.ClasseCfop, CNH.Cfop, "
     "Ser.Descricao DescricaoServico, CNH.Natureza, CNH.Especie, "
     "CNH.CnpjRemetente, CNH.CnpjDestinatario, CNH.CnpjResponsavelPeloFrete, CNH.CnpjConsignatario, CNH.CifFob, "
     "Rem.Inscricao InscricaoRem, Rem.RazaoSocial RazaoSocialRem, Rem.TipoDeEndereco TipoDeEnderecoRem, "

@@ -227,7 +227,7 @@ inline constexpr auto RelacoesDoCtrc =
 // The bill's row as the detail shows it: the bill's own statement taken whole between these two
 // (so it reads the same bill columns as every by-number screen), with the payer's billing
 // address, the parties' first contact of the kind, the redispatch telephone, the branches' short
-// names and its delivery forecast (the tariff it was calculated from is a nested set).
+// names (the tariff it was calculated from is a nested set).
 #define CV_CONTATO_DO_CTRC(cnpj, tipo, coluna)                                                                                  \
     "(Select Min(CC." coluna ") From CLIENTECONTATO CC Where CC.Cnpj = X." cnpj " and CC.TipoDeContato = '" tipo "' and "      \
     "CC.Contato = (Select Min(C2.Contato) From CLIENTECONTATO C2 Where C2.Cnpj = X." cnpj " and C2.TipoDeContato = '" tipo "')) "
@@ -241,12 +241,11 @@ inline constexpr auto DetalheDoCtrcAntes =
     CV_CONTATO_DO_CTRC("CnpjDestinatario", "TELEFONE COMERCIAL", "Contato") "ContatoCCDes, "
     CV_CONTATO_DO_CTRC("CnpjResponsavelPeloFrete", "TELEFONE DE COBRANCA", "Nome") "NomeCCRes, "
     CV_CONTATO_DO_CTRC("CnpjResponsavelPeloFrete", "TELEFONE DE COBRANCA", "Contato") "ContatoCCRes, "
-    "Red.Fone FoneRedespacho, FO.Sigla SiglaOrigem, FD.Sigla SiglaDestino, Prv.PrevisaoDeEntrega From (";
+    "Red.Fone FoneRedespacho, FO.Sigla SiglaOrigem, FD.Sigla SiglaDestino From (";
 #undef CV_CONTATO_DO_CTRC
 inline constexpr auto DetalheDoCtrcDepois =
     ") X Left Join CLIENTE RF on (RF.Cnpj = X.CnpjResponsavelPeloFrete) "
     "Left Join ConhecimentoRedespacho Red on (Red.FilialLancamento = X.FilialLancamento and Red.Controle = X.Controle) "
-    "Left Join CONHECIMENTO Prv on (Prv.FilialLancamento = X.FilialLancamento and Prv.Controle = X.Controle) "
     "Left Join FILIAL FO on (FO.Filial = X.FilialOrigem) Left Join FILIAL FD on (FD.Filial = X.FilialDestino) "
     "Order by X.FilialLancamento, X.Controle";
 inline constexpr auto OcorrenciasDaRelacaoDoCtrc =
