@@ -111,18 +111,7 @@ std::optional<delivery::ColetaDaInclusao> ServidorDaAdicaoRemoto::leColeta(const
     const DataPacket p = le(m_geral, consultas::ColetaParaAdicao, {{"Filial", filialOrigem.trimmed()}, {"Coleta", coleta.trimmed()}});
     if (p.rows.isEmpty())
         return std::nullopt;
-    delivery::ColetaDaInclusao c;
-    c.filialLancamento = textoDa(p, 0, "FilialLancamento");
-    c.controle = textoDa(p, 0, "Controle");
-    c.filialOrigem = textoDa(p, 0, "FilialOrigem");
-    c.coleta = textoDa(p, 0, "Coleta");
-    c.serieDaColeta = textoDa(p, 0, "SerieDaColeta");
-    c.cnpjRemetente = textoDa(p, 0, "CnpjRemetente");
-    c.situacaoDaColeta = textoDa(p, 0, "SituacaoDaColeta");
-    c.razaoSocial = textoDa(p, 0, "RazaoSocial");
-    c.peso = p.rows.first().value(p.indexOf(ta("Peso"))).toDouble();
-    c.volumes = p.rows.first().value(p.indexOf(ta("Volumes"))).toDouble();
-    return c;
+    return delivery::coletaDaInclusao(p);
 }
 
 std::optional<QString> ServidorDaAdicaoRemoto::ocorrenciaDaColeta(const QString &filialLancamento, const QString &controle)

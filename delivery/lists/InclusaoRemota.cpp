@@ -37,7 +37,9 @@ ConhecimentoDaInclusao conhecimentoEm(const DataPacket &p, int i)
             valorEm(p, i, "FreteTotal").toDouble()};
 }
 
-ColetaDaInclusao coletaEm(const DataPacket &p)
+} // namespace
+
+ColetaDaInclusao coletaDaInclusao(const DataPacket &p)
 {
     ColetaDaInclusao c;
     c.filialLancamento = textoEm(p, 0, "FilialLancamento");
@@ -52,8 +54,6 @@ ColetaDaInclusao coletaEm(const DataPacket &p)
     c.volumes = valorEm(p, 0, "Volumes").toDouble();
     return c;
 }
-
-} // namespace
 
 ServidorDaInclusaoRemoto::ServidorDaInclusaoRemoto(QObject *dono, remote::ConnectionBroker *operacional,
                                                    remote::ConnectionBroker *licenca)
@@ -197,7 +197,7 @@ std::optional<ColetaDaInclusao> ServidorDaInclusaoRemoto::leColeta(const QString
                                       {{"P0", filialOrigem.trimmed()}, {"P1", coleta.trimmed()}, {"P2", QStringLiteral("COLETA")}});
     if (p.rows.isEmpty())
         return std::nullopt;
-    return coletaEm(p);
+    return coletaDaInclusao(p);
 }
 
 std::optional<ColetaDaInclusao> ServidorDaInclusaoRemoto::leColetaComLista(const QString &filialOrigem, const QString &coleta)
@@ -206,7 +206,7 @@ std::optional<ColetaDaInclusao> ServidorDaInclusaoRemoto::leColetaComLista(const
         dadosDoGeral(m_geral, consulta::ColetaComListaDaRE, {{"FilialOrigem", filialOrigem.trimmed()}, {"Coleta", coleta.trimmed()}});
     if (p.rows.isEmpty())
         return std::nullopt;
-    ColetaDaInclusao c = coletaEm(p);
+    ColetaDaInclusao c = coletaDaInclusao(p);
     // the trailing columns: the occurrence, then the latest list's branch, number and state
     const data::Row &r = p.rows.first();
     const int n = int(r.size());

@@ -9,13 +9,17 @@
 
 #include <functional>
 
-namespace cv::data { class ClientDataSet; }
+namespace cv::data { class ClientDataSet; struct DataPacket; }
 namespace cv::remote { class ConnectionBroker; }
 
 class QObject;
 class QWidget;
 
 namespace cv::delivery {
+
+// The pickup of a read's first row (the adding reads' columns: key, origin, number, series,
+// sender and its name, situation, weight, volumes).
+ColetaDaInclusao coletaDaInclusao(const data::DataPacket &p);
 
 class ServidorDaInclusaoRemoto : public ServidorDaInclusao {
 public:
